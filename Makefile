@@ -1,0 +1,35 @@
+# make run   - install what is missing, build, start the stand-in service and the player
+# make test  - install what is missing, build, run every test
+# make bench - build the release preset and run the benchmarks
+JOBS ?= $(shell nproc)
+PORT ?= 8765
+
+.PHONY: deps build release test run bench sanitize clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS)
+
+release: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+test: build
+	ctest --preset debug -j $(JOBS)
+
+sanitize: deps
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+run: build
+	@scripts/run-app build/debug $(PORT)
+
+bench: release
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,2 @@
+// The desktop player. Replaced as the engine host lands.
+int main() { return 0; }
