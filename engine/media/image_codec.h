@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine::media {
+
+// A decoded picture: RGBA32 bytes, top row first.
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// PNG and JPEG reading and writing of RGBA32 pixel buffers.
+class ImageCodec {
+public:
+    // PNG or JPEG bytes (recognised by content, not by name) to RGBA32; false with a
+    // reason in *error when the bytes are neither, are damaged, or exceed maxDimension.
+    [[nodiscard]] static bool Decode(std::span<const std::uint8_t> bytes, int maxDimension,
+                                     DecodedImage* out, std::string* error = nullptr);
+    // Empty on failure (bad size or a buffer of the wrong length).
+    static std::vector<std::uint8_t> EncodePng(std::span<const std::uint8_t> rgba, int width, int height);
+    // Quality is clamped to 1..100. The alpha channel is dropped.
+    static std::vector<std::uint8_t> EncodeJpg(std::span<const std::uint8_t> rgba, int width, int height,
+                                               int quality);
+};
+
+}  // namespace engine::media
