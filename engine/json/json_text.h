@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine::json {
+
+// Untyped JSON: members keep the order of the text; of duplicate keys the last value
+// wins (at the position of the first).
+using Json = nlohmann::ordered_json;
+
+// Parses a whole JSON text. Malformed text (bad syntax, ill-formed UTF-8, a number out
+// of range, trailing garbage, empty text) gives nullopt and, when `error` is given,
+// a description. Never throws.
+[[nodiscard]] std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
+
+// Compact text when indent < 0. Ill-formed UTF-8 inside strings is replaced by U+FFFD
+// instead of failing. Never throws.
+std::string Dump(const Json& value, int indent = -1);
+
+}  // namespace engine::json

@@ -1,0 +1,214 @@
+#pragma once
+
+// Field conversions behind ZK_RECORD (engine/json/record.h). A reader assigns its
+// field only when the JSON value fits; otherwise the field keeps what it held.
+//
+//   field type           accepted JSON                       otherwise kept
+//   bool                 true/false; a number (non-zero true)  string, array, object
+//   integers, enums      an integer in range; a fractional     out of range, NaN,
+//                        number cut toward zero (87.9 -> 87)   string, bool, ...
+//   float, double        any number                          string, bool, ...
+//   std::string          a string; a number or bool as its     array, object
+//                        JSON text ("12", "1.5", "true")
+//   std::vector<E>       an array; an element that does not    not an array
+//                        fit becomes a default E
+//   a ZK_RECORD type     an object, read into the field in     not an object
+//                        place (its missing keys keep theirs)
+//   Json                 any value
+
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/json/json_text.h"
+
+namespace engine::json {
+
+// A type declared with ZK_RECORD.
+template <class T>
+concept Record = requires(const Json& in, Json& out, T& record, const T& constRecord) {
+    ZkRecordRead(in, record);
+    ZkRecordWrite(out, constRecord);
+};
+
+namespace detail {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class E, class A>
+struct IsVector<std::vector<E, A>> : std::true_type {};
+
+template <class I>
+bool ReadInteger(const Json& value, I& out) {
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        if (!std::in_range<I>(v)) {
+            return false;
+        }
+        out = static_cast<I>(v);
+        return true;
+    }
+    if (value.is_number_integer()) {
+        const auto v = value.get<std::int64_t>();
+        if (!std::in_range<I>(v)) {
+            return false;
+        }
+        out = static_cast<I>(v);
+        return true;
+    }
+    if (value.is_number_float()) {
+        const double v = std::trunc(value.get<double>());
+        // The bounds are powers of two, exact in a double; max + 1 is the first value past.
+        const double low = static_cast<double>(std::numeric_limits<I>::min());
+        const double pastHigh = static_cast<double>(std::numeric_limits<I>::max() / 2 + 1) * 2.0;
+        if (!std::isfinite(v) || v < low || v >= pastHigh) {
+            return false;
+        }
+        out = static_cast<I>(v);
+        return true;
+    }
+    return false;
+}
+
+template <class T>
+bool ReadValue(const Json& value, T& out);
+
+template <class T>
+Json WriteValue(const T& value);
+
+template <class T>
+bool ReadValue(const Json& value, T& out) {
+    if constexpr (std::is_same_v<T, Json>) {
+        out = value;
+        return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (value.is_boolean()) {
+            out = value.get<bool>();
+            return true;
+        }
+        if (value.is_number()) {
+            out = value.get<double>() != 0.0;
+            return true;
+        }
+        return false;
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> raw{};
+        if (!ReadInteger(value, raw)) {
+            return false;
+        }
+        out = static_cast<T>(raw);
+        return true;
+    } else if constexpr (std::is_integral_v<T>) {
+        return ReadInteger(value, out);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!value.is_number()) {
+            return false;
+        }
+        out = static_cast<T>(value.get<double>());
+        return true;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (value.is_string()) {
+            out = value.get_ref<const std::string&>();
+            return true;
+        }
+        if (value.is_number() || value.is_boolean()) {
+            out = Dump(value);
+            return true;
+        }
+        return false;
+    } else if constexpr (IsVector<T>::value) {
+        if (!value.is_array()) {
+            return false;
+        }
+        T items;
+        items.reserve(value.size());
+        for (const Json& element : value) {
+            typename T::value_type item{};
+            ReadValue(element, item);
+            items.push_back(std::move(item));
+        }
+        out = std::move(items);
+        return true;
+    } else if constexpr (Record<T>) {
+        if (!value.is_object()) {
+            return false;
+        }
+        ZkRecordRead(value, out);
+        return true;
+    } else {
+        static_assert(sizeof(T) == 0, "this field type has no JSON mapping");
+        return false;
+    }
+}
+
+// A float is written by its shortest decimal text, so 0.1f appears as 0.1.
+inline Json WriteFloat(float value) {
+    if (!std::isfinite(value)) {
+        return Json(nullptr);
+    }
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    if (ec != std::errc()) {
+        return Json(static_cast<double>(value));
+    }
+    double widened = 0.0;
+    std::from_chars(buffer, end, widened);
+    return Json(widened);
+}
+
+template <class T>
+Json WriteValue(const T& value) {
+    if constexpr (std::is_same_v<T, Json>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return Json(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        return Json(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        return Json(value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return WriteFloat(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return std::isfinite(value) ? Json(static_cast<double>(value)) : Json(nullptr);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return Json(value);
+    } else if constexpr (IsVector<T>::value) {
+        Json items = Json::array();
+        for (const auto& element : value) {
+            const typename T::value_type& item = element;
+            items.push_back(WriteValue(item));
+        }
+        return items;
+    } else if constexpr (Record<T>) {
+        Json object = Json::object();
+        ZkRecordWrite(object, value);
+        return object;
+    } else {
+        static_assert(sizeof(T) == 0, "this field type has no JSON mapping");
+        return Json();
+    }
+}
+
+// A missing key and a null leave the field as it is.
+template <class T>
+void ReadField(const Json& object, const char* key, T& field) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) {
+        return;
+    }
+    ReadValue(*it, field);
+}
+
+template <class T>
+void WriteField(Json& object, const char* key, const T& field) {
+    object[key] = WriteValue(field);
+}
+
+}  // namespace detail
+}  // namespace engine::json
