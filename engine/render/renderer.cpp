@@ -1,0 +1,210 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/core/screen.h"
+#include "engine/media/texture2d.h"
+
+namespace engine::render {
+
+std::string ToString(FontStyle style) {
+    switch (style) {
+        case FontStyle::Normal: return "Normal";
+        case FontStyle::Bold: return "Bold";
+        case FontStyle::Italic: return "Italic";
+        case FontStyle::BoldItalic: return "BoldItalic";
+    }
+    return "FontStyle(?)";
+}
+
+void PrintTo(FontStyle style, std::ostream* os) { *os << ToString(style); }
+
+FontStyle CombineFontStyle(bool bold, bool italic) {
+    if (bold && italic) return FontStyle::BoldItalic;
+    if (bold) return FontStyle::Bold;
+    if (italic) return FontStyle::Italic;
+    return FontStyle::Normal;
+}
+
+float TextMetrics::Width() const {
+    float sum = 0.0f;
+    for (float a : advances) sum += a;
+    return sum;
+}
+
+std::string ToString(const DrawCounts& c) {
+    std::ostringstream os;
+    os << "{frames " << c.frames << ", fillRects " << c.fillRects << ", outlineRects " << c.outlineRects
+       << ", textures " << c.textures << ", texts " << c.texts << ", triangles " << c.triangles << " in "
+       << c.triangleCalls << " calls, clip pushes " << c.clipPushes << ", pops " << c.clipPops << "}";
+    return os.str();
+}
+
+void PrintTo(const DrawCounts& counts, std::ostream* os) { *os << ToString(counts); }
+
+namespace {
+bool Empty(const Rect& r) { return !(r.width > 0.0f) || !(r.height > 0.0f); }
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.XMin(), b.XMin());
+    float y0 = std::max(a.YMin(), b.YMin());
+    float x1 = std::min(a.XMax(), b.XMax());
+    float y1 = std::min(a.YMax(), b.YMax());
+    if (x1 < x0) x1 = x0;
+    if (y1 < y0) y1 = y0;
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+}  // namespace
+
+Renderer::~Renderer() = default;
+
+void Renderer::BeginFrame(int width, int height, const Color& clear) {
+    if (inFrame_) EndFrame();
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    clips_.clear();
+    inFrame_ = true;
+    ++counts_.frames;
+    frameStartDrawCalls_ = counts_.DrawCalls();
+    DoBeginFrame(width_, height_, clear);
+}
+
+void Renderer::BeginFrame() { BeginFrame(Screen::width(), Screen::height(), Color::Black()); }
+
+void Renderer::EndFrame() {
+    if (!inFrame_) return;
+    if (!clips_.empty()) {
+        clips_.clear();
+        DoSetClip(CurrentClip(), false);
+    }
+    DoEndFrame();
+    inFrame_ = false;
+    lastFrameDrawCalls_ = counts_.DrawCalls() - frameStartDrawCalls_;
+}
+
+void Renderer::FillRect(const Rect& rect, const Color& color) {
+    if (!inFrame_ || Empty(rect)) return;
+    ++counts_.fillRects;
+    DoFillRect(rect, color);
+}
+
+void Renderer::OutlineRect(const Rect& rect, const Color& color, float thickness) {
+    if (!inFrame_ || Empty(rect) || !(thickness > 0.0f)) return;
+    ++counts_.outlineRects;
+    DoOutlineRect(rect, color, thickness);
+}
+
+void Renderer::DrawTexture(const TextureDraw& draw) {
+    if (!inFrame_ || !draw.texture || Empty(draw.destination)) return;
+    ++counts_.textures;
+    DoDrawTexture(draw);
+}
+
+void Renderer::DrawText(const TextDraw& draw) {
+    if (!inFrame_ || draw.text.empty() || !(draw.fontSize > 0.0f)) return;
+    ++counts_.texts;
+    DoDrawText(draw);
+}
+
+TextMetrics Renderer::MeasureText(std::string_view text, float fontSize, FontStyle style) {
+    if (!(fontSize > 0.0f)) {
+        TextMetrics none;
+        none.advances.assign(DecodeUtf8(text).size(), 0.0f);
+        return none;
+    }
+    return DoMeasureText(text, fontSize, style);
+}
+
+void Renderer::PushClipRect(const Rect& rect) {
+    if (!inFrame_) return;
+    ++counts_.clipPushes;
+    Rect r = Rect::MinMaxRect(rect.XMin(), rect.YMin(), rect.XMax(), rect.YMax());
+    clips_.push_back(Intersect(r, CurrentClip()));
+    DoSetClip(clips_.back(), true);
+}
+
+void Renderer::PopClipRect() {
+    if (!inFrame_ || clips_.empty()) return;
+    ++counts_.clipPops;
+    clips_.pop_back();
+    DoSetClip(CurrentClip(), !clips_.empty());
+}
+
+Rect Renderer::CurrentClip() const {
+    if (clips_.empty()) return {0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)};
+    return clips_.back();
+}
+
+void Renderer::DrawTriangles(std::span<const Vertex> vertices) {
+    std::size_t whole = vertices.size() / 3 * 3;
+    if (!inFrame_ || whole == 0) return;
+    ++counts_.triangleCalls;
+    counts_.triangles += static_cast<int>(whole / 3);
+    DoDrawTriangles(vertices.first(whole));
+}
+
+bool Renderer::SaveFrame(const std::string& path, std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    if (!HasPixels()) return fail("SaveFrame: the \"" + std::string(Name()) + "\" renderer keeps no pixels");
+    auto pixels = ReadPixels();
+    if (!pixels) return fail("SaveFrame: no frame has been drawn yet");
+    std::vector<std::uint8_t> png = pixels->EncodeToPNG();
+    if (png.empty()) return fail("SaveFrame: the frame could not be encoded as PNG");
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return fail("SaveFrame: cannot write \"" + path + "\"");
+    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) return fail("SaveFrame: writing \"" + path + "\" failed");
+    return true;
+}
+
+std::vector<char32_t> DecodeUtf8(std::string_view text) {
+    std::vector<char32_t> out;
+    out.reserve(text.size());
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        unsigned char c = s[i];
+        int len = 0;
+        char32_t cp = 0;
+        if (c < 0x80) {
+            len = 1;
+            cp = c;
+        } else if ((c & 0xE0) == 0xC0) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            len = 4;
+            cp = c & 0x07;
+        }
+        bool ok = len > 0 && i + static_cast<std::size_t>(len) <= n;
+        for (int k = 1; ok && k < len; ++k) {
+            if ((s[i + k] & 0xC0) != 0x80) ok = false;
+            else cp = (cp << 6) | (s[i + k] & 0x3F);
+        }
+        if (ok) {
+            // Overlong forms, surrogates and values past U+10FFFF are invalid.
+            static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+            if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ok = false;
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<std::size_t>(len);
+    }
+    return out;
+}
+
+}  // namespace engine::render
