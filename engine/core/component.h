@@ -1,0 +1,221 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/member_key.h"
+#include "engine/core/object.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+
+namespace detail {
+struct RoutineTask;
+class BehaviourLists;
+// What AddComponent<T> learns about T at compile time: which frame callbacks it
+// overrides (only those are called each frame) and how to copy it.
+struct ComponentTraits {
+    bool hasStart = false;
+    bool hasFixedUpdate = false;
+    bool hasUpdate = false;
+    bool hasLateUpdate = false;
+    std::unique_ptr<Component> (*copy)(const Component&) = nullptr;
+    const char* typeName = "Component";
+};
+template <class T>
+ComponentTraits TraitsOf();
+}  // namespace detail
+
+// Whether a message by name must reach at least one handler (else an error is logged).
+enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+std::string ToString(SendMessageOptions value);
+void PrintTo(SendMessageOptions value, std::ostream* os);
+
+// Base of everything attached to a GameObject.
+//
+// Life cycle (the same for every component, pinned by tests):
+// - Awake: once, when the object is first active in the hierarchy (even if the
+//   component itself is disabled). Objects made by a scene builder, a prefab factory
+//   or Instantiate wake after the builder/factory/copy has finished, so fields it
+//   sets are in place. AddComponent on an active object wakes the new component at once.
+// - OnEnable: each time the component becomes enabled while its object is active in
+//   the hierarchy (right after Awake the first time).
+// - Start: once, before the component's first FixedUpdate/Update, at the start of the
+//   next fixed or update phase after its first OnEnable. A component enabled during
+//   Update therefore starts on the next frame.
+// - FixedUpdate (each fixed step), Update, LateUpdate: every frame while enabled and
+//   active, only for components that override them; order is the order of first start.
+// - OnDisable: when the component is disabled, its object leaves the hierarchy's active
+//   set, or it is about to be destroyed (only if it was enabled).
+// - OnDestroy: when the destruction is applied at the end of the frame (only if Awake ran).
+// Entering (activation: Awake, OnEnable) runs parent-first; leaving (OnDisable, then
+// OnDestroy) runs children-first; within an object components go in the order added.
+// Deactivating the object stops the component's routines; disabling the component does
+// not. Delayed calls (Invoke) survive deactivation and end with the component's
+// destruction.
+//
+// Constructors run before the component is attached: use Awake for set-up that needs
+// gameObject(). A component is copied by Instantiate through Clone(), which uses the
+// copy constructor when T has one; override Clone for anything else.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    // The GameObject's name.
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const { return live_; }
+
+    // Life-cycle callbacks; see above for when they run.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // After the object (or an ancestor) got a new parent.
+    virtual void OnTransformParentChanged() {}
+    // After a direct child was added, removed or reordered.
+    virtual void OnTransformChildrenChanged() {}
+
+    // A copy of this component, not attached; nullptr when it cannot be copied.
+    virtual std::unique_ptr<Component> Clone() const;
+
+    // Shortcuts to the GameObject.
+    template <class T>
+    T* GetComponent() const;
+    bool CompareTag(const std::string& tag) const;
+
+    // --- Routines (see engine/routine/wait.h) ---
+    // Runs the routine's first step now; later steps run in the frame's routine phase.
+    // The routine belongs to this component: it stops when the object is deactivated
+    // and when the component is destroyed. Refused (error, invalid handle) while the
+    // object is inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    // Stops one routine of this component; a finished or unknown handle is ignored.
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // --- Delayed calls of this component's own member functions (scaled time) ---
+    // Calls `method` once after delaySeconds; each call adds one pending call.
+    template <class T>
+    void Invoke(void (T::*method)(), float delaySeconds);
+    // Calls `method` after delaySeconds and then every repeatRate seconds (> 0).
+    template <class T>
+    void InvokeRepeating(void (T::*method)(), float delaySeconds, float repeatRate);
+    // Cancels every pending call of `method` on this component.
+    template <class T>
+    void CancelInvoke(void (T::*method)());
+    // Cancels all pending calls of this component.
+    void CancelInvoke();
+    template <class T>
+    bool IsInvoking(void (T::*method)()) const;
+    bool IsInvoking() const;
+
+    // --- Messages by name ---
+    // Registers a handler for GameObject::SendMessage/BroadcastMessage. Register in
+    // Awake: handlers are not copied by Instantiate.
+    template <class T>
+    void RegisterMessage(std::string message, void (T::*method)());
+    void RegisterMessage(std::string message, std::function<void(const std::any&)> handler);
+    // Calls this component's handlers of `message`; false when it has none.
+    bool ReceiveMessage(const std::string& message, const std::any& argument);
+
+protected:
+    // Copies carry no attachment, no routines and no pending calls; `enabled` is kept.
+    Component(const Component& other);
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class detail::BehaviourLists;
+    friend class Scheduler;
+    void ScheduleInvoke(detail::MemberKey key, std::function<void()> call, float delay, float rate);
+    void CancelInvokeKey(const detail::MemberKey& key);
+    bool IsInvokingKey(const detail::MemberKey& key) const;
+
+    GameObject* gameObject_ = nullptr;
+    detail::ComponentTraits traits_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;
+    bool startQueued_ = false;
+    int fixedSlot_ = -1;
+    int updateSlot_ = -1;
+    int lateSlot_ = -1;
+    int invokeCount_ = 0;
+    std::vector<detail::RoutineTask*> routines_;
+    std::unique_ptr<std::vector<std::pair<std::string, std::function<void(const std::any&)>>>> messages_;
+};
+
+namespace detail {
+template <class T>
+ComponentTraits TraitsOf() {
+    ComponentTraits t;
+    t.hasStart = !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+    t.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+    t.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    t.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    if constexpr (std::is_copy_constructible_v<T>) {
+        t.copy = [](const Component& c) -> std::unique_ptr<Component> {
+            return std::make_unique<T>(static_cast<const T&>(c));
+        };
+    }
+    t.typeName = typeid(T).name();
+    return t;
+}
+}  // namespace detail
+
+template <class T>
+void Component::Invoke(void (T::*method)(), float delaySeconds) {
+    static_assert(std::is_base_of_v<Component, T>);
+    T* self = static_cast<T*>(this);
+    ScheduleInvoke(detail::MemberKey::Of(method), [self, method] { (self->*method)(); }, delaySeconds, 0.0f);
+}
+
+template <class T>
+void Component::InvokeRepeating(void (T::*method)(), float delaySeconds, float repeatRate) {
+    static_assert(std::is_base_of_v<Component, T>);
+    T* self = static_cast<T*>(this);
+    ScheduleInvoke(detail::MemberKey::Of(method), [self, method] { (self->*method)(); }, delaySeconds,
+                   repeatRate > 0.0f ? repeatRate : -1.0f);
+}
+
+template <class T>
+void Component::CancelInvoke(void (T::*method)()) {
+    CancelInvokeKey(detail::MemberKey::Of(method));
+}
+
+template <class T>
+bool Component::IsInvoking(void (T::*method)()) const {
+    return IsInvokingKey(detail::MemberKey::Of(method));
+}
+
+template <class T>
+void Component::RegisterMessage(std::string message, void (T::*method)()) {
+    static_assert(std::is_base_of_v<Component, T>);
+    T* self = static_cast<T*>(this);
+    RegisterMessage(std::move(message), [self, method](const std::any&) { (self->*method)(); });
+}
+
+}  // namespace engine
+
+// GameObject completes Component's templates.
+#include "engine/core/game_object.h"

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// Base of every engine object that can be referred to by Ref<T> and destroyed.
+// Objects belong to the current Player's world; they are created through
+// GameObject::Create, GameObject::AddComponent and Instantiate, never with new.
+class Object {
+public:
+    virtual ~Object();
+
+    // Unique among the objects of one player run; a copy gets a new id.
+    int GetInstanceID() const { return instanceId_; }
+
+    // Marks the object for destruction at the end of the frame (after LateUpdate and the
+    // end-of-frame waits). Until then it stays usable; its Refs test false from then on.
+    // A GameObject takes its children and components with it. With a delay the object
+    // is destroyed at the end of the frame in which `delaySeconds` of scaled time passed.
+    // Destroying a Transform is refused (destroy its GameObject).
+    static void Destroy(Object* object, float delaySeconds = 0.0f);
+    static void Destroy(const RefBase& object, float delaySeconds = 0.0f) { Destroy(object.GetObject(), delaySeconds); }
+
+    // Moves the object's root GameObject to the persistent scene "KeepAcrossScenes", so it
+    // survives single-mode scene loads. A component stands for its GameObject.
+    static void KeepAcrossScenes(Object* object);
+
+    // Copies `original` and its whole subtree (objects, components, active flags,
+    // transforms) under `parent` (nullptr: a root of the active scene at the original's
+    // world pose). The copy's name is the original's plus "(Clone)" (7 characters).
+    // Refs inside the copied components that point into the copied subtree are moved
+    // to the copies. Awake/OnEnable of the copy run inside this call. Components are
+    // copied through Component::Clone (their copy constructor by default).
+    static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
+                                   bool worldPositionStays = false);
+    // Copies the component's GameObject and returns the matching component of the copy.
+    template <class T>
+    static T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false);
+
+    // The first live object of type T in the loaded scenes (active scene first, then the
+    // persistent one), in hierarchy order; inactive ones only when asked.
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false);
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+    // True between Destroy and the end of the frame that applies it.
+    bool destroyPending() const { return destroyPending_; }
+
+protected:
+    Object();
+    // Copies carry no identity: a new instance id and no Refs.
+    Object(const Object& other);
+    Object& operator=(const Object&) = delete;
+
+private:
+    friend class RefBase;
+    friend class World;
+    detail::ObjectLife* Life() const;
+    // Every component and object of the loaded scenes, in hierarchy order.
+    static void CollectAll(bool includeInactive, std::vector<Object*>& out);
+    static int FindIndexInObject(const Object* component);
+    static Object* ComponentAt(GameObject* object, int index);
+
+    int instanceId_ = 0;
+    bool destroyPending_ = false;
+    mutable detail::ObjectLife* life_ = nullptr;
+};
+
+template <class T>
+T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionStays) {
+    static_assert(std::is_base_of_v<Object, T>);
+    if constexpr (std::is_same_v<T, GameObject>) {
+        return Instantiate(static_cast<const GameObject*>(original), parent, worldPositionStays);
+    } else {
+        if (!original) return Instantiate(static_cast<const GameObject*>(nullptr), parent, worldPositionStays), nullptr;
+        int index = FindIndexInObject(original);
+        GameObject* copy = Instantiate(original->gameObject(), parent, worldPositionStays);
+        return copy ? dynamic_cast<T*>(ComponentAt(copy, index)) : nullptr;
+    }
+}
+
+template <class T>
+T* Object::FindObjectOfType(bool includeInactive) {
+    std::vector<Object*> all;
+    CollectAll(includeInactive, all);
+    for (Object* o : all) {
+        if (auto* t = dynamic_cast<T*>(o)) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+    std::vector<Object*> all;
+    CollectAll(includeInactive, all);
+    std::vector<T*> out;
+    for (Object* o : all) {
+        if (auto* t = dynamic_cast<T*>(o)) out.push_back(t);
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/member_key.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/prefabs.h"
+#include "engine/routine/scheduler.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Object;
+
+namespace detail {
+// Components that override one frame callback, in order of first start. Removal leaves
+// a hole that is closed after the pass, so the lists can change while they are walked.
+class BehaviourLists {
+public:
+    enum Which { kFixed, kUpdate, kLate };
+    void Add(Component* c);
+    void Remove(Component* c);
+    void Run(Which which);
+    int Count(Which which) const;
+    void Clear();
+
+private:
+    struct List {
+        std::vector<Component*> items;
+        int holes = 0;
+        int walking = 0;
+    };
+    static int& Slot(Component* c, Which which);
+    void AddTo(Which which, Component* c);
+    void RemoveFrom(Which which, Component* c);
+    void Compact(Which which);
+    List lists_[3];
+};
+
+struct InvokeEntry {
+    Component* owner = nullptr;
+    MemberKey key;
+    std::function<void()> call;
+    float due = 0.0f;
+    float rate = 0.0f;  // > 0: repeating
+    bool cancelled = false;
+};
+}  // namespace detail
+
+// Everything of the object model that belongs to one player run: the scenes, the frame
+// lists, pending starts, destroys and delayed calls, the prefab registry and the routine
+// scheduler. The player owns it and makes it current; the static calls of GameObject,
+// SceneManager, Prefabs and friends go to the current world.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current() { return current_; }
+    void MakeCurrent() { current_ = this; }
+    void ReleaseCurrent();
+
+    Scheduler& scheduler() { return scheduler_; }
+    Scene* activeScene() const { return active_.get(); }
+    Scene* persistentScene() const { return persistent_.get(); }
+
+    // --- Frame phases (the player calls them in order) ---
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    // Delayed calls and delayed destroys that are due.
+    void RunDelayedCalls();
+    // Destroys, then a pending scene load, then destroys requested while loading.
+    void ApplyEndOfFrame();
+    // Loads a scene right away (boot, tests); refused inside a frame.
+    bool LoadSceneNow(const std::string& name);
+    void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
+    // Tears every scene down (OnDisable, OnDestroy children-first) and frees it.
+    void Shutdown();
+
+    // --- Used by the object model ---
+    void QueueDestroy(Object* object, float delay);
+    void KeepAcrossScenes(GameObject* root);
+    void OnComponentLive(Component* c);
+    void OnComponentDead(Component* c);
+    void ScheduleInvoke(detail::InvokeEntry entry);
+    void CancelInvokes(Component* owner, const detail::MemberKey* key);
+    bool HasInvoke(const Component* owner, const detail::MemberKey* key) const;
+    // Activation of new objects is held while > 0 (scene builders, prefab factories,
+    // Instantiate) and done in creation order when the count returns to 0.
+    void SuspendActivation() { ++suspended_; }
+    void ResumeActivation();
+    bool activationSuspended() const { return suspended_ > 0; }
+    void DeferActivation(GameObject* object);
+    void DeferActivation(Component* component);
+    int nextInstanceId() { return ++lastInstanceId_; }
+    int frameListCount(detail::BehaviourLists::Which which) const { return lists_.Count(which); }
+    int pendingInvokeCount() const;
+
+    // --- Scenes ---
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    int SceneIndex(const std::string& name) const;
+    std::string SceneName(int index) const;
+    int sceneCount() const { return static_cast<int>(sceneOrder_.size()); }
+    void RequestLoad(const std::string& name, std::shared_ptr<SceneLoadOperation> op);
+
+    // --- Prefabs ---
+    std::map<std::string, std::shared_ptr<const PrefabFactory>>& prefabs() { return prefabs_; }
+
+    // Tears down and frees one object now (children-first callbacks).
+    void DestroyNow(Object* object);
+
+private:
+    void TearDown(GameObject* object);
+    void ApplyDestroys();
+    void ApplySceneLoad();
+    void BuildScene(const std::string& name, int index);
+
+    static World* current_;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    detail::BehaviourLists lists_;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<Object>> destroyQueue_;
+    struct DelayedDestroy {
+        Ref<Object> object;
+        float due = 0.0f;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<detail::InvokeEntry> invokes_;
+    std::vector<Ref<GameObject>> deferredObjects_;
+    std::vector<Ref<Component>> deferredComponents_;
+    int suspended_ = 0;
+    int lastInstanceId_ = 0;
+    bool inFrame_ = false;
+    std::vector<std::string> sceneOrder_;
+    std::map<std::string, SceneBuilder> builders_;
+    std::string pendingScene_;
+    std::shared_ptr<SceneLoadOperation> pendingOp_;
+    int pendingApplyFrame_ = 0;
+    bool hasPending_ = false;
+    std::map<std::string, std::shared_ptr<const PrefabFactory>> prefabs_;
+    Scheduler scheduler_;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace engine::testing {
+
+// A fresh folder under the system's temp folder, removed with everything in it when the
+// object goes away.
+class ScopedTempDir {
+public:
+    ScopedTempDir();
+    ~ScopedTempDir();
+    ScopedTempDir(const ScopedTempDir&) = delete;
+    ScopedTempDir& operator=(const ScopedTempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    // path() + "/" + relative.
+    std::string File(const std::string& relative) const;
+
+private:
+    std::string path_;
+};
+
+}  // namespace engine::testing
