@@ -1,0 +1,254 @@
+#include "service/http_server.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "service/api_service.h"
+#include "service/fault_controls.h"
+#include "service/form_body.h"
+#include "service/http_message.h"
+
+namespace zeltor::service {
+
+namespace {
+
+int PortOf(const sockaddr_storage& addr) {
+    if (addr.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(addr).sin_port);
+    if (addr.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(addr).sin6_port);
+    return -1;
+}
+
+// httplib gives handlers no socket; the connection is found by its two ports and shut down,
+// so that the client sees the connection end without a reply.
+void ShutdownConnection(int localPort, int remotePort) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        int fd = -1;
+        try {
+            fd = std::stoi(entry.path().filename().string());
+        } catch (const std::exception&) {
+            continue;
+        }
+        struct stat st {};
+        if (fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode)) continue;
+        sockaddr_storage local{}, peer{};
+        socklen_t localLen = sizeof(local), peerLen = sizeof(peer);
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLen) != 0) continue;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLen) != 0) continue;
+        if (PortOf(local) == localPort && PortOf(peer) == remotePort) {
+            shutdown(fd, SHUT_RDWR);
+            return;
+        }
+    }
+}
+
+std::string CutBody(const std::string& body) {
+    if (body.size() < 2) return "{";
+    std::string cut = body.substr(0, body.size() / 2);
+    // Never end inside a UTF-8 sequence.
+    while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80) cut.pop_back();
+    if (!cut.empty() && static_cast<unsigned char>(cut.back()) >= 0xC0) cut.pop_back();
+    return cut + "\"<<";
+}
+
+}  // namespace
+
+struct HttpServer::Impl {
+    ApiService& api;
+    FaultControls& faults;
+    ServerOptions options;
+    std::unique_ptr<httplib::Server> server;
+    std::thread thread;
+    int port = 0;
+    std::atomic<bool> running{false};
+    std::mutex logMutex;
+    LogSink logSink;
+
+    Impl(ApiService& a, FaultControls& f, ServerOptions o) : api(a), faults(f), options(std::move(o)) {}
+
+    void Log(const std::string& line) {
+        std::lock_guard<std::mutex> lock(logMutex);
+        if (logSink) {
+            logSink(line);
+        } else {
+            std::fprintf(stderr, "%s\n", line.c_str());
+        }
+    }
+
+    HttpRequest Convert(const httplib::Request& req) const {
+        HttpRequest out;
+        out.method = req.method;
+        std::string target = req.target;
+        size_t q = target.find('?');
+        std::string rawPath = q == std::string::npos ? target : target.substr(0, q);
+        out.query = q == std::string::npos ? std::string() : target.substr(q + 1);
+        auto decoded = PercentDecode(rawPath, false);
+        out.path = decoded ? *decoded : rawPath;
+        if (!out.path.empty() && out.path.front() == '/') out.path.erase(0, 1);
+        for (const auto& header : req.headers) out.headers.emplace(header.first, header.second);
+        out.body = req.body;
+        out.scheme = IsTls() ? "https" : "http";
+        return out;
+    }
+
+    bool IsTls() const { return !options.tlsCert.empty() && !options.tlsKey.empty(); }
+
+    HttpResponse TestControl(const HttpRequest& request) {
+        nlohmann::json body = nlohmann::json::parse(request.body.empty() ? "{}" : request.body, nullptr, false);
+        if (body.is_discarded() || !body.is_object()) {
+            return HttpResponse::Error(400, "invalid_request", "The JSON body is malformed");
+        }
+        std::string path = body.value("path", "");
+        nlohmann::ordered_json reply;
+        if (request.path == "_test/faults" && request.method == "POST") {
+            FaultRule rule;
+            rule.path = path;
+            rule.method = body.value("method", "");
+            rule.delayMs = body.value("delay_ms", 0);
+            rule.hold = body.value("hold", false);
+            rule.status = body.value("status", 0);
+            rule.body = body.value("body", "");
+            rule.contentType = body.value("content_type", "application/json");
+            rule.drop = body.value("drop", false);
+            rule.malformed = body.value("malformed", false);
+            rule.times = body.value("times", -1);
+            faults.Add(rule);
+            reply["added"] = true;
+        } else if (request.path == "_test/release" && request.method == "POST") {
+            reply["released"] = faults.Release(path);
+        } else if (request.path == "_test/clear" && request.method == "POST") {
+            faults.Reset();
+            reply["cleared"] = true;
+        } else if (request.path == "_test/held" && request.method == "POST") {
+            reply["held"] = faults.HeldCount(path);
+        } else {
+            return HttpResponse::Error(404, "not_found", "Not found");
+        }
+        return HttpResponse::Json(200, reply);
+    }
+
+    void Serve(const httplib::Request& req, httplib::Response& res) {
+        auto started = std::chrono::steady_clock::now();
+        HttpRequest request = Convert(req);
+        HttpResponse response;
+        if (options.testControls && request.path.rfind("_test/", 0) == 0) {
+            response = TestControl(request);
+        } else {
+            std::optional<FaultRule> fault = faults.Apply(request.method, request.path);
+            if (fault && fault->drop) {
+                response.status = 0;
+                response.dropConnection = true;
+            } else if (fault && fault->status != 0 && !fault->malformed) {
+                response.status = fault->status;
+                response.body = fault->body;
+                response.contentType = fault->contentType;
+            } else {
+                response = api.Handle(request);
+                if (fault && fault->status != 0) response.status = fault->status;
+                if (fault && fault->malformed) response.body = CutBody(response.body);
+            }
+        }
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        char line[512];
+        std::string shownPath = request.path.size() > 200 ? request.path.substr(0, 200) + "..." : request.path;
+        std::snprintf(line, sizeof(line), "%s /%s %d %.1f ms", request.method.c_str(), shownPath.c_str(),
+                      response.dropConnection ? 0 : response.status, ms);
+        Log(line);
+        if (response.dropConnection) {
+            ShutdownConnection(req.local_port, req.remote_port);
+            res.status = 500;
+            return;
+        }
+        res.status = response.status;
+        for (const auto& header : response.headers) res.set_header(header.first, header.second);
+        res.set_content(response.body, response.contentType.c_str());
+    }
+};
+
+HttpServer::HttpServer(ApiService& api, FaultControls& faults, ServerOptions options)
+    : impl_(std::make_unique<Impl>(api, faults, std::move(options))) {}
+
+HttpServer::~HttpServer() { Stop(); }
+
+bool HttpServer::IsTls() const { return impl_->IsTls(); }
+int HttpServer::Port() const { return impl_->port; }
+
+void HttpServer::SetLogSink(LogSink sink) {
+    std::lock_guard<std::mutex> lock(impl_->logMutex);
+    impl_->logSink = std::move(sink);
+}
+
+bool HttpServer::Start(std::string* error) {
+    Impl& d = *impl_;
+    if (d.running) return true;
+    if (d.IsTls()) {
+        auto tls = std::make_unique<httplib::SSLServer>(d.options.tlsCert.c_str(), d.options.tlsKey.c_str());
+        if (!tls->is_valid()) {
+            if (error != nullptr) *error = "cannot load the TLS certificate or key";
+            return false;
+        }
+        d.server = std::move(tls);
+    } else {
+        d.server = std::make_unique<httplib::Server>();
+    }
+    int threads = d.options.threads;
+    d.server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+    d.server->set_payload_max_length(d.options.maxBodyBytes);
+    d.server->set_keep_alive_timeout(2);
+    d.server->set_read_timeout(10, 0);
+    auto handler = [&d](const httplib::Request& req, httplib::Response& res) { d.Serve(req, res); };
+    d.server->Get(".*", handler);
+    d.server->Post(".*", handler);
+    d.server->Put(".*", handler);
+    d.server->Patch(".*", handler);
+    d.server->Delete(".*", handler);
+    d.server->Options(".*", handler);
+    d.server->set_error_handler(httplib::Server::HandlerWithResponse([&d](const httplib::Request& req, httplib::Response& res) {
+        if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        HttpResponse body = HttpResponse::Error(res.status, res.status == 413 ? "payload_too_large" : "invalid_request",
+                                                ReasonPhrase(res.status));
+        res.set_content(body.body, "application/json");
+        if (res.status == 413 || res.status == 400 || res.status == 414) {
+            char line[256];
+            std::snprintf(line, sizeof(line), "%s %s %d", req.method.c_str(), "(refused)", res.status);
+            d.Log(line);
+        }
+        return httplib::Server::HandlerResponse::Handled;
+    }));
+    if (d.options.port == 0) {
+        d.port = d.server->bind_to_any_port(d.options.host);
+        if (d.port <= 0) {
+            if (error != nullptr) *error = "cannot bind " + d.options.host;
+            return false;
+        }
+    } else {
+        if (!d.server->bind_to_port(d.options.host, d.options.port)) {
+            if (error != nullptr) *error = "cannot bind " + d.options.host + ":" + std::to_string(d.options.port);
+            return false;
+        }
+        d.port = d.options.port;
+    }
+    d.running = true;
+    d.thread = std::thread([&d] { d.server->listen_after_bind(); });
+    return true;
+}
+
+void HttpServer::Stop() {
+    Impl& d = *impl_;
+    if (!d.running.exchange(false)) return;
+    d.faults.Shutdown();
+    d.server->stop();
+    if (d.thread.joinable()) d.thread.join();
+}
+
+}  // namespace zeltor::service

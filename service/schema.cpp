@@ -1,0 +1,108 @@
+#include "service/schema.h"
+
+#include "service/database.h"
+
+namespace zeltor::service {
+
+namespace {
+
+constexpr const char* kSchema = R"SQL(
+CREATE TABLE IF NOT EXISTS schools (
+  id INTEGER PRIMARY KEY, name TEXT NOT NULL, city TEXT NOT NULL DEFAULT '',
+  state TEXT NOT NULL DEFAULT '', country TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS users (
+  id INTEGER PRIMARY KEY, username TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL,
+  grp TEXT NOT NULL, first_name TEXT NOT NULL DEFAULT '', last_name TEXT NOT NULL DEFAULT '',
+  email TEXT NOT NULL DEFAULT '', avatar TEXT NOT NULL DEFAULT '', grade_id INTEGER NOT NULL DEFAULT 0,
+  birth_year INTEGER NOT NULL DEFAULT 0, birth_day TEXT NOT NULL DEFAULT '',
+  language TEXT NOT NULL DEFAULT 'en', school_id INTEGER NOT NULL DEFAULT 0,
+  salutation INTEGER NOT NULL DEFAULT 0, gender INTEGER NOT NULL DEFAULT 0,
+  mode_message INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 0,
+  media_consent INTEGER NOT NULL DEFAULT 1, virtual_dollars INTEGER NOT NULL DEFAULT 0,
+  pages_read INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL, updated_at TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS tokens (
+  token_hash TEXT PRIMARY KEY, kind TEXT NOT NULL, user_id INTEGER NOT NULL REFERENCES users(id),
+  expires_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS parent_children (
+  parent_id INTEGER NOT NULL REFERENCES users(id), student_id INTEGER NOT NULL REFERENCES users(id),
+  PRIMARY KEY (parent_id, student_id));
+CREATE TABLE IF NOT EXISTS class_types (
+  id INTEGER PRIMARY KEY, name TEXT NOT NULL, name_es TEXT NOT NULL, created_at TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS classes (
+  id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL REFERENCES users(id), name TEXT NOT NULL,
+  description TEXT NOT NULL DEFAULT '', type_id INTEGER NOT NULL REFERENCES class_types(id),
+  icon TEXT NOT NULL DEFAULT '', school_id INTEGER NOT NULL DEFAULT 0,
+  created_at TEXT NOT NULL, updated_at TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS class_students (
+  class_id INTEGER NOT NULL REFERENCES classes(id), student_id INTEGER NOT NULL REFERENCES users(id),
+  PRIMARY KEY (class_id, student_id));
+CREATE TABLE IF NOT EXISTS grades (
+  id INTEGER PRIMARY KEY, name TEXT NOT NULL, label TEXT NOT NULL, name_es TEXT NOT NULL,
+  ord INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS subjects (id INTEGER PRIMARY KEY, name TEXT NOT NULL, name_es TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS grade_subjects (
+  id INTEGER PRIMARY KEY, grade_id INTEGER NOT NULL REFERENCES grades(id),
+  subject_id INTEGER NOT NULL REFERENCES subjects(id));
+CREATE TABLE IF NOT EXISTS media (
+  name TEXT PRIMARY KEY, content_type TEXT NOT NULL, size INTEGER NOT NULL, data BLOB);
+CREATE TABLE IF NOT EXISTS resources (
+  id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL REFERENCES users(id), title TEXT NOT NULL,
+  description TEXT NOT NULL DEFAULT '', game INTEGER NOT NULL, language INTEGER NOT NULL DEFAULT 1,
+  grade_id INTEGER NOT NULL DEFAULT 0, subject_id INTEGER NOT NULL DEFAULT 0,
+  type TEXT NOT NULL DEFAULT '5', status INTEGER NOT NULL DEFAULT 1,
+  image TEXT NOT NULL DEFAULT '', sound TEXT NOT NULL DEFAULT '', views INTEGER NOT NULL DEFAULT 0,
+  deleted INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL, updated_at TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS resources_by_game ON resources(game, status, language);
+CREATE TABLE IF NOT EXISTS questions (
+  id INTEGER PRIMARY KEY, resource_id INTEGER NOT NULL REFERENCES resources(id), title TEXT NOT NULL,
+  description TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT 'data',
+  answer_type TEXT NOT NULL DEFAULT 'single', difficulty_level TEXT NOT NULL DEFAULT 'easy',
+  correct_message TEXT NOT NULL DEFAULT 'correct', incorrect_message TEXT NOT NULL DEFAULT 'incorrect',
+  ord INTEGER NOT NULL DEFAULT 0, image TEXT NOT NULL DEFAULT '', sound TEXT NOT NULL DEFAULT '',
+  created_at TEXT NOT NULL, updated_at TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS questions_by_resource ON questions(resource_id, ord);
+CREATE TABLE IF NOT EXISTS answers (
+  id INTEGER PRIMARY KEY, question_id INTEGER NOT NULL REFERENCES questions(id), text TEXT NOT NULL,
+  icon TEXT NOT NULL DEFAULT '', sound TEXT NOT NULL DEFAULT '', is_correct INTEGER NOT NULL,
+  ord INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS answers_by_question ON answers(question_id, ord);
+CREATE TABLE IF NOT EXISTS high_fives (
+  user_id INTEGER NOT NULL REFERENCES users(id), resource_id INTEGER NOT NULL REFERENCES resources(id),
+  PRIMARY KEY (user_id, resource_id));
+CREATE TABLE IF NOT EXISTS scores (
+  id INTEGER PRIMARY KEY, resource_id INTEGER NOT NULL REFERENCES resources(id),
+  user_id INTEGER NOT NULL REFERENCES users(id), number_of_questions INTEGER NOT NULL,
+  number_of_correct_answers INTEGER NOT NULL, score INTEGER NOT NULL, created_at TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS scores_by_resource ON scores(resource_id);
+CREATE TABLE IF NOT EXISTS reflections (
+  id INTEGER PRIMARY KEY, resource_id INTEGER NOT NULL REFERENCES resources(id),
+  user_id INTEGER NOT NULL REFERENCES users(id), comment TEXT NOT NULL, score INTEGER NOT NULL DEFAULT 0,
+  created_at TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS reflections_by_resource ON reflections(resource_id);
+CREATE TABLE IF NOT EXISTS assignments (
+  id INTEGER PRIMARY KEY, assigner_id INTEGER NOT NULL REFERENCES users(id), class_id INTEGER NOT NULL DEFAULT 0,
+  resource_id INTEGER NOT NULL DEFAULT 0, is_spark INTEGER NOT NULL, assignment_type INTEGER NOT NULL DEFAULT 0,
+  title TEXT NOT NULL DEFAULT '', message TEXT NOT NULL DEFAULT '', due_date TEXT NOT NULL DEFAULT '',
+  created_at TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS assignment_students (
+  assignment_id INTEGER NOT NULL REFERENCES assignments(id), student_id INTEGER NOT NULL REFERENCES users(id),
+  completed INTEGER NOT NULL DEFAULT 0, completed_date TEXT NOT NULL DEFAULT '', score INTEGER NOT NULL DEFAULT 0,
+  answer_resource_id INTEGER NOT NULL DEFAULT 0, reflection TEXT NOT NULL DEFAULT '',
+  PRIMARY KEY (assignment_id, student_id));
+CREATE TABLE IF NOT EXISTS approvals (
+  id INTEGER PRIMARY KEY, resource_id INTEGER NOT NULL REFERENCES resources(id),
+  approver_id INTEGER NOT NULL REFERENCES users(id), status INTEGER NOT NULL DEFAULT 2,
+  message TEXT NOT NULL DEFAULT '', created_at TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS graphics_categories (
+  id INTEGER PRIMARY KEY, name TEXT NOT NULL, name_es TEXT NOT NULL, icon TEXT NOT NULL DEFAULT '',
+  created_at TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS graphics (
+  id INTEGER PRIMARY KEY, category_id INTEGER NOT NULL REFERENCES graphics_categories(id),
+  user_id INTEGER NOT NULL DEFAULT 0, name TEXT NOT NULL, image TEXT NOT NULL, created_at TEXT NOT NULL);
+)SQL";
+
+}  // namespace
+
+void CreateSchema(Database& db) { db.Exec(kSchema); }
+
+}  // namespace zeltor::service
