@@ -1,0 +1,302 @@
+#include "engine/render/sdl/sdl_renderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/media/texture2d.h"
+#include "engine/render/sdl/sdl_text_cache.h"
+#include "engine/render/sdl/sdl_texture_cache.h"
+
+namespace engine::render {
+
+namespace {
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(const Color& c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const RendererOptions& options, std::string& error) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->options_ = options;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    r->videoInit_ = true;
+    r->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(1, options.width), std::max(1, options.height),
+                                  SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!r->window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->renderer_) {
+        error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (!r->StartCaches(options, error)) return nullptr;
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(const RendererOptions& options, std::string& error) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    r->options_ = options;
+    if (!r->MakeSurface(std::max(1, options.width), std::max(1, options.height), error)) return nullptr;
+    return r;
+}
+
+SdlRenderer::~SdlRenderer() {
+    texts_.reset();
+    textures_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlRenderer::StartCaches(const RendererOptions& options, std::string& error) {
+    textures_ = std::make_unique<SdlTextureCache>(renderer_);
+    texts_ = std::make_unique<SdlTextCache>(
+        renderer_, std::array<std::string, 4>{options.fontPath, options.boldFontPath, options.italicFontPath,
+                                              options.boldItalicFontPath});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return texts_->Open(error);
+}
+
+bool SdlRenderer::MakeSurface(int width, int height, std::string& error) {
+    texts_.reset();
+    textures_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    hasFrame_ = false;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) {
+        error = std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
+                " surface: " + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        error = std::string("cannot create a software renderer: ") + SDL_GetError();
+        return false;
+    }
+    return StartCaches(options_, error);
+}
+
+void SdlRenderer::SetWindowSize(int width, int height) {
+    if (window_) SDL_SetWindowSize(window_, std::max(1, width), std::max(1, height));
+}
+
+int SdlRenderer::CachedTextRuns() const { return texts_ ? texts_->RunCount() : 0; }
+
+int SdlRenderer::LiveTextureCount() const { return textures_ ? textures_->LiveCount() : 0; }
+
+void SdlRenderer::ReleaseTexture(const media::Texture2D* texture) {
+    if (textures_) textures_->Release(texture);
+}
+
+void SdlRenderer::SetColor(const Color& color) {
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+}
+
+void SdlRenderer::DoBeginFrame(int width, int height, const Color& clear) {
+    if (surface_ && (surface_->w != width || surface_->h != height)) {
+        std::string error;
+        if (!MakeSurface(width, height, error)) {
+            Log::Error("SdlRenderer: " + error);
+            return;
+        }
+    }
+    if (!renderer_) return;
+    if (window_) {
+        int lw = 0, lh = 0;
+        SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+        if (lw != width || lh != height) SDL_RenderSetLogicalSize(renderer_, width, height);
+    }
+    clipEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SetColor(clear);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::DoEndFrame() {
+    if (!renderer_) return;
+    SDL_RenderFlush(renderer_);
+    if (window_) SDL_RenderPresent(renderer_);
+    hasFrame_ = true;
+    if (textures_) textures_->Sweep();
+    if (texts_) texts_->EndFrame();
+}
+
+void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
+    if (!renderer_ || clipEmpty_) return;
+    SDL_FRect r{rect.XMin(), static_cast<float>(FrameHeight()) - rect.YMax(), rect.width, rect.height};
+    SetColor(color);
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::DoOutlineRect(const Rect& rect, const Color& color, float thickness) {
+    float tx = std::min(thickness, rect.width * 0.5f);
+    float ty = std::min(thickness, rect.height * 0.5f);
+    float top = static_cast<float>(FrameHeight()) - rect.YMax();
+    SDL_FRect sides[4] = {
+        {rect.x, top, rect.width, ty},
+        {rect.x, top + rect.height - ty, rect.width, ty},
+        {rect.x, top + ty, tx, rect.height - 2.0f * ty},
+        {rect.x + rect.width - tx, top + ty, tx, rect.height - 2.0f * ty},
+    };
+    if (!renderer_ || clipEmpty_) return;
+    SetColor(color);
+    for (const auto& s : sides) {
+        if (s.w > 0.0f && s.h > 0.0f) SDL_RenderFillRectF(renderer_, &s);
+    }
+}
+
+void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
+    if (!renderer_ || clipEmpty_ || !textures_) return;
+    SDL_Texture* tex = textures_->Get(draw.texture);
+    if (!tex) return;
+    const float tw = static_cast<float>(draw.texture->Width());
+    const float th = static_cast<float>(draw.texture->Height());
+    Rect src;
+    if (draw.useUvRect) {
+        float u0 = std::clamp(draw.uvRect.XMin(), 0.0f, 1.0f), u1 = std::clamp(draw.uvRect.XMax(), 0.0f, 1.0f);
+        float v0 = std::clamp(draw.uvRect.YMin(), 0.0f, 1.0f), v1 = std::clamp(draw.uvRect.YMax(), 0.0f, 1.0f);
+        src = Rect::MinMaxRect(u0 * tw, v0 * th, u1 * tw, v1 * th);
+    } else if (draw.source.width == 0.0f || draw.source.height == 0.0f) {
+        src = Rect(0.0f, 0.0f, tw, th);
+    } else {
+        src = Rect::MinMaxRect(std::clamp(draw.source.XMin(), 0.0f, tw), std::clamp(draw.source.YMin(), 0.0f, th),
+                               std::clamp(draw.source.XMax(), 0.0f, tw), std::clamp(draw.source.YMax(), 0.0f, th));
+    }
+    if (!(src.width > 0.0f) || !(src.height > 0.0f)) return;
+
+    SDL_Color tint = ToSdl(draw.tint);
+    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    const Rect& dst = draw.destination;
+    const float frameH = static_cast<float>(FrameHeight());
+    int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
+
+    auto piece = [&](Rect s, Rect d) {
+        if (!(s.width > 0.0f) || !(s.height > 0.0f) || !(d.width > 0.0f) || !(d.height > 0.0f)) return;
+        if (draw.flipX) d.x = dst.x + (dst.XMax() - (d.x + d.width));
+        if (draw.flipY) d.y = dst.y + (dst.YMax() - (d.y + d.height));
+        int sx0 = static_cast<int>(std::lround(s.x)), sx1 = static_cast<int>(std::lround(s.x + s.width));
+        int sy0 = static_cast<int>(std::lround(th - (s.y + s.height))), sy1 = static_cast<int>(std::lround(th - s.y));
+        SDL_Rect sr{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+        SDL_FRect dr{d.x, frameH - (d.y + d.height), d.width, d.height};
+        SDL_RenderCopyExF(renderer_, tex, &sr, &dr, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    };
+
+    const Vector4& b = draw.border;
+    if (b.x <= 0.0f && b.y <= 0.0f && b.z <= 0.0f && b.w <= 0.0f) {
+        piece(src, dst);
+        return;
+    }
+    float l = std::max(0.0f, b.x), bo = std::max(0.0f, b.y), r = std::max(0.0f, b.z), t = std::max(0.0f, b.w);
+    float dl = l * draw.borderScale, dr = r * draw.borderScale, db = bo * draw.borderScale, dt = t * draw.borderScale;
+    // Corners shrink together when the destination is smaller than both borders.
+    if (dl + dr > dst.width && dl + dr > 0.0f) {
+        float k = dst.width / (dl + dr);
+        dl *= k;
+        dr *= k;
+    }
+    if (db + dt > dst.height && db + dt > 0.0f) {
+        float k = dst.height / (db + dt);
+        db *= k;
+        dt *= k;
+    }
+    const float sx[4] = {src.x, src.x + l, src.XMax() - r, src.XMax()};
+    const float sy[4] = {src.y, src.y + bo, src.YMax() - t, src.YMax()};
+    const float dx[4] = {dst.x, dst.x + dl, dst.XMax() - dr, dst.XMax()};
+    const float dy[4] = {dst.y, dst.y + db, dst.YMax() - dt, dst.YMax()};
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 3; ++i) {
+            piece(Rect::MinMaxRect(sx[i], sy[j], sx[i + 1], sy[j + 1]),
+                  Rect::MinMaxRect(dx[i], dy[j], dx[i + 1], dy[j + 1]));
+        }
+    }
+}
+
+void SdlRenderer::DoDrawText(const TextDraw& draw) {
+    if (!renderer_ || clipEmpty_ || !texts_) return;
+    SdlTextCache::Run run = texts_->Get(draw.text, draw.fontSize, draw.style);
+    if (!run.texture) return;
+    SDL_Color c = ToSdl(draw.color);
+    SDL_SetTextureColorMod(run.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(run.texture, c.a);
+    float top = static_cast<float>(FrameHeight()) - (draw.baseline.y + static_cast<float>(run.ascent));
+    SDL_FRect dst{std::round(draw.baseline.x), std::round(top), static_cast<float>(run.width),
+                  static_cast<float>(run.height)};
+    SDL_RenderCopyF(renderer_, run.texture, nullptr, &dst);
+}
+
+TextMetrics SdlRenderer::DoMeasureText(std::string_view text, float fontSize, FontStyle style) {
+    if (!texts_) {
+        TextMetrics none;
+        none.advances.assign(DecodeUtf8(text).size(), 0.0f);
+        return none;
+    }
+    return texts_->Measure(text, fontSize, style);
+}
+
+void SdlRenderer::DoSetClip(const Rect& clip, bool active) {
+    if (!renderer_) return;
+    clipEmpty_ = false;
+    if (!active) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    int x0 = static_cast<int>(std::floor(clip.XMin()));
+    int x1 = static_cast<int>(std::ceil(clip.XMax()));
+    int y0 = static_cast<int>(std::floor(static_cast<float>(FrameHeight()) - clip.YMax()));
+    int y1 = static_cast<int>(std::ceil(static_cast<float>(FrameHeight()) - clip.YMin()));
+    if (x1 <= x0 || y1 <= y0) {
+        clipEmpty_ = true;
+        return;
+    }
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::DoDrawTriangles(std::span<const Vertex> vertices) {
+    if (!renderer_ || clipEmpty_) return;
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices.size());
+    const float frameH = static_cast<float>(FrameHeight());
+    for (const Vertex& v : vertices) {
+        out.push_back(SDL_Vertex{SDL_FPoint{v.position.x, frameH - v.position.y}, ToSdl(v.color), SDL_FPoint{0, 0}});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, out.data(), static_cast<int>(out.size()), nullptr, 0);
+}
+
+std::shared_ptr<media::Texture2D> SdlRenderer::ReadPixels() {
+    if (!surface_ || !renderer_ || (!hasFrame_ && !InFrame())) return nullptr;
+    SDL_RenderFlush(renderer_);
+    const int w = surface_->w, h = surface_->h;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(w) * h * 4);
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    const auto* src = static_cast<const std::uint8_t*>(surface_->pixels);
+    for (int y = 0; y < h; ++y) {
+        std::copy_n(src + static_cast<std::size_t>(y) * surface_->pitch, static_cast<std::size_t>(w) * 4,
+                    bytes.begin() + static_cast<std::ptrdiff_t>(y) * w * 4);
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    auto texture = media::Texture2D::Create(w, h);
+    if (!texture->LoadRawData(bytes)) return nullptr;
+    texture->name = "frame";
+    return texture;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/renderer.h"
+#include "engine/render/renderer_factory.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine::render {
+
+class SdlTextCache;
+class SdlTextureCache;
+
+// The SDL2 backend: draws through an SDL renderer either into a window ("sdl-window")
+// or into a software surface in memory ("sdl-offscreen", which needs no display and
+// keeps its pixels for ReadPixels/SaveFrame). Text comes from SDL_ttf with the fonts of
+// RendererOptions.
+class SdlRenderer final : public Renderer {
+public:
+    // nullptr with the reason in `error` (no display, no font, ...).
+    static std::unique_ptr<SdlRenderer> CreateWindowed(const RendererOptions& options, std::string& error);
+    static std::unique_ptr<SdlRenderer> CreateOffscreen(const RendererOptions& options, std::string& error);
+    ~SdlRenderer() override;
+
+    std::string_view Name() const override { return window_ ? "sdl-window" : "sdl-offscreen"; }
+    bool HasPixels() const override { return surface_ != nullptr; }
+    std::shared_ptr<media::Texture2D> ReadPixels() override;
+    int LiveTextureCount() const override;
+    void ReleaseTexture(const media::Texture2D* texture) override;
+
+    // The window (nullptr offscreen); the host resizes it when the orientation turns.
+    SDL_Window* window() const { return window_; }
+    // Window pixels per frame pixel are set so the frame fills the window (letterboxed).
+    void SetWindowSize(int width, int height);
+    // Run textures held by the text cache (tests of the cache).
+    int CachedTextRuns() const;
+
+protected:
+    void DoBeginFrame(int width, int height, const Color& clear) override;
+    void DoEndFrame() override;
+    void DoFillRect(const Rect& rect, const Color& color) override;
+    void DoOutlineRect(const Rect& rect, const Color& color, float thickness) override;
+    void DoDrawTexture(const TextureDraw& draw) override;
+    void DoDrawText(const TextDraw& draw) override;
+    TextMetrics DoMeasureText(std::string_view text, float fontSize, FontStyle style) override;
+    void DoSetClip(const Rect& clip, bool active) override;
+    void DoDrawTriangles(std::span<const Vertex> vertices) override;
+
+private:
+    SdlRenderer() = default;
+    [[nodiscard]] bool StartCaches(const RendererOptions& options, std::string& error);
+    [[nodiscard]] bool MakeSurface(int width, int height, std::string& error);
+    void SetColor(const Color& color);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool videoInit_ = false;
+    bool clipEmpty_ = false;
+    bool hasFrame_ = false;
+    RendererOptions options_;
+    std::unique_ptr<SdlTextureCache> textures_;
+    std::unique_ptr<SdlTextCache> texts_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,154 @@
+#include "engine/render/sdl/sdl_text_cache.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace engine::render {
+
+std::string EncodeUtf8(const std::vector<char32_t>& codePoints) {
+    std::string out;
+    out.reserve(codePoints.size());
+    for (char32_t c : codePoints) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::array<std::string, 4> fontPaths)
+    : renderer_(renderer), paths_(std::move(fontPaths)) {}
+
+SdlTextCache::~SdlTextCache() {
+    for (auto& [key, e] : runs_) {
+        if (e.run.texture) SDL_DestroyTexture(e.run.texture);
+    }
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    if (ttfInit_) TTF_Quit();
+}
+
+bool SdlTextCache::Open(std::string& error) {
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start the font library: ") + TTF_GetError();
+        return false;
+    }
+    ttfInit_ = true;
+    if (!Font(FontStyle::Normal, 16)) {
+        error = "cannot open the font \"" + paths_[0] + "\": " + TTF_GetError();
+        return false;
+    }
+    return true;
+}
+
+int SdlTextCache::PixelSize(float fontSize) { return std::clamp(static_cast<int>(std::lround(fontSize)), 1, 1000); }
+
+TTF_Font* SdlTextCache::Font(FontStyle style, int pixelSize) {
+    auto key = std::make_pair(static_cast<int>(style), pixelSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    if (static_cast<int>(fonts_.size()) >= kMaxFonts) {
+        // Run textures stay valid without their font; only the font handles go.
+        for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+        fonts_.clear();
+    }
+    const std::string& path = paths_[static_cast<int>(style)];
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font && style != FontStyle::Normal) {
+        // A missing style file falls back to the regular face drawn with a synthetic style.
+        font = TTF_OpenFont(paths_[0].c_str(), pixelSize);
+        if (font) {
+            int s = TTF_STYLE_NORMAL;
+            if (style == FontStyle::Bold || style == FontStyle::BoldItalic) s |= TTF_STYLE_BOLD;
+            if (style == FontStyle::Italic || style == FontStyle::BoldItalic) s |= TTF_STYLE_ITALIC;
+            TTF_SetFontStyle(font, s);
+        }
+    }
+    if (!font) return nullptr;
+    TTF_SetFontKerning(font, 0);
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    fonts_[key] = font;
+    return font;
+}
+
+TextMetrics SdlTextCache::Measure(std::string_view text, float fontSize, FontStyle style) {
+    TextMetrics m;
+    auto codePoints = DecodeUtf8(text);
+    TTF_Font* font = Font(style, PixelSize(fontSize));
+    if (!font) {
+        m.advances.assign(codePoints.size(), 0.0f);
+        return m;
+    }
+    m.lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+    m.ascent = static_cast<float>(TTF_FontAscent(font));
+    m.descent = static_cast<float>(-TTF_FontDescent(font));
+    m.advances.reserve(codePoints.size());
+    for (char32_t c : codePoints) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+        m.advances.push_back(static_cast<float>(advance));
+    }
+    return m;
+}
+
+SdlTextCache::Run SdlTextCache::Get(std::string_view text, float fontSize, FontStyle style) {
+    int size = PixelSize(fontSize);
+    std::string clean = EncodeUtf8(DecodeUtf8(text));
+    auto key = std::make_tuple(static_cast<int>(style), size, clean);
+    auto it = runs_.find(key);
+    if (it != runs_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.run;
+    }
+    TTF_Font* font = Font(style, size);
+    if (!font) return {};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, clean.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return {};
+    Run run;
+    run.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    run.width = surface->w;
+    run.height = surface->h;
+    run.ascent = TTF_FontAscent(font);
+    SDL_FreeSurface(surface);
+    if (!run.texture) return {};
+    SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
+    if (static_cast<int>(runs_.size()) >= kMaxRuns) {
+        auto oldest = std::min_element(runs_.begin(), runs_.end(),
+                                       [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        if (oldest->second.run.texture) SDL_DestroyTexture(oldest->second.run.texture);
+        runs_.erase(oldest);
+    }
+    runs_[key] = RunEntry{run, frame_};
+    return run;
+}
+
+void SdlTextCache::EndFrame() {
+    ++frame_;
+    for (auto it = runs_.begin(); it != runs_.end();) {
+        if (frame_ - it->second.lastUsed > static_cast<std::uint64_t>(kMaxIdleFrames)) {
+            if (it->second.run.texture) SDL_DestroyTexture(it->second.run.texture);
+            it = runs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::render

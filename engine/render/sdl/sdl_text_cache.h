@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "engine/render/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::render {
+
+// Fonts by style and pixel size, and textures of drawn runs (white, tinted when drawn),
+// for one SDL renderer. Kerning is off so a run's width is the sum of its advances.
+// Run textures not drawn for kMaxIdleFrames frames are dropped, and so are the oldest
+// ones past kMaxRuns.
+class SdlTextCache {
+public:
+    static constexpr int kMaxRuns = 1024;
+    static constexpr int kMaxIdleFrames = 120;
+    static constexpr int kMaxFonts = 48;
+
+    // Font files for Normal, Bold, Italic, BoldItalic.
+    SdlTextCache(SDL_Renderer* renderer, std::array<std::string, 4> fontPaths);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    // False with the reason when the regular font cannot be opened.
+    [[nodiscard]] bool Open(std::string& error);
+
+    TextMetrics Measure(std::string_view text, float fontSize, FontStyle style);
+
+    struct Run {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        int ascent = 0;
+    };
+    // The texture of a run (nullptr for a run of nothing visible or on failure).
+    Run Get(std::string_view text, float fontSize, FontStyle style);
+    // Called once per frame: ages and drops idle runs.
+    void EndFrame();
+    int RunCount() const { return static_cast<int>(runs_.size()); }
+
+private:
+    TTF_Font* Font(FontStyle style, int pixelSize);
+    static int PixelSize(float fontSize);
+
+    struct RunEntry {
+        Run run;
+        std::uint64_t lastUsed = 0;
+    };
+    SDL_Renderer* renderer_;
+    std::array<std::string, 4> paths_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<int, int, std::string>, RunEntry> runs_;
+    std::uint64_t frame_ = 0;
+    bool ttfInit_ = false;
+};
+
+// Re-encodes code points as UTF-8 (the form the font library is given).
+std::string EncodeUtf8(const std::vector<char32_t>& codePoints);
+
+}  // namespace engine::render

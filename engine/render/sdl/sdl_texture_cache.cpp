@@ -1,0 +1,70 @@
+#include "engine/render/sdl/sdl_texture_cache.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/media/texture2d.h"
+
+namespace engine::render {
+
+SdlTextureCache::~SdlTextureCache() { Clear(); }
+
+SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const media::Texture2D>& texture) {
+    if (!texture || !texture->IsReadable()) return nullptr;
+    const media::Texture2D* key = texture.get();
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        Entry& e = it->second;
+        // The same address with another texture: the old one died and its memory was reused.
+        bool same = !e.texture.expired() && e.texture.lock() == texture;
+        if (same && e.version == texture->Version() && e.upload) return e.upload;
+        if (e.upload) SDL_DestroyTexture(e.upload);
+        entries_.erase(it);
+    }
+    SDL_Texture* upload = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                            texture->Width(), texture->Height());
+    if (!upload) {
+        Log::Error(std::string("SdlRenderer: cannot upload texture \"") + texture->name + "\": " + SDL_GetError());
+        return nullptr;
+    }
+    auto bytes = texture->RawData();
+    SDL_UpdateTexture(upload, nullptr, bytes.data(), texture->Width() * media::Texture2D::kBytesPerPixel);
+    SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(upload, texture->filterMode == media::FilterMode::Point ? SDL_ScaleModeNearest
+                                                                                      : SDL_ScaleModeLinear);
+    entries_[key] = Entry{texture, texture->Version(), upload};
+    return upload;
+}
+
+void SdlTextureCache::Release(const media::Texture2D* texture) {
+    auto it = entries_.find(texture);
+    if (it == entries_.end()) return;
+    if (it->second.upload) SDL_DestroyTexture(it->second.upload);
+    entries_.erase(it);
+}
+
+void SdlTextureCache::Sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.texture.expired()) {
+            if (it->second.upload) SDL_DestroyTexture(it->second.upload);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlTextureCache::Clear() {
+    for (auto& [key, e] : entries_) {
+        if (e.upload) SDL_DestroyTexture(e.upload);
+    }
+    entries_.clear();
+}
+
+int SdlTextureCache::LiveCount() const {
+    int n = 0;
+    for (const auto& [key, e] : entries_) n += e.texture.expired() ? 0 : 1;
+    return n;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::media {
+class Texture2D;
+}
+
+namespace engine::render {
+
+// Uploads of engine textures to one SDL renderer, keyed by texture identity. An upload is
+// made again when the texture's pixels change (its version moves) and dropped when the
+// texture dies (Sweep) or is released. Unreadable textures have no pixels to upload.
+class SdlTextureCache {
+public:
+    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    // The upload for `texture`, made now if needed; nullptr when it cannot be made.
+    SDL_Texture* Get(const std::shared_ptr<const media::Texture2D>& texture);
+    void Release(const media::Texture2D* texture);
+    // Drops uploads of textures that died.
+    void Sweep();
+    void Clear();
+    int LiveCount() const;
+
+private:
+    struct Entry {
+        std::weak_ptr<const media::Texture2D> texture;
+        std::uint64_t version = 0;
+        SDL_Texture* upload = nullptr;
+    };
+    SDL_Renderer* renderer_;
+    std::unordered_map<const media::Texture2D*, Entry> entries_;
+};
+
+}  // namespace engine::render
