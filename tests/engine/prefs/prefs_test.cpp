@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -226,6 +228,24 @@ TEST_F(PrefsTest, ReadingWithAnotherTypeReturnsTheDefault) {
     EXPECT_EQ(reloaded.GetInt("i", -1), -1);
     EXPECT_EQ(reloaded.GetString("i"), "now text");
     EXPECT_EQ(reloaded.GetFloat("f"), 2.5f);
+}
+
+TEST_F(PrefsTest, ValuesJsonCannotHoldStillSave) {
+    {
+        Prefs prefs(dir_);
+        prefs.SetFloat("nan", std::nanf(""));
+        prefs.SetFloat("inf", HUGE_VALF);
+        prefs.SetString("bytes", "ok\xff\xfe");
+        prefs.SetInt("kept", 9);
+        EXPECT_TRUE(std::isnan(prefs.GetFloat("nan")));
+        ASSERT_TRUE(prefs.Save());
+    }
+    Prefs reloaded(dir_);
+    EXPECT_FLOAT_EQ(reloaded.GetFloat("nan", 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(reloaded.GetFloat("inf", 1.0f), 1.0f);
+    EXPECT_EQ(reloaded.GetString("bytes"), "ok\xef\xbf\xbd\xef\xbf\xbd");
+    EXPECT_EQ(reloaded.GetInt("kept"), 9);
+    EXPECT_TRUE(log_.empty());
 }
 
 TEST_F(PrefsTest, DeleteKeyAndDeleteAllPersist) {
