@@ -23,7 +23,7 @@ int SaturateToInt(float v) {
 }  // namespace
 
 float Mathf::Abs(float v) { return std::fabs(v); }
-int Mathf::Abs(int v) { return v == INT_MIN ? INT_MAX : (v < 0 ? -v : v); }
+int Mathf::AbsInt(int v) { return v == INT_MIN ? INT_MAX : (v < 0 ? -v : v); }
 
 float Mathf::Min(std::initializer_list<float> values) {
     if (values.size() == 0) {
@@ -48,16 +48,6 @@ float Mathf::Max(std::initializer_list<float> values) {
 }
 
 float Mathf::Clamp(float value, float min, float max) {
-    if (value < min) {
-        return min;
-    }
-    if (value > max) {
-        return max;
-    }
-    return value;
-}
-
-int Mathf::Clamp(int value, int min, int max) {
     if (value < min) {
         return min;
     }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <concepts>
 #include <initializer_list>
 #include <limits>
 
 namespace engine {
 
 // Scalar helpers in single precision. Angles are in degrees unless a name says radians.
+// The int forms of Abs, Min, Max and Clamp take only ints, so mixed calls such as
+// Clamp(someFloat, 0, 1) use the float form.
 class Mathf {
 public:
     static constexpr float kPI = 3.14159265358979f;
@@ -17,19 +20,23 @@ public:
     static constexpr float kNegativeInfinity = -std::numeric_limits<float>::infinity();
 
     static float Abs(float v);
-    static int Abs(int v);
+    template <std::same_as<int> T>
+    static int Abs(T v) { return AbsInt(v); }
     static float Min(float a, float b) { return a < b ? a : b; }
-    static int Min(int a, int b) { return a < b ? a : b; }
+    template <std::same_as<int> T>
+    static int Min(T a, T b) { return a < b ? a : b; }
     // An empty list gives 0.
     static float Min(std::initializer_list<float> values);
     static float Max(float a, float b) { return a > b ? a : b; }
-    static int Max(int a, int b) { return a > b ? a : b; }
+    template <std::same_as<int> T>
+    static int Max(T a, T b) { return a > b ? a : b; }
     static float Max(std::initializer_list<float> values);
     // 1 for zero and positive values, -1 for negative ones.
     static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 
     static float Clamp(float value, float min, float max);
-    static int Clamp(int value, int min, int max);
+    template <std::same_as<int> T>
+    static int Clamp(T value, T min, T max) { return value < min ? min : (value > max ? max : value); }
     static float Clamp01(float value);
 
     static float Sqrt(float v);
@@ -87,6 +94,9 @@ public:
     static bool IsPowerOfTwo(int value);
     static int NextPowerOfTwo(int value);
     static int ClosestPowerOfTwo(int value);
+
+private:
+    static int AbsInt(int v);
 };
 
 }  // namespace engine

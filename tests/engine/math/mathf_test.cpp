@@ -157,3 +157,19 @@ TEST(Mathf, ClampSignMinMax) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Mathf, MixedIntAndFloatArgumentsUseTheFloatForms) {
+    float f = 0.75f;
+    EXPECT_FLOAT_EQ(engine::Mathf::Clamp(f, 0, 1), 0.75f);
+    EXPECT_FLOAT_EQ(engine::Mathf::Clamp(2.5f, 0, 1), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Mathf::Max(f, 1), 1.0f);
+    EXPECT_FLOAT_EQ(engine::Mathf::Min(0, f), 0.0f);
+    EXPECT_EQ(engine::Mathf::Clamp(5, 0, 3), 3);
+    EXPECT_EQ(engine::Mathf::Max(2, 7), 7);
+    EXPECT_EQ(engine::Mathf::Abs(-4), 4);
+    EXPECT_FLOAT_EQ(engine::Mathf::Abs(-4.5f), 4.5f);
+}
+
+}  // namespace
