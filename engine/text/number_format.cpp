@@ -72,7 +72,7 @@ std::optional<Float> ParseReal(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.empty()) {
+    if (text.empty() || text.front() == '+' || text.front() == '-') {
         return std::nullopt;
     }
     if (EqualsNoCase(text, "infinity")) {

@@ -26,7 +26,11 @@ bool InRange(char32_t cp) {
 }  // namespace
 
 char32_t TextCase::ToUpper(char32_t cp) {
-    return InRange(cp) ? static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(cp))) : cp;
+    // U+00DF has no simple upper-case mapping in the Unicode data; utf8proc gives U+1E9E.
+    if (!InRange(cp) || cp == 0xDF) {
+        return cp;
+    }
+    return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(cp)));
 }
 
 char32_t TextCase::ToLower(char32_t cp) {
