@@ -93,15 +93,6 @@ void PrintTo(FilterMode mode, std::ostream* os) {
     *os << ToString(mode);
 }
 
-std::string ToString(const Rgba32& pixel) {
-    return "RGBA(" + std::to_string(pixel.r) + ", " + std::to_string(pixel.g) + ", " + std::to_string(pixel.b) +
-           ", " + std::to_string(pixel.a) + ")";
-}
-
-void PrintTo(const Rgba32& pixel, std::ostream* os) {
-    *os << ToString(pixel);
-}
-
 Texture2D::Texture2D(int width, int height)
     : width_(ClampDimension(width)), height_(ClampDimension(height)), pixels_(ByteCount(width_, height_), 0) {
     gLiveTextures.fetch_add(1, std::memory_order_relaxed);
@@ -147,7 +138,7 @@ std::size_t Texture2D::Index(int x, int y) const {
            kBytesPerPixel;
 }
 
-Rgba32 Texture2D::GetPixel32(int x, int y) const {
+Color32 Texture2D::GetPixel32(int x, int y) const {
     if (!readable_) {
         Log::Error("Texture2D::GetPixel32: texture '" + name + "' is not readable; keep it readable to read pixels");
         return {};
@@ -158,7 +149,7 @@ Rgba32 Texture2D::GetPixel32(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-void Texture2D::SetPixel32(int x, int y, Rgba32 pixel) {
+void Texture2D::SetPixel32(int x, int y, Color32 pixel) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return;
     }
@@ -170,8 +161,8 @@ void Texture2D::SetPixel32(int x, int y, Rgba32 pixel) {
     ++version_;
 }
 
-std::vector<Rgba32> Texture2D::GetPixels32() const {
-    std::vector<Rgba32> out(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+std::vector<Color32> Texture2D::GetPixels32() const {
+    std::vector<Color32> out(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     if (!readable_) {
         Log::Error("Texture2D::GetPixels32: texture '" + name + "' is not readable; keep it readable to read pixels");
         return out;
@@ -183,7 +174,25 @@ std::vector<Rgba32> Texture2D::GetPixels32() const {
     return out;
 }
 
-bool Texture2D::SetPixels32(std::span<const Rgba32> pixels) {
+Color Texture2D::GetPixel(int x, int y) const {
+    return GetPixel32(x, y);
+}
+
+void Texture2D::SetPixel(int x, int y, const Color& color) {
+    SetPixel32(x, y, Color32(color));
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+    const std::vector<Color32> pixels = GetPixels32();
+    return std::vector<Color>(pixels.begin(), pixels.end());
+}
+
+bool Texture2D::SetPixels(std::span<const Color> colors) {
+    std::vector<Color32> pixels(colors.begin(), colors.end());
+    return SetPixels32(pixels);
+}
+
+bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
     if (pixels.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
         Log::Error("Texture2D::SetPixels32: " + std::to_string(pixels.size()) + " pixels given for a " +
                    std::to_string(width_) + "x" + std::to_string(height_) + " texture; pass width x height pixels");
@@ -200,7 +209,7 @@ bool Texture2D::SetPixels32(std::span<const Rgba32> pixels) {
     return true;
 }
 
-void Texture2D::Fill(Rgba32 pixel) {
+void Texture2D::Fill(Color32 pixel) {
     for (std::size_t i = 0; i < pixels_.size(); i += kBytesPerPixel) {
         pixels_[i] = pixel.r;
         pixels_[i + 1] = pixel.g;

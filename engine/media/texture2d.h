@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/color.h"
+#include "engine/math/color32.h"
+
 namespace engine::media {
 
 // How a texture is sampled when it is drawn or scaled.
@@ -18,18 +21,6 @@ enum class FilterMode {
 
 std::string ToString(FilterMode mode);
 void PrintTo(FilterMode mode, std::ostream* os);
-
-// One RGBA32 pixel, 0..255 per channel.
-struct Rgba32 {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 0;
-    bool operator==(const Rgba32&) const = default;
-};
-
-std::string ToString(const Rgba32& pixel);
-void PrintTo(const Rgba32& pixel, std::ostream* os);
 
 // An RGBA32 picture held in memory. Shared through std::shared_ptr (sprites, caches and
 // UI images hold the same texture). Rows are stored top row first, as pictures are
@@ -70,15 +61,19 @@ public:
     [[nodiscard]] bool LoadImage(std::span<const std::uint8_t> bytes);
 
     // Out-of-range coordinates are clamped to the edge (as a clamped sampler does).
-    Rgba32 GetPixel32(int x, int y) const;
-    // Out-of-range coordinates are ignored.
-    void SetPixel32(int x, int y, Rgba32 pixel);
+    Color32 GetPixel32(int x, int y) const;
+    Color GetPixel(int x, int y) const;
+    // Out-of-range coordinates are ignored. Colour components are clamped to 0..1.
+    void SetPixel32(int x, int y, Color32 pixel);
+    void SetPixel(int x, int y, const Color& color);
     // Width x height pixels, top row first.
-    std::vector<Rgba32> GetPixels32() const;
-    // Needs exactly width x height pixels; returns false and changes nothing otherwise.
-    [[nodiscard]] bool SetPixels32(std::span<const Rgba32> pixels);
+    std::vector<Color32> GetPixels32() const;
+    std::vector<Color> GetPixels() const;
+    // Need exactly width x height pixels; return false and change nothing otherwise.
+    [[nodiscard]] bool SetPixels32(std::span<const Color32> pixels);
+    [[nodiscard]] bool SetPixels(std::span<const Color> colors);
     // Fills every pixel.
-    void Fill(Rgba32 pixel);
+    void Fill(Color32 pixel);
 
     // The raw RGBA bytes, top row first (width x height x 4); empty when unreadable.
     std::span<const std::uint8_t> RawData() const;

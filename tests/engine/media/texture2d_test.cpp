@@ -35,8 +35,8 @@ TEST(Texture2D, NewTextureIsTransparentBlackAndSizesAreClamped) {
     EXPECT_EQ(t->Width(), 3);
     EXPECT_EQ(t->Height(), 2);
     EXPECT_TRUE(t->IsReadable());
-    for (const Rgba32& p : t->GetPixels32()) {
-        EXPECT_EQ(p, (Rgba32{0, 0, 0, 0}));
+    for (const Color32& p : t->GetPixels32()) {
+        EXPECT_EQ(p, (Color32{0, 0, 0, 0}));
     }
     auto tiny = Texture2D::Create(0, -5);
     EXPECT_EQ(tiny->Width(), 1);
@@ -49,25 +49,44 @@ TEST(Texture2D, PixelAccessClampsReadsAndIgnoresWritesOutside) {
     t->SetPixel32(1, 1, {9, 9, 9, 9});
     t->SetPixel32(5, 0, {7, 7, 7, 7});
     t->SetPixel32(-1, 0, {7, 7, 7, 7});
-    EXPECT_EQ(t->GetPixel32(0, 0), (Rgba32{1, 2, 3, 4}));
-    EXPECT_EQ(t->GetPixel32(-3, -3), (Rgba32{1, 2, 3, 4}));
-    EXPECT_EQ(t->GetPixel32(10, 10), (Rgba32{9, 9, 9, 9}));
-    EXPECT_EQ(t->GetPixels32()[3], (Rgba32{9, 9, 9, 9}));
+    EXPECT_EQ(t->GetPixel32(0, 0), (Color32{1, 2, 3, 4}));
+    EXPECT_EQ(t->GetPixel32(-3, -3), (Color32{1, 2, 3, 4}));
+    EXPECT_EQ(t->GetPixel32(10, 10), (Color32{9, 9, 9, 9}));
+    EXPECT_EQ(t->GetPixels32()[3], (Color32{9, 9, 9, 9}));
     EXPECT_EQ(t->RawData().size(), 16u);
     EXPECT_EQ(t->RawData()[0], 1);
+}
+
+TEST(Texture2D, ColorAccessConvertsToBytes) {
+    auto t = Texture2D::Create(2, 1);
+    t->SetPixel(0, 0, Color(1.0f, 0.5f, 0.0f, 1.0f));
+    t->SetPixel(1, 0, Color(2.0f, -1.0f, 0.2f, 0.0f));  // out-of-range components clamp
+    EXPECT_EQ(t->GetPixel32(0, 0), (Color32{255, 128, 0, 255}));
+    EXPECT_EQ(t->GetPixel32(1, 0), (Color32{255, 0, 51, 0}));
+    const Color c = t->GetPixel(0, 0);
+    EXPECT_FLOAT_EQ(c.r, 1.0f);
+    EXPECT_FLOAT_EQ(c.g, 128.0f / 255.0f);
+    EXPECT_FLOAT_EQ(c.a, 1.0f);
+    const std::vector<Color> colors = {Color::Red(), Color::Clear()};
+    ASSERT_TRUE(t->SetPixels(colors));
+    EXPECT_EQ(t->GetPixels(), colors);
+    media_test::LogCapture log;
+    EXPECT_FALSE(t->SetPixels(std::vector<Color>(3, Color::White())));
+    EXPECT_EQ(t->GetPixels(), colors);
+    EXPECT_EQ(log.entries.size(), 1u);
 }
 
 TEST(Texture2D, SetPixelsNeedsTheExactCount) {
     auto t = Texture2D::Create(2, 1);
     const std::uint64_t before = t->Version();
     media_test::LogCapture log;
-    std::vector<Rgba32> three(3, Rgba32{1, 1, 1, 1});
+    std::vector<Color32> three(3, Color32{1, 1, 1, 1});
     EXPECT_FALSE(t->SetPixels32(three));
     EXPECT_EQ(t->Version(), before);
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].level, LogLevel::Error);
     EXPECT_NE(log.entries[0].message.find("3 pixels given for a 2x1 texture"), std::string::npos);
-    std::vector<Rgba32> two = {{1, 2, 3, 4}, {5, 6, 7, 8}};
+    std::vector<Color32> two = {{1, 2, 3, 4}, {5, 6, 7, 8}};
     EXPECT_TRUE(t->SetPixels32(two));
     EXPECT_GT(t->Version(), before);
     EXPECT_EQ(t->GetPixels32(), two);
@@ -75,7 +94,7 @@ TEST(Texture2D, SetPixelsNeedsTheExactCount) {
     EXPECT_FALSE(t->LoadRawData(raw));
     raw.resize(8, 0);
     EXPECT_TRUE(t->LoadRawData(raw));
-    EXPECT_EQ(t->GetPixel32(1, 0), (Rgba32{0, 0, 0, 0}));
+    EXPECT_EQ(t->GetPixel32(1, 0), (Color32{0, 0, 0, 0}));
 }
 
 TEST(Texture2D, PngRoundTripIsExact) {
@@ -102,7 +121,7 @@ TEST(Texture2D, JpegRoundTripIsClose) {
     auto original = Texture2D::Create(32, 16);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 32; ++x) {
-            original->SetPixel32(x, y, x < 16 ? Rgba32{200, 30, 30, 255} : Rgba32{20, 60, 220, 255});
+            original->SetPixel32(x, y, x < 16 ? Color32{200, 30, 30, 255} : Color32{20, 60, 220, 255});
         }
     }
     for (int quality : {75, 100}) {
@@ -156,7 +175,7 @@ TEST(Texture2D, UnreadableTextureEncodesToNothing) {
     EXPECT_TRUE(t->EncodeForExtension("png").empty());
     EXPECT_TRUE(t->RawData().empty());
     media_test::LogCapture log;
-    EXPECT_EQ(t->GetPixel32(0, 0), (Rgba32{}));
+    EXPECT_EQ(t->GetPixel32(0, 0), (Color32{}));
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_NE(log.entries[0].message.find("is not readable"), std::string::npos);
 }
@@ -249,8 +268,8 @@ TEST(Texture2D, BilinearScaleBlendsNeighbours) {
     auto solid = Texture2D::Create(5, 7);
     solid->Fill({12, 34, 56, 78});
     solid->Scale(2, 3, FilterMode::Bilinear);
-    for (const Rgba32& p : solid->GetPixels32()) {
-        EXPECT_EQ(p, (Rgba32{12, 34, 56, 78}));
+    for (const Color32& p : solid->GetPixels32()) {
+        EXPECT_EQ(p, (Color32{12, 34, 56, 78}));
     }
 }
 
