@@ -41,15 +41,15 @@ struct TextureDraw {
     std::shared_ptr<const media::Texture2D> texture;
     // The part of the texture used, in texture pixels with the origin at the texture's
     // bottom-left corner. A rectangle with zero width or height means the whole texture.
-    Rect source;
+    Rect source{};
     // Where it lands on the frame.
-    Rect destination;
+    Rect destination{};
     // Multiplied with every texel.
     Color tint = Color::White();
     // 9-slice borders in texture pixels: x = left, y = bottom, z = right, w = top. All zero
     // stretches the whole source; otherwise the corners keep their size (times borderScale)
     // and the edges and the centre stretch.
-    Vector4 border;
+    Vector4 border{};
     // Frame pixels per border pixel (a canvas scale factor or a sprite's pixels per unit ratio).
     float borderScale = 1.0f;
     // When useUvRect is set the source is uvRect in normalised texture coordinates
@@ -70,7 +70,7 @@ struct TextDraw {
     FontStyle style = FontStyle::Normal;
     Color color = Color::Black();
     // The left end of the baseline.
-    Vector2 baseline;
+    Vector2 baseline{};
 };
 
 // The horizontal layout of a run, for wrapping, alignment and underlines.
@@ -88,7 +88,7 @@ struct TextMetrics {
 
 // One corner of a flat-shaded triangle, in frame pixels.
 struct Vertex {
-    Vector2 position;
+    Vector2 position{};
     Color color = Color::White();
 };
 
