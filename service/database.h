@@ -55,6 +55,9 @@ private:
     void BindOne(int index, const char* value) { BindOne(index, std::string(value)); }
     void BindOne(int index, std::string_view value) { BindOne(index, std::string(value)); }
     void BindOne(int index, SqlNull);
+    void BindOne(int index, const std::optional<int64_t>& value) {
+        if (value) BindOne(index, *value); else BindOne(index, SqlNull{});
+    }
     void BindBlob(int index, std::string_view value);
     friend class Database;
 

@@ -48,8 +48,14 @@ bool MediaStore::IsSafeName(std::string_view name) {
 }
 
 std::string MediaStore::Store(std::string_view bytes) {
+    std::string name = RandomToken(20) + ExtensionFor(ContentTypeOf(bytes));
+    StoreNamed(name, bytes);
+    return name;
+}
+
+void MediaStore::StoreNamed(const std::string& name, std::string_view bytes) {
+    if (!IsSafeName(name)) throw DatabaseError("unsafe media name");
     std::string type = ContentTypeOf(bytes);
-    std::string name = RandomToken(20) + ExtensionFor(type);
     if (folder_.empty()) {
         db_.Run("INSERT INTO media(name, content_type, size) VALUES (?, ?, ?)", name, type,
                 static_cast<int64_t>(bytes.size()));
@@ -69,7 +75,6 @@ std::string MediaStore::Store(std::string_view bytes) {
         db_.Run("INSERT INTO media(name, content_type, size) VALUES (?, ?, ?)", name, type,
                 static_cast<int64_t>(bytes.size()));
     }
-    return name;
 }
 
 std::optional<MediaItem> MediaStore::Load(const std::string& name) const {

@@ -23,6 +23,8 @@ public:
 
     // Gives the new item's file name.
     std::string Store(std::string_view bytes);
+    // Stores under a fixed safe name (seed pictures that records name by convention).
+    void StoreNamed(const std::string& name, std::string_view bytes);
     std::optional<MediaItem> Load(const std::string& name) const;
     // Files written since the last call are removed again (their request failed) or kept.
     void DiscardPending();

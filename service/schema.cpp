@@ -82,6 +82,7 @@ CREATE INDEX IF NOT EXISTS reflections_by_resource ON reflections(resource_id);
 CREATE TABLE IF NOT EXISTS assignments (
   id INTEGER PRIMARY KEY, assigner_id INTEGER NOT NULL REFERENCES users(id), class_id INTEGER NOT NULL DEFAULT 0,
   resource_id INTEGER NOT NULL DEFAULT 0, is_spark INTEGER NOT NULL, assignment_type INTEGER NOT NULL DEFAULT 0,
+  game INTEGER NOT NULL DEFAULT 0,
   title TEXT NOT NULL DEFAULT '', message TEXT NOT NULL DEFAULT '', due_date TEXT NOT NULL DEFAULT '',
   created_at TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS assignment_students (

@@ -1,0 +1,273 @@
+#include "service/seeder.h"
+
+#include "service/call_context.h"
+#include "service/crypto.h"
+#include "service/database.h"
+#include "service/game_catalog.h"
+#include "service/media_store.h"
+#include "service/media_synth.h"
+
+namespace zeltor::service {
+
+namespace {
+
+struct SeedAnswer {
+    std::string text;
+    bool correct;
+};
+
+struct SeedQuestion {
+    std::string title, description;
+    std::vector<SeedAnswer> answers;
+};
+
+const std::vector<std::string> kWordsEn = {"cat", "dog", "sun", "tree", "fish", "bird",
+                                           "apple", "house", "green", "water", "cloud", "river"};
+const std::vector<std::string> kWordsEs = {"gato", "perro", "sol", "arbol", "pez", "casa",
+                                           "agua", "nube", "rio", "verde", "luna", "flor"};
+
+uint32_t Colour(int n) {
+    static const uint32_t colours[] = {0xE53935, 0x1E88E5, 0x43A047, 0xFDD835, 0x8E24AA, 0xFB8C00, 0x00ACC1};
+    return colours[n % 7];
+}
+
+// Questions shaped for each game: spelling words for Noosle (first answer) and Letterhive
+// (description), letters for Scriblet, four answers for Quizmore, math for Tickrush and a
+// mix of right and wrong answers for the others.
+std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int count) {
+    const auto& words = spanish ? kWordsEs : kWordsEn;
+    std::vector<SeedQuestion> out;
+    for (int i = 0; i < count; ++i) {
+        SeedQuestion q;
+        const std::string& word = words[(i + variant * 3) % words.size()];
+        int a = 1 + (i + variant) % 9, b = 2 + (i * 3 + variant) % 7;
+        std::string sum = std::to_string(a + b);
+        std::string ask = spanish ? "¿Cuánto es " + std::to_string(a) + " + " + std::to_string(b) + "?"
+                                  : "What is " + std::to_string(a) + " + " + std::to_string(b) + "?";
+        switch (game) {
+            case 2:  // noosle
+                q.title = spanish ? "Adivina la palabra" : "Guess the word";
+                q.description = word;
+                q.answers = {{word, true}};
+                break;
+            case 15:  // letterhive
+                q.title = spanish ? "Deletrea la palabra" : "Spell the word";
+                q.description = word;
+                q.answers = {{word, true}};
+                break;
+            case 4: {  // scriblet
+                std::string letter(1, static_cast<char>('A' + (i + variant) % 26));
+                q.title = letter;
+                q.description = spanish ? "Traza la letra " + letter : "Trace the letter " + letter;
+                q.answers = {{letter, true}};
+                break;
+            }
+            case 3:  // quizmore
+                q.title = ask;
+                q.description = spanish ? "Elige la respuesta correcta" : "Choose the right answer";
+                q.answers = {{sum, true},
+                             {std::to_string(a + b + 1), false},
+                             {std::to_string(a + b + 2), false},
+                             {std::to_string(a + b > 2 ? a + b - 1 : a + b + 3), false}};
+                break;
+            default:
+                q.title = ask;
+                q.description = spanish ? "Atrapa las respuestas correctas" : "Catch the right answers";
+                q.answers = {{sum, true},
+                             {std::to_string(a + b + 1), false},
+                             {std::to_string(a + b + 3), false},
+                             {std::to_string(a * 10 + b), false}};
+                if (game != 11) q.answers.push_back({std::to_string(b + a), true});
+                break;
+        }
+        out.push_back(std::move(q));
+    }
+    return out;
+}
+
+int64_t AddUser(Database& db, int64_t id, const Account& account, const std::string& group, const std::string& first,
+                const std::string& last, int64_t grade, int64_t school, const std::string& avatar,
+                const std::string& now) {
+    db.Run(
+        "INSERT INTO users(id, username, password_hash, grp, first_name, last_name, email, avatar, grade_id, "
+        "school_id, birth_year, level, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        id > 0 ? std::optional<int64_t>(id) : std::nullopt, account.username, HashPassword(account.password), group, first, last,
+        account.username + "@example.org", avatar, grade, school, group == "student" ? 2018 : 1985,
+        group == "student" ? 40 : 0, now, now);
+    return db.LastInsertId();
+}
+
+}  // namespace
+
+bool Seed(Database& db, MediaStore& media, const ServiceConfig& config, int64_t nowSeconds, SeedReport* report) {
+    if (db.QueryInt("SELECT count(*) FROM users").value_or(0) > 0) return false;
+    SeedReport r;
+    std::string now = FormatTime(nowSeconds);
+    Transaction transaction(db);
+
+    // Catalogues.
+    const char* gradeNames[][3] = {{"PreK", "Pre-K", "Prekínder"}, {"K", "Kindergarten", "Kínder"},
+                                   {"1st", "Grade 1", "1.º"},      {"2nd", "Grade 2", "2.º"},
+                                   {"3rd", "Grade 3", "3.º"},      {"4th", "Grade 4", "4.º"},
+                                   {"5th", "Grade 5", "5.º"},      {"6th", "Grade 6", "6.º"},
+                                   {"7th", "Grade 7", "7.º"},      {"8th", "Grade 8", "8.º"},
+                                   {"9th", "Grade 9", "9.º"},      {"10th", "Grade 10", "10.º"},
+                                   {"11th", "Grade 11", "11.º"},   {"12th", "Grade 12", "12.º"}};
+    const int gradeIds[] = {5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19};
+    for (int i = 0; i < 14; ++i) {
+        db.Run("INSERT INTO grades(id, name, label, name_es, ord) VALUES (?, ?, ?, ?, ?)", gradeIds[i],
+               gradeNames[i][0], gradeNames[i][1], gradeNames[i][2], i);
+    }
+    const char* subjects[][2] = {{"Math", "Matemáticas"}, {"Reading", "Lectura"}, {"Science", "Ciencias"},
+                                 {"Spanish", "Español"}, {"Art", "Arte"}};
+    for (int i = 0; i < 5; ++i) db.Run("INSERT INTO subjects(id, name, name_es) VALUES (?, ?, ?)", i + 1, subjects[i][0], subjects[i][1]);
+    for (int g : gradeIds) {
+        for (int s = 1; s <= 5; ++s) db.Run("INSERT INTO grade_subjects(grade_id, subject_id) VALUES (?, ?)", g, s);
+    }
+    db.Run("INSERT INTO schools(id, name, city, state, country) VALUES (1, 'Maple Grove Elementary', 'Springfield', "
+           "'IL', 'United States')");
+    db.Run("INSERT INTO schools(id, name, city, state, country) VALUES (2, 'Colegio Río Claro', 'Monterrey', 'NL', "
+           "'Mexico')");
+    db.Run("INSERT INTO schools(id, name, city, state, country) VALUES (3, 'Harbor View Academy', 'Portland', 'OR', "
+           "'United States')");
+    const char* types[][2] = {{"Classroom", "Salón de clases"}, {"Homeschool", "Educación en casa"}, {"Club", "Club"}};
+    for (int i = 0; i < 3; ++i) {
+        db.Run("INSERT INTO class_types(id, name, name_es, created_at) VALUES (?, ?, ?, ?)", i + 1, types[i][0],
+               types[i][1], now);
+    }
+    for (int id = 1; id <= 17; ++id) media.StoreNamed("game_" + std::to_string(id) + ".png", MakePng(8, 8, Colour(id), 0xFFFFFF));
+
+    // Accounts.
+    auto avatar = [&](int n) { return media.Store(MakePng(8, 8, Colour(n), 0x222222)); };
+    r.teacherId = AddUser(db, 0, config.seedAccounts.at("teacher"), "teacher", "Ana", "Rivera", 0, 1, avatar(1), now);
+    r.parentId = AddUser(db, 0, config.seedAccounts.at("parent"), "parent", "Chidi", "Okafor", 0, 0, avatar(2), now);
+    r.studentId = AddUser(db, 0, config.seedAccounts.at("student"), "student", "Mika", "Okafor", 7, 1, avatar(3), now);
+    r.student2Id = AddUser(db, 0, config.seedAccounts.at("student2"), "student", "Leo", "Santos", 0, 1, "", now);
+    r.guestId = AddUser(db, kGuestUserId, config.guest, "student", "Guest", "", 0, 0, "", now);
+    db.Run("INSERT INTO parent_children(parent_id, student_id) VALUES (?, ?)", r.parentId, r.studentId);
+    db.Run("UPDATE users SET virtual_dollars = 25, pages_read = 12 WHERE id = ?", r.studentId);
+
+    // Class rooms.
+    const char* classNames[][2] = {{"Room 4 Readers", "Reading and spelling"}, {"Math Explorers", "Numbers club"}};
+    for (int i = 0; i < 2; ++i) {
+        db.Run("INSERT INTO classes(owner_id, name, description, type_id, icon, school_id, created_at, updated_at) "
+               "VALUES (?, ?, ?, ?, ?, 1, ?, ?)",
+               r.teacherId, classNames[i][0], classNames[i][1], i + 1, media.Store(MakePng(8, 8, Colour(i + 4), 0xFFFFFF)),
+               now, now);
+        r.classIds.push_back(db.LastInsertId());
+    }
+    db.Run("INSERT INTO class_students(class_id, student_id) VALUES (?, ?)", r.classIds[0], r.studentId);
+    db.Run("INSERT INTO class_students(class_id, student_id) VALUES (?, ?)", r.classIds[0], r.student2Id);
+    db.Run("INSERT INTO class_students(class_id, student_id) VALUES (?, ?)", r.classIds[1], r.studentId);
+
+    // Graphics bank.
+    const char* categories[][3] = {{"Animals", "Animales", "cat,dog,fish"}, {"Food", "Comida", "apple,bread,milk"},
+                                   {"Shapes", "Figuras", "circle,square,star"}};
+    for (int c = 0; c < 3; ++c) {
+        db.Run("INSERT INTO graphics_categories(name, name_es, icon, created_at) VALUES (?, ?, ?, ?)", categories[c][0],
+               categories[c][1], media.Store(MakePng(8, 8, Colour(c), 0xEEEEEE)), now);
+        int64_t categoryId = db.LastInsertId();
+        std::string names = categories[c][2];
+        size_t start = 0;
+        int n = 0;
+        while (start < names.size()) {
+            size_t comma = names.find(',', start);
+            if (comma == std::string::npos) comma = names.size();
+            db.Run("INSERT INTO graphics(category_id, user_id, name, image, created_at) VALUES (?, 0, ?, ?, ?)",
+                   categoryId, names.substr(start, comma - start),
+                   media.Store(MakePng(16, 16, Colour(c * 3 + n), 0xFFFFFF)), now);
+            start = comma + 1;
+            ++n;
+        }
+    }
+
+    // Resources: three or more per game, English and Spanish, some with pictures and sounds.
+    int count = 0;
+    const int* games = PlayableGameIds(&count);
+    int serial = 0;
+    for (int k = 0; k < count; ++k) {
+        int game = games[k];
+        auto info = GameById(game);
+        std::vector<int64_t> fixedIds;
+        if (game == 11) fixedIds = {22169, 22170, 22171, 22172, 44563};
+        int resources = game == 11 ? 5 : 3;
+        for (int v = 0; v < resources; ++v, ++serial) {
+            bool spanish = v == 2;
+            bool withMedia = v != 1;
+            int questionCount = 3 + (serial % 10);
+            std::string title = std::string(spanish ? "Juego " : "Play ") + info->displayName + " " +
+                                std::to_string(v + 1);
+            std::string description = spanish ? "Responde cada pregunta" : "Answer every question";
+            std::string image = withMedia ? media.Store(MakePng(16, 16, Colour(serial), Colour(serial + 3))) : "";
+            std::string sound = withMedia ? media.Store(MakeWav(440.0 + 20 * serial, 0.15)) : "";
+            int64_t grade = 7 + (serial % 5);
+            db.Run(
+                "INSERT INTO resources(id, owner_id, title, description, game, language, grade_id, subject_id, type, "
+                "status, image, sound, views, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '5', 4, ?, ?, ?, "
+                "?, ?)",
+                fixedIds.empty() ? std::nullopt : std::optional<int64_t>(fixedIds[v]), r.teacherId, title, description, game, spanish ? 2 : 1,
+                grade, 1 + serial % 5, image, sound, serial % 7, now, now);
+            int64_t resourceId = db.LastInsertId();
+            r.resourcesByGame[game].push_back(resourceId);
+            int order = 0;
+            for (const auto& q : QuestionsFor(game, spanish, v, questionCount)) {
+                bool qMedia = withMedia && order % 2 == 0;
+                db.Run("INSERT INTO questions(resource_id, title, description, ord, image, sound, created_at, "
+                       "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                       resourceId, q.title, q.description, order,
+                       qMedia ? media.Store(MakePng(16, 16, Colour(order), 0xFFFFFF)) : std::string(),
+                       qMedia ? media.Store(MakeWav(330.0 + 10 * order, 0.1)) : std::string(), now, now);
+                int64_t questionId = db.LastInsertId();
+                int answerOrder = 0;
+                for (const auto& a : q.answers) {
+                    db.Run("INSERT INTO answers(question_id, text, icon, is_correct, ord, created_at) VALUES (?, ?, ?, ?, "
+                           "?, ?)",
+                           questionId, a.text,
+                           qMedia && answerOrder == 0 ? media.Store(MakePng(8, 8, Colour(answerOrder + order), 0))
+                                                      : std::string(),
+                           a.correct ? 1 : 0, answerOrder, now);
+                    ++answerOrder;
+                }
+                ++order;
+            }
+        }
+    }
+
+    // Scores, reflections and high fives on some resources.
+    int64_t quiz = r.resourcesByGame[3][0];
+    int64_t noosle = r.resourcesByGame[2][0];
+    for (auto [user, score] : {std::pair{r.studentId, 80}, std::pair{r.student2Id, 60}, std::pair{r.studentId, 90}}) {
+        db.Run("INSERT INTO scores(resource_id, user_id, number_of_questions, number_of_correct_answers, score, "
+               "created_at) VALUES (?, ?, 10, ?, ?, ?)",
+               quiz, user, score / 10, score, now);
+    }
+    db.Run("INSERT INTO reflections(resource_id, user_id, comment, created_at) VALUES (?, ?, ?, ?)", quiz, r.studentId,
+           "I liked the addition questions.", now);
+    db.Run("INSERT INTO reflections(resource_id, user_id, comment, created_at) VALUES (?, ?, ?, ?)", noosle,
+           r.student2Id, "Me gustaron las palabras.", now);
+    db.Run("INSERT INTO high_fives(user_id, resource_id) VALUES (?, ?)", r.studentId, quiz);
+
+    // Open assignments for the student, and a spark task for the first class room.
+    for (int64_t resource : {quiz, noosle}) {
+        auto title = db.QueryText("SELECT title FROM resources WHERE id = ?", resource).value_or("");
+        auto game = db.QueryInt("SELECT game FROM resources WHERE id = ?", resource).value_or(0);
+        db.Run("INSERT INTO assignments(assigner_id, class_id, resource_id, is_spark, game, title, message, due_date, "
+               "created_at) VALUES (?, ?, ?, 0, ?, ?, 'Please finish this week', '2030/06/30', ?)",
+               r.teacherId, r.classIds[0], resource, game, title, now);
+        db.Run("INSERT INTO assignment_students(assignment_id, student_id) VALUES (?, ?)", db.LastInsertId(),
+               r.studentId);
+        r.assignedResourceIds.push_back(resource);
+    }
+    db.Run("INSERT INTO assignments(assigner_id, class_id, is_spark, assignment_type, game, title, message, due_date, "
+           "created_at) VALUES (?, ?, 1, 15, 15, 'Make a spelling game', 'Use five animal words', '2030/07/15', ?)",
+           r.teacherId, r.classIds[0], now);
+    r.sparkAssignmentId = db.LastInsertId();
+    for (int64_t student : {r.studentId, r.student2Id}) {
+        db.Run("INSERT INTO assignment_students(assignment_id, student_id) VALUES (?, ?)", r.sparkAssignmentId, student);
+    }
+    transaction.Commit();
+    if (report != nullptr) *report = r;
+    return true;
+}
+
+}  // namespace zeltor::service
