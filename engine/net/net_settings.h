@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace engine::net {
+
+// Settings of the web layer, held by the RequestPump and read when a request starts.
+struct NetSettings {
+    // PEM file of the certificate authorities that TLS peers are verified against; empty
+    // means the system's store. Peers are always verified.
+    std::string caFile;
+};
+
+}  // namespace engine::net

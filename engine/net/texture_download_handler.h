@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/net/download_handler.h"
+
+namespace engine::media {
+class Texture2D;
+}
+
+namespace engine::net {
+
+class WebRequest;
+
+// Decodes a downloaded PNG or JPEG into a texture when the request succeeds; a reply
+// that is neither ends the request as a DataProcessingError.
+class TextureDownloadHandler final : public DownloadHandler {
+public:
+    // A GET of url (http, https or file://) that yields a texture; not yet sent.
+    static std::shared_ptr<WebRequest> Request(std::string url);
+    // The texture of a finished texture request; null otherwise.
+    static std::shared_ptr<media::Texture2D> Content(const WebRequest& request);
+
+    std::string Complete(std::span<const std::uint8_t> bytes) override;
+    const std::shared_ptr<media::Texture2D>& Texture() const { return texture_; }
+
+private:
+    std::shared_ptr<media::Texture2D> texture_;
+};
+
+}  // namespace engine::net
