@@ -375,7 +375,8 @@ void RequestPump::FinishTransfer(Transfer& t, int curlCode, std::vector<std::sha
         r.Finish(WebRequestResult::ProtocolError, HttpErrorText(status));
     } else if (r.handler_) {
         std::string error = r.handler_->Complete(r.Data());
-        r.Finish(error.empty() ? WebRequestResult::Success : WebRequestResult::DataProcessingError, std::move(error));
+        const WebRequestResult result = error.empty() ? WebRequestResult::Success : WebRequestResult::DataProcessingError;
+        r.Finish(result, std::move(error));
     } else {
         r.Finish(WebRequestResult::Success, {});
     }
@@ -416,7 +417,8 @@ void RequestPump::FinishFileRead(WebRequest& r) {
     }
     if (r.handler_) {
         std::string error = r.handler_->Complete(r.Data());
-        r.Finish(error.empty() ? WebRequestResult::Success : WebRequestResult::DataProcessingError, std::move(error));
+        const WebRequestResult result = error.empty() ? WebRequestResult::Success : WebRequestResult::DataProcessingError;
+        r.Finish(result, std::move(error));
         return;
     }
     r.Finish(WebRequestResult::Success, {});
