@@ -143,6 +143,7 @@ protected:
 
 private:
     friend class GameObject;
+    friend class Object;
     friend class World;
     friend class detail::BehaviourLists;
     friend class Scheduler;

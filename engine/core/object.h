@@ -65,6 +65,8 @@ protected:
 private:
     friend class RefBase;
     friend class World;
+    friend class detail::CloneContext;
+    friend class GameObject;
     detail::ObjectLife* Life() const;
     // Every component and object of the loaded scenes, in hierarchy order.
     static void CollectAll(bool includeInactive, std::vector<Object*>& out);

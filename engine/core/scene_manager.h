@@ -21,6 +21,7 @@ public:
 
 private:
     friend class World;
+    friend class SceneManager;
     std::string sceneName_;
     bool done_ = false;
     bool failed_ = false;

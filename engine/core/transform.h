@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/math/vector3.h"
 
 namespace engine {
+
+class Scene;
 
 // Which frame a translation or rotation is expressed in.
 enum class Space { World, Self };
@@ -95,6 +98,8 @@ public:
     void DetachChildren();
 
 private:
+    static std::vector<std::unique_ptr<GameObject>>* Siblings(GameObject* parent, Scene* scene);
+
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();

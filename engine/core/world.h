@@ -120,9 +120,18 @@ public:
 
     // Tears down and frees one object now (children-first callbacks).
     void DestroyNow(Object* object);
+    // Brings the object's active-in-hierarchy flag in line with its own flag and its
+    // parent's, running Awake/OnEnable or OnDisable (deferred while suspended).
+    void UpdateActive(GameObject* object);
+    // Awake (first time) and OnEnable of one component of an active object.
+    void ActivateComponent(Component* component);
+    void DeactivateComponent(Component* component);
 
 private:
     void TearDown(GameObject* object);
+    void TearDownScene(std::unique_ptr<Scene>& scene);
+    void ActivateTree(GameObject* object);
+    void DeactivateTree(GameObject* object);
     void ApplyDestroys();
     void ApplySceneLoad();
     void BuildScene(const std::string& name, int index);

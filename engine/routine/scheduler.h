@@ -10,6 +10,7 @@
 namespace engine {
 
 class Component;
+class Scheduler;
 
 namespace detail {
 // One started routine: the root frame, the innermost frame currently running and what
@@ -19,6 +20,7 @@ struct RoutineTask {
     Routine::Handle root;
     std::coroutine_handle<> leaf;
     Component* owner = nullptr;  // nullptr: a player-wide routine
+    Scheduler* scheduler = nullptr;
     WaitCondition wait;
     int waitFrame = 0;         // frame in which the wait began
     bool waitInEndPhase = false;
@@ -55,6 +57,7 @@ public:
     // Frame phases, called by the player.
     void RunRoutinePhase();
     void RunEndOfFramePhase();
+    bool inEndOfFramePhase() const { return inEndPhase_; }
 
 private:
     friend class Player;
@@ -66,8 +69,11 @@ private:
 
     std::vector<std::unique_ptr<detail::RoutineTask>> tasks_;
     std::uint64_t nextId_ = 1;
+    void StopTask(detail::RoutineTask* task);
     int depth_ = 0;
+    int walking_ = 0;
     bool dirty_ = false;
+    bool inEndPhase_ = false;
 };
 
 }  // namespace engine

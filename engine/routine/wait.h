@@ -28,8 +28,8 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // The things a Routine can co_await. Checks happen in the frame's routine phase (after
-// Update, before LateUpdate) unless said otherwise; a routine never resumes in the same
-// phase pass in which it started waiting.
+// Update, before LateUpdate) unless said otherwise, starting with the frame after the
+// one in which the wait began (EndOfFrame excepted).
 class Wait {
 public:
     // Resumes in the next frame's routine phase.

@@ -1,0 +1,141 @@
+#include "engine/core/component.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/routine/scheduler.h"
+
+namespace engine {
+
+std::string ToString(SendMessageOptions value) {
+    switch (value) {
+        case SendMessageOptions::RequireReceiver: return "RequireReceiver";
+        case SendMessageOptions::DontRequireReceiver: return "DontRequireReceiver";
+    }
+    return "SendMessageOptions(?)";
+}
+
+void PrintTo(SendMessageOptions value, std::ostream* os) { *os << ToString(value); }
+
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+
+Component::~Component() {
+    World* w = World::Current();
+    if (!w) return;
+    if (fixedSlot_ >= 0 || updateSlot_ >= 0 || lateSlot_ >= 0) w->OnComponentDead(this);
+    if (!routines_.empty()) w->scheduler().StopOwnedBy(this);
+    for (detail::RoutineTask* t : routines_) t->owner = nullptr;
+    routines_.clear();
+    if (invokeCount_ > 0) w->CancelInvokes(this, nullptr);
+}
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+const std::string& Component::name() const {
+    static const std::string kNone;
+    return gameObject_ ? gameObject_->name : kNone;
+}
+
+bool Component::CompareTag(const std::string& tag) const { return gameObject_ && gameObject_->tag == tag; }
+
+void Component::SetEnabled(bool enabled) {
+    if (gameObject_ && gameObject_->transform() == this) {
+        if (!enabled) Log::Error("Component::SetEnabled: the Transform of \"" + name() + "\" cannot be disabled");
+        return;
+    }
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    World* w = World::Current();
+    if (!w || !gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
+    if (enabled) {
+        w->ActivateComponent(this);
+    } else {
+        w->DeactivateComponent(this);
+    }
+}
+
+std::unique_ptr<Component> Component::Clone() const { return traits_.copy ? traits_.copy(*this) : nullptr; }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    World* w = World::Current();
+    if (!w) {
+        Log::Error("Component::StartRoutine: no player is running");
+        return {};
+    }
+    if (!gameObject_ || !gameObject_->activeInHierarchy()) {
+        Log::Error("StartRoutine: \"" + name() + "\" is inactive; a routine cannot start on an inactive object");
+        return {};
+    }
+    return w->scheduler().Start(std::move(routine), this);
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    if (!handle.valid()) return;
+    for (detail::RoutineTask* t : routines_) {
+        if (t->id == handle.id()) {
+            t->scheduler->Stop(handle);
+            return;
+        }
+    }
+}
+
+void Component::StopAllRoutines() {
+    if (routines_.empty()) return;
+    if (World* w = World::Current()) w->scheduler().StopOwnedBy(this);
+}
+
+void Component::ScheduleInvoke(detail::MemberKey key, std::function<void()> call, float delay, float rate) {
+    World* w = World::Current();
+    if (!w) {
+        Log::Error("Component::Invoke: no player is running");
+        return;
+    }
+    if (rate < 0.0f) {
+        Log::Error("InvokeRepeating on \"" + name() + "\": the repeat rate must be above 0");
+        return;
+    }
+    detail::InvokeEntry e;
+    e.owner = this;
+    e.key = key;
+    e.call = std::move(call);
+    e.due = Time::time() + (delay > 0.0f ? delay : 0.0f);
+    e.rate = rate;
+    w->ScheduleInvoke(std::move(e));
+}
+
+void Component::CancelInvokeKey(const detail::MemberKey& key) {
+    if (invokeCount_ == 0) return;
+    if (World* w = World::Current()) w->CancelInvokes(this, &key);
+}
+
+void Component::CancelInvoke() {
+    if (invokeCount_ == 0) return;
+    if (World* w = World::Current()) w->CancelInvokes(this, nullptr);
+}
+
+bool Component::IsInvokingKey(const detail::MemberKey& key) const {
+    if (invokeCount_ == 0) return false;
+    World* w = World::Current();
+    return w && w->HasInvoke(this, &key);
+}
+
+bool Component::IsInvoking() const { return invokeCount_ > 0; }
+
+void Component::RegisterMessage(std::string message, std::function<void(const std::any&)> handler) {
+    if (!messages_) messages_ = std::make_unique<std::vector<std::pair<std::string, std::function<void(const std::any&)>>>>();
+    messages_->emplace_back(std::move(message), std::move(handler));
+}
+
+bool Component::ReceiveMessage(const std::string& message, const std::any& argument) {
+    if (!messages_) return false;
+    std::vector<std::function<void(const std::any&)>> handlers;
+    for (const auto& [name, handler] : *messages_) {
+        if (name == message) handlers.push_back(handler);
+    }
+    for (const auto& h : handlers) h(argument);
+    return !handlers.empty();
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/core/object.h"
+
+#include <string>
+
+#include "engine/core/clone_context.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+namespace {
+int g_fallbackId = 0;
+
+int NextId() {
+    if (World* w = World::Current()) return w->nextInstanceId();
+    return ++g_fallbackId;
+}
+
+void Collect(GameObject* go, bool includeInactive, std::vector<Object*>& out) {
+    if (!includeInactive && !go->activeInHierarchy()) return;
+    out.push_back(go);
+    for (const auto& c : go->components()) out.push_back(c.get());
+    for (Transform* child : go->transform()->children()) Collect(child->gameObject(), includeInactive, out);
+}
+}  // namespace
+
+Object::Object() : instanceId_(NextId()) {}
+
+Object::Object(const Object&) : instanceId_(NextId()) {}
+
+Object::~Object() {
+    if (life_) {
+        life_->object = nullptr;
+        if (--life_->refs == 0) delete life_;
+        life_ = nullptr;
+    }
+}
+
+detail::ObjectLife* Object::Life() const {
+    if (!life_) {
+        life_ = new detail::ObjectLife;
+        life_->object = const_cast<Object*>(this);
+        life_->refs = 1;  // the object's own hold, given up when it dies
+    }
+    return life_;
+}
+
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (!object) return;
+    World* w = World::Current();
+    if (!w) {
+        Log::Error("Object::Destroy: no player is running");
+        return;
+    }
+    if (auto* t = dynamic_cast<Transform*>(object); t && t->gameObject() && t->gameObject()->transform() == t) {
+        Log::Error("Object::Destroy: a Transform cannot be destroyed on its own; destroy its GameObject (\"" +
+                   t->name() + "\") instead");
+        return;
+    }
+    w->QueueDestroy(object, delaySeconds);
+}
+
+void Object::KeepAcrossScenes(Object* object) {
+    if (!object) return;
+    World* w = World::Current();
+    if (!w) {
+        Log::Error("Object::KeepAcrossScenes: no player is running");
+        return;
+    }
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (!go) {
+        if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
+    }
+    if (!go) return;
+    GameObject* root = go->transform()->root()->gameObject();
+    w->KeepAcrossScenes(root);
+}
+
+void Object::CollectAll(bool includeInactive, std::vector<Object*>& out) {
+    World* w = World::Current();
+    if (!w) return;
+    for (Scene* scene : {w->activeScene(), w->persistentScene()}) {
+        if (!scene) continue;
+        for (GameObject* root : scene->GetRootGameObjects()) Collect(root, includeInactive, out);
+    }
+}
+
+int Object::FindIndexInObject(const Object* component) {
+    auto* c = dynamic_cast<const Component*>(component);
+    if (!c || !c->gameObject()) return -1;
+    const auto& list = c->gameObject()->components();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == c) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+Object* Object::ComponentAt(GameObject* object, int index) {
+    if (!object || index < 0 || index >= static_cast<int>(object->components().size())) return nullptr;
+    return object->components()[static_cast<std::size_t>(index)].get();
+}
+
+
+}  // namespace engine

@@ -1,0 +1,471 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+World* World::current_ = nullptr;
+
+namespace {
+const char kPersistentSceneName[] = "KeepAcrossScenes";
+constexpr int kMaxDestroyRounds = 64;
+
+void Preorder(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* child : go->transform()->children()) Preorder(child->gameObject(), out);
+}
+}  // namespace
+
+World::World()
+    : active_(std::make_unique<Scene>("", -1)), persistent_(std::make_unique<Scene>(kPersistentSceneName, -1)) {}
+
+World::~World() {
+    Shutdown();
+    if (current_ == this) current_ = nullptr;
+}
+
+void World::ReleaseCurrent() {
+    if (current_ == this) current_ = nullptr;
+}
+
+// --- Activation ---
+
+void World::UpdateActive(GameObject* go) {
+    bool parentActive = go->parent_ ? go->parent_->activeInHierarchy_ : (go->scene_ && go->scene_->loaded_);
+    bool should = go->activeSelf_ && parentActive;
+    if (should && !go->activeInHierarchy_) {
+        if (suspended_ > 0) {
+            DeferActivation(go);
+            return;
+        }
+        ActivateTree(go);
+    } else if (!should && go->activeInHierarchy_) {
+        DeactivateTree(go);
+    }
+}
+
+void World::ActivateTree(GameObject* root) {
+    std::vector<GameObject*> nodes;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (!go->activeSelf_ || go->activeInHierarchy_) continue;
+        go->activeInHierarchy_ = true;
+        nodes.push_back(go);
+        for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    for (GameObject* go : nodes) {
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            if (!go->activeInHierarchy_) break;
+            ActivateComponent(go->components_[i].get());
+        }
+    }
+}
+
+void World::DeactivateTree(GameObject* root) {
+    std::vector<GameObject*> nodes;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (!go->activeInHierarchy_) continue;
+        go->activeInHierarchy_ = false;
+        nodes.push_back(go);
+        for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        GameObject* go = *it;
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            if (go->activeInHierarchy_) break;
+            Component* c = go->components_[i].get();
+            DeactivateComponent(c);
+            if (!c->routines_.empty()) scheduler_.StopOwnedBy(c);
+        }
+    }
+}
+
+void World::ActivateComponent(Component* c) {
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (c->enabled_ && !c->live_ && c->gameObject_ && c->gameObject_->activeInHierarchy_) {
+        c->live_ = true;
+        OnComponentLive(c);
+        c->OnEnable();
+    }
+}
+
+void World::DeactivateComponent(Component* c) {
+    if (!c->live_) return;
+    c->live_ = false;
+    OnComponentDead(c);
+    c->OnDisable();
+}
+
+void World::OnComponentLive(Component* c) {
+    const auto& t = c->traits_;
+    if (c->started_) {
+        lists_.Add(c);
+        return;
+    }
+    if (!t.hasStart && !t.hasFixedUpdate && !t.hasUpdate && !t.hasLateUpdate) {
+        c->started_ = true;
+        return;
+    }
+    if (!c->startQueued_) {
+        c->startQueued_ = true;
+        pendingStarts_.emplace_back(c);
+    }
+}
+
+void World::OnComponentDead(Component* c) { lists_.Remove(c); }
+
+void World::DeferActivation(GameObject* object) { deferredObjects_.emplace_back(object); }
+
+void World::DeferActivation(Component* component) { deferredComponents_.emplace_back(component); }
+
+void World::ResumeActivation() {
+    if (suspended_ == 0) return;
+    if (--suspended_ > 0) return;
+    while (!deferredObjects_.empty() || !deferredComponents_.empty()) {
+        auto objects = std::move(deferredObjects_);
+        deferredObjects_.clear();
+        for (auto& ref : objects) {
+            if (GameObject* go = ref.Get()) UpdateActive(go);
+        }
+        auto components = std::move(deferredComponents_);
+        deferredComponents_.clear();
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (c && c->gameObject_ && c->gameObject_->activeInHierarchy_) ActivateComponent(c);
+        }
+    }
+}
+
+// --- Frame phases ---
+
+void World::RunStarts() {
+    while (!pendingStarts_.empty()) {
+        auto batch = std::move(pendingStarts_);
+        pendingStarts_.clear();
+        for (auto& ref : batch) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (!c->live_ || c->started_) continue;
+            c->started_ = true;
+            if (c->traits_.hasStart) c->Start();
+            if (c->live_) lists_.Add(c);
+        }
+    }
+}
+
+void World::RunFixedUpdate() { lists_.Run(detail::BehaviourLists::kFixed); }
+void World::RunUpdate() { lists_.Run(detail::BehaviourLists::kUpdate); }
+void World::RunLateUpdate() { lists_.Run(detail::BehaviourLists::kLate); }
+
+void World::ScheduleInvoke(detail::InvokeEntry entry) {
+    ++entry.owner->invokeCount_;
+    invokes_.push_back(std::move(entry));
+}
+
+void World::CancelInvokes(Component* owner, const detail::MemberKey* key) {
+    for (auto& e : invokes_) {
+        if (e.cancelled || e.owner != owner) continue;
+        if (key && e.key != *key) continue;
+        e.cancelled = true;
+        --owner->invokeCount_;
+    }
+}
+
+bool World::HasInvoke(const Component* owner, const detail::MemberKey* key) const {
+    for (const auto& e : invokes_) {
+        if (!e.cancelled && e.owner == owner && (!key || e.key == *key)) return true;
+    }
+    return false;
+}
+
+int World::pendingInvokeCount() const {
+    int n = 0;
+    for (const auto& e : invokes_) n += e.cancelled ? 0 : 1;
+    return n;
+}
+
+void World::RunDelayedCalls() {
+    float now = Time::time();
+    std::size_t n = invokes_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        detail::InvokeEntry& e = invokes_[i];
+        if (e.cancelled || now < e.due) continue;
+        std::function<void()> call = e.call;
+        if (e.rate > 0.0f) {
+            e.due += e.rate;
+        } else {
+            e.cancelled = true;
+            --e.owner->invokeCount_;
+        }
+        call();  // may add entries: `e` is not used after this
+    }
+    std::erase_if(invokes_, [](const detail::InvokeEntry& e) { return e.cancelled; });
+
+    if (!delayedDestroys_.empty()) {
+        std::vector<Ref<Object>> due;
+        std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
+            if (!d.object) return true;
+            if (now < d.due) return false;
+            due.push_back(d.object);
+            return true;
+        });
+        for (auto& ref : due) {
+            if (Object* o = ref.Get()) QueueDestroy(o, 0.0f);
+        }
+    }
+}
+
+// --- Destroy ---
+
+void World::QueueDestroy(Object* object, float delay) {
+    if (delay > 0.0f) {
+        delayedDestroys_.push_back({Ref<Object>(object), Time::time() + delay});
+        return;
+    }
+    if (object->destroyPending_) return;
+    object->destroyPending_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void World::ApplyDestroys() {
+    for (int round = 0; round < kMaxDestroyRounds && !destroyQueue_.empty(); ++round) {
+        auto batch = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : batch) {
+            if (Object* o = ref.Get()) DestroyNow(o);
+        }
+    }
+}
+
+void World::TearDown(GameObject* root) {
+    std::vector<GameObject*> nodes;
+    Preorder(root, nodes);
+    // Leaving runs children-first: OnDisable for the whole subtree, then OnDestroy.
+    for (GameObject* go : nodes) go->activeInHierarchy_ = false;
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        GameObject* go = *it;
+        for (std::size_t i = 0; i < go->components_.size(); ++i) DeactivateComponent(go->components_[i].get());
+    }
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        GameObject* go = *it;
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
+            if (c->awoken_) {
+                c->awoken_ = false;
+                c->OnDestroy();
+            }
+        }
+    }
+    for (GameObject* go : nodes) {
+        go->destroyPending_ = true;
+        for (auto& c : go->components_) {
+            c->destroyPending_ = true;
+            if (!c->routines_.empty()) scheduler_.StopOwnedBy(c.get());
+            if (c->invokeCount_ > 0) CancelInvokes(c.get(), nullptr);
+        }
+    }
+}
+
+void World::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        TearDown(go);
+        GameObject* parent = go->parent_;
+        auto* list = parent ? &parent->children_ : (go->scene_ ? &go->scene_->roots_ : nullptr);
+        std::unique_ptr<GameObject> owned;
+        if (list) {
+            for (auto it = list->begin(); it != list->end(); ++it) {
+                if (it->get() == go) {
+                    owned = std::move(*it);
+                    list->erase(it);
+                    break;
+                }
+            }
+        }
+        owned.reset();
+        if (parent) {
+            for (std::size_t i = 0; i < parent->components_.size(); ++i) {
+                Component* c = parent->components_[i].get();
+                if (c->live_) c->OnTransformChildrenChanged();
+            }
+        }
+        return;
+    }
+    auto* c = dynamic_cast<Component*>(object);
+    if (!c || !c->gameObject_) return;
+    GameObject* go = c->gameObject_;
+    DeactivateComponent(c);
+    if (c->awoken_) {
+        c->awoken_ = false;
+        c->OnDestroy();
+    }
+    if (!c->routines_.empty()) scheduler_.StopOwnedBy(c);
+    if (c->invokeCount_ > 0) CancelInvokes(c, nullptr);
+    for (auto it = go->components_.begin(); it != go->components_.end(); ++it) {
+        if (it->get() == c) {
+            std::unique_ptr<Component> owned = std::move(*it);
+            go->components_.erase(it);
+            owned.reset();
+            break;
+        }
+    }
+}
+
+void World::KeepAcrossScenes(GameObject* root) {
+    if (root->scene_ == persistent_.get()) return;
+    Scene* from = root->scene_;
+    std::unique_ptr<GameObject> owned;
+    if (from) {
+        for (auto it = from->roots_.begin(); it != from->roots_.end(); ++it) {
+            if (it->get() == root) {
+                owned = std::move(*it);
+                from->roots_.erase(it);
+                break;
+            }
+        }
+    }
+    if (!owned) return;
+    std::vector<GameObject*> nodes;
+    Preorder(root, nodes);
+    for (GameObject* go : nodes) go->scene_ = persistent_.get();
+    persistent_->roots_.push_back(std::move(owned));
+}
+
+// --- Scenes ---
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) {
+    if (builders_.find(name) == builders_.end()) sceneOrder_.push_back(name);
+    builders_[name] = std::move(builder);
+}
+
+int World::SceneIndex(const std::string& name) const {
+    for (std::size_t i = 0; i < sceneOrder_.size(); ++i) {
+        if (sceneOrder_[i] == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string World::SceneName(int index) const {
+    if (index < 0 || index >= static_cast<int>(sceneOrder_.size())) return {};
+    return sceneOrder_[static_cast<std::size_t>(index)];
+}
+
+void World::RequestLoad(const std::string& name, std::shared_ptr<SceneLoadOperation> op) {
+    if (SceneIndex(name) < 0) {
+        Log::Error("SceneManager::LoadScene: scene \"" + name +
+                   "\" is not registered; register it with SceneManager::RegisterScene");
+        if (op) {
+            op->failed_ = true;
+            op->done_ = true;
+        }
+        return;
+    }
+    if (hasPending_ && pendingOp_ && pendingOp_ != op) pendingOp_->done_ = true;  // superseded
+    hasPending_ = true;
+    pendingScene_ = name;
+    pendingOp_ = op;
+    pendingApplyFrame_ = Time::frameCount() + (op ? 1 : 0);
+    if (op) op->applyFrame_ = pendingApplyFrame_;
+}
+
+void World::ApplySceneLoad() {
+    if (!hasPending_) return;
+    if (Time::frameCount() < pendingApplyFrame_) {
+        if (pendingOp_) pendingOp_->progress_ = 0.9f;
+        return;
+    }
+    hasPending_ = false;
+    std::string name = pendingScene_;
+    auto op = std::move(pendingOp_);
+    pendingOp_.reset();
+    BuildScene(name, SceneIndex(name));
+    if (op) {
+        op->progress_ = 1.0f;
+        op->done_ = true;
+    }
+}
+
+void World::TearDownScene(std::unique_ptr<Scene>& scene) {
+    if (!scene) return;
+    scene->loaded_ = false;
+    for (GameObject* root : scene->GetRootGameObjects()) TearDown(root);
+    // Objects made during the teardown never woke; they go with the scene.
+    scene->roots_.clear();
+}
+
+void World::BuildScene(const std::string& name, int index) {
+    TearDownScene(active_);
+    active_.reset();
+    active_ = std::make_unique<Scene>(name, index);
+    auto it = builders_.find(name);
+    if (it == builders_.end()) return;
+    SceneBuilder builder = it->second;
+    SuspendActivation();
+    builder(*active_);
+    ResumeActivation();
+}
+
+bool World::LoadSceneNow(const std::string& name) {
+    if (inFrame_) {
+        Log::Error("LoadSceneNow(\"" + name + "\"): refused inside a frame; use SceneManager::LoadScene");
+        return false;
+    }
+    if (SceneIndex(name) < 0) {
+        Log::Error("LoadSceneNow: scene \"" + name + "\" is not registered; register it with SceneManager::RegisterScene");
+        return false;
+    }
+    ApplyDestroys();
+    BuildScene(name, SceneIndex(name));
+    ApplyDestroys();
+    return true;
+}
+
+void World::ApplyEndOfFrame() {
+    ApplyDestroys();
+    ApplySceneLoad();
+    ApplyDestroys();
+}
+
+void World::Shutdown() {
+    World* previous = current_;
+    current_ = this;
+    inFrame_ = false;
+    suspended_ = 0;
+    TearDownScene(active_);
+    TearDownScene(persistent_);
+    active_.reset();
+    persistent_.reset();
+    scheduler_.StopAll();
+    lists_.Clear();
+    pendingStarts_.clear();
+    destroyQueue_.clear();
+    delayedDestroys_.clear();
+    invokes_.clear();
+    deferredObjects_.clear();
+    deferredComponents_.clear();
+    if (pendingOp_) pendingOp_->done_ = true;
+    pendingOp_.reset();
+    hasPending_ = false;
+    prefabs_.clear();
+    builders_.clear();
+    sceneOrder_.clear();
+    active_ = std::make_unique<Scene>("", -1);
+    persistent_ = std::make_unique<Scene>(kPersistentSceneName, -1);
+    current_ = previous == this ? this : previous;
+}
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/host/player.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/null/null_renderer.h"
+
+namespace engine {
+
+namespace {
+Player* g_current = nullptr;
+
+// Creates the folder (and its parents) and makes the folder itself owner-only.
+bool MakeDataFolder(const std::string& path, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    if (!std::filesystem::is_directory(path, ec)) {
+        error = "not a folder";
+        return false;
+    }
+    if (::chmod(path.c_str(), 0700) != 0) {
+        error = "cannot make it owner-only";
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+Player::Player(PlayerSettings settings) : settings_(std::move(settings)) {
+    renderer_ = std::move(settings_.renderer);
+    if (!renderer_) renderer_ = std::make_unique<render::NullRenderer>();
+}
+
+Player::~Player() { Shutdown(); }
+
+Player* Player::Current() { return g_current; }
+
+bool Player::Boot() {
+    if (running_) return true;
+    if (g_current) {
+        Log::Error("Player::Boot: another player is running; shut it down first");
+        return false;
+    }
+    std::string dataPath = Application::ResolveDataPath(settings_.dataPath);
+    std::string error;
+    if (!MakeDataFolder(dataPath, error)) {
+        Log::Error("Player::Boot: cannot create the data folder \"" + dataPath + "\": " + error);
+        return false;
+    }
+
+    Time::Reset();
+    if (settings_.realtimeClock) {
+        Time::state_.realtime = settings_.realtimeClock;
+    } else {
+        auto start = std::chrono::steady_clock::now();
+        Time::state_.realtime = [start] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+    }
+    Screen::Reset();
+    Screen::SetNativeSize(settings_.screenShortSide, settings_.screenLongSide);
+    Screen::SetOrientation(settings_.orientation);
+    Application::Reset();
+    Application::state().dataPath = dataPath;
+    Application::state().version = settings_.version;
+    Application::state().development = settings_.runningInDevelopment;
+    Random::InitState(settings_.randomSeed ? *settings_.randomSeed : std::random_device{}());
+
+    world_ = std::make_unique<World>();
+    world_->MakeCurrent();
+    g_current = this;
+    running_ = true;
+    return true;
+}
+
+void Player::Step(float unscaledDeltaTime) {
+    if (!running_) {
+        Log::Error("Player::Step: the player is not running; call Boot first");
+        return;
+    }
+    if (inFrame_) {
+        Log::Error("Player::Step: called inside a frame; frames do not nest");
+        return;
+    }
+    float dt = std::isfinite(unscaledDeltaTime) && unscaledDeltaTime > 0.0f ? unscaledDeltaTime : 0.0f;
+    inFrame_ = true;
+    world_->SetInFrame(true);
+
+    Time::State& t = Time::state_;
+    ++t.frameCount;
+    t.unscaledDeltaTime = dt;
+    t.unscaledTime += dt;
+    t.deltaTime = std::min(dt, t.maximumDeltaTime) * t.timeScale;
+    t.time += t.deltaTime;
+
+    for (std::size_t i = 0; i < pumps_.size(); ++i) {
+        Hook pump = pumps_[i];
+        pump();
+    }
+    if (input_) input_();
+
+    world_->RunStarts();
+    RunFixedSteps();
+    world_->RunStarts();
+    world_->RunUpdate();
+    world_->scheduler().RunRoutinePhase();
+    world_->RunDelayedCalls();
+    world_->RunLateUpdate();
+    world_->scheduler().RunEndOfFramePhase();
+    world_->ApplyEndOfFrame();
+
+    renderer_->BeginFrame();
+    for (std::size_t i = 0; i < renderHooks_.size(); ++i) {
+        auto hook = renderHooks_[i];
+        hook(*renderer_);
+    }
+    renderer_->EndFrame();
+
+    world_->SetInFrame(false);
+    inFrame_ = false;
+}
+
+void Player::RunFixedSteps() {
+    Time::State& t = Time::state_;
+    // Game time can run ahead by at most maximumDeltaTime * timeScale per frame, so this
+    // loop is bounded; the guard only protects against a tiny fixed step.
+    constexpr int kMaxStepsPerFrame = 1000;
+    int steps = 0;
+    while (t.fixedTime + t.fixedDeltaTime <= t.time && steps < kMaxStepsPerFrame) {
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedStep = true;
+        world_->RunFixedUpdate();
+        for (std::size_t i = 0; i < fixedHooks_.size(); ++i) {
+            Hook hook = fixedHooks_[i];
+            hook();
+        }
+        t.inFixedStep = false;
+        ++steps;
+    }
+    if (steps == kMaxStepsPerFrame) t.fixedTime = t.time;
+}
+
+bool Player::LoadSceneNow(const std::string& name) {
+    if (!running_) {
+        Log::Error("Player::LoadSceneNow: the player is not running; call Boot first");
+        return false;
+    }
+    return world_->LoadSceneNow(name);
+}
+
+void Player::Shutdown() {
+    if (!running_) return;
+    world_->Shutdown();
+    for (auto it = shutdownHooks_.rbegin(); it != shutdownHooks_.rend(); ++it) {
+        if (*it) (*it)();
+    }
+    shutdownHooks_.clear();
+    pumps_.clear();
+    input_ = nullptr;
+    fixedHooks_.clear();
+    renderHooks_.clear();
+    world_->ReleaseCurrent();
+    world_.reset();
+    Time::Reset();
+    Screen::Reset();
+    Application::Reset();
+    Random::InitState(0);
+    g_current = nullptr;
+    running_ = false;
+}
+
+void Player::AddPump(Hook pump) { pumps_.push_back(std::move(pump)); }
+void Player::SetInputHook(Hook input) { input_ = std::move(input); }
+void Player::AddFixedStepHook(Hook hook) { fixedHooks_.push_back(std::move(hook)); }
+void Player::AddRenderHook(std::function<void(render::Renderer&)> hook) { renderHooks_.push_back(std::move(hook)); }
+void Player::AddShutdownHook(Hook hook) { shutdownHooks_.push_back(std::move(hook)); }
+
+}  // namespace engine
