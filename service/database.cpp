@@ -32,6 +32,8 @@ std::string Statement::Text(int column) const {
     return std::string(static_cast<const char*>(data), static_cast<size_t>(size));
 }
 
+int Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
+
 bool Statement::IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
 static void Check(sqlite3* db, int rc, const char* what) {

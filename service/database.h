@@ -43,6 +43,7 @@ public:
     double Real(int column) const;
     std::string Text(int column) const;
     bool IsNull(int column) const;
+    int ColumnCount() const;
 
 private:
     void BindOne(int index, int64_t value);
