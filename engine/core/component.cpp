@@ -1,5 +1,10 @@
 #include "engine/core/component.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -8,6 +13,17 @@
 #include "engine/routine/scheduler.h"
 
 namespace engine {
+
+const char* detail::DemangledName(const char* mangled) {
+    static std::map<const char*, std::string> names;
+    auto it = names.find(mangled);
+    if (it != names.end()) return it->second.c_str();
+    int status = 0;
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : mangled;
+    std::free(readable);
+    return names.emplace(mangled, std::move(name)).first->second.c_str();
+}
 
 std::string ToString(SendMessageOptions value) {
     switch (value) {

@@ -32,6 +32,8 @@ struct ComponentTraits {
 };
 template <class T>
 ComponentTraits TraitsOf();
+// A readable type name for messages; the pointer stays valid for the run of the program.
+const char* DemangledName(const char* mangled);
 }  // namespace detail
 
 // Whether a message by name must reach at least one handler (else an error is logged).
@@ -169,18 +171,21 @@ private:
 namespace detail {
 template <class T>
 ComponentTraits TraitsOf() {
-    ComponentTraits t;
-    t.hasStart = !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
-    t.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
-    t.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-    t.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
-    if constexpr (std::is_copy_constructible_v<T>) {
-        t.copy = [](const Component& c) -> std::unique_ptr<Component> {
-            return std::make_unique<T>(static_cast<const T&>(c));
-        };
-    }
-    t.typeName = typeid(T).name();
-    return t;
+    static const ComponentTraits traits = [] {
+        ComponentTraits t;
+        t.hasStart = !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+        t.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+        t.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        t.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        if constexpr (std::is_copy_constructible_v<T>) {
+            t.copy = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
+        }
+        t.typeName = DemangledName(typeid(T).name());
+        return t;
+    }();
+    return traits;
 }
 }  // namespace detail
 

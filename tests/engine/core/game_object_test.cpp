@@ -1,0 +1,240 @@
+#include "engine/core/game_object.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/core/transform.h"
+#include "engine/testing/harness.h"
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+using engine::Object;
+using engine::Ref;
+using engine::Transform;
+using engine::Vector3;
+using engine::testing::Harness;
+
+struct Health : Component {
+    int hp = 10;
+};
+struct Boss : Health {};
+struct Label : Component {
+    std::string text;
+};
+
+TEST(GameObject, FindsByNamePathTagAndType) {
+    Harness h;
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* panel = GameObject::Create("Panel", canvas->transform());
+    GameObject* text = GameObject::Create("Text", panel->transform());
+    text->tag = "Answers";
+    GameObject* hidden = GameObject::Create("Hidden", canvas->transform());
+    hidden->tag = "Answers";
+    hidden->AddComponent<Boss>();
+    hidden->SetActive(false);
+    panel->AddComponent<Health>()->hp = 3;
+
+    EXPECT_EQ(GameObject::Find("Text"), text);
+    EXPECT_EQ(GameObject::Find("Canvas/Panel/Text"), text);
+    EXPECT_EQ(GameObject::Find("/Canvas/Panel"), panel);
+    EXPECT_EQ(GameObject::Find("Panel/Text"), nullptr) << "a path starts at a root";
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr) << "inactive objects are not found by name";
+    EXPECT_EQ(GameObject::FindWithTag("Answers"), text);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Answers").size(), 1u);
+
+    EXPECT_EQ(Object::FindObjectOfType<Health>()->hp, 3);
+    EXPECT_EQ(Object::FindObjectOfType<Boss>(), nullptr);
+    EXPECT_NE(Object::FindObjectOfType<Boss>(true), nullptr) << "inactive ones included";
+    EXPECT_EQ(Object::FindObjectsOfType<Health>(true).size(), 2u);
+
+    EXPECT_EQ(canvas->transform()->Find("Hidden"), hidden->transform()) << "child lookup includes inactive";
+    EXPECT_EQ(canvas->transform()->Find("Panel/Text"), text->transform());
+    EXPECT_EQ(canvas->transform()->Find("Panel/Nope"), nullptr);
+    EXPECT_EQ(canvas->GetComponentInChildren<Health>(), panel->GetComponent<Health>());
+    EXPECT_EQ(canvas->GetComponentsInChildren<Health>().size(), 1u);
+    EXPECT_EQ(canvas->GetComponentsInChildren<Health>(true).size(), 2u);
+    EXPECT_EQ(text->GetComponentInParent<Health>()->hp, 3);
+    EXPECT_TRUE(panel->HasComponent<Health>());
+    EXPECT_FALSE(panel->HasComponent<Label>());
+}
+
+TEST(GameObject, InstanceIdsAreUniqueAndCopiesGetNewOnes) {
+    Harness h;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    EXPECT_NE(a->GetInstanceID(), b->GetInstanceID());
+    GameObject* c = Object::Instantiate(a);
+    EXPECT_NE(c->GetInstanceID(), a->GetInstanceID());
+    EXPECT_NE(c->transform()->GetInstanceID(), a->transform()->GetInstanceID());
+}
+
+// A row template: a label child wired to the root component, a click signal bound to itself.
+struct Row : Component {
+    Ref<Label> label;
+    Ref<GameObject> outside;
+    engine::Signal<> onClick;
+    int clicks = 0;
+    int awakes = 0;
+    void Awake() override { ++awakes; }
+    void Click() { ++clicks; }
+};
+
+TEST(GameObject, InstantiateCopiesTheSubtreeAndRetargetsInnerRefs) {
+    Harness h;
+    GameObject* other = GameObject::Create("Other");
+    GameObject* list = GameObject::Create("List");
+    GameObject* tmpl = GameObject::Create("Row", list->transform());
+    tmpl->SetActive(false);  // an inactive template, as lists keep them
+    tmpl->tag = "Row";
+    GameObject* labelObject = GameObject::Create("Label", tmpl->transform());
+    auto* label = labelObject->AddComponent<Label>();
+    label->text = "template";
+    auto* row = tmpl->AddComponent<Row>();
+    row->label = label;
+    row->outside = other;
+    row->onClick.AddPersistentListener(Ref<Row>(row), &Row::Click);
+    tmpl->transform()->SetLocalPosition({1, 2, 3});
+
+    GameObject* copy = Object::Instantiate(tmpl, list->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name, "Row(Clone)");
+    EXPECT_EQ(copy->name.size() - tmpl->name.size(), 7u);
+    EXPECT_EQ(copy->tag, "Row");
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_EQ(copy->transform()->parent(), list->transform());
+    EXPECT_EQ(copy->transform()->localPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(list->transform()->childCount(), 2);
+
+    auto* rowCopy = copy->GetComponent<Row>();
+    ASSERT_NE(rowCopy, nullptr);
+    EXPECT_NE(rowCopy, row);
+    ASSERT_TRUE(rowCopy->label);
+    EXPECT_EQ(rowCopy->label->gameObject()->transform()->parent(), copy->transform()) << "inner Ref retargeted";
+    EXPECT_EQ(rowCopy->label->text, "template");
+    EXPECT_EQ(rowCopy->outside.Get(), other) << "outer Ref kept";
+    EXPECT_EQ(row->label.Get(), label) << "the template is unchanged";
+
+    EXPECT_EQ(rowCopy->awakes, 0) << "an inactive copy does not wake";
+    copy->SetActive(true);
+    EXPECT_EQ(rowCopy->awakes, 1);
+    rowCopy->onClick.Invoke();
+    EXPECT_EQ(rowCopy->clicks, 1) << "the persistent listener is bound to the copy";
+    EXPECT_EQ(row->clicks, 0);
+}
+
+TEST(GameObject, InstantiateAComponentReturnsTheCopysComponent) {
+    Harness h;
+    GameObject* a = GameObject::Create("Enemy");
+    a->transform()->SetPosition({5, 0, 0});
+    auto* hp = a->AddComponent<Health>();
+    hp->hp = 42;
+    Health* copy = Object::Instantiate(hp);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->hp, 42);
+    EXPECT_EQ(copy->gameObject()->name, "Enemy(Clone)");
+    EXPECT_EQ(copy->transform()->position(), Vector3(5, 0, 0));
+    EXPECT_EQ(copy->transform()->parent(), nullptr);
+}
+
+TEST(GameObject, NonCopyableComponentIsReportedAndSkipped) {
+    Harness h;
+    h.ExpectLog(engine::LogLevel::Error, "cannot be copied");
+    struct Owner : Component {
+        std::unique_ptr<int> data = std::make_unique<int>(1);
+    };
+    GameObject* a = GameObject::Create("a");
+    a->AddComponent<Owner>();
+    GameObject* copy = Object::Instantiate(a);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Owner>(), nullptr);
+}
+
+TEST(GameObject, MessagesByName) {
+    Harness h;
+    struct Resettable : Component {
+        int resets = 0;
+        std::any last;
+        void Awake() override {
+            RegisterMessage("OnReset", &Resettable::Reset);
+            RegisterMessage("SetValue", [this](const std::any& v) { last = v; });
+        }
+        void Reset() { ++resets; }
+    };
+    GameObject* root = GameObject::Create("root");
+    auto* r1 = root->AddComponent<Resettable>();
+    GameObject* child = GameObject::Create("child", root->transform());
+    auto* r2 = child->AddComponent<Resettable>();
+    root->SendMessage("OnReset");
+    EXPECT_EQ(r1->resets, 1);
+    EXPECT_EQ(r2->resets, 0);
+    root->BroadcastMessage("OnReset");
+    EXPECT_EQ(r1->resets, 2);
+    EXPECT_EQ(r2->resets, 1);
+    child->SendMessage("SetValue", 7);
+    EXPECT_EQ(std::any_cast<int>(r2->last), 7);
+
+    root->SendMessage("Nobody", {}, engine::SendMessageOptions::DontRequireReceiver);
+    h.ExpectLog(engine::LogLevel::Error, "SendMessage \"Nobody\" has no receiver");
+    root->SendMessage("Nobody");
+}
+
+TEST(GameObject, AddAndRemoveComponentsAtRunTime) {
+    Harness h;
+    GameObject* a = GameObject::Create("a");
+    auto* l = a->AddComponent<Label>();
+    EXPECT_EQ(a->GetComponent<Label>(), l);
+    EXPECT_EQ(a->components().size(), 2u);
+    Object::Destroy(l);
+    EXPECT_EQ(a->GetComponent<Label>(), nullptr) << "a component marked for destruction is not found";
+    h.StepFrame();
+    EXPECT_EQ(a->components().size(), 1u);
+}
+
+// A transform subclass, as the UI's RectTransform is.
+struct Rect2 : Transform {
+    float width = 100;
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+};
+
+TEST(GameObject, TransformSubclassAtCreationOrByAddComponent) {
+    Harness h;
+    GameObject* a = GameObject::Create<Rect2>("Panel");
+    auto* rt = dynamic_cast<Rect2*>(a->transform());
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(a->GetComponent<Rect2>(), rt);
+    EXPECT_EQ(rt->enables, 1);
+
+    GameObject* b = GameObject::Create("Plain");
+    GameObject* child = GameObject::Create("Child", b->transform());
+    b->transform()->SetLocalPosition({4, 5, 6});
+    auto* replaced = b->AddComponent<Rect2>();
+    EXPECT_EQ(b->transform(), replaced);
+    EXPECT_EQ(b->components().size(), 1u);
+    EXPECT_EQ(replaced->localPosition(), Vector3(4, 5, 6));
+    EXPECT_EQ(child->transform()->parent(), replaced);
+    EXPECT_EQ(replaced->enables, 1);
+
+    GameObject* copy = Object::Instantiate(a);
+    auto* rtCopy = dynamic_cast<Rect2*>(copy->transform());
+    ASSERT_NE(rtCopy, nullptr);
+    EXPECT_EQ(rtCopy->width, 100);
+}
+
+TEST(GameObject, CreateWithoutAPlayerFailsCleanly) {
+    std::vector<engine::LogEntry> seen;
+    auto id = engine::Log::AddSink([&](const engine::LogEntry& e) { seen.push_back(e); });
+    engine::Log::SetConsoleEnabled(false);
+    EXPECT_EQ(GameObject::Create("x"), nullptr);
+    engine::Log::SetConsoleEnabled(true);
+    engine::Log::RemoveSink(id);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].message.find("no player is running"), std::string::npos);
+}
+
+}  // namespace
