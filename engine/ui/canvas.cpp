@@ -1,0 +1,162 @@
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::ui {
+
+std::string ToString(RenderMode mode) {
+    switch (mode) {
+        case RenderMode::ScreenSpaceOverlay: return "ScreenSpaceOverlay";
+        case RenderMode::ScreenSpaceCamera: return "ScreenSpaceCamera";
+        case RenderMode::WorldSpace: return "WorldSpace";
+    }
+    return "RenderMode(?)";
+}
+void PrintTo(RenderMode mode, std::ostream* os) { *os << ToString(mode); }
+
+std::string ToString(ScaleMode mode) {
+    return mode == ScaleMode::ConstantPixelSize ? "ConstantPixelSize" : "ScaleWithScreenSize";
+}
+void PrintTo(ScaleMode mode, std::ostream* os) { *os << ToString(mode); }
+
+void Canvas::SetScaleFactor(float value) {
+    if (!(value > 0.0f)) {
+        Log::Error("Canvas.scaleFactor: " + std::to_string(value) + " refused; use a value above 0");
+        return;
+    }
+    constantScale_ = value;
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) scaleFactor_ = value;
+}
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform() ? transform()->parent() : nullptr; t; t = t->parent()) {
+        if (t->gameObject()->GetComponent<Canvas>()) return false;
+    }
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (Transform* t = transform() ? transform()->parent() : nullptr; t; t = t->parent()) {
+        if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+    }
+    return const_cast<Canvas*>(root);
+}
+
+void Canvas::UpdateScale() {
+    if (renderMode == RenderMode::WorldSpace) return;
+    float w = static_cast<float>(Screen::width());
+    float h = static_cast<float>(Screen::height());
+    if (uiScaleMode == ScaleMode::ScaleWithScreenSize && referenceResolution.x > 0 && referenceResolution.y > 0 &&
+        w > 0 && h > 0) {
+        float logW = std::log2(w / referenceResolution.x);
+        float logH = std::log2(h / referenceResolution.y);
+        float m = matchWidthOrHeight < 0.0f ? 0.0f : (matchWidthOrHeight > 1.0f ? 1.0f : matchWidthOrHeight);
+        scaleFactor_ = std::pow(2.0f, logW + (logH - logW) * m);
+    } else {
+        scaleFactor_ = constantScale_;
+    }
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    rt->SetAnchors(Vector2::Zero(), Vector2::Zero());
+    rt->SetPivot(Vector2(0.5f, 0.5f));
+    rt->SetSizeDelta(Vector2(w / scaleFactor_, h / scaleFactor_));
+    Vector3 scale(scaleFactor_, scaleFactor_, 1.0f);
+    if (rt->localScale() != scale) rt->SetLocalScale(scale);
+    Vector3 centre(w * 0.5f, h * 0.5f, 0.0f);
+    if (rt->position() != centre) {
+        rt->SetPosition(centre);
+        UiSystem::NotifyRectChanged();
+    }
+    if (rt->rotation() != Quaternion::Identity()) rt->SetRotation(Quaternion::Identity());
+}
+
+void Canvas::Collect(Transform* t, std::vector<Graphic*>& out) const {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    for (const auto& c : go->components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->isActiveAndEnabled()) out.push_back(g);
+    }
+    int n = t->childCount();
+    for (int i = 0; i < n; ++i) Collect(t->GetChild(i), out);
+}
+
+const std::vector<Graphic*>& Canvas::graphicsInOrder() {
+    if (graphicsGeneration_ != UiSystem::hierarchyGeneration()) {
+        graphics_.clear();
+        if (transform()) Collect(transform(), graphics_);
+        graphicsGeneration_ = UiSystem::hierarchyGeneration();
+    }
+    return graphics_;
+}
+
+namespace {
+Rect ScreenBounds(RectTransform* rt) {
+    auto c = rt->WorldCorners();
+    Vector2 lo(c[0].x, c[0].y), hi = lo;
+    for (const auto& p : c) {
+        lo = Vector2::Min(lo, Vector2(p.x, p.y));
+        hi = Vector2::Max(hi, Vector2(p.x, p.y));
+    }
+    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+}  // namespace
+
+void Canvas::DrawNode(render::Renderer& renderer, Transform* t, float alpha) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    int clips = 0;
+    bool hideGraphic = false;
+    for (const auto& c : go->components()) {
+        Component* comp = c.get();
+        if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
+            if (g->enabled()) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+        }
+    }
+    for (const auto& c : go->components()) {
+        Component* comp = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(comp)) {
+            if (!g->isActiveAndEnabled()) continue;
+            auto* mask = go->GetComponent<Mask>();
+            hideGraphic = mask && mask->MaskEnabled() && !mask->showMaskGraphic;
+            if (!hideGraphic) g->Draw(renderer, alpha);
+        }
+    }
+    auto* rt = dynamic_cast<RectTransform*>(t);
+    if (rt) {
+        auto* mask = go->GetComponent<Mask>();
+        auto* rectMask = go->GetComponent<RectMask2D>();
+        if ((mask && mask->MaskEnabled()) || (rectMask && rectMask->isActiveAndEnabled())) {
+            renderer.PushClipRect(ScreenBounds(rt));
+            ++clips;
+        }
+    }
+    int n = t->childCount();
+    for (int i = 0; i < n; ++i) DrawNode(renderer, t->GetChild(i), alpha);
+    for (int i = 0; i < clips; ++i) renderer.PopClipRect();
+}
+
+void Canvas::Draw(render::Renderer& renderer) {
+    if (!transform() || !isActiveAndEnabled()) return;
+    DrawNode(renderer, transform(), 1.0f);
+}
+
+void Canvas::OnEnable() { UiSystem::AddCanvas(this); }
+
+void Canvas::OnDisable() { UiSystem::RemoveCanvas(this); }
+
+}  // namespace engine::ui

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/vector2.h"
+
+namespace engine::render {
+class Renderer;
+}
+
+namespace engine::ui {
+
+class Graphic;
+class RectTransform;
+
+enum class RenderMode {
+    ScreenSpaceOverlay,  // drawn over everything in screen pixels
+    ScreenSpaceCamera,   // placed like an overlay here (no camera projection)
+    WorldSpace,          // a canvas the scene places itself; not scaled to the screen
+};
+std::string ToString(RenderMode mode);
+void PrintTo(RenderMode mode, std::ostream* os);
+
+enum class ScaleMode {
+    ConstantPixelSize,    // scale = scaleFactor
+    ScaleWithScreenSize,  // scale from the screen against referenceResolution
+};
+std::string ToString(ScaleMode mode);
+void PrintTo(ScaleMode mode, std::ostream* os);
+
+// The root of a UI tree. A root canvas in screen space covers the screen: its
+// RectTransform is driven to the screen size divided by the scale factor, scaled by it
+// and centred, so world units of the canvas are screen pixels and its own units are
+// screen pixels / scaleFactor. With ScaleWithScreenSize the factor blends the width and
+// height ratios to the reference resolution in log space by matchWidthOrHeight
+// (0 = width, 1 = height). Canvases are drawn by sortingOrder (higher in front; equal
+// orders: the one enabled later in front). A canvas below another canvas is drawn as part
+// of its parent.
+class Canvas : public Component {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+    Vector2 referenceResolution{800.0f, 600.0f};
+    float matchWidthOrHeight = 0.0f;
+    int sortingOrder = 0;
+
+    // The scale in effect (set by UpdateScale for ScaleWithScreenSize).
+    float scaleFactor() const { return scaleFactor_; }
+    // The scale of ConstantPixelSize (> 0).
+    void SetScaleFactor(float value);
+
+    RectTransform* rectTransform() const;
+    bool isRootCanvas() const;
+    Canvas* rootCanvas() const;
+
+    // Drives the root canvas's rectangle from the screen size.
+    void UpdateScale();
+    // Draws the canvas tree (see UiSystem::Render).
+    void Draw(render::Renderer& renderer);
+    // Enabled graphics below this canvas in draw order (back to front); rebuilt when the
+    // UI hierarchy changed. Valid until the next hierarchy change.
+    const std::vector<Graphic*>& graphicsInOrder();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Collect(Transform* t, std::vector<Graphic*>& out) const;
+    void DrawNode(render::Renderer& renderer, Transform* t, float alpha);
+
+    float scaleFactor_ = 1.0f;
+    float constantScale_ = 1.0f;
+    std::vector<Graphic*> graphics_;
+    std::uint64_t graphicsGeneration_ = 0;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,125 @@
+#include "engine/ui/graphic.h"
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/base_mesh_effect.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::ui {
+
+void Graphic::SetColor(const Color& value) {
+    if (value == color_) return;
+    color_ = value;
+    verticesDirty_ = true;
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return gameObject() ? dynamic_cast<RectTransform*>(transform()) : nullptr;
+}
+
+Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
+
+void Graphic::SetLayoutDirty() {
+    if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(rt);
+}
+
+void Graphic::SetAllDirty() {
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+bool Graphic::HasActiveModifier() const {
+    if (!gameObject()) return false;
+    for (const auto& c : gameObject()->components()) {
+        auto* effect = dynamic_cast<BaseMeshEffect*>(c.get());
+        if (effect && effect->isActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
+const VertexHelper& Graphic::mesh() {
+    RectTransform* rt = rectTransform();
+    Rect r = rt ? rt->rect() : Rect();
+    if (verticesDirty_ || !(r == builtRect_)) {
+        builtRect_ = r;
+        verticesDirty_ = false;
+        mesh_.Clear();
+        OnPopulateMesh(mesh_);
+        if (gameObject()) {
+            for (const auto& c : gameObject()->components()) {
+                auto* effect = dynamic_cast<BaseMeshEffect*>(c.get());
+                if (effect && effect->isActiveAndEnabled()) effect->ModifyMesh(mesh_);
+            }
+        }
+        ++meshBuilds_;
+    }
+    return mesh_;
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    Rect r = rt->rect();
+    Color32 c(color_);
+    UIVertex quad[4];
+    quad[0] = UIVertex{Vector3(r.x, r.y, 0.0f), c, Vector2(0.0f, 0.0f)};
+    quad[1] = UIVertex{Vector3(r.x, r.y + r.height, 0.0f), c, Vector2(0.0f, 1.0f)};
+    quad[2] = UIVertex{Vector3(r.x + r.width, r.y + r.height, 0.0f), c, Vector2(1.0f, 1.0f)};
+    quad[3] = UIVertex{Vector3(r.x + r.width, r.y, 0.0f), c, Vector2(1.0f, 0.0f)};
+    vh.AddUIVertexQuad(quad);
+}
+
+void Graphic::CrossFadeColor(const Color& target, float, bool, bool useAlpha) {
+    Color t = target;
+    if (!useAlpha) t.a = tint_.a;
+    tint_ = t;
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float, bool) { tint_.a = alpha; }
+
+bool Graphic::Raycast(const Vector2&) const { return true; }
+
+Color Graphic::DrawColor(float alpha) const {
+    Color c = color_ * tint_;
+    c.a *= alpha;
+    return c;
+}
+
+void Graphic::DrawMesh(render::Renderer& renderer, const Color& multiply) {
+    const VertexHelper& vh = mesh();
+    const auto& verts = vh.vertices();
+    std::vector<render::Vertex> out;
+    out.reserve(vh.indices().size());
+    for (int i : vh.indices()) {
+        if (i < 0 || i >= static_cast<int>(verts.size())) continue;
+        const UIVertex& v = verts[static_cast<std::size_t>(i)];
+        Vector3 world = transform()->TransformPoint(v.position);
+        Color c = Color(v.color) * multiply;
+        out.push_back(render::Vertex{Vector2(world.x, world.y), c});
+    }
+    if (!out.empty()) renderer.DrawTriangles(out);
+}
+
+void Graphic::Draw(render::Renderer& renderer, float alpha) {
+    // The mesh carries `color`; only the tint and the group alpha are multiplied here.
+    Color multiply = tint_;
+    multiply.a *= alpha;
+    DrawMesh(renderer, multiply);
+}
+
+void Graphic::OnEnable() {
+    UiSystem::NotifyHierarchyChanged();
+    SetAllDirty();
+}
+
+void Graphic::OnDisable() {
+    UiSystem::NotifyHierarchyChanged();
+    SetLayoutDirty();
+}
+
+}  // namespace engine::ui

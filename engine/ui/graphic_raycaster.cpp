@@ -1,0 +1,86 @@
+#include "engine/ui/graphic_raycaster.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::ui {
+
+bool GraphicRaycaster::IsHit(Graphic* g, const Vector2& p) {
+    if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) return false;
+    RectTransform* rt = g->rectTransform();
+    if (!rt || !rt->ContainsScreenPoint(p) || !g->Raycast(p)) return false;
+    // Masks and groups above (the object itself included).
+    bool groupsDone = false;
+    for (Transform* t = rt; t; t = t->parent()) {
+        GameObject* go = t->gameObject();
+        bool stopGroups = false;
+        for (const auto& c : go->components()) {
+            Component* comp = c.get();
+            if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+                if (groupsDone || !group->enabled()) continue;
+                if (!group->blocksRaycasts) return false;
+                if (group->ignoreParentGroups) stopGroups = true;
+            } else if (auto* mask = dynamic_cast<Mask*>(comp)) {
+                if (!mask->IsRaycastLocationValid(p)) return false;
+            } else if (auto* rectMask = dynamic_cast<RectMask2D*>(comp)) {
+                if (!rectMask->IsRaycastLocationValid(p)) return false;
+            }
+        }
+        if (stopGroups) groupsDone = true;
+        if (go->GetComponent<Canvas>() && go->GetComponent<Canvas>()->isRootCanvas()) break;
+    }
+    return true;
+}
+
+bool GraphicRaycaster::Scan(const Vector2& p, std::vector<RaycastResult>* all, RaycastResult* first) {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : UiSystem::canvases()) {
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    }
+    // Front first: higher sort order, then the one enabled later.
+    std::reverse(roots.begin(), roots.end());
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    bool any = false;
+    for (Canvas* canvas : roots) {
+        const auto& graphics = canvas->graphicsInOrder();
+        for (int i = static_cast<int>(graphics.size()) - 1; i >= 0; --i) {
+            Graphic* g = graphics[static_cast<std::size_t>(i)];
+            if (!IsHit(g, p)) continue;
+            RaycastResult r;
+            r.gameObject = g->gameObject();
+            r.graphic = g;
+            r.screenPosition = p;
+            r.sortingOrder = canvas->sortingOrder;
+            r.depth = i;
+            any = true;
+            if (first) {
+                *first = r;
+                return true;
+            }
+            if (all) all->push_back(r);
+        }
+    }
+    return any;
+}
+
+void GraphicRaycaster::RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& results) {
+    results.clear();
+    Scan(screenPoint, &results, nullptr);
+}
+
+RaycastResult GraphicRaycaster::RaycastFirst(const Vector2& screenPoint) {
+    RaycastResult r;
+    Scan(screenPoint, nullptr, &r);
+    return r;
+}
+
+}  // namespace engine::ui

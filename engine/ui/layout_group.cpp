@@ -1,0 +1,88 @@
+#include "engine/ui/layout_group.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+    rectChildren_.clear();
+    Transform* t = transform();
+    int n = t->childCount();
+    for (int i = 0; i < n; ++i) {
+        auto* child = dynamic_cast<RectTransform*>(t->GetChild(i));
+        if (!child || !child->gameObject()->activeInHierarchy()) continue;
+        bool ignored = false;
+        for (const auto& c : child->gameObject()->components()) {
+            auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c.get());
+            if (ignorer && c->enabled() && ignorer->ignoreLayout()) ignored = true;
+        }
+        if (!ignored) rectChildren_.push_back(child);
+    }
+}
+
+void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
+    totalMin_[axis] = totalMin;
+    totalPreferred_[axis] = totalPreferred;
+    totalFlexible_[axis] = totalFlexible;
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    float available = rectTransform()->rect().Size()[axis];
+    float surplus = available - required;
+    float alignment = AlignmentOnAxis(childAlignment, axis);
+    return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * alignment;
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size) {
+    if (!rect) return;
+    rect->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos) {
+    if (!rect) return;
+    float size = rect->sizeDelta()[axis];
+    rect->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+}
+
+std::vector<float> LayoutGroup::Settings() const {
+    std::vector<float> out = {static_cast<float>(padding.left), static_cast<float>(padding.right),
+                              static_cast<float>(padding.top), static_cast<float>(padding.bottom),
+                              static_cast<float>(childAlignment)};
+    AppendSettings(out);
+    return out;
+}
+
+void LayoutGroup::MarkDirty() {
+    if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(rt);
+}
+
+void LayoutGroup::OnEnable() {
+    lastSettings_ = Settings();
+    MarkDirty();
+}
+
+void LayoutGroup::OnDisable() { MarkDirty(); }
+
+void LayoutGroup::OnTransformChildrenChanged() { MarkDirty(); }
+
+void LayoutGroup::LateUpdate() {
+    std::vector<float> settings = Settings();
+    int active = 0;
+    Transform* t = transform();
+    int n = t->childCount();
+    for (int i = 0; i < n; ++i) {
+        if (t->GetChild(i)->gameObject()->activeSelf()) ++active;
+    }
+    if (settings != lastSettings_ || active != lastActiveChildren_) {
+        lastSettings_ = std::move(settings);
+        lastActiveChildren_ = active;
+        MarkDirty();
+    }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,146 @@
+#include "engine/ui/layout_rebuilder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/layout_interfaces.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+namespace {
+struct State {
+    std::vector<Ref<RectTransform>> queue;
+    bool rebuilding = false;
+    int rebuilds = 0;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+template <class T>
+bool HasEnabledOf(const GameObject* go) {
+    for (const auto& c : go->components()) {
+        if (dynamic_cast<T*>(c.get()) && c->enabled()) return true;
+    }
+    return false;
+}
+
+void CalculateInputs(RectTransform* rect, bool horizontal) {
+    GameObject* go = rect->gameObject();
+    if (!go->activeInHierarchy()) return;
+    if (HasEnabledOf<ILayoutGroup>(go)) {
+        int n = rect->childCount();
+        for (int i = 0; i < n; ++i) {
+            if (auto* child = dynamic_cast<RectTransform*>(rect->GetChild(i))) CalculateInputs(child, horizontal);
+        }
+    }
+    for (const auto& c : go->components()) {
+        if (!c->enabled()) continue;
+        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) {
+            if (horizontal) {
+                e->CalculateLayoutInputHorizontal();
+            } else {
+                e->CalculateLayoutInputVertical();
+            }
+        }
+    }
+}
+
+void Control(RectTransform* rect, bool horizontal) {
+    GameObject* go = rect->gameObject();
+    if (!go->activeInHierarchy()) return;
+    bool any = false;
+    // Self controllers first, then groups, so a group sees its own final size.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& c : go->components()) {
+            if (!c->enabled()) continue;
+            auto* controller = dynamic_cast<ILayoutController*>(c.get());
+            if (!controller) continue;
+            bool self = dynamic_cast<ILayoutSelfController*>(c.get()) != nullptr;
+            if ((pass == 0) != self) continue;
+            any = true;
+            if (horizontal) {
+                controller->SetLayoutHorizontal();
+            } else {
+                controller->SetLayoutVertical();
+            }
+        }
+    }
+    if (!any) return;
+    int n = rect->childCount();
+    for (int i = 0; i < n; ++i) {
+        if (auto* child = dynamic_cast<RectTransform*>(rect->GetChild(i))) Control(child, horizontal);
+    }
+}
+}  // namespace
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+    State& s = S();
+    if (s.rebuilding || !rect || !rect->gameObject()) return;
+    RectTransform* root = rect;
+    for (;;) {
+        auto* parent = dynamic_cast<RectTransform*>(root->parent());
+        if (!parent || !HasEnabledOf<ILayoutGroup>(parent->gameObject())) break;
+        root = parent;
+    }
+    if (!HasEnabledOf<ILayoutController>(root->gameObject())) {
+        // A plain child of a layout root (its size feeds the parent's group).
+        auto* parent = dynamic_cast<RectTransform*>(root->parent());
+        if (!parent || !HasEnabledOf<ILayoutController>(parent->gameObject())) return;
+        root = parent;
+    }
+    for (const auto& r : s.queue) {
+        if (r.Get() == root) return;
+    }
+    s.queue.emplace_back(root);
+}
+
+void LayoutRebuilder::Rebuild(RectTransform* rect) {
+    State& s = S();
+    bool was = s.rebuilding;
+    s.rebuilding = true;
+    CalculateInputs(rect, true);
+    Control(rect, true);
+    CalculateInputs(rect, false);
+    Control(rect, false);
+    ++s.rebuilds;
+    s.rebuilding = was;
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
+    if (!rect || !rect->gameObject()) return;
+    Rebuild(rect);
+}
+
+void LayoutRebuilder::RebuildDirty() {
+    State& s = S();
+    if (s.queue.empty()) return;
+    auto queue = std::move(s.queue);
+    s.queue.clear();
+    // Parents before children so nested roots see their final parent size.
+    std::vector<RectTransform*> roots;
+    for (const auto& r : queue) {
+        if (RectTransform* rt = r.Get(); rt && rt->gameObject()->activeInHierarchy()) roots.push_back(rt);
+    }
+    auto depth = [](const Transform* t) {
+        int d = 0;
+        for (; t; t = t->parent()) ++d;
+        return d;
+    };
+    std::stable_sort(roots.begin(), roots.end(),
+                     [&](const RectTransform* a, const RectTransform* b) { return depth(a) < depth(b); });
+    for (RectTransform* rt : roots) Rebuild(rt);
+}
+
+int LayoutRebuilder::pendingCount() { return static_cast<int>(S().queue.size()); }
+int LayoutRebuilder::rebuildCount() { return S().rebuilds; }
+
+void LayoutRebuilder::Reset() {
+    S().queue.clear();
+    S().rebuilding = false;
+}
+
+}  // namespace engine::ui

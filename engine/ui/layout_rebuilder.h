@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine::ui {
+
+class RectTransform;
+
+// Runs the layout of UI trees. Changes mark a rectangle (MarkLayoutForRebuild), which
+// queues the topmost layout root above it (the highest ancestor reached through parents
+// that carry a layout group); the UI frame step rebuilds the queue. Marks made while a
+// rebuild runs are ignored (the rebuild itself moves rectangles).
+class LayoutRebuilder {
+public:
+    static void MarkLayoutForRebuild(RectTransform* rect);
+    // Lays out the tree under `rect` now.
+    static void ForceRebuildLayoutImmediate(RectTransform* rect);
+    // Rebuilds every queued root (the UI frame step calls it).
+    static void RebuildDirty();
+    static int pendingCount();
+    // Layout passes run so far (tests and the benchmark read it).
+    static int rebuildCount();
+    static void Reset();
+
+private:
+    static void Rebuild(RectTransform* rect);
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,238 @@
+#include "engine/ui/rect_transform.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::ui {
+
+namespace {
+const RectTransform* AsRect(const Transform* t) { return dynamic_cast<const RectTransform*>(t); }
+}  // namespace
+
+Rect RectTransform::parentRect() const {
+    const RectTransform* p = gameObject() ? AsRect(parent()) : nullptr;
+    return p ? p->rect() : Rect();
+}
+
+Rect RectTransform::rect() const {
+    Vector2 parentSize = parentRect().Size();
+    Vector2 size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
+    return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    Rect pr = parentRect();
+    Vector2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
+    return pr.Position() + pr.Size() * anchor;
+}
+
+void RectTransform::Sync() const {
+    if (!gameObject()) return;
+    auto* self = const_cast<RectTransform*>(this);
+    Vector3 local = localPosition();
+    Vector2 local2(local.x, local.y);
+    Vector2 reference = AnchorReference();
+    if (synced_ ? local2 != lastLocal_ : local2 != Vector2::Zero()) {
+        // Written from outside (tween, world placement): the anchored position follows.
+        anchoredPosition_ = local2 - reference;
+    }
+    Vector2 wanted = reference + anchoredPosition_;
+    if (wanted.x != local.x || wanted.y != local.y) self->SetLocalPosition(Vector3(wanted.x, wanted.y, local.z));
+    lastLocal_ = wanted;
+    synced_ = true;
+}
+
+void RectTransform::UpdateChildren() {
+    int n = childCount();
+    for (int i = 0; i < n; ++i) {
+        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->Changed(true);
+    }
+}
+
+void RectTransform::Changed(bool sizeMayChange) {
+    Sync();
+    if (!sizeMayChange) return;
+    Vector2 size = rect().Size();
+    if (size == lastSize_) return;
+    lastSize_ = size;
+    UpdateChildren();
+    LayoutRebuilder::MarkLayoutForRebuild(this);
+    UiSystem::NotifyRectChanged();
+}
+
+void RectTransform::ForceUpdateRectTransforms() {
+    lastSize_ = Vector2(-1.0f, -1.0f);
+    Changed(true);
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    Sync();
+    return anchoredPosition_;
+}
+
+void RectTransform::SetAnchoredPosition(const Vector2& value) {
+    Sync();
+    if (value == anchoredPosition_) return;
+    anchoredPosition_ = value;
+    Sync();
+    UiSystem::NotifyRectChanged();
+}
+
+Vector3 RectTransform::anchoredPosition3D() const {
+    Vector2 a = anchoredPosition();
+    return Vector3(a.x, a.y, localPosition().z);
+}
+
+void RectTransform::SetAnchoredPosition3D(const Vector3& value) {
+    SetAnchoredPosition(Vector2(value.x, value.y));
+    Vector3 local = localPosition();
+    if (local.z != value.z) SetLocalPosition(Vector3(local.x, local.y, value.z));
+}
+
+void RectTransform::SetAnchorMin(const Vector2& value) { SetAnchors(value, anchorMax_); }
+
+void RectTransform::SetAnchorMax(const Vector2& value) { SetAnchors(anchorMin_, value); }
+
+void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
+    Sync();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Changed(true);
+}
+
+void RectTransform::SetPivot(const Vector2& value) {
+    if (value == pivot_) return;
+    Sync();
+    pivot_ = value;
+    // The pivot moves the rectangle around its own origin: children follow.
+    lastSize_ = Vector2(-1.0f, -1.0f);
+    Changed(true);
+}
+
+void RectTransform::SetSizeDelta(const Vector2& value) {
+    if (value == sizeDelta_) return;
+    Sync();
+    sizeDelta_ = value;
+    Changed(true);
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
+
+Vector2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vector2::One() - pivot_); }
+
+void RectTransform::SetOffsetMin(const Vector2& value) {
+    Vector2 offset = value - offsetMin();
+    Vector2 size = sizeDelta_ - offset;
+    Vector2 position = anchoredPosition() + offset * (Vector2::One() - pivot_);
+    sizeDelta_ = size;
+    anchoredPosition_ = position;
+    Changed(true);
+    UiSystem::NotifyRectChanged();
+}
+
+void RectTransform::SetOffsetMax(const Vector2& value) {
+    Vector2 offset = value - offsetMax();
+    Vector2 size = sizeDelta_ + offset;
+    Vector2 position = anchoredPosition() + offset * pivot_;
+    sizeDelta_ = size;
+    anchoredPosition_ = position;
+    Changed(true);
+    UiSystem::NotifyRectChanged();
+}
+
+void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {
+    Rect r = rect();
+    corners[0] = Vector3(r.x, r.y, 0.0f);
+    corners[1] = Vector3(r.x, r.y + r.height, 0.0f);
+    corners[2] = Vector3(r.x + r.width, r.y + r.height, 0.0f);
+    corners[3] = Vector3(r.x + r.width, r.y, 0.0f);
+}
+
+void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
+    Sync();
+    GetLocalCorners(corners);
+    for (auto& c : corners) c = TransformPoint(c);
+}
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    std::array<Vector3, 4> corners;
+    GetWorldCorners(corners);
+    return corners;
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    int i = axis == Axis::Horizontal ? 0 : 1;
+    Vector2 parentSize = parentRect().Size();
+    Vector2 delta = sizeDelta_;
+    delta[i] = size - parentSize[i] * (anchorMax_[i] - anchorMin_[i]);
+    SetSizeDelta(delta);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    bool end = edge == Edge::Top || edge == Edge::Right;
+    float anchorValue = end ? 1.0f : 0.0f;
+    Sync();
+    anchorMin_[axis] = anchorValue;
+    anchorMax_[axis] = anchorValue;
+    sizeDelta_[axis] = size;
+    float p = end ? inset + size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
+    anchoredPosition_[axis] = end ? -p : p;
+    Changed(true);
+    UiSystem::NotifyRectChanged();
+}
+
+Vector2 RectTransform::ScreenToLocalPoint(const Vector2& screenPoint) const {
+    Sync();
+    Vector3 local = InverseTransformPoint(Vector3(screenPoint.x, screenPoint.y, 0.0f));
+    return Vector2(local.x, local.y);
+}
+
+bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
+    Rect r = rect();
+    Vector2 p = ScreenToLocalPoint(screenPoint);
+    return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.width && p.y <= r.y + r.height;
+}
+
+void RectTransform::Awake() { Changed(true); }
+
+void RectTransform::OnEnable() {
+    UiSystem::NotifyHierarchyChanged();
+    LayoutRebuilder::MarkLayoutForRebuild(this);
+}
+
+void RectTransform::OnDisable() {
+    UiSystem::NotifyHierarchyChanged();
+    LayoutRebuilder::MarkLayoutForRebuild(this);
+}
+
+void RectTransform::OnTransformParentChanged() {
+    lastSize_ = Vector2(-1.0f, -1.0f);
+    Changed(true);
+    UiSystem::NotifyHierarchyChanged();
+}
+
+void RectTransform::OnTransformChildrenChanged() {
+    UiSystem::NotifyHierarchyChanged();
+    LayoutRebuilder::MarkLayoutForRebuild(this);
+}
+
+std::string ToString(RectTransform::Axis axis) {
+    return axis == RectTransform::Axis::Horizontal ? "Horizontal" : "Vertical";
+}
+void PrintTo(RectTransform::Axis axis, std::ostream* os) { *os << ToString(axis); }
+
+std::string ToString(RectTransform::Edge edge) {
+    switch (edge) {
+        case RectTransform::Edge::Left: return "Left";
+        case RectTransform::Edge::Right: return "Right";
+        case RectTransform::Edge::Top: return "Top";
+        case RectTransform::Edge::Bottom: return "Bottom";
+    }
+    return "Edge(?)";
+}
+void PrintTo(RectTransform::Edge edge, std::ostream* os) { *os << ToString(edge); }
+
+}  // namespace engine::ui

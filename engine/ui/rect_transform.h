@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <ostream>
+#include <string>
+
+#include "engine/core/transform.h"
+#include "engine/math/rect.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+
+namespace engine::ui {
+
+// The transform of every UI object: a rectangle placed relative to the parent's
+// rectangle by anchors (fractions of the parent, min and max), a pivot (fraction of its
+// own rectangle), the anchored position (the pivot's offset from the anchor reference
+// point) and the size delta (the size beyond the anchored span).
+//
+// The Transform's local position is kept in step: localPosition.xy = the anchor
+// reference point + anchoredPosition. When code writes the local position directly (a
+// tween, Transform::SetPosition) the anchored position follows on the next read. A
+// rectangle whose size changes moves and resizes its RectTransform children at once.
+// A root (or a child of a plain Transform) has a parent rectangle of size zero.
+class RectTransform : public Transform {
+public:
+    enum class Axis { Horizontal, Vertical };
+    enum class Edge { Left, Right, Top, Bottom };
+
+    RectTransform() = default;
+    RectTransform(const RectTransform& other) = default;
+
+    Vector2 anchorMin() const { return anchorMin_; }
+    void SetAnchorMin(const Vector2& value);
+    Vector2 anchorMax() const { return anchorMax_; }
+    void SetAnchorMax(const Vector2& value);
+    // Both anchors at once (one update).
+    void SetAnchors(const Vector2& min, const Vector2& max);
+    Vector2 pivot() const { return pivot_; }
+    void SetPivot(const Vector2& value);
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(const Vector2& value);
+    Vector3 anchoredPosition3D() const;
+    void SetAnchoredPosition3D(const Vector3& value);
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    void SetSizeDelta(const Vector2& value);
+    // Lower-left and upper-right corners relative to the anchors.
+    Vector2 offsetMin() const;
+    void SetOffsetMin(const Vector2& value);
+    Vector2 offsetMax() const;
+    void SetOffsetMax(const Vector2& value);
+
+    // The rectangle in local space, relative to the pivot (x, y is the lower-left corner).
+    Rect rect() const;
+    // The parent's rectangle (zero when the parent is not a RectTransform).
+    Rect parentRect() const;
+    // Corners in local space and in world space: bottom-left, top-left, top-right,
+    // bottom-right.
+    void GetLocalCorners(std::array<Vector3, 4>& corners) const;
+    void GetWorldCorners(std::array<Vector3, 4>& corners) const;
+    std::array<Vector3, 4> WorldCorners() const;
+
+    // Makes the size along `axis` equal `size`, keeping the anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Anchors the rectangle to one edge of the parent at `inset` from it with `size`.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    // True when the screen point (pixels from the bottom-left) lies in the rectangle.
+    // World space of screen-space canvases is screen pixels.
+    bool ContainsScreenPoint(const Vector2& screenPoint) const;
+    // The screen point in this rectangle's local space (relative to the pivot).
+    Vector2 ScreenToLocalPoint(const Vector2& screenPoint) const;
+
+    // Brings the local position in line with the anchored position and the parent's
+    // rectangle, then the children's.
+    void ForceUpdateRectTransforms();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnTransformParentChanged() override;
+    void OnTransformChildrenChanged() override;
+
+private:
+    Vector2 AnchorReference() const;
+    // Reconciles anchoredPosition and the local position (see the class comment).
+    void Sync() const;
+    void Changed(bool sizeMayChange);
+    void UpdateChildren();
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100.0f, 100.0f};
+    mutable Vector2 anchoredPosition_;
+    mutable Vector2 lastLocal_;
+    mutable bool synced_ = false;
+    Vector2 lastSize_{-1.0f, -1.0f};
+};
+
+std::string ToString(RectTransform::Axis axis);
+void PrintTo(RectTransform::Axis axis, std::ostream* os);
+std::string ToString(RectTransform::Edge edge);
+void PrintTo(RectTransform::Edge edge, std::ostream* os);
+
+}  // namespace engine::ui

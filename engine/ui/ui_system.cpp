@@ -1,0 +1,101 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/host/player.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/selectable.h"
+
+namespace engine::ui {
+
+namespace {
+struct State {
+    std::vector<Canvas*> canvases;
+    std::vector<Selectable*> selectables;
+    std::uint64_t hierarchyGeneration = 1;
+    std::uint64_t rectGeneration = 1;
+    Player* registeredWith = nullptr;
+    bool updating = false;
+};
+State& S() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+const std::vector<Canvas*>& UiSystem::canvases() { return S().canvases; }
+const std::vector<Selectable*>& UiSystem::selectables() { return S().selectables; }
+
+void UiSystem::AddCanvas(Canvas* canvas) {
+    EnsureRegistered();
+    auto& v = S().canvases;
+    if (std::find(v.begin(), v.end(), canvas) == v.end()) v.push_back(canvas);
+    NotifyHierarchyChanged();
+}
+
+void UiSystem::RemoveCanvas(Canvas* canvas) {
+    auto& v = S().canvases;
+    v.erase(std::remove(v.begin(), v.end(), canvas), v.end());
+    NotifyHierarchyChanged();
+}
+
+void UiSystem::AddSelectable(Selectable* selectable) {
+    auto& v = S().selectables;
+    if (std::find(v.begin(), v.end(), selectable) == v.end()) v.push_back(selectable);
+}
+
+void UiSystem::RemoveSelectable(Selectable* selectable) {
+    auto& v = S().selectables;
+    v.erase(std::remove(v.begin(), v.end(), selectable), v.end());
+}
+
+std::uint64_t UiSystem::hierarchyGeneration() { return S().hierarchyGeneration; }
+void UiSystem::NotifyHierarchyChanged() { ++S().hierarchyGeneration; }
+std::uint64_t UiSystem::rectGeneration() { return S().rectGeneration; }
+void UiSystem::NotifyRectChanged() { ++S().rectGeneration; }
+
+void UiSystem::UpdateCanvases() {
+    State& s = S();
+    if (s.updating) return;
+    s.updating = true;
+    auto canvases = s.canvases;
+    for (Canvas* c : canvases) {
+        if (c->isRootCanvas()) c->UpdateScale();
+    }
+    LayoutRebuilder::RebuildDirty();
+    s.updating = false;
+}
+
+void UiSystem::Render(render::Renderer& renderer) {
+    UpdateCanvases();
+    std::vector<Canvas*> roots;
+    for (Canvas* c : S().canvases) {
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : roots) c->Draw(renderer);
+}
+
+void UiSystem::EnsureRegistered() {
+    State& s = S();
+    Player* player = Player::Current();
+    if (!player || s.registeredWith == player) return;
+    s.registeredWith = player;
+    player->AddRenderHook([](render::Renderer& renderer) { UiSystem::Render(renderer); });
+    player->AddShutdownHook([] { UiSystem::Reset(); });
+}
+
+void UiSystem::Reset() {
+    State& s = S();
+    s.canvases.clear();
+    s.selectables.clear();
+    s.registeredWith = nullptr;
+    s.updating = false;
+    ++s.hierarchyGeneration;
+    LayoutRebuilder::Reset();
+}
+
+}  // namespace engine::ui
