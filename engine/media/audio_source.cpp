@@ -236,7 +236,8 @@ void AudioSource::SetTime(float seconds) {
     if (!clip_) {
         return;
     }
-    const double samples = std::isnan(seconds) ? 0.0 : static_cast<double>(seconds) * clip_->Frequency();
+    // The nearest sample: seconds given as floats rarely land exactly on one.
+    const double samples = std::isnan(seconds) ? 0.0 : std::round(static_cast<double>(seconds) * clip_->Frequency());
     const int sample = static_cast<int>(std::clamp(samples, 0.0, static_cast<double>(clip_->Samples() - 1)));
     if (main_ != 0 && Mixer::Current().IsActive(main_)) {
         Mixer::Current().Seek(main_, sample);
