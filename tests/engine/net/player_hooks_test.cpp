@@ -1,0 +1,81 @@
+#include "engine/net/player_hooks.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/net/reachability.h"
+#include "engine/net/request_pump.h"
+#include "engine/net/web_request.h"
+#include "engine/routine/wait.h"
+#include "engine/testing/harness.h"
+#include "tests/engine/net/loopback_server.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Routine;
+using engine::Wait;
+using engine::net::RequestPump;
+using engine::net::WebRequest;
+using engine::net::WebRequestResult;
+
+// Steps frames, with a short real-time wait for the loopback server between them.
+bool StepUntil(engine::testing::Harness& h, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        h.StepFrame();
+        RequestPump::Current().Wait(std::chrono::milliseconds(10));
+    }
+    return done();
+}
+
+TEST(PlayerHooks, FramesPollRequestsThatRoutinesAwait) {
+    nettest::LoopbackServer server;
+    engine::testing::Harness h;
+    engine::net::AttachToPlayer(h.player());
+
+    auto request = WebRequest::Get(server.Url("/echo?i=42"));
+    request->Send();
+    std::string seenInRoutine;
+    bool resumed = false;
+    auto body = [](std::shared_ptr<WebRequest> r, std::string* text, bool* flag) -> Routine {
+        co_await Wait::Op(*r);
+        *text = r->Text();
+        *flag = true;
+    };
+    auto* owner = GameObject::Create("waiter")->AddComponent<engine::Component>();
+    owner->StartRoutine(body(request, &seenInRoutine, &resumed));
+    EXPECT_FALSE(resumed);
+    ASSERT_TRUE(StepUntil(h, [&] { return resumed; }));
+    EXPECT_EQ(request->Result(), WebRequestResult::Success);
+    EXPECT_EQ(seenInRoutine, "42");
+}
+
+TEST(PlayerHooks, ShutdownAbortsRunningRequestsAndResetsReachability) {
+    nettest::LoopbackServer server;
+    int callbacks = 0;
+    std::shared_ptr<WebRequest> request;
+    {
+        engine::testing::Harness h;
+        engine::net::AttachToPlayer(h.player());
+        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
+        RequestPump::Current().settings.caFile = "/some/ca.pem";
+        request = WebRequest::Get(server.Url("/hold"));
+        request->Send([&](WebRequest&) { ++callbacks; }, [&](WebRequest&) { ++callbacks; });
+        h.StepFrames(3);
+        h.Shutdown();
+        EXPECT_EQ(request->Result(), WebRequestResult::Aborted);
+        EXPECT_EQ(engine::net::Reachability::Mode(), engine::net::ReachabilityMode::Auto);
+        EXPECT_TRUE(RequestPump::Current().settings.caFile.empty());
+    }
+    server.Release();
+    RequestPump::Current().Poll();
+    EXPECT_EQ(callbacks, 0);
+    RequestPump::Reset();
+}
+
+}  // namespace
