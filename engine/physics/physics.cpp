@@ -10,6 +10,9 @@
 namespace engine::physics {
 namespace {
 
+// Shapes this close count as touching in queries (float rounding of world positions).
+constexpr float kTouchTolerance = 1e-5f;
+
 PhysicsWorld* WorldFor(const char* call) {
     PhysicsWorld* world = PhysicsWorld::Current();
     if (!world) Log::Error(std::string("Physics::") + call + ": no player is running");
@@ -117,7 +120,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radiu
     std::vector<Collider*> out;
     Shape3D sphere = Sphere3D{center, std::fabs(radius)};
     for (Collider* c : Candidates(layerMask)) {
-        if (shape3d::Penetrate(sphere, c->WorldShape()).depth >= 0.0f) out.push_back(c);
+        if (shape3d::Penetrate(sphere, c->WorldShape()).depth >= -kTouchTolerance) out.push_back(c);
     }
     return out;
 }

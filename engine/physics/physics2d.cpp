@@ -10,6 +10,9 @@
 namespace engine::physics {
 namespace {
 
+// Shapes this close count as touching in queries (float rounding of world positions).
+constexpr float kTouchTolerance = 1e-5f;
+
 PhysicsWorld* WorldFor(const char* call) {
     PhysicsWorld* world = PhysicsWorld::Current();
     if (!world) Log::Error(std::string("Physics2D::") + call + ": no player is running");
@@ -84,7 +87,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& point, float
     std::vector<Collider2D*> out;
     Shape2D circle = Circle2D{point, std::fabs(radius)};
     for (Collider2D* c : Candidates(layerMask)) {
-        if (shape2d::Penetrate(circle, c->WorldShape()).depth >= 0.0f) out.push_back(c);
+        if (shape2d::Penetrate(circle, c->WorldShape()).depth >= -kTouchTolerance) out.push_back(c);
     }
     return out;
 }
@@ -92,7 +95,7 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(const Vector2& point, float
 Collider2D* Physics2D::OverlapCircle(const Vector2& point, float radius, int layerMask) {
     Shape2D circle = Circle2D{point, std::fabs(radius)};
     for (Collider2D* c : Candidates(layerMask)) {
-        if (shape2d::Penetrate(circle, c->WorldShape()).depth >= 0.0f) return c;
+        if (shape2d::Penetrate(circle, c->WorldShape()).depth >= -kTouchTolerance) return c;
     }
     return nullptr;
 }
