@@ -51,6 +51,131 @@ ZK_RECORD(Resource, id, Title, rating, weight, featured, views, gameID, small, s
 struct Empty {};
 ZK_RECORD(Empty)
 
+// A record as wide as the widest service reply, to hold the field macro to its promise.
+struct Wide {
+    int f0 = 0;
+    int f1 = 1;
+    int f2 = 2;
+    int f3 = 3;
+    int f4 = 4;
+    int f5 = 5;
+    int f6 = 6;
+    int f7 = 7;
+    int f8 = 8;
+    int f9 = 9;
+    int f10 = 10;
+    int f11 = 11;
+    int f12 = 12;
+    int f13 = 13;
+    int f14 = 14;
+    int f15 = 15;
+    int f16 = 16;
+    int f17 = 17;
+    int f18 = 18;
+    int f19 = 19;
+    int f20 = 20;
+    int f21 = 21;
+    int f22 = 22;
+    int f23 = 23;
+    int f24 = 24;
+    int f25 = 25;
+    int f26 = 26;
+    int f27 = 27;
+    int f28 = 28;
+    int f29 = 29;
+    int f30 = 30;
+    int f31 = 31;
+    int f32 = 32;
+    int f33 = 33;
+    int f34 = 34;
+    int f35 = 35;
+    int f36 = 36;
+    int f37 = 37;
+    int f38 = 38;
+    int f39 = 39;
+    int f40 = 40;
+    int f41 = 41;
+    int f42 = 42;
+    int f43 = 43;
+    int f44 = 44;
+    int f45 = 45;
+    int f46 = 46;
+    int f47 = 47;
+    int f48 = 48;
+    int f49 = 49;
+    int f50 = 50;
+    int f51 = 51;
+    int f52 = 52;
+    int f53 = 53;
+    int f54 = 54;
+    int f55 = 55;
+    int f56 = 56;
+    int f57 = 57;
+    int f58 = 58;
+    int f59 = 59;
+    int f60 = 60;
+    int f61 = 61;
+    int f62 = 62;
+    int f63 = 63;
+    int f64 = 64;
+    int f65 = 65;
+    int f66 = 66;
+    int f67 = 67;
+    int f68 = 68;
+    int f69 = 69;
+    int f70 = 70;
+    int f71 = 71;
+    int f72 = 72;
+    int f73 = 73;
+    int f74 = 74;
+    int f75 = 75;
+    int f76 = 76;
+    int f77 = 77;
+    int f78 = 78;
+    int f79 = 79;
+    int f80 = 80;
+    int f81 = 81;
+    int f82 = 82;
+    int f83 = 83;
+    int f84 = 84;
+    int f85 = 85;
+    int f86 = 86;
+    int f87 = 87;
+    int f88 = 88;
+    int f89 = 89;
+    int f90 = 90;
+    int f91 = 91;
+    int f92 = 92;
+    int f93 = 93;
+    int f94 = 94;
+    int f95 = 95;
+    int f96 = 96;
+    int f97 = 97;
+    int f98 = 98;
+    int f99 = 99;
+    int f100 = 100;
+    int f101 = 101;
+    int f102 = 102;
+    int f103 = 103;
+    int f104 = 104;
+    int f105 = 105;
+    int f106 = 106;
+    int f107 = 107;
+    int f108 = 108;
+    int f109 = 109;
+    int f110 = 110;
+    int f111 = 111;
+    int f112 = 112;
+    int f113 = 113;
+    int f114 = 114;
+    int f115 = 115;
+    int f116 = 116;
+    int f117 = 117;
+    int f118 = 118;
+    int f119 = 119;
+};
+ZK_RECORD(Wide, f0, f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19, f20, f21, f22, f23, f24, f25, f26, f27, f28, f29, f30, f31, f32, f33, f34, f35, f36, f37, f38, f39, f40, f41, f42, f43, f44, f45, f46, f47, f48, f49, f50, f51, f52, f53, f54, f55, f56, f57, f58, f59, f60, f61, f62, f63, f64, f65, f66, f67, f68, f69, f70, f71, f72, f73, f74, f75, f76, f77, f78, f79, f80, f81, f82, f83, f84, f85, f86, f87, f88, f89, f90, f91, f92, f93, f94, f95, f96, f97, f98, f99, f100, f101, f102, f103, f104, f105, f106, f107, f108, f109, f110, f111, f112, f113, f114, f115, f116, f117, f118, f119)
+
 }  // namespace records
 
 namespace {
@@ -309,6 +434,20 @@ TEST(Record, IndentedTextIsStillTheSameRecord) {
     const std::string text = ToJsonText(r, 2);
     EXPECT_NE(text.find("\n  \"id\": 1"), std::string::npos);
     EXPECT_EQ(FromJson<Resource>(text)->id, 1);
+}
+
+TEST(Record, WideRecordMapsEveryField) {
+    const auto r = FromJson<records::Wide>(R"({"f0": 1000, "f57": -1, "f119": 7})");
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->f0, 1000);
+    EXPECT_EQ(r->f1, 1);
+    EXPECT_EQ(r->f57, -1);
+    EXPECT_EQ(r->f118, 118);
+    EXPECT_EQ(r->f119, 7);
+    const Json written = ToJson(*r);
+    ASSERT_EQ(written.size(), 120u);
+    EXPECT_EQ(written.begin().key(), "f0");
+    EXPECT_EQ((--written.end()).key(), "f119");
 }
 
 }  // namespace
