@@ -276,7 +276,7 @@ std::optional<RayHit3D> RayCapsule(const Capsule3D& cap, const Vector3& origin, 
             }
         }
     }
-    if (best > maxDistance) return std::nullopt;
+    if (best == std::numeric_limits<float>::max() || best > maxDistance) return std::nullopt;
     return RayHit3D{best, normal};
 }
 
