@@ -1,0 +1,162 @@
+#include "engine/core/transform.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/testing/harness.h"
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+using engine::testing::Harness;
+
+std::vector<std::string> Names(const Transform* parent) {
+    std::vector<std::string> out;
+    for (Transform* t : parent->children()) out.push_back(t->name());
+    return out;
+}
+
+TEST(Transform, WorldPoseFollowsTheParentChain) {
+    Harness h;
+    GameObject* p = GameObject::Create("p");
+    GameObject* c = GameObject::Create("c", p->transform());
+    p->transform()->SetPosition({10, 0, 0});
+    p->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    p->transform()->SetLocalScale({2, 2, 2});
+    c->transform()->SetLocalPosition({0, 0, 1});
+    // +z turned 90 degrees about y is +x; scaled by 2.
+    EXPECT_EQ(c->transform()->position(), Vector3(12, 0, 0));
+    EXPECT_EQ(c->transform()->lossyScale(), Vector3(2, 2, 2));
+    EXPECT_EQ(c->transform()->forward(), Vector3(1, 0, 0));
+    c->transform()->SetPosition({10, 4, 0});
+    EXPECT_EQ(c->transform()->localPosition(), Vector3(0, 2, 0));
+    EXPECT_EQ(p->transform()->InverseTransformPoint(p->transform()->TransformPoint({1, 2, 3})), Vector3(1, 2, 3));
+    c->transform()->SetRotation(Quaternion::Identity());
+    EXPECT_EQ(c->transform()->localRotation(), Quaternion::Euler(0, -90, 0));
+}
+
+TEST(Transform, SetParentKeepsWorldPoseOrLocalPose) {
+    Harness h;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    b->transform()->SetPosition({5, 0, 0});
+    a->transform()->SetPosition({1, 1, 1});
+    a->transform()->SetParent(b->transform());
+    EXPECT_EQ(a->transform()->position(), Vector3(1, 1, 1));
+    EXPECT_EQ(a->transform()->localPosition(), Vector3(-4, 1, 1));
+    a->transform()->SetParent(nullptr, false);
+    EXPECT_EQ(a->transform()->position(), Vector3(-4, 1, 1));
+    EXPECT_EQ(a->transform()->parent(), nullptr);
+}
+
+TEST(Transform, SetParentRefusesCycles) {
+    Harness h;
+    h.ExpectLog(engine::LogLevel::Error, "cannot be its own ancestor");
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", a->transform());
+    a->transform()->SetParent(b->transform());
+    EXPECT_EQ(a->transform()->parent(), nullptr);
+    EXPECT_EQ(b->transform()->parent(), a->transform());
+}
+
+TEST(Transform, ReparentingUnderAnInactiveParentDisables) {
+    Harness h;
+    struct Counter : Component {
+        int enables = 0, disables = 0;
+        void OnEnable() override { ++enables; }
+        void OnDisable() override { ++disables; }
+    };
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    GameObject* a = GameObject::Create("a");
+    auto* c = a->AddComponent<Counter>();
+    a->transform()->SetParent(off->transform());
+    EXPECT_FALSE(a->activeInHierarchy());
+    EXPECT_EQ(c->disables, 1);
+    a->transform()->SetParent(nullptr);
+    EXPECT_TRUE(a->activeInHierarchy());
+    EXPECT_EQ(c->enables, 2);
+}
+
+struct SiblingCase {
+    const char* name;
+    int move;       // index of the child to move
+    int to;         // -1: first, -2: last, else SetSiblingIndex(to)
+    std::vector<std::string> expected;
+};
+void PrintTo(const SiblingCase& c, std::ostream* os) { *os << c.name; }
+
+class TransformSiblings : public ::testing::TestWithParam<SiblingCase> {};
+
+TEST_P(TransformSiblings, Reorder) {
+    const SiblingCase& tc = GetParam();
+    Harness h;
+    GameObject* p = GameObject::Create("p");
+    for (const char* n : {"a", "b", "c", "d"}) GameObject::Create(n, p->transform());
+    Transform* t = p->transform()->GetChild(tc.move);
+    if (tc.to == -1) {
+        t->SetAsFirstSibling();
+    } else if (tc.to == -2) {
+        t->SetAsLastSibling();
+    } else {
+        t->SetSiblingIndex(tc.to);
+    }
+    EXPECT_EQ(Names(p->transform()), tc.expected);
+    int index = 0;
+    for (Transform* child : p->transform()->children()) EXPECT_EQ(child->GetSiblingIndex(), index++);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TransformSiblings,
+                         ::testing::Values(SiblingCase{"LastToFirst", 3, -1, {"d", "a", "b", "c"}},
+                                           SiblingCase{"FirstToLast", 0, -2, {"b", "c", "d", "a"}},
+                                           SiblingCase{"ToMiddle", 0, 2, {"b", "c", "a", "d"}},
+                                           SiblingCase{"PastTheEndClamps", 1, 99, {"a", "c", "d", "b"}},
+                                           SiblingCase{"NegativeClamps", 2, -5, {"c", "a", "b", "d"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Transform, ChildrenChangedIsReported) {
+    Harness h;
+    struct Layout : Component {
+        int changes = 0;
+        void OnTransformChildrenChanged() override { ++changes; }
+    };
+    GameObject* p = GameObject::Create("p");
+    auto* layout = p->AddComponent<Layout>();
+    GameObject* a = GameObject::Create("a", p->transform());
+    GameObject::Create("b", p->transform());
+    EXPECT_EQ(layout->changes, 2);
+    a->transform()->SetAsLastSibling();
+    EXPECT_EQ(layout->changes, 3);
+    engine::Object::Destroy(a);
+    h.StepFrame();
+    EXPECT_EQ(layout->changes, 4);
+}
+
+TEST(Transform, GetChildOutOfRangeLogsAndGivesNull) {
+    Harness h;
+    h.ExpectLog(engine::LogLevel::Error, "Transform::GetChild(2)");
+    GameObject* p = GameObject::Create("p");
+    GameObject::Create("a", p->transform());
+    EXPECT_EQ(p->transform()->GetChild(2), nullptr);
+}
+
+TEST(Transform, RootSiblingOrderIsTheScenesRootOrder) {
+    Harness h;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    b->transform()->SetAsFirstSibling();
+    auto roots = engine::SceneManager::GetActiveScene()->GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0], b);
+    EXPECT_EQ(a->transform()->GetSiblingIndex(), 1);
+}
+
+}  // namespace
