@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/media/audio_listener.h"
+#include "engine/media/microphone.h"
+#include "engine/media/player_hooks.h"
 #include "engine/media/silent_mixer.h"
 #include "engine/testing/harness.h"
 
@@ -260,6 +262,31 @@ TEST_F(AudioSourceTest, FreeSoundAtAPointEndsByItself) {
     EXPECT_FLOAT_EQ(mixer->SettingsOf(1)->volume, 0.7f);
     h.StepFrames(31);
     EXPECT_EQ(mixer->ActiveVoiceCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine::media
+
+namespace engine::media {
+namespace {
+
+TEST(MediaPlayerHooks, ShutdownEndsSoundAndRecording) {
+    auto owned = std::make_unique<SilentMixer>([] { return static_cast<double>(Time::unscaledTime()); });
+    SilentMixer* mixer = owned.get();
+    Mixer::Install(std::move(owned));
+    {
+        engine::testing::Harness h;
+        AttachToPlayer(h.player());
+        AudioSource::PlayClipAtPoint(AudioClip::Create("long", 1000, 1, 10), Vector3());
+        AudioListener::SetPause(true);
+        EXPECT_EQ(mixer->ActiveVoiceCount(), 1);
+        ASSERT_NE(Microphone::Start("", true, 1, 100), nullptr);
+        h.Shutdown();
+        EXPECT_FALSE(Microphone::IsRecording(""));
+    }
+    EXPECT_NE(&Mixer::Current(), mixer);
+    EXPECT_EQ(Mixer::Current().ActiveVoiceCount(), 0);
+    EXPECT_FALSE(AudioListener::pause());
 }
 
 }  // namespace
