@@ -3,6 +3,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/toggle_group.h"
 
 namespace engine::ui {
 

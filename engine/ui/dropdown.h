@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/signal.h"
+#include "engine/ui/selectable.h"
+
+namespace engine::ui {
+
+class Image;
+class RectTransform;
+class Sprite;
+class Text;
+class Toggle;
+
+// A value chosen from a list of options. The caption shows the chosen option's text
+// and picture. value is the chosen index: setting it (from code or by picking an item)
+// raises onValueChanged only when the index changes; SetValueWithoutNotify raises
+// nothing. A click opens the list: a child panel "Dropdown List" under the root canvas
+// with one item per option ("Item i: text", a toggle with a label, on for the chosen one)
+// and, behind it, a full-screen "Blocker" that closes the list when clicked. With a
+// template the panel is a copy of it and the items copies of the first toggle inside it.
+class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler {
+public:
+    // One option. Subclasses may carry data (an id); the dropdown keeps them as given.
+    class OptionData {
+    public:
+        OptionData() = default;
+        explicit OptionData(std::string t, std::shared_ptr<Sprite> i = nullptr) : text(std::move(t)), image(std::move(i)) {}
+        virtual ~OptionData() = default;
+        std::string text;
+        std::shared_ptr<Sprite> image;
+    };
+
+    Ref<RectTransform> templateRect;
+    Ref<Text> captionText;
+    Ref<Image> captionImage;
+    // Inside the template: the item's label and picture.
+    Ref<Text> itemText;
+    Ref<Image> itemImage;
+    std::vector<std::shared_ptr<OptionData>> options;
+    Signal<int> onValueChanged;
+
+    int value() const { return value_; }
+    // Clamped to the options (0 when there are none).
+    void SetValue(int v) { Set(v, true); }
+    void SetValueWithoutNotify(int v) { Set(v, false); }
+
+    void ClearOptions();
+    void AddOptions(const std::vector<std::string>& texts);
+    void AddOptions(const std::vector<std::shared_ptr<Sprite>>& images);
+    void AddOptions(const std::vector<std::shared_ptr<OptionData>>& more);
+    // Shows the chosen option's text and picture in the caption.
+    void RefreshShownValue();
+
+    void Show();
+    void Hide();
+    bool IsExpanded() const { return static_cast<bool>(list_); }
+    // The open list, or nullptr.
+    GameObject* list() const { return list_.Get(); }
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnSubmit(BaseEventData& eventData) override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    void Set(int v, bool notify);
+    void OnSelectItem(int index);
+    GameObject* BuildDefaultList(Transform* parent);
+
+    int value_ = 0;
+    Ref<GameObject> list_;
+    Ref<GameObject> blocker_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,318 @@
+#include "engine/ui/input_field.h"
+
+#include <utf8proc.h>
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/input/input_driver.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "engine/ui/utf8.h"
+
+namespace engine::ui {
+
+namespace {
+bool IsLetter(char32_t c) {
+    auto cat = utf8proc_category(static_cast<utf8proc_int32_t>(c));
+    return cat == UTF8PROC_CATEGORY_LU || cat == UTF8PROC_CATEGORY_LL || cat == UTF8PROC_CATEGORY_LT ||
+           cat == UTF8PROC_CATEGORY_LM || cat == UTF8PROC_CATEGORY_LO;
+}
+bool IsUpper(char32_t c) { return utf8proc_category(static_cast<utf8proc_int32_t>(c)) == UTF8PROC_CATEGORY_LU; }
+bool IsLower(char32_t c) { return utf8proc_category(static_cast<utf8proc_int32_t>(c)) == UTF8PROC_CATEGORY_LL; }
+char32_t ToUpper(char32_t c) { return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(c))); }
+char32_t ToLower(char32_t c) { return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(c))); }
+bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+constexpr std::u32string_view kEmailSpecial = U"!#$%&'*+-/=?^_`{|}~";
+}  // namespace
+
+char32_t InputField::Validate(CharacterValidation v, const std::u32string& text, int pos, char32_t ch) {
+    pos = std::clamp(pos, 0, static_cast<int>(text.size()));
+    auto has = [&](char32_t c) { return text.find(c) != std::u32string::npos; };
+    switch (v) {
+        case CharacterValidation::None: return ch;
+        case CharacterValidation::Integer:
+        case CharacterValidation::Decimal: {
+            // A sign only in front, once.
+            bool signInFront = !text.empty() && text[0] == U'-';
+            if (signInFront && pos == 0) return 0;
+            if (IsAsciiDigit(ch)) return ch;
+            if (ch == U'-' && pos == 0 && !signInFront) return ch;
+            if (v == CharacterValidation::Decimal && (ch == U'.' || ch == U',') && !has(U'.') && !has(U',')) {
+                return U'.';
+            }
+            return 0;
+        }
+        case CharacterValidation::Alphanumeric:
+            return IsAsciiDigit(ch) || IsAsciiLetter(ch) ? ch : 0;
+        case CharacterValidation::Name: {
+            char32_t last = pos > 0 ? text[static_cast<std::size_t>(pos - 1)] : U' ';
+            if (IsLetter(ch)) {
+                // Capital after a space or at the start, small letters inside a word.
+                if (IsLower(ch) && last == U' ') return ToUpper(ch);
+                if (IsUpper(ch) && last != U' ' && last != U'\'') return ToLower(ch);
+                return ch;
+            }
+            if (ch == U'\'') return last != U' ' && last != U'\'' && !has(U'\'') ? ch : 0;
+            if (ch == U' ') {
+                char32_t next = pos < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(pos)] : U' ';
+                return pos > 0 && last != U' ' && last != U'\'' && next != U' ' ? ch : 0;
+            }
+            return 0;
+        }
+        case CharacterValidation::EmailAddress: {
+            if (IsAsciiDigit(ch) || IsAsciiLetter(ch)) return ch;
+            if (ch == U'@') return has(U'@') ? 0 : ch;
+            if (kEmailSpecial.find(ch) != std::u32string_view::npos) return ch;
+            if (ch == U'.') {
+                char32_t last = pos > 0 ? text[static_cast<std::size_t>(pos - 1)] : U' ';
+                char32_t next = pos < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(pos)] : U' ';
+                return last != U'.' && next != U'.' ? ch : 0;
+            }
+            return 0;
+        }
+    }
+    return 0;
+}
+
+void InputField::SetContentType(ContentType type) {
+    contentType_ = type;
+    switch (type) {
+        case ContentType::Standard:
+            inputType = InputType::Standard;
+            characterValidation = CharacterValidation::None;
+            break;
+        case ContentType::Autocorrected:
+            inputType = InputType::AutoCorrect;
+            characterValidation = CharacterValidation::None;
+            break;
+        case ContentType::IntegerNumber:
+            lineType = LineType::SingleLine;
+            inputType = InputType::Standard;
+            characterValidation = CharacterValidation::Integer;
+            break;
+        case ContentType::DecimalNumber:
+            lineType = LineType::SingleLine;
+            inputType = InputType::Standard;
+            characterValidation = CharacterValidation::Decimal;
+            break;
+        case ContentType::Alphanumeric:
+            lineType = LineType::SingleLine;
+            inputType = InputType::Standard;
+            characterValidation = CharacterValidation::Alphanumeric;
+            break;
+        case ContentType::Name:
+            lineType = LineType::SingleLine;
+            inputType = InputType::Standard;
+            characterValidation = CharacterValidation::Name;
+            break;
+        case ContentType::EmailAddress:
+            lineType = LineType::SingleLine;
+            inputType = InputType::Standard;
+            characterValidation = CharacterValidation::EmailAddress;
+            break;
+        case ContentType::Password:
+            lineType = LineType::SingleLine;
+            inputType = InputType::Password;
+            characterValidation = CharacterValidation::None;
+            break;
+        case ContentType::Pin:
+            lineType = LineType::SingleLine;
+            inputType = InputType::Password;
+            characterValidation = CharacterValidation::Integer;
+            break;
+        case ContentType::Custom: break;
+    }
+    SetTextInternal(text_, true);
+}
+
+void InputField::SetTextInternal(const std::string& value, bool notify) {
+    std::u32string in = Utf8::Decode(value);
+    std::u32string out;
+    for (char32_t c : in) {
+        if (characterLimit_ > 0 && static_cast<int>(out.size()) >= characterLimit_) break;
+        if (characterValidation != CharacterValidation::None) {
+            c = Validate(characterValidation, out, static_cast<int>(out.size()), c);
+            if (c == 0) continue;
+        }
+        if (lineType == LineType::SingleLine && (c == U'\n' || c == U'\r')) continue;
+        out.push_back(c);
+    }
+    std::string result = Utf8::Encode(out);
+    // Keep the bytes as given when nothing was dropped (no re-encoding of odd input).
+    if (out.size() == in.size() && characterValidation == CharacterValidation::None) result = value;
+    caret_ = std::min(caret_, static_cast<int>(out.size()));
+    if (focused_) caret_ = static_cast<int>(out.size());
+    if (result == text_) {
+        UpdateLabel();
+        return;
+    }
+    text_ = std::move(result);
+    UpdateLabel();
+    if (notify) onValueChanged.Invoke(text_);
+}
+
+void InputField::SetCharacterLimit(int limit) {
+    characterLimit_ = std::max(0, limit);
+    SetTextInternal(text_, true);
+}
+
+void InputField::SetCaretPosition(int position) {
+    caret_ = std::clamp(position, 0, Utf8::CodePointCount(text_));
+}
+
+std::string InputField::shownText() const {
+    if (inputType == InputType::Password) {
+        return Utf8::Encode(std::u32string(static_cast<std::size_t>(Utf8::CodePointCount(text_)), asteriskChar));
+    }
+    return text_;
+}
+
+void InputField::UpdateLabel() {
+    if (Text* t = textComponent.Get()) {
+        t->supportRichText = false;
+        t->SetText(shownText());
+    }
+    if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty());
+}
+
+void InputField::ActivateInputField() {
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() != gameObject()) {
+        es->SetSelectedGameObject(gameObject());
+    }
+    if (!focused_) {
+        focused_ = true;
+        textAtFocus_ = text_;
+        // Text typed before the focus began is not taken.
+        lastTypedFrame_ = Time::frameCount();
+    }
+    caret_ = Utf8::CodePointCount(text_);
+}
+
+void InputField::EndEdit(bool submitted) {
+    if (!focused_) return;
+    focused_ = false;
+    if (submitted) onSubmit.Invoke(text_);
+    onEndEdit.Invoke(text_);
+}
+
+void InputField::DeactivateInputField() { EndEdit(false); }
+
+bool InputField::Append(char32_t ch) {
+    if (readOnly) return false;
+    std::u32string cps = Utf8::Decode(text_);
+    if (characterLimit_ > 0 && static_cast<int>(cps.size()) >= characterLimit_) return false;
+    int pos = std::clamp(caret_, 0, static_cast<int>(cps.size()));
+    if (onValidateInput) {
+        ch = onValidateInput(text_, pos, ch);
+    } else if (characterValidation != CharacterValidation::None) {
+        ch = Validate(characterValidation, cps, pos, ch);
+    }
+    if (ch == 0) return false;
+    cps.insert(cps.begin() + pos, ch);
+    text_ = Utf8::Encode(cps);
+    caret_ = pos + 1;
+    return true;
+}
+
+void InputField::ProcessTyping() {
+    if (!focused_ || lastTypedFrame_ == Time::frameCount()) return;
+    lastTypedFrame_ = Time::frameCount();
+    auto& in = input::InputDriver::Current();
+    if (in.GetKeyDown(input::KeyCode::Escape)) {
+        std::string before = text_;
+        text_ = textAtFocus_;
+        caret_ = Utf8::CodePointCount(text_);
+        UpdateLabel();
+        if (text_ != before) onValueChanged.Invoke(text_);
+        EndEdit(false);
+        return;
+    }
+    bool changed = false;
+    for (char32_t c : Utf8::Decode(in.inputString())) {
+        if (c == U'\b') {
+            if (readOnly || caret_ <= 0) continue;
+            std::u32string cps = Utf8::Decode(text_);
+            int pos = std::min(caret_, static_cast<int>(cps.size()));
+            if (pos <= 0) continue;
+            cps.erase(cps.begin() + (pos - 1));
+            text_ = Utf8::Encode(cps);
+            caret_ = pos - 1;
+            changed = true;
+            continue;
+        }
+        if (c == U'\n' || c == U'\r') {
+            if (lineType == LineType::MultiLineNewline) {
+                if (Append(U'\n')) changed = true;
+                continue;
+            }
+            if (changed) {
+                UpdateLabel();
+                onValueChanged.Invoke(text_);
+                changed = false;
+            }
+            EndEdit(true);
+            return;
+        }
+        if (c < 0x20 || c == 0x7F) continue;
+        if (Append(c)) {
+            // Each accepted character is its own change, as typing one by one.
+            UpdateLabel();
+            onValueChanged.Invoke(text_);
+        }
+    }
+    if (changed) {
+        UpdateLabel();
+        onValueChanged.Invoke(text_);
+    }
+}
+
+void InputField::Update() { ProcessTyping(); }
+
+void InputField::OnUpdateSelected(BaseEventData&) { ProcessTyping(); }
+
+void InputField::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != InputButton::Left) return;
+    ActivateInputField();
+}
+
+void InputField::OnSubmit(BaseEventData&) {
+    // Return while selected but not focused starts editing (typing handles it otherwise).
+    if (!focused_) ActivateInputField();
+}
+
+void InputField::OnDeselect(BaseEventData& eventData) {
+    DeactivateInputField();
+    Selectable::OnDeselect(eventData);
+}
+
+void InputField::OnEnable() {
+    Selectable::OnEnable();
+    UpdateLabel();
+}
+
+void InputField::OnDisable() {
+    DeactivateInputField();
+    Selectable::OnDisable();
+}
+
+std::string ToString(InputField::ContentType value) {
+    static const char* kNames[] = {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber", "Alphanumeric",
+                                   "Name", "EmailAddress", "Password", "Pin", "Custom"};
+    int i = static_cast<int>(value);
+    return i >= 0 && i < 10 ? kNames[i] : "ContentType(" + std::to_string(i) + ")";
+}
+void PrintTo(InputField::ContentType value, std::ostream* os) { *os << ToString(value); }
+
+std::string ToString(InputField::CharacterValidation value) {
+    static const char* kNames[] = {"None", "Integer", "Decimal", "Alphanumeric", "Name", "EmailAddress"};
+    int i = static_cast<int>(value);
+    return i >= 0 && i < 6 ? kNames[i] : "CharacterValidation(" + std::to_string(i) + ")";
+}
+void PrintTo(InputField::CharacterValidation value, std::ostream* os) { *os << ToString(value); }
+
+}  // namespace engine::ui
