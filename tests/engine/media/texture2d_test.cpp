@@ -202,6 +202,15 @@ TEST(Texture2D, MalformedPicturesFailAndLeaveTheTextureAlone) {
     huge[18] = 0x00;
     huge[19] = 0x00;
     cases.push_back({"oversized", huge});
+    // Within the side limit on both sides, but 12000 x 12000 pixels in all.
+    std::vector<std::uint8_t> tooMany(png.begin(), png.begin() + 33);
+    for (int at : {16, 20}) {
+        tooMany[at] = 0x00;
+        tooMany[at + 1] = 0x00;
+        tooMany[at + 2] = 0x2E;
+        tooMany[at + 3] = 0xE0;
+    }
+    cases.push_back({"too many pixels", tooMany});
     // Damage inside the compressed data.
     std::vector<std::uint8_t> damaged = png;
     for (std::size_t i = 41; i < damaged.size() - 12; ++i) {
