@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/text/idna.h"
 
 namespace engine::text {
@@ -220,6 +221,18 @@ TEST(Regex, BadPatternsReportAnErrorAndNeverMatch) {
     }
     EXPECT_FALSE(Regex::IsMatch("a", "("));
     EXPECT_TRUE(Regex::IsMatch("A", "a", RegexOptions::IgnoreCase));
+}
+
+TEST(Regex, RunawayBacktrackingEndsAsNoMatchWithAWarning) {
+    std::vector<LogEntry> entries;
+    const Log::SinkId sink = Log::AddSink([&](const LogEntry& e) { entries.push_back(e); });
+    const Regex nested("^(a+)+$");
+    EXPECT_FALSE(nested.IsMatch(std::string(40, 'a') + "b"));
+    EXPECT_TRUE(nested.IsMatch(std::string(40, 'a')));
+    Log::RemoveSink(sink);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].level, LogLevel::Warning);
+    EXPECT_NE(entries[0].message.find("match limit exceeded"), std::string::npos) << entries[0].message;
 }
 
 TEST(Regex, CopiesShareThePattern) {
