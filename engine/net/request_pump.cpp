@@ -14,7 +14,9 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/net/file_url.h"
 #include "engine/net/http_status.h"
+#include "engine/net/transport_error.h"
 #include "engine/net/web_request.h"
 
 namespace engine::net {
@@ -84,83 +86,6 @@ bool IsToken(std::string_view method) {
     return !method.empty() && std::all_of(method.begin(), method.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || kExtra.find(c) != std::string_view::npos;
     });
-}
-
-std::string TransportErrorText(CURLcode code) {
-    switch (code) {
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY:
-            return std::string(kCannotResolveHost);
-        case CURLE_COULDNT_CONNECT:
-            return std::string(kCannotConnectHost);
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CIPHER:
-        case CURLE_SSL_CACERT_BADFILE:
-        case CURLE_SSL_ISSUER_ERROR:
-        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-        case CURLE_SSL_INVALIDCERTSTATUS:
-        case CURLE_SSL_CRL_BADFILE:
-        case CURLE_SSL_ENGINE_INITFAILED:
-            return "Unable to complete SSL connection";
-        case CURLE_UNSUPPORTED_PROTOCOL:
-            return "Unsupported protocol";
-        case CURLE_URL_MALFORMAT:
-            return "Malformed URL";
-        case CURLE_GOT_NOTHING:
-            return "Received no data in response";
-        case CURLE_RECV_ERROR:
-        case CURLE_PARTIAL_FILE:
-            return "Failed to receive data";
-        case CURLE_SEND_ERROR:
-            return "Failed to send data";
-        case CURLE_TOO_MANY_REDIRECTS:
-            return "Redirect limit exceeded";
-        case CURLE_WEIRD_SERVER_REPLY:
-            return "Invalid reply from the server";
-        case CURLE_OUT_OF_MEMORY:
-            return "Out of memory";
-        default:
-            return std::string("Transport failure: ") + curl_easy_strerror(code);
-    }
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
-// "file:///a/b%20c" and "file://localhost/a/b" give "/a/b c"; anything else (a host, a
-// relative path, NUL) gives nullopt.
-std::optional<std::string> LocalPath(std::string_view url) {
-    std::string_view rest = url.substr(7);
-    if (rest.size() >= 9 && EqualsIgnoreCase(rest.substr(0, 9), "localhost")) {
-        rest.remove_prefix(9);
-    }
-    if (rest.empty() || rest.front() != '/') {
-        return std::nullopt;
-    }
-    rest = rest.substr(0, rest.find_first_of("?#"));
-    std::string path;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == '%' && i + 2 < rest.size() && HexValue(rest[i + 1]) >= 0 && HexValue(rest[i + 2]) >= 0) {
-            path += static_cast<char>(HexValue(rest[i + 1]) * 16 + HexValue(rest[i + 2]));
-            i += 2;
-        } else {
-            path += rest[i];
-        }
-    }
-    if (path.find('\0') != std::string::npos) {
-        return std::nullopt;
-    }
-    return path;
 }
 
 }  // namespace
@@ -370,7 +295,7 @@ void RequestPump::FinishTransfer(Transfer& t, int curlCode, std::vector<std::sha
         r.Finish(WebRequestResult::ConnectionError, t.startError);
     } else if (code != CURLE_OK) {
         r.errorDetail_ = t.errorBuffer[0] != '\0' ? std::string(t.errorBuffer) : curl_easy_strerror(code);
-        r.Finish(WebRequestResult::ConnectionError, TransportErrorText(code));
+        r.Finish(WebRequestResult::ConnectionError, TransportErrorText(static_cast<int>(code)));
     } else if (status >= 400) {
         r.Finish(WebRequestResult::ProtocolError, HttpErrorText(status));
     } else if (r.handler_) {
@@ -392,7 +317,7 @@ void RequestPump::FinishFileRead(WebRequest& r) {
         r.Finish(WebRequestResult::ConnectionError, "Unsupported protocol");
         return;
     }
-    const std::optional<std::string> path = LocalPath(r.url_);
+    const std::optional<std::string> path = LocalPathFromFileUrl(r.url_);
     if (!path) {
         r.errorDetail_ = "a file address needs an absolute path: file:///path";
         r.Finish(WebRequestResult::ConnectionError, "Malformed URL");

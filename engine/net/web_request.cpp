@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/log.h"
+#include "engine/net/file_url.h"
 #include "engine/net/request_pump.h"
 
 namespace engine::net {
@@ -159,9 +160,7 @@ std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) 
     return std::nullopt;
 }
 
-bool WebRequest::IsFileUrl() const {
-    return url_.size() >= 7 && EqualsIgnoreCase(std::string_view(url_).substr(0, 7), "file://");
-}
+bool WebRequest::IsFileUrl() const { return net::IsFileUrl(url_); }
 
 void WebRequest::Finish(WebRequestResult result, std::string error) {
     result_ = result;
