@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/text/base64.h"
 #include "tests/engine/media/media_test_support.h"
 
 namespace engine::media {
@@ -84,6 +85,20 @@ TEST(Wav, MonoClipGivesTheFiftyByteFile) {
     EXPECT_EQ(static_cast<std::int16_t>(U16(b, 44)), 0);
     EXPECT_EQ(static_cast<std::int16_t>(U16(b, 46)), 16383);
     EXPECT_EQ(static_cast<std::int16_t>(U16(b, 48)), -32767);
+}
+
+TEST(Wav, Base64TextOfTheFileReadsBackAsTheSameClip) {
+    auto clip = MakeClip(3, 1, 22050, {0.0f, 0.5f, -1.0f});
+    const std::string text = text::Base64::Encode(Wav::Encode(*clip));
+    // 50 bytes: 16 full groups and one of two bytes.
+    EXPECT_EQ(text.size(), 68u);
+    EXPECT_EQ(text.substr(0, 8), "UklGRioA");  // "RIFF", then 42 little-endian
+    const auto bytes = text::Base64::Decode(text);
+    ASSERT_TRUE(bytes.has_value());
+    const WavReadResult read = Wav::Decode(*bytes);
+    ASSERT_TRUE(read) << read.error;
+    ASSERT_EQ(read.clip->Samples(), 3);
+    EXPECT_EQ(Wav::ToPcm16(read.clip->Data()[2] * 32768.0f / 32767.0f), -32767);
 }
 
 TEST(Wav, StereoClipSizes) {
