@@ -58,6 +58,9 @@ struct TextureDraw {
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
     bool flipX = false;
     bool flipY = false;
+    // Degrees counter-clockwise about the destination's centre (plain draws only; a
+    // 9-sliced draw ignores it).
+    float rotation = 0.0f;
 };
 
 // One run of text on one line: one font size, one style, one colour. Line breaking,

@@ -187,6 +187,7 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
     const Rect& dst = draw.destination;
     const float frameH = static_cast<float>(FrameHeight());
     int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
+    double angle = 0.0;
 
     auto piece = [&](Rect s, Rect d) {
         if (!(s.width > 0.0f) || !(s.height > 0.0f) || !(d.width > 0.0f) || !(d.height > 0.0f)) return;
@@ -196,11 +197,13 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
         int sy0 = static_cast<int>(std::lround(th - (s.y + s.height))), sy1 = static_cast<int>(std::lround(th - s.y));
         SDL_Rect sr{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
         SDL_FRect dr{d.x, frameH - (d.y + d.height), d.width, d.height};
-        SDL_RenderCopyExF(renderer_, tex, &sr, &dr, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, tex, &sr, &dr, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     };
 
     const Vector4& b = draw.border;
     if (b.x <= 0.0f && b.y <= 0.0f && b.z <= 0.0f && b.w <= 0.0f) {
+        // The frame's y runs down, so a counter-clockwise turn is a negative angle there.
+        angle = -static_cast<double>(draw.rotation);
         piece(src, dst);
         return;
     }

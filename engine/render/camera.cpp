@@ -1,0 +1,115 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/screen.h"
+#include "engine/core/transform.h"
+#include "engine/render/frame_pass.h"
+
+namespace engine {
+
+std::string ToString(CameraClearFlags flags) {
+    switch (flags) {
+        case CameraClearFlags::SolidColor: return "SolidColor";
+        case CameraClearFlags::Depth: return "Depth";
+        case CameraClearFlags::Nothing: return "Nothing";
+    }
+    return "CameraClearFlags(?)";
+}
+void PrintTo(CameraClearFlags flags, std::ostream* os) { *os << ToString(flags); }
+
+Camera* Camera::main() {
+    for (GameObject* go : GameObject::FindGameObjectsWithTag(kMainCameraTag)) {
+        for (Camera* c : go->GetComponents<Camera>()) {
+            if (c->isActiveAndEnabled()) return c;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> cameras;
+    for (Camera* c : Object::FindObjectsOfType<Camera>()) {
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+void Camera::OnEnable() { render::FramePass::EnsureRegistered(); }
+
+Rect Camera::pixelRect() const {
+    float x0 = std::clamp(rect.XMin(), 0.0f, 1.0f), x1 = std::clamp(rect.XMax(), 0.0f, 1.0f);
+    float y0 = std::clamp(rect.YMin(), 0.0f, 1.0f), y1 = std::clamp(rect.YMax(), 0.0f, 1.0f);
+    auto w = static_cast<float>(Screen::width());
+    auto h = static_cast<float>(Screen::height());
+    return Rect::MinMaxRect(x0 * w, y0 * h, x1 * w, y1 * h);
+}
+
+int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
+int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+
+float Camera::aspect() const {
+    Rect r = pixelRect();
+    return r.height > 0.0f ? r.width / r.height : 1.0f;
+}
+
+Vector2 Camera::HalfExtentsAt(float distance) const {
+    float halfH = orthographic ? orthographicSize
+                               : std::tan(fieldOfView * 0.5f * 3.14159265358979f / 180.0f) * distance;
+    return {halfH * aspect(), halfH};
+}
+
+Vector3 Camera::WorldToCameraPoint(const Vector3& world) const {
+    Transform* t = transform();
+    return Quaternion::Inverse(t->rotation()) * (world - t->position());
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    Vector3 local = WorldToCameraPoint(world);
+    Vector2 half = HalfExtentsAt(local.z);
+    if (!orthographic && std::fabs(local.z) < 1e-6f) return {0.5f, 0.5f, local.z};
+    if (!orthographic && local.z < 0.0f) half = HalfExtentsAt(-local.z) * -1.0f;
+    float vx = half.x != 0.0f ? local.x / half.x : 0.0f;
+    float vy = half.y != 0.0f ? local.y / half.y : 0.0f;
+    return {(vx + 1.0f) * 0.5f, (vy + 1.0f) * 0.5f, local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    Vector2 half = HalfExtentsAt(viewport.z);
+    Vector3 local((viewport.x * 2.0f - 1.0f) * half.x, (viewport.y * 2.0f - 1.0f) * half.y, viewport.z);
+    Transform* t = transform();
+    return t->position() + t->rotation() * local;
+}
+
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
+    Rect r = pixelRect();
+    return {r.width > 0.0f ? (screen.x - r.x) / r.width : 0.0f, r.height > 0.0f ? (screen.y - r.y) / r.height : 0.0f,
+            screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
+    Rect r = pixelRect();
+    return {r.x + viewport.x * r.width, r.y + viewport.y * r.height, viewport.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
+    Vector3 nearPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
+    if (orthographic) return Ray(nearPoint, transform()->forward());
+    Vector3 farPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane + 1.0f});
+    return Ray(nearPoint, farPoint - nearPoint);
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/render/ray.h"
+
+namespace engine {
+
+// What a camera does with its viewport before drawing.
+enum class CameraClearFlags {
+    SolidColor,  // fills the viewport with backgroundColor (opaque)
+    Depth,       // keeps what earlier cameras drew
+    Nothing,     // keeps what earlier cameras drew
+};
+std::string ToString(CameraClearFlags flags);
+void PrintTo(CameraClearFlags flags, std::ostream* os);
+
+// A view of the scene onto a part of the screen. It looks along its transform's forward
+// (+z), up along its up (+y), right along +x. Screen points are pixels from the
+// bottom-left of the screen; their z is the distance in front of the camera along its
+// forward. Viewport points are 0..1 across the camera's rect. Cameras draw in order of
+// depth (lower first; equal depths in hierarchy order), then the UI canvases on top.
+class Camera : public Component {
+public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    bool orthographic = false;
+    // Vertical field of view in degrees (perspective).
+    float fieldOfView = 60.0f;
+    // Half the viewport height in world units (orthographic).
+    float orthographicSize = 5.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+    float depth = 0.0f;
+    // The viewport in normalised screen coordinates (letter- and pillar-boxing).
+    Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
+    // Layers drawn: bit n for GameObject::layer n.
+    int cullingMask = ~0;
+
+    // The first enabled camera on an active object tagged "MainCamera", or nullptr.
+    static Camera* main();
+    // Enabled cameras on active objects in draw order.
+    static std::vector<Camera*> allCameras();
+
+    // The viewport in screen pixels (rect clamped to 0..1 times the screen size).
+    Rect pixelRect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // pixelWidth / pixelHeight.
+    float aspect() const;
+
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    Vector3 ScreenToViewportPoint(const Vector3& screen) const;
+    Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
+    // From the near plane through the screen point.
+    Ray ScreenPointToRay(const Vector3& screen) const;
+    Ray ViewportPointToRay(const Vector3& viewport) const;
+
+    // The point in camera space (x right, y up, z forward).
+    Vector3 WorldToCameraPoint(const Vector3& world) const;
+    // Half the view's width and height at `distance` in front of the camera.
+    Vector2 HalfExtentsAt(float distance) const;
+
+    void OnEnable() override;
+};
+
+}  // namespace engine

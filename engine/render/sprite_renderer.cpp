@@ -1,0 +1,27 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/core/transform.h"
+#include "engine/ui/sprite.h"
+
+namespace engine {
+
+Bounds SpriteRenderer::bounds() const {
+    Bounds b;
+    if (!sprite || !gameObject()) {
+        b.center = gameObject() ? transform()->position() : Vector3();
+        return b;
+    }
+    float ppu = sprite->pixelsPerUnit() > 0.0f ? sprite->pixelsPerUnit() : 100.0f;
+    float w = sprite->rect().width / ppu;
+    float h = sprite->rect().height / ppu;
+    float x0 = -sprite->pivot().x * w, y0 = -sprite->pivot().y * h;
+    Transform* t = transform();
+    b.center = t->TransformPoint({x0, y0, 0.0f});
+    b.extents = Vector3();
+    for (Vector3 corner : {Vector3(x0 + w, y0, 0), Vector3(x0, y0 + h, 0), Vector3(x0 + w, y0 + h, 0)}) {
+        b.Encapsulate(t->TransformPoint(corner));
+    }
+    return b;
+}
+
+}  // namespace engine

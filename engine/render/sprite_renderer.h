@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/color.h"
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+namespace ui {
+class Sprite;
+}
+
+// Draws a sprite in the scene at its transform: sprite pixels / pixels per unit world
+// units, around the sprite's pivot, scaled by the world scale and turned by the rotation
+// about the view axis. Without a sprite it draws nothing.
+class SpriteRenderer : public Drawable {
+public:
+    std::shared_ptr<ui::Sprite> sprite;
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+
+    Bounds bounds() const override;
+};
+
+}  // namespace engine

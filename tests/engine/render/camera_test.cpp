@@ -1,0 +1,100 @@
+#include "engine/render/camera.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/screen.h"
+#include "engine/testing/harness.h"
+
+namespace engine {
+namespace {
+
+using engine::testing::Harness;
+
+class CameraTest : public ::testing::Test {
+protected:
+    CameraTest() {
+        h.LoadScene("Cameras", [this](Scene&) {
+            GameObject* go = GameObject::Create("Main Camera");
+            go->tag = Camera::kMainCameraTag;
+            go->transform()->SetPosition({0, 0, -10});
+            camera = go->AddComponent<Camera>();
+        });
+    }
+    Harness h;
+    Camera* camera = nullptr;
+};
+
+TEST_F(CameraTest, TheMainCameraIsFoundByTag) {
+    EXPECT_EQ(Camera::main(), camera);
+    GameObject* other = GameObject::Create("Other");
+    other->AddComponent<Camera>()->depth = -1;
+    auto all = Camera::allCameras();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1], camera);  // by depth
+    camera->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(CameraTest, OrthographicPointsMapToPixels) {
+    camera->orthographic = true;
+    camera->orthographicSize = 4.8f;  // 960 px high: 100 px per unit
+    struct Case {
+        Vector3 world;
+        Vector3 screen;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {270, 480, 10}},   {{1, 0, 0}, {370, 480, 10}},  {{0, -4.8f, 0}, {270, 0, 10}},
+        {{-2.7f, 4.8f, 5}, {0, 960, 15}}, {{0.5f, 0.25f, -5}, {320, 505, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.world);
+        Vector3 s = camera->WorldToScreenPoint(c.world);
+        EXPECT_NEAR(s.x, c.screen.x, 1e-3f);
+        EXPECT_NEAR(s.y, c.screen.y, 1e-3f);
+        EXPECT_NEAR(s.z, c.screen.z, 1e-4f);
+        Vector3 back = camera->ScreenToWorldPoint(c.screen);
+        EXPECT_NEAR(back.x, c.world.x, 1e-4f);
+        EXPECT_NEAR(back.y, c.world.y, 1e-4f);
+        EXPECT_NEAR(back.z, c.world.z, 1e-4f);
+    }
+    Ray ray = camera->ScreenPointToRay({370, 480, 0});
+    EXPECT_NEAR(ray.direction.z, 1.0f, 1e-5f);
+    EXPECT_NEAR(ray.origin.x, 1.0f, 1e-4f);
+}
+
+TEST_F(CameraTest, PerspectivePointsRoundTripAndRaysPassThroughThem) {
+    camera->fieldOfView = 60.0f;
+    camera->transform()->SetEulerAngles({10, 20, 0});
+    const Vector3 points[] = {{0, 0, 0}, {1.5f, -2, 3}, {-4, 1, 8}};
+    for (const Vector3& p : points) {
+        SCOPED_TRACE(::testing::Message() << p);
+        Vector3 s = camera->WorldToScreenPoint(p);
+        Vector3 back = camera->ScreenToWorldPoint(s);
+        EXPECT_NEAR((back - p).Magnitude(), 0.0f, 1e-3f);
+        Ray ray = camera->ScreenPointToRay(s);
+        Vector3 toPoint = (p - ray.origin).Normalized();
+        EXPECT_NEAR(Vector3::Dot(toPoint, ray.direction), 1.0f, 1e-5f);
+    }
+    // The top edge of the view at distance d is d * tan(30 degrees) above the axis.
+    camera->transform()->SetRotation(Quaternion::Identity());
+    Vector3 top = camera->ViewportToWorldPoint({0.5f, 1.0f, 10.0f});
+    EXPECT_NEAR(top.y, 10.0f * std::tan(3.14159265f / 6.0f), 1e-3f);
+}
+
+TEST_F(CameraTest, TheViewportRectBoxesTheView) {
+    camera->rect = Rect(0.0f, 0.25f, 1.0f, 0.5f);
+    EXPECT_EQ(camera->pixelRect(), Rect(0, 240, 540, 480));
+    EXPECT_NEAR(camera->aspect(), 540.0f / 480.0f, 1e-6f);
+    Vector3 centre = camera->WorldToScreenPoint({0, 0, 0});
+    EXPECT_NEAR(centre.x, 270.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 480.0f, 1e-3f);
+    camera->rect = Rect(-0.5f, 0.5f, 2.0f, 2.0f);  // clamped to the screen
+    EXPECT_EQ(camera->pixelRect(), Rect(0, 480, 540, 480));
+    EXPECT_EQ(Camera::main()->pixelWidth(), 540);
+}
+
+}  // namespace
+}  // namespace engine
