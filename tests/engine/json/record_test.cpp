@@ -450,4 +450,32 @@ TEST(Record, WideRecordMapsEveryField) {
     EXPECT_EQ((--written.end()).key(), "f119");
 }
 
+// Every prefix of a reply, and the reply with each byte replaced by a JSON-significant
+// character, reads without throwing: a record or a clean failure.
+TEST(Record, DamagedTextNeverThrows) {
+    Resource r;
+    r.id = 12;
+    r.Title = "a \"quoted\" ñ";
+    r.tags = {1, -2};
+    r.questions = {{3, "q", {{"x", true}}}};
+    r.extra = Json{{"k", Json::array({1.5, nullptr, "s"})}};
+    const std::string text = ToJsonText(r);
+    int parsed = 0;
+    for (std::size_t length = 0; length <= text.size(); ++length) {
+        EXPECT_NO_THROW({
+            if (FromJson<Resource>(text.substr(0, length)).has_value()) {
+                ++parsed;
+            }
+        });
+    }
+    EXPECT_EQ(parsed, 1);  // only the whole text
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        for (const char c : std::string("{}[]\":,0-e.nt\\\x80")) {
+            std::string damaged = text;
+            damaged[at] = c;
+            EXPECT_NO_THROW((void)FromJson<Resource>(damaged)) << damaged;
+        }
+    }
+}
+
 }  // namespace
