@@ -1,0 +1,56 @@
+#include "engine/platform/desktop/desktop_image_picker.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/platform/later_frame.h"
+
+namespace engine::platform::desktop {
+namespace {
+
+ImagePickResult Load(const std::string& path) {
+    if (path.empty()) {
+        Log::Warning(std::string("Image picker: no picture to pick; set ") + DesktopImagePicker::kEnvironmentVariable +
+                     " to a PNG or JPEG file");
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Warning("Image picker: cannot read \"" + path + "\"");
+        return {};
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto texture = media::Texture2D::FromEncoded(bytes);
+    if (!texture) {
+        Log::Warning("Image picker: \"" + path + "\" is not a PNG or JPEG picture");
+        return {};
+    }
+    return {true, std::move(texture)};
+}
+
+}  // namespace
+
+DesktopImagePicker::DesktopImagePicker(std::string imagePath) : imagePath_(std::move(imagePath)) {}
+
+void DesktopImagePicker::TakePicture(PickCallback callback) { Pick(std::move(callback)); }
+
+void DesktopImagePicker::PickImage(PickCallback callback) { Pick(std::move(callback)); }
+
+void DesktopImagePicker::Pick(PickCallback callback) {
+    std::string path = imagePath_;
+    if (path.empty()) {
+        const char* fromEnvironment = std::getenv(kEnvironmentVariable);
+        if (fromEnvironment) path = fromEnvironment;
+    }
+    // The picker may be gone by then; the answer is dropped with it.
+    std::weak_ptr<char> alive = life_;
+    RunOnLaterFrame("ImagePicker", [this, alive, path, callback = std::move(callback)] {
+        if (alive.expired()) return;
+        Report(Load(path), callback);
+    });
+}
+
+}  // namespace engine::platform::desktop
