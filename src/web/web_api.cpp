@@ -1,0 +1,254 @@
+#include "src/web/web_api.h"
+
+#include "engine/core/application.h"
+#include "engine/core/time.h"
+#include "engine/net/reachability.h"
+#include "engine/routine/wait.h"
+#include "engine/text/base64.h"
+#include "src/data/persistence.h"
+#include "src/web/web_log.h"
+
+namespace ZeltorKorvo {
+
+std::string ToString(ApprovalStatus status) {
+    switch (static_cast<int>(status)) {
+        case 5: return "PARENT_REJECTED";
+        case 6: return "PARENT_APPROVED";
+    }
+    return std::to_string(static_cast<int>(status));
+}
+
+void PrintTo(ApprovalStatus status, std::ostream* os) { *os << ToString(status); }
+
+}  // namespace ZeltorKorvo
+
+namespace ZeltorKorvo::Web {
+
+namespace {
+
+engine::Ref<WebAPI>& PublishedInstance() {
+    static engine::Ref<WebAPI> instance;
+    return instance;
+}
+
+using engine::net::WebRequest;
+
+}  // namespace
+
+WebAPI* WebAPI::Instance() { return PublishedInstance().Get(); }
+
+void WebAPI::ApplySettings(const WebSettings& settings) {
+    _url = settings.environment;
+    productionUrl = settings.productionUrl;
+    testUrl = settings.testUrl;
+    stagingUrl = settings.stagingUrl;
+    customUrl = settings.customUrl;
+    clientID = settings.clientID;
+    clientSecret = settings.clientSecret;
+    forceOffline = settings.forceOffline;
+    usingVPN = settings.usingVPN;
+    _clientSecretID.clear();
+}
+
+void WebAPI::Awake() {
+    engine::Ref<WebAPI>& instance = PublishedInstance();
+    if (instance && instance.Get() != this) return;
+    switch (_url) {
+        case UrlEnum::Production: url = productionUrl; break;
+        case UrlEnum::TestServer: url = testUrl; break;
+        case UrlEnum::StagingServer: url = stagingUrl; break;
+        case UrlEnum::CustomServer: url = customUrl; break;
+    }
+    instance = this;
+    loginData = Models::LoginData{};
+}
+
+const std::string& WebAPI::clientSecretID() {
+    if (_clientSecretID.empty()) _clientSecretID = engine::text::Base64::Encode(clientID + ":" + clientSecret);
+    return _clientSecretID;
+}
+
+HeaderSet WebAPI::CreateAuthHeader() { return {{"Authorization", "Basic " + clientSecretID()}}; }
+
+HeaderSet WebAPI::CreateRequestHeader() const {
+    return {{"Authorization", loginData.token_type + " " + loginData.access_token}};
+}
+
+RequestHandle WebAPI::Request(const std::string& path, std::optional<PostData> body, HeaderSet headers,
+                              RequestCallback onSuccess, RequestCallback onError) {
+    headers["accept-language"] = kAcceptLanguage;
+    const std::string address = url + path;
+    RequestHandle request;
+    if (body) {
+        std::string contentType = "application/x-www-form-urlencoded";
+        if (const auto it = headers.find("Content-Type"); it != headers.end()) contentType = it->second;
+        WebLog::RequestDetails("POST", address, {headers.begin(), headers.end()}, engine::net::EncodeForm(body->fields()),
+                               contentType);
+        request = WebRequest::Post(address, body->GetPostData(), "application/x-www-form-urlencoded");
+    } else {
+        WebLog::RequestDetails("GET", address, {headers.begin(), headers.end()}, {}, {});
+        request = WebRequest::Get(address);
+    }
+    return Send(std::move(request), std::move(headers), std::move(onSuccess), std::move(onError));
+}
+
+RequestHandle WebAPI::RequestJson(const std::string& path, const std::string& json, HeaderSet headers,
+                                  RequestCallback onSuccess, RequestCallback onError) {
+    headers["Content-Type"] = "application/json";
+    headers["accept-language"] = kAcceptLanguage;
+    const std::string address = url + path;
+    WebLog::RequestDetails("POST", address, {headers.begin(), headers.end()}, json, "application/json");
+    return Send(WebRequest::Post(address, json, "application/json"), std::move(headers), std::move(onSuccess),
+                std::move(onError));
+}
+
+RequestHandle WebAPI::Send(RequestHandle request, HeaderSet headers, RequestCallback onSuccess,
+                           RequestCallback onError) {
+    for (const auto& [name, value] : headers) request->SetRequestHeader(name, value);
+    request->Send();
+    if (!onError) onError = genericErrorCallback;
+    const std::string address = request->Url();
+    RequestCallback successStep = [address, onSuccess = std::move(onSuccess)](WebRequest& done) {
+        WebLog::Response(address, done.Text());
+        if (onSuccess) onSuccess(done);
+    };
+    StartRoutine(WaitForRequest(request, std::move(successStep), std::move(onError)));
+    return request;
+}
+
+engine::Routine WebAPI::WaitForRequest(RequestHandle request, RequestCallback onSuccess, RequestCallback onError) {
+    downloadFailed = false;
+    float timer = 0.0f;
+    int timeToCheckInternet = 0;
+    while (!request->IsDone()) {
+        if (timer > static_cast<float>(timeToCheckInternet)) {
+            CheckIsOffline();
+            timeToCheckInternet += CHECK_FOR_INTERNET_INTERVAL;
+        }
+        if (timer > MAX_TIME_IN_SECONDS || downloadFailed) {
+            downloadFailed = true;
+            CheckIsOffline();
+            break;
+        }
+        timer += engine::Time::deltaTime();
+        co_await engine::Wait::Frame();
+    }
+    if (request->Result() == engine::net::WebRequestResult::Aborted) co_return;
+    if (request->IsDone() && request->Error().empty()) {
+        isOffline = forceOffline;
+        if (onSuccess) onSuccess(*request);
+        co_return;
+    }
+    if (request->IsDone()) {
+        const std::string& error = request->Error();
+        WebLog::Failure(error, request->Url(), request->Text());
+        if (error == engine::net::kCannotResolveHost || error == engine::net::kCannotConnectHost) {
+            isOffline = true;
+            OnIsOffline.Raise();
+        } else if (error == "403 Forbidden") {
+            WebLog::Info("NOW LOGGED OUT");
+            if (hooks.onForbidden) {
+                hooks.onForbidden();
+            } else {
+                loginData = Models::LoginData{};
+                WebLog::Warning("403 Forbidden: no logout handler is set; the session's tokens were dropped");
+            }
+            co_await engine::Wait::Frame();
+        } else if (error == "400 Bad Request") {
+            if (hooks.onBadRequest) {
+                hooks.onBadRequest();
+            } else {
+                WebLog::Warning("400 Bad Request: no error popup handler is set");
+            }
+        }
+    } else {
+        WebLog::Error("Too long to connect to internet -- Timed out");
+        // Nobody waits for it any more; stop the transfer.
+        request->Abort();
+    }
+    if (isOffline) co_return;
+    if (onError) onError(*request);
+}
+
+void WebAPI::RequestPut(const std::string& path, const std::string& json, const HeaderSet& headers,
+                        TextCallback onSuccess, RequestCallback onError) {
+    SendWithoutTimeout("PUT", path, json, headers, std::move(onSuccess), std::move(onError));
+}
+
+void WebAPI::RequestPatch(const std::string& path, const std::string& json, const HeaderSet& headers,
+                          TextCallback onSuccess, RequestCallback onError) {
+    SendWithoutTimeout("PATCH", path, json, headers, std::move(onSuccess), std::move(onError));
+}
+
+void WebAPI::SendWithoutTimeout(const std::string& method, const std::string& path, const std::string& json,
+                                const HeaderSet& headers, TextCallback onSuccess, RequestCallback onError) {
+    const std::string address = url + path;
+    HeaderSet sent{{"Content-Type", "application/json"}};
+    if (const auto it = headers.find("Authorization"); it != headers.end()) sent["Authorization"] = it->second;
+    WebLog::RequestDetails(method, address, {sent.begin(), sent.end()}, json, "application/json");
+    RequestHandle request = WebRequest::Create(method, address, json, "application/json");
+    for (const auto& [name, value] : sent) request->SetRequestHeader(name, value);
+    request->Send();
+    StartRoutine(WaitWithoutTimeout(std::move(request), std::move(onSuccess), std::move(onError)));
+}
+
+engine::Routine WebAPI::WaitWithoutTimeout(RequestHandle request, TextCallback onSuccess, RequestCallback onError) {
+    co_await engine::Wait::Op(request);
+    if (request->Result() == engine::net::WebRequestResult::Aborted) co_return;
+    if (!request->Error().empty()) {
+        WebLog::Failure(request->Error(), request->Url(), request->Text());
+        if (onError) onError(*request);
+        co_return;
+    }
+    WebLog::Response(request->Url(), request->Text());
+    if (onSuccess) onSuccess(request->Text());
+}
+
+bool WebAPI::CheckIsOffline(const Action& callback) {
+    if (forceOffline) {
+        isOffline = true;
+        if (callback) callback();
+        return true;
+    }
+    if (usingVPN) return false;
+    if (!engine::net::Reachability::IsReachable()) {
+        WebLog::Info("Internet not reachable");
+        isOffline = true;
+        if (callback) callback();
+        return true;
+    }
+    WebLog::Info("Internet reachable");
+    isOffline = false;
+    return false;
+}
+
+engine::Routine WebAPI::CheckInternetConnectionCoroutine(Action callback) {
+    if (forceOffline) {
+        isOffline = true;
+        if (callback) callback();
+        co_return;
+    }
+    RequestHandle request = WebRequest::Get(url);
+    request->Send();
+    co_await engine::Wait::Op(request);
+    if (request->Result() == engine::net::WebRequestResult::Aborted) co_return;
+    if (!request->Error().empty()) {
+        downloadFailed = true;
+        isOffline = true;
+        if (callback) callback();
+    } else {
+        isOffline = false;
+    }
+}
+
+std::string WebAPI::Language() const { return persistence != nullptr ? persistence->Language() : "en"; }
+
+int WebAPI::PlayedResourceId() const { return persistence != nullptr ? persistence->resource.id : 0; }
+
+std::string WebAPI::GradeSubjectsFilePath() const {
+    const std::string folder =
+        hooks.jsonFolder ? hooks.jsonFolder() : engine::Application::persistentDataPath() + "/Json";
+    return folder + "/SubjectsIDs.json";
+}
+
+}  // namespace ZeltorKorvo::Web

@@ -1,0 +1,146 @@
+// Authoring, graphics-bank, grade and subject endpoints of WebAPI.
+
+#include <filesystem>
+
+#include "src/data/owner_only_file.h"
+#include "src/web/web_api_templates.h"
+
+namespace ZeltorKorvo::Web {
+
+namespace {
+
+std::string Id(int value) { return std::to_string(value); }
+
+}  // namespace
+
+void WebAPI::CreateGame(const GameData& data, Callback<Models::GameReturnData> onSuccess, RequestCallback onError) {
+    RequestCallback parse = detail::ParsedStep<Models::GameReturnData>(std::move(onSuccess), nullptr);
+    Request(
+        "api/create_resource/", data.GetPostData(), CreateRequestHeader(),
+        [parse = std::move(parse)](engine::net::WebRequest& request) {
+            WebLog::Labeled("Game created: ", request.Url(), request.Text());
+            parse(request);
+        },
+        std::move(onError));
+}
+
+void WebAPI::EditGame(int resourceId, const GameData& data, Callback<Models::GameReturnData> onSuccess,
+                      RequestCallback onError) {
+    PostRecord<Models::GameReturnData>("api/edit_resource/" + Id(resourceId) + "/", data.GetPostData(),
+                                       std::move(onSuccess), std::move(onError));
+}
+
+void WebAPI::CreateQuestion(int resourceId, const QuestionData& question, Action onSuccess, RequestCallback onError) {
+    const std::string path = "api/create_question/" + Id(resourceId) + "/";
+    if (question.correctAnswers.empty()) {
+        PostForm(path, question.GetData(), std::move(onSuccess), std::move(onError));
+    } else {
+        RequestJson(path, question.GetJSONData(), CreateRequestHeader(), detail::PlainStep(std::move(onSuccess)),
+                    std::move(onError));
+    }
+}
+
+void WebAPI::EditQuestion(int questionId, const QuestionData& question, Action onSuccess, RequestCallback onError) {
+    const std::string path = "api/edit_question/" + Id(questionId) + "/";
+    RequestCallback step = detail::ParsedStep<Models::GameReturnData>(
+        [onSuccess = std::move(onSuccess)](const Models::GameReturnData&) {
+            if (onSuccess) onSuccess();
+        },
+        nullptr);
+    if (question.correctAnswers.empty()) {
+        Request(path, question.GetData(), CreateRequestHeader(), std::move(step), std::move(onError));
+    } else {
+        RequestJson(path, question.GetJSONData(), CreateRequestHeader(), std::move(step), std::move(onError));
+    }
+}
+
+void WebAPI::DeleteQuestion(int questionId, Action onSuccess, RequestCallback onError) {
+    PostData form;
+    form.AddField("question_id", Id(questionId));
+    PostForm("api/delete_question/" + Id(questionId), form, std::move(onSuccess), std::move(onError));
+}
+
+void WebAPI::DeleteResource(int resourceId, Action onSuccess, RequestCallback onError) {
+    PostData form;
+    form.AddField("game_id", Id(resourceId));
+    PostForm("api/delete_resource/" + Id(resourceId) + "/", form, std::move(onSuccess), std::move(onError));
+}
+
+void WebAPI::GetGraphicsBankCategories(Callback<Models::GraphicsBankCategoryListData> onSuccess,
+                                       RequestCallback onError) {
+    GetRecord<Models::GraphicsBankCategoryListData>("api/graphics_bank_categories/?lang=" + Language(),
+                                                    std::move(onSuccess), std::move(onError), "CategoryList");
+}
+
+RequestHandle WebAPI::SearchGraphicsBank(const std::string& keyword, const std::string& categoryId,
+                                         Callback<Models::GraphicsBankListData> onSuccess, RequestCallback onError) {
+    PostData form;
+    form.AddField("keyword", keyword);
+    form.AddField("category_id", categoryId);
+    return PostRecord<Models::GraphicsBankListData>("api/graphics_bank/", form, std::move(onSuccess),
+                                                    std::move(onError));
+}
+
+void WebAPI::GetGradeSubjects(Callback<Models::GradeSubjectsList> onSuccess, RequestCallback onError) {
+    const bool online = hooks.isOnline ? hooks.isOnline() : (!forceOffline && !CheckIsOffline());
+    const std::string file = GradeSubjectsFilePath();
+    if (!online) {
+        std::optional<Models::GradeSubjectsList> stored;
+        if (const std::optional<std::string> text = OwnerOnlyFile::Read(file)) {
+            stored = engine::json::FromJson<Models::GradeSubjectsList>(*text);
+        }
+        if (stored) {
+            if (onSuccess) onSuccess(*stored);
+            return;
+        }
+        WebLog::Warning("Offline and no readable grades and subjects in " + file);
+        const RequestCallback& errorPath = onError ? onError : genericErrorCallback;
+        if (errorPath) {
+            engine::net::WebRequest unsent("GET", "file://" + file, "", "");
+            errorPath(unsent);
+        }
+        return;
+    }
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    if (!OwnerOnlyFile::EnsureFolder(folder)) WebLog::Warning("The grades and subjects will not be kept offline");
+    GetRecord<Models::GradeSubjectsList>(
+        "api/grades_subjects/?lang=" + Language(),
+        [file, onSuccess = std::move(onSuccess)](const Models::GradeSubjectsList& list) {
+            if (!OwnerOnlyFile::Write(file, engine::json::ToJsonText(list))) {
+                WebLog::Warning("The grades and subjects were not kept offline");
+            }
+            if (onSuccess) onSuccess(list);
+        },
+        std::move(onError), "GradeSubjectList");
+}
+
+void WebAPI::GetGrades(Callback<Models::GradeSubjectsList2> onSuccess, RequestCallback onError) {
+    Request(
+        "api/grades/", std::nullopt, CreateRequestHeader(),
+        [onSuccess = std::move(onSuccess)](engine::net::WebRequest& request) {
+            const std::string wrapped = WrapReply(request.Text(), "GradeSubjectList");
+            WebLog::Labeled("Response text: ", request.Url(), wrapped);
+            std::optional<Models::GradeSubjectsList2> list = ParseReply<Models::GradeSubjectsList2>(wrapped);
+            if (!list) {
+                WebLog::Warning("The reply of " + request.Url() + " could not be read; it is ignored");
+                return;
+            }
+            if (onSuccess) onSuccess(*list);
+        },
+        std::move(onError));
+}
+
+void WebAPI::GetResourcesGrades(int gameId, Callback<Models::ResourcesGradeList> onSuccess, RequestCallback onError) {
+    const std::string languageId = Language() == "en" ? "1" : "2";
+    RequestCallback parse = detail::ParsedStep<Models::ResourcesGradeList>(std::move(onSuccess), nullptr);
+    Request(
+        "api/v2/get_resources_grades?game_id=" + Id(gameId) + "&status_id=4&language_id=" + languageId, std::nullopt,
+        CreateRequestHeader(),
+        [parse = std::move(parse)](engine::net::WebRequest& request) {
+            WebLog::Labeled("", request.Url(), request.Text());
+            parse(request);
+        },
+        std::move(onError));
+}
+
+}  // namespace ZeltorKorvo::Web

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace ZeltorKorvo::Web {
+
+// What the web client asks of the rest of the app. The hub sets these when it wakes;
+// each one that is not set falls back to the default named here.
+struct WebAPIHooks {
+    // "403 Forbidden": log out locally, hide the loading widget or popup and return to
+    // the start window (first UI generation) or the start screen (second). Default: the
+    // in-memory token pair is dropped and a warning is logged.
+    std::function<void()> onForbidden;
+    // "400 Bad Request": close the loading popup and show the simple popup "Error" with
+    // the localized "error_occured". Default: a warning is logged.
+    std::function<void()> onBadRequest;
+    // Whether the app is online (the network adapter's IsOnline). Default: not forced
+    // offline and the reachability check says online.
+    std::function<bool()> isOnline;
+    // The offline JSON folder (the offline store's JsonPath). Default: "Json" under the
+    // data folder.
+    std::function<std::string()> jsonFolder;
+    // The selected game's name (the app settings' appName). Default: "".
+    std::function<std::string()> selectedAppName;
+};
+
+}  // namespace ZeltorKorvo::Web
