@@ -42,7 +42,8 @@ DesktopAnalyticsSink::DesktopAnalyticsSink(std::string dataFolder) : path_(std::
 void DesktopAnalyticsSink::Send(const AnalyticsEvent& event) {
     nlohmann::ordered_json line;
     line["time"] = UtcNow();
-    for (auto& [key, value] : event.ToJson().items()) line[key] = value;
+    nlohmann::ordered_json fields = event.ToJson();
+    for (auto& [key, value] : fields.items()) line[key] = value;
     std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 
     int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);

@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/application.h"
+#include "engine/platform/desktop/desktop_analytics_sink.h"
+#include "engine/platform/desktop/desktop_deep_link_client.h"
+#include "engine/platform/desktop/desktop_image_picker.h"
+#include "engine/platform/desktop/desktop_platform.h"
+#include "engine/platform/desktop/desktop_screen_capture.h"
+#include "engine/platform/desktop/desktop_system_browser.h"
+#include "engine/platform/services.h"
+#include "engine/testing/harness.h"
+
+namespace engine::platform {
+namespace {
+
+using engine::testing::Harness;
+using Argv = std::vector<std::string>;
+
+int ModeOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return -1;
+    return static_cast<int>(st.st_mode & 0777);
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(DesktopSystemBrowser, OpensHttpAndHttpsOnlyThroughAnArgvVector) {
+    struct Case {
+        std::string url;
+        bool opened;
+    };
+    const std::vector<Case> cases = {
+        {"https://example.invalid/feedback?a=1&b=2", true},
+        {"http://example.invalid", true},
+        {"HTTPS://EXAMPLE.INVALID/", true},
+        {"https://example.invalid/$(touch /tmp/x);`id`|cat", true},  // a plain argument, never a command
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:someone@example.invalid", false},
+        {"ftp://example.invalid/file", false},
+        {"-https://example.invalid", false},
+        {"https://", false},
+        {"https:///path-only", false},
+        {"example.invalid", false},
+        {"", false},
+        {"https://example.invalid/\nsecond-line", false},
+        {std::string("https://example.invalid/\0x", 25), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("url: " + c.url);
+        Harness h;
+        std::vector<Argv> spawned;
+        desktop::DesktopSystemBrowser browser([&](const Argv& argv) {
+            spawned.push_back(argv);
+            return true;
+        });
+        if (!c.opened) h.ExpectLog(LogLevel::Error, "OpenURL: refused");
+        EXPECT_EQ(browser.OpenURL(c.url), c.opened);
+        if (c.opened) {
+            EXPECT_EQ(spawned, (std::vector<Argv>{{"xdg-open", c.url}}));
+        } else {
+            EXPECT_TRUE(spawned.empty()) << "nothing is started for a refused address";
+        }
+    }
+}
+
+TEST(DesktopSystemBrowser, AFailedStartIsReported) {
+    Harness h;
+    desktop::DesktopSystemBrowser browser([](const Argv&) { return false; });
+    h.ExpectLog(LogLevel::Error, "OpenURL: cannot start the system browser (xdg-open)");
+    EXPECT_FALSE(browser.OpenURL("https://example.invalid"));
+}
+
+TEST(DesktopSystemBrowser, ApplicationOpenUrlGoesThroughTheInstalledBrowser) {
+    Harness h;
+    std::vector<Argv> spawned;
+    Services::SetBrowser(std::make_shared<desktop::DesktopSystemBrowser>([&](const Argv& argv) {
+        spawned.push_back(argv);
+        return true;
+    }));
+    EXPECT_TRUE(Application::OpenURL("https://example.invalid/help"));
+    EXPECT_EQ(spawned, (std::vector<Argv>{{"xdg-open", "https://example.invalid/help"}}));
+}
+
+TEST(DesktopAnalyticsSink, AppendsOneOwnerOnlyJsonLinePerEvent) {
+    Harness h;
+    desktop::DesktopAnalyticsSink sink(h.dataPath());
+    EXPECT_EQ(sink.path(), h.dataPath() + "/analytics.jsonl");
+    sink.ScreenVisit("Grade Selection");
+    sink.CustomEvent("create_resource", {{"game_id", std::string("quizmore")}, {"resource_id", 77}, {"spark_id", 0}});
+    sink.LevelStart("Quizmore", {{"id", 1200}});
+
+    EXPECT_EQ(ModeOf(sink.path()), 0600);
+    std::vector<std::string> lines = ReadLines(sink.path());
+    ASSERT_EQ(lines.size(), 3u);
+    struct Expected {
+        std::string kind;
+        std::string name;
+        std::string parameters;
+    };
+    const std::vector<Expected> expected = {
+        {"screen_visit", "Grade Selection", "{}"},
+        {"custom", "create_resource", R"({"game_id":"quizmore","resource_id":77,"spark_id":0})"},
+        {"level_start", "Quizmore", R"({"id":1200})"},
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        auto json = nlohmann::ordered_json::parse(lines[i]);
+        std::vector<std::string> keys;
+        for (auto& [key, value] : json.items()) keys.push_back(key);
+        EXPECT_EQ(keys, (std::vector<std::string>{"time", "kind", "name", "parameters"}));
+        EXPECT_EQ(json["time"].get<std::string>().size(), 20u);  // 2026-01-31T12:00:00Z
+        EXPECT_EQ(json["kind"], expected[i].kind);
+        EXPECT_EQ(json["name"], expected[i].name);
+        EXPECT_EQ(json["parameters"].dump(), expected[i].parameters);
+    }
+}
+
+TEST(DesktopAnalyticsSink, AnExistingFileIsMadeOwnerOnlyAndKept) {
+    Harness h;
+    std::string path = h.dataPath() + "/analytics.jsonl";
+    {
+        std::ofstream out(path);
+        out << "{\"kept\":true}\n";
+    }
+    ::chmod(path.c_str(), 0644);
+    desktop::DesktopAnalyticsSink sink(h.dataPath());
+    sink.ScreenVisit("login");
+    EXPECT_EQ(ModeOf(path), 0600);
+    std::vector<std::string> lines = ReadLines(path);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "{\"kept\":true}");
+}
+
+TEST(DesktopAnalyticsSink, AFolderThatCannotBeWrittenIsReportedOnce) {
+    Harness h;
+    desktop::DesktopAnalyticsSink sink(h.tempPath() + "/missing/folder");
+    h.ExpectLog(LogLevel::Error, "Analytics: cannot write");
+    sink.ScreenVisit("start");
+    sink.ScreenVisit("login");
+    EXPECT_EQ(h.LogCount(LogLevel::Error, "Analytics: cannot write"), 1);
+}
+
+TEST(DeepLinkClient, ParametersParsedFromALink) {
+    struct Case {
+        std::string link;
+        LinkParameters expected;
+    };
+    const std::vector<Case> cases = {
+        {"zeltor://open?$game=3&$resourceID=1200", {{"$game", "3"}, {"$resourceID", "1200"}}},
+        {"https://zeltor.example.invalid/?%24game=15", {{"$game", "15"}}},
+        {"zeltor://open?$game=3#fragment=x", {{"$game", "3"}}},
+        {"zeltor://open?title=Hello+World%21&empty=&flag", {{"title", "Hello World!"}, {"empty", ""}, {"flag", ""}}},
+        {"zeltor://open?a=1&a=2", {{"a", "2"}}},
+        {"zeltor://open?&&a=1&", {{"a", "1"}}},
+        {"zeltor://open?bad=%zz&good=1&=nameless", {{"good", "1"}}},
+        {"zeltor://open?text=caf%C3%A9", {{"text", "caf\xC3\xA9"}}},
+        {"zeltor://open", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        EXPECT_EQ(DeepLinkClient::ParseLink(c.link), c.expected);
+    }
+}
+
+TEST(DeepLinkClient, ABuiltLinkParsesBackToItsParameters) {
+    LinkParameters parameters{{"$game", "12"},
+                              {"$resourceID", "77"},
+                              {"$desktop_url", "https://example.invalid/en/games?action=play&gameID=12&id=77"}};
+    ShareContent content{"gameID/12/id/77", "Zeltor Korvo Games - Quizmore", "A title", "", 1};
+    std::string link = DeepLinkClient::BuildLink(content, parameters);
+    EXPECT_EQ(link.rfind("zeltor://gameID/12/id/77?", 0), 0u) << link;
+    EXPECT_EQ(DeepLinkClient::ParseLink(link), parameters);
+}
+
+TEST(DesktopDeepLinkClient, TheLaunchLinkOpensTheSession) {
+    Harness h;
+    desktop::DesktopDeepLinkClient client("zeltor://open?$game=3&$resourceID=1200");
+    EXPECT_EQ(client.GetLatestReferringParams().at("$game"), "3");
+    LinkParameters got;
+    int calls = 0;
+    client.InitSession([&](const LinkParameters& p, const std::string& error) {
+        got = p;
+        ++calls;
+        EXPECT_EQ(error, "");
+    });
+    EXPECT_EQ(calls, 0);
+    h.StepFrame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(got, (LinkParameters{{"$game", "3"}, {"$resourceID", "1200"}}));
+
+    desktop::DesktopDeepLinkClient plain;
+    LinkParameters none{{"x", "y"}};
+    plain.InitSession([&](const LinkParameters& p, const std::string&) { none = p; });
+    h.StepFrame();
+    EXPECT_TRUE(none.empty()) << "no link, no parameters";
+}
+
+TEST(DesktopDeepLinkClient, ShareWritesTheTextToTheLogAndAnswersWithTheLink) {
+    Harness h;
+    desktop::DesktopDeepLinkClient client;
+    LinkParameters result;
+    ShareContent content{"gameID/12/id/77", "Title", "Description", "https://example.invalid/static/images/q.512.png", 1};
+    client.ShowShareSheet(content, {{"$game", "12"}, {"$resourceID", "77"}}, "Play this!",
+                          [&](const LinkParameters& r, const std::string& error) {
+                              result = r;
+                              EXPECT_EQ(error, "");
+                          });
+    std::string link = "zeltor://gameID/12/id/77?%24game=12&%24resourceID=77";
+    EXPECT_TRUE(h.LogContains(LogLevel::Info, "Share: Play this! " + link));
+    EXPECT_TRUE(result.empty());
+    h.StepFrame();
+    EXPECT_EQ(result.at("sharedLink"), link);
+    EXPECT_EQ(result.at("sharedChannel"), "log") << "no SDL video here, so no clipboard";
+}
+
+TEST(ScreenCapture, PathsAreKeptUnderTheDataFolder) {
+    struct Case {
+        std::string name;
+        std::string resolved;  // empty: refused
+    };
+    const std::string root = "/data";
+    const std::vector<Case> cases = {
+        {"shot.png", "/data/shot.png"},
+        {"Screenshots/screenshot1.png", "/data/Screenshots/screenshot1.png"},
+        {"./a/./b.png", "/data/a/b.png"},
+        {"a/../b.png", "/data/b.png"},
+        {"../b.png", ""},
+        {"a/../../b.png", ""},
+        {"a/..", ""},
+        {"/etc/passwd", ""},
+        {"C:\\Screenshots\\screenshot1.png", ""},
+        {"shots/", ""},
+        {".", ""},
+        {"", ""},
+        {std::string("a\0b.png", 7), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto path = ScreenCapture::ResolvePath(root, c.name);
+        EXPECT_EQ(path.value_or(""), c.resolved);
+    }
+}
+
+TEST(DesktopScreenCapture, WritesTheFrameAsAnOwnerOnlyPngInsideTheDataFolder) {
+    Harness h;
+    auto frame = media::Texture2D::Create(4, 2);
+    frame->Fill(Color32(10, 20, 30, 255));
+    int frames = 0;
+    desktop::DesktopScreenCapture capture(h.dataPath(), [&] {
+        ++frames;
+        return frame;
+    });
+    ASSERT_TRUE(capture.CaptureScreenshot("Screenshots/screenshot1.png"));
+    std::string path = h.dataPath() + "/Screenshots/screenshot1.png";
+    EXPECT_EQ(ModeOf(path), 0600);
+    EXPECT_EQ(ModeOf(h.dataPath() + "/Screenshots"), 0700);
+    auto back = media::Texture2D::FromEncoded(ReadBytes(path));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Width(), 4);
+    EXPECT_EQ(back->GetPixel32(3, 1), Color32(10, 20, 30, 255));
+
+    h.ExpectLog(LogLevel::Error, "CaptureScreenshot: refused \"../escape.png\"");
+    EXPECT_FALSE(capture.CaptureScreenshot("../escape.png"));
+    EXPECT_EQ(ModeOf(h.tempPath() + "/escape.png"), -1);
+    EXPECT_EQ(frames, 1) << "a refused name takes no picture";
+}
+
+TEST(DesktopScreenCapture, NoPictureOfTheScreenIsAnError) {
+    Harness h;
+    desktop::DesktopScreenCapture capture(h.dataPath());  // the null renderer keeps no pixels
+    h.ExpectLog(LogLevel::Error, "CaptureScreenshot: there is no picture of the screen");
+    EXPECT_FALSE(capture.CaptureScreenshot("shot.png"));
+    EXPECT_EQ(ModeOf(h.dataPath() + "/shot.png"), -1);
+}
+
+TEST(DesktopImagePicker, PicksTheFileTheUserNamed) {
+    Harness h;
+    auto picture = media::Texture2D::Create(5, 3);
+    std::string path = h.tempPath() + "/pick.png";
+    {
+        std::vector<std::uint8_t> png = picture->EncodeToPNG();
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    std::string notPicture = h.tempPath() + "/notes.txt";
+    std::ofstream(notPicture) << "hello";
+
+    struct Case {
+        const char* name;
+        std::string setting;
+        const char* environment;  // nullptr: unset
+        bool success;
+        const char* warning;
+    };
+    const std::vector<Case> cases = {
+        {"setting", path, nullptr, true, nullptr},
+        {"environment variable", "", path.c_str(), true, nullptr},
+        {"setting wins over the environment", path, notPicture.c_str(), true, nullptr},
+        {"nothing named", "", nullptr, false, "Image picker: no picture to pick; set ZELTOR_PICK_IMAGE"},
+        {"missing file", h.tempPath() + "/none.png", nullptr, false, "Image picker: cannot read"},
+        {"not a picture", notPicture, nullptr, false, "is not a PNG or JPEG picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.environment) {
+            ::setenv("ZELTOR_PICK_IMAGE", c.environment, 1);
+        } else {
+            ::unsetenv("ZELTOR_PICK_IMAGE");
+        }
+        if (c.warning) h.ExpectLog(LogLevel::Warning, c.warning);
+        desktop::DesktopImagePicker desktopPicker(c.setting);
+        ImagePicker& picker = desktopPicker;
+        std::vector<ImagePickResult> results;
+        auto token = picker.imagePicked.Add([&](const ImagePickResult& r) { results.push_back(r); });
+        picker.PickImage();
+        EXPECT_TRUE(results.empty());
+        h.StepFrame();
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].success, c.success);
+        if (c.success) {
+            ASSERT_TRUE(results[0].texture);
+            EXPECT_EQ(results[0].texture->Width(), 5);
+            EXPECT_EQ(results[0].texture->Height(), 3);
+        }
+        picker.imagePicked.Remove(token);
+    }
+    ::unsetenv("ZELTOR_PICK_IMAGE");
+}
+
+TEST(DesktopImagePicker, APickerGoneBeforeTheAnswerAnswersNothing) {
+    Harness h;
+    int answers = 0;
+    {
+        desktop::DesktopImagePicker desktopPicker("/nowhere.png");
+        ImagePicker& picker = desktopPicker;
+        picker.TakePicture([&](const ImagePickResult&) { ++answers; });
+    }
+    h.StepFrames(2);
+    EXPECT_EQ(answers, 0);
+}
+
+TEST(DesktopPlatform, InstallsEveryDesktopService) {
+    Harness h;
+    desktop::InstallDesktopPlatform({h.dataPath(), "zeltor://open?$game=7", ""});
+    EXPECT_TRUE(Services::permissions().HasUserAuthorizedPermission(Permission::kMicrophone));
+    EXPECT_EQ(Services::deepLinks().GetLatestReferringParams().at("$game"), "7");
+    Services::analytics().ScreenVisit("start");
+    EXPECT_EQ(ReadLines(h.dataPath() + "/analytics.jsonl").size(), 1u);
+    Services::keyboard().Open("x");
+    EXPECT_FALSE(Services::keyboard().visible());
+    h.ExpectLog(LogLevel::Error, "OpenURL: refused");
+    EXPECT_FALSE(Application::OpenURL("ftp://example.invalid")) << "refused before anything starts";
+}
+
+}  // namespace
+}  // namespace engine::platform
