@@ -58,7 +58,7 @@ char32_t InputField::Validate(CharacterValidation v, const std::u32string& text,
             }
             if (ch == U'\'') return last != U' ' && last != U'\'' && !has(U'\'') ? ch : 0;
             if (ch == U' ') {
-                char32_t next = pos < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(pos)] : U' ';
+                char32_t next = pos < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(pos)] : 0;
                 return pos > 0 && last != U' ' && last != U'\'' && next != U' ' ? ch : 0;
             }
             return 0;

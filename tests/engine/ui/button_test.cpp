@@ -19,6 +19,8 @@ struct ButtonScene : UiScene {
         button = img->gameObject()->AddComponent<Button>();
         button->onClick.AddListener([this] { ++clicks; });
     }
+    // Callbacks above capture this scene: end the run before its members go.
+    ~ButtonScene() { harness.Shutdown(); }
 };
 
 TEST(Button, EachClickFiresOnce) {

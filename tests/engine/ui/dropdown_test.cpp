@@ -26,6 +26,8 @@ struct DropdownScene : UiScene {
         dropdown->AddOptions(std::vector<std::string>{"All", "<color=purple>Tickrush</color>", "Wobbler"});
         dropdown->onValueChanged.AddListener([this](int v) { changes.push_back(v); });
     }
+    // Callbacks above capture this scene: end the run before its members go.
+    ~DropdownScene() { harness.Shutdown(); }
 };
 
 TEST(Dropdown, ValueSetByCodeRaisesOnceAndTheSameValueNothing) {

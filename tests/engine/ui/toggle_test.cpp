@@ -30,6 +30,8 @@ struct ToggleScene : UiScene {
             toggles.push_back(t);
         }
     }
+    // Callbacks above capture this scene: end the run before its members go.
+    ~ToggleScene() { harness.Shutdown(); }
 };
 
 TEST(ToggleGroup, SwitchingOnTurnsTheOtherOffFirst) {
