@@ -6,7 +6,9 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -33,7 +35,7 @@ struct SeenRequest {
         for (const auto& [key, value] : headers) {
             if (key.size() == name.size() &&
                 std::equal(key.begin(), key.end(), name.begin(),
-                           [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
+                           [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); })) {
                 return value;
             }
         }
