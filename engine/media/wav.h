@@ -7,15 +7,11 @@
 #include <vector>
 
 #include "engine/media/audio_clip.h"
+#include "engine/media/audio_read_result.h"
 
 namespace engine::media {
 
-// The outcome of reading a WAV: a clip, or no clip and the reason.
-struct WavReadResult {
-    std::shared_ptr<AudioClip> clip;
-    std::string error;
-    explicit operator bool() const { return clip != nullptr; }
-};
+using WavReadResult = AudioReadResult;
 
 // WAV files. Writing gives 16-bit PCM with the plain 44-byte header ("RIFF", "WAVE",
 // "fmt " of 16 bytes, "data"), samples interleaved as the clip holds them. Reading takes
