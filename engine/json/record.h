@@ -53,6 +53,17 @@ template <Record T>
     return FromJson<T>(std::string_view(text == nullptr ? "" : text), error);
 }
 
+// Reads one untyped value into a variable of any field type (a scalar, a list, a record)
+// by the rules of record fields; false, with `out` untouched, when the value does not fit
+// or is null. Out-of-range numbers never convert.
+template <class T>
+[[nodiscard]] bool ReadAs(const Json& value, T& out) {
+    if (value.is_null()) {
+        return false;
+    }
+    return detail::ReadValue(value, out);
+}
+
 template <Record T>
 Json ToJson(const T& record) {
     return detail::WriteValue(record);

@@ -478,4 +478,22 @@ TEST(Record, DamagedTextNeverThrows) {
     }
 }
 
+TEST(Record, ReadAsConvertsUntypedMembersByTheFieldRules) {
+    const auto value = engine::json::Parse(R"({"completed": {"12": 87.9, "13": -2.5, "14": 1e300, "15": "4"}})");
+    ASSERT_TRUE(value.has_value());
+    std::vector<int> got;
+    for (const auto& [key, member] : (*value)["completed"].items()) {
+        int count = -100;
+        got.push_back(engine::json::ReadAs(member, count) ? count : -100);
+    }
+    EXPECT_EQ(got, (std::vector<int>{87, -2, -100, -100}));
+    records::Owner owner;
+    EXPECT_TRUE(engine::json::ReadAs(Json{{"username", "x"}}, owner));
+    EXPECT_EQ(owner.username, "x");
+    EXPECT_EQ(owner.age, 7);
+    std::string text = "kept";
+    EXPECT_FALSE(engine::json::ReadAs(Json(), text));
+    EXPECT_EQ(text, "kept");
+}
+
 }  // namespace
