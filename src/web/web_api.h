@@ -123,8 +123,9 @@ public:
     engine::Routine CheckInternetConnectionCoroutine(Action callback = {});
 
     // --- Accounts, users, schools ---
-    virtual void Login(const std::string& username, const std::string& password,
-                       Callback<Models::LoginData> onSuccess, RequestCallback onError = {});
+    // Gives the token request, so that a newer sign-in can cancel it.
+    virtual RequestHandle Login(const std::string& username, const std::string& password,
+                                Callback<Models::LoginData> onSuccess, RequestCallback onError = {});
     void RefreshToken(RequestCallback onSuccess, RequestCallback onError = {});
     void Register(const Models::RegistrationData& data, RequestCallback onSuccess, RequestCallback onError = {});
     void GetUserInfo(Callback<Models::UserData> onSuccess, RequestCallback onError = {});

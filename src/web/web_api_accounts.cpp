@@ -7,14 +7,14 @@
 
 namespace ZeltorKorvo::Web {
 
-void WebAPI::Login(const std::string& username, const std::string& password, Callback<Models::LoginData> onSuccess,
-                   RequestCallback onError) {
+RequestHandle WebAPI::Login(const std::string& username, const std::string& password,
+                            Callback<Models::LoginData> onSuccess, RequestCallback onError) {
     PostData form;
     form.AddField("grant_type", "password");
     form.AddField("username", username);
     form.AddField("password", password);
     engine::Ref<WebAPI> self(this);
-    Request("o/token/", form, CreateAuthHeader(),
+    return Request("o/token/", form, CreateAuthHeader(),
             detail::ParsedStep<Models::LoginData>(
                 [self, onSuccess = std::move(onSuccess)](const Models::LoginData& data) {
                     if (!self) return;
