@@ -1,2 +1,34 @@
-// The desktop player. Replaced as the engine host lands.
-int main() { return 0; }
+// The desktop player: parses the launch options, then runs the player in a window (or
+// headless) on the demo scene until the app's own scenes take over.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "apps/zeltor/demo_scene.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/host/player.h"
+#include "engine/host/sdl/sdl_desktop_host.h"
+#include "engine/host/sdl/sdl_launch_options.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv, argv + argc);
+    std::string error;
+    auto options = engine::host::LaunchOptions::Parse(args, engine::Application::ResolveDataPath(""), error);
+    if (!options) {
+        std::fprintf(stderr, "zeltor: %s\n%s", error.c_str(), engine::host::LaunchOptions::Usage().c_str());
+        return 64;
+    }
+    if (options->help) {
+        std::fputs(engine::host::LaunchOptions::Usage().c_str(), stdout);
+        return 0;
+    }
+    return engine::host::SdlDesktopHost::Run(*options, [&] {
+        engine::Log::Info("zeltor: environment " + options->env +
+                          (options->baseUrl.empty() ? std::string() : " at " + options->baseUrl) +
+                          (options->settingsFile.empty() ? std::string() : ", settings from " + options->settingsFile));
+        zeltor::demo::Register();
+        auto* player = engine::Player::Current();
+        return player && player->LoadSceneNow(zeltor::demo::kSceneName);
+    });
+}

@@ -94,7 +94,11 @@ void DrawMeshes(Renderer& r, const Camera& camera, const std::vector<MeshRendere
             }
             if (clipped) continue;
             Vector3 n = Vector3::Cross(w[1] - w[0], w[2] - w[0]).Normalized();
-            if (Vector3::Dot(n, eye - w[0]) < 0.0f) n = n * -1.0f;  // the side the camera sees
+            Vector3 toEye = camera.orthographic ? camera.transform()->forward() * -1.0f : eye - w[0];
+            if (Vector3::Dot(n, toEye) <= 0.0f) {
+                if (!m->twoSided) continue;  // seen from behind
+                n = n * -1.0f;
+            }
             float light = 0.45f + 0.55f * std::max(0.0f, Vector3::Dot(n, toLight));
             Color c = base * m->color;
             c = Color(c.r * light, c.g * light, c.b * light, c.a);

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// Triangles in local space: vertices, and three indices per triangle (counter-clockwise
-// seen from outside). Shared between renderers (std::shared_ptr).
+// Triangles in local space: vertices, and three indices (a, b, c) per triangle wound so
+// that Cross(b - a, c - a) points out of the side that is seen. Shared between renderers
+// (std::shared_ptr).
 class Mesh {
 public:
     std::vector<Vector3> vertices;

@@ -14,11 +14,13 @@ class Texture2D;
 namespace engine {
 
 // Draws a mesh at its transform as flat-shaded triangles: each face takes its colour
-// (the vertex colours' mean, or `color`) times a light factor from a fixed light.
+// (the vertex colours' mean times `color`) times a light factor from a fixed light.
+// Triangles seen from behind are skipped unless twoSided is set.
 class MeshRenderer : public Drawable {
 public:
     std::shared_ptr<Mesh> mesh;
     Color color = Color::White();
+    bool twoSided = false;
     // Kept for callers that swap a material's picture; the flat shading does not use it.
     std::shared_ptr<media::Texture2D> mainTexture;
     // Direction the light travels, world space.

@@ -1,0 +1,146 @@
+#include "engine/host/sdl/sdl_desktop_host.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/host/player.h"
+#include "engine/host/sdl/sdl_input_feed.h"
+#include "engine/input/input_driver.h"
+#include "engine/input/player_input.h"
+#include "engine/render/frame_pass.h"
+#include "engine/render/renderer_factory.h"
+#include "engine/render/sdl/sdl_renderer.h"
+#include "engine/render/sdl/sdl_renderers.h"
+
+namespace engine::host {
+
+namespace {
+// Starts SDL video on a real display. SDL falls back to its in-memory drivers when there
+// is none; those count as no display unless SDL_VIDEODRIVER asked for them by name.
+bool DisplayAvailable(std::string& why) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    bool named = driver && *driver;
+    if (!named && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    std::string current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!named && (current == "offscreen" || current == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        why = "only the \"" + current + "\" video driver started";
+        return false;
+    }
+    return true;
+}
+
+// Draws the scene once more into an offscreen surface (window runs keep no pixels).
+bool Screenshot(render::Renderer& frameRenderer, const std::string& path) {
+    std::string error;
+    if (frameRenderer.HasPixels()) {
+        if (frameRenderer.SaveFrame(path, &error)) return true;
+    } else {
+        render::RendererOptions o;
+        o.width = Screen::width();
+        o.height = Screen::height();
+        auto made = render::CreateRenderer("sdl-offscreen", o);
+        if (!made) {
+            error = made.error;
+        } else {
+            made.renderer->BeginFrame(Screen::width(), Screen::height(), Color::Black());
+            render::FramePass::DrawAll(*made.renderer);
+            made.renderer->EndFrame();
+            if (made.renderer->SaveFrame(path, &error)) return true;
+        }
+    }
+    Log::Error("zeltor: screenshot \"" + path + "\" failed: " + error);
+    return false;
+}
+}  // namespace
+
+int SdlDesktopHost::Run(const LaunchOptions& options, const Start& start) {
+    render::RegisterSdlRenderers();
+    if (!options.headless) {
+        std::string why;
+        if (!DisplayAvailable(why)) {
+            std::fprintf(stderr, "zeltor: no display available (%s); run with --headless\n", why.c_str());
+            return 2;
+        }
+    }
+    render::RendererOptions ro;
+    ro.title = "Zeltor";
+    bool portrait = Screen::currentOrientation() == ScreenOrientation::Portrait ||
+                    Screen::currentOrientation() == ScreenOrientation::PortraitUpsideDown;
+    ro.width = portrait ? 540 : 960;
+    ro.height = portrait ? 960 : 540;
+    auto made = render::CreateRenderer(options.headless ? "sdl-offscreen" : "sdl-window", ro);
+    if (!made) {
+        if (!options.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        std::fprintf(stderr, "zeltor: %s\n", made.error.c_str());
+        return options.headless ? 1 : 2;
+    }
+    auto* window = dynamic_cast<render::SdlRenderer*>(made.renderer.get());
+
+    PlayerSettings settings;
+    settings.dataPath = options.dataDir;
+    settings.renderer = std::move(made.renderer);
+    int status = 0;
+    {
+        Player player(std::move(settings));
+        if (!player.Boot()) {
+            if (!options.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return 1;
+        }
+        render::FramePass::EnsureRegistered();
+        input::InputDriver driver;
+        SdlInputFeed feed(driver);
+        auto poll = [&] {
+            if (options.headless) return;
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) feed.Handle(e, Screen::height());
+        };
+        input::PlayerInput::Install(player, driver, poll);
+        if (!options.headless) SDL_StartTextInput();
+
+        if (!start || !start()) {
+            status = 1;
+        } else {
+            Uint64 last = SDL_GetPerformanceCounter();
+            int shownWidth = ro.width, shownHeight = ro.height;
+            for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+                float dt = kHeadlessFrameSeconds;
+                if (!options.headless) {
+                    Uint64 now = SDL_GetPerformanceCounter();
+                    dt = static_cast<float>(static_cast<double>(now - last) /
+                                            static_cast<double>(SDL_GetPerformanceFrequency()));
+                    last = now;
+                    if (Screen::width() != shownWidth || Screen::height() != shownHeight) {
+                        shownWidth = Screen::width();
+                        shownHeight = Screen::height();
+                        if (window) window->SetWindowSize(shownWidth, shownHeight);
+                    }
+                }
+                feed.Tick(dt);
+                player.Step(dt);
+                if (feed.quitRequested() || Application::quitRequested()) break;
+                if (options.headless && options.frames < 0 && frame + 1 >= kDefaultHeadlessFrames) break;
+            }
+            if (!options.screenshot.empty() && !Screenshot(player.renderer(), options.screenshot)) status = 1;
+        }
+        if (!options.headless) SDL_StopTextInput();
+        player.Shutdown();
+    }
+    if (!options.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return status;
+}
+
+}  // namespace engine::host
