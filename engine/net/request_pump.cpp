@@ -169,7 +169,8 @@ void RequestPump::Start(std::shared_ptr<WebRequest> request) {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
 
     const bool isPost = r.method_ == "POST";
-    const bool hasBody = isPost || !r.body_.empty();
+    // POST, PUT and PATCH always carry a body, if only an empty one (Content-Length: 0).
+    const bool hasBody = isPost || r.method_ == "PUT" || r.method_ == "PATCH" || !r.body_.empty();
     if (r.method_ == "GET" && !hasBody) {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     } else if (r.method_ == "HEAD") {

@@ -42,7 +42,8 @@ public:
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string contentType);
     static std::shared_ptr<WebRequest> Put(std::string url, std::string body, std::string contentType);
     static std::shared_ptr<WebRequest> Patch(std::string url, std::string body, std::string contentType);
-    // Any method; an empty body sends none (except for POST, which sends an empty one).
+    // Any method; an empty body sends none, except for POST, PUT and PATCH, which send an
+    // empty one.
     static std::shared_ptr<WebRequest> Create(std::string method, std::string url, std::string body = {},
                                               std::string contentType = {});
 

@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "PATCH", "application/json", R"({"a":[1]})"},
         KindCase{"EmptyPost", [](const std::string& url) { return WebRequest::Post(url, "", ""); }, "POST",
                  "<absent>", ""},
+        KindCase{"EmptyPatch", [](const std::string& url) { return WebRequest::Patch(url, "", "application/json"); },
+                 "PATCH", "application/json", ""},
         KindCase{"DeleteWithBody",
                  [](const std::string& url) { return WebRequest::Create("DELETE", url, "{}", "application/json"); },
                  "DELETE", "application/json", "{}"}),
@@ -166,6 +168,22 @@ TEST_F(WebRequestTest, BlankHeaderValueIsSentAsAnEmptyHeader) {
     EXPECT_NE(text.find("\r\nContent-Type: application/json\r\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Content-Type", text.find("Content-Type") + 1), std::string::npos) << text;
     EXPECT_EQ(text.substr(text.size() - 7), R"({"s":1})");
+}
+
+TEST_F(WebRequestTest, EmptyPutAndPatchStillSendALength) {
+    nettest::RawHttpServer raw("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    for (const char* method : {"PUT", "PATCH"}) {
+        auto request = WebRequest::Create(method, raw.Url("/x"), "", "application/json");
+        Outcome outcome;
+        ASSERT_TRUE(Run(request, outcome));
+        EXPECT_EQ(outcome.successes, 1);
+    }
+    const auto requests = raw.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const std::string& text : requests) {
+        EXPECT_NE(text.find("\r\nContent-Length: 0\r\n"), std::string::npos) << text;
+    }
+    EXPECT_EQ(requests[1].rfind("PATCH /x HTTP/1.1\r\n", 0), 0u);
 }
 
 TEST_F(WebRequestTest, ErrorTextUsesTheStandardPhraseNotTheServers) {
