@@ -286,24 +286,27 @@ void ScrollRect::OnScrollbarValue(int axis, float value) {
 }
 
 void ScrollRect::OnEnable() {
-    if (!listening_) {
-        listening_ = true;
-        Ref<ScrollRect> self(this);
-        if (Scrollbar* h = horizontalScrollbar.Get()) {
-            h->onValueChanged.AddListener([self](float v) {
-                if (self) self->OnScrollbarValue(0, v);
-            });
-        }
-        if (Scrollbar* v = verticalScrollbar.Get()) {
-            v->onValueChanged.AddListener([self](float value) {
-                if (self) self->OnScrollbarValue(1, value);
-            });
-        }
+    Ref<ScrollRect> self(this);
+    if (Scrollbar* h = horizontalScrollbar.Get()) {
+        listenedH_ = h;
+        tokenH_ = h->onValueChanged.AddListener([self](float v) {
+            if (self) self->OnScrollbarValue(0, v);
+        });
+    }
+    if (Scrollbar* v = verticalScrollbar.Get()) {
+        listenedV_ = v;
+        tokenV_ = v->onValueChanged.AddListener([self](float value) {
+            if (self) self->OnScrollbarValue(1, value);
+        });
     }
     hasPrev_ = false;
 }
 
 void ScrollRect::OnDisable() {
+    if (Scrollbar* h = listenedH_.Get()) h->onValueChanged.RemoveListener(tokenH_);
+    if (Scrollbar* v = listenedV_.Get()) v->onValueChanged.RemoveListener(tokenV_);
+    listenedH_ = nullptr;
+    listenedV_ = nullptr;
     dragging_ = false;
     scrolling_ = false;
     velocity_ = Vector2::Zero();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -93,7 +94,11 @@ private:
     Rect prevViewBounds_;
     Rect prevContentBounds_;
     bool hasPrev_ = false;
-    bool listening_ = false;
+    // Listeners on the scrollbars, added while enabled.
+    Ref<Scrollbar> listenedH_;
+    Ref<Scrollbar> listenedV_;
+    std::uint64_t tokenH_ = 0;
+    std::uint64_t tokenV_ = 0;
     bool updatingScrollbars_ = false;
 };
 
