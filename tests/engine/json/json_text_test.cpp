@@ -54,4 +54,18 @@ TEST(JsonText, DumpReplacesIllFormedUtf8AndIndents) {
     EXPECT_EQ(Dump(Json{{"k", 1}}, 2), "{\n  \"k\": 1\n}");
 }
 
+TEST(JsonText, NestingIsLimitedSoCopiesAndDumpsStaySafe) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto atLimit = Parse(nested(engine::json::kMaxNestingDepth));
+    ASSERT_TRUE(atLimit.has_value());
+    const Json copy = *atLimit;
+    EXPECT_EQ(Dump(copy).size(), static_cast<std::size_t>(2 * engine::json::kMaxNestingDepth));
+    std::string error;
+    EXPECT_FALSE(Parse(nested(engine::json::kMaxNestingDepth + 1), &error).has_value());
+    EXPECT_NE(error.find("nested deeper"), std::string::npos);
+    EXPECT_FALSE(Parse("{\"a\": " + nested(1000000) + "}").has_value());
+    // Brackets inside strings do not count.
+    EXPECT_TRUE(Parse("[\"" + std::string(2000, '[') + "\\\"{\"]").has_value());
+}
+
 }  // namespace

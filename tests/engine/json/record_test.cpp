@@ -345,16 +345,19 @@ TEST(Record, FailsCleanlyOnWrongTopLevelAndMalformedText) {
         "",  "   ", "[]", R"([{"id": 1}])", "null", "42", R"("text")", "true",
         R"({"id": 1)", R"({"id": 1}})", R"({"id": 1} trailing)", R"({'id': 1})", R"({"id": 01})",
         R"({"id": 1,})", "{\"Title\": \"\xff\"}", R"({"id": 1e400})", R"({"Title": "\ud800"})",
-        std::string("{\"id\": 1}\0", 10), deep};
+        std::string("{\"id\": 1}\0", 10), deep, deepObject};
     for (const std::string& text : bad) {
         std::string error;
         EXPECT_FALSE(FromJson<Resource>(text, &error).has_value()) << text.substr(0, 40);
         EXPECT_FALSE(error.empty()) << text.substr(0, 40);
     }
-    // Deep nesting inside an object is only a wrong-typed field.
-    const auto r = FromJson<Resource>(deepObject);
+    // Nesting within the limit inside an object is only a wrong-typed field.
+    const std::string nested = std::string(400, '[') + std::string(400, ']');
+    const auto r = FromJson<Resource>("{\"id\": " + nested + ", \"extra\": " + nested + ", \"Title\": \"t\"}");
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->id, 0);
+    EXPECT_EQ(r->Title, "t");
+    EXPECT_TRUE(r->extra.is_array());
 }
 
 TEST(Record, ReadsFromAnUntypedValue) {
