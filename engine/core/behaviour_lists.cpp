@@ -13,9 +13,9 @@ int& BehaviourLists::Slot(Component* c, Which which) {
 }
 
 void BehaviourLists::Add(Component* c) {
-    if (c->traits_.hasFixedUpdate) AddTo(kFixed, c);
-    if (c->traits_.hasUpdate) AddTo(kUpdate, c);
-    if (c->traits_.hasLateUpdate) AddTo(kLate, c);
+    if (c->traits_->hasFixedUpdate) AddTo(kFixed, c);
+    if (c->traits_->hasUpdate) AddTo(kUpdate, c);
+    if (c->traits_->hasLateUpdate) AddTo(kLate, c);
 }
 
 void BehaviourLists::Remove(Component* c) {

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+const detail::ComponentTraits detail::kDefaultTraits{};
+
 const char* detail::DemangledName(const char* mangled) {
     static std::map<const char*, std::string> names;
     auto it = names.find(mangled);
@@ -72,7 +74,7 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-std::unique_ptr<Component> Component::Clone() const { return traits_.copy ? traits_.copy(*this) : nullptr; }
+std::unique_ptr<Component> Component::Clone() const { return traits_->copy ? traits_->copy(*this) : nullptr; }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     World* w = World::Current();

@@ -31,7 +31,8 @@ struct ComponentTraits {
     const char* typeName = "Component";
 };
 template <class T>
-ComponentTraits TraitsOf();
+const ComponentTraits& TraitsOf();
+extern const ComponentTraits kDefaultTraits;
 // A readable type name for messages; the pointer stays valid for the run of the program.
 const char* DemangledName(const char* mangled);
 }  // namespace detail
@@ -154,7 +155,7 @@ private:
     bool IsInvokingKey(const detail::MemberKey& key) const;
 
     GameObject* gameObject_ = nullptr;
-    detail::ComponentTraits traits_;
+    const detail::ComponentTraits* traits_ = &detail::kDefaultTraits;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -170,7 +171,7 @@ private:
 
 namespace detail {
 template <class T>
-ComponentTraits TraitsOf() {
+const ComponentTraits& TraitsOf() {
     static const ComponentTraits traits = [] {
         ComponentTraits t;
         t.hasStart = !std::is_same_v<decltype(&T::Start), void (Component::*)()>;

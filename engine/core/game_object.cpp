@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/clone_context.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -22,7 +23,17 @@ void NotifyChildrenChanged(GameObject* parent) {
 }
 }  // namespace
 
-GameObject::GameObject() = default;
+GameObject::GameObject() { isGameObject_ = true; }
+
+namespace {
+detail::BlockPool& ObjectPool() {
+    static detail::BlockPool pool(sizeof(GameObject));
+    return pool;
+}
+}  // namespace
+
+void* GameObject::operator new(std::size_t size) { return ObjectPool().Allocate(size); }
+void GameObject::operator delete(void* p, std::size_t size) { ObjectPool().Free(p, size); }
 
 GameObject::~GameObject() {
     // Children first, then the components (the transform last).
@@ -31,7 +42,7 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::CreateWith(std::string objectName, Transform* parent, std::unique_ptr<Transform> transform,
-                                   detail::ComponentTraits traits) {
+                                   const detail::ComponentTraits& traits) {
     World* w = World::Current();
     if (!w) {
         Log::Error("GameObject::Create(\"" + objectName + "\"): no player is running; boot a Player first");
@@ -41,8 +52,9 @@ GameObject* GameObject::CreateWith(std::string objectName, Transform* parent, st
     GameObject* go = owned.get();
     go->name = std::move(objectName);
     transform->gameObject_ = go;
-    transform->traits_ = traits;
+    transform->traits_ = &traits;
     go->transform_ = transform.get();
+    go->components_.reserve(2);
     go->components_.push_back(std::move(transform));
     GameObject* parentObject = parent ? parent->gameObject() : nullptr;
     if (parentObject) {
@@ -61,7 +73,7 @@ GameObject* GameObject::CreateWith(std::string objectName, Transform* parent, st
 Component* GameObject::Attach(std::unique_ptr<Component> component, const detail::ComponentTraits& traits) {
     Component* c = component.get();
     c->gameObject_ = this;
-    c->traits_ = traits;
+    c->traits_ = &traits;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
         World* w = World::Current();
@@ -85,7 +97,7 @@ Component* GameObject::AttachTransform(std::unique_ptr<Transform> transform, con
         if (w) w->DeactivateComponent(old);
     }
     t->gameObject_ = this;
-    t->traits_ = traits;
+    t->traits_ = &traits;
     transform_ = t;
     std::unique_ptr<Component> previous = std::move(components_[0]);
     components_[0] = std::move(transform);
@@ -241,7 +253,7 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
             auto transform = CopyTransform(src->transform(), src->transform()->Clone());
             Transform* t = transform.get();
             GameObject* dst = GameObject::CreateWith(src->name, parentTransform, std::move(transform),
-                                                     src->transform()->traits_);
+                                                     *src->transform()->traits_);
             dst->tag = src->tag;
             dst->layer = src->layer;
             dst->activeSelf_ = src->activeSelf_;
@@ -251,11 +263,11 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
                 const Component* c = src->components_[i].get();
                 std::unique_ptr<Component> copy = c->Clone();
                 if (!copy) {
-                    Log::Error(std::string("Instantiate: component ") + c->traits_.typeName + " of \"" + src->name +
+                    Log::Error(std::string("Instantiate: component ") + c->traits_->typeName + " of \"" + src->name +
                                "\" cannot be copied; give it a copy constructor or override Clone");
                     continue;
                 }
-                Component* added = dst->Attach(std::move(copy), c->traits_);
+                Component* added = dst->Attach(std::move(copy), *c->traits_);
                 ctx.Map(c, added);
             }
             for (const auto& child : src->children_) Copy(child.get(), t);

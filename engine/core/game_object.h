@@ -31,6 +31,8 @@ public:
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
 
     ~GameObject() override;
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     Transform* transform() const { return transform_; }
     Scene* scene() const { return scene_; }
@@ -92,7 +94,7 @@ private:
     friend class Component;
     GameObject();
     static GameObject* CreateWith(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
-                                  detail::ComponentTraits traits);
+                                  const detail::ComponentTraits& traits);
     Component* Attach(std::unique_ptr<Component> component, const detail::ComponentTraits& traits);
     Component* AttachTransform(std::unique_ptr<Transform> transform, const detail::ComponentTraits& traits);
     template <class T>
@@ -103,6 +105,7 @@ private:
     GameObject* parent_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    bool tornDown_ = false;  // destruction callbacks ran; freed when its parent list is swept
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
 };

@@ -34,14 +34,14 @@ Object::Object(const Object&) : instanceId_(NextId()) {}
 Object::~Object() {
     if (life_) {
         life_->object = nullptr;
-        if (--life_->refs == 0) delete life_;
+        if (--life_->refs == 0) detail::FreeLife(life_);
         life_ = nullptr;
     }
 }
 
 detail::ObjectLife* Object::Life() const {
     if (!life_) {
-        life_ = new detail::ObjectLife;
+        life_ = detail::NewLife();
         life_->object = const_cast<Object*>(this);
         life_->refs = 1;  // the object's own hold, given up when it dies
     }
@@ -55,7 +55,8 @@ void Object::Destroy(Object* object, float delaySeconds) {
         Log::Error("Object::Destroy: no player is running");
         return;
     }
-    if (auto* t = dynamic_cast<Transform*>(object); t && t->gameObject() && t->gameObject()->transform() == t) {
+    if (auto* t = object->isGameObject_ ? nullptr : dynamic_cast<Transform*>(object);
+        t && t->gameObject() && t->gameObject()->transform() == t) {
         Log::Error("Object::Destroy: a Transform cannot be destroyed on its own; destroy its GameObject (\"" +
                    t->name() + "\") instead");
         return;

@@ -75,6 +75,7 @@ private:
 
     int instanceId_ = 0;
     bool destroyPending_ = false;
+    bool isGameObject_ = false;
     mutable detail::ObjectLife* life_ = nullptr;
 };
 

@@ -1,11 +1,42 @@
 #include "engine/core/ref.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/clone_context.h"
 #include "engine/core/object.h"
 
 namespace engine {
 
 namespace detail {
+namespace {
+struct LifePool {
+    std::vector<std::unique_ptr<ObjectLife[]>> chunks;
+    std::vector<ObjectLife*> free;
+};
+LifePool& Pool() {
+    static LifePool pool;
+    return pool;
+}
+constexpr std::size_t kChunk = 1024;
+}  // namespace
+
+ObjectLife* NewLife() {
+    LifePool& pool = Pool();
+    if (pool.free.empty()) {
+        pool.chunks.push_back(std::make_unique<ObjectLife[]>(kChunk));
+        ObjectLife* chunk = pool.chunks.back().get();
+        pool.free.reserve(pool.free.size() + kChunk);
+        for (std::size_t i = kChunk; i > 0; --i) pool.free.push_back(&chunk[i - 1]);
+    }
+    ObjectLife* life = pool.free.back();
+    pool.free.pop_back();
+    *life = ObjectLife{};
+    return life;
+}
+
+void FreeLife(ObjectLife* life) { Pool().free.push_back(life); }
+
 CloneContext* CloneContext::current_ = nullptr;
 
 CloneContext::CloneContext() : previous_(current_) { current_ = this; }
@@ -71,7 +102,7 @@ void RefBase::Reset(detail::ObjectLife* life) {
     if (life) ++life->refs;
     detail::ObjectLife* old = life_;
     life_ = life;
-    if (old && --old->refs == 0) delete old;
+    if (old && --old->refs == 0) detail::FreeLife(old);
 }
 
 }  // namespace engine

@@ -16,6 +16,9 @@ struct ObjectLife {
     std::uint32_t refs = 0;
 };
 class CloneContext;
+// Life blocks come from a free list: objects are made and destroyed by the thousand per frame.
+ObjectLife* NewLife();
+void FreeLife(ObjectLife* life);
 }  // namespace detail
 
 // Untyped part of Ref<T>. While Object::Instantiate copies components, every Ref that is

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -62,6 +63,16 @@ void NotifyParentChanged(GameObject* go) {
     for (Transform* child : go->transform()->children()) NotifyParentChanged(child->gameObject());
 }
 }  // namespace
+
+namespace {
+detail::BlockPool& TransformPool() {
+    static detail::BlockPool pool(sizeof(Transform));
+    return pool;
+}
+}  // namespace
+
+void* Transform::operator new(std::size_t size) { return TransformPool().Allocate(size); }
+void Transform::operator delete(void* p, std::size_t size) { TransformPool().Free(p, size); }
 
 Vector3 Transform::position() const { return WorldPose(this).position; }
 

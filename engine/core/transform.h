@@ -33,6 +33,9 @@ class Transform : public Component {
 public:
     Transform() = default;
     Transform(const Transform& other) = default;
+    // Plain transforms come from a pool; subclasses use the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     // --- Local pose (relative to the parent) ---
     const Vector3& localPosition() const { return localPosition_; }

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -16,11 +17,12 @@ namespace {
 const char kPersistentSceneName[] = "KeepAcrossScenes";
 constexpr int kMaxDestroyRounds = 64;
 
-void Preorder(GameObject* go, std::vector<GameObject*>& out) {
-    out.push_back(go);
-    for (Transform* child : go->transform()->children()) Preorder(child->gameObject(), out);
-}
 }  // namespace
+
+void World::Preorder(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (std::size_t i = 0; i < go->children_.size(); ++i) Preorder(go->children_[i].get(), out);
+}
 
 World::World()
     : active_(std::make_unique<Scene>("", -1)), persistent_(std::make_unique<Scene>(kPersistentSceneName, -1)) {}
@@ -51,6 +53,15 @@ void World::UpdateActive(GameObject* go) {
 }
 
 void World::ActivateTree(GameObject* root) {
+    if (root->children_.empty()) {  // the common case, without allocations
+        if (!root->activeSelf_ || root->activeInHierarchy_) return;
+        root->activeInHierarchy_ = true;
+        for (std::size_t i = 0; i < root->components_.size(); ++i) {
+            if (!root->activeInHierarchy_) break;
+            ActivateComponent(root->components_[i].get());
+        }
+        return;
+    }
     std::vector<GameObject*> nodes;
     std::vector<GameObject*> stack{root};
     while (!stack.empty()) {
@@ -111,7 +122,7 @@ void World::DeactivateComponent(Component* c) {
 }
 
 void World::OnComponentLive(Component* c) {
-    const auto& t = c->traits_;
+    const auto& t = *c->traits_;
     if (c->started_) {
         lists_.Add(c);
         return;
@@ -162,7 +173,7 @@ void World::RunStarts() {
             c->startQueued_ = false;
             if (!c->live_ || c->started_) continue;
             c->started_ = true;
-            if (c->traits_.hasStart) c->Start();
+            if (c->traits_->hasStart) c->Start();
             if (c->live_) lists_.Add(c);
         }
     }
@@ -246,15 +257,50 @@ void World::ApplyDestroys() {
     for (int round = 0; round < kMaxDestroyRounds && !destroyQueue_.empty(); ++round) {
         auto batch = std::move(destroyQueue_);
         destroyQueue_.clear();
+        // Callbacks first for the whole batch, then each sibling list is swept once, so
+        // destroying many children of one parent stays linear.
+        std::vector<Ref<GameObject>> removals;
         for (auto& ref : batch) {
-            if (Object* o = ref.Get()) DestroyNow(o);
+            Object* o = ref.Get();
+            if (!o) continue;
+            if (o->isGameObject_) {
+                auto* go = static_cast<GameObject*>(o);
+                if (go->tornDown_) continue;
+                TearDown(go);
+                removals.emplace_back(go);
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                DestroyComponentNow(c);
+            }
+        }
+        for (auto& ref : removals) {
+            if (GameObject* go = ref.Get()) SweepSiblings(go);
+        }
+    }
+}
+
+void World::SweepSiblings(GameObject* go) {
+    GameObject* parent = go->parent_;
+    auto* list = parent ? &parent->children_ : (go->scene_ ? &go->scene_->roots_ : nullptr);
+    if (!list) return;
+    auto firstDead = std::stable_partition(list->begin(), list->end(),
+                                           [](const std::unique_ptr<GameObject>& g) { return !g->tornDown_; });
+    std::vector<std::unique_ptr<GameObject>> dead(std::make_move_iterator(firstDead),
+                                                  std::make_move_iterator(list->end()));
+    list->erase(firstDead, list->end());
+    dead.clear();
+    if (parent) {
+        for (std::size_t i = 0; i < parent->components_.size(); ++i) {
+            Component* c = parent->components_[i].get();
+            if (c->live_) c->OnTransformChildrenChanged();
         }
     }
 }
 
 void World::TearDown(GameObject* root) {
-    std::vector<GameObject*> nodes;
-    Preorder(root, nodes);
+    GameObject* single[1] = {root};
+    std::vector<GameObject*> many;
+    if (!root->children_.empty()) Preorder(root, many);
+    std::span<GameObject*> nodes = many.empty() ? std::span<GameObject*>(single) : std::span<GameObject*>(many);
     // Leaving runs children-first: OnDisable for the whole subtree, then OnDestroy.
     for (GameObject* go : nodes) go->activeInHierarchy_ = false;
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
@@ -273,6 +319,7 @@ void World::TearDown(GameObject* root) {
     }
     for (GameObject* go : nodes) {
         go->destroyPending_ = true;
+        go->tornDown_ = true;
         for (auto& c : go->components_) {
             c->destroyPending_ = true;
             if (!c->routines_.empty()) scheduler_.StopOwnedBy(c.get());
@@ -283,30 +330,16 @@ void World::TearDown(GameObject* root) {
 
 void World::DestroyNow(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->tornDown_) return;
         TearDown(go);
-        GameObject* parent = go->parent_;
-        auto* list = parent ? &parent->children_ : (go->scene_ ? &go->scene_->roots_ : nullptr);
-        std::unique_ptr<GameObject> owned;
-        if (list) {
-            for (auto it = list->begin(); it != list->end(); ++it) {
-                if (it->get() == go) {
-                    owned = std::move(*it);
-                    list->erase(it);
-                    break;
-                }
-            }
-        }
-        owned.reset();
-        if (parent) {
-            for (std::size_t i = 0; i < parent->components_.size(); ++i) {
-                Component* c = parent->components_[i].get();
-                if (c->live_) c->OnTransformChildrenChanged();
-            }
-        }
+        SweepSiblings(go);
         return;
     }
-    auto* c = dynamic_cast<Component*>(object);
-    if (!c || !c->gameObject_) return;
+    if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
+}
+
+void World::DestroyComponentNow(Component* c) {
+    if (!c->gameObject_) return;
     GameObject* go = c->gameObject_;
     DeactivateComponent(c);
     if (c->awoken_) {

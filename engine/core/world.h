@@ -129,6 +129,10 @@ public:
 
 private:
     void TearDown(GameObject* object);
+    static void Preorder(GameObject* object, std::vector<GameObject*>& out);
+    void DestroyComponentNow(Component* component);
+    // Frees the torn-down objects among the siblings of `object`.
+    void SweepSiblings(GameObject* object);
     void TearDownScene(std::unique_ptr<Scene>& scene);
     void ActivateTree(GameObject* object);
     void DeactivateTree(GameObject* object);
