@@ -28,30 +28,34 @@ namespace engine::anim {
 // The running set belongs to the current player and is emptied when it shuts down.
 class Tweens {
 public:
+    // Seconds a tween runs when the caller gives no duration.
+    static constexpr float kDefaultDuration = 1.0f;
+
     // --- Transforms ---
-    static TweenHandle Move(Transform* target, const Vector3& end, float duration);
-    static TweenHandle MoveX(Transform* target, float end, float duration);
-    static TweenHandle MoveY(Transform* target, float end, float duration);
-    static TweenHandle LocalMove(Transform* target, const Vector3& end, float duration);
-    static TweenHandle LocalMoveX(Transform* target, float end, float duration);
-    static TweenHandle LocalMoveY(Transform* target, float end, float duration);
+    static TweenHandle Move(Transform* target, const Vector3& end, float duration = kDefaultDuration);
+    static TweenHandle MoveX(Transform* target, float end, float duration = kDefaultDuration);
+    static TweenHandle MoveY(Transform* target, float end, float duration = kDefaultDuration);
+    static TweenHandle LocalMove(Transform* target, const Vector3& end, float duration = kDefaultDuration);
+    static TweenHandle LocalMoveX(Transform* target, float end, float duration = kDefaultDuration);
+    static TweenHandle LocalMoveY(Transform* target, float end, float duration = kDefaultDuration);
     // To the rotation of these Euler angles (degrees) by the shortest way.
-    static TweenHandle Rotate(Transform* target, const Vector3& endEuler, float duration);
-    static TweenHandle LocalRotate(Transform* target, const Vector3& endEuler, float duration);
-    static TweenHandle Scale(Transform* target, const Vector3& end, float duration);
-    static TweenHandle Scale(Transform* target, float end, float duration);
+    static TweenHandle Rotate(Transform* target, const Vector3& endEuler, float duration = kDefaultDuration);
+    static TweenHandle LocalRotate(Transform* target, const Vector3& endEuler, float duration = kDefaultDuration);
+    static TweenHandle Scale(Transform* target, const Vector3& end, float duration = kDefaultDuration);
+    static TweenHandle Scale(Transform* target, float end, float duration = kDefaultDuration);
 
     // --- UI ---
-    static TweenHandle Color(ui::Graphic* target, const engine::Color& end, float duration);
-    static TweenHandle Fade(ui::Graphic* target, float endAlpha, float duration);
-    static TweenHandle Fade(ui::CanvasGroup* target, float endAlpha, float duration);
-    static TweenHandle AnchorPos(ui::RectTransform* target, const Vector2& end, float duration);
+    static TweenHandle Color(ui::Graphic* target, const engine::Color& end, float duration = kDefaultDuration);
+    static TweenHandle Fade(ui::Graphic* target, float endAlpha, float duration = kDefaultDuration);
+    static TweenHandle Fade(ui::CanvasGroup* target, float endAlpha, float duration = kDefaultDuration);
+    static TweenHandle AnchorPos(ui::RectTransform* target, const Vector2& end, float duration = kDefaultDuration);
 
     // --- Any value through a getter and a setter; `owner` (optional) ends it when it dies ---
-    static TweenHandle To(std::function<float()> get, std::function<void(const float&)> set, float end, float duration,
+    static TweenHandle To(std::function<float()> get, std::function<void(const float&)> set, float end,
+                          float duration = kDefaultDuration,
                           Object* owner = nullptr);
     static TweenHandle To(std::function<Vector3()> get, std::function<void(const Vector3&)> set, const Vector3& end,
-                          float duration, Object* owner = nullptr);
+                          float duration = kDefaultDuration, Object* owner = nullptr);
 
     // An empty sequence, running like any tween.
     static std::shared_ptr<anim::Sequence> Sequence();

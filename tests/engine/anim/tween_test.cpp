@@ -5,6 +5,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine::anim {
 namespace {
@@ -226,6 +230,39 @@ TEST_F(TweenTest, FadesColourAndFloatsThroughASetter) {
     h.StepFrames(5);
     EXPECT_EQ(value, 4.0f);
     EXPECT_EQ(free, 0.0f);
+}
+
+TEST_F(TweenTest, UiColoursAlphasAndAnchoredPositions) {
+    GameObject* canvas = GameObject::Create<ui::RectTransform>("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    GameObject* go = GameObject::Create<ui::RectTransform>("Image", canvas->transform());
+    auto* image = go->AddComponent<ui::Image>();
+    auto* group = go->AddComponent<ui::CanvasGroup>();
+    auto* rt = dynamic_cast<ui::RectTransform*>(go->transform());
+    image->SetColor(Color(1, 1, 1, 1));
+    Tweens::Color(image, Color(0, 0.5f, 1, 1), 0.1f);
+    Tweens::Fade(group, 0.4f, 0.2f);
+    Tweens::AnchorPos(rt, Vector2(30, -40), 0.2f)->SetEase(Ease::Linear);
+    h.StepFrames(5);
+    EXPECT_EQ(image->color(), Color(0, 0.5f, 1, 1));
+    EXPECT_NEAR(rt->anchoredPosition().x, 15.0f, 1e-3f);
+    h.StepFrames(5);
+    EXPECT_EQ(group->alpha, 0.4f);
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(30, -40));
+    Tweens::Fade(image, 0.0f, 0.1f);
+    h.StepFrames(5);
+    EXPECT_EQ(image->color().a, 0.0f);
+    EXPECT_EQ(image->color().b, 1.0f);
+}
+
+TEST_F(TweenTest, WithoutADurationATweenRunsOneSecond) {
+    Transform* t = MakeObject();
+    auto tween = Tweens::MoveY(t, 810.0f);
+    EXPECT_FLOAT_EQ(tween->Duration(), 1.0f);
+    h.StepFrames(49);
+    EXPECT_TRUE(tween->IsActive());
+    h.StepFrame();
+    EXPECT_EQ(t->position().y, 810.0f);
 }
 
 TEST_F(TweenTest, AnUnknownEaseNameKeepsTheEaseAndWarns) {
