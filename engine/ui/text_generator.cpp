@@ -133,7 +133,7 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         bool found = false;
         for (int sz = hi; sz >= lo; --sz) {
             laid = Lay(text, s, static_cast<float>(sz), measure);
-            if (laid.height <= s.size.y && laid.width <= s.size.x) {
+            if (laid.height <= s.size.y + 0.001f && laid.width <= s.size.x + 0.001f) {
                 size = static_cast<float>(sz);
                 found = true;
                 break;
