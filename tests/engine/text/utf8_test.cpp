@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/utf8_view.h"
+
 namespace engine::text {
 namespace {
 
@@ -83,6 +85,25 @@ TEST(Utf8, NextWalksCodePointsWithByteOffsets) {
     EXPECT_EQ(cp, U'\u20AC');
     EXPECT_EQ(pos, 4u);
     EXPECT_FALSE(Utf8::Next(text, pos, cp));
+}
+
+TEST(Utf8View, RangeForGivesCodePointsAndOffsets) {
+    const std::string text = "a\xC3\xB1\x80\xF0\x9F\x98\x80";  // a ñ (stray byte) 😀
+    std::u32string seen;
+    std::vector<std::size_t> offsets;
+    const Utf8View view(text);
+    for (auto it = view.begin(); it != view.end(); ++it) {
+        seen.push_back(*it);
+        offsets.push_back(it.offset());
+    }
+    EXPECT_EQ(seen, (std::u32string{U'a', U'\u00F1', Utf8::kReplacement, U'\U0001F600'}));
+    EXPECT_EQ(offsets, (std::vector<std::size_t>{0, 1, 3, 4}));
+    std::size_t count = 0;
+    for (char32_t c : Utf8View("")) {
+        (void)c;
+        ++count;
+    }
+    EXPECT_EQ(count, 0u);
 }
 
 }  // namespace
