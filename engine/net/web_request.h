@@ -30,7 +30,10 @@ using HeaderList = std::vector<std::pair<std::string, std::string>>;
 // a later RequestPump::Poll (never inside Send), where its callback runs. Routines wait
 // for it with Wait::Op. The pump keeps a request alive while it runs.
 // There is no time-out of its own. Redirects are followed; only http, https and (for
-// GET) file addresses are accepted.
+// GET) file addresses are accepted. Blanks, control and non-ASCII bytes in the address
+// are %-escaped on the wire; Url() keeps the address as given.
+// An aborted request is done with the result Aborted (and an error text): a routine
+// that awaited it checks Result() before treating it as a failure.
 class WebRequest final : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
 public:
     using Callback = std::function<void(WebRequest&)>;
