@@ -252,9 +252,10 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
 
 void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter) {
     if (!newEnter || !data.pointerEnter) {
+        // Innermost first, the reverse of the enters.
         auto hovered = data.hovered;
-        for (const auto& h : hovered) {
-            ExecuteEvents::Execute<IPointerExitHandler>(h.Get(), [&](IPointerExitHandler* x) { x->OnPointerExit(data); });
+        for (auto it = hovered.rbegin(); it != hovered.rend(); ++it) {
+            ExecuteEvents::Execute<IPointerExitHandler>(it->Get(), [&](IPointerExitHandler* x) { x->OnPointerExit(data); });
         }
         data.hovered.clear();
         if (!newEnter) {
