@@ -110,6 +110,23 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     return Ray(nearPoint, farPoint - nearPoint);
 }
 
+bool Camera::CanSee(const Bounds& b) const {
+    Vector3 mn = b.Min(), mx = b.Max();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    bool inFront = false;
+    for (int i = 0; i < 8; ++i) {
+        Vector3 corner((i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z);
+        Vector3 v = WorldToViewportPoint(corner);
+        if (v.z < nearClipPlane || v.z > farClipPlane) continue;
+        inFront = true;
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
+    }
+    return inFront && x1 >= 0.0f && x0 <= 1.0f && y1 >= 0.0f && y0 <= 1.0f;
+}
+
 Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
@@ -72,6 +73,8 @@ public:
     Vector3 WorldToCameraPoint(const Vector3& world) const;
     // Half the view's width and height at `distance` in front of the camera.
     Vector2 HalfExtentsAt(float distance) const;
+    // Whether any part of the box lies inside the view (between the clip planes).
+    bool CanSee(const Bounds& box) const;
 
     void OnEnable() override;
 };

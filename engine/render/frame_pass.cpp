@@ -36,24 +36,6 @@ Vector2 ToScreen(const Camera& camera, const Vector3& world, float* depth = null
     return {s.x, s.y};
 }
 
-// Whether the camera sees any part of the box.
-bool Sees(const Camera& camera, const Bounds& b) {
-    Vector3 mn = b.Min(), mx = b.Max();
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    bool inFront = false;
-    for (int i = 0; i < 8; ++i) {
-        Vector3 corner((i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z);
-        Vector3 v = camera.WorldToViewportPoint(corner);
-        if (v.z < camera.nearClipPlane || v.z > camera.farClipPlane) continue;
-        inFront = true;
-        x0 = std::min(x0, v.x);
-        y0 = std::min(y0, v.y);
-        x1 = std::max(x1, v.x);
-        y1 = std::max(y1, v.y);
-    }
-    return inFront && x1 >= 0.0f && x0 <= 1.0f && y1 >= 0.0f && y0 <= 1.0f;
-}
-
 struct Layered {
     int order = 0;
     float depth = 0.0f;
@@ -185,7 +167,7 @@ void FramePass::DrawCameras(Renderer& r) {
         std::vector<Layered> layered;
         for (Drawable* d : drawables) {
             if (!InMask(*camera, d->gameObject())) continue;
-            if (Sees(*camera, d->bounds())) d->seenThisFrame_ = true;
+            if (camera->CanSee(d->bounds())) d->seenThisFrame_ = true;
             if (auto* m = dynamic_cast<MeshRenderer*>(d)) meshes.push_back(m);
             else if (auto* s = dynamic_cast<SpriteRenderer*>(d)) AddSprite(layered, r, *camera, s);
         }

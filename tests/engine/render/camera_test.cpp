@@ -96,5 +96,30 @@ TEST_F(CameraTest, TheViewportRectBoxesTheView) {
     EXPECT_EQ(Camera::main()->pixelWidth(), 540);
 }
 
+TEST_F(CameraTest, BoxesInsideOrOutsideTheView) {
+    struct Case {
+        const char* name;
+        bool orthographic;
+        Bounds box;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"at the centre", false, Bounds({0, 0, 0}, {1, 1, 1}), true},
+        {"far to the side", false, Bounds({50, 0, 0}, {1, 1, 1}), false},
+        {"straddling the edge", false, Bounds({3.5f, 0, 0}, {2, 2, 2}), true},
+        {"just past the edge", false, Bounds({5.0f, 0, 0}, {2, 2, 2}), false},
+        {"behind the camera", false, Bounds({0, 0, -20}, {1, 1, 1}), false},
+        {"past the far plane", false, Bounds({0, 0, 2000}, {1, 1, 1}), false},
+        {"orthographic, just inside", true, Bounds({2.8f, 0, 0}, {0.4f, 0.4f, 0.4f}), true},
+        {"orthographic, just outside", true, Bounds({3.0f, 0, 0}, {0.4f, 0.4f, 0.4f}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera->orthographic = c.orthographic;
+        camera->orthographicSize = 4.8f;  // 2.7 units either side on 540x960
+        EXPECT_EQ(camera->CanSee(c.box), c.seen);
+    }
+}
+
 }  // namespace
 }  // namespace engine
