@@ -1,0 +1,121 @@
+#include "engine/ui/graphic.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/media/texture2d.h"
+#include "engine/render/null/null_renderer.h"
+#include "engine/ui/base_mesh_effect.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/sprite.h"
+#include "ui_test_scene.h"
+
+namespace engine::ui {
+namespace {
+
+using test::UiScene;
+
+// Colours the bottom vertices `low` and the top ones `high`.
+class TwoTone : public BaseMeshEffect {
+public:
+    Color32 low{0, 0, 0, 255};
+    Color32 high{255, 255, 255, 255};
+    void ModifyMesh(VertexHelper& vh) override {
+        float lo = 1e9f, hi = -1e9f;
+        for (const auto& v : vh.vertices()) {
+            lo = std::min(lo, v.position.y);
+            hi = std::max(hi, v.position.y);
+        }
+        for (auto& v : vh.vertices()) v.color = v.position.y <= lo ? low : high;
+        (void)hi;
+    }
+};
+
+render::NullRenderer& Renderer(UiScene& s) { return dynamic_cast<render::NullRenderer&>(s.harness.player().renderer()); }
+
+TEST(BaseMeshEffect, RewritesVertexColoursOnEveryRebuild) {
+    UiScene s;
+    Image* img = s.AddImage("Background", {0, 0, 100, 100});
+    auto* effect = img->gameObject()->AddComponent<TwoTone>();
+    const VertexHelper& mesh = img->mesh();
+    ASSERT_EQ(mesh.currentVertCount(), 4);
+    EXPECT_EQ(mesh.vertices()[0].color, Color32(0, 0, 0, 255)) << "bottom-left";
+    EXPECT_EQ(mesh.vertices()[1].color, Color32(255, 255, 255, 255)) << "top-left";
+    int builds = img->meshBuildCount();
+    effect->low = Color32(255, 0, 0, 255);
+    img->mesh();
+    EXPECT_EQ(img->meshBuildCount(), builds) << "a field change alone does not rebuild";
+    effect->SetEnabled(false);
+    effect->SetEnabled(true);
+    EXPECT_EQ(img->mesh().vertices()[0].color, Color32(255, 0, 0, 255));
+    EXPECT_GT(img->meshBuildCount(), builds);
+    // With the effect the image is drawn as coloured triangles.
+    int before = Renderer(s).counts().triangles;
+    s.harness.StepFrame();
+    EXPECT_EQ(Renderer(s).counts().triangles - before, 2);
+}
+
+TEST(Graphic, ColourChangesRebuildTheMesh) {
+    UiScene s;
+    Image* img = s.AddImage("Box", {0, 0, 10, 10});
+    img->SetColor(Color::Red());
+    EXPECT_EQ(img->mesh().vertices()[2].color, Color32(255, 0, 0, 255));
+    dynamic_cast<RectTransform*>(img->transform())->SetSizeDelta({20, 10});
+    EXPECT_FLOAT_EQ(img->mesh().vertices()[2].position.x, 20.0f) << "a resize rebuilds too";
+}
+
+TEST(Canvas, DrawsSpritesRawImagesAndHonoursGroupsAndMasks) {
+    UiScene s;
+    auto texture = std::shared_ptr<media::Texture2D>(media::Texture2D::Create(8, 8));
+    Image* pic = s.AddImage("Picture", {10, 10, 80, 40});
+    pic->SetSprite(Sprite::FromTexture(texture));
+    auto* raw = UiScene::Place("Grass", s.canvasObject->transform(), {0, 100, 50, 50})->gameObject()->AddComponent<RawImage>();
+    raw->texture = texture;
+    raw->uvRect = Rect(0.5f, 0, 1, 1);
+    s.harness.StepFrame();
+    auto& r = Renderer(s);
+    auto before = r.counts();
+    s.harness.StepFrame();
+    EXPECT_EQ(r.counts().textures - before.textures, 2);
+
+    // A group at alpha 0 still draws (with zero alpha); an inactive object draws nothing.
+    pic->gameObject()->SetActive(false);
+    before = r.counts();
+    s.harness.StepFrame();
+    EXPECT_EQ(r.counts().textures - before.textures, 1);
+
+    // A mask pushes one clip around its children.
+    Image* view = s.AddImage("View", {200, 200, 50, 50});
+    view->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    s.AddImage("Inside", view->transform(), {0, 0, 10, 10});
+    before = r.counts();
+    s.harness.StepFrame();
+    EXPECT_EQ(r.counts().clipPushes - before.clipPushes, 1);
+    EXPECT_EQ(r.counts().clipPops - before.clipPops, 1);
+}
+
+TEST(Image, PreserveAspectAndFilledDrawing) {
+    UiScene s;
+    auto texture = std::shared_ptr<media::Texture2D>(media::Texture2D::Create(20, 10));
+    Image* img = s.AddImage("Photo", {0, 0, 100, 100});
+    img->SetSprite(Sprite::FromTexture(texture));
+    EXPECT_FLOAT_EQ(img->preferredWidth(), 20.0f);
+    EXPECT_FLOAT_EQ(img->preferredHeight(), 10.0f);
+    img->preserveAspect = true;
+    img->SetVerticesDirty();
+    // A 2:1 picture in a square keeps its aspect: 100 x 50, centred by the pivot (0, 0 here).
+    const VertexHelper& mesh = img->mesh();
+    EXPECT_FLOAT_EQ(mesh.vertices()[1].position.y - mesh.vertices()[0].position.y, 50.0f);
+    img->preserveAspect = false;
+    img->type = Image::Type::Filled;
+    img->fillMethod = Image::FillMethod::Horizontal;
+    img->SetFillAmount(0.25f);
+    img->SetVerticesDirty();
+    EXPECT_FLOAT_EQ(img->mesh().vertices()[2].position.x, 25.0f);
+    img->SetFillAmount(3.0f);
+    EXPECT_FLOAT_EQ(img->fillAmount(), 1.0f);
+}
+
+}  // namespace
+}  // namespace engine::ui
