@@ -32,7 +32,9 @@ public:
     static PhysicsWorld* Existing();
 
     // One physics step of both dimensions: bodies move, solid overlaps are pushed
-    // apart, then the contact callbacks of the step are delivered (2D first).
+    // apart, then the contact callbacks of the step are delivered (2D first; within a
+    // dimension the Exits, then the Enters and Stays, pairs in the order their colliders
+    // were made).
     void Step(float deltaTime);
 
     Simulation2D& simulation2D() { return *sim2d_; }

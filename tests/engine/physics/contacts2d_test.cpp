@@ -272,6 +272,28 @@ TEST(Contacts2D, AHandlerThatSwitchesAColliderOffDuringReportsGetsNoStaleReports
     EXPECT_EQ(deactivator->seen.size(), 2u);
 }
 
+TEST(Contacts2D, DisabledHandlerComponentsHearReportsToo) {
+    testing::Harness h;
+    Body2D sensor = MakeBox("Sensor", {0.0f, 0.0f}, true);
+    sensor.recorder->SetEnabled(false);
+    MakeBox("Mover", {0.2f, 0.0f}, false);
+    h.StepFrame(kFrame);
+    EXPECT_EQ(sensor.recorder->Take(), Events{"TriggerEnter:Mover"});
+}
+
+TEST(Contacts2D, AnInstantiatedCopyTakesPartOnItsOwn) {
+    testing::Harness h;
+    Body2D sensor = MakeBox("Sensor", {0.0f, 0.0f}, true);
+    Body2D original = MakeBox("Seed", {5.0f, 0.0f}, false);
+    GameObject* copy = Object::Instantiate(original.object);
+    MoveTo(copy, 0.3f);
+    h.StepFrame(kFrame);
+    EXPECT_EQ(sensor.recorder->Take(), Events{"TriggerEnter:Seed(Clone)"});
+    EXPECT_TRUE(original.recorder->Take().empty());
+    EXPECT_EQ(copy->GetComponent<ContactRecorder>()->Take(), Events{"TriggerEnter:Sensor"});
+    EXPECT_TRUE(copy->GetComponent<BoxCollider2D>()->OverlapPoint({0.3f, 0.0f}));
+}
+
 TEST(Contacts2D, ReportsReachTheBodyObjectAboveAChildCollider) {
     testing::Harness h;
     Body2D sensor = MakeBox("Sensor", {0.0f, 0.0f}, true);
