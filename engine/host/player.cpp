@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/null/null_renderer.h"
 
 namespace engine {
@@ -79,6 +80,8 @@ bool Player::Boot() {
     Application::state().development = settings_.runningInDevelopment;
     Random::InitState(settings_.randomSeed ? *settings_.randomSeed : std::random_device{}());
 
+    prefs_ = std::make_unique<Prefs>(dataPath);
+    Prefs::SetCurrent(prefs_.get());
     world_ = std::make_unique<World>();
     world_->MakeCurrent();
     g_current = this;
@@ -174,6 +177,8 @@ void Player::Shutdown() {
     renderHooks_.clear();
     world_->ReleaseCurrent();
     world_.reset();
+    Prefs::SetCurrent(nullptr);
+    prefs_.reset();  // writes what was not saved yet
     Time::Reset();
     Screen::Reset();
     Application::Reset();

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Prefs;
+
 struct PlayerSettings {
     // The data folder; empty: $XDG_DATA_HOME/zeltor (or ~/.local/share/zeltor).
     std::string dataPath;
@@ -30,10 +32,12 @@ struct PlayerSettings {
 };
 
 // One run of the app: it owns the world (scenes, frame lists, delayed calls, prefabs,
-// routine scheduler), time, the renderer and the statics of Time, Screen, Application
-// and Random. Only one player is current at a time (Player::Current()). Shutdown tears
+// routine scheduler), time, the renderer, the preferences (Prefs::Current(), on
+// "prefs.json" in the data folder; unsaved changes are written at shutdown) and the
+// statics of Time, Screen, Application and Random. Only one player is current at a time (Player::Current()). Shutdown tears
 // every scene down, runs the shutdown hooks (modules reset their statics there, newest
-// first) and resets the engine statics, so the next player starts clean.
+// first), flushes and releases the preferences and resets the engine statics, so the
+// next player starts clean.
 //
 // One frame (Step) runs, in order:
 //  1. time advances (frameCount, deltaTime, time, unscaled values)
@@ -82,6 +86,8 @@ public:
     World& world() { return *world_; }
     Scheduler& scheduler() { return world_->scheduler(); }
     render::Renderer& renderer() { return *renderer_; }
+    // nullptr before Boot and after Shutdown.
+    Prefs* prefs() { return prefs_.get(); }
     const PlayerSettings& settings() const { return settings_; }
     bool inFrame() const { return inFrame_; }
 
@@ -91,6 +97,7 @@ private:
     PlayerSettings settings_;
     std::unique_ptr<World> world_;
     std::unique_ptr<render::Renderer> renderer_;
+    std::unique_ptr<Prefs> prefs_;
     std::vector<Hook> pumps_;
     Hook input_;
     std::vector<Hook> fixedHooks_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/routine/wait.h"
 #include "engine/testing/harness.h"
@@ -151,6 +154,58 @@ TEST(Player, LoadSceneNowIsRefusedInsideAFrame) {
     h.ExpectLog(engine::LogLevel::Error, "refused inside a frame");
     h.StepFrame();
     EXPECT_FALSE(l->result);
+}
+
+}  // namespace
+
+namespace {
+
+using engine::Player;
+using engine::PlayerSettings;
+
+TEST(PlayerPrefs, SurviveARestartOfThePlayer) {
+    engine::testing::ScopedTempDir temp;
+    auto boot = [&](Player& p) { ASSERT_TRUE(p.Boot()); };
+    {
+        PlayerSettings s;
+        s.dataPath = temp.File("data");
+        Player p(std::move(s));
+        boot(p);
+        engine::Prefs::Current().SetInt("SELECTED_CLASS", 12);
+        engine::Prefs::Current().SetString("language", "es");
+        p.Shutdown();  // not saved by hand: shutdown writes it
+        EXPECT_FALSE(engine::Prefs::HasCurrent());
+    }
+    PlayerSettings s;
+    s.dataPath = temp.File("data");
+    Player p(std::move(s));
+    boot(p);
+    EXPECT_EQ(engine::Prefs::Current().GetInt("SELECTED_CLASS"), 12);
+    EXPECT_EQ(engine::Prefs::Current().GetString("language", "en"), "es");
+    EXPECT_EQ(p.prefs(), &engine::Prefs::Current());
+}
+
+TEST(PlayerPrefs, CorruptFileStartsEmptyWithoutACrash) {
+    engine::testing::ScopedTempDir temp;
+    std::filesystem::create_directories(temp.File("data"));
+    {
+        FILE* f = std::fopen(temp.File("data/prefs.json").c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("{\"SELECTED_CLASS\": 3,", f);
+        std::fclose(f);
+    }
+    std::vector<engine::LogEntry> seen;
+    auto id = engine::Log::AddSink([&](const engine::LogEntry& e) { seen.push_back(e); });
+    PlayerSettings s;
+    s.dataPath = temp.File("data");
+    Player p(std::move(s));
+    ASSERT_TRUE(p.Boot());
+    engine::Log::RemoveSink(id);
+    EXPECT_EQ(engine::Prefs::Current().GetInt("SELECTED_CLASS", -10), -10);
+    bool warned = false;
+    for (const auto& e : seen) warned |= e.level == engine::LogLevel::Warning;
+    EXPECT_TRUE(warned);
+    EXPECT_TRUE(std::filesystem::exists(temp.File("data/prefs.json.corrupt")));
 }
 
 }  // namespace
