@@ -12,8 +12,6 @@ namespace engine::testing {
 // frame. Picks are answered in order, one injected result each.
 class FakeImagePicker final : public platform::ImagePicker {
 public:
-    enum class Source { Camera, Gallery };
-
     void TakePicture(PickCallback callback) override;
     void PickImage(PickCallback callback) override;
 

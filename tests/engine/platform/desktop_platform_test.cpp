@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -83,6 +84,37 @@ TEST(DesktopSystemBrowser, OpensHttpAndHttpsOnlyThroughAnArgvVector) {
             EXPECT_TRUE(spawned.empty()) << "nothing is started for a refused address";
         }
     }
+}
+
+TEST(DesktopSystemBrowser, TheRealOpenerGetsTheAddressAsOneArgumentWithoutAShell) {
+    Harness h;
+    // A stand-in "xdg-open" first on PATH writes the arguments it got, one per line.
+    std::string bin = h.tempPath() + "/bin";
+    ASSERT_EQ(::mkdir(bin.c_str(), 0700), 0);
+    std::string out = h.tempPath() + "/args.txt";
+    std::string marker = h.tempPath() + "/marker";
+    {
+        std::ofstream script(bin + "/xdg-open");
+        script << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << out << ".tmp\" && mv \"" << out << ".tmp\" \"" << out
+               << "\"\n";
+    }
+    ASSERT_EQ(::chmod((bin + "/xdg-open").c_str(), 0700), 0);
+    const char* oldPath = std::getenv("PATH");
+    std::string savedPath = oldPath ? oldPath : "";
+    ::setenv("PATH", (bin + ":" + savedPath).c_str(), 1);
+
+    std::string url = "https://example.invalid/a?b=1&c=$(touch " + marker + ");`touch " + marker + "`";
+    bool opened = false;
+    {
+        desktop::DesktopSystemBrowser browser;
+        opened = browser.OpenURL(url);
+        // The opener runs on its own; wait (bounded) for what it wrote.
+        for (int i = 0; i < 500 && ModeOf(out) < 0; ++i) ::usleep(10000);
+    }
+    ::setenv("PATH", savedPath.c_str(), 1);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(ReadLines(out), std::vector<std::string>{url});
+    EXPECT_EQ(ModeOf(marker), -1) << "nothing in the address was run";
 }
 
 TEST(DesktopSystemBrowser, AFailedStartIsReported) {
