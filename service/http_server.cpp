@@ -61,6 +61,18 @@ std::string CutBody(const std::string& body) {
     return cut + "\"<<";
 }
 
+// The library listens with a backlog of 5, which drops connections when many clients connect
+// at once; listen() again on the bound socket widens it.
+template <class Base>
+class WideBacklog : public Base {
+public:
+    using Base::Base;
+    void WidenBacklog() { ::listen(this->svr_sock_, 512); }
+};
+
+using PlainServer = WideBacklog<httplib::Server>;
+using TlsServer = WideBacklog<httplib::SSLServer>;
+
 }  // namespace
 
 struct HttpServer::Impl {
@@ -192,19 +204,21 @@ bool HttpServer::Start(std::string* error) {
     Impl& d = *impl_;
     if (d.running) return true;
     if (d.IsTls()) {
-        auto tls = std::make_unique<httplib::SSLServer>(d.options.tlsCert.c_str(), d.options.tlsKey.c_str());
+        auto tls = std::make_unique<TlsServer>(d.options.tlsCert.c_str(), d.options.tlsKey.c_str());
         if (!tls->is_valid()) {
             if (error != nullptr) *error = "cannot load the TLS certificate or key";
             return false;
         }
         d.server = std::move(tls);
     } else {
-        d.server = std::make_unique<httplib::Server>();
+        d.server = std::make_unique<PlainServer>();
     }
     int threads = d.options.threads;
     d.server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     d.server->set_payload_max_length(d.options.maxBodyBytes);
     d.server->set_keep_alive_timeout(2);
+    d.server->set_keep_alive_max_count(1000);
+    d.server->set_tcp_nodelay(true);
     d.server->set_read_timeout(10, 0);
     auto handler = [&d](const httplib::Request& req, httplib::Response& res) { d.Serve(req, res); };
     d.server->Get(".*", handler);
@@ -238,8 +252,15 @@ bool HttpServer::Start(std::string* error) {
         }
         d.port = d.options.port;
     }
+    if (d.IsTls()) {
+        static_cast<TlsServer&>(*d.server).WidenBacklog();
+    } else {
+        static_cast<PlainServer&>(*d.server).WidenBacklog();
+    }
     d.running = true;
     d.thread = std::thread([&d] { d.server->listen_after_bind(); });
+    // A stop that comes before the listener runs would be lost and leave it blocked in accept.
+    for (int i = 0; i < 5000 && !d.server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

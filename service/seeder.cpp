@@ -1,5 +1,8 @@
 #include "service/seeder.h"
 
+#include <map>
+#include <tuple>
+
 #include "service/call_context.h"
 #include "service/crypto.h"
 #include "service/database.h"
@@ -101,6 +104,21 @@ int64_t AddUser(Database& db, int64_t id, const Account& account, const std::str
 
 bool Seed(Database& db, MediaStore& media, const ServiceConfig& config, int64_t nowSeconds, SeedReport* report) {
     if (db.QueryInt("SELECT count(*) FROM users").value_or(0) > 0) return false;
+    // Pictures and sounds repeat; each is made once and stored under as many names as use it.
+    std::map<std::tuple<int, int, uint32_t, uint32_t>, std::string> pngs;
+    std::map<int, std::string> wavs;
+    auto MakePng = [&pngs](int w, int h, uint32_t a, uint32_t b) -> const std::string& {
+        auto key = std::make_tuple(w, h, a, b);
+        auto it = pngs.find(key);
+        if (it == pngs.end()) it = pngs.emplace(key, zeltor::service::MakePng(w, h, a, b)).first;
+        return it->second;
+    };
+    auto MakeWav = [&wavs](double hz, double seconds) -> const std::string& {
+        int key = static_cast<int>(hz * 100 + seconds * 10);
+        auto it = wavs.find(key);
+        if (it == wavs.end()) it = wavs.emplace(key, zeltor::service::MakeWav(hz, seconds)).first;
+        return it->second;
+    };
     SeedReport r;
     std::string now = FormatTime(nowSeconds);
     Transaction transaction(db);

@@ -22,7 +22,7 @@ bool TestServer::Start() {
     ServerOptions serverOptions;
     serverOptions.tlsCert = options_.tlsCert;
     serverOptions.tlsKey = options_.tlsKey;
-    serverOptions.threads = 16;
+    serverOptions.threads = 64;
     server_ = std::make_unique<HttpServer>(*api_, faults_, serverOptions);
     server_->SetLogSink([this](const std::string& line) {
         std::lock_guard<std::mutex> lock(logMutex_);

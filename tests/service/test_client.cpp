@@ -49,6 +49,7 @@ template <typename Client>
 Reply SendWith(Client& client, const std::string& method, const std::string& path, const std::string& body,
                const std::string& contentType, const Headers& headers) {
     client.set_connection_timeout(5, 0);
+    client.set_tcp_nodelay(true);
     client.set_read_timeout(60, 0);
     httplib::Headers h;
     for (const auto& [k, v] : headers) h.emplace(k, v);
