@@ -55,7 +55,8 @@ void PrintTo(SendMessageOptions value, std::ostream* os);
 //   next fixed or update phase after its first OnEnable. A component enabled during
 //   Update therefore starts on the next frame.
 // - FixedUpdate (each fixed step), Update, LateUpdate: every frame while enabled and
-//   active, only for components that override them; order is the order of first start.
+//   active, only for components that override them, in the order the components started
+//   (a component disabled and enabled again moves to the end).
 // - OnDisable: when the component is disabled, its object leaves the hierarchy's active
 //   set, or it is about to be destroyed (only if it was enabled).
 // - OnDestroy: when the destruction is applied at the end of the frame (only if Awake ran).

@@ -333,3 +333,72 @@ TEST(Routine, ManyParallelCopies) {
 }
 
 }  // namespace
+
+namespace {
+
+using engine::GameObject;
+using engine::Routine;
+using engine::Wait;
+using engine::testing::Harness;
+
+Routine HoldsToken(std::shared_ptr<int> token) {
+    ++*token;
+    co_await Wait::Seconds(100.0f);
+    ++*token;
+}
+
+Routine AwaitsChild(std::shared_ptr<int> parentToken, std::shared_ptr<int> childToken) {
+    ++*parentToken;
+    co_await HoldsToken(childToken);
+    ++*parentToken;
+}
+
+TEST(RoutineNesting, StoppingTheParentFreesTheWaitingChild) {
+    Harness h;
+    auto parentToken = std::make_shared<int>(0);
+    auto childToken = std::make_shared<int>(0);
+    auto* c = GameObject::Create("host")->AddComponent<engine::Component>();
+    auto handle = c->StartRoutine(AwaitsChild(parentToken, childToken));
+    h.StepFrame();
+    EXPECT_EQ(*parentToken, 1);
+    EXPECT_EQ(*childToken, 1);
+    EXPECT_EQ(childToken.use_count(), 3);  // the test, the parent frame, the child frame
+    c->StopRoutine(handle);
+    EXPECT_EQ(parentToken.use_count(), 1);
+    EXPECT_EQ(childToken.use_count(), 1);
+}
+
+TEST(RoutineNesting, AnExceptionInAChildEndsTheWholeRoutine) {
+    Harness h;
+    h.ExpectLog(engine::LogLevel::Error, "Routine stopped by an exception: child failed");
+    auto token = std::make_shared<int>(0);
+    struct Bodies {
+        static Routine Child() {
+            co_await Wait::Frame();
+            throw std::runtime_error("child failed");
+        }
+        static Routine Parent(std::shared_ptr<int> t) {
+            co_await Child();
+            ++*t;  // never reached
+        }
+    };
+    h.player().scheduler().Start(Bodies::Parent(token));
+    h.StepFrames(2);
+    EXPECT_EQ(*token, 0);
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_EQ(h.player().scheduler().Count(), 0);
+}
+
+TEST(RoutineNesting, ShutdownFreesEverySuspendedRoutine) {
+    auto token = std::make_shared<int>(0);
+    {
+        Harness h;
+        auto* c = GameObject::Create("host")->AddComponent<engine::Component>();
+        c->StartRoutine(AwaitsChild(token, token));
+        h.player().scheduler().Start(HoldsToken(token));
+        EXPECT_EQ(token.use_count(), 5);  // the test, two in the parent frame, the child, the other
+    }
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+}  // namespace
