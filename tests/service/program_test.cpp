@@ -116,6 +116,17 @@ TEST_F(ProgramTest, SeedsServesAStudentSessionAndStopsOnSignals) {
         auto resource = client.Get("api/resources_info/" + std::to_string(list["Resources"][0]["id"].get<int>()) + "/",
                                    auth).Json();
         EXPECT_FALSE(resource["questions"].empty());
+        std::string image;
+        for (const auto& item : list["Resources"]) {
+            if (!item["resource_image"].get<std::string>().empty()) image = item["resource_image"];
+        }
+        std::string prefix = "http://127.0.0.1:" + std::string(m[1]) + "/";
+        ASSERT_EQ(image.rfind(prefix, 0), 0u) << image;
+        Reply picture = client.Get(image.substr(prefix.size()));
+        EXPECT_EQ(picture.status, 200);
+        EXPECT_EQ(picture.body.substr(1, 3), "PNG");
+        EXPECT_EQ(client.Send("POST", "_test/faults", R"({"path":""})", "application/json").status, 404)
+            << "fault controls are off unless asked for";
         EXPECT_EQ(program.Signal(sig), 0);
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir_ / "media")) << "media files sit beside the database";
@@ -124,6 +135,27 @@ TEST_F(ProgramTest, SeedsServesAStudentSessionAndStopsOnSignals) {
     EXPECT_EQ(list.Wait(), 0);
     EXPECT_NE(out.find("22170\t11\t"), std::string::npos) << out.substr(0, 300);
     EXPECT_NE(out.find("\t15\tPlay Letterhive 1\n"), std::string::npos);
+}
+
+TEST_F(ProgramTest, TestControlsFlagOpensTheFaultPaths) {
+    Program program({ProgramPath().string(), "--port", "0", "--test-controls"});
+    std::smatch m;
+    std::string line = program.ReadLine(10000);
+    ASSERT_TRUE(std::regex_match(line, m, std::regex(R"(listening on 127\.0\.0\.1:(\d+))"))) << line;
+    TestClient client(std::stoi(m[1]));
+    Reply added = client.Send("POST", "_test/faults", R"({"path":"","status":500,"body":"{\"x\":1}","times":1})",
+                              "application/json");
+    ASSERT_EQ(added.status, 200) << added.body;
+    Reply forced = client.Get("");
+    EXPECT_EQ(forced.status, 500);
+    EXPECT_EQ(forced.body, "{\"x\":1}");
+    EXPECT_EQ(client.Get("").status, 200);
+    ASSERT_EQ(client.Send("POST", "_test/faults", R"({"path":"api/grades/","malformed":true})", "application/json").status,
+              200);
+    ASSERT_EQ(client.Send("POST", "_test/clear", "", "application/json").status, 200);
+    EXPECT_EQ(client.Get("api/grades/").status, 403) << "cleared: the real route answers again";
+    EXPECT_EQ(client.Send("POST", "_test/faults", "{bad", "application/json").status, 400);
+    EXPECT_EQ(program.Signal(SIGTERM), 0);
 }
 
 TEST_F(ProgramTest, RefusesBadFlags) {
