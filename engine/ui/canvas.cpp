@@ -84,24 +84,56 @@ void Canvas::UpdateScale() {
     if (rt->rotation() != Quaternion::Identity()) rt->SetRotation(Quaternion::Identity());
 }
 
-void Canvas::Collect(Transform* t, std::vector<Graphic*>& out) const {
+void Canvas::Collect(Transform* t, int parent) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
+    Node node;
+    node.transform = t;
+    node.rect = dynamic_cast<RectTransform*>(t);
+    node.parent = parent;
+    int index = static_cast<int>(nodes_.size());
     for (const auto& c : go->components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->isActiveAndEnabled()) out.push_back(g);
+        Component* comp = c.get();
+        if (auto* g = dynamic_cast<Graphic*>(comp)) {
+            if (g->isActiveAndEnabled()) {
+                graphics_.push_back(g);
+                graphicNodes_.push_back(index);
+            }
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+            if (!node.group) node.group = group;
+        } else if (auto* mask = dynamic_cast<Mask*>(comp)) {
+            node.mask = mask;
+        } else if (auto* rectMask = dynamic_cast<RectMask2D*>(comp)) {
+            node.rectMask = rectMask;
+        }
     }
+    nodes_.push_back(node);
     int n = t->childCount();
-    for (int i = 0; i < n; ++i) Collect(t->GetChild(i), out);
+    for (int i = 0; i < n; ++i) Collect(t->GetChild(i), index);
+}
+
+void Canvas::Refresh() {
+    if (graphicsGeneration_ == UiSystem::hierarchyGeneration()) return;
+    graphics_.clear();
+    nodes_.clear();
+    graphicNodes_.clear();
+    if (transform()) Collect(transform(), -1);
+    graphicsGeneration_ = UiSystem::hierarchyGeneration();
 }
 
 const std::vector<Graphic*>& Canvas::graphicsInOrder() {
-    if (graphicsGeneration_ != UiSystem::hierarchyGeneration()) {
-        graphics_.clear();
-        if (transform()) Collect(transform(), graphics_);
-        graphicsGeneration_ = UiSystem::hierarchyGeneration();
-    }
+    Refresh();
     return graphics_;
+}
+
+const std::vector<Canvas::Node>& Canvas::nodes() {
+    Refresh();
+    return nodes_;
+}
+
+const std::vector<int>& Canvas::graphicNodes() {
+    Refresh();
+    return graphicNodes_;
 }
 
 namespace {

@@ -14,7 +14,10 @@ class Renderer;
 
 namespace engine::ui {
 
+class CanvasGroup;
 class Graphic;
+class Mask;
+class RectMask2D;
 class RectTransform;
 
 enum class RenderMode {
@@ -65,16 +68,33 @@ public:
     // UI hierarchy changed. Valid until the next hierarchy change.
     const std::vector<Graphic*>& graphicsInOrder();
 
+    // The active objects below the canvas in hierarchy order (parents first) with what
+    // hit tests need of them; rebuilt with graphicsInOrder.
+    struct Node {
+        Transform* transform = nullptr;
+        RectTransform* rect = nullptr;
+        int parent = -1;
+        CanvasGroup* group = nullptr;
+        Mask* mask = nullptr;
+        RectMask2D* rectMask = nullptr;
+    };
+    const std::vector<Node>& nodes();
+    // For each entry of graphicsInOrder, the index of its node.
+    const std::vector<int>& graphicNodes();
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void Collect(Transform* t, std::vector<Graphic*>& out) const;
+    void Collect(Transform* t, int parent);
+    void Refresh();
     void DrawNode(render::Renderer& renderer, Transform* t, float alpha);
 
     float scaleFactor_ = 1.0f;
     float constantScale_ = 1.0f;
     std::vector<Graphic*> graphics_;
+    std::vector<Node> nodes_;
+    std::vector<int> graphicNodes_;
     std::uint64_t graphicsGeneration_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::ui {
 
@@ -46,5 +47,8 @@ bool CanvasGroup::BlocksRaycastsAt(const GameObject* object) {
     });
     return result;
 }
+
+void CanvasGroup::OnEnable() { UiSystem::NotifyHierarchyChanged(); }
+void CanvasGroup::OnDisable() { UiSystem::NotifyHierarchyChanged(); }
 
 }  // namespace engine::ui

@@ -22,6 +22,9 @@ public:
     static bool InteractableAt(const GameObject* object);
     // False when an enabled group from `object` upwards does not block raycasts.
     static bool BlocksRaycastsAt(const GameObject* object);
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine::ui

@@ -9,6 +9,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_pose.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine::ui {
@@ -50,11 +51,45 @@ bool GraphicRaycaster::Scan(const Vector2& p, std::vector<RaycastResult>* all, R
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
     bool any = false;
+    Vector3 point(p.x, p.y, 0.0f);
+    std::vector<UiPose> poses;
     for (Canvas* canvas : roots) {
+        const auto& nodes = canvas->nodes();
         const auto& graphics = canvas->graphicsInOrder();
+        const auto& graphicNodes = canvas->graphicNodes();
+        if (nodes.empty()) continue;
+        // World poses of every node, parents first (one pass, no allocation per node).
+        poses.resize(nodes.size());
+        poses[0] = UiPose::Of(nodes[0].transform);
+        for (std::size_t i = 1; i < nodes.size(); ++i) {
+            poses[i] = poses[static_cast<std::size_t>(nodes[i].parent)].Child(nodes[i].transform);
+        }
+        auto inside = [&](int node) {
+            const RectTransform* rt = nodes[static_cast<std::size_t>(node)].rect;
+            if (!rt) return false;
+            Vector3 local = poses[static_cast<std::size_t>(node)].InversePoint(point);
+            Rect r = rt->rect();
+            return local.x >= r.x && local.y >= r.y && local.x <= r.x + r.width && local.y <= r.y + r.height;
+        };
         for (int i = static_cast<int>(graphics.size()) - 1; i >= 0; --i) {
             Graphic* g = graphics[static_cast<std::size_t>(i)];
-            if (!IsHit(g, p)) continue;
+            int node = graphicNodes[static_cast<std::size_t>(i)];
+            if (!g->raycastTarget || !g->isActiveAndEnabled() || !inside(node) || !g->Raycast(p)) continue;
+            bool valid = true;
+            bool groupsDone = false;
+            for (int n = node; n >= 0 && valid; n = nodes[static_cast<std::size_t>(n)].parent) {
+                const Canvas::Node& at = nodes[static_cast<std::size_t>(n)];
+                if (at.group && at.group->enabled() && !groupsDone) {
+                    if (!at.group->blocksRaycasts) valid = false;
+                    if (at.group->ignoreParentGroups) groupsDone = true;
+                }
+                if (at.mask && at.mask->MaskEnabled()) {
+                    Graphic* mg = at.mask->graphic();
+                    if (mg && mg->rectTransform() == at.rect && !inside(n)) valid = false;
+                }
+                if (at.rectMask && at.rectMask->isActiveAndEnabled() && !inside(n)) valid = false;
+            }
+            if (!valid) continue;
             RaycastResult r;
             r.gameObject = g->gameObject();
             r.graphic = g;

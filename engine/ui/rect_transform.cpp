@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/ui_pose.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine::ui {
@@ -15,9 +16,13 @@ Rect RectTransform::parentRect() const {
     return p ? p->rect() : Rect();
 }
 
-Rect RectTransform::rect() const {
+Vector2 RectTransform::ComputeSize() const {
     Vector2 parentSize = parentRect().Size();
-    Vector2 size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
+    return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+Rect RectTransform::rect() const {
+    Vector2 size = sizeKnown_ ? lastSize_ : ComputeSize();
     return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
 }
 
@@ -53,8 +58,10 @@ void RectTransform::UpdateChildren() {
 void RectTransform::Changed(bool sizeMayChange) {
     Sync();
     if (!sizeMayChange) return;
-    Vector2 size = rect().Size();
-    if (size == lastSize_) return;
+    Vector2 size = ComputeSize();
+    bool known = sizeKnown_;
+    sizeKnown_ = gameObject() != nullptr;
+    if (known && size == lastSize_) return;
     lastSize_ = size;
     UpdateChildren();
     LayoutRebuilder::MarkLayoutForRebuild(this);
@@ -62,7 +69,7 @@ void RectTransform::Changed(bool sizeMayChange) {
 }
 
 void RectTransform::ForceUpdateRectTransforms() {
-    lastSize_ = Vector2(-1.0f, -1.0f);
+    sizeKnown_ = false;
     Changed(true);
 }
 
@@ -107,7 +114,7 @@ void RectTransform::SetPivot(const Vector2& value) {
     Sync();
     pivot_ = value;
     // The pivot moves the rectangle around its own origin: children follow.
-    lastSize_ = Vector2(-1.0f, -1.0f);
+    sizeKnown_ = false;
     Changed(true);
 }
 
@@ -153,7 +160,8 @@ void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {
 void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
     Sync();
     GetLocalCorners(corners);
-    for (auto& c : corners) c = TransformPoint(c);
+    UiPose pose = UiPose::Of(this);
+    for (auto& c : corners) c = pose.Point(c);
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
@@ -186,7 +194,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 Vector2 RectTransform::ScreenToLocalPoint(const Vector2& screenPoint) const {
     Sync();
-    Vector3 local = InverseTransformPoint(Vector3(screenPoint.x, screenPoint.y, 0.0f));
+    Vector3 local = UiPose::Of(this).InversePoint(Vector3(screenPoint.x, screenPoint.y, 0.0f));
     return Vector2(local.x, local.y);
 }
 
@@ -209,7 +217,7 @@ void RectTransform::OnDisable() {
 }
 
 void RectTransform::OnTransformParentChanged() {
-    lastSize_ = Vector2(-1.0f, -1.0f);
+    sizeKnown_ = false;
     Changed(true);
     UiSystem::NotifyHierarchyChanged();
 }

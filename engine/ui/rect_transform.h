@@ -82,6 +82,7 @@ public:
 
 private:
     Vector2 AnchorReference() const;
+    Vector2 ComputeSize() const;
     // Reconciles anchoredPosition and the local position (see the class comment).
     void Sync() const;
     void Changed(bool sizeMayChange);
@@ -94,7 +95,9 @@ private:
     mutable Vector2 anchoredPosition_;
     mutable Vector2 lastLocal_;
     mutable bool synced_ = false;
+    // The size as of the last update (rect() reads it once it is known).
     Vector2 lastSize_{-1.0f, -1.0f};
+    bool sizeKnown_ = false;
 };
 
 std::string ToString(RectTransform::Axis axis);
