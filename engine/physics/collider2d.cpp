@@ -52,6 +52,11 @@ Vector2 Collider2D::WorldScale() const {
     return {std::fabs(s.x), std::fabs(s.y)};
 }
 
-float Collider2D::WorldAngleDegrees() const { return transform() ? transform()->eulerAngles().z : 0.0f; }
+float Collider2D::WorldAngleDegrees() const {
+    if (!transform()) return 0.0f;
+    Vector3 x = transform()->rotation() * Vector3::Right();
+    if (std::fabs(x.x) < 1e-7f && std::fabs(x.y) < 1e-7f) return 0.0f;
+    return std::atan2(x.y, x.x) * 57.29577951308232f;
+}
 
 }  // namespace engine::physics

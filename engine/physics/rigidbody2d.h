@@ -18,8 +18,9 @@ std::string ToString(RigidbodyType2D type);
 void PrintTo(RigidbodyType2D type, std::ostream* os);
 
 // A 2D body: moves its object (and the colliders on it and below it) in each physics
-// step. A body that is not `simulated`, or disabled, or on an inactive object, moves
-// nothing and takes its colliders out of contacts and queries.
+// step. A body that is not `simulated` moves nothing and takes its colliders out of
+// contacts and queries; a disabled one moves nothing and its colliders act as if it were
+// not there.
 class Rigidbody2D : public Component {
 public:
     ~Rigidbody2D() override;
@@ -41,7 +42,7 @@ public:
     }
     // The object's world x and y.
     Vector2 position() const;
-    // Takes part in the simulation now: simulated, enabled and active.
+    // Moves in the simulation now: simulated, enabled and active.
     bool isSimulating() const { return simulated && isActiveAndEnabled(); }
 
     void OnEnable() override;

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "engine/physics/contact_phase.h"
 #include "engine/physics/layer_mask.h"
 
@@ -74,16 +76,32 @@ public:
     }
 
     void AddBody(BodyT* b) {
-        if (b && std::find(bodies_.begin(), bodies_.end(), b) == bodies_.end()) bodies_.push_back(b);
+        if (!b || std::find(bodies_.begin(), bodies_.end(), b) != bodies_.end()) return;
+        bodies_.push_back(b);
+        bodyByObject_.emplace(b->gameObject(), b);
     }
-    void RemoveBody(BodyT* b) { bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), b), bodies_.end()); }
+    void RemoveBody(BodyT* b) {
+        auto it = std::find(bodies_.begin(), bodies_.end(), b);
+        if (it == bodies_.end()) return;
+        bodies_.erase(it);
+        for (auto m = bodyByObject_.begin(); m != bodyByObject_.end(); ++m) {
+            if (m->second == b) {
+                bodyByObject_.erase(m);
+                break;
+            }
+        }
+        // Another enabled body on the same object takes over.
+        for (BodyT* other : bodies_) {
+            if (other->gameObject() == b->gameObject()) bodyByObject_.emplace(other->gameObject(), other);
+        }
+    }
 
     bool IsRegistered(const ColliderT* c) const { return registered_.count(const_cast<ColliderT*>(c)) != 0; }
     // Registered, and its attached body (if any) is simulating.
     bool Participates(const ColliderT* c) const {
         if (!IsRegistered(c)) return false;
-        BodyT* body = c->attachedRigidbody();
-        return !body || body->isSimulating();
+        BodyT* body = BodyOf(c);
+        return !body || Traits::Simulated(*body);
     }
     // Participating colliders in the order they were switched on.
     std::vector<ColliderT*> Participants() const {
@@ -163,6 +181,7 @@ private:
         GameObject* object = nullptr;
         BodyT* body = nullptr;  // attached and simulating
         ShapeT shape;
+        typename Traits::Box box;
         bool trigger = false;
         bool dynamic = false;
         int layer = 0;
@@ -196,6 +215,16 @@ private:
         return ended;
     }
 
+    // The enabled body on the collider's object or its nearest ancestor with one.
+    BodyT* BodyOf(const ColliderT* c) const {
+        if (bodyByObject_.empty()) return nullptr;
+        for (const Transform* t = c->transform(); t; t = t->parent()) {
+            auto it = bodyByObject_.find(t->gameObject());
+            if (it != bodyByObject_.end()) return it->second;
+        }
+        return nullptr;
+    }
+
     static Key KeyOf(const ColliderT* a, const ColliderT* b) {
         int x = a->GetInstanceID();
         int y = b->GetInstanceID();
@@ -220,13 +249,14 @@ private:
         std::vector<Item> items;
         items.reserve(colliders_.size());
         for (ColliderT* c : colliders_) {
-            BodyT* body = c->attachedRigidbody();
-            if (body && !body->isSimulating()) continue;
+            BodyT* body = BodyOf(c);
+            if (body && !Traits::Simulated(*body)) continue;
             Item item;
             item.collider = c;
             item.object = c->gameObject();
             item.body = body;
             item.shape = c->WorldShape();
+            item.box = Traits::BoundsOf(item.shape);
             item.trigger = c->isTrigger;
             item.dynamic = body && Traits::IsDynamic(*body);
             item.layer = item.object->layer;
@@ -244,7 +274,9 @@ private:
 
     void Refresh(std::vector<Item>& items, const BodyT* body) const {
         for (Item& item : items) {
-            if (item.body == body) item.shape = item.collider->WorldShape();
+            if (item.body != body) continue;
+            item.shape = item.collider->WorldShape();
+            item.box = Traits::BoundsOf(item.shape);
         }
     }
 
@@ -260,7 +292,8 @@ private:
                 for (std::size_t j = i + 1; j < items.size(); ++j) {
                     Item& x = items[i];
                     Item& y = items[j];
-                    if (x.trigger || y.trigger || (!x.dynamic && !y.dynamic) || !MayMeet(x, y)) continue;
+                    if (x.trigger || y.trigger || (!x.dynamic && !y.dynamic)) continue;
+                    if (!Traits::BoxesOverlap(x.box, y.box, 0.0f) || !MayMeet(x, y)) continue;
                     auto pen = Traits::Penetrate(x.shape, y.shape);
                     if (pen.depth <= 0.0f) continue;
                     float wx = 1.0f;
@@ -290,17 +323,14 @@ private:
 
     std::map<Key, Contact> Detect(const std::vector<Item>& items) const {
         std::map<Key, Contact> found;
-        std::vector<typename Traits::Box> boxes;
-        boxes.reserve(items.size());
-        for (const Item& item : items) boxes.push_back(Traits::BoundsOf(item.shape));
         for (std::size_t i = 0; i < items.size(); ++i) {
             for (std::size_t j = i + 1; j < items.size(); ++j) {
                 const Item& x = items[i];
                 const Item& y = items[j];
                 bool trigger = x.trigger || y.trigger;
                 if (!trigger && !x.dynamic && !y.dynamic) continue;
+                if (!Traits::BoxesOverlap(x.box, y.box, trigger ? 0.0f : kContactOffset)) continue;
                 if (!MayMeet(x, y)) continue;
-                if (!Traits::BoxesOverlap(boxes[i], boxes[j], trigger ? 0.0f : kContactOffset)) continue;
                 auto pen = Traits::Penetrate(x.shape, y.shape);
                 if (trigger ? pen.depth <= 0.0f : pen.depth < -kContactOffset) continue;
                 bool xFirst = x.collider->GetInstanceID() < y.collider->GetInstanceID();
@@ -367,6 +397,7 @@ private:
     std::vector<ColliderT*> colliders_;
     std::unordered_set<ColliderT*> registered_;
     std::vector<BodyT*> bodies_;
+    std::unordered_map<const GameObject*, BodyT*> bodyByObject_;
     std::map<Key, Contact> contacts_;
     std::set<Key> ignored_;
     std::array<std::uint32_t, LayerMask::kLayerCount> matrix_{};

@@ -22,6 +22,7 @@ struct Traits2D {
     static float Dot(const Vec& a, const Vec& b) { return Vector2::Dot(a, b); }
     static bool IsDynamic(const Body& b) { return b.bodyType == RigidbodyType2D::Dynamic; }
     static bool IsMovable(const Body& b) { return b.bodyType != RigidbodyType2D::Static; }
+    static bool Simulated(const Body& b) { return b.simulated; }
     static Vec Gravity(const Body& b, const PhysicsWorld& world);
     static void Translate(Body& b, const Vec& delta);
     static void DeliverTrigger(GameObject& target, ContactPhase phase, Collider* other);

@@ -22,6 +22,7 @@ struct Traits3D {
     static float Dot(const Vec& a, const Vec& b) { return Vector3::Dot(a, b); }
     static bool IsDynamic(const Body& b) { return !b.isKinematic; }
     static bool IsMovable(const Body&) { return true; }
+    static bool Simulated(const Body&) { return true; }
     static Vec Gravity(const Body& b, const PhysicsWorld& world);
     static void Translate(Body& b, const Vec& delta);
     static void DeliverTrigger(GameObject& target, ContactPhase phase, Collider* other);
