@@ -113,6 +113,26 @@ TEST(Rigidbody2D, MotionByBodyType) {
     }
 }
 
+TEST(Rigidbody2D, ADisabledBodyStaysWhereItIsAndItsCollidersStillMeetTriggers) {
+    testing::Harness h;
+    auto* sensor = GameObject::Create("Sensor");
+    sensor->AddComponent<BoxCollider2D>()->isTrigger = true;
+    auto* sensorRecorder = sensor->AddComponent<ContactRecorder>();
+    auto* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition({0.3f, 0.0f, 0.0f});
+    crate->AddComponent<BoxCollider2D>();
+    auto* body = crate->AddComponent<Rigidbody2D>();
+    body->SetEnabled(false);
+    for (int i = 0; i < 10; ++i) h.StepFrame(kFrame);
+    EXPECT_EQ(PositionOf(crate), Vector2(0.3f, 0.0f));
+    Events events = sensorRecorder->Take();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "TriggerEnter:Crate");
+    body->SetEnabled(true);
+    h.StepFrame(kFrame);
+    EXPECT_LT(PositionOf(crate).y, 0.0f) << "falls once enabled";
+}
+
 TEST(Rigidbody2D, DragSlowsTheBodyDown) {
     testing::Harness h;
     Physics2D::SetGravity({0.0f, 0.0f});

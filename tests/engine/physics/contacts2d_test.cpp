@@ -235,6 +235,29 @@ TEST(Contacts2D, ExitIsReportedAtOnceWhenAColliderGoesAway) {
     }
 }
 
+TEST(Contacts2D, ASceneChangeEndsContactsWithTheObjectsThatStay) {
+    testing::Harness h;
+    Events keeperJournal;
+    Events sceneJournal;
+    h.LoadScene("First", [&](Scene&) {
+        Body2D keeper = MakeBox("Keeper", {0.0f, 0.0f}, true);
+        keeper.recorder->journal = &keeperJournal;
+        Object::KeepAcrossScenes(keeper.object);
+        Body2D local = MakeBox("Local", {0.3f, 0.0f}, false);
+        local.recorder->journal = &sceneJournal;
+    });
+    h.StepFrame(kFrame);
+    EXPECT_EQ(keeperJournal, Events{"TriggerEnter:Local"});
+    EXPECT_EQ(sceneJournal, Events{"TriggerEnter:Keeper"});
+    keeperJournal.clear();
+    sceneJournal.clear();
+    h.LoadScene("Second", [](Scene&) {});
+    EXPECT_EQ(keeperJournal, Events{"TriggerExit:Local"});
+    EXPECT_TRUE(sceneJournal.empty()) << "objects being torn down hear nothing";
+    h.StepFrames(3);
+    EXPECT_EQ(keeperJournal.size(), 1u);
+}
+
 TEST(Contacts2D, SwitchedBackOnEntersInTheNextStep) {
     testing::Harness h;
     Body2D sensor = MakeBox("Sensor", {0.0f, 0.0f}, true);
