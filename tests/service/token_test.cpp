@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "tests/service/service_fixture.h"
 
 namespace zeltor::service::testing {
@@ -90,12 +92,7 @@ TEST_F(TokenEndpointTest, BearerPathsAnswer403WithoutALiveToken) {
                        {{"Authorization", "Bearer not-a-token"}}, {{"Authorization", Basic()[0].second}}};
     for (const auto& route : server->api().Routes().Routes()) {
         if (route.access != Access::Bearer) continue;
-        std::string path = route.pattern;
-        for (const char* placeholder : {"{id}", "{resource}", "{class}", "{type}"}) {
-            for (size_t p = path.find(placeholder); p != std::string::npos; p = path.find(placeholder)) {
-                path.replace(p, std::string(placeholder).size(), "1");
-            }
-        }
+        std::string path = std::regex_replace(route.pattern, std::regex(R"(\{[a-z]+\})"), "1");
         for (const auto& headers : cases) {
             Reply r = client->Send(route.method, path, "", "application/x-www-form-urlencoded", headers);
             EXPECT_EQ(r.status, 403) << route.method << " " << path;
