@@ -140,6 +140,8 @@ int SdlDesktopHost::Run(const LaunchOptions& options, const Start& start) {
         player.Shutdown();
     }
     if (!options.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The player is the process's only SDL user; this frees what the drivers keep.
+    SDL_Quit();
     return status;
 }
 
