@@ -7,7 +7,7 @@
 namespace engine::physics {
 
 Shape3D BoxCollider::WorldShape() const {
-    Box3D box;
+    TurnedBox3D box;
     const Transform* t = transform();
     if (!t) {
         box.center = center;

@@ -7,14 +7,14 @@
 namespace engine::physics::shape2d {
 namespace {
 
-Vector2 ToLocal(const Box2D& box, const Vector2& p) {
+Vector2 ToLocal(const TurnedBox2D& box, const Vector2& p) {
     Vector2 d = p - box.center;
     return {Vector2::Dot(d, box.axisX), Vector2::Dot(d, box.axisY)};
 }
 
-Vector2 ToWorldDirection(const Box2D& box, const Vector2& local) { return box.axisX * local.x + box.axisY * local.y; }
+Vector2 ToWorldDirection(const TurnedBox2D& box, const Vector2& local) { return box.axisX * local.x + box.axisY * local.y; }
 
-Vector2 ToWorldPoint(const Box2D& box, const Vector2& local) { return box.center + ToWorldDirection(box, local); }
+Vector2 ToWorldPoint(const TurnedBox2D& box, const Vector2& local) { return box.center + ToWorldDirection(box, local); }
 
 Penetration2D CircleCircle(const Circle2D& a, const Circle2D& b) {
     Penetration2D p;
@@ -27,7 +27,7 @@ Penetration2D CircleCircle(const Circle2D& a, const Circle2D& b) {
 }
 
 // Circle a against box b: the normal moves the circle out of the box.
-Penetration2D CircleBox(const Circle2D& a, const Box2D& b) {
+Penetration2D CircleBox(const Circle2D& a, const TurnedBox2D& b) {
     Penetration2D p;
     Vector2 local = ToLocal(b, a.center);
     Vector2 h = b.halfSize;
@@ -59,12 +59,12 @@ Penetration2D CircleBox(const Circle2D& a, const Box2D& b) {
     return p;
 }
 
-float ProjectedRadius(const Box2D& box, const Vector2& axis) {
+float ProjectedRadius(const TurnedBox2D& box, const Vector2& axis) {
     return box.halfSize.x * std::fabs(Vector2::Dot(box.axisX, axis)) +
            box.halfSize.y * std::fabs(Vector2::Dot(box.axisY, axis));
 }
 
-Penetration2D BoxBox(const Box2D& a, const Box2D& b) {
+Penetration2D BoxBox(const TurnedBox2D& a, const TurnedBox2D& b) {
     const Vector2 axes[4] = {a.axisX, a.axisY, b.axisX, b.axisY};
     Vector2 centers = a.center - b.center;
     Penetration2D best;
@@ -107,7 +107,7 @@ std::optional<RayHit2D> RayCircle(const Circle2D& c, const Vector2& origin, cons
     return RayHit2D{t, len > 1e-6f ? n / len : -dir};
 }
 
-std::optional<RayHit2D> RayBox(const Box2D& box, const Vector2& origin, const Vector2& dir, float maxDistance) {
+std::optional<RayHit2D> RayBox(const TurnedBox2D& box, const Vector2& origin, const Vector2& dir, float maxDistance) {
     Vector2 o = ToLocal(box, origin);
     Vector2 d{Vector2::Dot(dir, box.axisX), Vector2::Dot(dir, box.axisY)};
     if (std::fabs(o.x) <= box.halfSize.x && std::fabs(o.y) <= box.halfSize.y) return RayHit2D{0.0f, -dir};
@@ -146,7 +146,7 @@ Aabb2D BoundsOf(const Shape2D& shape) {
         Vector2 r{c->radius, c->radius};
         return {c->center - r, c->center + r};
     }
-    const auto& b = std::get<Box2D>(shape);
+    const auto& b = std::get<TurnedBox2D>(shape);
     Vector2 e{b.halfSize.x * std::fabs(b.axisX.x) + b.halfSize.y * std::fabs(b.axisY.x),
               b.halfSize.x * std::fabs(b.axisX.y) + b.halfSize.y * std::fabs(b.axisY.y)};
     return {b.center - e, b.center + e};
@@ -156,7 +156,7 @@ bool Contains(const Shape2D& shape, const Vector2& point) {
     if (const auto* c = std::get_if<Circle2D>(&shape)) {
         return (point - c->center).SqrMagnitude() <= c->radius * c->radius;
     }
-    const auto& b = std::get<Box2D>(shape);
+    const auto& b = std::get<TurnedBox2D>(shape);
     Vector2 local = ToLocal(b, point);
     constexpr float kEdge = 1e-5f;
     return std::fabs(local.x) <= b.halfSize.x + kEdge && std::fabs(local.y) <= b.halfSize.y + kEdge;
@@ -166,22 +166,22 @@ Penetration2D Penetrate(const Shape2D& a, const Shape2D& b) {
     const auto* ca = std::get_if<Circle2D>(&a);
     const auto* cb = std::get_if<Circle2D>(&b);
     if (ca && cb) return CircleCircle(*ca, *cb);
-    if (ca) return CircleBox(*ca, std::get<Box2D>(b));
+    if (ca) return CircleBox(*ca, std::get<TurnedBox2D>(b));
     if (cb) {
-        Penetration2D p = CircleBox(*cb, std::get<Box2D>(a));
+        Penetration2D p = CircleBox(*cb, std::get<TurnedBox2D>(a));
         return Flip(p, cb->center - p.normal * cb->radius);
     }
-    return BoxBox(std::get<Box2D>(a), std::get<Box2D>(b));
+    return BoxBox(std::get<TurnedBox2D>(a), std::get<TurnedBox2D>(b));
 }
 
 std::optional<RayHit2D> Raycast(const Shape2D& shape, const Vector2& origin, const Vector2& direction,
                                 float maxDistance) {
     if (const auto* c = std::get_if<Circle2D>(&shape)) return RayCircle(*c, origin, direction, maxDistance);
-    return RayBox(std::get<Box2D>(shape), origin, direction, maxDistance);
+    return RayBox(std::get<TurnedBox2D>(shape), origin, direction, maxDistance);
 }
 
-Box2D MakeBox(const Vector2& center, const Vector2& size, float angleDegrees) {
-    Box2D box;
+TurnedBox2D MakeBox(const Vector2& center, const Vector2& size, float angleDegrees) {
+    TurnedBox2D box;
     box.center = center;
     box.halfSize = {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f};
     float rad = angleDegrees * 3.14159265358979f / 180.0f;

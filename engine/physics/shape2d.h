@@ -9,7 +9,7 @@ namespace engine::physics {
 
 // A rectangle in world space that may be turned: its centre, half its size along its
 // own axes, and those axes (unit vectors, axisY perpendicular to axisX).
-struct Box2D {
+struct TurnedBox2D {
     Vector2 center;
     Vector2 halfSize;
     Vector2 axisX = Vector2::Right();
@@ -21,7 +21,7 @@ struct Circle2D {
     float radius = 0.0f;
 };
 
-using Shape2D = std::variant<Box2D, Circle2D>;
+using Shape2D = std::variant<TurnedBox2D, Circle2D>;
 
 // An axis-aligned rectangle.
 struct Aabb2D {
@@ -61,7 +61,7 @@ Penetration2D Penetrate(const Shape2D& a, const Shape2D& b);
 std::optional<RayHit2D> Raycast(const Shape2D& shape, const Vector2& origin, const Vector2& direction,
                                 float maxDistance);
 // A box given by centre, full size and a turn in degrees (counter-clockwise).
-Box2D MakeBox(const Vector2& center, const Vector2& size, float angleDegrees);
+TurnedBox2D MakeBox(const Vector2& center, const Vector2& size, float angleDegrees);
 
 }  // namespace shape2d
 }  // namespace engine::physics

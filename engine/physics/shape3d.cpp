@@ -13,12 +13,12 @@ Vector3 Abs(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fab
 
 float Length(const Vector3& v) { return std::sqrt(v.SqrMagnitude()); }
 
-Vector3 ToLocal(const Box3D& box, const Vector3& p) {
+Vector3 ToLocal(const TurnedBox3D& box, const Vector3& p) {
     Vector3 d = p - box.center;
     return {Vector3::Dot(d, box.axes[0]), Vector3::Dot(d, box.axes[1]), Vector3::Dot(d, box.axes[2])};
 }
 
-Vector3 ToWorldDirection(const Box3D& box, const Vector3& l) {
+Vector3 ToWorldDirection(const TurnedBox3D& box, const Vector3& l) {
     return box.axes[0] * l.x + box.axes[1] * l.y + box.axes[2] * l.z;
 }
 
@@ -28,7 +28,7 @@ Vector3 Unit(int i, float sign) {
     return i == 0 ? Vector3{sign, 0.0f, 0.0f} : (i == 1 ? Vector3{0.0f, sign, 0.0f} : Vector3{0.0f, 0.0f, sign});
 }
 
-Vector3 ClosestOnBox(const Box3D& box, const Vector3& p) {
+Vector3 ClosestOnBox(const TurnedBox3D& box, const Vector3& p) {
     Vector3 l = ToLocal(box, p);
     Vector3 q{std::clamp(l.x, -box.halfSize.x, box.halfSize.x), std::clamp(l.y, -box.halfSize.y, box.halfSize.y),
               std::clamp(l.z, -box.halfSize.z, box.halfSize.z)};
@@ -36,7 +36,7 @@ Vector3 ClosestOnBox(const Box3D& box, const Vector3& p) {
 }
 
 // Distance outside the box, or minus the depth to the nearest face inside it.
-float SignedDistance(const Box3D& box, const Vector3& p) {
+float SignedDistance(const TurnedBox3D& box, const Vector3& p) {
     Vector3 l = Abs(ToLocal(box, p));
     Vector3 d = l - box.halfSize;
     Vector3 outside{std::max(d.x, 0.0f), std::max(d.y, 0.0f), std::max(d.z, 0.0f)};
@@ -117,7 +117,7 @@ Penetration3D RoundRound(const Core& x, const Core& y) {
 
 // A round shape against a box: the normal moves the round shape out of the box. The
 // signed distance to a box is convex, so along the core segment it has one minimum.
-Penetration3D RoundBox(const Core& x, const Box3D& box) {
+Penetration3D RoundBox(const Core& x, const TurnedBox3D& box) {
     auto at = [&](float t) { return x.a + (x.b - x.a) * t; };
     float lo = 0.0f;
     float hi = 1.0f;
@@ -161,13 +161,13 @@ Penetration3D RoundBox(const Core& x, const Box3D& box) {
     return p;
 }
 
-float ProjectedRadius(const Box3D& box, const Vector3& axis) {
+float ProjectedRadius(const TurnedBox3D& box, const Vector3& axis) {
     return box.halfSize.x * std::fabs(Vector3::Dot(box.axes[0], axis)) +
            box.halfSize.y * std::fabs(Vector3::Dot(box.axes[1], axis)) +
            box.halfSize.z * std::fabs(Vector3::Dot(box.axes[2], axis));
 }
 
-Penetration3D BoxBox(const Box3D& a, const Box3D& b) {
+Penetration3D BoxBox(const TurnedBox3D& a, const TurnedBox3D& b) {
     Vector3 axes[15];
     int count = 0;
     for (int i = 0; i < 3; ++i) axes[count++] = a.axes[i];
@@ -209,7 +209,7 @@ std::optional<float> RaySphere(const Vector3& center, float radius, const Vector
     return std::max(0.0f, -b - std::sqrt(disc));
 }
 
-std::optional<RayHit3D> RayBox(const Box3D& box, const Vector3& origin, const Vector3& dir, float maxDistance) {
+std::optional<RayHit3D> RayBox(const TurnedBox3D& box, const Vector3& origin, const Vector3& dir, float maxDistance) {
     Vector3 o = ToLocal(box, origin);
     Vector3 d{Vector3::Dot(dir, box.axes[0]), Vector3::Dot(dir, box.axes[1]), Vector3::Dot(dir, box.axes[2])};
     float tMin = 0.0f;
@@ -292,7 +292,7 @@ Bounds BoundsOf(const Shape3D& shape) {
         b.SetMinMax(Vector3::Min(c->a, c->b) - r, Vector3::Max(c->a, c->b) + r);
         return b;
     }
-    const auto& box = std::get<Box3D>(shape);
+    const auto& box = std::get<TurnedBox3D>(shape);
     Vector3 e = Abs(box.axes[0]) * box.halfSize.x + Abs(box.axes[1]) * box.halfSize.y + Abs(box.axes[2]) * box.halfSize.z;
     return Bounds(box.center, e * 2.0f);
 }
@@ -302,7 +302,7 @@ bool Contains(const Shape3D& shape, const Vector3& point) {
     if (const auto* c = std::get_if<Capsule3D>(&shape)) {
         return (point - ClosestOnSegment(c->a, c->b, point)).SqrMagnitude() <= c->radius * c->radius;
     }
-    return SignedDistance(std::get<Box3D>(shape), point) <= 1e-5f;
+    return SignedDistance(std::get<TurnedBox3D>(shape), point) <= 1e-5f;
 }
 
 Penetration3D Penetrate(const Shape3D& a, const Shape3D& b) {
@@ -322,11 +322,11 @@ Penetration3D Penetrate(const Shape3D& a, const Shape3D& b) {
     bool ra = roundOf(a, ca);
     bool rb = roundOf(b, cb);
     if (ra && rb) return RoundRound(ca, cb);
-    if (ra) return RoundBox(ca, std::get<Box3D>(b));
+    if (ra) return RoundBox(ca, std::get<TurnedBox3D>(b));
     if (rb) {
-        return Flip(RoundBox(cb, std::get<Box3D>(a)));
+        return Flip(RoundBox(cb, std::get<TurnedBox3D>(a)));
     }
-    return BoxBox(std::get<Box3D>(a), std::get<Box3D>(b));
+    return BoxBox(std::get<TurnedBox3D>(a), std::get<TurnedBox3D>(b));
 }
 
 std::optional<RayHit3D> Raycast(const Shape3D& shape, const Vector3& origin, const Vector3& direction,
@@ -338,7 +338,7 @@ std::optional<RayHit3D> Raycast(const Shape3D& shape, const Vector3& origin, con
         return RayHit3D{*t, (origin + direction * *t - s->center).Normalized()};
     }
     if (const auto* c = std::get_if<Capsule3D>(&shape)) return RayCapsule(*c, origin, direction, maxDistance);
-    return RayBox(std::get<Box3D>(shape), origin, direction, maxDistance);
+    return RayBox(std::get<TurnedBox3D>(shape), origin, direction, maxDistance);
 }
 
 }  // namespace engine::physics::shape3d

@@ -10,7 +10,7 @@ namespace engine::physics {
 
 // A box in world space that may be turned: centre, half its size along its own axes,
 // and those axes (orthonormal).
-struct Box3D {
+struct TurnedBox3D {
     Vector3 center;
     Vector3 halfSize;
     Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
@@ -28,7 +28,7 @@ struct Capsule3D {
     float radius = 0.0f;
 };
 
-using Shape3D = std::variant<Box3D, Sphere3D, Capsule3D>;
+using Shape3D = std::variant<TurnedBox3D, Sphere3D, Capsule3D>;
 
 // See Penetration2D: depth > 0 overlapping, 0 touching, < 0 apart; the normal moves the
 // first shape out of the second.

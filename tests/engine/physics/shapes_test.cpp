@@ -84,8 +84,8 @@ TEST(Shape2D, ContainsAndBoundsOfATurnedBox) {
     EXPECT_NEAR(box.min.y, -std::sqrt(2.0f), 1e-4f);
 }
 
-Box3D Box3(Vector3 c, Vector3 size) {
-    Box3D b;
+TurnedBox3D Box3(Vector3 c, Vector3 size) {
+    TurnedBox3D b;
     b.center = c;
     b.halfSize = size * 0.5f;
     return b;
