@@ -1,8 +1,16 @@
 #include "engine/ui/aspect_ratio_fitter.h"
 
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::ui {
+
+void AspectRatioFitter::OnEnable() {
+    UiSystem::NotifyHierarchyChanged();
+    UpdateRect();
+}
+
+void AspectRatioFitter::OnDisable() { UiSystem::NotifyHierarchyChanged(); }
 
 void AspectRatioFitter::UpdateRect() {
     auto* rt = dynamic_cast<RectTransform*>(transform());

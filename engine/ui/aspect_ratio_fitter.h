@@ -20,7 +20,8 @@ public:
 
     void SetLayoutHorizontal() override {}
     void SetLayoutVertical() override { UpdateRect(); }
-    void OnEnable() override { UpdateRect(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override { UpdateRect(); }
 
     void UpdateRect();

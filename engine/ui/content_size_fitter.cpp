@@ -3,6 +3,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_utility.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::ui {
 
@@ -22,8 +23,14 @@ void ContentSizeFitter::MarkDirty() {
 }
 
 void ContentSizeFitter::OnEnable() {
+    UiSystem::NotifyHierarchyChanged();
     lastH_ = horizontalFit;
     lastV_ = verticalFit;
+    MarkDirty();
+}
+
+void ContentSizeFitter::OnDisable() {
+    UiSystem::NotifyHierarchyChanged();
     MarkDirty();
 }
 

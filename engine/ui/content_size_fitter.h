@@ -20,6 +20,7 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
 private:

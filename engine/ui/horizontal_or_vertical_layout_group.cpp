@@ -12,19 +12,19 @@ void HorizontalOrVerticalLayoutGroup::AppendSettings(std::vector<float>& out) co
                            childControlWidth ? 1.0f : 0.0f, childControlHeight ? 1.0f : 0.0f});
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize,
-                                                    bool forceExpand, float& min, float& preferred,
-                                                    float& flexible) const {
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child,
+                                                                                           int axis, bool controlSize,
+                                                                                           bool forceExpand) const {
+    ChildSizes c{};
     if (!controlSize) {
-        min = child->sizeDelta()[axis];
-        preferred = min;
-        flexible = 0.0f;
+        c.min = child->sizeDelta()[axis];
+        c.preferred = c.min;
+        c.flexible = 0.0f;
     } else {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        LayoutUtility::GetSizes(child, axis, c.min, c.preferred, c.flexible);
     }
-    if (forceExpand) flexible = std::max(flexible, 1.0f);
+    if (forceExpand) c.flexible = std::max(c.flexible, 1.0f);
+    return c;
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
@@ -36,9 +36,12 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     float totalFlexible = 0.0f;
     bool alongOtherAxis = isVertical != (axis == 1);
     const auto& children = rectChildren();
+    auto& sizes = sizes_[axis];
+    sizes.clear();
     for (RectTransform* child : children) {
-        float min, preferred, flexible;
-        GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+        ChildSizes cs = GetChildSizes(child, axis, controlSize, forceExpand);
+        sizes.push_back(cs);
+        float min = cs.min, preferred = cs.preferred, flexible = cs.flexible;
         if (alongOtherAxis) {
             totalMin = std::max(min + combinedPadding, totalMin);
             totalPreferred = std::max(preferred + combinedPadding, totalPreferred);
@@ -64,11 +67,16 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float alignment = AlignmentOnAxis(childAlignment, axis);
     bool alongOtherAxis = isVertical != (axis == 1);
     const auto& children = rectChildren();
+    auto sizeOf = [&](std::size_t i, RectTransform* child) {
+        const auto& cached = sizes_[axis];
+        return i < cached.size() ? cached[i] : GetChildSizes(child, axis, controlSize, forceExpand);
+    };
     if (alongOtherAxis) {
         float inner = size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-        for (RectTransform* child : children) {
-            float min, preferred, flexible;
-            GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            RectTransform* child = children[i];
+            ChildSizes cs = sizeOf(i, child);
+            float min = cs.min, preferred = cs.preferred, flexible = cs.flexible;
             float upper = flexible > 0.0f ? size : preferred;
             float required = std::clamp(inner, min, std::max(min, upper));
             float start = GetStartOffset(axis, required);
@@ -97,9 +105,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
                                 0.0f, 1.0f);
     }
-    for (RectTransform* child : children) {
-        float min, preferred, flexible;
-        GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
+        ChildSizes cs = sizeOf(i, child);
+        float min = cs.min, preferred = cs.preferred, flexible = cs.flexible;
         float childSize = min + (preferred - min) * minMaxLerp;
         childSize += flexible * itemFlexibleMultiplier;
         if (controlSize) {

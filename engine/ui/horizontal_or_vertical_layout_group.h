@@ -23,8 +23,12 @@ protected:
     void AppendSettings(std::vector<float>& out) const override;
 
 private:
-    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min,
-                       float& preferred, float& flexible) const;
+    struct ChildSizes {
+        float min, preferred, flexible;
+    };
+    ChildSizes GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand) const;
+    // Sizes found by CalcAlongAxis, reused when placing (per axis, per child).
+    std::vector<ChildSizes> sizes_[2];
 };
 
 }  // namespace engine::ui

@@ -30,8 +30,8 @@ public:
     float flexibleHeight() const override { return flexibleHeight_; }
     int layoutPriority() const override { return layoutPriority_; }
 
-    void OnEnable() override { Dirty(); }
-    void OnDisable() override { Dirty(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Dirty();

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::ui {
 
@@ -15,12 +16,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     for (int i = 0; i < n; ++i) {
         auto* child = dynamic_cast<RectTransform*>(t->GetChild(i));
         if (!child || !child->gameObject()->activeInHierarchy()) continue;
-        bool ignored = false;
-        for (const auto& c : child->gameObject()->components()) {
-            auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c.get());
-            if (ignorer && c->enabled() && ignorer->ignoreLayout()) ignored = true;
-        }
-        if (!ignored) rectChildren_.push_back(child);
+        if (!child->layoutParts().Ignored()) rectChildren_.push_back(child);
     }
 }
 
@@ -62,11 +58,15 @@ void LayoutGroup::MarkDirty() {
 }
 
 void LayoutGroup::OnEnable() {
+    UiSystem::NotifyHierarchyChanged();
     lastSettings_ = Settings();
     MarkDirty();
 }
 
-void LayoutGroup::OnDisable() { MarkDirty(); }
+void LayoutGroup::OnDisable() {
+    UiSystem::NotifyHierarchyChanged();
+    MarkDirty();
+}
 
 void LayoutGroup::OnTransformChildrenChanged() { MarkDirty(); }
 

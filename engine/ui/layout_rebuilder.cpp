@@ -20,31 +20,22 @@ State& S() {
     return s;
 }
 
-template <class T>
-bool HasEnabledOf(const GameObject* go) {
-    for (const auto& c : go->components()) {
-        if (dynamic_cast<T*>(c.get()) && c->enabled()) return true;
-    }
-    return false;
-}
-
 void CalculateInputs(RectTransform* rect, bool horizontal) {
     GameObject* go = rect->gameObject();
     if (!go->activeInHierarchy()) return;
-    if (HasEnabledOf<ILayoutGroup>(go)) {
+    const LayoutParts& parts = rect->layoutParts();
+    if (parts.HasEnabledGroup()) {
         int n = rect->childCount();
         for (int i = 0; i < n; ++i) {
             if (auto* child = dynamic_cast<RectTransform*>(rect->GetChild(i))) CalculateInputs(child, horizontal);
         }
     }
-    for (const auto& c : go->components()) {
-        if (!c->enabled()) continue;
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) {
-            if (horizontal) {
-                e->CalculateLayoutInputHorizontal();
-            } else {
-                e->CalculateLayoutInputVertical();
-            }
+    for (const auto& [comp, e] : parts.elements) {
+        if (!comp->enabled()) continue;
+        if (horizontal) {
+            e->CalculateLayoutInputHorizontal();
+        } else {
+            e->CalculateLayoutInputVertical();
         }
     }
 }
@@ -52,15 +43,12 @@ void CalculateInputs(RectTransform* rect, bool horizontal) {
 void Control(RectTransform* rect, bool horizontal) {
     GameObject* go = rect->gameObject();
     if (!go->activeInHierarchy()) return;
+    const LayoutParts& parts = rect->layoutParts();
     bool any = false;
     // Self controllers first, then groups, so a group sees its own final size.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& c : go->components()) {
-            if (!c->enabled()) continue;
-            auto* controller = dynamic_cast<ILayoutController*>(c.get());
-            if (!controller) continue;
-            bool self = dynamic_cast<ILayoutSelfController*>(c.get()) != nullptr;
-            if ((pass == 0) != self) continue;
+    for (const auto* list : {&parts.selfControllers, &parts.groups}) {
+        for (const auto& [comp, controller] : *list) {
+            if (!comp->enabled()) continue;
             any = true;
             if (horizontal) {
                 controller->SetLayoutHorizontal();
@@ -69,7 +57,7 @@ void Control(RectTransform* rect, bool horizontal) {
             }
         }
     }
-    if (!any) return;
+    if (!any || !parts.HasEnabledGroup()) return;
     int n = rect->childCount();
     for (int i = 0; i < n; ++i) {
         if (auto* child = dynamic_cast<RectTransform*>(rect->GetChild(i))) Control(child, horizontal);
@@ -83,13 +71,13 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     RectTransform* root = rect;
     for (;;) {
         auto* parent = dynamic_cast<RectTransform*>(root->parent());
-        if (!parent || !HasEnabledOf<ILayoutGroup>(parent->gameObject())) break;
+        if (!parent || !parent->layoutParts().HasEnabledGroup()) break;
         root = parent;
     }
-    if (!HasEnabledOf<ILayoutController>(root->gameObject())) {
+    if (!root->layoutParts().HasEnabledController()) {
         // A plain child of a layout root (its size feeds the parent's group).
         auto* parent = dynamic_cast<RectTransform*>(root->parent());
-        if (!parent || !HasEnabledOf<ILayoutController>(parent->gameObject())) return;
+        if (!parent || !parent->layoutParts().HasEnabledController()) return;
         root = parent;
     }
     for (const auto& r : s.queue) {

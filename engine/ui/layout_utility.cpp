@@ -9,44 +9,64 @@
 namespace engine::ui {
 
 namespace {
-float Property(RectTransform* rect, float (*get)(const ILayoutElement&), float fallback) {
-    if (!rect || !rect->gameObject()) return fallback;
-    float value = fallback;
-    int maxPriority = INT_MIN;
-    for (const auto& c : rect->gameObject()->components()) {
-        if (!c->enabled()) continue;
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
-        if (!e) continue;
-        int priority = e->layoutPriority();
-        if (priority < maxPriority) continue;
-        float v = get(*e);
-        if (v < 0.0f) continue;
-        if (priority > maxPriority) {
+// One property by priority (see the class comment).
+struct Pick {
+    float value;
+    int priority = INT_MIN;
+    void Offer(float v, int p) {
+        if (v < 0.0f || p < priority) return;
+        if (p > priority) {
             value = v;
-            maxPriority = priority;
+            priority = p;
         } else if (v > value) {
             value = v;
         }
     }
-    return value;
+};
+
+void Sizes(RectTransform* rect, int axis, float& min, float& preferred, float& flexible) {
+    Pick pmin{0.0f}, ppref{0.0f}, pflex{0.0f};
+    if (rect && rect->gameObject()) {
+        for (const auto& [comp, e] : rect->layoutParts().elements) {
+            if (!comp->enabled()) continue;
+            int p = e->layoutPriority();
+            if (axis == 0) {
+                pmin.Offer(e->minWidth(), p);
+                ppref.Offer(e->preferredWidth(), p);
+                pflex.Offer(e->flexibleWidth(), p);
+            } else {
+                pmin.Offer(e->minHeight(), p);
+                ppref.Offer(e->preferredHeight(), p);
+                pflex.Offer(e->flexibleHeight(), p);
+            }
+        }
+    }
+    min = pmin.value;
+    preferred = ppref.value > min ? ppref.value : min;
+    flexible = pflex.value;
 }
 }  // namespace
 
+void LayoutUtility::GetSizes(RectTransform* rect, int axis, float& min, float& preferred, float& flexible) {
+    Sizes(rect, axis, min, preferred, flexible);
+}
+
 float LayoutUtility::GetMinSize(RectTransform* rect, int axis) {
-    return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0.0f)
-                     : Property(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0.0f);
+    float min, pref, flex;
+    Sizes(rect, axis, min, pref, flex);
+    return min;
 }
 
 float LayoutUtility::GetPreferredSize(RectTransform* rect, int axis) {
-    float min = GetMinSize(rect, axis);
-    float pref = axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0.0f)
-                           : Property(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0.0f);
-    return pref > min ? pref : min;
+    float min, pref, flex;
+    Sizes(rect, axis, min, pref, flex);
+    return pref;
 }
 
 float LayoutUtility::GetFlexibleSize(RectTransform* rect, int axis) {
-    return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0.0f)
-                     : Property(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0.0f);
+    float min, pref, flex;
+    Sizes(rect, axis, min, pref, flex);
+    return flex;
 }
 
 }  // namespace engine::ui

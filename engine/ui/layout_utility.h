@@ -19,6 +19,8 @@ public:
     static float GetPreferredHeight(RectTransform* rect) { return GetPreferredSize(rect, 1); }
     static float GetFlexibleWidth(RectTransform* rect) { return GetFlexibleSize(rect, 0); }
     static float GetFlexibleHeight(RectTransform* rect) { return GetFlexibleSize(rect, 1); }
+    // The three at once (one pass over the components).
+    static void GetSizes(RectTransform* rect, int axis, float& min, float& preferred, float& flexible);
 };
 
 }  // namespace engine::ui

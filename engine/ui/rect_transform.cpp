@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/layout_interfaces.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_pose.h"
 #include "engine/ui/ui_system.h"
@@ -202,6 +203,48 @@ bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
     Rect r = rect();
     Vector2 p = ScreenToLocalPoint(screenPoint);
     return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.width && p.y <= r.y + r.height;
+}
+
+bool LayoutParts::HasEnabledGroup() const {
+    for (const auto& g : groups) {
+        if (g.first->enabled()) return true;
+    }
+    return false;
+}
+
+bool LayoutParts::HasEnabledController() const {
+    for (const auto& g : selfControllers) {
+        if (g.first->enabled()) return true;
+    }
+    return HasEnabledGroup();
+}
+
+bool LayoutParts::Ignored() const {
+    for (const auto& i : ignorers) {
+        if (i.first->enabled() && i.second->ignoreLayout()) return true;
+    }
+    return false;
+}
+
+const LayoutParts& RectTransform::layoutParts() const {
+    std::uint64_t generation = UiSystem::hierarchyGeneration();
+    if (parts_.generation == generation || !gameObject()) return parts_;
+    parts_ = LayoutParts();
+    parts_.generation = generation;
+    for (const auto& c : gameObject()->components()) {
+        Component* comp = c.get();
+        if (comp == this) continue;
+        if (auto* e = dynamic_cast<ILayoutElement*>(comp)) parts_.elements.emplace_back(comp, e);
+        if (auto* k = dynamic_cast<ILayoutController*>(comp)) {
+            if (dynamic_cast<ILayoutGroup*>(comp)) {
+                parts_.groups.emplace_back(comp, k);
+            } else {
+                parts_.selfControllers.emplace_back(comp, k);
+            }
+        }
+        if (auto* i = dynamic_cast<ILayoutIgnorer*>(comp)) parts_.ignorers.emplace_back(comp, i);
+    }
+    return parts_;
 }
 
 void RectTransform::Awake() { Changed(true); }

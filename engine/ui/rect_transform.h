@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/transform.h"
 #include "engine/math/rect.h"
@@ -10,6 +13,23 @@
 #include "engine/math/vector3.h"
 
 namespace engine::ui {
+
+class ILayoutController;
+class ILayoutElement;
+class ILayoutIgnorer;
+
+// The layout components of one object, found once per UI hierarchy change (each paired
+// with its Component, whose enabled flag is read at use).
+struct LayoutParts {
+    std::vector<std::pair<Component*, ILayoutElement*>> elements;
+    std::vector<std::pair<Component*, ILayoutController*>> selfControllers;
+    std::vector<std::pair<Component*, ILayoutController*>> groups;
+    std::vector<std::pair<Component*, ILayoutIgnorer*>> ignorers;
+    std::uint64_t generation = 0;
+    bool HasEnabledGroup() const;
+    bool HasEnabledController() const;
+    bool Ignored() const;
+};
 
 // The transform of every UI object: a rectangle placed relative to the parent's
 // rectangle by anchors (fractions of the parent, min and max), a pivot (fraction of its
@@ -74,6 +94,9 @@ public:
     // rectangle, then the children's.
     void ForceUpdateRectTransforms();
 
+    // The object's layout components (cached until the UI hierarchy changes).
+    const LayoutParts& layoutParts() const;
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -98,6 +121,7 @@ private:
     // The size as of the last update (rect() reads it once it is known).
     Vector2 lastSize_{-1.0f, -1.0f};
     bool sizeKnown_ = false;
+    mutable LayoutParts parts_;
 };
 
 std::string ToString(RectTransform::Axis axis);
