@@ -9,6 +9,16 @@
 
 namespace engine::anim {
 
+std::string ToString(ParticleStopAction action) {
+    switch (action) {
+        case ParticleStopAction::None: return "None";
+        case ParticleStopAction::Disable: return "Disable";
+        case ParticleStopAction::Destroy: return "Destroy";
+    }
+    return "ParticleStopAction(?)";
+}
+void PrintTo(ParticleStopAction action, std::ostream* os) { *os << ToString(action); }
+
 std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
     if (!withChildren || !gameObject()) return {this};
     return gameObject()->GetComponentsInChildren<ParticleSystem>(true);
@@ -173,7 +183,11 @@ void ParticleSystem::Advance(float seconds) {
         if (looping && time_ >= cycle) time_ = std::fmod(time_, cycle);
         if (!looping && to >= cycle) emitting_ = false;
     }
-    if (!emitting_ && particles_.empty()) playing_ = false;
+    if (!emitting_ && particles_.empty() && playing_) {
+        playing_ = false;
+        if (stopAction == ParticleStopAction::Disable) gameObject()->SetActive(false);
+        else if (stopAction == ParticleStopAction::Destroy) Object::Destroy(gameObject());
+    }
 }
 
 }  // namespace engine::anim

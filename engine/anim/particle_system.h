@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -9,6 +11,16 @@
 #include "engine/math/vector3.h"
 
 namespace engine::anim {
+
+// What a system does to its object once it has stopped by itself (emission over and
+// the last particle dead).
+enum class ParticleStopAction {
+    None,
+    Disable,  // deactivates the object
+    Destroy,  // destroys the object (at the end of the frame)
+};
+std::string ToString(ParticleStopAction action);
+void PrintTo(ParticleStopAction action, std::ostream* os);
 
 // A burst of particles at a time of each emission cycle.
 struct ParticleBurst {
@@ -42,6 +54,7 @@ public:
     // Advance on real time (runs while the time scale is 0).
     bool useUnscaledTime = false;
     std::uint32_t randomSeed = 1;
+    ParticleStopAction stopAction = ParticleStopAction::None;
 
     struct Emission {
         bool enabled = true;

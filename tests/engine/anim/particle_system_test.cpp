@@ -124,5 +124,36 @@ TEST_F(ParticleTest, ANonLoopingSystemStopsAfterItsDuration) {
     EXPECT_TRUE(system->isEmitting());
 }
 
+TEST_F(ParticleTest, AStopActionRunsWhenTheSystemEndsByItself) {
+    struct Case {
+        ParticleStopAction action;
+        bool active;
+        bool alive;
+    };
+    const Case cases[] = {
+        {ParticleStopAction::None, true, true},
+        {ParticleStopAction::Disable, false, true},
+        {ParticleStopAction::Destroy, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToString(c.action));
+        GameObject* go = GameObject::Create("Effect");
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->looping = false;
+        ps->duration = 0.2f;
+        ps->startLifetime = 0.3f;
+        ps->stopAction = c.action;
+        Ref<GameObject> ref(go);
+        h.StepFrames(20);  // 0.4 s: still the last particles
+        ASSERT_TRUE(ref);
+        EXPECT_TRUE(go->activeSelf());
+        h.StepFrames(20);
+        EXPECT_EQ(bool(ref), c.alive);
+        if (ref) {
+            EXPECT_EQ(go->activeSelf(), c.active);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine::anim
