@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <arpa/inet.h>
+#include <signal.h>
 #include <netinet/in.h>
 
 #include <atomic>
@@ -97,7 +98,7 @@ struct HttpServer::Impl {
         }
     }
 
-    HttpRequest Convert(const httplib::Request& req) const {
+    HttpRequest Convert(const httplib::Request& req, std::string body) const {
         HttpRequest out;
         out.method = req.method;
         std::string target = req.target;
@@ -108,7 +109,7 @@ struct HttpServer::Impl {
         out.path = decoded ? *decoded : rawPath;
         if (!out.path.empty() && out.path.front() == '/') out.path.erase(0, 1);
         for (const auto& header : req.headers) out.headers.emplace(header.first, header.second);
-        out.body = req.body;
+        out.body = std::move(body);
         out.scheme = IsTls() ? "https" : "http";
         return out;
     }
@@ -149,9 +150,45 @@ struct HttpServer::Impl {
         return HttpResponse::Json(200, reply);
     }
 
-    void Serve(const httplib::Request& req, httplib::Response& res) {
+    // Bodies are read here rather than by the library, whose own reading refuses form bodies
+    // above 8 KiB (media fields are far larger); the 32 MiB limit still holds.
+    void ServeWithBody(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+        if (req.get_header_value("Content-Type").rfind("multipart/form-data", 0) == 0) {
+            Reply(res, HttpResponse::Error(415, "unsupported_media_type", "Multipart bodies are not accepted"));
+            return;
+        }
+        std::string body;
+        bool tooLarge = false;
+        bool ok = reader([&](const char* data, size_t length) {
+            if (body.size() + length > options.maxBodyBytes) {
+                tooLarge = true;
+                return false;
+            }
+            body.append(data, length);
+            return true;
+        });
+        if (!ok || tooLarge) {
+            bool large = tooLarge || res.status == 413;
+            HttpResponse refusal = large ? HttpResponse::Error(413, "payload_too_large", "The body is too large")
+                                         : HttpResponse::Error(400, "invalid_request", "The body could not be read");
+            char line[256];
+            std::snprintf(line, sizeof(line), "%s (body refused) %d", req.method.c_str(), refusal.status);
+            Log(line);
+            Reply(res, refusal);
+            return;
+        }
+        Serve(req, res, std::move(body));
+    }
+
+    static void Reply(httplib::Response& res, const HttpResponse& response) {
+        res.status = response.status;
+        for (const auto& header : response.headers) res.set_header(header.first, header.second);
+        res.set_content(response.body, response.contentType.c_str());
+    }
+
+    void Serve(const httplib::Request& req, httplib::Response& res, std::string body) {
         auto started = std::chrono::steady_clock::now();
-        HttpRequest request = Convert(req);
+        HttpRequest request = Convert(req, std::move(body));
         HttpResponse response;
         if (options.testControls && request.path.rfind("_test/", 0) == 0) {
             response = TestControl(request);
@@ -181,9 +218,7 @@ struct HttpServer::Impl {
             res.status = 500;
             return;
         }
-        res.status = response.status;
-        for (const auto& header : response.headers) res.set_header(header.first, header.second);
-        res.set_content(response.body, response.contentType.c_str());
+        Reply(res, response);
     }
 };
 
@@ -203,6 +238,9 @@ void HttpServer::SetLogSink(LogSink sink) {
 bool HttpServer::Start(std::string* error) {
     Impl& d = *impl_;
     if (d.running) return true;
+    // A client that hangs up while its reply is written must not end the process.
+    struct sigaction current {};
+    if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) signal(SIGPIPE, SIG_IGN);
     if (d.IsTls()) {
         auto tls = std::make_unique<TlsServer>(d.options.tlsCert.c_str(), d.options.tlsKey.c_str());
         if (!tls->is_valid()) {
@@ -220,12 +258,15 @@ bool HttpServer::Start(std::string* error) {
     d.server->set_keep_alive_max_count(1000);
     d.server->set_tcp_nodelay(true);
     d.server->set_read_timeout(10, 0);
-    auto handler = [&d](const httplib::Request& req, httplib::Response& res) { d.Serve(req, res); };
+    auto handler = [&d](const httplib::Request& req, httplib::Response& res) { d.Serve(req, res, req.body); };
+    auto withBody = [&d](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+        d.ServeWithBody(req, res, reader);
+    };
     d.server->Get(".*", handler);
-    d.server->Post(".*", handler);
-    d.server->Put(".*", handler);
-    d.server->Patch(".*", handler);
-    d.server->Delete(".*", handler);
+    d.server->Post(".*", withBody);
+    d.server->Put(".*", withBody);
+    d.server->Patch(".*", withBody);
+    d.server->Delete(".*", withBody);
     d.server->Options(".*", handler);
     d.server->set_error_handler(httplib::Server::HandlerWithResponse([&d](const httplib::Request& req, httplib::Response& res) {
         if (!res.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
