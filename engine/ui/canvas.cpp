@@ -39,7 +39,7 @@ void Canvas::SetScaleFactor(float value) {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) scaleFactor_ = value;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Cast(transform()); }
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform() ? transform()->parent() : nullptr; t; t = t->parent()) {
@@ -89,7 +89,7 @@ void Canvas::Collect(Transform* t, int parent) {
     if (!go->activeInHierarchy()) return;
     Node node;
     node.transform = t;
-    node.rect = dynamic_cast<RectTransform*>(t);
+    node.rect = RectTransform::Cast(t);
     node.parent = parent;
     int index = static_cast<int>(nodes_.size());
     for (const auto& c : go->components()) {

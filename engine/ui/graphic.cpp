@@ -19,7 +19,7 @@ void Graphic::SetColor(const Color& value) {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return gameObject() ? dynamic_cast<RectTransform*>(transform()) : nullptr;
+    return gameObject() ? RectTransform::Cast(transform()) : nullptr;
 }
 
 Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }

@@ -7,14 +7,14 @@
 
 namespace engine::ui {
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Cast(transform()); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     Transform* t = transform();
     int n = t->childCount();
     for (int i = 0; i < n; ++i) {
-        auto* child = dynamic_cast<RectTransform*>(t->GetChild(i));
+        auto* child = RectTransform::Cast(t->GetChild(i));
         if (!child || !child->gameObject()->activeInHierarchy()) continue;
         if (!child->layoutParts().Ignored()) rectChildren_.push_back(child);
     }

@@ -27,7 +27,7 @@ void CalculateInputs(RectTransform* rect, bool horizontal) {
     if (parts.HasEnabledGroup()) {
         int n = rect->childCount();
         for (int i = 0; i < n; ++i) {
-            if (auto* child = dynamic_cast<RectTransform*>(rect->GetChild(i))) CalculateInputs(child, horizontal);
+            if (auto* child = RectTransform::Cast(rect->GetChild(i))) CalculateInputs(child, horizontal);
         }
     }
     for (const auto& [comp, e] : parts.elements) {
@@ -60,7 +60,7 @@ void Control(RectTransform* rect, bool horizontal) {
     if (!any || !parts.HasEnabledGroup()) return;
     int n = rect->childCount();
     for (int i = 0; i < n; ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(rect->GetChild(i))) Control(child, horizontal);
+        if (auto* child = RectTransform::Cast(rect->GetChild(i))) Control(child, horizontal);
     }
 }
 }  // namespace
@@ -70,13 +70,13 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (s.rebuilding || !rect || !rect->gameObject()) return;
     RectTransform* root = rect;
     for (;;) {
-        auto* parent = dynamic_cast<RectTransform*>(root->parent());
+        auto* parent = RectTransform::Cast(root->parent());
         if (!parent || !parent->layoutParts().HasEnabledGroup()) break;
         root = parent;
     }
     if (!root->layoutParts().HasEnabledController()) {
         // A plain child of a layout root (its size feeds the parent's group).
-        auto* parent = dynamic_cast<RectTransform*>(root->parent());
+        auto* parent = RectTransform::Cast(root->parent());
         if (!parent || !parent->layoutParts().HasEnabledController()) return;
         root = parent;
     }

@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <typeinfo>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -8,12 +10,16 @@
 
 namespace engine::ui {
 
-namespace {
-const RectTransform* AsRect(const Transform* t) { return dynamic_cast<const RectTransform*>(t); }
-}  // namespace
+RectTransform* RectTransform::Cast(Transform* t) {
+    if (!t) return nullptr;
+    if (typeid(*t) == typeid(RectTransform)) return static_cast<RectTransform*>(t);
+    return dynamic_cast<RectTransform*>(t);
+}
+
+const RectTransform* RectTransform::Cast(const Transform* t) { return Cast(const_cast<Transform*>(t)); }
 
 Rect RectTransform::parentRect() const {
-    const RectTransform* p = gameObject() ? AsRect(parent()) : nullptr;
+    const RectTransform* p = gameObject() ? Cast(parent()) : nullptr;
     return p ? p->rect() : Rect();
 }
 
@@ -49,10 +55,18 @@ void RectTransform::Sync() const {
     synced_ = true;
 }
 
+void RectTransform::SyncIfMoved() const {
+    if (synced_) {
+        const Vector3& local = localPosition();
+        if (local.x == lastLocal_.x && local.y == lastLocal_.y) return;
+    }
+    Sync();
+}
+
 void RectTransform::UpdateChildren() {
     int n = childCount();
     for (int i = 0; i < n; ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->Changed(true);
+        if (auto* child = Cast(GetChild(i))) child->Changed(true);
     }
 }
 
@@ -104,7 +118,7 @@ void RectTransform::SetAnchorMax(const Vector2& value) { SetAnchors(anchorMin_, 
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
     if (min == anchorMin_ && max == anchorMax_) return;
-    Sync();
+    SyncIfMoved();
     anchorMin_ = min;
     anchorMax_ = max;
     Changed(true);
@@ -112,7 +126,7 @@ void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
 
 void RectTransform::SetPivot(const Vector2& value) {
     if (value == pivot_) return;
-    Sync();
+    SyncIfMoved();
     pivot_ = value;
     // The pivot moves the rectangle around its own origin: children follow.
     sizeKnown_ = false;
@@ -121,7 +135,7 @@ void RectTransform::SetPivot(const Vector2& value) {
 
 void RectTransform::SetSizeDelta(const Vector2& value) {
     if (value == sizeDelta_) return;
-    Sync();
+    SyncIfMoved();
     sizeDelta_ = value;
     Changed(true);
 }
@@ -183,7 +197,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     bool end = edge == Edge::Top || edge == Edge::Right;
     float anchorValue = end ? 1.0f : 0.0f;
-    Sync();
+    SyncIfMoved();
     anchorMin_[axis] = anchorValue;
     anchorMax_[axis] = anchorValue;
     sizeDelta_[axis] = size;

@@ -94,6 +94,10 @@ public:
     // rectangle, then the children's.
     void ForceUpdateRectTransforms();
 
+    // `t` as a RectTransform, or nullptr (fast for exact RectTransforms).
+    static RectTransform* Cast(Transform* t);
+    static const RectTransform* Cast(const Transform* t);
+
     // The object's layout components (cached until the UI hierarchy changes).
     const LayoutParts& layoutParts() const;
 
@@ -108,6 +112,9 @@ private:
     Vector2 ComputeSize() const;
     // Reconciles anchoredPosition and the local position (see the class comment).
     void Sync() const;
+    // Sync, skipped when the local position was not written from outside (the start of
+    // a setter, whose own update syncs afterwards).
+    void SyncIfMoved() const;
     void Changed(bool sizeMayChange);
     void UpdateChildren();
 
