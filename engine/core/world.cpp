@@ -39,6 +39,7 @@ void World::ReleaseCurrent() {
 // --- Activation ---
 
 void World::UpdateActive(GameObject* go) {
+    if (go->tornDown_) return;  // its OnDisable/OnDestroy already ran; it is freed at the sweep
     bool parentActive = go->parent_ ? go->parent_->activeInHierarchy_ : (go->scene_ && go->scene_->loaded_);
     bool should = go->activeSelf_ && parentActive;
     if (should && !go->activeInHierarchy_) {
