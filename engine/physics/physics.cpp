@@ -86,7 +86,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
                                             int layerMask) {
     std::vector<RaycastHit> hits;
     float len = direction.Magnitude();
-    if (len < 1e-6f || !(maxDistance >= 0.0f)) return hits;
+    if (!(len >= 1e-6f) || !(maxDistance >= 0.0f)) return hits;
     Vector3 dir = direction / len;
     for (Collider* c : Candidates(layerMask)) {
         auto hit = shape3d::Raycast(c->WorldShape(), origin, dir, maxDistance);

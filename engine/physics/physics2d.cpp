@@ -119,7 +119,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(const Vector2& origin, const Vec
                                                 int layerMask) {
     std::vector<RaycastHit2D> hits;
     float len = direction.Magnitude();
-    if (len < 1e-6f || !(distance >= 0.0f)) return hits;
+    if (!(len >= 1e-6f) || !(distance >= 0.0f)) return hits;
     Vector2 dir = direction / len;
     for (Collider2D* c : Candidates(layerMask)) {
         auto hit = shape2d::Raycast(c->WorldShape(), origin, dir, distance);

@@ -67,6 +67,8 @@ TEST(Physics2DRaycast, HitsTheNearestColliderAlongTheRay) {
         {"upwards", {2.0f, 1.0f}, {0.0f, 1.0f}, inf, LayerMask::kAllLayers, "Above", 1.5f, {0.0f, -1.0f}},
         {"missing everything", {0.0f, -2.0f}, {1.0f, 0.0f}, inf, LayerMask::kAllLayers, "none", 0.0f, {}},
         {"zero direction", {0.0f, 0.0f}, {0.0f, 0.0f}, inf, LayerMask::kAllLayers, "none", 0.0f, {}},
+        {"direction not a number", {0.0f, 0.0f}, {std::nanf(""), 0.0f}, inf, LayerMask::kAllLayers, "none", 0.0f, {}},
+        {"negative distance", {0.0f, 0.0f}, {1.0f, 0.0f}, -1.0f, LayerMask::kAllLayers, "none", 0.0f, {}},
         {"starting inside", {2.0f, 0.2f}, {1.0f, 0.0f}, inf, LayerMask::kAllLayers, "Near", 0.0f, {-1.0f, 0.0f}},
         {"circle hit on its side", {5.0f, 3.0f}, {0.0f, -1.0f}, inf, 1 << 3, "Middle", 2.5f, {0.0f, 1.0f}},
     };
