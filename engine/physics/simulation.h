@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -139,9 +140,15 @@ public:
     }
 
     void Step(float dt, const PhysicsWorld& world) {
-        Integrate(dt, world);
-        std::vector<Item> items = Gather();
-        Resolve(items);
+        // A body never moves more than half its own thickness between two pushes, so it
+        // cannot pass through what it lands on.
+        int substeps = Substeps(dt, world);
+        std::vector<Item> items;
+        for (int i = 0; i < substeps; ++i) {
+            Integrate(dt / static_cast<float>(substeps), world);
+            items = Gather();
+            Resolve(items);
+        }
         std::map<Key, Contact> current = Detect(items);
 
         struct Report {
@@ -229,6 +236,32 @@ private:
         int x = a->GetInstanceID();
         int y = b->GetInstanceID();
         return x < y ? Key{x, y} : Key{y, x};
+    }
+
+    static constexpr int kMaxSubsteps = 8;
+
+    int Substeps(float dt, const PhysicsWorld& world) const {
+        if (bodies_.empty()) return 1;
+        // Half the thinnest side of each moving body's solid colliders.
+        std::unordered_map<const BodyT*, float> thinnest;
+        for (ColliderT* c : colliders_) {
+            if (c->isTrigger) continue;
+            BodyT* body = BodyOf(c);
+            if (!body || !body->isSimulating() || !Traits::IsMovable(*body)) continue;
+            float half = Traits::SmallestHalfSize(Traits::BoundsOf(c->WorldShape()));
+            auto [it, added] = thinnest.emplace(body, half);
+            if (!added) it->second = std::min(it->second, half);
+        }
+        int substeps = 1;
+        for (const auto& [body, half] : thinnest) {
+            VecT v = body->velocity;
+            if (Traits::IsDynamic(*body)) v = v + Traits::Gravity(*body, world) * dt;
+            float move = std::sqrt(Traits::Dot(v, v)) * dt;
+            float allowed = 0.5f * half;
+            if (!(allowed > 1e-4f) || !(move > allowed)) continue;
+            substeps = std::max(substeps, static_cast<int>(std::min(std::ceil(move / allowed), 1.0f * kMaxSubsteps)));
+        }
+        return substeps;
     }
 
     void Integrate(float dt, const PhysicsWorld& world) {

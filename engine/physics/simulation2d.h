@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -18,6 +20,7 @@ struct Traits2D {
 
     static Box BoundsOf(const Shape& s) { return shape2d::BoundsOf(s); }
     static bool BoxesOverlap(const Box& a, const Box& b, float margin) { return a.Overlaps(b, margin); }
+    static float SmallestHalfSize(const Box& b) { return 0.5f * std::min(b.max.x - b.min.x, b.max.y - b.min.y); }
     static Penetration2D Penetrate(const Shape& a, const Shape& b) { return shape2d::Penetrate(a, b); }
     static float Dot(const Vec& a, const Vec& b) { return Vector2::Dot(a, b); }
     static bool IsDynamic(const Body& b) { return b.bodyType == RigidbodyType2D::Dynamic; }

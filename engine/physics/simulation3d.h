@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
@@ -18,6 +20,7 @@ struct Traits3D {
 
     static Box BoundsOf(const Shape& s) { return shape3d::BoundsOf(s); }
     static bool BoxesOverlap(const Box& a, const Box& b, float margin);
+    static float SmallestHalfSize(const Box& b) { return std::min({b.extents.x, b.extents.y, b.extents.z}); }
     static Penetration3D Penetrate(const Shape& a, const Shape& b) { return shape3d::Penetrate(a, b); }
     static float Dot(const Vec& a, const Vec& b) { return Vector3::Dot(a, b); }
     static bool IsDynamic(const Body& b) { return !b.isKinematic; }

@@ -133,6 +133,32 @@ TEST(Rigidbody2D, ADisabledBodyStaysWhereItIsAndItsCollidersStillMeetTriggers) {
     EXPECT_LT(PositionOf(crate).y, 0.0f) << "falls once enabled";
 }
 
+TEST(Rigidbody2D, AFastBodyDoesNotPassThroughThinGround) {
+    struct Case {
+        const char* name;
+        float speed;
+        float groundThickness;
+    };
+    const std::vector<Case> cases = {
+        {"fast onto thin ground", 60.0f, 0.05f},
+        {"very fast onto a plank", 150.0f, 0.2f},
+        {"slow onto thin ground", 2.0f, 0.05f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::Harness h;
+        MakeGround({0.0f, -c.groundThickness * 0.5f}, {10.0f, c.groundThickness});
+        auto* ball = GameObject::Create("Ball");
+        ball->transform()->SetPosition({0.0f, 3.0f, 0.0f});
+        ball->AddComponent<CircleCollider2D>()->radius = 0.25f;
+        auto* recorder = ball->AddComponent<ContactRecorder>();
+        ball->AddComponent<Rigidbody2D>()->velocity = {0.0f, -c.speed};
+        for (int i = 0; i < 150; ++i) h.StepFrame(kFrame);
+        EXPECT_NEAR(PositionOf(ball).y, 0.25f, 0.01f) << "resting on top";
+        EXPECT_EQ(recorder->Take().front(), "CollisionEnter:Ground");
+    }
+}
+
 TEST(Rigidbody2D, DragSlowsTheBodyDown) {
     testing::Harness h;
     Physics2D::SetGravity({0.0f, 0.0f});
