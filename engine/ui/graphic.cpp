@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_pose.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine::ui {
@@ -95,10 +96,11 @@ void Graphic::DrawMesh(render::Renderer& renderer, const Color& multiply) {
     const auto& verts = vh.vertices();
     std::vector<render::Vertex> out;
     out.reserve(vh.indices().size());
+    UiPose pose = UiPose::Of(transform());
     for (int i : vh.indices()) {
         if (i < 0 || i >= static_cast<int>(verts.size())) continue;
         const UIVertex& v = verts[static_cast<std::size_t>(i)];
-        Vector3 world = transform()->TransformPoint(v.position);
+        Vector3 world = pose.Point(v.position);
         Color c = Color(v.color) * multiply;
         out.push_back(render::Vertex{Vector2(world.x, world.y), c});
     }

@@ -10,15 +10,17 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/ui_pose.h"
 
 namespace engine::ui {
 
 namespace {
 Rect WorldBounds(const Transform* t, const Rect& local) {
-    Vector3 a = t->TransformPoint(Vector3(local.x, local.y, 0.0f));
-    Vector3 b = t->TransformPoint(Vector3(local.x + local.width, local.y + local.height, 0.0f));
-    Vector3 c = t->TransformPoint(Vector3(local.x, local.y + local.height, 0.0f));
-    Vector3 d = t->TransformPoint(Vector3(local.x + local.width, local.y, 0.0f));
+    UiPose pose = UiPose::Of(t);
+    Vector3 a = pose.Point(Vector3(local.x, local.y, 0.0f));
+    Vector3 b = pose.Point(Vector3(local.x + local.width, local.y + local.height, 0.0f));
+    Vector3 c = pose.Point(Vector3(local.x, local.y + local.height, 0.0f));
+    Vector3 d = pose.Point(Vector3(local.x + local.width, local.y, 0.0f));
     float x0 = std::min({a.x, b.x, c.x, d.x}), x1 = std::max({a.x, b.x, c.x, d.x});
     float y0 = std::min({a.y, b.y, c.y, d.y}), y1 = std::max({a.y, b.y, c.y, d.y});
     return Rect::MinMaxRect(x0, y0, x1, y1);

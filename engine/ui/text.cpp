@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/host/player.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/outline.h"
+#include "engine/ui/ui_pose.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/utf8.h"
 
@@ -151,20 +153,33 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
 
 void Text::Draw(render::Renderer& renderer, float alpha) {
     const TextGenerator& l = layout();
-    Vector3 scale = transform()->lossyScale();
+    UiPose pose = UiPose::Of(transform());
     Color multiply = tintColor();
     multiply.a *= alpha;
-    for (const TextDrawRun& run : l.runs) {
-        if (run.text.empty()) continue;
-        Vector3 p = transform()->TransformPoint(Vector3(run.baseline.x, run.baseline.y, 0.0f));
-        render::TextDraw d;
-        d.text = run.text;
-        d.fontSize = run.size * scale.y;
-        d.style = run.style;
-        d.color = run.color * multiply;
-        d.baseline = Vector2(p.x, p.y);
-        renderer.DrawText(d);
+    const Outline* outline = GetComponent<Outline>();
+    if (outline && !outline->isActiveAndEnabled()) outline = nullptr;
+    auto drawRuns = [&](Vector2 offset, const Color* only) {
+        for (const TextDrawRun& run : l.runs) {
+            if (run.text.empty()) continue;
+            Vector3 p = pose.Point(Vector3(run.baseline.x, run.baseline.y, 0.0f));
+            render::TextDraw d;
+            d.text = run.text;
+            d.fontSize = run.size * pose.scale.y;
+            d.style = run.style;
+            d.color = only ? *only : run.color * multiply;
+            d.baseline = Vector2(p.x + offset.x, p.y + offset.y);
+            renderer.DrawText(d);
+        }
+    };
+    if (outline) {
+        // The outline colour drawn at the four diagonal offsets, then the text over it.
+        Color c = outline->effectColor;
+        c.a *= multiply.a;
+        Vector2 e = outline->effectDistance * pose.scale.x;
+        const Vector2 offsets[4] = {{e.x, e.y}, {-e.x, e.y}, {e.x, -e.y}, {-e.x, -e.y}};
+        for (const Vector2& o : offsets) drawRuns(o, &c);
     }
+    drawRuns(Vector2::Zero(), nullptr);
 }
 
 std::string ToString(Text::HorizontalWrapMode value) {

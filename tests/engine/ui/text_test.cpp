@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/null/null_renderer.h"
+#include "engine/ui/outline.h"
 #include "ui_test_scene.h"
 
 namespace engine::ui {
@@ -102,6 +103,14 @@ TEST(Text, DrawsRichRunsThroughTheRenderer) {
     text->supportRichText = false;
     s.harness.StepFrame();
     EXPECT_EQ(renderer->frameTexts(), (std::vector<std::string>{"Say <color=red>hi</color>!"}));
+    // An outline draws the text four more times under it.
+    auto* outline = rt->gameObject()->AddComponent<Outline>();
+    outline->effectColor = Color::Yellow();
+    s.harness.StepFrame();
+    EXPECT_EQ(renderer->frameTexts().size(), 5u);
+    outline->SetEnabled(false);
+    s.harness.StepFrame();
+    EXPECT_EQ(renderer->frameTexts().size(), 1u);
 }
 
 }  // namespace
