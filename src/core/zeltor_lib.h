@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "src/core/app_settings.h"
+
+class EventManager;
+namespace engine::net {
+class WebRequest;
+}
+namespace ZeltorKorvo::Models {
+struct GeneralScore;
+}
+namespace ZeltorKorvo::Web {
+class WebAPI;
+class WebService;
+}  // namespace ZeltorKorvo::Web
+namespace ZeltorKorvo::UI {
+class WindowManager;
+class LoadingWidget;
+struct UIDatabase;
+}  // namespace ZeltorKorvo::UI
+
+namespace ZeltorKorvo {
+
+class AssetDatabase;
+class AudioDatabase;
+class AudioManager;
+class CoCreationService;
+class Persistence;
+class PopupManager;
+class User;
+class ZeltorLibLifeCycle;
+
+// The static service hub of the window UI: one component on the first scene's hub
+// object (with WebAPI), kept across scene loads. It creates the services once, when it
+// wakes, and publishes them in its static members; they live until the player that
+// made them shuts down, when every static member is cleared.
+class ZeltorLib : public engine::Component {
+public:
+    // --- Static services (set once, at the first hub's wake) ---
+    static inline ZeltorLib* Instance = nullptr;
+    static inline UI::WindowManager* WindowManager = nullptr;
+    static inline Web::WebService* Service = nullptr;
+    static inline ZeltorKorvo::AssetDatabase* AssetDatabase = nullptr;
+    static inline ZeltorKorvo::AudioDatabase* AudioDatabase = nullptr;
+    static inline ZeltorKorvo::AudioManager* AudioManager = nullptr;
+    static inline ::EventManager* Events = nullptr;
+    static inline ZeltorKorvo::Persistence* Persistence = nullptr;
+    static inline CoCreationService* CoCreation = nullptr;
+    static inline ZeltorKorvo::User* User = nullptr;
+    static inline Web::WebAPI* WebAPI = nullptr;
+    static inline ZeltorKorvo::PopupManager* Popups = nullptr;
+
+    // --- Set in the scene ---
+    Web::AppSettings appSettings;
+    engine::Ref<ZeltorLibLifeCycle> zeltorLibLifeCycle;
+    bool debugLogEnabled = true;
+    // The deployment's guest account, handed to the session service at wake (never logged).
+    std::string guestUsername;
+    std::string guestPassword;
+
+    // --- The current scene's, replaced on every scene load ---
+    std::shared_ptr<UI::UIDatabase> uiDatabase;
+    engine::Ref<UI::LoadingWidget> loadingWidget;
+
+    ZeltorLib();
+    ~ZeltorLib() override;
+
+    static UI::UIDatabase* UIDatabase();
+    static Web::AppSettings* AppSettings();
+    static UI::LoadingWidget* LoadingWidget();
+
+    void Awake() override;
+    void Update() override;
+
+    void OnUIDatabaseReady(std::shared_ptr<UI::UIDatabase> database);
+    static void GetLoadingWidgetFromUIDatabase(const UI::UIDatabase& database);
+    // The end of every game: the leaderboard, and the completion popup for an assigned
+    // resource with a positive score.
+    void ShowLeaderboard(const Models::GeneralScore& generalScore, std::function<void()> ShowStartScene,
+                         std::function<void()> ShowGameList);
+    void ExitGame();
+    void ShowGamelist();
+    void ShowUserSettings();
+    void OpenLoginWindow();
+    void OpenRegistrationWindow();
+    void Logout();
+    // The web layer's handler for failed requests that came without an error callback.
+    // `www` may be null.
+    void DefaultError(engine::net::WebRequest* www);
+    void DefaultError(const std::string* errorText);
+    void InitWebGL(const std::function<void()>& callback) {
+        if (callback) callback();
+    }
+    void EnableKeyboard(const std::string&) {}
+
+private:
+    struct Owned;
+    static void ResetStatics();
+    static inline Owned* owned_ = nullptr;
+};
+
+}  // namespace ZeltorKorvo
