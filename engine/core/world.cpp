@@ -166,8 +166,9 @@ void World::ResumeActivation() {
 
 void World::RunStarts() {
     while (!pendingStarts_.empty()) {
-        auto batch = std::move(pendingStarts_);
-        pendingStarts_.clear();
+        std::vector<Ref<Component>> batch;
+        batch.swap(startBatch_);
+        batch.swap(pendingStarts_);  // pendingStarts_ takes the spare capacity
         for (auto& ref : batch) {
             Component* c = ref.Get();
             if (!c) continue;
@@ -177,6 +178,8 @@ void World::RunStarts() {
             if (c->traits_->hasStart) c->Start();
             if (c->live_) lists_.Add(c);
         }
+        batch.clear();
+        if (startBatch_.capacity() < batch.capacity()) startBatch_.swap(batch);
     }
 }
 
@@ -256,11 +259,13 @@ void World::QueueDestroy(Object* object, float delay) {
 
 void World::ApplyDestroys() {
     for (int round = 0; round < kMaxDestroyRounds && !destroyQueue_.empty(); ++round) {
-        auto batch = std::move(destroyQueue_);
-        destroyQueue_.clear();
+        std::vector<Ref<Object>> batch;
+        batch.swap(destroyBatch_);
+        batch.swap(destroyQueue_);  // the queue takes the spare capacity
         // Callbacks first for the whole batch, then each sibling list is swept once, so
         // destroying many children of one parent stays linear.
         std::vector<Ref<GameObject>> removals;
+        removals.swap(removals_);
         for (auto& ref : batch) {
             Object* o = ref.Get();
             if (!o) continue;
@@ -276,6 +281,10 @@ void World::ApplyDestroys() {
         for (auto& ref : removals) {
             if (GameObject* go = ref.Get()) SweepSiblings(go);
         }
+        removals.clear();
+        removals_.swap(removals);
+        batch.clear();
+        if (destroyBatch_.capacity() < batch.capacity()) destroyBatch_.swap(batch);
     }
 }
 
@@ -285,10 +294,12 @@ void World::SweepSiblings(GameObject* go) {
     if (!list) return;
     auto firstDead = std::stable_partition(list->begin(), list->end(),
                                            [](const std::unique_ptr<GameObject>& g) { return !g->tornDown_; });
-    std::vector<std::unique_ptr<GameObject>> dead(std::make_move_iterator(firstDead),
-                                                  std::make_move_iterator(list->end()));
+    std::vector<std::unique_ptr<GameObject>> dead;
+    dead.swap(sweepScratch_);
+    dead.assign(std::make_move_iterator(firstDead), std::make_move_iterator(list->end()));
     list->erase(firstDead, list->end());
-    dead.clear();
+    dead.clear();  // frees them
+    sweepScratch_.swap(dead);
     if (parent) {
         for (std::size_t i = 0; i < parent->components_.size(); ++i) {
             Component* c = parent->components_[i].get();

@@ -146,6 +146,11 @@ private:
     detail::BehaviourLists lists_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Object>> destroyQueue_;
+    // Spare vectors reused frame after frame, so busy frames do not reallocate.
+    std::vector<Ref<Component>> startBatch_;
+    std::vector<Ref<Object>> destroyBatch_;
+    std::vector<Ref<GameObject>> removals_;
+    std::vector<std::unique_ptr<GameObject>> sweepScratch_;
     struct DelayedDestroy {
         Ref<Object> object;
         float due = 0.0f;
