@@ -33,7 +33,10 @@ RendererCreation CreateRenderer(std::string_view name, const RendererOptions& op
     }
     if (!maker) {
         std::string known;
-        for (const auto& n : RendererBackendNames()) known += (known.empty() ? "" : ", ") + n;
+        for (const auto& n : RendererBackendNames()) {
+            if (!known.empty()) known += ", ";
+            known += n;
+        }
         result.error = "unknown renderer backend \"" + std::string(name) + "\" (known: " + known + ")";
         return result;
     }

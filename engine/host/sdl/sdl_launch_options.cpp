@@ -19,7 +19,10 @@ bool OneOf(const std::string& value, const char* const (&allowed)[N]) {
 template <std::size_t N>
 std::string List(const char* const (&allowed)[N]) {
     std::string out;
-    for (const char* a : allowed) out += (out.empty() ? "" : "|") + std::string(a);
+    for (const char* a : allowed) {
+        if (!out.empty()) out += '|';
+        out += a;
+    }
     return out;
 }
 
