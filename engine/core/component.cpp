@@ -93,7 +93,7 @@ void Component::StopRoutine(RoutineHandle handle) {
     if (!handle.valid()) return;
     for (detail::RoutineTask* t : routines_) {
         if (t->id == handle.id()) {
-            t->scheduler->Stop(handle);
+            t->scheduler->StopTask(t);
             return;
         }
     }

@@ -30,6 +30,9 @@ public:
     // The object, or nullptr once it is destroyed (or was never set).
     Object* GetObject() const { return life_ ? life_->object : nullptr; }
     bool alive() const { return life_ && life_->object; }
+    // Stable per object, also after it died (== compares the live objects instead, so all
+    // dead Refs are equal); a key for maps of Refs.
+    const void* identity() const { return life_; }
 
 protected:
     RefBase() = default;

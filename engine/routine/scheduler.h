@@ -62,6 +62,7 @@ public:
 private:
     friend class Player;
     friend class World;
+    friend class Component;
     void Resume(detail::RoutineTask* task);
     void Finish(detail::RoutineTask* task);
     void Compact();
