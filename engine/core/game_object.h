@@ -24,9 +24,10 @@ public:
     int layer = 0;
 
     // Creates an active object with a TTransform (Transform or a subclass, e.g.
-    // GameObject::Create<ui::RectTransform>("Panel", canvas)), as a child of `parent`
-    // (world pose of the parent kept as local identity) or as a root of the active scene.
-    // Returns nullptr (with an error) when no player is running.
+    // GameObject::Create<ui::RectTransform>("Panel", canvas)), as the last child of
+    // `parent` (identity local pose) or as a root of the active scene. Awake/OnEnable of
+    // what is added later run at once, unless a scene builder, prefab factory or copy is
+    // in progress. Returns nullptr (with an error) when no player is running.
     template <class TTransform = Transform>
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
 
