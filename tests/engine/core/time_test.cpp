@@ -74,3 +74,25 @@ TEST(Time, ResetWhenThePlayerShutsDown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TimeFixed, AHitchRunsAtMostMaximumDeltaTimeOfFixedSteps) {
+    engine::testing::Harness h;
+    struct Fixed : engine::Component {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto* f = engine::GameObject::Create("f")->AddComponent<Fixed>();
+    engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
+    engine::Time::SetMaximumDeltaTime(1.0f / 12.0f);
+    h.StepFrame(2.0f);
+    EXPECT_GE(f->steps, 4);
+    EXPECT_LE(f->steps, 5);  // 1/12 s of game time in 1/60 s steps (float rounding may drop the last)
+    int before = f->steps;
+    h.StepFrame(1.0f / 60.0f);
+    EXPECT_GE(f->steps - before, 1);
+    EXPECT_LE(f->steps - before, 2);
+}
+
+}  // namespace
