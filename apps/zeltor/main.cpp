@@ -24,9 +24,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     return engine::host::SdlDesktopHost::Run(*options, [&] {
-        engine::Log::Info("zeltor: environment " + options->env +
-                          (options->baseUrl.empty() ? std::string() : " at " + options->baseUrl) +
-                          (options->settingsFile.empty() ? std::string() : ", settings from " + options->settingsFile));
+        std::string started = "zeltor: environment " + options->env;
+        if (!options->baseUrl.empty()) started += " at " + options->baseUrl;
+        if (!options->settingsFile.empty()) started += ", settings from " + options->settingsFile;
+        if (!options->link.empty()) started += ", link " + options->link;
+        if (!options->ui.empty()) started += ", ui " + options->ui;
+        engine::Log::Info(started);
         zeltor::demo::Register();
         auto* player = engine::Player::Current();
         return player && player->LoadSceneNow(zeltor::demo::kSceneName);
