@@ -175,3 +175,34 @@ TEST_F(SceneLoading, DuplicateSingletonDestroysItselfInAwake) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneTeardown, OnDestroyMayCreateAndDestroyObjects) {
+    engine::testing::Harness h;
+    struct Messy : engine::Component {
+        engine::Ref<engine::GameObject> other;
+        void OnDestroy() override {
+            engine::GameObject::Create("made while leaving");
+            if (other) Destroy(other.Get());
+        }
+    };
+    engine::SceneManager::RegisterScene("A", [](engine::Scene&) {
+        auto* m = engine::GameObject::Create("m")->AddComponent<Messy>();
+        m->other = engine::GameObject::Create("other");
+        engine::GameObject* keep = engine::GameObject::Create("kept");
+        engine::Object::KeepAcrossScenes(keep);
+        keep->AddComponent<Messy>()->other = m->other;
+    });
+    engine::SceneManager::RegisterScene("B", [](engine::Scene&) { engine::GameObject::Create("b"); });
+    ASSERT_TRUE(h.player().LoadSceneNow("A"));
+    engine::SceneManager::LoadScene("B");
+    h.StepFrame();
+    EXPECT_EQ(engine::GameObject::Find("made while leaving"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("other"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("kept"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("b"), nullptr);
+    h.Shutdown();  // the kept one leaves now; its OnDestroy runs without a crash
+}
+
+}  // namespace
