@@ -1,0 +1,368 @@
+// How GET and POST failures are handled: the error-text table, offline, time-out, the
+// shared failure flag, cancel; PUT and PATCH outcomes.
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/core/time.h"
+#include "tests/src/web/web_test_support.h"
+
+namespace {
+
+using engine::LogLevel;
+using engine::net::WebRequest;
+using ZeltorKorvo::Web::PostData;
+
+// The callbacks one request received, with the frame each arrived in.
+struct Outcome {
+    int successes = 0;
+    int errors = 0;
+    int errorFrame = -1;
+    std::string errorText;
+    std::string url;
+    ZeltorKorvo::Web::RequestCallback Success() {
+        return [this](WebRequest&) { ++successes; };
+    }
+    ZeltorKorvo::Web::RequestCallback Error() {
+        return [this](WebRequest& r) {
+            ++errors;
+            errorFrame = engine::Time::frameCount();
+            errorText = r.Error();
+            url = r.Url();
+        };
+    }
+    bool Finished() const { return successes + errors > 0; }
+};
+
+class WebApiFailureTest : public webtest::WebTest {
+protected:
+    // The service keeps requests to the path waiting until released.
+    void Hold(const std::string& path) {
+        zeltor::service::FaultRule rule;
+        rule.path = path;
+        rule.hold = true;
+        server.faults().Add(rule);
+    }
+    void Drop(const std::string& path) {
+        zeltor::service::FaultRule rule;
+        rule.path = path;
+        rule.drop = true;
+        server.faults().Add(rule);
+    }
+
+    // A closed loopback port: connections are refused.
+    static std::string ClosedAddress() {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        socklen_t length = sizeof(address);
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        close(fd);
+        return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    }
+};
+
+struct StatusCase {
+    const char* name;
+    int status;
+    const char* errorText;
+    bool popup;
+    bool logout;
+};
+
+class WebApiStatusRows : public WebApiFailureTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(WebApiStatusRows, MapsTheErrorText) {
+    const StatusCase& c = GetParam();
+    harness.ExpectLog(LogLevel::Error, c.errorText);
+    int popups = 0;
+    int logouts = 0;
+    int logoutFrame = -1;
+    api->hooks.onBadRequest = [&] { ++popups; };
+    api->hooks.onForbidden = [&] {
+        ++logouts;
+        logoutFrame = engine::Time::frameCount();
+        service->Logout();
+    };
+    proxy.Reply("api/users_info/", c.status, R"({"detail":"no"})");
+    Outcome outcome;
+    api->Request("api/users_info/", std::nullopt, api->CreateRequestHeader(), outcome.Success(), outcome.Error());
+    ASSERT_TRUE(Pump([&] { return outcome.Finished(); }));
+    EXPECT_EQ(outcome.successes, 0);
+    EXPECT_EQ(outcome.errors, 1);
+    EXPECT_EQ(outcome.errorText, c.errorText);
+    EXPECT_EQ(outcome.url, proxy.baseUrl() + "api/users_info/");
+    EXPECT_FALSE(api->isOffline);
+    EXPECT_EQ(popups, c.popup ? 1 : 0);
+    EXPECT_EQ(logouts, c.logout ? 1 : 0);
+    if (c.logout) {
+        // The error callback comes one frame after the logout.
+        EXPECT_EQ(outcome.errorFrame, logoutFrame + 1);
+        EXPECT_TRUE(harness.LogContains(LogLevel::Info, "NOW LOGGED OUT"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WebApiStatusRows,
+                         ::testing::Values(StatusCase{"NotFound", 404, "404 Not Found", false, false},
+                                           StatusCase{"BadRequest", 400, "400 Bad Request", true, false},
+                                           StatusCase{"Forbidden", 403, "403 Forbidden", false, true},
+                                           StatusCase{"ServerError", 500, "500 Internal Server Error", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebApiFailureTest, RefusedConnectionGoesOfflineWithoutCallbacks) {
+    harness.ExpectLog(LogLevel::Error, "Cannot connect to destination host");
+    api->url = ClosedAddress();
+    int offlineEvents = 0;
+    api->OnIsOffline.Add([&] { ++offlineEvents; });
+    Outcome outcome;
+    api->Request("api/users_info/", std::nullopt, api->CreateRequestHeader(), outcome.Success(), outcome.Error());
+    ASSERT_TRUE(Pump([&] { return offlineEvents > 0; }));
+    harness.StepFrames(3);
+    EXPECT_TRUE(api->isOffline);
+    EXPECT_EQ(offlineEvents, 1);
+    EXPECT_EQ(outcome.successes + outcome.errors, 0);
+}
+
+TEST_F(WebApiFailureTest, UnknownHostGoesOffline) {
+    harness.ExpectLog(LogLevel::Error, "Cannot resolve destination host");
+    api->url = "http://no-such-host.invalid/";
+    int offlineEvents = 0;
+    api->OnIsOffline.Add([&] { ++offlineEvents; });
+    Outcome outcome;
+    api->GetUserInfo({}, outcome.Error());
+    ASSERT_TRUE(Pump([&] { return offlineEvents > 0; }, 600));
+    EXPECT_TRUE(api->isOffline);
+    EXPECT_EQ(outcome.errors, 0);
+}
+
+TEST_F(WebApiFailureTest, OtherTransportFailureCallsTheErrorCallback) {
+    // The service closes the connection without a reply.
+    api->url = server.baseUrl();
+    Drop("api/users_info/");
+    Outcome outcome;
+    api->GetUserInfo([](const auto&) {}, outcome.Error());
+    ASSERT_TRUE(Pump([&] { return outcome.Finished(); }));
+    EXPECT_EQ(outcome.errors, 1);
+    EXPECT_FALSE(outcome.errorText.empty());
+    EXPECT_NE(outcome.errorText, engine::net::kCannotConnectHost);
+    EXPECT_FALSE(api->isOffline);
+    harness.ExpectLog(LogLevel::Error, outcome.errorText);
+}
+
+TEST_F(WebApiFailureTest, WithoutErrorCallbackTheGenericOneRuns) {
+    harness.ExpectLog(LogLevel::Error, "404 Not Found");
+    Outcome generic;
+    service->SetGenericErrorCallback(generic.Error());
+    proxy.Reply("api/pages_read/", 404, "{}");
+    api->GetPagesRead({});
+    ASSERT_TRUE(Pump([&] { return generic.Finished(); }));
+    EXPECT_EQ(generic.errorText, "404 Not Found");
+}
+
+TEST_F(WebApiFailureTest, TimesOutAfterThirtySecondsOfScaledTime) {
+    harness.ExpectLog(LogLevel::Error, "Too long to connect to internet -- Timed out");
+    api->url = server.baseUrl();
+    Hold("api/users_info/");
+    Outcome outcome;
+    api->GetUserInfo([](const auto&) {}, outcome.Error());
+    ASSERT_TRUE(WaitHeld("api/users_info/"));
+    const auto checks = [&] { return harness.LogCount(LogLevel::Info, "Internet reachable"); };
+
+    // Paused: no game time passes, so nothing happens however many frames run.
+    engine::Time::SetTimeScale(0.0f);
+    harness.StepSeconds(60.0f);
+    EXPECT_EQ(outcome.errors, 0);
+    EXPECT_EQ(checks(), 0) << "the timer never got above 0";
+    engine::Time::SetTimeScale(1.0f);
+
+    harness.StepSeconds(29.5f);
+    EXPECT_EQ(outcome.errors, 0);
+    EXPECT_EQ(checks(), 6) << "after 0, 5, 10, 15, 20 and 25 seconds";
+    ASSERT_TRUE(Pump([&] { return outcome.Finished(); }, 120));
+    EXPECT_EQ(checks(), 8) << "twice after 30 seconds";
+    EXPECT_EQ(outcome.errors, 1);
+    EXPECT_TRUE(api->downloadFailed);
+    server.faults().Release("api/users_info/");
+}
+
+TEST_F(WebApiFailureTest, AReachabilityLossDuringTheWaitSuppressesTheErrorCallback) {
+    harness.ExpectLog(LogLevel::Error, "Too long to connect to internet -- Timed out");
+    api->url = server.baseUrl();
+    Hold("api/users_info/");
+    Outcome outcome;
+    api->GetUserInfo([](const auto&) {}, outcome.Error());
+    ASSERT_TRUE(WaitHeld("api/users_info/"));
+    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
+    harness.StepSeconds(31.0f);
+    harness.StepFrames(2);
+    EXPECT_TRUE(api->isOffline);
+    EXPECT_EQ(outcome.errors, 0);
+    EXPECT_TRUE(harness.LogContains(LogLevel::Info, "Internet not reachable"));
+    server.faults().Release("api/users_info/");
+}
+
+TEST_F(WebApiFailureTest, OneTimeOutEndsEveryWaitingRequest) {
+    harness.ExpectLog(LogLevel::Error, "Too long to connect to internet -- Timed out");
+    api->url = server.baseUrl();
+    Hold("api/users_info/");
+    Hold("api/pages_read/");
+    Outcome first;
+    Outcome second;
+    api->GetUserInfo([](const auto&) {}, first.Error());
+    harness.StepSeconds(20.0f);
+    api->GetPagesRead([](const auto&) {}, second.Error());
+    ASSERT_TRUE(WaitHeld("api/pages_read/"));
+    harness.StepSeconds(10.5f);
+    harness.StepFrames(3);
+    EXPECT_EQ(first.errors, 1);
+    EXPECT_EQ(second.errors, 1) << "the second gives up with the first although its own timer is low";
+    EXPECT_EQ(first.errorFrame, second.errorFrame) << "both end in the same frame";
+    server.faults().Release("api/users_info/");
+    server.faults().Release("api/pages_read/");
+}
+
+TEST_F(WebApiFailureTest, ARequestStartedInBetweenClearsTheSharedFlag) {
+    harness.ExpectLog(LogLevel::Error, "Too long to connect to internet -- Timed out");
+    api->url = server.baseUrl();
+    Hold("api/users_info/");
+    Hold("api/pages_read/");
+    Hold("api/virtual_dollars/");
+    Outcome second;
+    int firstErrors = 0;
+    // The first request's error callback starts a third one, between the first giving up
+    // and the second looking at the shared flag.
+    api->GetUserInfo([](const auto&) {}, [&](WebRequest&) {
+        ++firstErrors;
+        api->GetVirtualDollars([](const auto&) {}, [](WebRequest&) {});
+    });
+    harness.StepSeconds(10.0f);
+    api->GetPagesRead([](const auto&) {}, second.Error());
+    ASSERT_TRUE(WaitHeld("api/pages_read/"));
+    harness.StepSeconds(20.6f);
+    harness.StepFrames(3);
+    EXPECT_EQ(firstErrors, 1);
+    EXPECT_FALSE(api->downloadFailed);
+    EXPECT_EQ(second.errors, 0) << "the flag was cleared, so the second keeps waiting";
+    server.faults().Release("api/users_info/");
+    server.faults().Release("api/pages_read/");
+    server.faults().Release("api/virtual_dollars/");
+}
+
+TEST_F(WebApiFailureTest, ForceOfflineKeepsTheFlagAndSkipsTheProbe) {
+    api->forceOffline = true;
+    bool got = false;
+    api->GetUserInfo([&](const auto&) { got = true; }, [](WebRequest&) {});
+    proxy.Reply("api/users_info/", 200, R"({"id":3})");
+    ASSERT_TRUE(Pump([&] { return got; }));
+    EXPECT_TRUE(api->isOffline) << "a success leaves the forced flag set";
+    int callbacks = 0;
+    EXPECT_TRUE(api->CheckIsOffline([&] { ++callbacks; }));
+    EXPECT_EQ(callbacks, 1);
+    proxy.Clear();
+    int probeCallbacks = 0;
+    api->StartRoutine(api->CheckInternetConnectionCoroutine([&] { ++probeCallbacks; }));
+    harness.StepFrames(3);
+    EXPECT_EQ(probeCallbacks, 1);
+    EXPECT_EQ(proxy.Count(), 0u) << "the probe sends nothing";
+}
+
+TEST_F(WebApiFailureTest, UsingVpnMakesTheCheckANoOp) {
+    api->usingVPN = true;
+    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
+    int callbacks = 0;
+    api->isOffline = true;
+    EXPECT_FALSE(api->CheckIsOffline([&] { ++callbacks; }));
+    EXPECT_TRUE(api->isOffline) << "left as it was";
+    api->isOffline = false;
+    EXPECT_FALSE(api->CheckIsOffline([&] { ++callbacks; }));
+    EXPECT_FALSE(api->isOffline);
+    EXPECT_EQ(callbacks, 0);
+}
+
+TEST_F(WebApiFailureTest, ReachabilityCheckFollowsTheDevice) {
+    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
+    int callbacks = 0;
+    EXPECT_TRUE(api->CheckIsOffline([&] { ++callbacks; }));
+    EXPECT_TRUE(api->isOffline);
+    EXPECT_EQ(callbacks, 1);
+    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
+    EXPECT_FALSE(api->CheckIsOffline([&] { ++callbacks; }));
+    EXPECT_FALSE(api->isOffline);
+    EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(WebApiFailureTest, ProbeFailureSetsTheSharedFlagAndOffline) {
+    api->url = ClosedAddress();
+    int callbacks = 0;
+    api->StartRoutine(api->CheckInternetConnectionCoroutine([&] { ++callbacks; }));
+    ASSERT_TRUE(Pump([&] { return callbacks > 0; }));
+    EXPECT_TRUE(api->isOffline);
+    EXPECT_TRUE(api->downloadFailed);
+    api->url = proxy.baseUrl();
+    proxy.Reply("", 200, "ok", "text/plain");
+    bool ended = false;
+    engine::Routine probe = api->CheckInternetConnectionCoroutine([&] { ended = true; });
+    api->StartRoutine(std::move(probe));
+    ASSERT_TRUE(Pump([&] { return !api->isOffline; }));
+    EXPECT_FALSE(ended) << "the callback runs only when offline";
+    EXPECT_EQ(proxy.Last().target, "");
+    EXPECT_EQ(proxy.Last().HeaderOr("Authorization"), "<absent>");
+}
+
+TEST_F(WebApiFailureTest, CancelledRequestCallsNeither) {
+    api->url = server.baseUrl();
+    Hold("api/users_info/");
+    Outcome outcome;
+    ZeltorKorvo::Web::RequestHandle handle =
+        api->Request("api/users_info/", std::nullopt, api->CreateRequestHeader(), outcome.Success(), outcome.Error());
+    ASSERT_TRUE(WaitHeld("api/users_info/"));
+    handle->Abort();
+    harness.StepSeconds(40.0f);
+    EXPECT_EQ(outcome.successes + outcome.errors, 0);
+    server.faults().Release("api/users_info/");
+}
+
+TEST_F(WebApiFailureTest, UnreadableReplySkipsTheSuccessCallback) {
+    harness.ExpectLog(LogLevel::Warning, "could not be read");
+    proxy.Reply("api/users_info/", 200, R"({"id": 3, "username": )");
+    bool got = false;
+    Outcome outcome;
+    api->GetUserInfo([&](const auto&) { got = true; }, outcome.Error());
+    ASSERT_TRUE(Pump([&] { return harness.LogContains(LogLevel::Warning, "could not be read"); }));
+    harness.StepFrames(2);
+    EXPECT_FALSE(got);
+    EXPECT_EQ(outcome.errors, 0);
+}
+
+TEST_F(WebApiFailureTest, PutAndPatchReportFailures) {
+    harness.ExpectLog(LogLevel::Error, "500 Internal Server Error");
+    proxy.Reply("api/v2/sparks_score/", 500, R"({"error":"boom"})");
+    int successes = 0;
+    Outcome outcome;
+    api->SparksScore(5, 50, [&] { ++successes; }, outcome.Error());
+    ASSERT_TRUE(Pump([&] { return outcome.Finished() || successes > 0; }));
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(outcome.errorText, "500 Internal Server Error");
+
+    proxy.Reply("api/v2/complete_assignment/8/", 200, "{}");
+    api->CompleteAssignemntV2(8, 5, [&] { ++successes; }, outcome.Error());
+    ASSERT_TRUE(Pump([&] { return successes > 0; }));
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(outcome.errors, 1);
+}
+
+TEST_F(WebApiFailureTest, PutTransportFailureReachesTheErrorCallback) {
+    harness.ExpectLog(LogLevel::Error, "Cannot connect to destination host");
+    api->url = ClosedAddress();
+    Outcome outcome;
+    api->SparksScore(5, 50, [] { FAIL() << "no success without a reply"; }, outcome.Error());
+    ASSERT_TRUE(Pump([&] { return outcome.Finished(); }));
+    EXPECT_EQ(outcome.errorText, engine::net::kCannotConnectHost);
+    EXPECT_FALSE(api->isOffline) << "PUT and PATCH leave the offline flag alone";
+}
+
+}  // namespace

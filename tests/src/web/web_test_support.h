@@ -1,0 +1,308 @@
+#pragma once
+
+// Shared pieces of the web client's tests: a recording loopback server that forwards to
+// the stand-in service, and a fixture that boots a player with the web client on it.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/net/player_hooks.h"
+#include "engine/net/reachability.h"
+#include "engine/net/request_pump.h"
+#include "engine/prefs/prefs.h"
+#include "engine/testing/harness.h"
+#include "engine/text/percent_encoding.h"
+#include "service/test_server.h"
+#include "src/data/persistence.h"
+#include "src/data/user.h"
+#include "src/data/web_settings.h"
+#include "src/web/web_api.h"
+#include "src/web/web_service.h"
+
+namespace webtest {
+
+struct SeenRequest {
+    std::string method;
+    // Path and query as sent, without the leading "/".
+    std::string target;
+    std::multimap<std::string, std::string> headers;
+    std::string body;
+
+    // The first header of that name (case ignored); nullopt when absent.
+    std::optional<std::string> Header(const std::string& name) const {
+        for (const auto& [key, value] : headers) {
+            if (key.size() != name.size()) continue;
+            bool same = true;
+            for (std::size_t i = 0; i < key.size(); ++i) {
+                if (std::tolower(static_cast<unsigned char>(key[i])) != std::tolower(static_cast<unsigned char>(name[i]))) {
+                    same = false;
+                    break;
+                }
+            }
+            if (same) return value;
+        }
+        return std::nullopt;
+    }
+    std::string HeaderOr(const std::string& name, const std::string& absent = "<absent>") const {
+        return Header(name).value_or(absent);
+    }
+};
+
+// A loopback HTTP server on its own thread that records every request and answers it
+// with the stand-in service's reply (or with a canned reply set for its path).
+class RecordingServer {
+public:
+    // Without a backend every request without a canned reply gets 404.
+    explicit RecordingServer(zeltor::service::TestServer* backend) : backend_(backend) {
+        server_.new_task_queue = [] { return new httplib::ThreadPool(16); };
+        server_.set_keep_alive_max_count(1);
+        const auto handler = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
+        server_.Get(".*", handler);
+        server_.Post(".*", handler);
+        server_.Put(".*", handler);
+        server_.Patch(".*", handler);
+        server_.Delete(".*", handler);
+    }
+    ~RecordingServer() { Stop(); }
+
+    bool Start() {
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        if (port_ <= 0) return false;
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // Stop() only reaches a server whose loop runs: wait (bounded) until it does.
+        for (int i = 0; i < 500 && !server_.is_running(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    void Stop() {
+        if (thread_.joinable()) {
+            server_.stop();
+            thread_.join();
+        }
+    }
+    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+    // Answers requests whose target (path and query, no leading "/") equals `target`.
+    void Reply(const std::string& target, int status, std::string body,
+               std::string contentType = "application/json") {
+        std::lock_guard<std::mutex> lock(mutex_);
+        canned_[target] = Canned{status, std::move(body), std::move(contentType)};
+    }
+    std::vector<SeenRequest> Requests() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return seen_;
+    }
+    std::vector<SeenRequest> RequestsTo(const std::string& target) const {
+        std::vector<SeenRequest> out;
+        for (const SeenRequest& r : Requests()) {
+            if (r.target == target) out.push_back(r);
+        }
+        return out;
+    }
+    std::size_t Count() const { return Requests().size(); }
+    SeenRequest Last() const {
+        std::vector<SeenRequest> all = Requests();
+        return all.empty() ? SeenRequest{} : all.back();
+    }
+    void Clear() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        seen_.clear();
+    }
+
+private:
+    struct Canned {
+        int status;
+        std::string body;
+        std::string contentType;
+    };
+
+    void Serve(const httplib::Request& req, httplib::Response& res) {
+        SeenRequest seen;
+        seen.method = req.method;
+        seen.target = req.target.empty() || req.target.front() != '/' ? req.target : req.target.substr(1);
+        for (const auto& [name, value] : req.headers) seen.headers.emplace(name, value);
+        seen.body = req.body;
+        std::optional<Canned> canned;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            seen_.push_back(seen);
+            if (auto it = canned_.find(seen.target); it != canned_.end()) canned = it->second;
+        }
+        if (canned) {
+            res.status = canned->status;
+            res.set_content(canned->body, canned->contentType.c_str());
+            return;
+        }
+        zeltor::service::ApiService* api = backend_ != nullptr ? &backend_->api() : nullptr;
+        if (api == nullptr) {
+            res.status = 404;
+            res.set_content("{}", "application/json");
+            return;
+        }
+        zeltor::service::HttpRequest request;
+        request.method = req.method;
+        const std::size_t q = seen.target.find('?');
+        const std::string rawPath = q == std::string::npos ? seen.target : seen.target.substr(0, q);
+        request.query = q == std::string::npos ? std::string() : seen.target.substr(q + 1);
+        request.path = engine::text::PercentEncoding::DecodeComponent(rawPath).value_or(rawPath);
+        for (const auto& [name, value] : req.headers) request.headers.emplace(name, value);
+        request.body = req.body;
+        const zeltor::service::HttpResponse response = api->Handle(request);
+        res.status = response.status;
+        for (const auto& [name, value] : response.headers) res.set_header(name, value);
+        res.set_content(response.body, response.contentType.c_str());
+    }
+
+    zeltor::service::TestServer* backend_;
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    std::vector<SeenRequest> seen_;
+    std::map<std::string, Canned> canned_;
+};
+
+// The output of a program run from an argv vector with `input` on its standard input;
+// nullopt when it cannot be started or fails.
+inline std::optional<std::string> RunProgram(const std::vector<std::string>& argv, const std::string& input) {
+    int in[2];
+    int out[2];
+    if (pipe(in) != 0) return std::nullopt;
+    if (pipe(out) != 0) {
+        close(in[0]);
+        close(in[1]);
+        return std::nullopt;
+    }
+    const pid_t pid = fork();
+    if (pid < 0) return std::nullopt;
+    if (pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        close(in[0]);
+        close(in[1]);
+        close(out[0]);
+        close(out[1]);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    std::size_t written = 0;
+    while (written < input.size()) {
+        const ssize_t n = write(in[1], input.data() + written, input.size() - written);
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    close(in[1]);
+    std::string result;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof(buffer))) > 0) result.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return result;
+}
+
+inline bool HavePython() { return RunProgram({"python3", "-c", "print(1)"}, "").has_value(); }
+
+// A player with the web client on the hub object, preferences in the harness's data
+// folder, the seeded stand-in service and the recording server in front of it.
+class WebTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The harness reads every entry; the console stays quiet.
+        engine::Log::SetConsoleEnabled(false);
+        engine::net::AttachToPlayer(harness.player());
+        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
+        prefs = std::make_unique<engine::Prefs>(harness.dataPath());
+        engine::Prefs::SetCurrent(prefs.get());
+        ASSERT_TRUE(server.Start()) << server.error();
+        ASSERT_TRUE(proxy.Start());
+        std::string error;
+        std::optional<ZeltorKorvo::WebSettings> loaded =
+            ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
+        ASSERT_TRUE(loaded) << error;
+        settings = *loaded;
+        settings.customUrl = proxy.baseUrl();
+        settings.environment = ZeltorKorvo::UrlEnum::CustomServer;
+        BootHub();
+    }
+
+    void TearDown() override {
+        service.reset();
+        engine::Prefs::SetCurrent(nullptr);
+    }
+
+    // Loads the "Boot" scene with the hub object and builds the session services over it.
+    void BootHub() {
+        ZeltorKorvo::WebSettings applied = settings;
+        harness.LoadScene("Boot", [this, applied](engine::Scene&) {
+            engine::GameObject* hub = engine::GameObject::Create("Hub");
+            api = hub->AddComponent<ZeltorKorvo::Web::WebAPI>();
+            api->ApplySettings(applied);
+        });
+        ASSERT_NE(api.Get(), nullptr);
+        persistence = std::make_unique<ZeltorKorvo::Persistence>();
+        persistence->currentUser = &user;
+        api->persistence = persistence.get();
+        service = std::make_unique<ZeltorKorvo::Web::WebService>(*api, *persistence, user);
+        service->guestUsername = settings.guestUsername;
+        service->guestPassword = settings.guestPassword;
+    }
+
+    // Moves the running transfers on, without running a frame, until the service holds
+    // `count` requests of the path.
+    bool WaitHeld(const std::string& path, int count = 1) {
+        for (int i = 0; i < 500; ++i) {
+            if (server.faults().HeldCount(path) >= count) return true;
+            engine::net::RequestPump::Current().Poll();
+            engine::net::RequestPump::Current().Wait(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    // Steps frames, letting real loopback I/O complete between them, until pred holds.
+    bool Pump(const std::function<bool()>& pred, int maxFrames = 400) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            engine::net::RequestPump::Current().Wait(std::chrono::milliseconds(20));
+            harness.StepFrame();
+        }
+        return pred();
+    }
+
+    const zeltor::service::Account& Seed(const std::string& role) const {
+        return server.config().seedAccounts.at(role);
+    }
+
+    engine::testing::Harness harness;
+    std::unique_ptr<engine::Prefs> prefs;
+    zeltor::service::TestServer server;
+    RecordingServer proxy{&server};
+    ZeltorKorvo::WebSettings settings;
+    engine::Ref<ZeltorKorvo::Web::WebAPI> api;
+    ZeltorKorvo::User user;
+    std::unique_ptr<ZeltorKorvo::Persistence> persistence;
+    std::unique_ptr<ZeltorKorvo::Web::WebService> service;
+};
+
+}  // namespace webtest
