@@ -149,6 +149,7 @@ public:
             items = Gather();
             Resolve(items);
         }
+        NoteSizes(items);
         std::map<Key, Contact> current = Detect(items);
 
         struct Report {
@@ -240,28 +241,31 @@ private:
 
     static constexpr int kMaxSubsteps = 8;
 
+    // Uses the body sizes seen by the previous step (a body's first step moves whole).
     int Substeps(float dt, const PhysicsWorld& world) const {
-        if (bodies_.empty()) return 1;
-        // Half the thinnest side of each moving body's solid colliders.
-        std::unordered_map<const BodyT*, float> thinnest;
-        for (ColliderT* c : colliders_) {
-            if (c->isTrigger) continue;
-            BodyT* body = BodyOf(c);
-            if (!body || !body->isSimulating() || !Traits::IsMovable(*body)) continue;
-            float half = Traits::SmallestHalfSize(Traits::BoundsOf(c->WorldShape()));
-            auto [it, added] = thinnest.emplace(body, half);
-            if (!added) it->second = std::min(it->second, half);
-        }
         int substeps = 1;
-        for (const auto& [body, half] : thinnest) {
+        for (BodyT* body : bodies_) {
+            auto it = thinnest_.find(body);
+            if (it == thinnest_.end() || !body->isSimulating() || !Traits::IsMovable(*body)) continue;
             VecT v = body->velocity;
             if (Traits::IsDynamic(*body)) v = v + Traits::Gravity(*body, world) * dt;
             float move = std::sqrt(Traits::Dot(v, v)) * dt;
-            float allowed = 0.5f * half;
+            float allowed = 0.5f * it->second;
             if (!(allowed > 1e-4f) || !(move > allowed)) continue;
             substeps = std::max(substeps, static_cast<int>(std::min(std::ceil(move / allowed), 1.0f * kMaxSubsteps)));
         }
         return substeps;
+    }
+
+    // Notes half the thinnest side of each moving body's solid colliders.
+    void NoteSizes(const std::vector<Item>& items) {
+        thinnest_.clear();
+        for (const Item& item : items) {
+            if (item.trigger || !item.body || !Traits::IsMovable(*item.body)) continue;
+            float half = Traits::SmallestHalfSize(item.box);
+            auto [it, added] = thinnest_.emplace(item.body, half);
+            if (!added) it->second = std::min(it->second, half);
+        }
     }
 
     void Integrate(float dt, const PhysicsWorld& world) {
@@ -431,6 +435,8 @@ private:
     std::unordered_set<ColliderT*> registered_;
     std::vector<BodyT*> bodies_;
     std::unordered_map<const GameObject*, BodyT*> bodyByObject_;
+    // Keys are only compared, never followed: a body may be gone by the next step.
+    std::unordered_map<const BodyT*, float> thinnest_;
     std::map<Key, Contact> contacts_;
     std::set<Key> ignored_;
     std::array<std::uint32_t, LayerMask::kLayerCount> matrix_{};
