@@ -221,6 +221,36 @@ TEST_F(TweenTest, SequencesRunTheirPartsInOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"middle", "done"}));
 }
 
+TEST_F(TweenTest, LoopingSequencesReplayTheirCallbacksOnlyGoingForward) {
+    struct Case {
+        LoopType type;
+        int frames;
+        int callbacks;
+        float x;
+    };
+    // One cycle: move x 0 -> 1 over 0.1 s, callback at 0.1 s, then 0.1 s of rest.
+    const Case cases[] = {
+        {LoopType::Restart, 20, 2, 1.0f},  // two cycles, both forward
+        {LoopType::Restart, 12, 1, 0.4f},  // 0.04 s into the second move
+        {LoopType::Yoyo, 20, 1, 0.0f},     // forward, then back to the start
+        {LoopType::Yoyo, 15, 1, 1.0f},     // on the way back, still resting at the end
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << ToString(c.type) << " " << c.frames);
+        Transform* t = MakeObject();
+        int calls = 0;
+        auto seq = Tweens::Sequence();
+        auto move = Tweens::LocalMoveX(t, 1.0f, 0.1f);
+        move->SetEase(Ease::Linear);
+        seq->Append(move).AppendCallback([&] { ++calls; }).AppendInterval(0.1f);
+        seq->SetLoops(2, c.type);
+        h.StepFrames(c.frames);
+        EXPECT_EQ(calls, c.callbacks);
+        EXPECT_NEAR(t->localPosition().x, c.x, 1e-4f);
+        Tweens::KillAll();
+    }
+}
+
 TEST_F(TweenTest, FadesColourAndFloatsThroughASetter) {
     float value = 0.0f;
     Transform* owner = MakeObject();
