@@ -19,7 +19,15 @@ RectTransform* RectTransform::Cast(Transform* t) {
 const RectTransform* RectTransform::Cast(const Transform* t) { return Cast(const_cast<Transform*>(t)); }
 
 Rect RectTransform::parentRect() const {
-    const RectTransform* p = gameObject() ? Cast(parent()) : nullptr;
+    if (!gameObject()) return Rect();
+    const Transform* t = parent();
+    std::uint64_t generation = UiSystem::hierarchyGeneration();
+    if (t != parentSeen_ || generation != parentGeneration_) {
+        parentSeen_ = t;
+        parentRect_ = Cast(t);
+        parentGeneration_ = generation;
+    }
+    const RectTransform* p = parentRect_;
     return p ? p->rect() : Rect();
 }
 

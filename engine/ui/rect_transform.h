@@ -129,6 +129,10 @@ private:
     Vector2 lastSize_{-1.0f, -1.0f};
     bool sizeKnown_ = false;
     mutable LayoutParts parts_;
+    // The parent as a RectTransform, as of the UI hierarchy generation `parentGeneration_`.
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable const RectTransform* parentRect_ = nullptr;
+    mutable std::uint64_t parentGeneration_ = 0;
 };
 
 std::string ToString(RectTransform::Axis axis);
