@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -94,6 +95,8 @@ public:
     // `www` may be null.
     void DefaultError(engine::net::WebRequest* www);
     void DefaultError(const std::string* errorText);
+    // The names of the services in the order the first hub created them.
+    static const std::vector<std::string>& CreationOrder();
     void InitWebGL(const std::function<void()>& callback) {
         if (callback) callback();
     }

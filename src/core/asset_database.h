@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/color.h"
+#include "engine/ui/sprite.h"
+
+namespace ZeltorKorvo {
+
+// The skin of the end-of-game and start windows, the data asset loaded by the name
+// "Asset Database". Sprites are made in code; fonts are the UI's font names.
+class AssetDatabase {
+public:
+    std::shared_ptr<engine::ui::Sprite> gameLogo;
+    std::shared_ptr<engine::ui::Sprite> startBackground;
+    std::shared_ptr<engine::ui::Sprite> reflectionButtonUp, reflectionButtonHover, reflectionButtonDown;
+    std::shared_ptr<engine::ui::Sprite> highFiveButtonUp, highFiveButtonHover, highFiveButtonDown;
+    std::shared_ptr<engine::ui::Sprite> replayButtonUp, replayButtonHover, replayButtonDown;
+    std::shared_ptr<engine::ui::Sprite> exitButton;
+    std::string completeHeaderFont = "DejaVuSans";
+    engine::Color completeHeaderTextColor = engine::Color::White();
+    std::string scoreHeaderFont = "DejaVuSans";
+    engine::Color scoreHeaderTextColor = engine::Color::White();
+    std::string finalScoreFont = "DejaVuSans";
+    engine::Color finalScoreTextColor = engine::Color::White();
+    std::string leaderboardHeaderFont = "DejaVuSans";
+    engine::Color leaderboardHeaderTextColor = engine::Color::White();
+    std::shared_ptr<engine::ui::Sprite> submitButtonUp, submitButtonHover, submitButtonDown;
+    std::string reflectionHeaderFont = "DejaVuSans";
+    engine::Color reflectionHeaderTextColor = engine::Color::White();
+    std::string submitButtonFont = "DejaVuSans";
+    engine::Color submitButtonTextColor = engine::Color::White();
+
+    // The asset of that name; nullptr for any other name.
+    static std::unique_ptr<AssetDatabase> Load(const std::string& assetName);
+};
+
+}  // namespace ZeltorKorvo

@@ -1,0 +1,168 @@
+#include "src/core/games_bundle_life_cycle.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/net/web_request.h"
+#include "engine/routine/wait.h"
+#include "src/authoring/co_creation_service.h"
+#include "src/classroom/assignment_request_manager.h"
+#include "src/core/audio_manager.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+#include "src/data/user.h"
+#include "src/ui/loading_widget.h"
+#include "src/ui/popup_manager.h"
+#include "src/ui/ui_database.h"
+#include "src/ui/window_manager.h"
+#include "src/web/web_service.h"
+
+using ZeltorKorvo::ZeltorLib;
+
+namespace {
+
+void ChangeTo(const engine::Ref<engine::GameObject>& window) {
+    if (ZeltorLib::WindowManager != nullptr) ZeltorLib::WindowManager->ChangeTo(window.Get());
+}
+
+std::string Localized(const std::string& key) {
+    auto* l = LocalizationManger::instance();
+    return l != nullptr ? l->GetLocalizedString(key) : key;
+}
+
+}  // namespace
+
+const std::string& GamesBundleLifeCycle::GameSceneFor(std::uint32_t appID) const {
+    switch (static_cast<APIGameIDs>(appID)) {
+        case APIGameIDs::letterhive: return letterhiveScene;
+        case APIGameIDs::quizmore: return quizmoreScene;
+        case APIGameIDs::gulpfin: return gulpfinScene;
+        case APIGameIDs::burstly: return burstlyScene;
+        case APIGameIDs::noosle: return noosleScene;
+        case APIGameIDs::scriblet: return scribletScene;
+        case APIGameIDs::kartlane: return kartlaneScene;
+        case APIGameIDs::dashlo: return dashloScene;
+        case APIGameIDs::wobbler: return wobblerScene;
+        case APIGameIDs::tickrush: return tickrushScene;
+        case APIGameIDs::peekaroo: return peekarooScene;
+        default: return zeltorKorvoGamesScene;
+    }
+}
+
+void GamesBundleLifeCycle::SetScreenOrientation(const std::string& gameScene) {
+    engine::Log::Info("*****GameScene:" + gameScene);
+    const auto target = (gameScene == kartlaneScene || gameScene == MainUI) ? engine::ScreenOrientation::Portrait
+                                                                           : engine::ScreenOrientation::LandscapeRight;
+    if (engine::Screen::orientation() != target) engine::Screen::SetOrientation(target);
+}
+
+void GamesBundleLifeCycle::OpenWindowAfterAutologin() {
+    auto* db = ZeltorLib::UIDatabase();
+    auto* settings = ZeltorLib::AppSettings();
+    if (db == nullptr || settings == nullptr) return;
+    if (settings->appID != 0 && settings->appID != 11) {
+        ChangeTo(db->GameListWindow);
+    } else {
+        ChangeTo(db->GameSelectionWindow);
+    }
+}
+
+void GamesBundleLifeCycle::ShowStartWindow() {
+    if (auto* db = ZeltorLib::UIDatabase()) ChangeTo(db->Start);
+}
+
+void GamesBundleLifeCycle::Autologin() { OpenWindowAfterAutologin(); }
+
+void GamesBundleLifeCycle::OnLoginComplete() {
+    AssignmentRequestManager::instance().ForceReloadALl();
+    if (auto* db = ZeltorLib::UIDatabase()) ChangeTo(db->GameSelectionWindow);
+}
+
+void GamesBundleLifeCycle::SelectGame(APIGameIDs) {
+    auto* settings = ZeltorLib::AppSettings();
+    if (settings == nullptr) return;
+    if (settings->appID != 11) {
+        if (auto* db = ZeltorLib::UIDatabase()) ChangeTo(db->GameListWindow);
+        return;
+    }
+    if (ZeltorLib::Popups == nullptr) return;
+    engine::Ref<GamesBundleLifeCycle> self(this);
+    ZeltorLib::Popups->ShowLaunchGamePopup([self] {
+        if (auto* widget = ZeltorKorvo::UI::LoadingWidget::Instance()) widget->Show(Localized("loading"), true);
+        if (self) self->SelectResource(0);
+    });
+}
+
+void GamesBundleLifeCycle::OnSceneLoaded(std::shared_ptr<ZeltorKorvo::UI::UIDatabase> UIDatabase) {
+    if (!UIDatabase) return;
+    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->SetUIDatabase(UIDatabase);
+    ZeltorLib::GetLoadingWidgetFromUIDatabase(*UIDatabase);
+    if (ZeltorLib::CoCreation != nullptr) ZeltorLib::CoCreation->SetLoadingWidget(ZeltorLib::LoadingWidget());
+    if (engine::SceneManager::activeSceneName() == "Start" && ZeltorLib::WindowManager != nullptr) {
+        ZeltorLib::WindowManager->SetBackgroundObject(UIDatabase->windowBackground.Get());
+        ZeltorLib::WindowManager->LoadBackgroundColor();
+    }
+    if (ZeltorLib::User != nullptr && ZeltorLib::User->HasData()) return;
+    auto* service = ZeltorLib::Service;
+    if (service != nullptr) {
+        engine::Ref<GamesBundleLifeCycle> self(this);
+        service->OnLoginCompleteCallback = [self] {
+            if (self) self->OnLoginComplete();
+        };
+    }
+    // Links with control parameters come through the deep-link manager, which the web
+    // client provides; until it is wired every scene load takes the plain path.
+    engine::Ref<GamesBundleLifeCycle> self(this);
+    if (ZeltorLib::Persistence != nullptr && ZeltorLib::Persistence->HasCredentials() && service != nullptr) {
+        service->AutoLogin(
+            [self] {
+                if (self) self->OpenWindowAfterAutologin();
+            },
+            [self](engine::net::WebRequest&) {
+                if (self) self->ShowStartWindow();
+            });
+    } else {
+        ShowStartWindow();
+    }
+    if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->PlayBackground();
+}
+
+void GamesBundleLifeCycle::SelectResource(int value) {
+    if (ZeltorLib::AudioManager != nullptr && ZeltorLib::AudioManager->musicPlayer &&
+        ZeltorLib::AudioManager->musicPlayer->isPlaying()) {
+        ZeltorLib::AudioManager->StopBackground();
+    }
+    auto* persistence = ZeltorLib::Persistence;
+    if (persistence != nullptr) persistence->SetResourceID(value);
+    auto* settings = ZeltorLib::AppSettings();
+    const std::string gameScene = GameSceneFor(settings != nullptr ? settings->appID : 0);
+    if (persistence != nullptr) persistence->SetStartScene(engine::SceneManager::activeSceneName());
+    SetScreenOrientation(gameScene);
+    engine::SceneManager::LoadScene(gameScene);
+    if (persistence != nullptr) persistence->SetPreviousScene("Game");
+}
+
+void GamesBundleLifeCycle::OnExitGame(std::function<void()> customAction) {
+    engine::Time::SetTimeScale(1.0f);
+    engine::Screen::SetAutorotateToLandscapeRight(false);
+    engine::Screen::SetAutorotateToLandscapeLeft(false);
+    engine::Screen::SetAutorotateToPortrait(true);
+    engine::Screen::SetAutorotateToPortraitUpsideDown(false);
+    engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
+    StartRoutine(LoadStartSceneComingFromGame(std::move(customAction)));
+}
+
+engine::Routine GamesBundleLifeCycle::LoadStartSceneComingFromGame(std::function<void()> customAction) {
+    AssignmentRequestManager::instance().ForceTimeToReload();
+    SetScreenOrientation(ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->StartScene() : std::string());
+    auto load = engine::SceneManager::LoadSceneAsync(zeltorKorvoGamesScene);
+    while (!load->IsDone()) co_await engine::Wait::Frame();
+    if (customAction) {
+        customAction();
+        co_return;
+    }
+    // Reopening a screen of the screen UI (Tickrush's menus, the screen history) needs
+    // the screen framework; without it the menu scene shows its default window.
+    if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->PlayBackground();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+
+namespace ZeltorKorvo::UI {
+struct UIDatabase;
+}
+
+namespace ZeltorKorvo {
+
+class ZeltorLib;
+
+// Hands a scene's windows and popups to the hub on the scene's first frame.
+class UIDatabaseLinker : public engine::Component {
+public:
+    // The last linker that woke.
+    static UIDatabaseLinker* Instance();
+    ZeltorLib* zeltorLib = nullptr;
+
+    void Awake() override;
+
+private:
+    static engine::Ref<UIDatabaseLinker>& Live();
+};
+
+// The menu scenes' linker: the whole database is filled by the scene builder.
+class StartUIDatabaseLinker : public UIDatabaseLinker {
+public:
+    std::shared_ptr<UI::UIDatabase> sceneDatabase;
+
+    void Start() override;
+};
+
+// The game scenes' linker: only the six entries a game scene has.
+class GameUIDatabaseLinker : public UIDatabaseLinker {
+public:
+    engine::Ref<engine::GameObject> LoadingWidget;
+    engine::Ref<engine::GameObject> LeaderboardPopup;
+    engine::Ref<engine::GameObject> ReflectionsPopup;
+    engine::Ref<engine::GameObject> ImageInspectorPopup;
+    engine::Ref<engine::GameObject> GuestPopup;
+    engine::Ref<engine::GameObject> FinishAssignmentPopup;
+
+    void Start() override;
+};
+
+}  // namespace ZeltorKorvo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace ZeltorKorvo::UI {
+
+// Covers the screen with a dimmer and a message while work goes on. The first live
+// widget is Instance(); a second one that wakes leaves it in place.
+class LoadingWidget : public engine::Component {
+public:
+    static constexpr const char* kIdleText = "Loading...";
+    engine::Ref<engine::ui::Text> message;
+    engine::Ref<engine::ui::Image> Dimmer;
+
+    static LoadingWidget* Instance();
+
+    void Awake() override;
+    // "" shows the localized "loading"; exitGame makes the dimmer opaque (else half).
+    void Show(const std::string& text, bool exitGame);
+    void Hide();
+    void SetMessage(const std::string& text);
+
+private:
+    static engine::Ref<LoadingWidget>& Live();
+};
+
+}  // namespace ZeltorKorvo::UI

@@ -1,0 +1,23 @@
+#include "src/ui/popup.h"
+
+#include "engine/core/game_object.h"
+#include "src/core/audio_manager.h"
+#include "src/core/zeltor_lib.h"
+#include "src/ui/control_listeners.h"
+
+namespace ZeltorKorvo {
+
+void Popup::Initialize() {
+    assetDatabase = ZeltorLib::AssetDatabase;
+    RefreshListeners();
+}
+
+void Popup::RefreshListeners() {
+    RemoveAllListeners();
+    if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->AddAudioListeners(gameObject());
+    AddEventListeners();
+}
+
+void Popup::RemoveAllListeners() { UI::RemoveRuntimeControlListeners(gameObject()); }
+
+}  // namespace ZeltorKorvo

@@ -1,0 +1,80 @@
+#include "src/ui/popup_manager.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/ui/notification_popup.h"
+#include "src/ui/ui_database.h"
+
+namespace ZeltorKorvo {
+
+namespace {
+
+std::string Localized(const std::string& key) {
+    auto* l = LocalizationManger::instance();
+    return l != nullptr ? l->GetLocalizedString(key) : key;
+}
+
+}  // namespace
+
+PopupManager::PopupManager() {
+    if (ZeltorLib::Instance != nullptr) uiDatabase = ZeltorLib::Instance->uiDatabase;
+}
+
+Popup* PopupManager::AddPopup(engine::GameObject* popup) {
+    if (popup == nullptr) {
+        engine::Log::Error("PopupManager.AddPopup: the scene has no such popup; add it to the scene's UIDatabase");
+        return nullptr;
+    }
+    popup->SetActive(true);
+    popup->transform()->SetAsLastSibling();
+    auto* component = popup->GetComponent<Popup>();
+    if (component != nullptr) component->Initialize();
+    return component;
+}
+
+void PopupManager::RemovePopup(engine::GameObject* popup) {
+    if (popup != nullptr) popup->SetActive(false);
+}
+
+void PopupManager::ShowErrorPopup(const std::string& message) {
+    const std::string shown = message.empty() ? Localized("error_occured") : message;
+    if (simplePopup) {
+        simplePopup("", shown);
+        return;
+    }
+    if (!uiDatabase || !uiDatabase->ErrorPopup) {
+        engine::Log::Error("PopupManager.ShowErrorPopup: no error popup in this scene for: " + shown);
+        return;
+    }
+    if (auto* p = dynamic_cast<Panels::NotificationPopup*>(AddPopup(uiDatabase->ErrorPopup.Get()))) p->SetMessage(shown);
+}
+
+void PopupManager::ShowNotificationMessage(const std::string& notification,
+                                           const std::function<void()>& actionWhenDone) {
+    auto* p = dynamic_cast<Panels::NotificationPopup*>(AddPopup(uiDatabase ? uiDatabase->NotificationPopup.Get() : nullptr));
+    if (p != nullptr) p->SetMessage(notification);
+    if (actionWhenDone) actionWhenDone();
+}
+
+void PopupManager::ShowConfirmationPopup(const std::string& message, std::function<void()> confirmationCallback) {
+    auto* p = dynamic_cast<Panels::ConfirmationPopup*>(AddPopup(uiDatabase ? uiDatabase->ConfirmationPopup.Get() : nullptr));
+    if (p == nullptr) return;
+    p->SetMessage(message);
+    p->ConfirmationCallback = std::move(confirmationCallback);
+    p->Initialize();
+}
+
+void PopupManager::ShowLaunchGamePopup(std::function<void()> confirmationCallback) {
+    auto* p = dynamic_cast<Panels::ConfirmationPopup*>(AddPopup(uiDatabase ? uiDatabase->LaunchGamePopup.Get() : nullptr));
+    if (p == nullptr) return;
+    p->ConfirmationCallback = std::move(confirmationCallback);
+    p->Initialize();
+}
+
+void PopupManager::ShowCreationWindows() { AddPopup(uiDatabase ? uiDatabase->CreationWindows.Get() : nullptr); }
+
+void PopupManager::ShowTeacherSparkList() { AddPopup(uiDatabase ? uiDatabase->teacherSparkList.Get() : nullptr); }
+
+}  // namespace ZeltorKorvo

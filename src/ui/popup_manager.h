@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+namespace ZeltorKorvo::UI {
+struct UIDatabase;
+}
+
+namespace ZeltorKorvo {
+
+class Popup;
+
+// Shows the current scene's popups in front of the windows, and the stock messages.
+class PopupManager {
+public:
+    std::shared_ptr<UI::UIDatabase> uiDatabase;
+    // Shows a titled message in the screen UI's simple popup; when unset, error messages
+    // go to the scene's ErrorPopup object (a notification popup).
+    std::function<void(const std::string& title, const std::string& message)> simplePopup;
+
+    PopupManager();
+
+    void SetUIDatabase(std::shared_ptr<UI::UIDatabase> database) { uiDatabase = std::move(database); }
+    // Activates, brings to the front and initialises the popup; its Popup component or null.
+    Popup* AddPopup(engine::GameObject* popup);
+    void RemovePopup(engine::GameObject* popup);
+    // An empty message shows the localized "error_occured".
+    void ShowErrorPopup(const std::string& message);
+    // Runs actionWhenDone at once, right after the message shows.
+    void ShowNotificationMessage(const std::string& notification, const std::function<void()>& actionWhenDone = {});
+    void ShowConfirmationPopup(const std::string& message, std::function<void()> confirmationCallback);
+    void ShowLaunchGamePopup(std::function<void()> confirmationCallback);
+    void ShowCreationWindows();
+    void ShowTeacherSparkList();
+    void ShowSpinner(bool, const std::string&) {}
+};
+
+}  // namespace ZeltorKorvo

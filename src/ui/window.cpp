@@ -1,0 +1,36 @@
+#include "src/ui/window.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "src/core/audio_manager.h"
+#include "src/core/zeltor_lib.h"
+#include "src/ui/control_listeners.h"
+#include "src/ui/loading_widget.h"
+
+namespace ZeltorKorvo::Panels {
+
+void Window::Initialize() {
+    windowManager = ZeltorLib::WindowManager;
+    popupManager = ZeltorLib::Popups;
+    assetDatabase = ZeltorLib::AssetDatabase;
+    if (ZeltorLib::Instance != nullptr) uiDatabase = ZeltorLib::Instance->uiDatabase;
+    if (assetDatabase != nullptr) {
+        AssignAssets();
+    } else {
+        engine::Log::Error("No asset database object was found: create one under the assets loaded by name "
+                           "(\"Asset Database\") and assign the appropriate assets");
+    }
+    RefreshListeners();
+}
+
+void Window::RefreshListeners() {
+    RemoveAllListeners();
+    if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->AddAudioListeners(gameObject());
+    AddEventListeners();
+}
+
+void Window::SetLoadingWidget(UI::LoadingWidget* widget) { loadingWidget = widget; }
+
+void Window::RemoveAllListeners() { UI::RemoveRuntimeControlListeners(gameObject()); }
+
+}  // namespace ZeltorKorvo::Panels

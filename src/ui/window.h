@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace ZeltorKorvo {
+class AssetDatabase;
+class PopupManager;
+}  // namespace ZeltorKorvo
+namespace ZeltorKorvo::UI {
+class WindowManager;
+class LoadingWidget;
+struct UIDatabase;
+}  // namespace ZeltorKorvo::UI
+
+namespace ZeltorKorvo::Panels {
+
+// Base of the full-screen windows. The window manager runs Initialize every time the
+// window is shown: it drops the listeners the window added last time, adds the click
+// sounds and then the window's own listeners again, so handlers never double.
+class Window : public engine::Component {
+public:
+    UI::WindowManager* windowManager = nullptr;
+    std::shared_ptr<UI::UIDatabase> uiDatabase;
+    PopupManager* popupManager = nullptr;
+    AssetDatabase* assetDatabase = nullptr;
+    engine::Ref<UI::LoadingWidget> loadingWidget;
+
+    virtual void Initialize();
+    virtual void AddEventListeners() {}
+    virtual void AssignAssets() {}
+
+    void SetWindowManager(UI::WindowManager* manager) { windowManager = manager; }
+    void SetWindowDatabase(std::shared_ptr<UI::UIDatabase> database) { uiDatabase = std::move(database); }
+    void SetLoadingWidget(UI::LoadingWidget* widget);
+    void RefreshListeners();
+    void RemoveAllListeners();
+};
+
+// A window without fields of its own.
+class DashboardWindow : public Window {};
+
+}  // namespace ZeltorKorvo::Panels

@@ -1,0 +1,73 @@
+#include "src/ui/window_manager.h"
+
+#include "engine/core/log.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+#include "src/ui/ui_database.h"
+#include "src/ui/window.h"
+
+namespace ZeltorKorvo::UI {
+
+namespace {
+
+engine::ui::Image* SecondChildImage(engine::Transform* t) {
+    if (t == nullptr || t->childCount() < 2) return nullptr;
+    return t->GetChild(1)->gameObject()->GetComponent<engine::ui::Image>();
+}
+
+}  // namespace
+
+WindowManager::WindowManager(Persistence* p) : persistence(p) {}
+
+void WindowManager::ChangeTo(engine::GameObject* newWindow) {
+    if (currentWindow) currentWindow->SetActive(false);
+    Show(newWindow);
+}
+
+void WindowManager::ChangeToCreateQuestionWindow() {
+    if (currentWindow) currentWindow->SetActive(false);
+    auto* db = ZeltorLib::UIDatabase();
+    Show(db != nullptr ? db->CreateQuestionWindow.Get() : nullptr);
+}
+
+void WindowManager::Show(engine::GameObject* newWindow) {
+    currentWindow = newWindow;
+    if (newWindow == nullptr) {
+        engine::Log::Error("new window can't be null");
+        return;
+    }
+    newWindow->SetActive(true);
+    auto* window = newWindow->GetComponent<Panels::Window>();
+    if (window == nullptr) {
+        engine::Log::Error("The window " + newWindow->name + " doesn't have a Window script");
+        return;
+    }
+    window->SetWindowManager(this);
+    if (setProperties_) setProperties_(*window);
+    window->Initialize();
+}
+
+void WindowManager::SetBackgroundObject(engine::Transform* backgroundTransform) {
+    windowBackground = backgroundTransform;
+    tiledIconImage = SecondChildImage(backgroundTransform);
+}
+
+void WindowManager::LoadBackgroundColor() {
+    if (persistence == nullptr) return;
+    const engine::Color icon = persistence->background.iconColor;
+    if (icon.r == 0.0f && icon.g == 0.0f && icon.b == 0.0f && icon.a == 0.0f) return;
+    if (tiledIconImage) tiledIconImage->SetColor(icon);
+}
+
+void WindowManager::ChangeWindowsBackground(engine::Transform* background) {
+    auto* sample = SecondChildImage(background);
+    if (sample != nullptr && tiledIconImage) tiledIconImage->SetColor(sample->color());
+}
+
+void WindowManager::SaveWindowBackgroundFavoriteColor(engine::Transform*) {
+    if (persistence == nullptr || !tiledIconImage) return;
+    const engine::Color none{0.0f, 0.0f, 0.0f, 0.0f};
+    persistence->SaveWindowBackgroundFavoriteColor(tiledIconImage->color(), none, none);
+}
+
+}  // namespace ZeltorKorvo::UI
