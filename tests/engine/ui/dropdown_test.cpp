@@ -109,5 +109,32 @@ TEST(Dropdown, ClickOutsideTheOpenListClosesItWithoutAChange) {
     EXPECT_TRUE(s.changes.empty());
 }
 
+TEST(Dropdown, TheListIsACopyOfTheTemplateWithOneItemPerOption) {
+    DropdownScene s;
+    RectTransform* tmpl = UiScene::Place("Template", s.dropdown->transform(), {0, -150, 200, 150});
+    tmpl->gameObject()->AddComponent<Image>();
+    RectTransform* content = UiScene::Place("Content", tmpl, {0, 0, 200, 150});
+    RectTransform* item = UiScene::Place("Item", content, {0, 110, 200, 40});
+    item->gameObject()->AddComponent<Image>();
+    item->gameObject()->AddComponent<Toggle>();
+    auto* itemLabel = UiScene::Place("Item Label", item, {0, 0, 200, 40})->gameObject()->AddComponent<Text>();
+    s.dropdown->templateRect = tmpl;
+    s.dropdown->itemText = itemLabel;
+    tmpl->gameObject()->SetActive(false);
+
+    ASSERT_TRUE(s.ui.Click("Canvas/Filter"));
+    GameObject* list = s.dropdown->list();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->activeSelf());
+    EXPECT_FALSE(tmpl->gameObject()->activeSelf()) << "the template itself stays hidden";
+    Transform* copy = list->transform()->Find("Content/Item 2: Wobbler");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Find("Item Label")->gameObject()->GetComponent<Text>()->text(), "Wobbler");
+    EXPECT_FALSE(list->transform()->Find("Content/Item")->gameObject()->activeSelf()) << "the item prototype is hidden";
+    copy->gameObject()->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_EQ(s.changes, (std::vector<int>{2}));
+    EXPECT_FALSE(s.dropdown->IsExpanded());
+}
+
 }  // namespace
 }  // namespace engine::ui
