@@ -13,6 +13,13 @@
 #include "engine/host/sdl/sdl_input_feed.h"
 #include "engine/input/input_driver.h"
 #include "engine/input/player_input.h"
+#include "engine/media/microphone.h"
+#include "engine/media/mixer.h"
+#include "engine/media/player_hooks.h"
+#include "engine/media/sdl/sdl_capture_device.h"
+#include "engine/media/sdl/sdl_mixer.h"
+#include "engine/net/player_hooks.h"
+#include "engine/platform/desktop/desktop_platform.h"
 #include "engine/render/frame_pass.h"
 #include "engine/render/renderer_factory.h"
 #include "engine/render/sdl/sdl_renderer.h"
@@ -65,6 +72,26 @@ bool Screenshot(render::Renderer& frameRenderer, const std::string& path) {
     Log::Error("zeltor: screenshot \"" + path + "\" failed: " + error);
     return false;
 }
+// Web polling, sound, recording and the platform services of a desktop run. Headless
+// runs keep the silent mixer and the fed capture device, so they need no sound card.
+void AttachDesktopServices(Player& player, const LaunchOptions& options) {
+    net::AttachToPlayer(player);
+    if (!options.headless) {
+        std::string error;
+        if (auto mixer = media::SdlMixer::Open("", &error)) {
+            media::Mixer::Install(std::move(mixer));
+        } else {
+            Log::Warning("zeltor: no sound output (" + error + "); playing silently");
+        }
+        if (auto capture = media::SdlCaptureDevice::Create("", &error)) {
+            media::Microphone::Install(std::move(capture));
+        } else {
+            Log::Warning("zeltor: no microphone (" + error + ")");
+        }
+    }
+    media::AttachToPlayer(player);
+    platform::desktop::InstallDesktopPlatform({Application::persistentDataPath(), options.link, ""});
+}
 }  // namespace
 
 int SdlDesktopHost::Run(const LaunchOptions& options, const Start& start) {
@@ -101,6 +128,7 @@ int SdlDesktopHost::Run(const LaunchOptions& options, const Start& start) {
             return 1;
         }
         render::FramePass::EnsureRegistered();
+        AttachDesktopServices(player, options);
         input::InputDriver driver;
         SdlInputFeed feed(driver);
         auto poll = [&] {
