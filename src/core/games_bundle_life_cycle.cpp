@@ -52,8 +52,10 @@ const std::string& GamesBundleLifeCycle::GameSceneFor(std::uint32_t appID) const
 
 void GamesBundleLifeCycle::SetScreenOrientation(const std::string& gameScene) {
     engine::Log::Info("*****GameScene:" + gameScene);
-    const auto target = (gameScene == kartlaneScene || gameScene == MainUI) ? engine::ScreenOrientation::Portrait
-                                                                           : engine::ScreenOrientation::LandscapeRight;
+    // The window UI's menu scene is portrait like the screen UI's: returning to it must
+    // not leave the menus in landscape.
+    const bool portrait = gameScene == kartlaneScene || gameScene == MainUI || gameScene == zeltorKorvoGamesScene;
+    const auto target = portrait ? engine::ScreenOrientation::Portrait : engine::ScreenOrientation::LandscapeRight;
     if (engine::Screen::orientation() != target) engine::Screen::SetOrientation(target);
 }
 

@@ -36,8 +36,8 @@ public:
 
     // The scene chosen for a server game id (the menu scene for ids without a game).
     const std::string& GameSceneFor(std::uint32_t appID) const;
-    // Portrait for the kart race and the screen UI's scene, landscape right otherwise;
-    // changed only when it differs.
+    // Portrait for the kart race and the menu scenes, landscape right otherwise; changed
+    // only when it differs.
     void SetScreenOrientation(const std::string& gameScene);
 
 private:

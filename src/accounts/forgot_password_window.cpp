@@ -1,0 +1,124 @@
+#include "src/accounts/forgot_password_window.h"
+
+#include "engine/core/log.h"
+#include "engine/text/text_case.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/ui/popup_manager.h"
+#include "src/ui/ui_database.h"
+#include "src/ui/window_manager.h"
+#include "src/web/web_api.h"
+
+namespace ZeltorKorvo::Panels {
+
+namespace {
+
+std::string Localized(const std::string& key) {
+    auto* l = LocalizationManger::instance();
+    return l != nullptr ? l->GetLocalizedString(key) : key;
+}
+
+void ChangeToLogin() {
+    auto* db = ZeltorLib::UIDatabase();
+    if (db != nullptr && ZeltorLib::WindowManager != nullptr) ZeltorLib::WindowManager->ChangeTo(db->Login.Get());
+}
+
+}  // namespace
+
+void ForgotPasswordWindow::Initialize() {
+    Window::Initialize();
+    webAPI = ZeltorLib::WebAPI;
+}
+
+void ForgotPasswordWindow::AddEventListeners() {
+    if (backButton) backButton->onClick.AddListener([this] { BackButtonClick.Invoke(); });
+    if (submitButton) submitButton->onClick.AddListener([this] { SubmitButtonClick.Invoke(); });
+}
+
+void ForgotPasswordWindow::OnDisable() { HideMessage(); }
+
+void ForgotPasswordWindow::OnBack() {
+    ChangeToLogin();
+    ClearFields();
+}
+
+void ForgotPasswordWindow::OnSend() {
+    const std::string mail = email ? email->text() : std::string();
+    const std::string user = username ? username->text() : std::string();
+    if (mail.empty() || user.empty()) {
+        ShowErrorMessage(Localized("forgot_password_no_credentials"));
+        return;
+    }
+    if (webAPI == nullptr) webAPI = ZeltorLib::WebAPI;
+    if (webAPI == nullptr) {
+        ShowErrorMessage(Localized("error_occured"));
+        return;
+    }
+    engine::Ref<ForgotPasswordWindow> self(this);
+    webAPI->ForgotPassword(
+        user, mail,
+        [self] {
+            if (self) self->OnForgotPasswordComplete();
+        },
+        [self](engine::net::WebRequest& www) {
+            if (self) self->OnForgotPasswordFail(www);
+        });
+}
+
+void ForgotPasswordWindow::OnSendLower() {
+    const std::string mail = engine::text::TextCase::ToLower(email ? email->text() : std::string());
+    const std::string user = engine::text::TextCase::ToLower(username ? username->text() : std::string());
+    if (webAPI == nullptr) return;
+    engine::Ref<ForgotPasswordWindow> self(this);
+    webAPI->ForgotPassword(
+        user, mail,
+        [self] {
+            if (self) self->OnForgotPasswordLowerComplete();
+        },
+        [self](engine::net::WebRequest& www) {
+            if (self) self->OnForgotPasswordLowerFail(www);
+        });
+}
+
+void ForgotPasswordWindow::Sent() {
+    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowNotificationMessage(Localized("forgot_password_sent"), ChangeToLogin);
+    ClearFields();
+}
+
+void ForgotPasswordWindow::OnForgotPasswordComplete() { Sent(); }
+void ForgotPasswordWindow::OnForgotPasswordLowerComplete() { Sent(); }
+void ForgotPasswordWindow::OnForgotPasswordFail(engine::net::WebRequest&) { OnSendLower(); }
+
+void ForgotPasswordWindow::OnForgotPasswordLowerFail(engine::net::WebRequest& www) {
+    if (www.Text().find("Username with Email does not exist") != std::string::npos) {
+        ShowErrorMessage(Localized("forgot_password_not_found"));
+    } else {
+        engine::Log::Info("Password reset refused: " + www.Error());
+        ShowErrorMessage(Localized("error_occured"));
+    }
+}
+
+void ForgotPasswordWindow::ShowErrorMessage(const std::string& message) {
+    if (!errorMessage) return;
+    errorMessage->SetColor(engine::Color(0.85f, 0.1f, 0.1f, 1.0f));
+    errorMessage->SetText(message);
+    CancelInvoke(&ForgotPasswordWindow::HideMessage);
+    Invoke(&ForgotPasswordWindow::HideMessage, kMessageSeconds);
+}
+
+void ForgotPasswordWindow::ShowMessage(const std::string& message) {
+    if (!errorMessage) return;
+    errorMessage->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    errorMessage->SetText(message);
+}
+
+void ForgotPasswordWindow::HideMessage() {
+    if (errorMessage) errorMessage->SetText("");
+}
+
+void ForgotPasswordWindow::ClearFields() {
+    if (email) email->SetText("");
+    if (username) username->SetText("");
+}
+
+}  // namespace ZeltorKorvo::Panels

@@ -1,0 +1,115 @@
+#include "src/accounts/login_window.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "src/accounts/login_error.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/ui/loading_widget.h"
+#include "src/ui/popup_manager.h"
+#include "src/ui/ui_database.h"
+#include "src/ui/window_manager.h"
+#include "src/web/web_service.h"
+
+namespace ZeltorKorvo::Panels {
+
+namespace {
+
+std::string Localized(const std::string& key) {
+    auto* l = LocalizationManger::instance();
+    return l != nullptr ? l->GetLocalizedString(key) : key;
+}
+
+void ChangeTo(engine::Ref<engine::GameObject> UI::UIDatabase::*entry) {
+    auto* db = ZeltorLib::UIDatabase();
+    if (db != nullptr && ZeltorLib::WindowManager != nullptr) ZeltorLib::WindowManager->ChangeTo((db->*entry).Get());
+}
+
+}  // namespace
+
+void LoginWindow::Initialize() {
+    Window::Initialize();
+    webService = ZeltorLib::Service;
+}
+
+void LoginWindow::AddEventListeners() {
+    if (loginButton) loginButton->onClick.AddListener([this] { loginButtonClick.Invoke(); });
+    if (forgotPasswordButton) forgotPasswordButton->onClick.AddListener([this] { forgotPasswordClick.Invoke(); });
+    if (backButton) backButton->onClick.AddListener([this] { backButtonClick.Invoke(); });
+}
+
+void LoginWindow::OnLogin() {
+    engine::Log::Info("LoginPanel.OnLogin");
+    const std::string user = username ? username->text() : std::string();
+    const std::string pass = password ? password->text() : std::string();
+    if (user.empty()) {
+        ShowErrorMessage(Localized("missing_username"));
+        return;
+    }
+    if (pass.empty()) {
+        ShowErrorMessage(Localized("missing_password"));
+        return;
+    }
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(Localized("loading"), false);
+    if (webService == nullptr) webService = ZeltorLib::Service;
+    if (webService == nullptr) {
+        engine::Log::Error("LoginWindow: no session service; cannot sign in");
+        if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+        if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(Localized("error_occured"));
+        return;
+    }
+    engine::Ref<LoginWindow> self(this);
+    webService->Login(
+        user, pass,
+        [self] {
+            if (self) self->OnLoginComplete();
+        },
+        [self](engine::net::WebRequest& www) {
+            if (self) self->OnLoginFail(www);
+        });
+}
+
+void LoginWindow::ShowErrorMessage(const std::string& message) {
+    if (!errorMessage) return;
+    errorMessage->gameObject()->SetActive(true);
+    errorMessage->SetText(message);
+    CancelInvoke(&LoginWindow::HideErrorMessage);
+    Invoke(&LoginWindow::HideErrorMessage, kMessageSeconds);
+}
+
+void LoginWindow::OnLoginComplete() {
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    Reset();
+}
+
+void LoginWindow::OnLoginFail(engine::net::WebRequest& www) {
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    std::string message;
+    if (auto record = engine::json::FromJson<LoginError>(www.Text())) {
+        message = Localized(record->error == "invalid_grant" ? "invalid_user_pass" : "error_occured");
+    }
+    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(message);
+}
+
+void LoginWindow::OnForgotPassword() { ChangeTo(&UI::UIDatabase::ForgotPassword); }
+void LoginWindow::OnBack() { ChangeTo(&UI::UIDatabase::Start); }
+
+void LoginWindow::OnRegister() {
+    auto* db = ZeltorLib::UIDatabase();
+    if (db != nullptr && db->RegistrationWindow) db->RegistrationWindow->SetActive(true);
+}
+
+void LoginWindow::Hide() { gameObject()->SetActive(false); }
+
+void LoginWindow::Reset() {
+    if (username) username->SetText("");
+    if (password) password->SetText("");
+}
+
+void LoginWindow::HideErrorMessage() {
+    if (!errorMessage) return;
+    errorMessage->SetText("");
+    errorMessage->gameObject()->SetActive(false);
+}
+
+}  // namespace ZeltorKorvo::Panels

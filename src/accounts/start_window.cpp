@@ -1,0 +1,113 @@
+#include "src/accounts/start_window.h"
+
+#include "engine/core/log.h"
+#include "src/core/asset_database.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+#include "src/ui/loading_widget.h"
+#include "src/ui/popup_manager.h"
+#include "src/ui/ui_database.h"
+#include "src/ui/window_manager.h"
+#include "src/web/web_service.h"
+
+namespace ZeltorKorvo::Panels {
+
+namespace {
+
+std::string Localized(const std::string& key) {
+    auto* l = LocalizationManger::instance();
+    return l != nullptr ? l->GetLocalizedString(key) : key;
+}
+
+std::string LanguageCode(int index) {
+    auto* l = LocalizationManger::instance();
+    return l != nullptr ? l->GetLanguageCode(index) : "en";
+}
+
+}  // namespace
+
+void StartWindow::Initialize() {
+    Window::Initialize();
+    webService = ZeltorLib::Service;
+    if (!languageDropdown) return;
+    languageDropdown->ClearOptions();
+    languageDropdown->AddOptions(std::vector<std::string>{"English", "Español"});
+    const bool english = ZeltorLib::Persistence == nullptr || ZeltorLib::Persistence->Language() == "en";
+    languageDropdown->SetValueWithoutNotify(english ? 0 : 1);
+    languageDropdown->RefreshShownValue();
+}
+
+void StartWindow::AddEventListeners() {
+    for (auto* b : {loginButton.Get(), guestLoginButton.Get(), signUpButton.Get()}) {
+        if (b != nullptr) b->onClick.RemoveAllListeners();
+    }
+    if (loginButton) loginButton->onClick.AddListener([this] { loginButtonClick.Invoke(); });
+    if (guestLoginButton) guestLoginButton->onClick.AddListener([this] { guestLoginButtonClick.Invoke(); });
+    if (signUpButton) signUpButton->onClick.AddListener([this] { signUpButtonClick.Invoke(); });
+    if (languageDropdown) {
+        languageDropdown->onValueChanged.RemoveAllListeners();
+        languageDropdown->onValueChanged.AddListener(this, &StartWindow::OnLanguageSelected);
+    }
+}
+
+void StartWindow::OnLanguageSelected(int value) {
+    if (languageDropdown) languageDropdown->RefreshShownValue();
+    if (ZeltorLib::Persistence != nullptr) ZeltorLib::Persistence->SaveLanguage(LanguageCode(value));
+}
+
+void StartWindow::AssignAssets() {
+    if (assetDatabase == nullptr) return;
+    if (gameLogo && assetDatabase->gameLogo) gameLogo->SetSprite(assetDatabase->gameLogo);
+    if (startBackground && assetDatabase->startBackground) startBackground->SetSprite(assetDatabase->startBackground);
+}
+
+void StartWindow::OnLoginButtonClick() {
+    engine::Log::Info("Login button click");
+    auto* db = ZeltorLib::UIDatabase();
+    if (db != nullptr && ZeltorLib::WindowManager != nullptr) ZeltorLib::WindowManager->ChangeTo(db->Login.Get());
+}
+
+void StartWindow::OnGuestButtonClick() {
+    engine::Log::Info("Guest Login Button click");
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(Localized("processing"), false);
+    if (webService == nullptr) webService = ZeltorLib::Service;
+    if (webService == nullptr) {
+        engine::Log::Error("StartWindow: no session service; the guest cannot sign in");
+        if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+        if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(Localized("error_occured"));
+        return;
+    }
+    engine::Ref<StartWindow> self(this);
+    webService->GuestLogin(
+        [self] {
+            if (self) self->OnGuestLoginComplete();
+        },
+        [self](engine::net::WebRequest& www) {
+            if (self) self->OnGuestLoginFail(www);
+        });
+}
+
+void StartWindow::OnGuestLoginComplete() {
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    engine::Log::Info("OnGuestLoginComplete!");
+}
+
+void StartWindow::OnGuestLoginFail(engine::net::WebRequest&) {
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(Localized("error_occured"));
+}
+
+void StartWindow::OnSignUpButtonClick() {
+    auto* db = ZeltorLib::UIDatabase();
+    if (db != nullptr && ZeltorLib::WindowManager != nullptr) {
+        ZeltorLib::WindowManager->ChangeTo(db->RoleRegistrationWindow.Get());
+    }
+}
+
+void StartWindow::ChangeLanguage() {
+    auto* l = LocalizationManger::instance();
+    if (l != nullptr && languageDropdown) l->ChangeLanguage(l->GetLanguageCode(languageDropdown->value()));
+}
+
+}  // namespace ZeltorKorvo::Panels

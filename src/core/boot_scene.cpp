@@ -1,0 +1,33 @@
+#include "src/core/boot_scene.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "src/core/games_bundle_life_cycle.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/ui/start_scene.h"
+#include "src/web/web_api.h"
+
+namespace ZeltorKorvo {
+
+void BootLoader::Start() { engine::SceneManager::LoadScene(menuScene); }
+
+void BootScene::RegisterScenes(const WebSettings& settings) {
+    engine::SceneManager::RegisterScene(kName, [settings](engine::Scene&) {
+        auto* hubObject = engine::GameObject::Create("ZeltorLib");
+        auto* webAPI = hubObject->AddComponent<Web::WebAPI>();
+        webAPI->ApplySettings(settings);
+        auto* lifeCycle = hubObject->AddComponent<GamesBundleLifeCycle>();
+        auto* hub = hubObject->AddComponent<ZeltorLib>();
+        hub->zeltorLibLifeCycle = lifeCycle;
+        hub->guestUsername = settings.guestUsername;
+        hub->guestPassword = settings.guestPassword;
+        hubObject->AddComponent<LocalizationManger>();
+        auto* loader = engine::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
+        loader->menuScene = lifeCycle->zeltorKorvoGamesScene;
+    });
+    engine::SceneManager::RegisterScene(UI::StartScene::kName, &UI::StartScene::Build);
+    engine::SceneManager::RegisterScene(UI::NewStartScene::kName, &UI::NewStartScene::Build);
+}
+
+}  // namespace ZeltorKorvo

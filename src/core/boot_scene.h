@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/scene.h"
+#include "src/data/web_settings.h"
+
+namespace ZeltorKorvo {
+
+// Loads the menu scene on the first frame after the hub has woken.
+class BootLoader : public engine::Component {
+public:
+    std::string menuScene = "Start";
+    void Start() override;
+};
+
+// The first scene "Boot": the hub object with ZeltorLib, WebAPI, the life cycle and the
+// string table, kept across scene loads; it loads the menu scene.
+class BootScene {
+public:
+    static constexpr const char* kName = "Boot";
+    // Registers "Boot", "Start" and "NewStart". `settings` reach the web client and the
+    // hub (the guest account); they are copied.
+    static void RegisterScenes(const WebSettings& settings);
+};
+
+}  // namespace ZeltorKorvo

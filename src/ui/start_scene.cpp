@@ -1,0 +1,220 @@
+#include "src/ui/start_scene.h"
+
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "src/accounts/forgot_password_window.h"
+#include "src/accounts/login_window.h"
+#include "src/accounts/start_window.h"
+#include "src/core/localized_text.h"
+#include "src/core/ui_database_linker.h"
+#include "src/ui/loading_widget.h"
+#include "src/ui/notification_popup.h"
+#include "src/ui/ui_database.h"
+#include "src/ui/ui_layout.h"
+
+namespace ZeltorKorvo::UI {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+using engine::ui::TextAnchor;
+
+const Color kPrimary{0.13f, 0.55f, 0.27f, 1.0f};
+const Color kSecondary{0.16f, 0.4f, 0.85f, 1.0f};
+const Color kNeutral{0.93f, 0.94f, 0.96f, 1.0f};
+const Color kDark{0.1f, 0.1f, 0.14f, 1.0f};
+const Color kCard{1.0f, 1.0f, 1.0f, 0.96f};
+
+GameObject* WindowObject(const std::string& name, Transform* canvas) {
+    auto* rt = UiLayout::Fill(name, canvas);
+    rt->gameObject()->SetActive(false);
+    return rt->gameObject();
+}
+
+void BuildBackground(Transform* canvas, UIDatabase& db) {
+    auto* bg = UiLayout::Fill("WindowBackground", canvas);
+    UiLayout::Panel("Gradient", bg, Color(0.16f, 0.36f, 0.66f, 1.0f))->raycastTarget = false;
+    UiLayout::Panel("TiledIcons", bg, Color(1.0f, 1.0f, 1.0f, 0.06f))->raycastTarget = false;
+    db.windowBackground = bg;
+}
+
+void BuildStartWindow(Transform* canvas, UIDatabase& db) {
+    GameObject* go = WindowObject("StartWindow", canvas);
+    auto* w = go->AddComponent<Panels::StartWindow>();
+    auto* bg = UiLayout::Panel("Background", go->transform(), Color::White());
+    bg->raycastTarget = false;
+    w->startBackground = bg;
+    auto* logoRect = UiLayout::Place("Logo", go->transform(), (UiLayout::kWidth - 180.0f) / 2, 110.0f, 180.0f, 180.0f);
+    auto* logo = logoRect->gameObject()->AddComponent<engine::ui::Image>();
+    logo->raycastTarget = false;
+    w->gameLogo = logo;
+    UiLayout::Label("Welcome", go->transform(), 320.0f, 90.0f, "start_welcome", 30, TextAnchor::MiddleCenter,
+                    Color::White());
+    w->loginButton = UiLayout::MakeButton("LoginButton", go->transform(), 460.0f, "start_login", kPrimary);
+    w->signUpButton = UiLayout::MakeButton("SignUpButton", go->transform(), 552.0f, "start_signup", kSecondary);
+    w->guestLoginButton =
+        UiLayout::MakeButton("GuestButton", go->transform(), 644.0f, "start_guest", kNeutral, kDark);
+    UiLayout::Label("LanguageLabel", go->transform(), 770.0f, 40.0f, "start_language", 24, TextAnchor::MiddleLeft,
+                    Color::White());
+    w->languageDropdown = UiLayout::MakeDropdown("LanguageDropdown", go->transform(), 814.0f);
+    Ref<Panels::StartWindow> self(w);
+    w->loginButtonClick.AddPersistentListener(self, &Panels::StartWindow::OnLoginButtonClick);
+    w->guestLoginButtonClick.AddPersistentListener(self, &Panels::StartWindow::OnGuestButtonClick);
+    w->signUpButtonClick.AddPersistentListener(self, &Panels::StartWindow::OnSignUpButtonClick);
+    w->languageDropdown->onValueChanged.AddPersistentListener(self,
+                                                              [](Panels::StartWindow* s, int) { s->ChangeLanguage(); });
+    db.Start = go;
+}
+
+void BuildLoginWindow(Transform* canvas, UIDatabase& db) {
+    GameObject* go = WindowObject("LoginWindow", canvas);
+    auto* w = go->AddComponent<Panels::LoginWindow>();
+    UiLayout::Label("Title", go->transform(), 90.0f, 70.0f, "login_title", 40, TextAnchor::MiddleCenter, Color::White());
+    UiLayout::Label("UsernameLabel", go->transform(), 220.0f, 36.0f, "login_username", 24, TextAnchor::MiddleLeft,
+                    Color::White());
+    w->username = UiLayout::MakeInput("Username", go->transform(), 260.0f, "login_username", false);
+    UiLayout::Label("PasswordLabel", go->transform(), 350.0f, 36.0f, "login_password", 24, TextAnchor::MiddleLeft,
+                    Color::White());
+    w->password = UiLayout::MakeInput("Password", go->transform(), 390.0f, "login_password", true);
+    auto* error = UiLayout::Label("ErrorMessage", go->transform(), 474.0f, 44.0f, "", 22, TextAnchor::MiddleCenter,
+                                  Color(1.0f, 0.85f, 0.3f, 1.0f));
+    error->gameObject()->SetActive(false);
+    w->errorMessage = error;
+    w->loginButton = UiLayout::MakeButton("LoginButton", go->transform(), 530.0f, "login_button", kPrimary);
+    w->forgotPasswordButton =
+        UiLayout::MakeButton("ForgotPasswordButton", go->transform(), 622.0f, "login_forgot_password", kNeutral, kDark);
+    w->backButton = UiLayout::MakeButton("BackButton", go->transform(), 840.0f, "back", kSecondary);
+    Ref<Panels::LoginWindow> self(w);
+    w->loginButtonClick.AddPersistentListener(self, &Panels::LoginWindow::OnLogin);
+    w->forgotPasswordClick.AddPersistentListener(self, &Panels::LoginWindow::OnForgotPassword);
+    w->backButtonClick.AddPersistentListener(self, &Panels::LoginWindow::OnBack);
+    db.Login = go;
+}
+
+void BuildForgotPasswordWindow(Transform* canvas, UIDatabase& db) {
+    GameObject* go = WindowObject("ForgotPasswordWindow", canvas);
+    auto* w = go->AddComponent<Panels::ForgotPasswordWindow>();
+    UiLayout::Label("Title", go->transform(), 90.0f, 70.0f, "forgot_password_title", 40, TextAnchor::MiddleCenter,
+                    Color::White());
+    UiLayout::Label("Hint", go->transform(), 170.0f, 90.0f, "forgot_password_hint", 24, TextAnchor::MiddleCenter,
+                    Color::White());
+    w->username = UiLayout::MakeInput("Username", go->transform(), 300.0f, "login_username", false);
+    w->email = UiLayout::MakeInput("Email", go->transform(), 396.0f, "forgot_password_email", false);
+    w->errorMessage = UiLayout::Label("Message", go->transform(), 484.0f, 44.0f, "", 22, TextAnchor::MiddleCenter,
+                                      Color(0.85f, 0.1f, 0.1f, 1.0f));
+    w->submitButton = UiLayout::MakeButton("SubmitButton", go->transform(), 544.0f, "forgot_password_submit", kPrimary);
+    w->backButton = UiLayout::MakeButton("BackButton", go->transform(), 840.0f, "back", kSecondary);
+    Ref<Panels::ForgotPasswordWindow> self(w);
+    w->SubmitButtonClick.AddPersistentListener(self, &Panels::ForgotPasswordWindow::OnSend);
+    w->BackButtonClick.AddPersistentListener(self, &Panels::ForgotPasswordWindow::OnBack);
+    db.ForgotPassword = go;
+}
+
+// A centred card with a message and one or two buttons.
+template <class TPopup>
+TPopup* BuildMessagePopup(const std::string& name, Transform* canvas, const std::string& messageKey, bool twoButtons) {
+    auto* rt = UiLayout::Fill(name, canvas);
+    GameObject* go = rt->gameObject();
+    go->SetActive(false);
+    UiLayout::Panel("Dimmer", rt, Color(0.0f, 0.0f, 0.0f, 0.5f));
+    auto* card = UiLayout::Place("Card", rt, 30.0f, 300.0f, UiLayout::kWidth - 60.0f, 340.0f);
+    card->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kCard);
+    auto* popup = go->AddComponent<TPopup>();
+    auto* message = UiLayout::Place("Message", card, 20.0f, 24.0f, UiLayout::kWidth - 100.0f, 180.0f)
+                        ->gameObject()
+                        ->AddComponent<engine::ui::Text>();
+    message->SetFontSize(26);
+    message->alignment = TextAnchor::MiddleCenter;
+    message->SetColor(kDark);
+    message->raycastTarget = false;
+    if (!messageKey.empty()) {
+        message->SetText(messageKey);
+        message->gameObject()->AddComponent<LocalizedText>()->key = messageKey;
+    }
+    popup->notificationMessage = message;
+    const float buttonsY = 230.0f;
+    auto* ok = UiLayout::MakeButton(twoButtons ? "ConfirmButton" : "OkButton", card, buttonsY,
+                                    twoButtons ? "confirm" : "ok", kPrimary);
+    auto* okRect = dynamic_cast<engine::ui::RectTransform*>(ok->transform());
+    okRect->SetSizeDelta(engine::Vector2(twoButtons ? 200.0f : UiLayout::kWidth - 140.0f, UiLayout::kControlHeight));
+    popup->confirmationButton = ok;
+    if constexpr (std::is_base_of_v<Panels::ConfirmationPopup, TPopup>) {
+        auto* cancel = UiLayout::MakeButton("CancelButton", card, buttonsY, "cancel", kNeutral, kDark);
+        auto* cancelRect = dynamic_cast<engine::ui::RectTransform*>(cancel->transform());
+        cancelRect->SetSizeDelta(engine::Vector2(200.0f, UiLayout::kControlHeight));
+        cancelRect->SetAnchoredPosition(engine::Vector2(UiLayout::kWidth - 60.0f - 40.0f - 200.0f, -buttonsY));
+        popup->calcelButton = cancel;
+        Ref<TPopup> self(popup);
+        ok->onClick.AddPersistentListener(self, &Panels::ConfirmationPopup::OnConfirm);
+        cancel->onClick.AddPersistentListener(self, &Panels::ConfirmationPopup::OnCancel);
+    } else {
+        Ref<TPopup> self(popup);
+        popup->ConfirmationButtonClick.AddPersistentListener(self, &Panels::NotificationPopup::Confirm);
+    }
+    return popup;
+}
+
+void BuildLoadingWidget(Transform* canvas, UIDatabase& db) {
+    auto* rt = UiLayout::Fill("LoadingWidget", canvas);
+    GameObject* go = rt->gameObject();
+    go->SetActive(false);
+    auto* widget = go->AddComponent<LoadingWidget>();
+    widget->Dimmer = UiLayout::Panel("Dimmer", rt, Color(0.0f, 0.0f, 0.0f, 0.5f));
+    widget->message = UiLayout::Label("Message", rt, 440.0f, 80.0f, "", 30, TextAnchor::MiddleCenter, Color::White());
+    widget->message->SetText(LoadingWidget::kIdleText);
+    db.LoadingWidget = go;
+}
+
+// A window whose content the game picker provides; until then it shows its title.
+GameObject* BuildTitledWindow(const std::string& name, const std::string& titleKey, Transform* canvas) {
+    GameObject* go = WindowObject(name, canvas);
+    go->AddComponent<Panels::Window>();
+    UiLayout::Label("Title", go->transform(), 90.0f, 70.0f, titleKey, 36, TextAnchor::MiddleCenter, Color::White());
+    return go;
+}
+
+}  // namespace
+
+void StartScene::Build(engine::Scene&) {
+    auto db = std::make_shared<UIDatabase>();
+    GameObject* canvasObject = GameObject::Create<engine::ui::RectTransform>("Canvas");
+    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = engine::Vector2(UiLayout::kWidth, UiLayout::kHeight);
+    canvas->matchWidthOrHeight = 0.5f;
+    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    Transform* root = canvasObject->transform();
+
+    BuildBackground(root, *db);
+    BuildStartWindow(root, *db);
+    BuildLoginWindow(root, *db);
+    BuildForgotPasswordWindow(root, *db);
+    db->GameSelectionWindow = BuildTitledWindow("GameSelectionWindow", "game_selection_title", root);
+    db->GameListWindow = BuildTitledWindow("GameListWindow", "game_list_title", root);
+    db->RoleRegistrationWindow = BuildTitledWindow("RoleRegistrationWindow", "start_signup", root);
+    db->NotificationPopup = BuildMessagePopup<Panels::NotificationPopup>("NotificationPopup", root, "", false)->gameObject();
+    db->ErrorPopup = BuildMessagePopup<Panels::NotificationPopup>("ErrorPopup", root, "", false)->gameObject();
+    db->ConfirmationPopup =
+        BuildMessagePopup<Panels::ConfirmationPopup>("ConfirmationPopup", root, "", true)->gameObject();
+    db->LaunchGamePopup =
+        BuildMessagePopup<Panels::ConfirmationPopup>("LaunchGamePopup", root, "launch_game", true)->gameObject();
+    BuildLoadingWidget(root, *db);
+
+    GameObject::Create("UIDatabaseLinker")->AddComponent<StartUIDatabaseLinker>()->sceneDatabase = db;
+}
+
+void NewStartScene::Build(engine::Scene&) {
+    GameObject* canvasObject = GameObject::Create<engine::ui::RectTransform>("Canvas");
+    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = engine::Vector2(UiLayout::kWidth, UiLayout::kHeight);
+}
+
+}  // namespace ZeltorKorvo::UI

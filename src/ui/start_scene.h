@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/scene.h"
+
+namespace ZeltorKorvo::UI {
+
+// The window UI's menu scene "Start": its windows and popups, the background, and the
+// linker that hands them to the hub. Laid out for 540x960 portrait.
+class StartScene {
+public:
+    static constexpr const char* kName = "Start";
+    static void Build(engine::Scene& scene);
+};
+
+// "NewStart", the screen UI's menu scene; its screens come with the screen framework.
+class NewStartScene {
+public:
+    static constexpr const char* kName = "NewStart";
+    static void Build(engine::Scene& scene);
+};
+
+}  // namespace ZeltorKorvo::UI

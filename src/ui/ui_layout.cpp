@@ -1,0 +1,111 @@
+#include "src/ui/ui_layout.h"
+
+#include "engine/core/game_object.h"
+#include "src/core/localized_text.h"
+
+namespace ZeltorKorvo::UI {
+
+using engine::Vector2;
+
+engine::ui::RectTransform* UiLayout::Place(const std::string& name, engine::Transform* parent, float x, float y,
+                                           float w, float h) {
+    auto* go = engine::GameObject::Create<engine::ui::RectTransform>(name, parent);
+    auto* rt = dynamic_cast<engine::ui::RectTransform*>(go->transform());
+    rt->SetAnchors(Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f));
+    rt->SetPivot(Vector2(0.0f, 1.0f));
+    rt->SetSizeDelta(Vector2(w, h));
+    rt->SetAnchoredPosition(Vector2(x, -y));
+    return rt;
+}
+
+engine::ui::RectTransform* UiLayout::Fill(const std::string& name, engine::Transform* parent) {
+    auto* go = engine::GameObject::Create<engine::ui::RectTransform>(name, parent);
+    auto* rt = dynamic_cast<engine::ui::RectTransform*>(go->transform());
+    rt->SetAnchors(Vector2::Zero(), Vector2::One());
+    rt->SetSizeDelta(Vector2::Zero());
+    rt->SetAnchoredPosition(Vector2::Zero());
+    return rt;
+}
+
+engine::ui::Image* UiLayout::Panel(const std::string& name, engine::Transform* parent, const engine::Color& colour) {
+    auto* image = Fill(name, parent)->gameObject()->AddComponent<engine::ui::Image>();
+    image->SetColor(colour);
+    return image;
+}
+
+engine::ui::Text* UiLayout::Label(const std::string& name, engine::Transform* parent, float y, float h,
+                                  const std::string& key, int size, engine::ui::TextAnchor anchor,
+                                  const engine::Color& colour) {
+    auto* rt = Place(name, parent, kMargin, y, kControlWidth, h);
+    auto* text = rt->gameObject()->AddComponent<engine::ui::Text>();
+    text->SetText(key);
+    text->SetFontSize(size);
+    text->alignment = anchor;
+    text->SetColor(colour);
+    text->raycastTarget = false;
+    if (!key.empty()) rt->gameObject()->AddComponent<LocalizedText>()->key = key;
+    return text;
+}
+
+engine::ui::Button* UiLayout::MakeButton(const std::string& name, engine::Transform* parent, float y,
+                                         const std::string& key, const engine::Color& fill,
+                                         const engine::Color& textColour) {
+    auto* rt = Place(name, parent, kMargin, y, kControlWidth, kControlHeight);
+    auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
+    image->SetColor(fill);
+    auto* button = rt->gameObject()->AddComponent<engine::ui::Button>();
+    button->targetGraphic = image;
+    auto* text = Fill("Text", rt)->gameObject()->AddComponent<engine::ui::Text>();
+    text->SetText(key);
+    text->SetFontSize(28);
+    text->alignment = engine::ui::TextAnchor::MiddleCenter;
+    text->SetColor(textColour);
+    text->raycastTarget = false;
+    text->gameObject()->AddComponent<LocalizedText>()->key = key;
+    return button;
+}
+
+engine::ui::InputField* UiLayout::MakeInput(const std::string& name, engine::Transform* parent, float y,
+                                            const std::string& placeholderKey, bool password) {
+    auto* rt = Place(name, parent, kMargin, y, kControlWidth, kControlHeight);
+    auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
+    image->SetColor(engine::Color::White());
+    auto* textArea = Place("Text Area", rt, 16.0f, 0.0f, kControlWidth - 32.0f, kControlHeight);
+    auto* placeholder = Fill("Placeholder", textArea)->gameObject()->AddComponent<engine::ui::Text>();
+    placeholder->SetText(placeholderKey);
+    placeholder->SetFontSize(26);
+    placeholder->alignment = engine::ui::TextAnchor::MiddleLeft;
+    placeholder->SetColor(engine::Color(0.55f, 0.55f, 0.6f, 1.0f));
+    placeholder->raycastTarget = false;
+    placeholder->gameObject()->AddComponent<LocalizedText>()->key = placeholderKey;
+    auto* typed = Fill("Text", textArea)->gameObject()->AddComponent<engine::ui::Text>();
+    typed->SetFontSize(26);
+    typed->alignment = engine::ui::TextAnchor::MiddleLeft;
+    typed->SetColor(engine::Color(0.1f, 0.1f, 0.12f, 1.0f));
+    typed->raycastTarget = false;
+    auto* field = rt->gameObject()->AddComponent<engine::ui::InputField>();
+    field->targetGraphic = image;
+    field->textComponent = typed;
+    field->placeholder = placeholder;
+    if (password) field->inputType = engine::ui::InputField::InputType::Password;
+    return field;
+}
+
+engine::ui::Dropdown* UiLayout::MakeDropdown(const std::string& name, engine::Transform* parent, float y) {
+    auto* rt = Place(name, parent, kMargin, y, kControlWidth, kControlHeight);
+    auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
+    image->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.92f));
+    auto* caption = Place("Label", rt, 16.0f, 0.0f, kControlWidth - 32.0f, kControlHeight)
+                        ->gameObject()
+                        ->AddComponent<engine::ui::Text>();
+    caption->SetFontSize(26);
+    caption->alignment = engine::ui::TextAnchor::MiddleLeft;
+    caption->SetColor(engine::Color(0.1f, 0.1f, 0.12f, 1.0f));
+    caption->raycastTarget = false;
+    auto* dropdown = rt->gameObject()->AddComponent<engine::ui::Dropdown>();
+    dropdown->targetGraphic = image;
+    dropdown->captionText = caption;
+    return dropdown;
+}
+
+}  // namespace ZeltorKorvo::UI

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/testing/fake_platform.h"
+#include "engine/testing/harness.h"
+#include "src/core/boot_scene.h"
+#include "src/core/zeltor_lib.h"
+#include "src/ui/ui_database.h"
+
+namespace zeltor_test {
+
+// A player booted on "Boot" with the default settings (no request is sent by booting),
+// stepped until the menu scene "Start" has linked its windows.
+struct BootedApp {
+    engine::testing::Harness h;
+    engine::testing::FakePlatform platform;
+
+    BootedApp() {
+        ZeltorKorvo::WebSettings settings;
+        settings.clientID = "test-client";
+        settings.clientSecret = "test-secret";
+        settings.guestUsername = "guest-name";
+        settings.guestPassword = "guest-pass";
+        settings.UseLoopbackPort(9);
+        ZeltorKorvo::BootScene::RegisterScenes(settings);
+        (void)h.player().LoadSceneNow(ZeltorKorvo::BootScene::kName);
+    }
+
+    bool BootToStart() {
+        return h.RunUntil([] {
+            return engine::SceneManager::activeSceneName() == "Start" && ZeltorKorvo::ZeltorLib::UIDatabase() != nullptr;
+        }, 20);
+    }
+
+    ZeltorKorvo::UI::UIDatabase& db() { return *ZeltorKorvo::ZeltorLib::UIDatabase(); }
+};
+
+}  // namespace zeltor_test
