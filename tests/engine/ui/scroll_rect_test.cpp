@@ -154,5 +154,39 @@ TEST(ScrollRect, VerticalScrollbarFollowsAndDrives) {
     EXPECT_NEAR(s.content->anchoredPosition().y, 800.0f, 0.02f);
 }
 
+TEST(ScrollRect, ATouchDragScrollsLikeTheMouse) {
+    ScrollScene s;
+    s.ui.useTouch = true;
+    s.scroll->inertia = false;
+    s.ui.Drag({200, 120}, {200, 220}, 5);
+    // The first 10 pixels start the drag; the content follows the rest.
+    EXPECT_NEAR(s.content->anchoredPosition().y, 80.0f, 0.01f);
+    EXPECT_FALSE(s.scroll->dragging());
+}
+
+TEST(Scrollbar, DraggingTheHandleSetsTheValue) {
+    UiScene s;
+    RectTransform* bar = s.Place("Bar", {100, 100, 20, 200});
+    bar->gameObject()->AddComponent<Image>();
+    auto* scrollbar = bar->gameObject()->AddComponent<Scrollbar>();
+    scrollbar->direction = Scrollbar::Direction::BottomToTop;
+    RectTransform* handle = UiScene::Place("Handle", bar, {0, 0, 0, 0});
+    handle->gameObject()->AddComponent<Image>();
+    scrollbar->handleRect = handle;
+    scrollbar->SetSize(0.5f);
+    scrollbar->SetValue(0.0f);
+    std::vector<float> values;
+    scrollbar->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+    EXPECT_FLOAT_EQ(handle->anchorMax().y, 0.5f);
+    // Grab the handle at its centre (y 150) and move 50 up: the drag starts 10 pixels up,
+    // so the handle follows the other 40 of the free 100.
+    s.ui.Drag({110, 150}, {110, 200}, 5);
+    EXPECT_NEAR(scrollbar->value(), 0.4f, 1e-4f);
+    EXPECT_NEAR(handle->anchorMin().y, 0.2f, 1e-4f);
+    ASSERT_FALSE(values.empty());
+    s.ui.Drag({110, 200}, {110, 400}, 5);
+    EXPECT_FLOAT_EQ(scrollbar->value(), 1.0f) << "clamped";
+}
+
 }  // namespace
 }  // namespace engine::ui
