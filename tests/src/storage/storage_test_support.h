@@ -52,6 +52,15 @@ inline unsigned Mode(const std::string& path) {
     return st.st_mode & 0777;
 }
 
+inline ZeltorKorvo::Models::Resource MakeResource(int id, std::uint32_t game) {
+    ZeltorKorvo::Models::Resource r;
+    r.id = id;
+    r.game = game;
+    r.title = "Resource " + std::to_string(id);
+    r.resourceStatus = ZeltorKorvo::Models::ResourceLocalStatus::downloaded;
+    return r;
+}
+
 // A player whose "Boot" scene holds the hub object with the offline store.
 class StorageTest : public ::testing::Test {
 protected:
@@ -67,14 +76,7 @@ protected:
 
     std::string Data(const std::string& relative) const { return harness.dataPath() + "/" + relative; }
 
-    static ZeltorKorvo::Models::Resource MakeResource(int id, std::uint32_t game) {
-        ZeltorKorvo::Models::Resource r;
-        r.id = id;
-        r.game = game;
-        r.title = "Resource " + std::to_string(id);
-        r.resourceStatus = ZeltorKorvo::Models::ResourceLocalStatus::downloaded;
-        return r;
-    }
+    static ZeltorKorvo::Models::Resource MakeResource(int id, std::uint32_t game) { return storagetest::MakeResource(id, game); }
 
     engine::testing::Harness harness;
     engine::GameObject* hub = nullptr;

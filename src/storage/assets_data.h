@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+namespace engine::media {
+class AudioClip;
+}
+namespace engine::ui {
+class Sprite;
+}
+
+namespace ZeltorKorvo::Web {
+
+// The picture and sound of a resource, question or answer; null when there was no
+// address or nothing could be loaded.
+struct AssetsData {
+    std::shared_ptr<engine::media::AudioClip> sound;
+    std::shared_ptr<engine::ui::Sprite> image;
+};
+
+}  // namespace ZeltorKorvo::Web

@@ -1,0 +1,58 @@
+#include "src/storage/web_utils.h"
+
+#include "engine/core/log.h"
+#include "engine/media/audio_clip.h"
+#include "engine/media/texture2d.h"
+#include "engine/net/audio_download_handler.h"
+#include "engine/net/texture_download_handler.h"
+#include "engine/net/web_request.h"
+#include "engine/routine/wait.h"
+#include "engine/ui/sprite.h"
+#include "src/storage/cache.h"
+
+namespace ZeltorKorvo {
+
+engine::Routine WebUtils::GetTextureFromURL(std::string address, AssetCallback<engine::media::Texture2D> callback) {
+    if (address.empty()) co_return;
+    std::shared_ptr<engine::net::WebRequest> request = engine::net::TextureDownloadHandler::Request(address);
+    request->Send();
+    co_await engine::Wait::Op(request);
+    std::shared_ptr<engine::media::Texture2D> texture = engine::net::TextureDownloadHandler::Content(*request);
+    request.reset();
+    if (texture && callback) callback(std::move(texture));
+}
+
+engine::Routine WebUtils::LoadSpriteFromURL(std::string address, AssetCallback<engine::ui::Sprite> callback) {
+    std::shared_ptr<engine::media::Texture2D> texture;
+    co_await GetTextureFromURL(std::move(address),
+                               [&texture](std::shared_ptr<engine::media::Texture2D> t) { texture = std::move(t); });
+    if (texture && callback) callback(engine::ui::Sprite::FromTexture(std::move(texture)));
+}
+
+engine::Routine WebUtils::DownloadSoundClip(std::string address, AssetCallback<engine::media::AudioClip> callback) {
+    if (address.empty()) co_return;
+    std::shared_ptr<engine::net::WebRequest> request =
+        engine::net::AudioDownloadHandler::Request(address, engine::net::AudioTypeFromUrl(address));
+    request->Send();
+    co_await engine::Wait::Op(request);
+    std::shared_ptr<engine::media::AudioClip> clip = engine::net::AudioDownloadHandler::Content(*request);
+    if (!clip) engine::Log::Info("Sound download failed: " + request->Error());
+    request.reset();
+    if (clip && callback) callback(std::move(clip));
+}
+
+engine::Routine WebUtils::LoadSoundClipFromURL(std::string address, AssetCallback<engine::media::AudioClip> callback) {
+    engine::Log::Info("SoundURL:" + address);
+    if (address.empty()) co_return;
+    std::shared_ptr<engine::media::AudioClip> clip;
+    co_await DownloadSoundClip(address, [&clip](std::shared_ptr<engine::media::AudioClip> c) { clip = std::move(c); });
+    if (!clip) co_return;
+    Cache::Instance().SetAudioClip(address, clip);
+    if (callback) callback(std::move(clip));
+}
+
+std::shared_ptr<engine::media::AudioClip> WebUtils::GetSoundClipFromURL(const std::string& address) {
+    return Cache::Instance().GetAudioClip(address);
+}
+
+}  // namespace ZeltorKorvo

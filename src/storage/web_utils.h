@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/routine/routine.h"
+
+namespace engine::media {
+class AudioClip;
+class Texture2D;
+}  // namespace engine::media
+namespace engine::ui {
+class Sprite;
+}
+
+namespace ZeltorKorvo {
+
+// Media downloads by address (http, https or file://) as routines; each runs on the
+// component that starts it and stops with it. A callback runs only when something was
+// loaded: a failed download calls nothing, so callers see the asset as absent.
+class WebUtils {
+public:
+    template <class T>
+    using AssetCallback = std::function<void(std::shared_ptr<T>)>;
+
+    // An empty address ends at once without a call.
+    static engine::Routine GetTextureFromURL(std::string address, AssetCallback<engine::media::Texture2D> callback);
+    // A sprite over the whole texture, pivot at its centre, 100 pixels per unit.
+    static engine::Routine LoadSpriteFromURL(std::string address, AssetCallback<engine::ui::Sprite> callback);
+    // Downloads the sound (its type by the address's extension) and keeps the first clip
+    // loaded for each address in the Cache; the callback gets this download's clip.
+    static engine::Routine LoadSoundClipFromURL(std::string address, AssetCallback<engine::media::AudioClip> callback);
+    // The cached clip of an address, or null; downloads nothing.
+    static std::shared_ptr<engine::media::AudioClip> GetSoundClipFromURL(const std::string& address);
+    // An uncached sound download, as LoadSoundClipFromURL otherwise.
+    static engine::Routine DownloadSoundClip(std::string address, AssetCallback<engine::media::AudioClip> callback);
+};
+
+}  // namespace ZeltorKorvo
