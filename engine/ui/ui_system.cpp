@@ -18,6 +18,7 @@ struct State {
     std::uint64_t rectGeneration = 1;
     Player* registeredWith = nullptr;
     bool updating = false;
+    bool drawInHook = true;
 };
 State& S() {
     static State state;
@@ -84,12 +85,17 @@ void UiSystem::EnsureRegistered() {
     Player* player = Player::Current();
     if (!player || s.registeredWith == player) return;
     s.registeredWith = player;
-    player->AddRenderHook([](render::Renderer& renderer) { UiSystem::Render(renderer); });
+    player->AddRenderHook([](render::Renderer& renderer) {
+        if (S().drawInHook) UiSystem::Render(renderer);
+    });
     player->AddShutdownHook([] { UiSystem::Reset(); });
 }
 
+void UiSystem::SetDrawInRenderHook(bool draw) { S().drawInHook = draw; }
+
 void UiSystem::Reset() {
     State& s = S();
+    s.drawInHook = true;
     s.canvases.clear();
     s.selectables.clear();
     s.registeredWith = nullptr;

@@ -49,6 +49,11 @@ public:
 
     // Registers the render and shutdown hooks with the current player once.
     static void EnsureRegistered();
+    // Whether the render hook draws the canvases (on by default, back on at every
+    // shutdown). A frame pass that draws cameras and then the UI itself (Render) switches
+    // it off for its player, so the overlay is drawn once and over the cameras whatever
+    // order the hooks were registered in.
+    static void SetDrawInRenderHook(bool draw);
     // Forgets every list (the player's shutdown does it).
     static void Reset();
 };

@@ -95,6 +95,26 @@ TEST(Canvas, DrawsSpritesRawImagesAndHonoursGroupsAndMasks) {
     EXPECT_EQ(r.counts().clipPops - before.clipPops, 1);
 }
 
+TEST(UiSystem, TheRenderHookCanLeaveTheDrawingToAFramePass) {
+    {
+        UiScene s;
+        s.AddImage("Box", {0, 0, 10, 10});
+        UiSystem::SetDrawInRenderHook(false);
+        auto before = Renderer(s).counts();
+        s.harness.StepFrame();
+        EXPECT_EQ(Renderer(s).counts().triangleCalls, before.triangleCalls);
+        Renderer(s).BeginFrame(540, 960, Color::Black());
+        UiSystem::Render(Renderer(s));
+        Renderer(s).EndFrame();
+        EXPECT_EQ(Renderer(s).counts().triangleCalls, before.triangleCalls + 1) << "drawn once, by the caller";
+    }
+    UiScene next;
+    next.AddImage("Box", {0, 0, 10, 10});
+    auto before = Renderer(next).counts();
+    next.harness.StepFrame();
+    EXPECT_EQ(Renderer(next).counts().triangleCalls, before.triangleCalls + 1) << "the next player draws in its hook again";
+}
+
 TEST(Image, PreserveAspectAndFilledDrawing) {
     UiScene s;
     auto texture = std::shared_ptr<media::Texture2D>(media::Texture2D::Create(20, 10));
