@@ -1,6 +1,6 @@
 // WebService's forwards to the endpoints.
 
-#include "engine/core/log.h"
+#include "src/web/web_log.h"
 #include "src/web/web_service.h"
 
 namespace ZeltorKorvo::Web {
@@ -38,7 +38,7 @@ void WebService::GetGamesToReview(const PostData& filter, Callback<Models::Resou
     if (api == nullptr) return;
     api->GetGamesToReview(filter, [onSuccess = std::move(onSuccess)](const Models::ResourceList& list) {
         for (const Models::Resource& resource : list.Resources) {
-            engine::Log::Info(resource.title + " " + std::to_string(resource.status));
+            WebLog::Info(resource.title + " " + std::to_string(resource.status));
         }
         if (onSuccess) onSuccess(list);
     });
