@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 
 namespace engine::render {
+class Camera;
 class Renderer;
 }
 
@@ -50,6 +52,9 @@ public:
     Vector2 referenceResolution{800.0f, 600.0f};
     float matchWidthOrHeight = 0.0f;
     int sortingOrder = 0;
+    // The camera of a ScreenSpaceCamera or WorldSpace canvas (kept for the code that sets
+    // and reads it; such canvases are drawn in screen pixels like overlays).
+    Ref<render::Camera> worldCamera;
 
     // The scale in effect (set by UpdateScale for ScaleWithScreenSize).
     float scaleFactor() const { return scaleFactor_; }
