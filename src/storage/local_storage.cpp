@@ -8,6 +8,8 @@
 #include "src/core/event_manager.h"
 #include "src/data/owner_only_file.h"
 #include "src/storage/file_saver.h"
+#include "src/storage/local_downloader.h"
+#include "src/web/web_api.h"
 #include "src/storage/media_file_name.h"
 #include "src/storage/zeltor_file.h"
 
@@ -89,6 +91,24 @@ void LocalStorage::OnDestroy() {
     if (ownsPaths_) State() = Paths{};
 }
 
+namespace {
+
+engine::Routine RunDownload(std::shared_ptr<LocalDownloader> downloader) { co_await downloader->StartSequence(); }
+
+}  // namespace
+
+std::shared_ptr<LocalDownloader> LocalStorage::Download(int resourceId) {
+    engine::Ref<ZeltorKorvo::Web::WebAPI> api = webAPI;
+    if (!api) api = GetComponent<ZeltorKorvo::Web::WebAPI>();
+    auto downloader = std::make_shared<LocalDownloader>(resourceId, api);
+    engine::Ref<LocalStorage> self(this);
+    downloader->OnComplete = [self] {
+        if (LocalStorage* live = self.Get()) live->Downloader_OnComplete();
+    };
+    StartRoutine(RunDownload(downloader));
+    return downloader;
+}
+
 std::vector<std::string> LocalStorage::ResourceFiles() const {
     std::vector<std::string> files;
     std::error_code ec;
@@ -136,6 +156,7 @@ std::vector<std::string> LocalStorage::MediaFiles(const Resource& resource) {
     };
     picture(resource.resource_image);
     sound(resource.resource_audio);
+    if (resource.sound != resource.resource_audio) sound(resource.sound);
     for (const auto& question : resource.questions) {
         picture(question.question_image);
         sound(question.question_sound);

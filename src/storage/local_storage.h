@@ -7,11 +7,18 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "src/data/resource.h"
 
 class EventManager;
 
+namespace ZeltorKorvo::Web {
+class WebAPI;
+}
+
 namespace Storage {
+
+class LocalDownloader;
 
 // The offline store on the hub's object: the folders "Json", "Images" and "Audio" under
 // the data folder, with one "Json/<id>.json" per stored resource. Nothing is cached in
@@ -23,6 +30,8 @@ public:
     ::EventManager* events = nullptr;
     // Hides the hub's loading widget; may be empty.
     std::function<void()> hideLoadingWidget;
+    // The web client of downloads and uploads; the one on this object when unset.
+    engine::Ref<ZeltorKorvo::Web::WebAPI> webAPI;
 
     // The folders, set when a store wakes and cleared when it is destroyed; "" before.
     static const std::string& DocumentsPath();
@@ -40,6 +49,11 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // Starts fetching the resource and its media into the store as a routine on this
+    // component and gives the download at once; its completion is Downloader_OnComplete
+    // until the caller replaces it.
+    std::shared_ptr<LocalDownloader> Download(int resourceId);
+
     // The stored resources of one game (0: every game), synchronously; page 2 or higher
     // gives an empty list. Files that do not parse are logged and left out.
     void GetLocalResources(const std::function<void(const ZeltorKorvo::Models::ResourceList&)>& completion,
@@ -51,7 +65,8 @@ public:
     // Deletes the stored record and the media files it names, except files that another
     // stored resource still names; the record file goes last.
     void DeleteResource(const ZeltorKorvo::Models::Resource& resource);
-    // Every media file (picture and sound) the record names, in deletion order.
+    // Every media file (picture and sound) the record names, in deletion order; the cover
+    // sound both as `resource_audio` and as `sound`.
     static std::vector<std::string> MediaFiles(const ZeltorKorvo::Models::Resource& resource);
 
     void Downloader_OnComplete();

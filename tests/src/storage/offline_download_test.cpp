@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "engine/json/record.h"
+#include "engine/media/wav.h"
+#include "src/storage/local_downloader.h"
+#include "tests/src/storage/media_test_support.h"
+
+namespace {
+
+using storagetest::Exists;
+using storagetest::ReadAll;
+using ZeltorKorvo::Models::Resource;
+using ZeltorKorvo::Models::ResourceLocalStatus;
+
+std::string PngBytes(int w, int h) {
+    const std::vector<std::uint8_t> png = storagetest::MakeTexture(w, h, {40, 80, 120, 255})->EncodeToPNG();
+    return std::string(png.begin(), png.end());
+}
+
+std::string WavBytes(std::vector<float> samples) {
+    const std::vector<std::uint8_t> wav = engine::media::Wav::Encode(*storagetest::MakeClip(std::move(samples)));
+    return std::string(wav.begin(), wav.end());
+}
+
+class OfflineDownloadTest : public storagetest::MediaTest {
+protected:
+    void SetUp() override {
+        storagetest::MediaTest::SetUp();
+        if (HasFatalFailure()) return;
+        store->hideLoadingWidget = [this] { ++hidden; };
+    }
+
+    std::shared_ptr<Storage::LocalDownloader> DownloadAndWait(int id) {
+        std::shared_ptr<Storage::LocalDownloader> downloader = store->Download(id);
+        EXPECT_TRUE(Pump([&] { return downloader->IsDone(); }, 600));
+        return downloader;
+    }
+
+    std::optional<Resource> Stored(int id) {
+        const std::string text = ReadAll(Data("Json/" + std::to_string(id) + ".json"));
+        return engine::json::FromJson<Resource>(text);
+    }
+
+    int hidden = 0;
+};
+
+TEST_F(OfflineDownloadTest, ADownloadedResourcePlaysWithTheNetworkOff) {
+    SignIn();
+    const int id = SeededResourceWithMedia();
+    harness.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
+    std::shared_ptr<Storage::LocalDownloader> downloader = DownloadAndWait(id);
+    ASSERT_FALSE(downloader->Failed()) << downloader->Error();
+    EXPECT_EQ(hidden, 1);
+    std::optional<Resource> stored = Stored(id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->resourceStatus, ResourceLocalStatus::downloaded);
+    EXPECT_EQ(storagetest::Mode(Data("Json/" + std::to_string(id) + ".json")), 0600u);
+    const std::vector<std::string> pictures = Storage::LocalDownloader::PictureList(*stored);
+    const std::vector<std::string> sounds = Storage::LocalDownloader::SoundList(*stored);
+    ASSERT_GE(pictures.size(), 3u);
+    ASSERT_GE(sounds.size(), 2u);
+    for (const std::string& url : pictures) EXPECT_TRUE(Exists(*Storage::LocalStorage::ImageFile(url))) << url;
+    for (const std::string& url : sounds) EXPECT_TRUE(Exists(*Storage::LocalStorage::AudioFile(url))) << url;
+    EXPECT_TRUE(harness.LogContains(engine::LogLevel::Info, "Resource Downloading Completed!"));
+
+    // Network off: the game loads the stored record and its media from the files.
+    api->forceOffline = true;
+    persistence->SetLoadResourceAsOffline(true);
+    proxy.Clear();
+    std::optional<Resource> played;
+    resources->LoadResourceData(id, [&](const Resource& r) { played = r; });
+    harness.StepSeconds(1.1f);
+    ASSERT_TRUE(played);
+    ASSERT_EQ(played->questions.size(), stored->questions.size());
+    std::optional<ZeltorKorvo::Web::AssetsData> cover;
+    multimedia->DownloadResourceInstructionsAssets(*played, [&](const ZeltorKorvo::Web::AssetsData& a) { cover = a; });
+    std::optional<ZeltorKorvo::Web::AssetsData> question;
+    multimedia->DownloadQuestionAssets(played->questions[0], [&](const ZeltorKorvo::Web::AssetsData& a) { question = a; });
+    ASSERT_TRUE(Pump([&] { return cover && question; }));
+    EXPECT_TRUE(cover->image);
+    EXPECT_TRUE(cover->sound);
+    EXPECT_TRUE(question->image);
+    EXPECT_TRUE(question->sound);
+    EXPECT_EQ(proxy.Count(), 0u);
+}
+
+TEST_F(OfflineDownloadTest, BadMediaAreSkippedAndTheStoredStatusIsDownloaded) {
+    SignIn();
+    const std::string base = proxy.baseUrl();
+    proxy.Reply("m/avatar.png", 200, PngBytes(3, 3), "image/png");
+    proxy.Reply("m/cover.png", 200, PngBytes(4, 2), "image/png");
+    proxy.Reply("m/q1.jpg", 404, "<html>not found</html>", "text/html");
+    proxy.Reply("m/evil.png", 200, PngBytes(2, 2), "image/png");
+    proxy.Reply("m/s1.wav", 200, WavBytes({0.5f, -0.5f}), "audio/wav");
+    proxy.Reply("m/TONE.OGG", 200, WavBytes({0.1f}), "audio/ogg");
+    proxy.Reply("m/voice.m4a", 200, "garbage", "audio/mp4");
+    Resource r = storagetest::MakeResource(9001, 3);
+    r.resourceStatus = ResourceLocalStatus::createdOffline;
+    r.creator_avatar = base + "m/avatar.png";
+    r.resource_image = base + "m/cover.png";
+    r.resource_audio = base + "m/s1.wav";
+    auto& q = r.questions.emplace_back();
+    q.question_image = base + "m/q1.jpg";
+    q.question_sound = base + "m/TONE.OGG";
+    auto& a = q.answer.emplace_back();
+    a.icon = base + "m/%2e%2e%2fevil.png";
+    a.sound = base + "m/voice.m4a";
+    proxy.Reply("api/resources_info/9001/", 200, engine::json::ToJsonText(r));
+
+    std::shared_ptr<Storage::LocalDownloader> downloader = store->Download(9001);
+    int replaced = 0;
+    downloader->OnComplete = [&] { ++replaced; };
+    ASSERT_TRUE(Pump([&] { return downloader->IsDone(); }, 600));
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(Stored(9001)->resourceStatus, ResourceLocalStatus::downloaded);
+    EXPECT_TRUE(Exists(Data("Images/avatar.png")));
+    EXPECT_EQ(ReadAll(Data("Images/cover.png")).substr(1, 3), "PNG");
+    EXPECT_FALSE(Exists(Data("Images/q1.jpg")));
+    EXPECT_FALSE(Exists(Data("evil.png")));
+    EXPECT_FALSE(Exists(Data("Images/evil.png")));
+    EXPECT_TRUE(Exists(Data("Audio/s1.wav")));
+    EXPECT_FALSE(Exists(Data("Audio/voice.wav")));
+    EXPECT_EQ(proxy.RequestsTo("m/TONE.OGG").size(), 1u);
+    EXPECT_EQ(proxy.RequestsTo("m/voice.m4a").size(), 1u);
+    EXPECT_EQ(proxy.RequestsTo("m/%2e%2e%2fevil.png").size(), 1u);
+    EXPECT_TRUE(harness.LogContains(engine::LogLevel::Info, "SoundDownloader::Saving audioPath: " + Data("Audio/s1")));
+}
+
+TEST_F(OfflineDownloadTest, AResourceWithoutMediaStoresItsRecordAndCompletes) {
+    SignIn();
+    proxy.Reply("api/resources_info/9002/", 200, engine::json::ToJsonText(storagetest::MakeResource(9002, 5)));
+    std::shared_ptr<Storage::LocalDownloader> downloader = DownloadAndWait(9002);
+    EXPECT_FALSE(downloader->Failed());
+    EXPECT_EQ(hidden, 1);
+    ASSERT_TRUE(store->GetLocalResource(9002));
+    EXPECT_EQ(store->GetLocalResource(9002)->game, 5u);
+}
+
+struct FailureCase {
+    const char* name;
+    int status;
+    const char* body;
+    const char* errorPart;
+    bool reachesGenericHandler;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class OfflineDownloadFailureTest : public OfflineDownloadTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(OfflineDownloadFailureTest, AFailedRecordEndsTheDownloadAndReportsIt) {
+    SignIn();
+    const FailureCase& c = GetParam();
+    Resource kept = storagetest::MakeResource(1, 3);
+    ASSERT_TRUE(store->SaveResource(kept));
+    proxy.Reply("api/resources_info/9003/", c.status, c.body);
+    int generic = 0;
+    api->genericErrorCallback = [&](engine::net::WebRequest&) { ++generic; };
+    harness.ExpectLog(engine::LogLevel::Error, "Resource 9003 was not downloaded");
+    if (c.status >= 400) harness.ExpectLog(engine::LogLevel::Error, c.errorPart);
+    std::shared_ptr<Storage::LocalDownloader> downloader = store->Download(9003);
+    int completed = 0;
+    std::vector<std::string> failures;
+    downloader->OnComplete = [&] { ++completed; };
+    downloader->OnFailure = [&](const std::string& error) { failures.push_back(error); };
+    ASSERT_TRUE(Pump([&] { return downloader->IsDone(); }, 600));
+    harness.StepFrames(3);
+    EXPECT_EQ(completed, 0);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find(c.errorPart), std::string::npos) << failures[0];
+    EXPECT_EQ(generic, c.reachesGenericHandler ? 1 : 0);
+    EXPECT_FALSE(Exists(Data("Json/9003.json")));
+    EXPECT_TRUE(store->GetLocalResource(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, OfflineDownloadFailureTest,
+                         ::testing::Values(FailureCase{"ServerError", 500, "{}", "500", true},
+                                           FailureCase{"NotFound", 404, "{}", "404", true},
+                                           FailureCase{"Malformed", 200, "{\"id\": ", "does not parse", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OfflineDownloadTest, AnUnreachableServiceEndsTheDownloadInsteadOfWaitingForever) {
+    SignIn();
+    api->url = "http://127.0.0.1:1/";
+    harness.ExpectLog(engine::LogLevel::Error, "Cannot connect to destination host");
+    harness.ExpectLog(engine::LogLevel::Error, "Resource 9004 was not downloaded");
+    std::shared_ptr<Storage::LocalDownloader> downloader = store->Download(9004);
+    std::vector<std::string> failures;
+    downloader->OnFailure = [&](const std::string& error) { failures.push_back(error); };
+    ASSERT_TRUE(Pump([&] { return downloader->IsDone(); }, 600));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0], "Cannot connect to destination host");
+    EXPECT_TRUE(api->isOffline);
+}
+
+TEST_F(OfflineDownloadTest, AFullDiskEndsTheDownloadWithAnError) {
+    SignIn();
+    proxy.Reply("api/resources_info/9005/", 200, engine::json::ToJsonText(storagetest::MakeResource(9005, 3)));
+    std::filesystem::remove_all(Data("Json"));
+    storagetest::WriteAll(Data("Json"), "a file where the folder was");
+    harness.ExpectLog(engine::LogLevel::Error, "Cannot write");
+    harness.ExpectLog(engine::LogLevel::Error, "Resource 9005 was not downloaded: the resource record cannot be stored");
+    std::shared_ptr<Storage::LocalDownloader> downloader = DownloadAndWait(9005);
+    EXPECT_TRUE(downloader->Failed());
+    EXPECT_NE(downloader->Error().find("cannot be stored"), std::string::npos);
+    EXPECT_EQ(hidden, 0);
+}
+
+}  // namespace
