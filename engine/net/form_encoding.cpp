@@ -1,13 +1,10 @@
 #include "engine/net/form_encoding.h"
 
+#include "engine/text/percent_encoding.h"
+
 namespace engine::net {
 
 namespace {
-
-bool StaysAsIs(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' ||
-           c == '-' || c == '.' || c == '_';
-}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -41,37 +38,9 @@ std::string FormDecode(std::string_view text) {
 
 }  // namespace
 
-std::string FormEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (StaysAsIs(c)) {
-            out += ch;
-        } else if (c == ' ') {
-            out += '+';
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
-    }
-    return out;
-}
+std::string FormEncode(std::string_view text) { return text::PercentEncoding::EncodeFormComponent(text); }
 
-std::string EncodeForm(const FormFields& fields) {
-    std::string body;
-    for (const auto& [name, value] : fields) {
-        if (!body.empty()) {
-            body += '&';
-        }
-        body += FormEncode(name);
-        body += '=';
-        body += FormEncode(value);
-    }
-    return body;
-}
+std::string EncodeForm(const FormFields& fields) { return text::PercentEncoding::EncodeForm(fields); }
 
 FormFields DecodeForm(std::string_view body) {
     FormFields fields;
