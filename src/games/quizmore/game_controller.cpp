@@ -1,0 +1,324 @@
+#include "src/games/quizmore/game_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/routine/wait.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/core/zeltor_lib_life_cycle.h"
+#include "src/data/persistence.h"
+#include "src/games/quizmore/audio_manager.h"
+#include "src/games/quizmore/game_ui.h"
+#include "src/games/shell/game_events.h"
+#include "src/storage/local_storage.h"
+#include "src/storage/web_utils.h"
+#include "src/web/web_api.h"
+
+namespace ZeltorKorvo::Quizmore {
+
+namespace {
+
+std::string Localized(const std::string& key) {
+    if (auto* localization = LocalizationManger::instance()) return localization->GetLocalizedString(key);
+    return key;
+}
+
+void FadeTo(const engine::Ref<engine::ui::Image>& image, float alpha) {
+    if (image) image->CrossFadeAlpha(alpha, 0.01f, true);
+}
+
+void SetBackground(const engine::Ref<engine::ui::Image>& image, const std::shared_ptr<engine::ui::Sprite>& sprite) {
+    if (image) image->SetSprite(sprite);
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+std::vector<Models::Question> GameController::PlayableQuestions(const std::vector<Models::Question>& questions) {
+    std::vector<Models::Question> playable;
+    for (const auto& question : questions) {
+        auto right = std::find_if(question.answer.begin(), question.answer.end(),
+                                  [](const Models::Answer& a) { return a.is_correct; });
+        if (right == question.answer.end()) {
+            engine::Log::Info("Quizmore: question \"" + question.title + "\" has no right answer to play; left out");
+            continue;
+        }
+        Models::Question kept = question;
+        if (kept.answer.size() > static_cast<std::size_t>(kSlots)) {
+            const Models::Answer firstRight = *right;
+            const bool rightInSlots = std::distance(question.answer.begin(), right) < kSlots;
+            kept.answer.resize(kSlots);
+            if (!rightInSlots) kept.answer[kSlots - 1] = firstRight;
+        }
+        playable.push_back(std::move(kept));
+    }
+    return playable;
+}
+
+int GameController::PointsPerQuestion(int questions) {
+    if (questions <= 0) return 0;
+    return static_cast<int>(std::ceil(static_cast<float>(kMaxScore) / static_cast<float>(questions)));
+}
+
+bool GameController::TestEmptyResouce(const Models::Resource& resource) { return resource.questions.empty(); }
+
+void GameController::OnEnable() {
+    GameEvents::ClearOnPlayerShutdown();
+    GameEvents::OnNextLetter.Add(this, &GameController::MoveOntoNextQuestion);
+    GameEvents::OnPlayerRightAnswer.Add(this, &GameController::PlayerRightAnswer);
+    GameEvents::OnGameOver.Add(this, &GameController::GameOver);
+    GameEvents::OnSubmitRating.Add(this, &GameController::ReloadRating);
+}
+
+void GameController::OnDisable() {
+    GameEvents::OnNextLetter.Remove(this, &GameController::MoveOntoNextQuestion);
+    GameEvents::OnPlayerRightAnswer.Remove(this, &GameController::PlayerRightAnswer);
+    GameEvents::OnGameOver.Remove(this, &GameController::GameOver);
+    GameEvents::OnSubmitRating.Remove(this, &GameController::ReloadRating);
+}
+
+void GameController::Start() {
+    GameEvents::ShowSpinner(true);
+    if (LevelInstructions) LevelInstructions->SetText("");
+    FetchGameInformation();
+    GameEvents::GameStarted();
+}
+
+void GameController::ShowStartScene() {
+    SetActive(HomePanel, true);
+    SetActive(GamePanel, false);
+    SetActive(InstructionsPanel, false);
+}
+
+void GameController::FetchGameInformation() {
+    if (loadingWidget) loadingWidget->Show(Localized("loading_game"), false);
+    if (!loadResourceData) {
+        engine::Log::Error("GameController.FetchGameInformation: no resource loader is wired; set loadResourceData");
+        return;
+    }
+    const int id = ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->GetResourceID()
+                                                     : ZeltorKorvo::Persistence().GetResourceID();
+    engine::Ref<GameController> self(this);
+    loadResourceData(id, [self](const Models::Resource& resource) {
+        if (self) self->OnFetchGameInfo(resource);
+    });
+}
+
+void GameController::OnFetchGameInfo(const Models::Resource& resource) {
+    _currentGameData = resource;
+    _questionsList = PlayableQuestions(resource.questions);
+    if (TestEmptyResouce(resource) || _questionsList.empty()) {
+        if (showPopUpMessage) showPopUpMessage("Resource is Empty", "EXIT");
+        if (loadingWidget) loadingWidget->Hide();
+        return;
+    }
+    _currentQuestionIndex = 0;
+    _currentQuestion = _questionsList.front();
+    pointsToAward = PointsPerQuestion(static_cast<int>(_questionsList.size()));
+    for (const auto& rung : ScoreMarkers) FadeTo(rung, 0.0f);
+    if (LevelInstructions) LevelInstructions->SetText(resource.description);
+    if (GameTitle) GameTitle->SetText(resource.title);
+    if (Game_Interface) LoadSprite(resource.resource_image, Game_Interface->GameImage);
+    PreloadQuestion(0);
+    if (Game_Interface) Game_Interface->_currentGameData = resource;
+}
+
+void GameController::PreloadQuestion(int index) {
+    if (!downloadQuestionAssets) {
+        if (index == 0 && loadingWidget) loadingWidget->Hide();
+        return;
+    }
+    engine::Ref<GameController> self(this);
+    downloadQuestionAssets(_questionsList[static_cast<std::size_t>(index)], [self, index](const Web::AssetsData& assets) {
+        if (!self) return;
+        self->_currentSprite = assets.image;
+        self->_currentSound = assets.sound;
+        if (index == 0 && self->loadingWidget) self->loadingWidget->Hide();
+    });
+}
+
+void GameController::GoToInstructions() {
+    SetActive(HomePanel, false);
+    SetActive(InstructionsPanel, true);
+    if (!_currentGameData.sound.empty()) {
+        if (auto* audio = AudioManager::instance()) audio->PlayServer(_currentGameData.sound);
+    }
+}
+
+void GameController::StartGame() {
+    SetActive(InstructionsPanel, false);
+    SetActive(GamePanel, true);
+    LoadNextQuestion();
+}
+
+void GameController::LoadNextQuestion() {
+    selectedAnswerIndex = -1;
+    if (_currentQuestionIndex < 0 || _currentQuestionIndex >= static_cast<int>(_questionsList.size())) return;
+    canChoose = true;
+    auto& answers = _questionsList[static_cast<std::size_t>(_currentQuestionIndex)].answer;
+    // Each position swaps with any position, itself included.
+    const int n = static_cast<int>(answers.size());
+    for (int i = 0; i < n; ++i) std::swap(answers[static_cast<std::size_t>(i)], answers[static_cast<std::size_t>(engine::Random::Range(0, n))]);
+    _currentQuestion = _questionsList[static_cast<std::size_t>(_currentQuestionIndex)];
+    for (int i = 0; i < n; ++i) {
+        const auto& answer = answers[static_cast<std::size_t>(i)];
+        if (answer.is_correct) correctAnswerIndex = i;
+        if (AnswerLabels[static_cast<std::size_t>(i)]) AnswerLabels[static_cast<std::size_t>(i)]->SetText(answer.text);
+    }
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        if (slot < n) {
+            SetBackground(AnswerButtons[s], NormalButton);
+            FadeTo(ButtonAnswerIcons[s], 0.0f);
+            SetActive(ButtonsObjects[s], true);
+        } else {
+            SetActive(ButtonsObjects[s], false);
+        }
+    }
+    if (Game_Interface) {
+        Game_Interface->LoadCurrentQuestion(_currentQuestion, correctAnswerIndex);
+        if (auto& image = Game_Interface->QuestionImage) {
+            image->SetSprite(_currentSprite);
+            image->type = engine::ui::Image::Type::Simple;
+            image->preserveAspect = true;
+        }
+    }
+    if (_currentSound) {
+        if (auto* audio = AudioManager::instance()) audio->PlayServer(_currentSound);
+    }
+}
+
+void GameController::OnClickAnswer(int slot) {
+    if (!canChoose) return;
+    selectedAnswerIndex = slot;
+    for (int i = 0; i < kSlots; ++i) {
+        SetBackground(AnswerButtons[static_cast<std::size_t>(i)], i == slot ? SelectedButton : NormalButton);
+    }
+    PulseSubmitButton();
+}
+
+void GameController::PulseSubmitButton() {
+    if (SubmitButtonAnimator) SubmitButtonAnimator->Play("Pulse");
+}
+
+void GameController::OnClickSubmit() {
+    if (!canChoose || selectedAnswerIndex < 0 || selectedAnswerIndex >= kSlots) return;
+    const int chosen = selectedAnswerIndex;
+    auto& mark = ButtonAnswerIcons[static_cast<std::size_t>(chosen)];
+    if (chosen == correctAnswerIndex) {
+        SetBackground(mark, CorrectPopupImage);
+        if (auto* audio = AudioManager::instance()) audio->PlayCorrect();
+        currentScore = std::min(currentScore + pointsToAward, kMaxScore);
+        ++correctAnswers_;
+    } else {
+        SetBackground(mark, WrongPopupImage);
+        if (auto* audio = AudioManager::instance()) audio->PlayWrong();
+    }
+    for (int i = 0; i < kSlots; ++i) {
+        SetBackground(AnswerButtons[static_cast<std::size_t>(i)], i == correctAnswerIndex ? CorrectButton : WrongButton);
+    }
+    canChoose = false;
+    lastSelectedAnswerIndex = chosen;
+    selectedAnswerIndex = -1;
+    StartRoutine(Reveal());
+}
+
+engine::Routine GameController::Reveal() {
+    for (int rung = 0; rung < currentScore && rung < kRungs; ++rung) FadeTo(ScoreMarkers[static_cast<std::size_t>(rung)], 1.0f);
+    const auto chosen = static_cast<std::size_t>(lastSelectedAnswerIndex);
+    FadeTo(ButtonAnswerIcons[chosen], 1.0f);
+    if (_currentQuestionIndex + 1 < static_cast<int>(_questionsList.size())) PreloadQuestion(_currentQuestionIndex + 1);
+    co_await engine::Wait::Seconds(kRevealSeconds);
+    FadeTo(ButtonAnswerIcons[chosen], 0.0f);
+    MoveOntoNextQuestion();
+}
+
+void GameController::MoveOntoNextQuestion() {
+    if (gameEnded_) return;
+    ++_currentQuestionIndex;
+    if (_currentQuestionIndex < static_cast<int>(_questionsList.size())) {
+        _currentQuestion = _questionsList[static_cast<std::size_t>(_currentQuestionIndex)];
+        LoadNextQuestion();
+        return;
+    }
+    GameEvents::PointsScored(currentScore);
+    GameOver();
+}
+
+void GameController::PlayerRightAnswer() { MoveOntoNextQuestion(); }
+
+void GameController::ReloadRating() { FetchGameInformation(); }
+
+void GameController::GameOver() {
+    if (gameEnded_) return;
+    gameEnded_ = true;
+    StopAllRoutines();
+    Models::GeneralScore score;
+    score.score = currentScore;
+    score.number_of_questions = static_cast<int>(_questionsList.size());
+    score.number_of_correct_answers = correctAnswers_;
+    engine::Ref<GameController> self(this);
+    auto replay = [self] {
+        if (self) self->ReloadGame();
+    };
+    auto exit = [self] {
+        if (self) self->ExitGame();
+    };
+    if (showLeaderboard) {
+        showLeaderboard(score, replay, exit);
+    } else if (ZeltorLib::Instance != nullptr) {
+        ZeltorLib::Instance->ShowLeaderboard(score, replay, exit);
+    } else {
+        engine::Log::Error("GameController.GameOver: no hub to show the leaderboard; set showLeaderboard");
+    }
+    SetActive(GamePanel, false);
+}
+
+void GameController::ReloadGame() { engine::SceneManager::LoadScene(kSceneName); }
+
+void GameController::ExitGame() {
+    if (loadingWidget) loadingWidget->Show(Localized("exiting_game"), true);
+    OnExit();
+}
+
+void GameController::OnExit() {
+    if (exitGame) {
+        exitGame();
+        return;
+    }
+    if (ZeltorLib::Instance != nullptr && ZeltorLib::Instance->zeltorLibLifeCycle) {
+        ZeltorLib::Instance->zeltorLibLifeCycle->OnExitGame({});
+    }
+}
+
+void GameController::GamePause() {
+    paused = !paused;
+    engine::Time::SetTimeScale(paused ? 0.0f : 1.0f);
+    GameEvents::GamePause();
+}
+
+void GameController::LoadSprite(std::string url, engine::Ref<engine::ui::Image> image) {
+    if (url.empty()) return;
+    if (ZeltorLib::WebAPI != nullptr && ZeltorLib::WebAPI->isOffline) {
+        auto stored = Storage::LocalStorage::ImageFile(url);
+        if (!stored) return;
+        url = "file://" + *stored;
+    }
+    StartRoutine(WebUtils::GetTextureFromURL(std::move(url), [image](std::shared_ptr<engine::media::Texture2D> texture) {
+        if (!image || !texture) return;
+        image->SetSprite(engine::ui::Sprite::FromTexture(std::move(texture)));
+        image->type = engine::ui::Image::Type::Simple;
+        image->preserveAspect = true;
+    }));
+}
+
+}  // namespace ZeltorKorvo::Quizmore

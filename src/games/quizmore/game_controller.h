@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/media/audio_clip.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "src/data/resource.h"
+#include "src/data/score_records.h"
+#include "src/storage/assets_data.h"
+#include "src/ui/loading_widget.h"
+
+namespace ZeltorKorvo::Quizmore {
+
+class GameUI;
+
+// The four-choice quiz up a ten-rung ladder: loads the resource, plays its questions one
+// by one (choose, submit, three seconds of reveal, next) and hands the score to the
+// end-of-game path. Questions that cannot be played are left out when the resource
+// arrives (see PlayableQuestions).
+class GameController : public engine::Component {
+public:
+    static constexpr int kSlots = 4;
+    static constexpr int kRungs = 10;
+    static constexpr int kMaxScore = 10;
+    static constexpr float kRevealSeconds = 3.0f;
+    static constexpr const char* kSceneName = "Quizmore_Game";
+
+    // --- Set in the scene ---
+    engine::Ref<engine::GameObject> HomePanel;
+    engine::Ref<engine::GameObject> InstructionsPanel;
+    engine::Ref<engine::GameObject> GamePanel;
+    std::array<engine::Ref<engine::ui::Text>, kSlots> AnswerLabels;
+    std::array<engine::Ref<engine::ui::Image>, kSlots> AnswerButtons;
+    std::array<engine::Ref<engine::GameObject>, kSlots> ButtonsObjects;
+    std::array<engine::Ref<engine::ui::Image>, kSlots> ButtonAnswerIcons;
+    std::array<engine::Ref<engine::ui::Image>, kRungs> ScoreMarkers;
+    engine::Ref<engine::anim::Animator> SubmitButtonAnimator;
+    std::shared_ptr<engine::ui::Sprite> NormalButton;
+    std::shared_ptr<engine::ui::Sprite> SelectedButton;
+    std::shared_ptr<engine::ui::Sprite> CorrectButton;
+    std::shared_ptr<engine::ui::Sprite> WrongButton;
+    std::shared_ptr<engine::ui::Sprite> CorrectPopupImage;
+    std::shared_ptr<engine::ui::Sprite> WrongPopupImage;
+    engine::Ref<engine::ui::Text> LevelInstructions;
+    engine::Ref<engine::ui::Text> GameTitle;
+    engine::Ref<UI::LoadingWidget> loadingWidget;
+    engine::Ref<GameUI> Game_Interface;
+
+    // --- Wiring to the app's services (the hub fills them; tests script them) ---
+    // Loads the resource of an id; the completion may run on a later frame.
+    std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
+    // Fetches a question's picture and sound; the completion may run on a later frame.
+    std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
+    // Shows the scene's message popup with a message and a button label.
+    std::function<void(const std::string&, const std::string&)> showPopUpMessage;
+    // The end of the game: score, replay action, exit action. Empty: the hub's ShowLeaderboard.
+    std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
+    // The life cycle's exit step. Empty: the hub's life cycle, when there is one.
+    std::function<void()> exitGame;
+
+    // --- State ---
+    int correctAnswerIndex = -1;
+    int lastSelectedAnswerIndex = -1;
+    int selectedAnswerIndex = -1;
+    int pointsToAward = 0;
+    int currentScore = 0;
+    bool canChoose = true;
+    bool paused = false;
+    std::vector<Models::Question> _questionsList;
+    Models::Question _currentQuestion;
+    int _currentQuestionIndex = 0;
+    Models::Resource _currentGameData;
+    std::shared_ptr<engine::ui::Sprite> _currentSprite;
+    std::shared_ptr<engine::media::AudioClip> _currentSound;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+    // Bound to the scene's controls.
+    void ShowStartScene();
+    void GoToInstructions();
+    void StartGame();
+    void OnClickAnswer1() { OnClickAnswer(0); }
+    void OnClickAnswer2() { OnClickAnswer(1); }
+    void OnClickAnswer3() { OnClickAnswer(2); }
+    void OnClickAnswer4() { OnClickAnswer(3); }
+    void OnClickSubmit();
+    void PulseSubmitButton();
+    void GamePause();
+    void ExitGame();
+    void ReloadGame();
+    void OnExit();
+
+    void FetchGameInformation();
+    void OnFetchGameInfo(const Models::Resource& resource);
+    static bool TestEmptyResouce(const Models::Resource& resource);
+    void LoadNextQuestion();
+    void MoveOntoNextQuestion();
+    void PlayerRightAnswer();
+    void ReloadRating();
+    void GameOver();
+    // Right answers given in this run (what number_of_correct_answers reports).
+    int correctAnswers() const { return correctAnswers_; }
+    bool gameEnded() const { return gameEnded_; }
+
+    // The questions as played: those without answers or without a right answer are left
+    // out; of more than four answers the first four stay, and when none of those is
+    // right the first right answer takes the fourth place.
+    static std::vector<Models::Question> PlayableQuestions(const std::vector<Models::Question>& questions);
+    // 10 / questions rounded up (0 questions: 0).
+    static int PointsPerQuestion(int questions);
+
+private:
+    void OnClickAnswer(int slot);
+    void PreloadQuestion(int index);
+    void LoadSprite(std::string url, engine::Ref<engine::ui::Image> image);
+    engine::Routine Reveal();
+
+    int correctAnswers_ = 0;
+    bool gameEnded_ = false;
+};
+
+}  // namespace ZeltorKorvo::Quizmore

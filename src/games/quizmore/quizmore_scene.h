@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/scene.h"
+#include "src/games/quizmore/game_controller.h"
+
+namespace ZeltorKorvo::Quizmore {
+
+// The scene "Quizmore_Game" built in code: landscape, laid out for 960x540. Home,
+// instructions and play panels under "Canvas"; the play panel holds the question text and
+// picture, the answer slots "Answer1".."Answer4" (each with "Label" and "Icon"),
+// "SubmitButton" (animator states "Idle" and "Pulse"), the ladder "Ladder/Rung1".."Rung10"
+// (bottom up) and "PauseButton". The controller, screen and sound player sit on
+// "GameController".
+class QuizmoreScene {
+public:
+    static constexpr float kWidth = 960.0f;
+    static constexpr float kHeight = 540.0f;
+
+    // What the scene's controller calls outside the scene; copied into it at every build.
+    struct Wiring {
+        std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
+        std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
+        std::function<void(const std::string&, const std::string&)> showPopUpMessage;
+        std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
+        std::function<void()> exitGame;
+    };
+
+    // Registers "Quizmore_Game" with the current player's scene manager.
+    static void Register(Wiring wiring);
+    static void Build(engine::Scene& scene, const Wiring& wiring);
+};
+
+}  // namespace ZeltorKorvo::Quizmore

@@ -1,0 +1,444 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/ui_driver.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "src/games/quizmore/convert_score.h"
+#include "src/games/quizmore/game_controller.h"
+#include "src/games/quizmore/game_ui.h"
+#include "src/games/quizmore/quizmore_scene.h"
+#include "src/games/shell/game_events.h"
+
+namespace {
+
+using ZeltorKorvo::Models::Answer;
+using ZeltorKorvo::Models::GeneralScore;
+using ZeltorKorvo::Models::Question;
+using ZeltorKorvo::Models::Resource;
+using ZeltorKorvo::Quizmore::GameController;
+using ZeltorKorvo::Quizmore::GameUI;
+using ZeltorKorvo::Quizmore::QuizmoreScene;
+
+Question MakeQuestion(const std::string& title, std::vector<std::pair<std::string, bool>> answers) {
+    Question q;
+    q.title = title;
+    for (auto& [text, right] : answers) {
+        Answer a;
+        a.text = text;
+        a.is_correct = right;
+        q.answer.push_back(a);
+    }
+    return q;
+}
+
+// A question whose right answer is "right" among `count` answers.
+Question FourChoice(int n, int count = 4) {
+    std::vector<std::pair<std::string, bool>> answers{{"right", true}};
+    for (int i = 1; i < count; ++i) answers.emplace_back("wrong" + std::to_string(i), false);
+    return MakeQuestion("Q" + std::to_string(n), std::move(answers));
+}
+
+Resource MakeResource(int questions) {
+    Resource r;
+    r.title = "Capitals";
+    r.description = "Pick the capital.";
+    for (int i = 0; i < questions; ++i) r.questions.push_back(FourChoice(i + 1));
+    return r;
+}
+
+// The game scene on a harness with scripted services: the resource arrives on the frame
+// after it was asked for, and the end of the game is recorded.
+class QuizmoreRun {
+public:
+    explicit QuizmoreRun(Resource resource) : resource_(std::move(resource)) {
+        GameEvents::RemoveAllHandlers();
+        QuizmoreScene::Wiring wiring;
+        wiring.loadResourceData = [this](int id, std::function<void(const Resource&)> done) {
+            requestedIds.push_back(id);
+            pending_.push_back([this, done] { done(resource_); });
+        };
+        wiring.showPopUpMessage = [this](const std::string& message, const std::string& button) {
+            messages.push_back(message + "|" + button);
+        };
+        wiring.showLeaderboard = [this](const GeneralScore& s, std::function<void()> replay, std::function<void()> exit) {
+            score = s;
+            replayAction = std::move(replay);
+            exitAction = std::move(exit);
+        };
+        wiring.exitGame = [this] { ++exits; };
+        QuizmoreScene::Register(wiring);
+        h.LoadScene(GameController::kSceneName, [wiring](engine::Scene& scene) { QuizmoreScene::Build(scene, wiring); });
+        Frame();  // Start asks for the resource
+        Frame();  // the reply arrives
+    }
+    ~QuizmoreRun() { engine::Time::SetTimeScale(1.0f); }
+
+    void Frame() {
+        h.StepFrame();
+        auto due = std::move(pending_);
+        pending_.clear();
+        for (auto& f : due) f();
+    }
+
+    GameController& game() {
+        auto* object = engine::GameObject::Find("GameController");
+        EXPECT_NE(object, nullptr);
+        return *object->GetComponent<GameController>();
+    }
+
+    void Click(int slot) {
+        using Click = void (GameController::*)();
+        static const Click clicks[] = {&GameController::OnClickAnswer1, &GameController::OnClickAnswer2,
+                                       &GameController::OnClickAnswer3, &GameController::OnClickAnswer4};
+        (game().*clicks[slot])();
+    }
+    int WrongSlot() { return game().correctAnswerIndex == 0 ? 1 : 0; }
+    int LitRungs() {
+        int lit = 0;
+        for (const auto& rung : game().ScoreMarkers) lit += rung->tintColor().a > 0.5f ? 1 : 0;
+        return lit;
+    }
+    // Submits one answer and lets the reveal run out.
+    void Answer(bool right) {
+        Click(right ? game().correctAnswerIndex : WrongSlot());
+        game().OnClickSubmit();
+        h.StepSeconds(3.1f);
+    }
+
+    engine::testing::Harness h;
+    std::vector<int> requestedIds;
+    std::vector<std::string> messages;
+    std::optional<GeneralScore> score;
+    std::function<void()> replayAction;
+    std::function<void()> exitAction;
+    int exits = 0;
+
+private:
+    Resource resource_;
+    std::vector<std::function<void()>> pending_;
+};
+
+struct PointsCase {
+    const char* name;
+    int questions;
+    std::vector<bool> answers;  // right or wrong, in order
+    std::vector<int> scores;    // after each reveal
+    int correct;
+};
+
+TEST(QuizmoreGame, PointsClimbTheLadderAndCapAtTen) {
+    const std::vector<PointsCase> cases = {
+        {"three questions", 3, {true, true, true}, {4, 8, 10}, 3},
+        {"seven questions", 7, {true, true, true, true, true, true, true}, {2, 4, 6, 8, 10, 10, 10}, 7},
+        {"seven with misses", 7, {false, true, false, true, true, true, true}, {0, 2, 2, 4, 6, 8, 10}, 5},
+        {"twelve questions",
+         12,
+         {true, true, true, true, true, true, true, true, true, true, true, false},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10},
+         11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuizmoreRun run(MakeResource(c.questions));
+        run.game().StartGame();
+        for (std::size_t i = 0; i < c.answers.size(); ++i) {
+            SCOPED_TRACE(i);
+            const int index = run.game()._currentQuestionIndex;
+            run.Click(c.answers[i] ? run.game().correctAnswerIndex : run.WrongSlot());
+            run.game().OnClickSubmit();
+            EXPECT_EQ(run.game().currentScore, c.scores[i]);
+            EXPECT_EQ(run.LitRungs(), c.scores[i]);
+            run.h.StepSeconds(3.1f);
+            if (i + 1 < c.answers.size()) {
+                EXPECT_EQ(run.game()._currentQuestionIndex, index + 1);
+            }
+        }
+        ASSERT_TRUE(run.score.has_value());
+        EXPECT_EQ(run.score->score, c.scores.back());
+        EXPECT_EQ(run.score->number_of_questions, c.questions);
+        EXPECT_EQ(run.score->number_of_correct_answers, c.correct);
+        EXPECT_EQ(run.game().Game_Interface->Score, c.scores.back());  // raised once on the bus
+        EXPECT_FALSE(run.game().GamePanel->activeSelf());
+    }
+}
+
+TEST(QuizmoreGame, PointsPerQuestionRoundsUp) {
+    const std::vector<std::pair<int, int>> cases = {{1, 10}, {2, 5}, {3, 4}, {4, 3}, {5, 2}, {9, 2}, {10, 1}, {12, 1}, {0, 0}};
+    for (auto [questions, points] : cases) EXPECT_EQ(GameController::PointsPerQuestion(questions), points) << questions;
+}
+
+TEST(QuizmoreGame, AWrongAnswerKeepsScoreAndRungsAndShowsTheRightOne) {
+    QuizmoreRun run(MakeResource(3));
+    run.game().StartGame();
+    run.Answer(true);
+    ASSERT_EQ(run.game().currentScore, 4);
+    auto& g = run.game();
+    const int wrong = run.WrongSlot();
+    run.Click(wrong);
+    EXPECT_EQ(g.AnswerButtons[static_cast<std::size_t>(wrong)]->sprite(), g.SelectedButton);
+    g.OnClickSubmit();
+    EXPECT_EQ(g.currentScore, 4);
+    EXPECT_EQ(run.LitRungs(), 4);
+    EXPECT_EQ(g.ButtonAnswerIcons[static_cast<std::size_t>(wrong)]->sprite(), g.WrongPopupImage);
+    for (int slot = 0; slot < 4; ++slot) {
+        const auto& expected = slot == g.correctAnswerIndex ? g.CorrectButton : g.WrongButton;
+        EXPECT_EQ(g.AnswerButtons[static_cast<std::size_t>(slot)]->sprite(), expected) << slot;
+    }
+    EXPECT_GT(g.ButtonAnswerIcons[static_cast<std::size_t>(wrong)]->tintColor().a, 0.5f);
+}
+
+TEST(QuizmoreGame, SubmitWithoutSelectionAndASecondSubmitDuringTheRevealDoNothing) {
+    QuizmoreRun run(MakeResource(3));
+    auto& g = run.game();
+    g.StartGame();
+    g.OnClickSubmit();
+    EXPECT_TRUE(g.canChoose);
+    EXPECT_EQ(g.lastSelectedAnswerIndex, -1);
+    run.h.StepSeconds(4.0f);
+    EXPECT_EQ(g._currentQuestionIndex, 0);
+
+    run.Click(g.correctAnswerIndex);
+    g.OnClickSubmit();
+    EXPECT_EQ(g.currentScore, 4);
+    run.Click(g.correctAnswerIndex);  // no choosing during the reveal
+    g.OnClickSubmit();
+    EXPECT_EQ(g.currentScore, 4);
+    run.h.StepSeconds(3.1f);
+    EXPECT_EQ(g._currentQuestionIndex, 1);  // one reveal, one step
+    run.h.StepSeconds(3.1f);
+    EXPECT_EQ(g._currentQuestionIndex, 1);
+}
+
+TEST(QuizmoreGame, ATwoAnswerQuestionHidesTheLastTwoSlots) {
+    Resource r = MakeResource(0);
+    r.questions.push_back(FourChoice(1, 2));
+    r.questions.push_back(FourChoice(2, 4));
+    QuizmoreRun run(r);
+    auto& g = run.game();
+    g.StartGame();
+    const std::vector<bool> shown = {g.ButtonsObjects[0]->activeSelf(), g.ButtonsObjects[1]->activeSelf(),
+                                     g.ButtonsObjects[2]->activeSelf(), g.ButtonsObjects[3]->activeSelf()};
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(g.AnswerLabels[static_cast<std::size_t>(g.correctAnswerIndex)]->text(), "right");
+    run.Answer(true);
+    for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(g.ButtonsObjects[static_cast<std::size_t>(slot)]->activeSelf());
+}
+
+TEST(QuizmoreGame, ShuffledLabelsFollowTheRightAnswer) {
+    QuizmoreRun run(MakeResource(12));
+    auto& g = run.game();
+    g.StartGame();
+    std::vector<int> rightSlots;
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_EQ(g.AnswerLabels[static_cast<std::size_t>(g.correctAnswerIndex)]->text(), "right");
+        rightSlots.push_back(g.correctAnswerIndex);
+        run.Answer(true);
+    }
+    // Twelve shuffles do not leave the right answer in the first slot every time.
+    EXPECT_NE(std::count(rightSlots.begin(), rightSlots.end(), 0), 12);
+}
+
+TEST(QuizmoreGame, PausingDuringTheRevealStretchesIt) {
+    QuizmoreRun run(MakeResource(3));
+    auto& g = run.game();
+    g.StartGame();
+    run.Click(g.correctAnswerIndex);
+    g.OnClickSubmit();
+    run.h.StepSeconds(1.0f);
+    g.GamePause();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    run.h.StepSeconds(10.0f);
+    EXPECT_EQ(g._currentQuestionIndex, 0);
+    g.GamePause();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    run.h.StepSeconds(1.8f);
+    EXPECT_EQ(g._currentQuestionIndex, 0);
+    run.h.StepSeconds(0.4f);
+    EXPECT_EQ(g._currentQuestionIndex, 1);
+}
+
+TEST(QuizmoreGame, UnplayableQuestionsAreLeftOutOrCutToFourSlots) {
+    struct Case {
+        const char* name;
+        Question question;
+        std::vector<std::string> kept;  // empty: left out
+    };
+    const std::vector<Case> cases = {
+        {"no answers", MakeQuestion("a", {}), {}},
+        {"no right answer", MakeQuestion("b", {{"x", false}, {"y", false}}), {}},
+        {"one right answer", MakeQuestion("c", {{"x", true}}), {"x"}},
+        {"six, right among the first four",
+         MakeQuestion("d", {{"a", false}, {"b", true}, {"c", false}, {"d", false}, {"e", false}, {"f", false}}),
+         {"a", "b", "c", "d"}},
+        {"six, right in sixth place",
+         MakeQuestion("e", {{"a", false}, {"b", false}, {"c", false}, {"d", false}, {"e", false}, {"f", true}}),
+         {"a", "b", "c", "f"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto playable = GameController::PlayableQuestions({c.question});
+        if (c.kept.empty()) {
+            EXPECT_TRUE(playable.empty());
+            continue;
+        }
+        ASSERT_EQ(playable.size(), 1u);
+        std::vector<std::string> texts;
+        for (const auto& a : playable[0].answer) texts.push_back(a.text);
+        EXPECT_EQ(texts, c.kept);
+    }
+}
+
+TEST(QuizmoreGame, BrokenQuestionsAreSkippedInPlayAndTheScoreCountsThePlayedOnes) {
+    Resource r = MakeResource(0);
+    r.questions.push_back(MakeQuestion("empty", {}));
+    r.questions.push_back(FourChoice(1));
+    r.questions.push_back(MakeQuestion("no right", {{"x", false}, {"y", false}}));
+    r.questions.push_back(MakeQuestion("six", {{"a", false}, {"b", false}, {"c", false}, {"d", false}, {"e", false}, {"ok", true}}));
+    QuizmoreRun run(r);
+    auto& g = run.game();
+    g.StartGame();
+    EXPECT_EQ(g.pointsToAward, 5);
+    EXPECT_EQ(g.Game_Interface->QuestionText->text(), "Q1");
+    run.Answer(true);
+    EXPECT_EQ(g.Game_Interface->QuestionText->text(), "six");
+    EXPECT_EQ(g.AnswerLabels[static_cast<std::size_t>(g.correctAnswerIndex)]->text(), "ok");
+    run.Answer(true);
+    ASSERT_TRUE(run.score.has_value());
+    EXPECT_EQ(run.score->score, 10);
+    EXPECT_EQ(run.score->number_of_questions, 2);
+    EXPECT_EQ(run.score->number_of_correct_answers, 2);
+}
+
+TEST(QuizmoreGame, AResourceWithNothingToPlayShowsTheEmptyMessage) {
+    Resource broken = MakeResource(0);
+    broken.questions.push_back(MakeQuestion("empty", {}));
+    for (const Resource& r : {MakeResource(0), broken}) {
+        QuizmoreRun run(r);
+        EXPECT_EQ(run.messages, (std::vector<std::string>{"Resource is Empty|EXIT"}));
+        run.game().StartGame();  // nothing to load
+        EXPECT_TRUE(run.game().canChoose);
+        EXPECT_FALSE(run.score.has_value());
+    }
+}
+
+TEST(QuizmoreGame, TheResourceFillsTheHomeAndInstructionPanels) {
+    QuizmoreRun run(MakeResource(2));
+    auto& g = run.game();
+    EXPECT_EQ(run.requestedIds.size(), 1u);
+    EXPECT_EQ(g.GameTitle->text(), "Capitals");
+    EXPECT_EQ(g.LevelInstructions->text(), "Pick the capital.");
+    EXPECT_EQ(run.LitRungs(), 0);
+    EXPECT_TRUE(g.HomePanel->activeSelf());
+    g.GoToInstructions();
+    EXPECT_FALSE(g.HomePanel->activeSelf());
+    EXPECT_TRUE(g.InstructionsPanel->activeSelf());
+    g.StartGame();
+    EXPECT_FALSE(g.InstructionsPanel->activeSelf());
+    EXPECT_TRUE(g.GamePanel->activeSelf());
+}
+
+TEST(QuizmoreGame, GameOverOnTheBusEndsTheGameOnceAndStopsTheReveal) {
+    QuizmoreRun run(MakeResource(3));
+    auto& g = run.game();
+    g.StartGame();
+    run.Click(g.correctAnswerIndex);
+    g.OnClickSubmit();
+    GameEvents::GameOver();
+    ASSERT_TRUE(run.score.has_value());
+    EXPECT_EQ(run.score->score, 4);
+    run.score.reset();
+    run.h.StepSeconds(4.0f);
+    EXPECT_EQ(g._currentQuestionIndex, 0);
+    GameEvents::NextLetter();
+    GameEvents::GameOver();
+    EXPECT_FALSE(run.score.has_value());
+}
+
+TEST(QuizmoreGame, ReplayReloadsTheSceneAndExitRunsTheExitStep) {
+    QuizmoreRun run(MakeResource(1));
+    run.game().StartGame();
+    run.Answer(true);
+    ASSERT_TRUE(run.score.has_value());
+    run.exitAction();
+    EXPECT_EQ(run.exits, 1);
+    ASSERT_TRUE(run.game().gameEnded());
+    run.replayAction();
+    run.Frame();
+    run.Frame();
+    EXPECT_FALSE(run.game().gameEnded());
+    EXPECT_EQ(run.game().currentScore, 0);
+    EXPECT_TRUE(run.game().HomePanel->activeSelf());
+    EXPECT_EQ(run.requestedIds.size(), 2u);
+}
+
+TEST(QuizmoreGame, PlayedToTheEndByClicking) {
+    QuizmoreRun run(MakeResource(3));
+    engine::testing::UiDriver ui(run.h);
+    ASSERT_TRUE(ui.Click("Canvas/HomePanel/PlayButton"));
+    ASSERT_TRUE(ui.Click("Canvas/InstructionsPanel/StartButton"));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto& g = run.game();
+        ASSERT_TRUE(ui.Click("Canvas/GamePanel/SubmitButton"));  // nothing chosen yet
+        EXPECT_TRUE(g.canChoose);
+        ASSERT_TRUE(ui.Click("Canvas/GamePanel/Answer" + std::to_string(g.correctAnswerIndex + 1)));
+        EXPECT_EQ(g.selectedAnswerIndex, g.correctAnswerIndex);
+        EXPECT_EQ(g.SubmitButtonAnimator->GetCurrentAnimatorStateInfo().IsName("Pulse"), true);
+        ASSERT_TRUE(ui.Click("Canvas/GamePanel/SubmitButton"));
+        EXPECT_FALSE(g.canChoose);
+        run.h.StepSeconds(3.1f);
+    }
+    ASSERT_TRUE(run.score.has_value());
+    EXPECT_EQ(run.score->score, 10);
+    EXPECT_EQ(run.score->number_of_questions, 3);
+    EXPECT_EQ(run.score->number_of_correct_answers, 3);
+}
+
+TEST(QuizmoreGame, PauseButtonStopsTimeAndShowsThePauseImage) {
+    QuizmoreRun run(MakeResource(2));
+    engine::testing::UiDriver ui(run.h);
+    run.game().StartGame();
+    auto* screen = run.game().Game_Interface.Get();
+    ASSERT_TRUE(ui.Click("Canvas/GamePanel/PauseButton"));
+    EXPECT_TRUE(run.game().paused);
+    EXPECT_TRUE(screen->pauseStatus);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_GT(screen->pauseInstructions->tintColor().a, 0.5f);
+    ASSERT_TRUE(ui.Click("Canvas/GamePanel/PauseButton"));
+    EXPECT_FALSE(screen->pauseStatus);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_LT(screen->pauseInstructions->tintColor().a, 0.5f);
+}
+
+TEST(ConvertScore, ShowsTheLadderTextOfAScore) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"6", "$20"}, {"0", "0"}, {"10", "$1000000"}, {"1", "1c"}, {" 3 ", "$1"},
+        {"abc", "0"}, {"", "0"}, {"-2", "0"},        {"11", "$1000000"}, {"99999999999999999999", "0"},
+    };
+    engine::testing::Harness h;
+    ZeltorKorvo::Quizmore::ConvertScore* convert = nullptr;
+    engine::ui::Text* label = nullptr;
+    h.LoadScene("Score", [&](engine::Scene&) {
+        auto* go = engine::GameObject::Create<engine::ui::RectTransform>("Score");
+        label = go->AddComponent<engine::ui::Text>();
+        label->SetText("6");
+        convert = go->AddComponent<ZeltorKorvo::Quizmore::ConvertScore>();
+        convert->scoreText = label;
+    });
+    h.StepFrame();
+    EXPECT_EQ(label->text(), "$20");
+    for (const auto& [in, out] : cases) EXPECT_EQ(convert->Convert(in), out) << in;
+}
+
+}  // namespace
