@@ -6,6 +6,7 @@
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/ui/start_scene.h"
+#include "src/storage/local_storage.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo {
@@ -17,6 +18,7 @@ void BootScene::RegisterScenes(const WebSettings& settings) {
         auto* hubObject = engine::GameObject::Create("ZeltorLib");
         auto* webAPI = hubObject->AddComponent<Web::WebAPI>();
         webAPI->ApplySettings(settings);
+        hubObject->AddComponent<Storage::LocalStorage>();
         auto* lifeCycle = hubObject->AddComponent<GamesBundleLifeCycle>();
         auto* hub = hubObject->AddComponent<ZeltorLib>();
         hub->zeltorLibLifeCycle = lifeCycle;

@@ -16,6 +16,7 @@
 #include "src/ui/popup_manager.h"
 #include "src/ui/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/storage/resource_service.h"
 #include "src/web/web_service.h"
 
 using ZeltorKorvo::ZeltorLib;
@@ -111,6 +112,12 @@ void GamesBundleLifeCycle::OnSceneLoaded(std::shared_ptr<ZeltorKorvo::UI::UIData
         engine::Ref<GamesBundleLifeCycle> self(this);
         service->OnLoginCompleteCallback = [self] {
             if (self) self->OnLoginComplete();
+        };
+    }
+    if (ZeltorLib::ResourceService != nullptr) {
+        engine::Ref<GamesBundleLifeCycle> self(this);
+        ZeltorLib::ResourceService->OnSelectResource = [self](int id) {
+            if (self) self->SelectResource(id);
         };
     }
     // Links with control parameters come through the deep-link manager, which the web

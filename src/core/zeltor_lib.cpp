@@ -27,6 +27,9 @@
 #include "src/ui/ui_database.h"
 #include "src/ui/window.h"
 #include "src/ui/window_manager.h"
+#include "src/storage/local_storage.h"
+#include "src/storage/multimedia_service.h"
+#include "src/storage/resource_service.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
@@ -41,6 +44,8 @@ struct ZeltorLib::Owned {
     std::unique_ptr<::EventManager> events;
     std::unique_ptr<ZeltorKorvo::User> user;
     std::unique_ptr<Web::WebService> service;
+    std::unique_ptr<Web::ResourceService> resourceService;
+    std::unique_ptr<Web::MultimediaService> multimediaService;
     std::unique_ptr<UI::WindowManager> windowManager;
     std::unique_ptr<PopupManager> popups;
     std::unique_ptr<CoCreationService> coCreation;
@@ -93,6 +98,9 @@ void ZeltorLib::ResetStatics() {
     Instance = nullptr;
     WindowManager = nullptr;
     Service = nullptr;
+    ResourceService = nullptr;
+    MultimediaService = nullptr;
+    localStorage = nullptr;
     AssetDatabase = nullptr;
     AudioDatabase = nullptr;
     AudioManager = nullptr;
@@ -148,7 +156,15 @@ void ZeltorLib::Awake() {
     Persistence->currentUser = User;
     o.order.push_back("User");
     WebAPI = gameObject()->GetComponent<Web::WebAPI>();
+    localStorage = gameObject()->GetComponent<Storage::LocalStorage>();
     o.order.push_back("WebAPI");
+    if (localStorage != nullptr) {
+        localStorage->events = Events;
+        localStorage->hideLoadingWidget = [] {
+            if (auto* widget = LoadingWidget()) widget->Hide();
+        };
+        o.order.push_back("LocalStorage");
+    }
     if (WebAPI != nullptr) {
         WebAPI->persistence = Persistence;
         o.service = std::make_unique<Web::WebService>(*WebAPI, *Persistence, *User);
@@ -156,6 +172,14 @@ void ZeltorLib::Awake() {
         Service->guestUsername = guestUsername;
         Service->guestPassword = guestPassword;
         o.order.push_back("WebService");
+        if (localStorage != nullptr) {
+            o.resourceService = std::make_unique<Web::ResourceService>(*WebAPI, *localStorage);
+            ResourceService = o.resourceService.get();
+            o.order.push_back("ResourceService");
+        }
+        o.multimediaService = std::make_unique<Web::MultimediaService>(*WebAPI);
+        MultimediaService = o.multimediaService.get();
+        o.order.push_back("MultimediaService");
     } else {
         engine::Log::Error("ZeltorLib: the hub object has no WebAPI; signing in is not possible");
     }

@@ -19,7 +19,12 @@ struct GeneralScore;
 namespace ZeltorKorvo::Web {
 class WebAPI;
 class WebService;
+class ResourceService;
+class MultimediaService;
 }  // namespace ZeltorKorvo::Web
+namespace Storage {
+class LocalStorage;
+}
 namespace ZeltorKorvo::UI {
 class WindowManager;
 class LoadingWidget;
@@ -38,7 +43,7 @@ class User;
 class ZeltorLibLifeCycle;
 
 // The static service hub of the window UI: one component on the first scene's hub
-// object (with WebAPI), kept across scene loads. It creates the services once, when it
+// object (with WebAPI and LocalStorage), kept across scene loads. It creates the services once, when it
 // wakes, and publishes them in its static members; they live until the player that
 // made them shuts down, when every static member is cleared.
 class ZeltorLib : public engine::Component {
@@ -47,6 +52,8 @@ public:
     static inline ZeltorLib* Instance = nullptr;
     static inline UI::WindowManager* WindowManager = nullptr;
     static inline Web::WebService* Service = nullptr;
+    static inline Web::ResourceService* ResourceService = nullptr;
+    static inline Web::MultimediaService* MultimediaService = nullptr;
     static inline ZeltorKorvo::AssetDatabase* AssetDatabase = nullptr;
     static inline ZeltorKorvo::AudioDatabase* AudioDatabase = nullptr;
     static inline ZeltorKorvo::AudioManager* AudioManager = nullptr;
@@ -55,6 +62,7 @@ public:
     static inline CoCreationService* CoCreation = nullptr;
     static inline ZeltorKorvo::User* User = nullptr;
     static inline Web::WebAPI* WebAPI = nullptr;
+    static inline Storage::LocalStorage* localStorage = nullptr;
     static inline ZeltorKorvo::PopupManager* Popups = nullptr;
 
     // --- Set in the scene ---

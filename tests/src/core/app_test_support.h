@@ -26,6 +26,8 @@ struct BootedApp {
         settings.guestPassword = "guest-pass";
         settings.UseLoopbackPort(9);
         ZeltorKorvo::BootScene::RegisterScenes(settings);
+        // The offline store names its folder when it wakes.
+        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         (void)h.player().LoadSceneNow(ZeltorKorvo::BootScene::kName);
     }
 

@@ -32,7 +32,8 @@ TEST(ZeltorLib, WakesInItsOrderAndLoadsTheStartScene) {
     BootedApp app;
     EXPECT_EQ(ZeltorLib::CreationOrder(),
               (std::vector<std::string>{"Persistence", "AppSettings", "AssetDatabase", "AudioDatabase", "AudioManager",
-                                        "EventManager", "User", "WebAPI", "WebService", "WindowManager",
+                                        "EventManager", "User", "WebAPI", "LocalStorage", "WebService",
+                                        "ResourceService", "MultimediaService", "WindowManager",
                                         "PopupManager", "CoCreationService", "App"}));
     EXPECT_EQ(app.platform.permissions->requests(),
               (std::vector<std::string>{"android.permission.READ_EXTERNAL_STORAGE",
@@ -61,6 +62,7 @@ TEST(ZeltorLib, RestoresTheStoredGameWithoutWritingIt) {
     engine::testing::FakePlatform platform;
     ZeltorKorvo::WebSettings settings;
     ZeltorKorvo::BootScene::RegisterScenes(settings);
+    h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     ASSERT_TRUE(h.player().LoadSceneNow("Boot"));
     EXPECT_EQ(ZeltorLib::AppSettings()->appID, 3u);
     EXPECT_EQ(ZeltorLib::AppSettings()->appName, "quizmore");

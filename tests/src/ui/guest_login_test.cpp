@@ -43,6 +43,7 @@ TEST(StartWindowGuestLogin, GuestButtonSignsInAsTheGuestAndOpensTheGameSelection
     settings->customUrl = server.baseUrl();
     settings->environment = ZeltorKorvo::UrlEnum::CustomServer;
     ZeltorKorvo::BootScene::RegisterScenes(*settings);
+    h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     ASSERT_TRUE(h.player().LoadSceneNow("Boot"));
     ASSERT_TRUE(WaitFor(h, [] { return ZeltorLib::UIDatabase() != nullptr && ZeltorLib::UIDatabase()->Start->activeSelf(); }));
 
