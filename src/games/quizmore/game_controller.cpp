@@ -37,6 +37,12 @@ void SetBackground(const engine::Ref<engine::ui::Image>& image, const std::share
     if (image) image->SetSprite(sprite);
 }
 
+// The scene-set widget, else the one the hub took from the scene's UI database.
+UI::LoadingWidget* Loading(const engine::Ref<UI::LoadingWidget>& own) {
+    if (own) return own.Get();
+    return ZeltorLib::LoadingWidget();
+}
+
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -100,7 +106,7 @@ void GameController::ShowStartScene() {
 }
 
 void GameController::FetchGameInformation() {
-    if (loadingWidget) loadingWidget->Show(Localized("loading_game"), false);
+    if (auto* loading = Loading(loadingWidget)) loading->Show(Localized("loading_game"), false);
     if (!loadResourceData) {
         engine::Log::Error("GameController.FetchGameInformation: no resource loader is wired; set loadResourceData");
         return;
@@ -118,7 +124,7 @@ void GameController::OnFetchGameInfo(const Models::Resource& resource) {
     _questionsList = PlayableQuestions(resource.questions);
     if (TestEmptyResouce(resource) || _questionsList.empty()) {
         if (showPopUpMessage) showPopUpMessage("Resource is Empty", "EXIT");
-        if (loadingWidget) loadingWidget->Hide();
+        if (auto* loading = Loading(loadingWidget)) loading->Hide();
         return;
     }
     _currentQuestionIndex = 0;
@@ -134,7 +140,9 @@ void GameController::OnFetchGameInfo(const Models::Resource& resource) {
 
 void GameController::PreloadQuestion(int index) {
     if (!downloadQuestionAssets) {
-        if (index == 0 && loadingWidget) loadingWidget->Hide();
+        if (index == 0) {
+            if (auto* loading = Loading(loadingWidget)) loading->Hide();
+        }
         return;
     }
     engine::Ref<GameController> self(this);
@@ -142,7 +150,8 @@ void GameController::PreloadQuestion(int index) {
         if (!self) return;
         self->_currentSprite = assets.image;
         self->_currentSound = assets.sound;
-        if (index == 0 && self->loadingWidget) self->loadingWidget->Hide();
+        if (index != 0) return;
+        if (auto* loading = Loading(self->loadingWidget)) loading->Hide();
     });
 }
 
@@ -286,7 +295,7 @@ void GameController::GameOver() {
 void GameController::ReloadGame() { engine::SceneManager::LoadScene(kSceneName); }
 
 void GameController::ExitGame() {
-    if (loadingWidget) loadingWidget->Show(Localized("exiting_game"), true);
+    if (auto* loading = Loading(loadingWidget)) loading->Show(Localized("exiting_game"), true);
     OnExit();
 }
 

@@ -54,6 +54,7 @@ public:
     std::shared_ptr<engine::ui::Sprite> WrongPopupImage;
     engine::Ref<engine::ui::Text> LevelInstructions;
     engine::Ref<engine::ui::Text> GameTitle;
+    // Empty: the hub's loading widget of the current scene.
     engine::Ref<UI::LoadingWidget> loadingWidget;
     engine::Ref<GameUI> Game_Interface;
 

@@ -89,7 +89,7 @@ void QuizmoreScene::Register(Wiring wiring) {
                                         [wiring = std::move(wiring)](engine::Scene& scene) { Build(scene, wiring); });
 }
 
-void QuizmoreScene::Build(engine::Scene&, const Wiring& wiring) {
+GameController* QuizmoreScene::Build(engine::Scene&, const Wiring& wiring) {
     GameObject* canvasObject = GameObject::Create<RectTransform>("Canvas");
     auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
     canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
@@ -216,6 +216,7 @@ void QuizmoreScene::Build(engine::Scene&, const Wiring& wiring) {
     pauseImage->CrossFadeAlpha(0.0f, 0.0f, true);
     screen->pauseInstructions = pauseImage;
     play->SetActive(false);
+    return controller;
 }
 
 }  // namespace ZeltorKorvo::Quizmore

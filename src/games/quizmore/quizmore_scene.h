@@ -30,7 +30,8 @@ public:
 
     // Registers "Quizmore_Game" with the current player's scene manager.
     static void Register(Wiring wiring);
-    static void Build(engine::Scene& scene, const Wiring& wiring);
+    // Returns the scene's controller.
+    static GameController* Build(engine::Scene& scene, const Wiring& wiring);
 };
 
 }  // namespace ZeltorKorvo::Quizmore

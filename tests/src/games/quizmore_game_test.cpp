@@ -14,11 +14,16 @@
 #include "engine/testing/ui_driver.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/media/audio_clip.h"
+#include "engine/media/audio_source.h"
+#include "engine/media/texture2d.h"
+#include "engine/ui/sprite.h"
 #include "src/games/quizmore/convert_score.h"
 #include "src/games/quizmore/game_controller.h"
 #include "src/games/quizmore/game_ui.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/games/shell/game_events.h"
+#include "src/ui/loading_widget.h"
 
 namespace {
 
@@ -61,7 +66,9 @@ Resource MakeResource(int questions) {
 // after it was asked for, and the end of the game is recorded.
 class QuizmoreRun {
 public:
-    explicit QuizmoreRun(Resource resource) : resource_(std::move(resource)) {
+    explicit QuizmoreRun(Resource resource, std::function<void(QuizmoreScene::Wiring&)> extraWiring = {},
+                         std::function<void(GameController*)> extraBuild = {})
+        : h(Options()), resource_(std::move(resource)) {
         GameEvents::RemoveAllHandlers();
         QuizmoreScene::Wiring wiring;
         wiring.loadResourceData = [this](int id, std::function<void(const Resource&)> done) {
@@ -77,12 +84,24 @@ public:
             exitAction = std::move(exit);
         };
         wiring.exitGame = [this] { ++exits; };
+        if (extraWiring) extraWiring(wiring);
         QuizmoreScene::Register(wiring);
-        h.LoadScene(GameController::kSceneName, [wiring](engine::Scene& scene) { QuizmoreScene::Build(scene, wiring); });
+        h.LoadScene(GameController::kSceneName, [wiring, extraBuild](engine::Scene& scene) {
+            auto* controller = QuizmoreScene::Build(scene, wiring);
+            if (extraBuild) extraBuild(controller);
+        });
         Frame();  // Start asks for the resource
         Frame();  // the reply arrives
     }
     ~QuizmoreRun() { engine::Time::SetTimeScale(1.0f); }
+    static engine::testing::HarnessOptions Options() {
+        engine::testing::HarnessOptions options;
+        options.frameDelta = 0.05f;
+        return options;
+    }
+
+    // Runs a reply on the next Frame(), as a web reply would arrive.
+    void Later(std::function<void()> f) { pending_.push_back(std::move(f)); }
 
     void Frame() {
         h.StepFrame();
@@ -419,6 +438,57 @@ TEST(QuizmoreGame, PauseButtonStopsTimeAndShowsThePauseImage) {
     EXPECT_FALSE(screen->pauseStatus);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_LT(screen->pauseInstructions->tintColor().a, 0.5f);
+}
+
+TEST(QuizmoreGame, PreloadedPicturesAndSoundsShowWithTheirQuestionAndTheLoadingWidgetWaitsForTheFirst) {
+    std::vector<std::string> preloaded;
+    QuizmoreRun* self = nullptr;
+    std::vector<std::function<void()>> held;  // preload replies the test releases
+    auto wire = [&](QuizmoreScene::Wiring& w) {
+        w.downloadQuestionAssets = [&](const Question& q, std::function<void(const ZeltorKorvo::Web::AssetsData&)> done) {
+            preloaded.push_back(q.title);
+            ZeltorKorvo::Web::AssetsData assets;
+            assets.image = engine::ui::Sprite::FromTexture(engine::media::Texture2D::Create(8, 8));
+            assets.sound = engine::media::AudioClip::Create(q.title, 22050 * 5, 1, 22050);
+            held.push_back([done, assets] { done(assets); });
+        };
+    };
+    auto build = [](GameController* controller) {
+        auto* widget = engine::GameObject::Create<engine::ui::RectTransform>("Loading");
+        auto* loading = widget->AddComponent<ZeltorKorvo::UI::LoadingWidget>();
+        loading->message = widget->AddComponent<engine::ui::Text>();
+        controller->loadingWidget = loading;
+    };
+    QuizmoreRun run(MakeResource(2), wire, build);
+    self = &run;
+    auto& g = run.game();
+    ASSERT_TRUE(g.loadingWidget);
+    EXPECT_TRUE(g.loadingWidget->gameObject()->activeSelf());
+    EXPECT_EQ(g.loadingWidget->message->text(), "loading_game");
+    EXPECT_EQ(preloaded, (std::vector<std::string>{"Q1"}));
+    ASSERT_EQ(held.size(), 1u);
+    held[0]();
+    EXPECT_FALSE(g.loadingWidget->gameObject()->activeSelf());
+    auto firstSprite = g._currentSprite;
+    g.StartGame();
+    EXPECT_EQ(g.Game_Interface->QuestionImage->sprite(), firstSprite);
+    auto* server = engine::GameObject::Find("GameController/ServerPlayer")->GetComponent<engine::media::AudioSource>();
+    EXPECT_TRUE(server->isPlaying());
+    EXPECT_EQ(server->clip()->name, "Q1");
+    self->Click(g.correctAnswerIndex);
+    g.OnClickSubmit();
+    EXPECT_FALSE(server->isPlaying());  // the effect stopped the spoken sound
+    EXPECT_EQ(preloaded, (std::vector<std::string>{"Q1", "Q2"}));
+    held[1]();
+    run.h.StepSeconds(3.1f);
+    EXPECT_NE(g.Game_Interface->QuestionImage->sprite(), firstSprite);
+    EXPECT_EQ(g.Game_Interface->QuestionImage->sprite(), g._currentSprite);
+    EXPECT_EQ(server->clip()->name, "Q2");
+    // The exit shows the opaque loading widget with its text before the exit step.
+    g.ExitGame();
+    EXPECT_TRUE(g.loadingWidget->gameObject()->activeSelf());
+    EXPECT_EQ(g.loadingWidget->message->text(), "exiting_game");
+    EXPECT_EQ(run.exits, 1);
 }
 
 TEST(ConvertScore, ShowsTheLadderTextOfAScore) {
