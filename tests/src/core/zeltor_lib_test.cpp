@@ -20,6 +20,7 @@
 #include "src/ui/popup_manager.h"
 #include "src/ui/ui_layout.h"
 #include "src/ui/window_manager.h"
+#include "src/web/web_api.h"
 #include "src/web/web_service.h"
 #include "tests/src/core/app_test_support.h"
 
@@ -225,6 +226,28 @@ TEST(ZeltorLib, ShowLeaderboardBranches) {
             EXPECT_EQ(replays, 2);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZeltorLib, ForbiddenLogsOutToTheStartWindowAndBadRequestShowsTheError) {
+    BootedApp app;
+    ASSERT_TRUE(app.BootToStart());
+    ZeltorKorvo::Models::UserData user;
+    user.id = 12;
+    ZeltorLib::User->SetData(user);
+    ZeltorLib::WindowManager->ChangeTo(app.db().Login.Get());
+    ZeltorLib::LoadingWidget()->Show("busy", false);
+    ZeltorLib::WebAPI->hooks.onForbidden();
+    EXPECT_FALSE(ZeltorLib::User->HasData());
+    EXPECT_FALSE(ZeltorLib::LoadingWidget()->gameObject()->activeSelf());
+    EXPECT_TRUE(app.db().Start->activeSelf());
+    EXPECT_FALSE(app.db().Login->activeSelf());
+    ZeltorLib::WebAPI->hooks.onBadRequest();
+    EXPECT_TRUE(app.db().ErrorPopup->activeSelf());
+    EXPECT_EQ(ShownText(app.db().ErrorPopup), "Sorry, an error occurred.");
 }
 
 }  // namespace
