@@ -75,6 +75,7 @@ std::optional<std::string> LocalStorage::AudioFile(const std::string& address) {
 std::string LocalStorage::ResourceFile(int resourceId) { return JsonPath() + "/" + std::to_string(resourceId) + ".json"; }
 
 void LocalStorage::Awake() {
+    offlineResourceCreation = std::make_unique<ZeltorKorvo::OfflineResourceCreation>();
     Paths& paths = State();
     paths.documents = engine::Application::persistentDataPath();
     paths.json = (fs::path(paths.documents) / "Json").string();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "src/data/resource.h"
+#include "src/storage/offline_resource_creation.h"
 
 class EventManager;
 
@@ -30,6 +32,8 @@ public:
     ::EventManager* events = nullptr;
     // Hides the hub's loading widget; may be empty.
     std::function<void()> hideLoadingWidget;
+    // The builder of resources made offline; made when the store wakes.
+    std::unique_ptr<ZeltorKorvo::OfflineResourceCreation> offlineResourceCreation;
     // The web client of downloads and uploads; the one on this object when unset.
     engine::Ref<ZeltorKorvo::Web::WebAPI> webAPI;
 
