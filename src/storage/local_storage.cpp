@@ -9,6 +9,7 @@
 #include "src/data/owner_only_file.h"
 #include "src/storage/file_saver.h"
 #include "src/storage/local_downloader.h"
+#include "src/storage/local_uploader.h"
 #include "src/web/web_api.h"
 #include "src/storage/media_file_name.h"
 #include "src/storage/zeltor_file.h"
@@ -108,6 +109,33 @@ std::shared_ptr<LocalDownloader> LocalStorage::Download(int resourceId) {
     };
     StartRoutine(RunDownload(downloader));
     return downloader;
+}
+
+namespace {
+
+engine::Routine RunUpload(std::shared_ptr<LocalUploader> uploader) { co_await uploader->StartSequence(); }
+
+}  // namespace
+
+std::shared_ptr<LocalUploader> LocalStorage::Upload(const Resource& resource, std::function<void()> completion,
+                                                    std::function<void(engine::net::WebRequest*)> failure) {
+    engine::Ref<ZeltorKorvo::Web::WebAPI> api = webAPI;
+    if (!api) api = GetComponent<ZeltorKorvo::Web::WebAPI>();
+    const bool offline = !api || api->CheckIsOffline();
+    engine::Log::Info(std::string("CheckInternetConnection: ") + (offline ? "True" : "False"));
+    if (offline) {
+        if (failure) failure(nullptr);
+        return nullptr;
+    }
+    auto uploader = std::make_shared<LocalUploader>(resource, api, engine::Ref<LocalStorage>(this));
+    engine::Ref<LocalStorage> self(this);
+    uploader->OnComplete = [self, completion = std::move(completion)] {
+        if (LocalStorage* live = self.Get()) live->Uploader_OnComplete();
+        if (completion) completion();
+    };
+    uploader->OnFailure = std::move(failure);
+    StartRoutine(RunUpload(uploader));
+    return uploader;
 }
 
 std::vector<std::string> LocalStorage::ResourceFiles() const {

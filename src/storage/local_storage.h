@@ -17,10 +17,14 @@ class EventManager;
 namespace ZeltorKorvo::Web {
 class WebAPI;
 }
+namespace engine::net {
+class WebRequest;
+}
 
 namespace Storage {
 
 class LocalDownloader;
+class LocalUploader;
 
 // The offline store on the hub's object: the folders "Json", "Images" and "Audio" under
 // the data folder, with one "Json/<id>.json" per stored resource. Nothing is cached in
@@ -57,6 +61,11 @@ public:
     // component and gives the download at once; its completion is Downloader_OnComplete
     // until the caller replaces it.
     std::shared_ptr<LocalDownloader> Download(int resourceId);
+    // Offline (the web client's check): the failure callback with null, nothing started,
+    // null returned. Online: starts re-creating the resource on the service; completion
+    // runs Uploader_OnComplete and then `completion`.
+    std::shared_ptr<LocalUploader> Upload(const ZeltorKorvo::Models::Resource& resource, std::function<void()> completion,
+                                          std::function<void(engine::net::WebRequest*)> failure);
 
     // The stored resources of one game (0: every game), synchronously; page 2 or higher
     // gives an empty list. Files that do not parse are logged and left out.
