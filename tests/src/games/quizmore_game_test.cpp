@@ -117,10 +117,14 @@ public:
     }
 
     void Click(int slot) {
-        using Click = void (GameController::*)();
-        static const Click clicks[] = {&GameController::OnClickAnswer1, &GameController::OnClickAnswer2,
-                                       &GameController::OnClickAnswer3, &GameController::OnClickAnswer4};
-        (game().*clicks[slot])();
+        auto& g = game();
+        switch (slot) {
+            case 0: g.OnClickAnswer1(); break;
+            case 1: g.OnClickAnswer2(); break;
+            case 2: g.OnClickAnswer3(); break;
+            case 3: g.OnClickAnswer4(); break;
+            default: ADD_FAILURE() << "no slot " << slot;
+        }
     }
     int WrongSlot() { return game().correctAnswerIndex == 0 ? 1 : 0; }
     int LitRungs() {
