@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "src/data/persistence.h"
 #include "src/games/quizmore/audio_manager.h"
+#include "src/games/quizmore/game_init.h"
 #include "src/games/quizmore/game_ui.h"
 #include "src/games/shell/game_events.h"
 
@@ -160,6 +161,22 @@ TEST_F(GameUITest, TimerOverEndsTheGameThroughTheBus) {
     GameEvents::OnGameOver.Add([&] { ++over; });
     ui->TimerOver();
     EXPECT_EQ(over, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuizmoreGameInit, HidesItsObjectWhenTheSceneStarts) {
+    engine::testing::Harness h;
+    engine::GameObject* target = nullptr;
+    h.LoadScene("Init", [&](engine::Scene&) {
+        target = engine::GameObject::Create("EndPanel");
+        engine::GameObject::Create("Init")->AddComponent<ZeltorKorvo::Quizmore::GameInit>()->objectToEnableOnEnd = target;
+    });
+    EXPECT_TRUE(target->activeSelf());
+    h.StepFrame();
+    EXPECT_FALSE(target->activeSelf());
 }
 
 }  // namespace
