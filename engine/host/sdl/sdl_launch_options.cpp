@@ -115,7 +115,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             return std::nullopt;
         }
     }
-    if (!OneOf(o.env, kEnvironments)) {
+    if (!o.env.empty() && !OneOf(o.env, kEnvironments)) {
         error = "--env must be one of " + List(kEnvironments) + ", not \"" + o.env + "\"";
         return std::nullopt;
     }

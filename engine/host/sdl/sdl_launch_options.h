@@ -11,7 +11,7 @@ namespace engine::host {
 // file; the file wins over the defaults.
 struct LaunchOptions {
     std::string dataDir;           // --data-dir DIR (empty: the default data folder)
-    std::string env = "production";  // --env production|test|staging|custom
+    std::string env;               // --env production|test|staging|custom (empty: the app's settings)
     std::string baseUrl;           // --base-url URL (for the custom environment)
     std::string link;              // --link URL: a deep link to open once started
     std::string ui;                // --ui windows|screens (empty: the app's default)
