@@ -1,10 +1,14 @@
 #include "src/core/boot_scene.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "src/core/games_bundle_life_cycle.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
+#include "src/games/quizmore/quizmore_scene.h"
+#include "src/storage/multimedia_service.h"
+#include "src/storage/resource_service.h"
 #include "src/ui/start_scene.h"
 #include "src/storage/local_storage.h"
 #include "src/web/web_api.h"
@@ -30,6 +34,29 @@ void BootScene::RegisterScenes(const WebSettings& settings) {
     });
     engine::SceneManager::RegisterScene(UI::StartScene::kName, &UI::StartScene::Build);
     engine::SceneManager::RegisterScene(UI::NewStartScene::kName, &UI::NewStartScene::Build);
+    RegisterGameScenes();
+}
+
+// The game scenes reach the resource through the hub's services, which exist from the
+// hub's wake on; a game scene opened without a hub logs and loads nothing.
+void BootScene::RegisterGameScenes() {
+    Quizmore::QuizmoreScene::Wiring quizmore;
+    quizmore.loadResourceData = [](int id, std::function<void(const Models::Resource&)> done) {
+        if (ZeltorLib::ResourceService == nullptr) {
+            engine::Log::Error("Quizmore_Game: no resource service; start the app from the Boot scene");
+            return;
+        }
+        ZeltorLib::ResourceService->LoadResourceData(id, std::move(done));
+    };
+    quizmore.downloadQuestionAssets = [](const Models::Question& question,
+                                         std::function<void(const Web::AssetsData&)> done) {
+        if (ZeltorLib::MultimediaService == nullptr) {
+            engine::Log::Error("Quizmore_Game: no multimedia service; start the app from the Boot scene");
+            return;
+        }
+        ZeltorLib::MultimediaService->DownloadQuestionAssets(question, std::move(done));
+    };
+    Quizmore::QuizmoreScene::Register(std::move(quizmore));
 }
 
 }  // namespace ZeltorKorvo

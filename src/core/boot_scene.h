@@ -20,9 +20,11 @@ public:
 class BootScene {
 public:
     static constexpr const char* kName = "Boot";
-    // Registers "Boot", "Start" and "NewStart". `settings` reach the web client and the
+    // Registers "Boot", "Start", "NewStart" and the game scenes. `settings` reach the web client and the
     // hub (the guest account); they are copied.
     static void RegisterScenes(const WebSettings& settings);
+    // Registers the game scenes, wired to the hub's resource and multimedia services.
+    static void RegisterGameScenes();
 };
 
 }  // namespace ZeltorKorvo
