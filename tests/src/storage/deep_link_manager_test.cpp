@@ -71,7 +71,9 @@ TEST_P(DeepLinkRouteTest, TheOpeningLinkIsRoutedWhenTheSessionStarts) {
     harness.StepFrames(2);
     EXPECT_EQ(platform->deepLinks->sessionsStarted(), 1);
     EXPECT_EQ(settings.appID, c.game);
-    if (c.game != 0) EXPECT_EQ(persistence->LoadSelectedGameID(), static_cast<int>(c.game));
+    if (c.game != 0) {
+        EXPECT_EQ(persistence->LoadSelectedGameID(), static_cast<int>(c.game));
+    }
     EXPECT_EQ(selected, c.selected);
     EXPECT_EQ(events, c.events);
     EXPECT_EQ(manager->GetLatestReferringLinkProperties(), c.link);
