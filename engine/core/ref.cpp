@@ -14,9 +14,11 @@ struct LifePool {
     std::vector<std::unique_ptr<ObjectLife[]>> chunks;
     std::vector<ObjectLife*> free;
 };
+// Never destroyed: a Ref held in a static (a singleton's instance handle) is destroyed
+// at exit in an order we do not control, and must still find its life block.
 LifePool& Pool() {
-    static LifePool pool;
-    return pool;
+    static LifePool* pool = new LifePool;
+    return *pool;
 }
 constexpr std::size_t kChunk = 1024;
 }  // namespace
