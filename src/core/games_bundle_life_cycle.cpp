@@ -5,7 +5,6 @@
 #include "engine/core/time.h"
 #include "engine/net/web_request.h"
 #include "engine/routine/wait.h"
-#include "src/authoring/co_creation_service.h"
 #include "src/classroom/assignment_request_manager.h"
 #include "src/core/audio_manager.h"
 #include "src/core/localization_manger.h"
@@ -101,7 +100,6 @@ void GamesBundleLifeCycle::OnSceneLoaded(std::shared_ptr<ZeltorKorvo::UI::UIData
     if (!UIDatabase) return;
     if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->SetUIDatabase(UIDatabase);
     ZeltorLib::GetLoadingWidgetFromUIDatabase(*UIDatabase);
-    if (ZeltorLib::CoCreation != nullptr) ZeltorLib::CoCreation->SetLoadingWidget(ZeltorLib::LoadingWidget());
     if (engine::SceneManager::activeSceneName() == "Start" && ZeltorLib::WindowManager != nullptr) {
         ZeltorLib::WindowManager->SetBackgroundObject(UIDatabase->windowBackground.Get());
         ZeltorLib::WindowManager->LoadBackgroundColor();

@@ -8,7 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/services.h"
-#include "src/authoring/co_creation_service.h"
+#include "src/storage/co_creation_service.h"
 #include "src/core/app.h"
 #include "src/core/asset_database.h"
 #include "src/core/audio_database.h"
@@ -48,7 +48,7 @@ struct ZeltorLib::Owned {
     std::unique_ptr<Web::MultimediaService> multimediaService;
     std::unique_ptr<UI::WindowManager> windowManager;
     std::unique_ptr<PopupManager> popups;
-    std::unique_ptr<CoCreationService> coCreation;
+    std::unique_ptr<Panels::CoCreationService> coCreation;
     std::unique_ptr<App> app;
     std::vector<std::string> order;
 };
@@ -189,9 +189,18 @@ void ZeltorLib::Awake() {
     Popups = o.popups.get();
     o.order.push_back("WindowManager");
     o.order.push_back("PopupManager");
-    o.coCreation = std::make_unique<CoCreationService>();
-    CoCreation = o.coCreation.get();
-    o.order.push_back("CoCreationService");
+    if (WebAPI != nullptr) {
+        o.coCreation = std::make_unique<Panels::CoCreationService>(*WebAPI);
+        CoCreation = o.coCreation.get();
+        // The loading widget of whichever scene is current when a save runs.
+        CoCreation->showLoading = [](const std::string& key) {
+            if (auto* widget = LoadingWidget()) widget->Show(Localized(key), false);
+        };
+        CoCreation->hideLoading = [] {
+            if (auto* widget = LoadingWidget()) widget->Hide();
+        };
+        o.order.push_back("CoCreationService");
+    }
 
     WindowManager->SetProperties([](Panels::Window& window) {
         if (Instance == nullptr) return;

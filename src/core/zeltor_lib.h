@@ -31,12 +31,15 @@ class LoadingWidget;
 struct UIDatabase;
 }  // namespace ZeltorKorvo::UI
 
+namespace ZeltorKorvo::Panels {
+class CoCreationService;
+}  // namespace ZeltorKorvo::Panels
+
 namespace ZeltorKorvo {
 
 class AssetDatabase;
 class AudioDatabase;
 class AudioManager;
-class CoCreationService;
 class Persistence;
 class PopupManager;
 class User;
@@ -59,7 +62,7 @@ public:
     static inline ZeltorKorvo::AudioManager* AudioManager = nullptr;
     static inline ::EventManager* Events = nullptr;
     static inline ZeltorKorvo::Persistence* Persistence = nullptr;
-    static inline CoCreationService* CoCreation = nullptr;
+    static inline Panels::CoCreationService* CoCreation = nullptr;
     static inline ZeltorKorvo::User* User = nullptr;
     static inline Web::WebAPI* WebAPI = nullptr;
     static inline Storage::LocalStorage* localStorage = nullptr;

@@ -15,6 +15,7 @@
 #include "src/data/user.h"
 #include "src/games/shell/complete_assignment_popup.h"
 #include "src/games/shell/leaderboard_popup.h"
+#include "src/storage/co_creation_service.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/popup_manager.h"
@@ -248,6 +249,24 @@ TEST(ZeltorLib, ForbiddenLogsOutToTheStartWindowAndBadRequestShowsTheError) {
     ZeltorLib::WebAPI->hooks.onBadRequest();
     EXPECT_TRUE(app.db().ErrorPopup->activeSelf());
     EXPECT_EQ(ShownText(app.db().ErrorPopup), "Sorry, an error occurred.");
+}
+
+}  // namespace
+
+namespace {
+
+// The hub's save service shows and hides the current scene's loading widget.
+TEST(ZeltorLib, SaveServiceDrivesTheLoadingWidget) {
+    BootedApp app;
+    ASSERT_TRUE(app.BootToStart());
+    ASSERT_NE(ZeltorLib::CoCreation, nullptr);
+    auto* widget = ZeltorLib::LoadingWidget();
+    ASSERT_NE(widget, nullptr);
+    ZeltorLib::CoCreation->showLoading("loading");
+    EXPECT_TRUE(widget->gameObject()->activeSelf());
+    ZeltorLib::CoCreation->hideLoading();
+    app.h.StepFrame();
+    EXPECT_FALSE(widget->gameObject()->activeSelf());
 }
 
 }  // namespace
