@@ -30,6 +30,7 @@
 #include "src/storage/local_storage.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
+#include "src/web/deep_link_manager.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
@@ -49,6 +50,7 @@ struct ZeltorLib::Owned {
     std::unique_ptr<UI::WindowManager> windowManager;
     std::unique_ptr<PopupManager> popups;
     std::unique_ptr<Panels::CoCreationService> coCreation;
+    std::unique_ptr<Web::DeepLinkManager> deepLink;
     std::unique_ptr<App> app;
     std::vector<std::string> order;
 };
@@ -110,6 +112,30 @@ void ZeltorLib::ResetStatics() {
     User = nullptr;
     WebAPI = nullptr;
     Popups = nullptr;
+    DeepLink = nullptr;
+}
+
+void ZeltorLib::Start() {
+    if (Instance != this || ResourceService == nullptr || owned_ == nullptr) return;
+    auto& o = *owned_;
+    o.deepLink = std::make_unique<Web::DeepLinkManager>(appSettings, *ResourceService);
+    DeepLink = o.deepLink.get();
+    DeepLink->showLoadingWidget = [] {
+        if (auto* widget = LoadingWidget()) widget->Show("", false);
+    };
+    DeepLink->hideLoadingWidget = [] {
+        if (auto* widget = LoadingWidget()) widget->Hide();
+    };
+    DeepLink->openGameListWindow = [] {
+        if (Instance != nullptr) Instance->ShowGamelist();
+    };
+    DeepLink->localize = [](const std::string& key) { return Localized(key); };
+    // The session starts once the signed-in user's record is in.
+    if (Service != nullptr) {
+        Service->startDeepLinkSession = [] {
+            if (DeepLink != nullptr) DeepLink->StartSession();
+        };
+    }
 }
 
 void ZeltorLib::Awake() {

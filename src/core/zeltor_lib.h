@@ -21,6 +21,7 @@ class WebAPI;
 class WebService;
 class ResourceService;
 class MultimediaService;
+class DeepLinkManager;
 }  // namespace ZeltorKorvo::Web
 namespace Storage {
 class LocalStorage;
@@ -67,6 +68,8 @@ public:
     static inline Web::WebAPI* WebAPI = nullptr;
     static inline Storage::LocalStorage* localStorage = nullptr;
     static inline ZeltorKorvo::PopupManager* Popups = nullptr;
+    // Made at the hub's start, once every object of the first scene has woken.
+    static inline Web::DeepLinkManager* DeepLink = nullptr;
 
     // --- Set in the scene ---
     Web::AppSettings appSettings;
@@ -88,6 +91,7 @@ public:
     static UI::LoadingWidget* LoadingWidget();
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
     void OnUIDatabaseReady(std::shared_ptr<UI::UIDatabase> database);
