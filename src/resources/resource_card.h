@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
+#include "engine/text/date_time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -76,7 +77,7 @@ public:
     Web::ResourceService* resourceService = nullptr;
     PopupManager* popupManager = nullptr;
     std::shared_ptr<UI::UIDatabase> uiDatabase;
-    std::shared_ptr<engine::media::Texture2D> coverTexture, avatarTexture;
+    std::shared_ptr<const engine::media::Texture2D> coverTexture, avatarTexture;
 
     void Awake() override;
 
@@ -108,15 +109,17 @@ public:
     void DisposeTexture() override;
     void ReloadTexture() override;
 
-    // Assigning to oneself: the card shows the assigned state at once.
-    void OnAssignedToMyself(const std::string& message, const std::string& dueDate);
+    // Assigning to oneself: the card shows the assigned state at once, the date as
+    // year-month-day.
+    void OnAssignedToMyself(const std::string& message, const engine::text::DateTime& date);
 
 private:
     enum class Target { Cover, Avatar };
     void LoadCoverImage(const std::string& url);
     void LoadAvatarImage(const std::string& url);
     engine::Routine LoadPicture(std::string url, Target target);
-    void ShowPicture(Target target, std::shared_ptr<engine::media::Texture2D> texture);
+    engine::Routine Upload();
+    void ShowPicture(Target target, std::shared_ptr<engine::ui::Sprite> sprite);
     void TakeHubServices();
     void WriteCounts();
     // A notification with the localized text of a key.

@@ -1,0 +1,349 @@
+#include "src/resources/resource_card.h"
+
+#include "engine/core/log.h"
+#include "engine/media/texture2d.h"
+#include "engine/text/date_time_format.h"
+#include "engine/ui/sprite.h"
+#include "src/core/audio_manager.h"
+#include "src/core/event_manager.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+#include "src/data/user.h"
+#include "src/resources/search_filter.h"
+#include "src/storage/local_storage.h"
+#include "src/storage/resource_loader.h"
+#include "src/storage/resource_service.h"
+#include "src/storage/web_utils.h"
+#include "src/ui/loading_widget.h"
+#include "src/ui/popup_manager.h"
+#include "src/ui/ui_database.h"
+#include "src/web/deep_link_manager.h"
+#include "src/web/web_api.h"
+#include "src/web/web_service.h"
+
+namespace ZeltorKorvo {
+
+namespace {
+
+using Models::ResourceLocalStatus;
+using Models::ResourceStatus;
+
+std::string Localized(const std::string& key) {
+    auto* l = LocalizationManger::instance();
+    return l != nullptr ? l->GetLocalizedString(key) : key;
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+template <class T>
+void SetShown(const engine::Ref<T>& component, bool shown) {
+    if (component) component->gameObject()->SetActive(shown);
+}
+
+void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+bool IsGuest() { return ZeltorLib::User != nullptr && ZeltorLib::User->isGuest(); }
+
+}  // namespace
+
+void ResourceCard::Awake() { TakeHubServices(); }
+
+void ResourceCard::TakeHubServices() {
+    webService = ZeltorLib::Service;
+    popupManager = ZeltorLib::Popups;
+    eventManager = ZeltorLib::Events;
+    if (ZeltorLib::Instance != nullptr) uiDatabase = ZeltorLib::Instance->uiDatabase;
+}
+
+void ResourceCard::SetCardData(const Models::Resource& data) { resource = data; }
+
+void ResourceCard::SetResourceCard(Web::ResourceService* service) { resourceService = service; }
+
+void ResourceCard::SetSearchFilter(SearchFilter* searchFilter) {
+    filter = searchFilter;
+    SetHighFiveImage();
+    Initialize();
+}
+
+void ResourceCard::Initialize() {
+    User* user = ZeltorLib::User;
+    const bool parentOrTeacher = user != nullptr && user->isParentOrTeacher();
+    SetShown(shareButton, parentOrTeacher && resource.status == ResourceStatus::Public);
+
+    SetShown(publicActionsGroup, true);
+    SetShown(privateActionsGroup, false);
+    SetShown(approvalActionsGroup, false);
+    SetShown(contextButton, false);
+    SetShown(assignmentDetails, false);
+
+    if (IsGuest() || resource.resourceStatus == ResourceLocalStatus::downloaded) SetShown(assignButtonGroup, false);
+
+    WriteCounts();
+    SetText(title, resource.title);
+    SetText(this->user, resource.creator_username);
+    SetText(content, resource.description);
+
+    SetAssignState();
+
+    if (user != nullptr && !user->isGuest() && user->HasData() && resource.creator_username == user->Username()) {
+        SetShown(contextButton, true);
+    }
+
+    if (filter != nullptr) {
+        if (filter->searchMyReviews) {
+            SetShown(approvalActionsGroup, true);
+            SetShown(publicActionsGroup, false);
+            SetShown(privateActionsGroup, false);
+            SetShown(contextButton, true);
+        } else if (filter->searchMyresources) {
+            SetShown(approvalActionsGroup, false);
+            SetShown(publicActionsGroup, false);
+            SetShown(privateActionsGroup, true);
+            SetShown(contextButton, true);
+        } else if (filter->getOfflineResources) {
+            SetShown(approvalActionsGroup, false);
+            SetShown(publicActionsGroup, true);
+            SetShown(privateActionsGroup, false);
+            SetShown(contextButton, false);
+            if (resource.resourceStatus == ResourceLocalStatus::createdOffline) {
+                SetShown(uploadButton, true);
+                SetShown(downloadButton, false);
+            }
+            SetShown(deleteButton, true);
+        }
+    }
+
+    WriteCounts();
+    LoadCoverImage(resource.resource_image);
+    LoadAvatarImage(resource.creator_avatar);
+    if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->AddAudioListeners(gameObject());
+
+    if (filter != nullptr && filter->searchMyresources && resource.status != ResourceStatus::Public && assignButton) {
+        assignButton->SetInteractable(false);
+    }
+}
+
+void ResourceCard::WriteCounts() {
+    SetText(views, std::to_string(resource.views));
+    SetText(reflections, std::to_string(resource.total_comments));
+    SetText(hiFives, std::to_string(resource.hifive_count));
+}
+
+void ResourceCard::SetAssignState() {
+    SetShown(assignButton, false);
+    SetShown(assignToDoButton, false);
+    SetShown(assignCompleteButton, false);
+    if (!resource.assigned) {
+        SetShown(assignButton, true);
+        return;
+    }
+    SetShown(assignToDoButton, true);
+    if (assignToDoButton) assignToDoButton->SetEnabled(false);
+    SetShown(assignmentDetails, true);
+    SetText(fromAssignerText, resource.assigned_by);
+    SetText(dueDateText, resource.due_date);
+    SetText(messageText, resource.message);
+}
+
+void ResourceCard::SetHighFiveImage() {
+    if (hiFiveImage) hiFiveImage->SetSprite(resource.user_hifive ? highFiveTrue : highFiveFalse);
+}
+
+void ResourceCard::LoadCoverImage(const std::string& url) {
+    if (url.empty() || !gameObject()->activeInHierarchy()) return;
+    StartRoutine(LoadPicture(url, Target::Cover));
+}
+
+void ResourceCard::LoadAvatarImage(const std::string& url) {
+    if (url.empty() || !gameObject()->activeInHierarchy()) return;
+    StartRoutine(LoadPicture(url, Target::Avatar));
+}
+
+engine::Routine ResourceCard::LoadPicture(std::string url, Target target) {
+    SetShown(spinner, true);
+    SetShown(playImage, false);
+    std::shared_ptr<engine::ui::Sprite> arrived;
+    if (resource.resourceStatus == ResourceLocalStatus::online) {
+        std::shared_ptr<engine::media::Texture2D> texture;
+        co_await WebUtils::GetTextureFromURL(url, [&texture](std::shared_ptr<engine::media::Texture2D> t) {
+            texture = std::move(t);
+        });
+        if (texture) arrived = engine::ui::Sprite::FromTexture(texture);
+    } else {
+        ResourceLoader::LoadSpriteFromDatabase(url, [&arrived](std::shared_ptr<engine::ui::Sprite> s) {
+            arrived = std::move(s);
+        });
+    }
+    // A picture that could not be had ends the load too: the spinner goes and the image
+    // keeps the template's default picture.
+    SetShown(spinner, false);
+    SetShown(playImage, true);
+    if (arrived) ShowPicture(target, arrived);
+    if (target == Target::Cover) isImageLoaded = true;
+}
+
+void ResourceCard::ShowPicture(Target target, std::shared_ptr<engine::ui::Sprite> sprite) {
+    if (target == Target::Cover) {
+        coverTexture = sprite->texture();
+        if (coverImage) coverImage->SetSprite(std::move(sprite));
+    } else {
+        avatarTexture = sprite->texture();
+        if (avatarImage) avatarImage->SetSprite(std::move(sprite));
+    }
+}
+
+void ResourceCard::DisposeTexture() {
+    if (coverImage && coverTexture && coverImage->sprite() && coverImage->sprite()->texture() == coverTexture) {
+        coverImage->SetSprite(defaultCover);
+    }
+    if (avatarImage && avatarTexture && avatarImage->sprite() && avatarImage->sprite()->texture() == avatarTexture) {
+        avatarImage->SetSprite(nullptr);
+    }
+    coverTexture.reset();
+    avatarTexture.reset();
+}
+
+void ResourceCard::ReloadTexture() {
+    LoadCoverImage(resource.resource_image);
+    LoadAvatarImage(resource.creator_avatar);
+}
+
+void ResourceCard::OnPlay() {
+    if (auto* widget = UI::LoadingWidget::Instance()) widget->Show("", false);
+    if (eventManager != nullptr) eventManager->BroadcastOnResourceSelected(resource.id);
+    if (ZeltorLib::Persistence != nullptr) {
+        ZeltorLib::Persistence->SetLoadResourceAsOffline(resource.resourceStatus != ResourceLocalStatus::online);
+    }
+    if (resourceService != nullptr) resourceService->SelectResource(resource.id);
+}
+
+void ResourceCard::OnHi5() {
+    if (IsGuest()) {
+        // The guest's sign-up prompt; nothing is sent.
+        if (popupManager != nullptr && uiDatabase && uiDatabase->GuestPopup) {
+            popupManager->AddPopup(uiDatabase->GuestPopup.Get());
+        }
+        return;
+    }
+    if (webService == nullptr) return;
+    engine::Ref<ResourceCard> self(this);
+    webService->PostHighFive(resource.id, [self] {
+        if (!self) return;
+        Models::Resource& r = self->resource;
+        r.user_hifive = !r.user_hifive;
+        if (r.user_hifive) {
+            ++r.hifive_count;
+        } else if (r.hifive_count > 0) {
+            --r.hifive_count;
+        }
+        SetText(self->hiFives, std::to_string(r.hifive_count));
+        self->SetHighFiveImage();
+    });
+}
+
+void ResourceCard::OnReflection() {
+    // The reflections popup of the window UI is not part of this scene yet: the button
+    // opens nothing until it is.
+}
+
+void ResourceCard::OnShare() {
+    if (ZeltorLib::DeepLink != nullptr) ZeltorLib::DeepLink->GenerateLink(resource);
+}
+
+void ResourceCard::OnAssign() {
+    // The assignment wizard belongs to the class-room screens, which this scene does not
+    // hold yet: the button opens nothing until it does.
+}
+
+void ResourceCard::OnAssignedToMyself(const std::string& message, const engine::text::DateTime& date) {
+    resource.assigned = true;
+    resource.assigned_by = ZeltorLib::User != nullptr ? ZeltorLib::User->Username() : std::string();
+    resource.due_date = engine::text::DateTimeFormat::Format(date, "yyyy-MM-dd");
+    resource.message = message;
+    SetAssignState();
+}
+
+void ResourceCard::OnEdit() {
+    // The create-game window is not part of this scene yet: the button opens nothing
+    // until it is.
+}
+
+void ResourceCard::OnDelete() {
+    if (popupManager == nullptr) return;
+    engine::Ref<ResourceCard> self(this);
+    popupManager->ShowConfirmationPopup(Localized("are_you_sure_delete_resource"), [self] {
+        if (!self || self->webService == nullptr) return;
+        const int id = self->resource.id;
+        self->webService->DeleteResource(
+            id,
+            [self] {
+                if (!self) return;
+                self->Notify("resource_deleted");
+                if (self->eventManager != nullptr) self->eventManager->BroadcastOnResourceDeleted();
+                if (engine::Transform* parent = self->transform()->parent()) {
+                    engine::Object::Destroy(parent->gameObject());
+                }
+            },
+            [self](engine::net::WebRequest&) {
+                if (self) self->Notify("could_not_delete_resource");
+            });
+    });
+}
+
+void ResourceCard::DeleteLocalResource() {
+    if (popupManager == nullptr) return;
+    engine::Ref<ResourceCard> self(this);
+    popupManager->ShowConfirmationPopup(Localized("are_you_sure_delete_resource"), [self] {
+        if (!self) return;
+        if (ZeltorLib::localStorage != nullptr) ZeltorLib::localStorage->DeleteResource(self->resource);
+        if (self->eventManager != nullptr) self->eventManager->BroadcastOnResourceDeleted();
+    });
+}
+
+void ResourceCard::DownloadResource() {
+    if (ZeltorLib::localStorage != nullptr) (void)ZeltorLib::localStorage->Download(resource.id);
+}
+
+void ResourceCard::UploadResource() {
+    if (ZeltorLib::WebAPI == nullptr || ZeltorLib::localStorage == nullptr) return;
+    StartRoutine(Upload());
+}
+
+engine::Routine ResourceCard::Upload() {
+    // The probe's answer decides: the flag it leaves is read after it has come back, not
+    // while it is still under way.
+    engine::Ref<Web::WebAPI> api(ZeltorLib::WebAPI);
+    co_await api->CheckInternetConnectionCoroutine();
+    if (!api || api->isOffline) {
+        if (popupManager != nullptr) popupManager->ShowErrorPopup(Localized("error_offline_mode2"));
+        co_return;
+    }
+    if (uploadButton) uploadButton->SetInteractable(false);
+    if (ZeltorLib::localStorage != nullptr) (void)ZeltorLib::localStorage->Upload(resource, {}, {});
+}
+
+void ResourceCard::OnSubmitForApproval() {
+    // The approval and submit-for-approval popups are not part of this scene yet: the
+    // button opens nothing until they are.
+}
+
+void ResourceCard::OnReviewButtonSelected() {
+    // As OnSubmitForApproval: the approval popup is not part of this scene yet.
+}
+
+void ResourceCard::OnContextMenu() {
+    const bool privateShown = privateActionsGroup && privateActionsGroup->activeSelf();
+    SetShown(privateActionsGroup, !privateShown);
+    SetShown(publicActionsGroup, privateShown);
+}
+
+void ResourceCard::Notify(const std::string& key) {
+    if (popupManager != nullptr) popupManager->ShowNotificationMessage(Localized(key));
+}
+
+}  // namespace ZeltorKorvo
