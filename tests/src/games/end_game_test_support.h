@@ -1,0 +1,150 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/net/player_hooks.h"
+#include "engine/net/reachability.h"
+#include "engine/testing/fake_platform.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/ui_driver.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "service/database.h"
+#include "service/test_server.h"
+#include "src/core/boot_scene.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+#include "src/data/user.h"
+#include "src/games/shell/game_scene_popups.h"
+#include "src/ui/ui_database.h"
+#include "src/web/web_service.h"
+
+namespace zeltor_test {
+
+// The whole app booted against the in-process service, with a small game scene whose
+// end-of-game popups come from GameScenePopups::Build.
+struct EndGameApp {
+    static constexpr const char* kScene = "EndGame_Test";
+
+    engine::testing::Harness h;
+    engine::testing::FakePlatform platform;
+    zeltor::service::TestServer server;
+
+    // Steps frames until pred holds, giving the loopback service a moment between frames.
+    bool WaitFor(const std::function<bool()>& pred, int frames = 1000) {
+        for (int i = 0; i < frames; ++i) {
+            if (pred()) return true;
+            h.StepFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return pred();
+    }
+
+    // Boots to the menu scene "Start" with its windows linked.
+    bool Boot() {
+        if (!server.Start()) {
+            ADD_FAILURE() << server.error();
+            return false;
+        }
+        engine::net::AttachToPlayer(h.player());
+        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
+        std::string error;
+        auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
+        if (!settings) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        settings->customUrl = server.baseUrl();
+        settings->environment = ZeltorKorvo::UrlEnum::CustomServer;
+        ZeltorKorvo::BootScene::RegisterScenes(*settings);
+        engine::SceneManager::RegisterScene(kScene, [](engine::Scene&) {
+            auto* canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("Canvas");
+            auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+            canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
+            canvas->referenceResolution = engine::Vector2(960.0f, 540.0f);
+            canvas->matchWidthOrHeight = 0.5f;
+            engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+            ZeltorKorvo::GameScenePopups::Build(canvasObject->transform());
+        });
+        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
+        if (!h.player().LoadSceneNow("Boot")) return false;
+        return WaitFor([] {
+            return ZeltorKorvo::ZeltorLib::UIDatabase() != nullptr && ZeltorKorvo::ZeltorLib::UIDatabase()->Start &&
+                   ZeltorKorvo::ZeltorLib::UIDatabase()->Start->activeSelf();
+        });
+    }
+
+    // Signs in as the seeded student, or as the guest.
+    bool SignIn(bool guest) {
+        bool done = false;
+        auto* service = ZeltorKorvo::ZeltorLib::Service;
+        if (guest) {
+            service->GuestLogin([&done] { done = true; });
+        } else {
+            const auto& account = server.config().seedAccounts.at("student");
+            service->Login(account.username, account.password, [&done] { done = true; });
+        }
+        return WaitFor([&] { return done && ZeltorKorvo::ZeltorLib::User->HasData(); });
+    }
+
+    // Loads the test game scene and waits until its linker handed over the popups.
+    bool EnterGame() {
+        engine::SceneManager::LoadScene(kScene);
+        return WaitFor([] {
+            auto* db = ZeltorKorvo::ZeltorLib::UIDatabase();
+            return engine::SceneManager::activeSceneName() == kScene && db != nullptr && db->LeaderboardPopup;
+        });
+    }
+
+    // After Boot: signs in, enters the game and makes the service's record of `resourceId`
+    // (as the signed-in user sees it) the resource just played.
+    bool Play(bool guest, int resourceId) {
+        if (!SignIn(guest) || !EnterGame()) return false;
+        return LoadResource(resourceId);
+    }
+
+    bool LoadResource(int resourceId) {
+        bool done = false;
+        ZeltorKorvo::ZeltorLib::Service->GetResource(resourceId, [&done](const ZeltorKorvo::Models::Resource& r) {
+            ZeltorKorvo::ZeltorLib::Persistence->resource = r;
+            done = true;
+        });
+        return WaitFor([&] { return done; });
+    }
+
+    ZeltorKorvo::UI::UIDatabase& db() { return *ZeltorKorvo::ZeltorLib::UIDatabase(); }
+
+    // The first column of the service store's first row (-1 for none).
+    template <class... Args>
+    long long Query(const std::string& sql, const Args&... args) {
+        long long n = -1;
+        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+            n = store.QueryInt(sql, static_cast<int64_t>(args)...).value_or(-1);
+        });
+        return n;
+    }
+
+    // Requests the service saw whose log line starts with `prefix` ("GET /api/scores/").
+    int Requests(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& line : server.logLines()) {
+            if (line.rfind(prefix, 0) == 0) ++n;
+        }
+        return n;
+    }
+
+    static std::string Localized(const std::string& key) {
+        return LocalizationManger::instance()->GetLocalizedString(key);
+    }
+};
+
+}  // namespace zeltor_test

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/image.h"
+#include "src/games/shell/leaderboard_popup.h"
+#include "src/games/shell/score_entry.h"
+#include "src/web/web_api.h"
+#include "tests/src/games/end_game_test_support.h"
+
+namespace {
+
+using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::Models::GeneralScore;
+using ZeltorKorvo::Panels::LeaderboardPopup;
+using zeltor_test::EndGameApp;
+using Row = std::pair<std::string, int>;
+
+LeaderboardPopup* Board(EndGameApp& app) { return app.db().LeaderboardPopup->GetComponent<LeaderboardPopup>(); }
+
+// The scoreboard's rows in their order, as the player sees them.
+std::vector<Row> Rows(LeaderboardPopup* board) {
+    std::vector<Row> rows;
+    auto* container = board->scoreboardContainer.Get();
+    for (int i = 0; i < container->childCount(); ++i) {
+        auto* row = container->GetChild(i)->gameObject();
+        if (!row->activeSelf()) continue;
+        auto* entry = row->GetComponent<ZeltorKorvo::ScoreEntry>();
+        rows.emplace_back(entry->playerName->text(), std::stoi(entry->scoreValue->text()));
+    }
+    return rows;
+}
+
+GeneralScore Score(int score) {
+    GeneralScore s;
+    s.number_of_questions = 10;
+    s.number_of_correct_answers = score / 10;
+    s.score = score;
+    return s;
+}
+
+int ResourceOfGame(EndGameApp& app, int game, std::size_t index) {
+    const auto& list = app.server.seeded().resourcesByGame.at(game);
+    EXPECT_GT(list.size(), index);
+    return static_cast<int>(list.at(index));
+}
+
+TEST(LeaderboardPopup, KeepsEachPlayersBestScoreHighestFirst) {
+    struct Case {
+        const char* name;
+        std::vector<Row> scores;
+        std::vector<Row> rows;  // any order among equal scores
+    };
+    const Case cases[] = {
+        {"best of each player", {{"ann", 30}, {"bob", 40}, {"ann", 50}, {"cid", 40}}, {{"ann", 50}, {"bob", 40}, {"cid", 40}}},
+        {"same score twice is one row", {{"ann", 40}, {"ann", 40}}, {{"ann", 40}}},
+        {"a lower later score does not replace", {{"dan", 70}, {"eve", 20}, {"dan", 10}}, {{"dan", 70}, {"eve", 20}}},
+    };
+    EndGameApp app;
+    ASSERT_TRUE(app.Boot());
+    ASSERT_TRUE(app.SignIn(true));
+    ASSERT_TRUE(app.EnterGame());
+    auto* board = Board(app);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZeltorKorvo::Models::ScoreResult result;
+        for (const auto& [user, score] : c.scores) {
+            ZeltorKorvo::Models::Scores s;
+            s.user = user;
+            s.score = score;
+            result.scores.push_back(s);
+        }
+        board->CreateScoreList(result);
+        app.h.StepFrame();  // the old rows go at the end of the frame
+        std::vector<Row> rows = Rows(board);
+        EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.second > b.second; }));
+        std::vector<Row> expected = c.rows;
+        std::sort(rows.begin(), rows.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(rows, expected);
+        EXPECT_FALSE(board->emptyLeaderboardPlaceholder->gameObject()->activeSelf());
+    }
+    // An empty list shows the placeholder and leaves the rows as they are.
+    board->CreateScoreList({});
+    app.h.StepFrame();
+    EXPECT_TRUE(board->emptyLeaderboardPlaceholder->gameObject()->activeSelf());
+    EXPECT_EQ(Rows(board).size(), 2u);
+}
+
+TEST(LeaderboardPopup, AStudentsScoreIsPostedAndThenTheScoreboardFetched) {
+    EndGameApp app;
+    ASSERT_TRUE(app.Boot());
+    const int resource = ResourceOfGame(app, 3, 1);
+    ASSERT_TRUE(app.SignIn(false));
+    ASSERT_TRUE(app.EnterGame());
+    ASSERT_TRUE(app.LoadResource(resource));
+    ASSERT_FALSE(ZeltorLib::Persistence->resource.assigned);
+    const auto student = app.server.seeded().studentId;
+    ZeltorLib::Instance->ShowLeaderboard(Score(70), [] {}, [] {});
+    auto* board = Board(app);
+    EXPECT_TRUE(app.db().LeaderboardPopup->activeSelf());
+    EXPECT_EQ(board->finalScoreText->text(), "70");
+    ASSERT_TRUE(app.WaitFor([&] { return !Rows(board).empty(); }));
+    EXPECT_EQ(app.Query("SELECT count(*) FROM scores WHERE resource_id = ? AND user_id = ? AND score = 70", resource,
+                        student),
+              1);
+    // The fetch came after the post: the new score is on the board.
+    const auto& account = app.server.config().seedAccounts.at("student");
+    EXPECT_EQ(Rows(board), (std::vector<Row>{{account.username, 70}}));
+    EXPECT_FALSE(board->emptyLeaderboardPlaceholder->gameObject()->activeSelf());
+    EXPECT_FALSE(app.db().completeAssignmentPopup->activeSelf());
+    EXPECT_FALSE(app.db().GuestPopup->activeSelf());
+}
+
+TEST(LeaderboardPopup, AGuestPostsNothingButSeesTheScoreboardWithGreyButtonsAndTheNotice) {
+    EndGameApp app;
+    ASSERT_TRUE(app.Boot());
+    const int quiz = ResourceOfGame(app, 3, 0);
+    ASSERT_TRUE(app.Play(true, quiz));
+    ZeltorLib::Instance->ShowLeaderboard(Score(50), [] {}, [] {});
+    auto* board = Board(app);
+    ASSERT_TRUE(app.WaitFor([&] { return Rows(board).size() == 2; }));
+    EXPECT_EQ(Rows(board)[0].second, 90);
+    EXPECT_EQ(app.Requests("POST /api/scores/"), 0);
+    EXPECT_EQ(app.Requests("GET /api/scores/"), 1);
+    EXPECT_EQ(app.Query("SELECT count(*) FROM scores WHERE user_id = ?", app.server.seeded().guestId), 0);
+
+    EXPECT_TRUE(app.db().GuestPopup->activeSelf());
+    for (auto* button : {board->highFiveButton.Get(), board->reflectionButton.Get()}) {
+        EXPECT_FALSE(button->enabled());
+        EXPECT_EQ(button->image()->color(), engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    }
+    engine::testing::UiDriver ui(app.h);
+    ASSERT_TRUE(ui.Click("Canvas/GuestPopup/Card/CloseButton"));
+    EXPECT_FALSE(app.db().GuestPopup->activeSelf());
+    // Taps on the grey buttons do nothing: no request, no guest notice, no reflections.
+    ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/HighFiveButton"));
+    ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ReflectionButton"));
+    app.h.StepFrames(10);
+    EXPECT_FALSE(app.db().GuestPopup->activeSelf());
+    EXPECT_FALSE(app.db().ReflectionPopup->activeSelf());
+    EXPECT_EQ(app.Requests("POST /api/hifive/"), 0);
+    EXPECT_EQ(app.Requests("GET /api/reflections/"), 0);
+}
+
+TEST(LeaderboardPopup, OfflineNoScoreIsPostedButTheScoreboardIsStillAsked) {
+    EndGameApp app;
+    ASSERT_TRUE(app.Boot());
+    const int quiz = ResourceOfGame(app, 3, 1);
+    ASSERT_TRUE(app.Play(false, quiz));
+    ZeltorLib::WebAPI->isOffline = true;
+    ZeltorLib::Persistence->resource.assigned = false;
+    ZeltorLib::Instance->ShowLeaderboard(Score(40), [] {}, [] {});
+    EXPECT_EQ(Board(app)->finalScoreText->text(), "40");
+    ASSERT_TRUE(app.WaitFor([&] { return app.Requests("GET /api/scores/") == 1; }));
+    EXPECT_EQ(app.Requests("POST /api/scores/"), 0);
+}
+
+TEST(LeaderboardPopup, HighFiveChangesThePictureOnlyAfterTheServiceAccepts) {
+    EndGameApp app;
+    ASSERT_TRUE(app.Boot());
+    const int quiz = ResourceOfGame(app, 3, 0);
+    ASSERT_TRUE(app.Play(false, quiz));
+    const auto student = app.server.seeded().studentId;
+    // The seeded student has given this resource a high five.
+    ASSERT_TRUE(ZeltorLib::Persistence->resource.user_hifive);
+    ZeltorLib::Persistence->resource.assigned = false;
+    ZeltorLib::Instance->ShowLeaderboard(Score(40), [] {}, [] {});
+    auto* board = Board(app);
+    auto* image = board->highFiveButton->image();
+    EXPECT_EQ(image->sprite(), board->highFiveTrue);
+
+    zeltor::service::FaultRule hold;
+    hold.path = "api/hifive/*";
+    hold.hold = true;
+    app.server.faults().Add(hold);
+    engine::testing::UiDriver ui(app.h);
+    ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/HighFiveButton"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.server.faults().HeldCount("api/hifive/*") == 1; }));
+    app.h.StepFrames(5);
+    EXPECT_EQ(image->sprite(), board->highFiveTrue);
+    EXPECT_EQ(app.server.faults().Release("api/hifive/*"), 1);
+    ASSERT_TRUE(app.WaitFor([&] { return image->sprite() == board->highFiveFalse; }));
+    EXPECT_FALSE(ZeltorLib::Persistence->resource.user_hifive);
+    EXPECT_EQ(app.Query("SELECT count(*) FROM high_fives WHERE user_id = ? AND resource_id = ?", student, quiz), 0);
+
+    ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/HighFiveButton"));
+    ASSERT_TRUE(app.WaitFor([&] { return image->sprite() == board->highFiveTrue; }));
+    EXPECT_TRUE(ZeltorLib::Persistence->resource.user_hifive);
+    EXPECT_EQ(app.Query("SELECT count(*) FROM high_fives WHERE user_id = ? AND resource_id = ?", student, quiz), 1);
+}
+
+TEST(LeaderboardPopup, ShareButtonStaysOnlyForPublicResources) {
+    EndGameApp app;
+    ASSERT_TRUE(app.Boot());
+    ASSERT_TRUE(app.Play(false, ResourceOfGame(app, 3, 1)));
+    auto* board = Board(app);
+    for (std::uint32_t status : {4u, 1u, 2u, 3u, 5u, 6u}) {
+        SCOPED_TRACE(status);
+        board->shareButton->gameObject()->SetActive(true);
+        ZeltorLib::Persistence->resource.status = status;
+        ZeltorLib::Instance->ShowLeaderboard(Score(10), [] {}, [] {});
+        EXPECT_EQ(board->shareButton->gameObject()->activeSelf(), status == 4u);
+    }
+}
+
+TEST(LeaderboardPopup, ReplayAndExitHideThePopupBeforeTheirActionsRun) {
+    EndGameApp app;
+    ASSERT_TRUE(app.Boot());
+    ASSERT_TRUE(app.Play(false, ResourceOfGame(app, 3, 1)));
+    engine::testing::UiDriver ui(app.h);
+    std::vector<std::string> ran;
+    auto popup = app.db().LeaderboardPopup;
+    auto replay = [&] { ran.push_back(popup->activeSelf() ? "replay while shown" : "replay"); };
+    auto exit = [&] { ran.push_back(popup->activeSelf() ? "exit while shown" : "exit"); };
+
+    ZeltorLib::Instance->ShowLeaderboard(Score(30), replay, exit);
+    ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ReplayButton"));
+    EXPECT_EQ(ran, std::vector<std::string>{"replay"});
+    EXPECT_FALSE(popup->activeSelf());
+
+    ZeltorLib::Instance->ShowLeaderboard(Score(30), replay, exit);
+    ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ExitButton"));
+    EXPECT_EQ(ran, (std::vector<std::string>{"replay", "exit"}));
+    EXPECT_FALSE(popup->activeSelf());
+}
+
+}  // namespace
