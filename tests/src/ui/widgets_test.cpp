@@ -2,7 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
+#include "engine/math/rect.h"
 #include "engine/testing/harness.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/core/event_manager.h"
@@ -13,6 +15,7 @@
 #include "src/ui/object_extensions.h"
 #include "src/ui/text_formater.h"
 #include "src/ui/text_overflow.h"
+#include "tests/engine/ui/ui_test_scene.h"
 
 namespace {
 
@@ -84,6 +87,28 @@ TEST(ButtonCoolDown, IgnoresTouchesForASecond) {
     EXPECT_FALSE(image->raycastTarget);
     h.StepSeconds(0.6f);
     EXPECT_TRUE(image->raycastTarget);
+}
+
+TEST(ButtonCoolDown, ASecondTapWithinTheSecondReachesTheButtonOnce) {
+    struct Case {
+        float gap;
+        int clicks;
+    };
+    for (const Case& c : {Case{0.5f, 1}, Case{1.1f, 2}}) {
+        SCOPED_TRACE(c.gap);
+        engine::ui::test::UiScene s;
+        auto* image = s.AddImage("Play", engine::Rect(100.0f, 100.0f, 200.0f, 80.0f));
+        auto* button = image->gameObject()->AddComponent<engine::ui::Button>();
+        auto* cool = image->gameObject()->AddComponent<ButtonCoolDown>();
+        button->onClick.AddPersistentListener(engine::Ref<ButtonCoolDown>(cool), &ButtonCoolDown::CoolDown);
+        int clicks = 0;
+        button->onClick.AddListener([&clicks] { ++clicks; });
+        s.harness.StepFrame();
+        ASSERT_TRUE(s.ui.Click("Canvas/Play"));
+        s.harness.StepSeconds(c.gap);
+        ASSERT_TRUE(s.ui.Click("Canvas/Play"));
+        EXPECT_EQ(clicks, c.clicks);
+    }
 }
 
 TEST(ObjectEnabler, EnablesThenDisables) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/text.h"
+
+// Shows "Ver: <app version>" and, for any server but production, the web environment in
+// red ("Test", "Staging", "Custom"), once when it starts.
+class VersionWidget : public engine::Component {
+public:
+    engine::Ref<engine::ui::Text> versionText;
+    engine::Ref<engine::ui::Text> serverText;
+
+    void Start() override;
+};
