@@ -81,4 +81,16 @@ TEST(SpriteToggle, SurvivesAWindowClearingRuntimeListeners) {
     EXPECT_EQ(s.shown(t), "on");
 }
 
+TEST(SpriteToggle, CopiesFollowTheirOwnValue) {
+    SpriteToggleScene s;
+    auto* original = s.Add("Template", Rect(0.0f, 0.0f, 100.0f, 100.0f), false);
+    auto* copy = engine::Object::Instantiate(original, s.canvasObject->transform());
+    ASSERT_NE(copy, nullptr);
+    s.harness.StepFrame();
+    copy->SetIsOn(true);
+    EXPECT_EQ(s.shown(copy), "on");
+    EXPECT_EQ(s.shown(original), "off");
+    EXPECT_EQ(copy->onValueChanged.GetPersistentEventCount(), 1);
+}
+
 }  // namespace

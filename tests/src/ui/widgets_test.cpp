@@ -129,9 +129,15 @@ TEST(ObjectEnabler, EnablesThenDisables) {
 TEST(ForceOrientation, ChangesOnlyWhenDifferent) {
     engine::testing::Harness h;
     engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
+    engine::Screen::SetAutorotateToPortrait(true);
+    engine::Screen::SetAutorotateToLandscapeLeft(false);
     auto* f = engine::GameObject::Create("F")->AddComponent<ForceOrientation>();
     f->CheckOrientation();
     EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "Orientation is already"));
+    // Already there: the rotation rules stay as they were.
+    EXPECT_TRUE(engine::Screen::autorotateToPortrait());
+    EXPECT_FALSE(engine::Screen::autorotateToLandscapeLeft());
+    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeRight);
     f->orientation = engine::ScreenOrientation::Portrait;
     f->CheckOrientation();
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
