@@ -10,6 +10,10 @@ std::unique_ptr<AssignmentRequestManager>& Slot() {
     return slot;
 }
 
+float Now() { return engine::Time::realtimeSinceStartup(); }
+
+constexpr float kMargin = 1.0f;
+
 }  // namespace
 
 AssignmentRequestManager& AssignmentRequestManager::instance() {
@@ -20,24 +24,49 @@ AssignmentRequestManager& AssignmentRequestManager::instance() {
     return *Slot();
 }
 
-AssignmentRequestManager::AssignmentRequestManager() : lastReload_(engine::Time::realtimeSinceStartup()) {}
-
-bool AssignmentRequestManager::IsTimeToReload() const {
-    return engine::Time::realtimeSinceStartup() - lastReload_ > kReloadSeconds;
+AssignmentRequestManager::AssignmentRequestManager() : startTime_(Now()) {
+    using G = APIGameIDs;
+    for (G id : {G::kartlane, G::gulpfin, G::peekaroo, G::noosle, G::quizmore, G::burstly, G::wobbler, G::letterhive,
+                 G::scriblet, G::dashlo}) {
+        auto loader = std::make_shared<AssignmentLoader>();
+        loader->appId = id;
+        loaderDict_.emplace_back(id, std::move(loader));
+    }
 }
 
+bool AssignmentRequestManager::IsTimeToReload() const { return Now() - startTime_ > Duration; }
+
 void AssignmentRequestManager::SetNeedRefresh() {
-    needRefresh_ = true;
-    lastReload_ = engine::Time::realtimeSinceStartup();
+    startTime_ = Now();
+    for (auto& entry : loaderDict_) entry.second->needRefresh = true;
 }
 
 void AssignmentRequestManager::HandleNeedRefresh() {
     if (IsTimeToReload()) SetNeedRefresh();
 }
 
-void AssignmentRequestManager::ForceTimeToReload() { lastReload_ = engine::Time::realtimeSinceStartup() - kReloadSeconds; }
+// Back-dated a second beyond the window: a check in the same instant (the clock of a
+// frame, or a float too coarse to tell two calls apart) must find the window over too.
+void AssignmentRequestManager::ForceTimeToReload() { startTime_ = Now() - Duration - kMargin; }
 
 void AssignmentRequestManager::ForceReloadALl() {
     ForceTimeToReload();
     ++forcedLoads_;
+    for (auto& entry : loaderDict_) entry.second->LoadData(onAllBadgetReloaded, true);
+}
+
+std::shared_ptr<AssignmentLoader> AssignmentRequestManager::GetLoaderBy(APIGameIDs id) const {
+    for (const auto& entry : loaderDict_) {
+        if (entry.first == id) return entry.second;
+    }
+    auto loader = std::make_shared<AssignmentLoader>();
+    loader->appId = id;
+    return loader;
+}
+
+bool AssignmentRequestManager::HasAssignments() const {
+    for (const auto& entry : loaderDict_) {
+        if (entry.second->count >= 1) return true;
+    }
+    return false;
 }
