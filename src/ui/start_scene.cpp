@@ -11,6 +11,7 @@
 #include "src/accounts/start_window.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
+#include "src/games/shell/game_selection_window_builder.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/ui_database.h"
@@ -196,7 +197,7 @@ void StartScene::Build(engine::Scene&) {
     BuildStartWindow(root, *db);
     BuildLoginWindow(root, *db);
     BuildForgotPasswordWindow(root, *db);
-    db->GameSelectionWindow = BuildTitledWindow("GameSelectionWindow", "game_selection_title", root);
+    db->GameSelectionWindow = GameSelectionWindowBuilder::Build(root);
     db->GameListWindow = BuildTitledWindow("GameListWindow", "game_list_title", root);
     db->RoleRegistrationWindow = BuildTitledWindow("RoleRegistrationWindow", "start_signup", root);
     db->NotificationPopup = BuildMessagePopup<Panels::NotificationPopup>("NotificationPopup", root, "", false)->gameObject();

@@ -1,0 +1,195 @@
+#include "src/games/shell/game_selection_window_builder.h"
+
+#include <cctype>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/media/texture2d.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/toggle_group.h"
+#include "src/core/localized_text.h"
+#include "src/games/shell/game_selection_button.h"
+#include "src/games/shell/game_selection_window.h"
+#include "src/ui/ui_layout.h"
+
+namespace ZeltorKorvo::UI {
+
+namespace {
+
+using engine::Color;
+using engine::Ref;
+using engine::ui::TextAnchor;
+
+const Color kDark{0.1f, 0.1f, 0.14f, 1.0f};
+const Color kMuted{0.3f, 0.32f, 0.38f, 1.0f};
+const Color kCard{1.0f, 1.0f, 1.0f, 0.96f};
+const Color kLaunch{0.13f, 0.55f, 0.27f, 1.0f};
+const Color kBadge{0.86f, 0.15f, 0.18f, 1.0f};
+
+constexpr float kGridX = 20.0f;
+constexpr float kGridY = 100.0f;
+constexpr float kGridWidth = UiLayout::kWidth - 2 * kGridX;
+constexpr int kColumns = 3;
+constexpr float kSpacing = 10.0f;
+constexpr float kCellWidth = (kGridWidth - (kColumns - 1) * kSpacing) / kColumns;
+constexpr float kCellHeight = 104.0f;
+constexpr float kBadgeSize = 38.0f;
+
+struct GameRow {
+    APIGameIDs id;
+    const char* title;
+    Color colour;
+};
+
+// Display order: the order of the app's game table.
+const GameRow kGames[] = {
+    {APIGameIDs::kartlane, "Kartlane", Color(0.85f, 0.2f, 0.16f, 1.0f)},
+    {APIGameIDs::gulpfin, "Gulpfin", Color(0.1f, 0.5f, 0.8f, 1.0f)},
+    {APIGameIDs::peekaroo, "Peekaroo", Color(0.56f, 0.3f, 0.75f, 1.0f)},
+    {APIGameIDs::noosle, "Noosle", Color(0.2f, 0.55f, 0.3f, 1.0f)},
+    {APIGameIDs::tickrush, "Tickrush", Color(0.9f, 0.45f, 0.1f, 1.0f)},
+    {APIGameIDs::quizmore, "Quizmore", Color(0.15f, 0.3f, 0.7f, 1.0f)},
+    {APIGameIDs::burstly, "Burstly", Color(0.85f, 0.25f, 0.55f, 1.0f)},
+    {APIGameIDs::wobbler, "Wobbler", Color(0.45f, 0.35f, 0.2f, 1.0f)},
+    {APIGameIDs::letterhive, "Letterhive", Color(0.75f, 0.55f, 0.05f, 1.0f)},
+    {APIGameIDs::dashlo, "Dashlo", Color(0.1f, 0.6f, 0.6f, 1.0f)},
+    {APIGameIDs::scriblet, "Scriblet", Color(0.35f, 0.4f, 0.5f, 1.0f)},
+};
+
+std::shared_ptr<engine::ui::Sprite> SolidSprite(const std::string& name, const Color& colour) {
+    constexpr int kSize = 8;
+    auto texture = engine::media::Texture2D::Create(kSize, kSize);
+    texture->name = name;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) texture->SetPixel(x, y, colour);
+    }
+    auto sprite = engine::ui::Sprite::FromTexture(texture);
+    sprite->name = name;
+    return sprite;
+}
+
+engine::ui::Text* AddText(engine::ui::RectTransform* rt, const std::string& value, int size, TextAnchor anchor,
+                          const Color& colour) {
+    auto* text = rt->gameObject()->AddComponent<engine::ui::Text>();
+    text->SetText(value);
+    text->SetFontSize(size);
+    text->alignment = anchor;
+    text->SetColor(colour);
+    text->raycastTarget = false;
+    return text;
+}
+
+engine::ui::Image* AddImage(engine::ui::RectTransform* rt, const Color& colour, bool raycast) {
+    auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
+    image->SetColor(colour);
+    image->raycastTarget = raycast;
+    return image;
+}
+
+// The open-assignment badge in the toggle's top-right corner, and the spinner in its place
+// while no count has arrived.
+GameSelectionButton* BuildBadge(engine::ui::RectTransform* toggle) {
+    auto* badge = toggle->gameObject()->AddComponent<GameSelectionButton>();
+    const float badgeX = kCellWidth - kBadgeSize - 4.0f;
+    auto* indicator = UiLayout::Place("AssignmentIndicator", toggle, badgeX, 14.0f, kBadgeSize, kBadgeSize);
+    AddImage(indicator, kBadge, false);
+    badge->assignmentIndicator = indicator->gameObject();
+    badge->assignmentBadge = AddText(UiLayout::Fill("Count", indicator), "0", 20, TextAnchor::MiddleCenter, Color::White());
+    auto* spinner = UiLayout::Place("Spinner", toggle, badgeX, 14.0f, kBadgeSize, kBadgeSize);
+    AddText(spinner, "...", 22, TextAnchor::MiddleCenter, kMuted);
+    badge->spinner = spinner->gameObject();
+    indicator->gameObject()->SetActive(false);
+    spinner->gameObject()->SetActive(false);
+    return badge;
+}
+
+// One game's toggle: its face (the sprite-swapped image), a stripe in the game's colour,
+// the name, and the badge.
+GameSelectData BuildGameToggle(const GameRow& row, int index, engine::Transform* grid, engine::ui::ToggleGroup* group) {
+    const float x = static_cast<float>(index % kColumns) * (kCellWidth + kSpacing);
+    const float y = static_cast<float>(index / kColumns) * (kCellHeight + kSpacing);
+    auto* rt = UiLayout::Place(row.title, grid, x, y, kCellWidth, kCellHeight);
+    auto* face = AddImage(rt, Color::White(), true);
+    auto* toggle = rt->gameObject()->AddComponent<engine::ui::Toggle>();
+    toggle->targetGraphic = face;
+    toggle->SetGroup(group);
+
+    AddImage(UiLayout::Place("Stripe", rt, 0.0f, 0.0f, kCellWidth, 10.0f), row.colour, false);
+    auto* name = AddText(UiLayout::Place("Name", rt, 8.0f, 30.0f, kCellWidth - 16.0f, 60.0f), row.title, 24,
+                         TextAnchor::MiddleCenter, kDark);
+    name->fontStyle = engine::render::FontStyle::Bold;
+
+    // Tickrush makes its own problems: it has no assignments and no badge.
+    GameSelectionButton* badge = nullptr;
+    if (row.id != APIGameIDs::tickrush) badge = BuildBadge(rt);
+
+    std::string lower = row.title;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    GameSelectData data;
+    data.ID = row.id;
+    data.gameTitle = row.title;
+    data.gameName = lower;
+    data.gameTitleColor = row.colour;
+    data.toggle = toggle;
+    data.gameLogoSprite = SolidSprite(lower + "_logo", row.colour);
+    data.featureSprite = SolidSprite(lower + "_feature", row.colour);
+    data.gameDescription = "game_description_" + lower;
+    data.gameDescriptionColor = kMuted;
+    if (badge != nullptr) data.assignmentRequester = badge;
+    return data;
+}
+
+}  // namespace
+
+engine::GameObject* GameSelectionWindowBuilder::Build(engine::Transform* canvas) {
+    auto* root = UiLayout::Fill("GameSelectionWindow", canvas);
+    engine::GameObject* go = root->gameObject();
+    go->SetActive(false);
+    auto* w = go->AddComponent<GameSelectionWindow>();
+    w->highlightButtonGraphic = SolidSprite("game_toggle_on", Color(1.0f, 0.86f, 0.35f, 1.0f));
+    w->unselectedButtonGraphic = SolidSprite("game_toggle_off", Color(0.97f, 0.97f, 0.98f, 1.0f));
+
+    UiLayout::Label("Title", root, 28.0f, 56.0f, "game_selection_title", 34, TextAnchor::MiddleCenter, Color::White());
+    auto* closeRect = UiLayout::Place("CloseButton", root, UiLayout::kWidth - 20.0f - 56.0f, 28.0f, 56.0f, 56.0f);
+    auto* closeImage = AddImage(closeRect, Color(1.0f, 1.0f, 1.0f, 0.9f), true);
+    auto* close = closeRect->gameObject()->AddComponent<engine::ui::Button>();
+    close->targetGraphic = closeImage;
+    AddText(UiLayout::Fill("Text", closeRect), "X", 28, TextAnchor::MiddleCenter, kDark);
+    w->closeButton = close;
+
+    const int rows = (static_cast<int>(std::size(kGames)) + kColumns - 1) / kColumns;
+    auto* grid = UiLayout::Place("GameGrid", root, kGridX, kGridY, kGridWidth,
+                                 static_cast<float>(rows) * kCellHeight + static_cast<float>(rows - 1) * kSpacing);
+    auto* group = grid->gameObject()->AddComponent<engine::ui::ToggleGroup>();
+    int index = 0;
+    for (const auto& row : kGames) w->gameDataList.push_back(BuildGameToggle(row, index++, grid, group));
+
+    auto* card = UiLayout::Place("GameCard", root, kGridX, 572.0f, kGridWidth, 264.0f);
+    AddImage(card, kCard, false);
+    auto* feature = UiLayout::Place("FeatureGraphic", card, 16.0f, 16.0f, 96.0f, 96.0f);
+    w->featureGraphic = AddImage(feature, Color::White(), false);
+    auto* logo = UiLayout::Place("GameLogo", card, 16.0f, 16.0f, 96.0f, 96.0f);
+    w->gameLogo = AddImage(logo, Color::White(), false);
+    logo->gameObject()->SetActive(false);
+    auto* title = AddText(UiLayout::Place("GameTitle", card, 128.0f, 16.0f, kGridWidth - 144.0f, 96.0f), "", 34,
+                          TextAnchor::MiddleLeft, kDark);
+    title->fontStyle = engine::render::FontStyle::Bold;
+    w->gameTitle = title;
+    w->gameDescription = AddText(UiLayout::Place("GameDescription", card, 16.0f, 124.0f, kGridWidth - 32.0f, 124.0f),
+                                 "", 22, TextAnchor::UpperLeft, kMuted);
+
+    w->launchGameButton = UiLayout::MakeButton("LaunchGameButton", root, 860.0f, "game_selection_launch", kLaunch);
+
+    Ref<GameSelectionWindow> self(w);
+    w->onAnyGameSelectButtonClick.AddPersistentListener(self, &GameSelectionWindow::SelectGame);
+    w->onLaunchGameButtonClick.AddPersistentListener(self, &GameSelectionWindow::LaunchGame);
+    close->onClick.AddPersistentListener(self, &GameSelectionWindow::Close);
+    return go;
+}
+
+}  // namespace ZeltorKorvo::UI
