@@ -19,22 +19,27 @@ void BootLoader::Start() { engine::SceneManager::LoadScene(menuScene); }
 
 void BootScene::RegisterScenes(const WebSettings& settings) {
     engine::SceneManager::RegisterScene(kName, [settings](engine::Scene&) {
-        auto* hubObject = engine::GameObject::Create("ZeltorLib");
-        auto* webAPI = hubObject->AddComponent<Web::WebAPI>();
-        webAPI->ApplySettings(settings);
-        hubObject->AddComponent<Storage::LocalStorage>();
-        auto* lifeCycle = hubObject->AddComponent<GamesBundleLifeCycle>();
-        auto* hub = hubObject->AddComponent<ZeltorLib>();
-        hub->zeltorLibLifeCycle = lifeCycle;
-        hub->guestUsername = settings.guestUsername;
-        hub->guestPassword = settings.guestPassword;
-        hubObject->AddComponent<LocalizationManger>();
+        auto* lifeCycle = BuildHubObject(settings)->GetComponent<GamesBundleLifeCycle>();
         auto* loader = engine::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
         loader->menuScene = lifeCycle->zeltorKorvoGamesScene;
     });
     engine::SceneManager::RegisterScene(UI::StartScene::kName, &UI::StartScene::Build);
     engine::SceneManager::RegisterScene(UI::NewStartScene::kName, &UI::NewStartScene::Build);
     RegisterGameScenes();
+}
+
+engine::GameObject* BootScene::BuildHubObject(const WebSettings& settings) {
+    auto* hubObject = engine::GameObject::Create("ZeltorLib");
+    auto* webAPI = hubObject->AddComponent<Web::WebAPI>();
+    webAPI->ApplySettings(settings);
+    hubObject->AddComponent<Storage::LocalStorage>();
+    auto* lifeCycle = hubObject->AddComponent<GamesBundleLifeCycle>();
+    auto* hub = hubObject->AddComponent<ZeltorLib>();
+    hub->zeltorLibLifeCycle = lifeCycle;
+    hub->guestUsername = settings.guestUsername;
+    hub->guestPassword = settings.guestPassword;
+    hubObject->AddComponent<LocalizationManger>();
+    return hubObject;
 }
 
 // The game scenes reach the resource through the hub's services, which exist from the

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "src/data/web_settings.h"
 
@@ -23,6 +24,10 @@ public:
     // Registers "Boot", "Start", "NewStart" and the game scenes. `settings` reach the web client and the
     // hub (the guest account); they are copied.
     static void RegisterScenes(const WebSettings& settings);
+    // Creates the hub object in the scene being built: WebAPI (with `settings`), LocalStorage,
+    // GamesBundleLifeCycle, ZeltorLib and the string table. Every first scene holds one; a
+    // later copy removes itself when the hub already lives.
+    static engine::GameObject* BuildHubObject(const WebSettings& settings);
     // Registers the game scenes, wired to the hub's resource and multimedia services.
     static void RegisterGameScenes();
 };

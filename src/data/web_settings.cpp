@@ -1,5 +1,8 @@
 #include "src/data/web_settings.h"
 
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -34,6 +37,52 @@ bool ReadText(const Json& object, const char* key, std::string& out) {
     const auto it = object.find(key);
     if (it == object.end() || !it->is_string()) return false;
     out = it->get<std::string>();
+    return true;
+}
+
+// A resource id: a whole number above 0, white space around it allowed.
+std::optional<int> ParseResourceId(std::string_view text) {
+    const auto begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string_view::npos) return std::nullopt;
+    const auto end = text.find_last_not_of(" \t\r\n") + 1;
+    int value = 0;
+    const char* first = text.data() + begin;
+    const char* last = text.data() + end;
+    if (*first == '+') ++first;
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || value < 1) return std::nullopt;
+    return value;
+}
+
+// The "dev_tools" section; false with the reason when it is unusable.
+bool ReadDevTools(const Json& root, WebSettings& settings, std::string& why) {
+    const auto devTools = root.find("dev_tools");
+    if (devTools == root.end()) return true;
+    if (!devTools->is_object()) {
+        why = "\"dev_tools\" is not an object";
+        return false;
+    }
+    std::string account;
+    if (ReadText(*devTools, "account", account)) {
+        const auto seeded = root.find("seed_accounts");
+        const bool found = seeded != root.end() && seeded->is_object() && seeded->contains(account) &&
+                           seeded->at(account).is_object() &&
+                           ReadText(seeded->at(account), "username", settings.devUsername) &&
+                           ReadText(seeded->at(account), "password", settings.devPassword);
+        if (!found) {
+            why = "\"dev_tools\" names \"" + account + "\", which is no entry of \"seed_accounts\" with \"username\" and \"password\"";
+            return false;
+        }
+    }
+    ReadText(*devTools, "username", settings.devUsername);
+    ReadText(*devTools, "password", settings.devPassword);
+    if (const auto it = devTools->find("resource_id"); it != devTools->end()) {
+        if (!it->is_number_integer() || it->get<long long>() < 1 || it->get<long long>() > INT32_MAX) {
+            why = "\"dev_tools\" has a \"resource_id\" that is not a whole number above 0";
+            return false;
+        }
+        settings.devResourceID = static_cast<int>(it->get<long long>());
+    }
     return true;
 }
 
@@ -106,6 +155,8 @@ std::optional<WebSettings> WebSettings::Load(const std::string& path, std::strin
             settings.usingVPN = it->get<bool>();
         }
     }
+    std::string why;
+    if (!ReadDevTools(*json, settings, why)) return fail(why);
     return settings;
 }
 
@@ -133,6 +184,16 @@ bool WebSettings::ApplyFlag(std::string_view name, std::string_view value, std::
         (name == "force-offline" ? forceOffline : usingVPN) = *on;
         return true;
     }
+    if (name == "dev-username" || name == "dev-password") {
+        (name == "dev-username" ? devUsername : devPassword) = std::string(value);
+        return true;
+    }
+    if (name == "dev-resource") {
+        const auto id = ParseResourceId(value);
+        if (!id) return fail("the resource id must be a whole number above 0, not \"" + std::string(value) + "\"");
+        devResourceID = *id;
+        return true;
+    }
     return fail("unknown web setting \"" + std::string(name) + "\"");
 }
 
@@ -154,6 +215,9 @@ bool WebSettings::ApplyEnvironment(std::string* error) {
     if (const char* v = std::getenv("ZELTOR_CLIENT_SECRET")) clientSecret = v;
     if (const char* v = std::getenv("ZELTOR_GUEST_USERNAME")) guestUsername = v;
     if (const char* v = std::getenv("ZELTOR_GUEST_PASSWORD")) guestPassword = v;
+    if (const char* v = std::getenv("ZELTOR_DEV_USERNAME")) devUsername = v;
+    if (const char* v = std::getenv("ZELTOR_DEV_PASSWORD")) devPassword = v;
+    if (const char* v = std::getenv("ZELTOR_DEV_RESOURCE_ID")) note(ApplyFlag("dev-resource", v, &why), why);
     if (!ok && error != nullptr) *error = firstError;
     return ok;
 }

@@ -36,22 +36,32 @@ struct WebSettings {
     std::string guestPassword;
     bool forceOffline = false;
     bool usingVPN = false;
+    // The developer scenes' test account (as secret as the others) and the resource the
+    // forced-login scene opens; empty and 0 when the file has no "dev_tools" section.
+    std::string devUsername;
+    std::string devPassword;
+    int devResourceID = 0;
 
     // Reads a settings file: "client_id", "client_secret" and "guest" {"username",
     // "password"} are required; an optional "web" object may hold "environment",
     // "production_url", "test_url", "staging_url", "custom_url", "force_offline" and
-    // "using_vpn". nullopt with an error text (naming no secret) when it fails.
+    // "using_vpn". An optional "dev_tools" object may hold "account" (the name of an entry
+    // of "seed_accounts", whose "username" and "password" it takes), "username" and
+    // "password" (over the named account's) and "resource_id" (a whole number above 0).
+    // nullopt with an error text (naming no secret) when it fails.
     [[nodiscard]] static std::optional<WebSettings> Load(const std::string& path, std::string* error);
     // config/zeltor.defaults.json of the source tree.
     static std::string DefaultPath();
 
     // Overrides from the environment: ZELTOR_WEB_ENV, ZELTOR_BASE_URL (the custom
     // address), ZELTOR_CLIENT_ID, ZELTOR_CLIENT_SECRET, ZELTOR_GUEST_USERNAME,
-    // ZELTOR_GUEST_PASSWORD, ZELTOR_FORCE_OFFLINE and ZELTOR_USING_VPN ("1"/"true").
+    // ZELTOR_GUEST_PASSWORD, ZELTOR_FORCE_OFFLINE and ZELTOR_USING_VPN ("1"/"true"),
+    // ZELTOR_DEV_USERNAME, ZELTOR_DEV_PASSWORD and ZELTOR_DEV_RESOURCE_ID.
     // False with an error text when a value is unusable; the rest still applies.
     [[nodiscard]] bool ApplyEnvironment(std::string* error);
     // One player flag without its dashes: "web-env", "base-url", "force-offline",
-    // "using-vpn". False for an unknown name or a bad value.
+    // "using-vpn", "dev-username", "dev-password", "dev-resource" (a whole number above 0).
+    // False for an unknown name or a bad value.
     [[nodiscard]] bool ApplyFlag(std::string_view name, std::string_view value, std::string* error);
     // Points the custom environment at a loopback port and selects it.
     void UseLoopbackPort(int port);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/scene.h"
+#include "src/data/web_settings.h"
+
+namespace ZeltorKorvo::DevTools {
+
+// The developer scene "CreateWordsTest": the hub object of "Boot" and a portrait canvas
+// with "CreateGameButton" and "AddQuestionButton", which drive CreateWordsTest (on
+// "CreateWordsTest") under the settings' "dev_tools" account.
+class CreateWordsTestScene {
+public:
+    static constexpr const char* kName = "CreateWordsTest";
+    // Registers "CreateWordsTest"; `settings` are copied.
+    static void Register(const WebSettings& settings);
+    static void Build(engine::Scene& scene, const WebSettings& settings);
+};
+
+}  // namespace ZeltorKorvo::DevTools

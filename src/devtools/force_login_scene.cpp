@@ -1,0 +1,42 @@
+#include "src/devtools/force_login_scene.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "src/core/boot_scene.h"
+#include "src/devtools/force_login.h"
+#include "src/devtools/resource_game_opener.h"
+#include "src/ui/ui_layout.h"
+
+namespace ZeltorKorvo::DevTools {
+
+void ForceLoginScene::Register(const WebSettings& settings) {
+    engine::SceneManager::RegisterScene(kName, [settings](engine::Scene& scene) { Build(scene, settings); });
+}
+
+void ForceLoginScene::Build(engine::Scene&, const WebSettings& settings) {
+    BootScene::BuildHubObject(settings);
+
+    auto* canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("Canvas");
+    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = engine::Vector2(UI::UiLayout::kWidth, UI::UiLayout::kHeight);
+    canvas->matchWidthOrHeight = 0.5f;
+    UI::UiLayout::Panel("Background", canvasObject->transform(), engine::Color(0.16f, 0.36f, 0.66f, 1.0f))
+        ->raycastTarget = false;
+    UI::UiLayout::Label("Notice", canvasObject->transform(), (UI::UiLayout::kHeight - 80.0f) / 2, 80.0f,
+                        "devtools_force_login", 28, engine::ui::TextAnchor::MiddleCenter, engine::Color::White());
+
+    auto* controller = engine::GameObject::Create("Controller");
+    controller->AddComponent<ResourceGameOpener>();
+    controller->SetActive(false);
+
+    auto* forceLogin = engine::GameObject::Create("ForceLogin")->AddComponent<ForceLogin>();
+    forceLogin->username = settings.devUsername;
+    forceLogin->password = settings.devPassword;
+    forceLogin->resourceID = settings.devResourceID;
+    forceLogin->controller = controller;
+}
+
+}  // namespace ZeltorKorvo::DevTools

@@ -1,0 +1,170 @@
+#include "src/devtools/force_login.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/net/player_hooks.h"
+#include "engine/net/reachability.h"
+#include "engine/testing/fake_platform.h"
+#include "engine/testing/harness.h"
+#include "service/test_server.h"
+#include "src/core/boot_scene.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+#include "src/data/user.h"
+#include "src/devtools/force_login_scene.h"
+#include "src/web/web_service.h"
+
+namespace {
+
+using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::DevTools::ForceLogin;
+using ZeltorKorvo::DevTools::ForceLoginScene;
+
+// The whole app against the in-process service, with the forced-login scene registered
+// beside the app's scenes; `adjust` changes the settings before the scenes copy them.
+class ForceLoginTest : public ::testing::Test {
+protected:
+    void Boot(const std::function<void(ZeltorKorvo::WebSettings&)>& adjust = {}) {
+        ASSERT_TRUE(server.Start()) << server.error();
+        engine::net::AttachToPlayer(h.player());
+        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
+        std::string error;
+        auto loaded = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
+        ASSERT_TRUE(loaded) << error;
+        settings = *loaded;
+        settings.customUrl = server.baseUrl();
+        settings.environment = ZeltorKorvo::UrlEnum::CustomServer;
+        if (adjust) adjust(settings);
+        ZeltorKorvo::BootScene::RegisterScenes(settings);
+        ForceLoginScene::Register(settings);
+        // The offline store names its folder when it wakes.
+        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
+    }
+
+    bool WaitFor(const std::function<bool()>& pred) {
+        for (int i = 0; i < 1000; ++i) {
+            if (pred()) return true;
+            h.StepFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return pred();
+    }
+
+    int TokenRequests() const {
+        int n = 0;
+        for (const auto& line : server.logLines()) n += line.rfind("POST /o/token/ ", 0) == 0 ? 1 : 0;
+        return n;
+    }
+
+    static std::string SignedInName() {
+        const auto* user = ZeltorLib::User;
+        return user != nullptr && user->data() ? user->data()->username : std::string();
+    }
+
+    static engine::GameObject* Controller() {
+        auto* forceLogin = engine::Object::FindObjectOfType<ForceLogin>(true);
+        return forceLogin != nullptr ? forceLogin->controller.Get() : nullptr;
+    }
+
+    engine::testing::Harness h;
+    engine::testing::FakePlatform platform;
+    zeltor::service::TestServer server;
+    ZeltorKorvo::WebSettings settings;
+};
+
+TEST_F(ForceLoginTest, TheDefaultSettingsSignInTheSeededStudentAndOpenTheQuizmoreResource) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE();
+    const auto& quizmore = server.seeded().resourcesByGame.at(3);
+    ASSERT_EQ(settings.devResourceID, quizmore.front()) << "the defaults file names the first Quizmore resource";
+    ASSERT_EQ(settings.devUsername, server.config().seedAccounts.at("student").username);
+
+    ASSERT_TRUE(h.player().LoadSceneNow(ForceLoginScene::kName));
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_FALSE(Controller()->activeSelf());
+    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Quizmore_Game"; }));
+    EXPECT_EQ(SignedInName(), server.config().seedAccounts.at("student").username);
+    EXPECT_EQ(ZeltorLib::Persistence->GetResourceID(), quizmore.front());
+    EXPECT_EQ(ZeltorLib::AppSettings()->appID, 3u);
+    EXPECT_EQ(TokenRequests(), 1);
+    EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "logged in"));
+}
+
+// The scene opens whatever resource it is given, in that resource's game.
+TEST_F(ForceLoginTest, TheGivenAccountAndResourceAreUsed) {
+    Boot([this](ZeltorKorvo::WebSettings& s) {
+        s.devUsername = server.config().seedAccounts.at("student2").username;
+        s.devPassword = server.config().seedAccounts.at("student2").password;
+        s.devResourceID = static_cast<int>(server.seeded().resourcesByGame.at(3).back());
+    });
+    ASSERT_NO_FATAL_FAILURE();
+    ASSERT_TRUE(h.player().LoadSceneNow(ForceLoginScene::kName));
+    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Quizmore_Game"; }));
+    EXPECT_EQ(SignedInName(), server.config().seedAccounts.at("student2").username);
+    EXPECT_EQ(ZeltorLib::Persistence->GetResourceID(), server.seeded().resourcesByGame.at(3).back());
+}
+
+TEST_F(ForceLoginTest, AlreadySignedInKeepsTheSessionAndTheStoredResource) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE();
+    ASSERT_TRUE(h.player().LoadSceneNow(ZeltorKorvo::BootScene::kName));
+    ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && ZeltorLib::Service != nullptr; }));
+    const auto& other = server.config().seedAccounts.at("student2");
+    bool signedIn = false;
+    ZeltorLib::Service->Login(other.username, other.password, [&signedIn] { signedIn = true; });
+    ASSERT_TRUE(WaitFor([&signedIn] { return signedIn; }));
+    const int stored = static_cast<int>(server.seeded().resourcesByGame.at(3).back());
+    ASSERT_NE(stored, settings.devResourceID);
+    ZeltorLib::Persistence->SetResourceID(stored);
+    const int tokenRequests = TokenRequests();
+
+    // The scene's own copy of the hub object gives way to the living hub.
+    h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
+    ASSERT_TRUE(h.player().LoadSceneNow(ForceLoginScene::kName));
+    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Quizmore_Game"; }));
+    EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "already logged in"));
+    EXPECT_EQ(TokenRequests(), tokenRequests);
+    EXPECT_EQ(SignedInName(), other.username);
+    EXPECT_EQ(ZeltorLib::Persistence->GetResourceID(), stored);
+}
+
+TEST_F(ForceLoginTest, ARefusedSignInLeavesTheControllerOff) {
+    Boot([](ZeltorKorvo::WebSettings& s) { s.devPassword = "not-the-password"; });
+    ASSERT_NO_FATAL_FAILURE();
+    h.ExpectLog(engine::LogLevel::Warning, "ForceLogin: sign-in failed");
+    // The web client's answer to "400 Bad Request": an error popup, which this scene lacks.
+    h.ExpectLog(engine::LogLevel::Error, "400 Bad Request");
+    h.ExpectLog(engine::LogLevel::Error, "no error popup in this scene");
+    ASSERT_TRUE(h.player().LoadSceneNow(ForceLoginScene::kName));
+    ASSERT_TRUE(WaitFor([this] { return h.LogContains(engine::LogLevel::Warning, "ForceLogin: sign-in failed"); }));
+    h.StepFrames(5);
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_FALSE(Controller()->activeSelf());
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), ForceLoginScene::kName);
+    EXPECT_FALSE(ZeltorLib::Service->IsLoggedIn());
+    EXPECT_FALSE(h.LogContains(engine::LogLevel::Info, "logged in"));
+    for (const auto& entry : h.log()) EXPECT_EQ(entry.message.find("not-the-password"), std::string::npos);
+}
+
+// A resource the service does not have opens nothing and says so.
+TEST_F(ForceLoginTest, AResourceTheServiceLacksOpensNoGame) {
+    Boot([](ZeltorKorvo::WebSettings& s) { s.devResourceID = 999999; });
+    ASSERT_NO_FATAL_FAILURE();
+    h.ExpectLog(engine::LogLevel::Warning, "resource 999999 could not be read");
+    h.ExpectLog(engine::LogLevel::Error, "404 Not Found");
+    ASSERT_TRUE(h.player().LoadSceneNow(ForceLoginScene::kName));
+    ASSERT_TRUE(WaitFor([this] { return h.LogContains(engine::LogLevel::Warning, "resource 999999 could not be read"); }));
+    h.StepFrames(5);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), ForceLoginScene::kName);
+    ASSERT_NE(Controller(), nullptr);
+    EXPECT_TRUE(Controller()->activeSelf());
+}
+
+}  // namespace
