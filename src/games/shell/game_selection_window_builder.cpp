@@ -38,7 +38,7 @@ constexpr int kColumns = 3;
 constexpr float kSpacing = 10.0f;
 constexpr float kCellWidth = (kGridWidth - (kColumns - 1) * kSpacing) / kColumns;
 constexpr float kCellHeight = 104.0f;
-constexpr float kBadgeSize = 38.0f;
+constexpr float kBadgeSize = 34.0f;
 
 struct GameRow {
     APIGameIDs id;
@@ -96,11 +96,11 @@ engine::ui::Image* AddImage(engine::ui::RectTransform* rt, const Color& colour, 
 GameSelectionButton* BuildBadge(engine::ui::RectTransform* toggle) {
     auto* badge = toggle->gameObject()->AddComponent<GameSelectionButton>();
     const float badgeX = kCellWidth - kBadgeSize - 4.0f;
-    auto* indicator = UiLayout::Place("AssignmentIndicator", toggle, badgeX, 14.0f, kBadgeSize, kBadgeSize);
+    auto* indicator = UiLayout::Place("AssignmentIndicator", toggle, badgeX, 16.0f, kBadgeSize, kBadgeSize);
     AddImage(indicator, kBadge, false);
     badge->assignmentIndicator = indicator->gameObject();
     badge->assignmentBadge = AddText(UiLayout::Fill("Count", indicator), "0", 20, TextAnchor::MiddleCenter, Color::White());
-    auto* spinner = UiLayout::Place("Spinner", toggle, badgeX, 14.0f, kBadgeSize, kBadgeSize);
+    auto* spinner = UiLayout::Place("Spinner", toggle, badgeX, 16.0f, kBadgeSize, kBadgeSize);
     AddText(spinner, "...", 22, TextAnchor::MiddleCenter, kMuted);
     badge->spinner = spinner->gameObject();
     indicator->gameObject()->SetActive(false);
@@ -120,7 +120,8 @@ GameSelectData BuildGameToggle(const GameRow& row, int index, engine::Transform*
     toggle->SetGroup(group);
 
     AddImage(UiLayout::Place("Stripe", rt, 0.0f, 0.0f, kCellWidth, 10.0f), row.colour, false);
-    auto* name = AddText(UiLayout::Place("Name", rt, 8.0f, 30.0f, kCellWidth - 16.0f, 60.0f), row.title, 24,
+    // Below the badge, so that a count never covers the name.
+    auto* name = AddText(UiLayout::Place("Name", rt, 6.0f, 54.0f, kCellWidth - 12.0f, 44.0f), row.title, 22,
                          TextAnchor::MiddleCenter, kDark);
     name->fontStyle = engine::render::FontStyle::Bold;
 
@@ -181,7 +182,7 @@ engine::GameObject* GameSelectionWindowBuilder::Build(engine::Transform* canvas)
     title->fontStyle = engine::render::FontStyle::Bold;
     w->gameTitle = title;
     w->gameDescription = AddText(UiLayout::Place("GameDescription", card, 16.0f, 124.0f, kGridWidth - 32.0f, 124.0f),
-                                 "", 22, TextAnchor::UpperLeft, kMuted);
+                                 "", 24, TextAnchor::UpperLeft, kMuted);
 
     w->launchGameButton = UiLayout::MakeButton("LaunchGameButton", root, 860.0f, "game_selection_launch", kLaunch);
 
