@@ -1,0 +1,138 @@
+// The start window as a person sees it on the 540x960 portrait screen, drawn offscreen by
+// the SDL renderer, in each offered language.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
+#include "engine/testing/fake_platform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/text.h"
+#include "src/core/boot_scene.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/ui/ui_database.h"
+#include "tests/screens/screen_player.h"
+
+namespace {
+
+using zeltor_screens::ScreenPlayer;
+
+class StartWindowScreen : public ::testing::TestWithParam<const char*> {
+protected:
+    // Boots "Boot" with settings that send no request, up to the start window.
+    void Boot() {
+        ZeltorKorvo::WebSettings settings;
+        settings.clientID = "test-client";
+        settings.clientSecret = "test-secret";
+        settings.guestUsername = "guest-name";
+        settings.guestPassword = "guest-pass";
+        settings.UseLoopbackPort(9);
+        ZeltorKorvo::BootScene::RegisterScenes(settings);
+        screen.ExpectLog(engine::LogLevel::Warning, "/data/Json");
+        ASSERT_TRUE(screen.player().LoadSceneNow(ZeltorKorvo::BootScene::kName));
+        ASSERT_TRUE(screen.RunUntil([] {
+            auto* db = ZeltorKorvo::ZeltorLib::UIDatabase();
+            return engine::SceneManager::activeSceneName() == "Start" && db != nullptr && db->Start &&
+                   db->Start->activeInHierarchy();
+        }));
+        window = ZeltorKorvo::ZeltorLib::UIDatabase()->Start.Get();
+    }
+
+    // The window's controls: every active child but its full-screen background.
+    std::vector<engine::GameObject*> Controls() const {
+        std::vector<engine::GameObject*> out;
+        for (auto* child : window->transform()->children()) {
+            if (child->gameObject()->activeInHierarchy() && child->gameObject()->name != "Background") {
+                out.push_back(child->gameObject());
+            }
+        }
+        return out;
+    }
+
+    // Pixels of `r` that differ from the backdrop of their own row (the window's gradient,
+    // read in the left margin, where no control lies).
+    int DrawnPixels(const engine::Rect& r) const {
+        return screen.Count(r, [this](int, int y, engine::Color32 p) {
+            return ScreenPlayer::Distance(p, screen.At(8, y)) > 48;
+        });
+    }
+
+    ScreenPlayer screen;
+    engine::testing::FakePlatform platform;
+    engine::GameObject* window = nullptr;
+};
+
+TEST_P(StartWindowScreen, EveryControlIsOnScreenDrawnAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    ASSERT_NE(LocalizationManger::instance(), nullptr);
+    LocalizationManger::instance()->ChangeLanguage(GetParam());
+    screen.StepFrames(2);
+    ASSERT_EQ(engine::Screen::width(), 540);
+    ASSERT_EQ(engine::Screen::height(), 960);
+    ASSERT_TRUE(screen.Capture(std::string("start_window_") + GetParam() + ".png"));
+
+    const auto controls = Controls();
+    ASSERT_GE(controls.size(), 7u) << "logo, welcome, three buttons, language label and dropdown";
+    for (auto* control : controls) {
+        SCOPED_TRACE(control->name);
+        const engine::Rect r = ScreenPlayer::ScreenRect(control);
+        EXPECT_GT(r.width, 0.0f);
+        EXPECT_GT(r.height, 0.0f);
+        EXPECT_TRUE(ScreenPlayer::InsideScreen(r)) << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        // Faces of buttons and the dropdown fill their rectangle; labels show their letters.
+        const bool face = control->GetComponent<engine::ui::Button>() != nullptr ||
+                          control->GetComponent<engine::ui::Dropdown>() != nullptr;
+        if (face) {
+            EXPECT_GT(DrawnPixels(r), 0.9f * r.width * r.height);
+        } else {
+            EXPECT_GT(DrawnPixels(r), 150);
+        }
+        for (auto* other : controls) {
+            if (other == control) continue;
+            const engine::Rect o = ScreenPlayer::ScreenRect(other);
+            const bool overlap = r.x < o.x + o.width - 0.5f && o.x < r.x + r.width - 0.5f &&
+                                 r.y < o.y + o.height - 0.5f && o.y < r.y + r.height - 0.5f;
+            EXPECT_FALSE(overlap) << "overlaps " << other->name;
+        }
+    }
+
+    // Every text is laid out whole inside its rectangle at a readable size; its letters
+    // are drawn inside the rectangle and nowhere in a band around it.
+    int texts = 0;
+    for (auto* text : window->GetComponentsInChildren<engine::ui::Text>()) {
+        if (text->text().empty()) continue;
+        ++texts;
+        SCOPED_TRACE(text->gameObject()->name + ": " + text->text());
+        const auto& layout = text->layout();
+        const engine::Rect r = ScreenPlayer::ScreenRect(text->gameObject());
+        EXPECT_TRUE(layout.fits);
+        EXPECT_LE(layout.width, r.width);
+        EXPECT_GE(text->fontSize() * text->pixelsPerUnit(), 18.0f);
+        std::string shown;
+        for (const auto& run : layout.runs) shown += run.text;
+        EXPECT_EQ(shown, text->text());
+        const engine::Color32 ink(text->color());
+        EXPECT_GT(screen.CountNear(r, ink, 40), 40) << "ink " << ink;
+        const float band = 24.0f;
+        const engine::Rect left(r.x - band, r.y, band, r.height);
+        const engine::Rect right(r.x + r.width, r.y, band, r.height);
+        const int inkBefore = screen.CountNear(left, ink, 40) + screen.CountNear(right, ink, 40);
+        // Only the text's own pixels count: a band that is the text's colour everywhere
+        // (a white face behind dark text's neighbour) is no overflow.
+        const engine::Color32 backLeft = screen.At(static_cast<int>(r.x - band / 2), static_cast<int>(r.y + r.height / 2));
+        const engine::Color32 backRight =
+            screen.At(static_cast<int>(r.x + r.width + band / 2), static_cast<int>(r.y + r.height / 2));
+        if (ScreenPlayer::Distance(backLeft, ink) > 40 && ScreenPlayer::Distance(backRight, ink) > 40) {
+            EXPECT_EQ(inkBefore, 0) << "letters run out of the rectangle";
+        }
+    }
+    EXPECT_GE(texts, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartWindowScreen, ::testing::Values("en", "es"));
+
+}  // namespace
