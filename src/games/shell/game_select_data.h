@@ -6,8 +6,8 @@
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/ui/sprite.h"
-#include "engine/ui/toggle.h"
 #include "src/data/api_game_ids.h"
+#include "src/ui/sprite_toggle.h"
 
 class GameSelectionButton;
 
@@ -21,7 +21,7 @@ struct GameSelectData {
     std::string gameTitle;
     std::string gameName;
     engine::Color gameTitleColor = engine::Color::White();
-    engine::Ref<engine::ui::Toggle> toggle;
+    engine::Ref<SpriteToggle> toggle;
     std::shared_ptr<engine::ui::Sprite> gameLogoSprite;
     std::shared_ptr<engine::ui::Sprite> featureSprite;
     // A localization key.

@@ -37,9 +37,12 @@ void GameSelectionWindow::Initialize() {
     const bool offline = ZeltorLib::WebAPI != nullptr && ZeltorLib::WebAPI->CheckIsOffline();
     for (std::size_t i = 0; i < gameDataList.size(); ++i) {
         GameSelectData& entry = gameDataList[i];
-        engine::ui::Toggle* toggle = entry.toggle.Get();
+        SpriteToggle* toggle = entry.toggle.Get();
         if (toggle == nullptr) continue;
         toggle->onValueChanged.RemoveAllListeners();
+        toggle->spriteOn = highlightButtonGraphic;
+        toggle->spriteOff = unselectedButtonGraphic;
+        // A toggle left on from the last showing gets its on sprite back at the frame's end.
         if (auto* image = dynamic_cast<engine::ui::Image*>(toggle->targetGraphic.Get())) {
             image->SetSprite(unselectedButtonGraphic);
         }
@@ -61,14 +64,6 @@ void GameSelectionWindow::Initialize() {
             if (!offline) badge->Refresh();
         }
     }
-    // Toggles that stayed on from an earlier showing show their on sprite again.
-    for (auto& entry : gameDataList) {
-        engine::ui::Toggle* toggle = entry.toggle.Get();
-        if (toggle == nullptr || !toggle->isOn()) continue;
-        if (auto* image = dynamic_cast<engine::ui::Image*>(toggle->targetGraphic.Get())) {
-            image->SetSprite(highlightButtonGraphic);
-        }
-    }
     // The relays keep their listeners across showings, so the sounds are added once.
     if (!soundsAdded_ && ZeltorLib::AudioManager != nullptr) {
         ZeltorLib::AudioManager->AddAudioListeners(gameObject());
@@ -78,15 +73,9 @@ void GameSelectionWindow::Initialize() {
 
 void GameSelectionWindow::OnToggleChanged(std::size_t index, bool isOn) {
     if (index >= gameDataList.size()) return;
-    const GameSelectData& entry = gameDataList[index];
-    if (engine::ui::Toggle* toggle = entry.toggle.Get()) {
-        if (auto* image = dynamic_cast<engine::ui::Image*>(toggle->targetGraphic.Get())) {
-            image->SetSprite(isOn ? highlightButtonGraphic : unselectedButtonGraphic);
-        }
-    }
     if (!isOn) return;
     // The handlers may rebuild the list; they get a copy.
-    const GameSelectData copy = entry;
+    const GameSelectData copy = gameDataList[index];
     onAnyGameSelectButtonClick.Invoke(copy);
 }
 

@@ -10,11 +10,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
 #include "src/core/localized_text.h"
 #include "src/games/shell/game_selection_button.h"
 #include "src/games/shell/game_selection_window.h"
+#include "src/ui/sprite_toggle.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::UI {
@@ -115,7 +115,7 @@ GameSelectData BuildGameToggle(const GameRow& row, int index, engine::Transform*
     const float y = static_cast<float>(index / kColumns) * (kCellHeight + kSpacing);
     auto* rt = UiLayout::Place(row.title, grid, x, y, kCellWidth, kCellHeight);
     auto* face = AddImage(rt, Color::White(), true);
-    auto* toggle = rt->gameObject()->AddComponent<engine::ui::Toggle>();
+    auto* toggle = rt->gameObject()->AddComponent<SpriteToggle>();
     toggle->targetGraphic = face;
     toggle->SetGroup(group);
 

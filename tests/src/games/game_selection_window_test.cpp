@@ -157,6 +157,7 @@ TEST(GameSelectionWindow, HighlightsTheSavedGameAndShowsCloseOnlyWithAChosenGame
         ZeltorLib::Persistence->SaveSelectedGame(static_cast<APIGameIDs>(c.saved));
         ZeltorLib::AppSettings()->appID = c.appID;
         ShowPicker();
+        app.h.StepFrame();
         EXPECT_EQ(w.selectedGameID, c.highlighted);
         EXPECT_EQ(w.gameTitle->text(), w.Find(c.highlighted)->gameTitle);
         EXPECT_EQ(w.closeButton->gameObject()->activeSelf(), c.close);
