@@ -16,6 +16,7 @@
 #include "src/games/quizmore/audio_manager.h"
 #include "src/games/quizmore/game_ui.h"
 #include "src/games/shell/game_events.h"
+#include "src/games/shell/inspectable_image.h"
 #include "src/storage/local_storage.h"
 #include "src/storage/web_utils.h"
 #include "src/web/web_api.h"
@@ -123,7 +124,12 @@ void GameController::OnFetchGameInfo(const Models::Resource& resource) {
     _currentGameData = resource;
     _questionsList = PlayableQuestions(resource.questions);
     if (TestEmptyResouce(resource) || _questionsList.empty()) {
-        if (showPopUpMessage) showPopUpMessage("Resource is Empty", "EXIT");
+        if (popUpMessage) {
+            popUpMessage->SetMessage("Resource is Empty", "EXIT");
+            popUpMessage->Show();
+        } else {
+            engine::Log::Error("GameController: the resource has nothing to play and the scene set no popUpMessage");
+        }
         if (auto* loading = Loading(loadingWidget)) loading->Hide();
         return;
     }
@@ -199,6 +205,7 @@ void GameController::LoadNextQuestion() {
             image->SetSprite(_currentSprite);
             image->type = engine::ui::Image::Type::Simple;
             image->preserveAspect = true;
+            InspectableImageCheck(image);
         }
     }
     if (_currentSound) {
@@ -327,7 +334,21 @@ void GameController::LoadSprite(std::string url, engine::Ref<engine::ui::Image> 
         image->SetSprite(engine::ui::Sprite::FromTexture(std::move(texture)));
         image->type = engine::ui::Image::Type::Simple;
         image->preserveAspect = true;
+        InspectableImageCheck(image);
     }));
+}
+
+void GameController::InspectableImageCheck(const engine::Ref<engine::ui::Image>& image) {
+    if (!image) return;
+    engine::Transform* parent = image->transform()->parent();
+    auto* inspectable = parent != nullptr ? parent->gameObject()->GetComponent<InspectableImage>() : nullptr;
+    if (inspectable == nullptr) return;
+    // A picture the screen hides (its question has none) is no picture to enlarge.
+    if (image->sprite() && image->gameObject()->activeSelf()) {
+        inspectable->EnableInspectorIcon();
+    } else {
+        inspectable->SetDefaultImage();
+    }
 }
 
 }  // namespace ZeltorKorvo::Quizmore

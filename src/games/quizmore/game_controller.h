@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
+#include "src/games/shell/pop_up_message.h"
 #include "src/storage/assets_data.h"
 #include "src/ui/loading_widget.h"
 
@@ -54,6 +55,8 @@ public:
     std::shared_ptr<engine::ui::Sprite> WrongPopupImage;
     engine::Ref<engine::ui::Text> LevelInstructions;
     engine::Ref<engine::ui::Text> GameTitle;
+    // Shown with "Resource is Empty" when the resource has nothing to play.
+    engine::Ref<PopUpMessage> popUpMessage;
     // Empty: the hub's loading widget of the current scene.
     engine::Ref<UI::LoadingWidget> loadingWidget;
     engine::Ref<GameUI> Game_Interface;
@@ -63,8 +66,6 @@ public:
     std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
     // Fetches a question's picture and sound; the completion may run on a later frame.
     std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
-    // Shows the scene's message popup with a message and a button label.
-    std::function<void(const std::string&, const std::string&)> showPopUpMessage;
     // The end of the game: score, replay action, exit action. Empty: the hub's ShowLeaderboard.
     std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
     // The life cycle's exit step. Empty: the hub's life cycle, when there is one.
@@ -108,6 +109,9 @@ public:
     void OnFetchGameInfo(const Models::Resource& resource);
     static bool TestEmptyResouce(const Models::Resource& resource);
     void LoadNextQuestion();
+    // With an InspectableImage on the image's parent: its magnifier icon while the image has
+    // a sprite, else its default picture.
+    static void InspectableImageCheck(const engine::Ref<engine::ui::Image>& image);
     void MoveOntoNextQuestion();
     void PlayerRightAnswer();
     void ReloadRating();

@@ -1,8 +1,10 @@
 #include "src/games/quizmore/quizmore_scene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/anim/animation_clip.h"
 #include "engine/core/game_object.h"
@@ -14,8 +16,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "src/core/localized_text.h"
+#include "src/core/ui_database_linker.h"
 #include "src/games/quizmore/audio_manager.h"
 #include "src/games/quizmore/game_ui.h"
+#include "src/games/shell/game_scene_popups.h"
+#include "src/games/shell/image_inspector_popup.h"
+#include "src/games/shell/inspectable_image.h"
+#include "src/games/shell/pop_up_message.h"
 
 namespace ZeltorKorvo::Quizmore {
 
@@ -55,6 +63,28 @@ std::shared_ptr<engine::ui::Sprite> SolidSprite(const Color& colour) {
     return engine::ui::Sprite::FromTexture(std::move(texture));
 }
 
+// A 32x32 mark drawn as thick strokes between the given points (pixel units, y up) in
+// `colour` on a transparent ground.
+std::shared_ptr<engine::ui::Sprite> StrokeSprite(const std::vector<std::pair<Vector2, Vector2>>& strokes,
+                                                 const Color& colour) {
+    constexpr int kSize = 32;
+    constexpr float kHalfWidth = 3.0f;
+    auto texture = engine::media::Texture2D::Create(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            bool inside = false;
+            for (const auto& [a, b] : strokes) {
+                const Vector2 ab = b - a;
+                const float t = std::clamp(Vector2::Dot(p - a, ab) / Vector2::Dot(ab, ab), 0.0f, 1.0f);
+                inside = inside || Vector2::Distance(p, a + ab * t) <= kHalfWidth;
+            }
+            texture->SetPixel(x, y, inside ? colour : Color(colour.r, colour.g, colour.b, 0.0f));
+        }
+    }
+    return engine::ui::Sprite::FromTexture(std::move(texture));
+}
+
 engine::ui::Text* AddText(RectTransform* rt, const std::string& text, int size, const Color& colour) {
     auto* label = rt->gameObject()->AddComponent<engine::ui::Text>();
     label->SetText(text);
@@ -65,15 +95,55 @@ engine::ui::Text* AddText(RectTransform* rt, const std::string& text, int size, 
     return label;
 }
 
+// Long texts shrink to fit their box instead of being cut.
+void FitText(engine::ui::Text* text, int minSize) {
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = minSize;
+    text->resizeTextMaxSize = text->fontSize();
+}
+
+// A caption key is shown localized; an empty key leaves the button without a caption.
 engine::ui::Button* AddButton(const std::string& name, Transform* parent, float x, float y, float w, float h,
-                              const std::string& caption, const Color& fill) {
+                              const std::string& captionKey, const Color& fill) {
     auto* rt = Place(name, parent, x, y, w, h);
     auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
     image->SetColor(fill);
     auto* button = rt->gameObject()->AddComponent<engine::ui::Button>();
     button->targetGraphic = image;
-    if (!caption.empty()) AddText(Fill("Text", rt), caption, 30, Color::White());
+    if (!captionKey.empty()) {
+        auto* caption = Fill("Text", rt);
+        FitText(AddText(caption, captionKey, 30, Color::White()), 14);
+        caption->gameObject()->AddComponent<LocalizedText>()->key = captionKey;
+    }
     return button;
+}
+
+// A tappable picture: the frame carries the InspectableImage and the tap, the image fills
+// it (aspect kept) and the magnifier icon sits in the frame's bottom-right corner.
+InspectableImage* AddInspectablePicture(const std::string& frameName, const std::string& imageName, Transform* parent,
+                                        float x, float y, float w, float h,
+                                        const std::shared_ptr<engine::ui::Sprite>& placeholder) {
+    auto* frame = Place(frameName, parent, x, y, w, h);
+    auto* hit = frame->gameObject()->AddComponent<engine::ui::Image>();
+    hit->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
+    auto* inspectable = frame->gameObject()->AddComponent<InspectableImage>();
+    auto* tap = frame->gameObject()->AddComponent<engine::ui::Button>();
+    tap->targetGraphic = hit;
+    tap->onClick.AddPersistentListener(engine::Ref<InspectableImage>(inspectable), &InspectableImage::OnInspectImage);
+    auto* image = Fill(imageName, frame)->gameObject()->AddComponent<engine::ui::Image>();
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    image->SetSprite(placeholder);
+    auto* icon = Place("InspectorIcon", frame, w - 44.0f, h - 44.0f, 40.0f, 40.0f);
+    auto* iconImage = icon->gameObject()->AddComponent<engine::ui::Image>();
+    iconImage->SetColor(Color(0.0f, 0.0f, 0.0f, 0.6f));
+    iconImage->raycastTarget = false;
+    AddText(Fill("Text", icon), "+", 30, Color::White());
+    icon->gameObject()->SetActive(false);
+    inspectable->image = image;
+    inspectable->defaultImage = placeholder;
+    inspectable->inspectorIcon = icon->gameObject();
+    return inspectable;
 }
 
 GameObject* Panel(const std::string& name, Transform* parent, const Color& colour) {
@@ -117,7 +187,6 @@ GameController* QuizmoreScene::Build(engine::Scene&, const Wiring& wiring) {
 
     controller->loadResourceData = wiring.loadResourceData;
     controller->downloadQuestionAssets = wiring.downloadQuestionAssets;
-    controller->showPopUpMessage = wiring.showPopUpMessage;
     controller->showLeaderboard = wiring.showLeaderboard;
     controller->exitGame = wiring.exitGame;
 
@@ -125,40 +194,53 @@ GameController* QuizmoreScene::Build(engine::Scene&, const Wiring& wiring) {
     controller->SelectedButton = SolidSprite(Color(0.95f, 0.62f, 0.10f, 1.0f));
     controller->CorrectButton = SolidSprite(Color(0.15f, 0.65f, 0.25f, 1.0f));
     controller->WrongButton = SolidSprite(Color(0.70f, 0.15f, 0.15f, 1.0f));
-    controller->CorrectPopupImage = SolidSprite(Color(0.85f, 1.0f, 0.85f, 1.0f));
-    controller->WrongPopupImage = SolidSprite(Color(1.0f, 0.85f, 0.85f, 1.0f));
+    // A tick on the right answer, a cross on a wrong one.
+    controller->CorrectPopupImage =
+        StrokeSprite({{Vector2(5, 16), Vector2(13, 7)}, {Vector2(13, 7), Vector2(27, 25)}}, Color::White());
+    controller->WrongPopupImage =
+        StrokeSprite({{Vector2(7, 7), Vector2(25, 25)}, {Vector2(7, 25), Vector2(25, 7)}}, Color::White());
+    // Shown where a picture is missing: draws nothing.
+    const auto noPicture = SolidSprite(Color(1.0f, 1.0f, 1.0f, 0.0f));
 
     Panel("Background", root, Color(0.05f, 0.07f, 0.20f, 1.0f));
     engine::Ref<GameController> controllerRef(controller);
     engine::Ref<GameUI> screenRef(screen);
 
-    // Home: the resource's title and the play button.
+    // Home: the resource's title and picture, play and exit.
     GameObject* home = Panel("HomePanel", root, Color(0.05f, 0.07f, 0.20f, 1.0f));
     controller->HomePanel = home;
-    controller->GameTitle = AddText(Place("GameTitle", home->transform(), 80, 120, 800, 120), "", 48, Color::White());
-    AddButton("PlayButton", home->transform(), 330, 330, 300, 80, "PLAY", Color(0.15f, 0.55f, 0.25f, 1.0f))
+    controller->GameTitle = AddText(Place("GameTitle", home->transform(), 80, 30, 800, 110), "", 44, Color::White());
+    FitText(controller->GameTitle.Get(), 20);
+    auto* gamePicture = AddInspectablePicture("GameImageFrame", "GameImage", home->transform(), 330, 160, 300, 170, noPicture);
+    screen->GameImage = gamePicture->image;
+    AddButton("PlayButton", home->transform(), 330, 360, 300, 80, "quizmore_play", Color(0.15f, 0.55f, 0.25f, 1.0f))
         ->onClick.AddPersistentListener(controllerRef, &GameController::GoToInstructions);
+    AddButton("ExitButton", home->transform(), 20, 464, 160, 56, "quizmore_exit", Color(0.45f, 0.45f, 0.55f, 1.0f))
+        ->onClick.AddPersistentListener(controllerRef, &GameController::ExitGame);
 
-    // Instructions: the resource's description and the start button.
+    // Instructions: the resource's description, start and exit.
     GameObject* instructions = Panel("InstructionsPanel", root, Color(0.05f, 0.07f, 0.20f, 1.0f));
     controller->InstructionsPanel = instructions;
     controller->LevelInstructions =
-        AddText(Place("LevelInstructions", instructions->transform(), 80, 60, 800, 280), "", 30, Color::White());
-    auto* start = AddButton("StartButton", instructions->transform(), 330, 390, 300, 80, "START", Color(0.15f, 0.55f, 0.25f, 1.0f));
+        AddText(Place("LevelInstructions", instructions->transform(), 80, 40, 800, 310), "", 30, Color::White());
+    FitText(controller->LevelInstructions.Get(), 16);
+    auto* start =
+        AddButton("StartButton", instructions->transform(), 330, 380, 300, 80, "quizmore_start", Color(0.15f, 0.55f, 0.25f, 1.0f));
     start->onClick.AddPersistentListener(screenRef, &GameUI::DontPlayInstruction);
     start->onClick.AddPersistentListener(controllerRef, &GameController::StartGame);
+    AddButton("ExitButton", instructions->transform(), 20, 464, 160, 56, "quizmore_exit", Color(0.45f, 0.45f, 0.55f, 1.0f))
+        ->onClick.AddPersistentListener(controllerRef, &GameController::ExitGame);
     instructions->SetActive(false);
 
     // Play: question on top, picture on the left, answers in a 2x2 grid, ladder on the right.
     GameObject* play = Panel("GamePanel", root, Color(0.05f, 0.07f, 0.20f, 1.0f));
     controller->GamePanel = play;
     Transform* playRoot = play->transform();
-    screen->QuestionText = AddText(Place("QuestionText", playRoot, 20, 16, 740, 90), "", 30, Color::White());
-    auto* imageFrame = Place("QuestionImageFrame", playRoot, 20, 116, 260, 200);
-    auto* questionImage = Fill("QuestionImage", imageFrame)->gameObject()->AddComponent<engine::ui::Image>();
-    questionImage->preserveAspect = true;
-    screen->QuestionImage = questionImage;
-    screen->GameImage = Place("GameImage", home->transform(), 380, 250, 200, 60)->gameObject()->AddComponent<engine::ui::Image>();
+    screen->QuestionText = AddText(Place("QuestionText", playRoot, 20, 16, 750, 96), "", 30, Color::White());
+    FitText(screen->QuestionText.Get(), 16);
+    auto* questionPicture =
+        AddInspectablePicture("QuestionImageFrame", "QuestionImage", playRoot, 20, 130, 260, 206, noPicture);
+    screen->QuestionImage = questionPicture->image;
 
     using Click = void (GameController::*)();
     const Click clicks[GameController::kSlots] = {&GameController::OnClickAnswer1, &GameController::OnClickAnswer2,
@@ -173,6 +255,7 @@ GameController* QuizmoreScene::Build(engine::Scene&, const Wiring& wiring) {
         button->onClick.AddPersistentListener(controllerRef, clicks[s]);
         auto* slot = dynamic_cast<RectTransform*>(button->gameObject()->transform());
         auto* label = AddText(Place("Label", slot, 10, 8, 165, 80), "", 24, Color::White());
+        FitText(label, 12);
         auto* icon = Place("Icon", slot, 179, 28, 40, 40)->gameObject()->AddComponent<engine::ui::Image>();
         icon->raycastTarget = false;
         icon->CrossFadeAlpha(0.0f, 0.0f, true);
@@ -182,7 +265,7 @@ GameController* QuizmoreScene::Build(engine::Scene&, const Wiring& wiring) {
         controller->ButtonAnswerIcons[s] = icon;
     }
 
-    auto* submit = AddButton("SubmitButton", playRoot, 420, 360, 230, 70, "SUBMIT", Color(0.95f, 0.62f, 0.10f, 1.0f));
+    auto* submit = AddButton("SubmitButton", playRoot, 420, 360, 230, 70, "quizmore_submit", Color(0.95f, 0.62f, 0.10f, 1.0f));
     submit->onClick.AddPersistentListener(controllerRef, &GameController::OnClickSubmit);
     auto* submitAnimator = submit->gameObject()->AddComponent<engine::anim::Animator>();
     Transform* submitTransform = submit->gameObject()->transform();
@@ -195,19 +278,25 @@ GameController* QuizmoreScene::Build(engine::Scene&, const Wiring& wiring) {
     submitAnimator->SetDefaultState("Idle");
     controller->SubmitButtonAnimator = submitAnimator;
 
-    // The ladder: ten rungs from the bottom up, each labelled with its prize.
+    // The ladder: ten rungs from the bottom up, each labelled with its prize. A dim slot
+    // behind each rung keeps the prizes readable while the rung is unlit.
     auto* ladder = Place("Ladder", playRoot, 790, 16, 150, 500);
     static const char* const kPrizes[GameController::kRungs] = {"1c", "25c", "$1", "$5", "$10", "$20", "$50", "$100", "$1000", "$1000000"};
     for (int i = 0; i < GameController::kRungs; ++i) {
-        auto* rungRect = Place("Rung" + std::to_string(i + 1), ladder, 0, 450.0f - static_cast<float>(i) * 50.0f, 150, 44);
+        const float y = 450.0f - static_cast<float>(i) * 50.0f;
+        auto* slot = Place("Slot" + std::to_string(i + 1), ladder, 0, y, 150, 44)->gameObject()->AddComponent<engine::ui::Image>();
+        slot->SetColor(Color(0.16f, 0.20f, 0.38f, 1.0f));
+        slot->raycastTarget = false;
+        auto* rungRect = Place("Rung" + std::to_string(i + 1), ladder, 0, y, 150, 44);
         auto* rung = rungRect->gameObject()->AddComponent<engine::ui::Image>();
-        rung->SetColor(Color(0.95f, 0.78f, 0.15f, 1.0f));
+        rung->SetColor(Color(0.85f, 0.55f, 0.05f, 1.0f));
         rung->raycastTarget = false;
-        AddText(Fill("Prize", rungRect), kPrizes[i], 22, Color(0.05f, 0.07f, 0.20f, 1.0f));
+        AddText(Fill("Prize", rungRect), kPrizes[i], 22, Color::White());
         controller->ScoreMarkers[static_cast<std::size_t>(i)] = rung;
     }
 
-    auto* pauseButton = AddButton("PauseButton", playRoot, 20, 460, 120, 60, "II", Color(0.3f, 0.3f, 0.4f, 1.0f));
+    auto* pauseButton = AddButton("PauseButton", playRoot, 20, 460, 120, 60, "", Color(0.3f, 0.3f, 0.4f, 1.0f));
+    AddText(Fill("Text", pauseButton->transform()), "II", 30, Color::White());
     pauseButton->onClick.AddPersistentListener(controllerRef, &GameController::GamePause);
     pauseButton->onClick.AddPersistentListener(screenRef, &GameUI::GamePause);
     auto* pauseImage = Place("PauseImage", playRoot, 300, 130, 460, 206)->gameObject()->AddComponent<engine::ui::Image>();
@@ -216,6 +305,20 @@ GameController* QuizmoreScene::Build(engine::Scene&, const Wiring& wiring) {
     pauseImage->CrossFadeAlpha(0.0f, 0.0f, true);
     screen->pauseInstructions = pauseImage;
     play->SetActive(false);
+
+    // Above the panels: the picture inspector and the message popup, then the shared
+    // end-of-game popups with the loading widget, which must cover everything when shown.
+    auto* inspector = ImageInspectorPopup::Build(root);
+    auto* message = PopUpMessage::Build(root);
+    message->button->onClick.AddPersistentListener(controllerRef, &GameController::ExitGame);
+    controller->popUpMessage = message;
+    GameUIDatabaseLinker* linker = GameScenePopups::Build(root);
+    gamePicture->inspectorPopup = inspector;
+    questionPicture->inspectorPopup = inspector;
+    if (linker != nullptr) {
+        linker->ImageInspectorPopup = inspector->gameObject();
+        if (linker->LoadingWidget) controller->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
+    }
     return controller;
 }
 

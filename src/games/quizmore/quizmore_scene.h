@@ -9,11 +9,14 @@
 namespace ZeltorKorvo::Quizmore {
 
 // The scene "Quizmore_Game" built in code: landscape, laid out for 960x540. Home,
-// instructions and play panels under "Canvas"; the play panel holds the question text and
-// picture, the answer slots "Answer1".."Answer4" (each with "Label" and "Icon"),
-// "SubmitButton" (animator states "Idle" and "Pulse"), the ladder "Ladder/Rung1".."Rung10"
-// (bottom up) and "PauseButton". The controller, screen and sound player sit on
-// "GameController".
+// instructions and play panels under "Canvas"; the home panel holds the resource's title and
+// picture ("GameImageFrame/GameImage"), "PlayButton" and "ExitButton"; the play panel holds
+// the question text and picture ("QuestionImageFrame/QuestionImage", tapped to enlarge), the
+// answer slots "Answer1".."Answer4" (each with "Label" and "Icon"), "SubmitButton" (animator
+// states "Idle" and "Pulse"), the ladder "Ladder/Rung1".."Rung10" (bottom up) and
+// "PauseButton". Above the panels: the shared end-of-game popups with the scene's
+// "GameUIDatabaseLinker", "ImageInspectorPopup" and "PopUpMessage" (its button exits the
+// game). The controller, screen and sound player sit on "GameController".
 class QuizmoreScene {
 public:
     static constexpr float kWidth = 960.0f;
@@ -23,7 +26,6 @@ public:
     struct Wiring {
         std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
         std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
-        std::function<void(const std::string&, const std::string&)> showPopUpMessage;
         std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
         std::function<void()> exitGame;
     };

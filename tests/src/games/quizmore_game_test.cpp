@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,11 +10,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/texture2d.h"
@@ -23,6 +26,7 @@
 #include "src/games/quizmore/game_ui.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/games/shell/game_events.h"
+#include "src/games/shell/image_inspector_popup.h"
 #include "src/ui/loading_widget.h"
 
 namespace {
@@ -54,6 +58,9 @@ Question FourChoice(int n, int count = 4) {
     return MakeQuestion("Q" + std::to_string(n), std::move(answers));
 }
 
+// A picture address that loads nothing, without a network.
+const char* const kMissingPicture = "file:///nonexistent-quizmore-test/picture.png";
+
 Resource MakeResource(int questions) {
     Resource r;
     r.title = "Capitals";
@@ -70,13 +77,12 @@ public:
                          std::function<void(GameController*)> extraBuild = {})
         : h(Options()), resource_(std::move(resource)) {
         GameEvents::RemoveAllHandlers();
+        // The scene runs without the app's hub, to which its linker would hand the popups.
+        h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
         QuizmoreScene::Wiring wiring;
         wiring.loadResourceData = [this](int id, std::function<void(const Resource&)> done) {
             requestedIds.push_back(id);
             pending_.push_back([this, done] { done(resource_); });
-        };
-        wiring.showPopUpMessage = [this](const std::string& message, const std::string& button) {
-            messages.push_back(message + "|" + button);
         };
         wiring.showLeaderboard = [this](const GeneralScore& s, std::function<void()> replay, std::function<void()> exit) {
             score = s;
@@ -141,7 +147,6 @@ public:
 
     engine::testing::Harness h;
     std::vector<int> requestedIds;
-    std::vector<std::string> messages;
     std::optional<GeneralScore> score;
     std::function<void()> replayAction;
     std::function<void()> exitAction;
@@ -343,12 +348,23 @@ TEST(QuizmoreGame, BrokenQuestionsAreSkippedInPlayAndTheScoreCountsThePlayedOnes
     EXPECT_EQ(run.score->number_of_correct_answers, 2);
 }
 
-TEST(QuizmoreGame, AResourceWithNothingToPlayShowsTheEmptyMessage) {
+TEST(QuizmoreGame, AResourceWithNothingToPlayShowsTheEmptyMessageWhoseButtonExits) {
     Resource broken = MakeResource(0);
     broken.questions.push_back(MakeQuestion("empty", {}));
     for (const Resource& r : {MakeResource(0), broken}) {
         QuizmoreRun run(r);
-        EXPECT_EQ(run.messages, (std::vector<std::string>{"Resource is Empty|EXIT"}));
+        auto* popup = run.game().popUpMessage.Get();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+        EXPECT_EQ(popup->messageString, "Resource is Empty");
+        EXPECT_EQ(popup->buttonString, "EXIT");
+        EXPECT_EQ(popup->message->text(), "Resource is Empty");
+        EXPECT_EQ(popup->buttonText->text(), "EXIT");
+        engine::testing::UiDriver ui(run.h);
+        ASSERT_TRUE(ui.Click("Canvas/HomePanel/PlayButton"));  // the popup takes the tap
+        EXPECT_TRUE(run.game().HomePanel->activeSelf());
+        ASSERT_TRUE(ui.Click("Canvas/PopUpMessage/Panel/Button"));
+        EXPECT_EQ(run.exits, 1);
         run.game().StartGame();  // nothing to load
         EXPECT_TRUE(run.game().canChoose);
         EXPECT_FALSE(run.score.has_value());
@@ -458,12 +474,16 @@ TEST(QuizmoreGame, PreloadedPicturesAndSoundsShowWithTheirQuestionAndTheLoadingW
         };
     };
     auto build = [](GameController* controller) {
+        if (controller->loadingWidget) return;  // the scene's shared popups brought one
         auto* widget = engine::GameObject::Create<engine::ui::RectTransform>("Loading");
         auto* loading = widget->AddComponent<ZeltorKorvo::UI::LoadingWidget>();
         loading->message = widget->AddComponent<engine::ui::Text>();
         controller->loadingWidget = loading;
     };
-    QuizmoreRun run(MakeResource(2), wire, build);
+    Resource pictured = MakeResource(2);
+    // Question pictures whose own download by the screen finds nothing.
+    for (auto& q : pictured.questions) q.question_image = kMissingPicture;
+    QuizmoreRun run(pictured, wire, build);
     self = &run;
     auto& g = run.game();
     ASSERT_TRUE(g.loadingWidget);
@@ -493,6 +513,96 @@ TEST(QuizmoreGame, PreloadedPicturesAndSoundsShowWithTheirQuestionAndTheLoadingW
     EXPECT_TRUE(g.loadingWidget->gameObject()->activeSelf());
     EXPECT_EQ(g.loadingWidget->message->text(), "exiting_game");
     EXPECT_EQ(run.exits, 1);
+}
+
+// A preload that has not arrived when the next question shows leaves the previous picture
+// in the controller; a question without a picture must not offer it for enlarging.
+TEST(QuizmoreGame, AQuestionWithoutAPictureOffersNoneToEnlargeWhileThePreloadIsLate) {
+    std::vector<std::function<void()>> held;
+    auto wire = [&](QuizmoreScene::Wiring& w) {
+        w.downloadQuestionAssets = [&](const Question&, std::function<void(const ZeltorKorvo::Web::AssetsData&)> done) {
+            ZeltorKorvo::Web::AssetsData assets;
+            assets.image = engine::ui::Sprite::FromTexture(engine::media::Texture2D::Create(8, 8));
+            held.push_back([done, assets] { done(assets); });
+        };
+    };
+    Resource r = MakeResource(2);
+    r.questions[0].question_image = kMissingPicture;
+    QuizmoreRun run(r, wire);
+    engine::testing::UiDriver ui(run.h);
+    auto& g = run.game();
+    ASSERT_EQ(held.size(), 1u);
+    held[0]();
+    g.StartGame();
+    auto* icon = engine::GameObject::Find("Canvas/GamePanel/QuestionImageFrame/InspectorIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->activeSelf());
+    ASSERT_TRUE(ui.Click("Canvas/GamePanel/QuestionImageFrame"));
+    auto* inspector = engine::GameObject::Find("Canvas/ImageInspectorPopup");
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_EQ(inspector->GetComponent<ImageInspectorPopup>()->popupImage->sprite(), g._currentSprite);
+    ASSERT_TRUE(ui.Click("Canvas/ImageInspectorPopup/CloseButton"));
+
+    run.Answer(true);  // the second preload is still out
+    ASSERT_EQ(g._currentQuestionIndex, 1);
+    EXPECT_FALSE(g.Game_Interface->QuestionImage->gameObject()->activeSelf());
+    EXPECT_FALSE(icon->activeSelf());
+    ASSERT_TRUE(ui.Click("Canvas/GamePanel/QuestionImageFrame"));
+    EXPECT_FALSE(inspector->activeSelf());
+}
+
+// Screen rectangle of an object below "Canvas" (active or not): x0, y0, x1, y1 in pixels.
+std::array<float, 4> ScreenBox(const std::string& path) {
+    auto* canvas = engine::GameObject::Find("Canvas");
+    auto* found = canvas == nullptr ? nullptr : path.empty() ? canvas->transform() : canvas->transform()->Find(path);
+    EXPECT_NE(found, nullptr) << path;
+    if (found == nullptr) return {0, 0, 0, 0};
+    engine::ui::UiSystem::UpdateCanvases();
+    auto* rt = engine::ui::RectTransform::Cast(found);
+    const auto corners = rt->WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+TEST(QuizmoreGame, EveryScreenLiesInsideTheCanvasWithoutOverlaps) {
+    QuizmoreRun run(MakeResource(2));
+    engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);  // as the life cycle turns it
+    run.Frame();
+    ASSERT_EQ(engine::Screen::width(), 960);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> screens = {
+        {"HomePanel", {"GameTitle", "GameImageFrame", "PlayButton", "ExitButton"}},
+        {"InstructionsPanel", {"LevelInstructions", "StartButton", "ExitButton"}},
+        {"GamePanel",
+         {"QuestionText", "QuestionImageFrame", "Answer1", "Answer2", "Answer3", "Answer4", "SubmitButton", "Ladder",
+          "PauseButton"}},
+        {"PopUpMessage/Panel", {"Message", "Button"}},
+        {"ImageInspectorPopup", {"PopupImage", "CloseButton"}},
+    };
+    for (const auto& [screen, parts] : screens) {
+        SCOPED_TRACE(screen);
+        auto* object = engine::GameObject::Find("Canvas")->transform()->Find(screen);
+        ASSERT_NE(object, nullptr);
+        for (auto* t = object; t != nullptr; t = t->parent()) t->gameObject()->SetActive(true);
+        run.Frame();
+        const auto canvas = ScreenBox("");
+        const auto area = ScreenBox(screen);
+        std::vector<std::array<float, 4>> boxes;
+        for (const auto& part : parts) {
+            const auto box = ScreenBox(screen + "/" + part);
+            EXPECT_GT(box[2] - box[0], 0.0f) << part;
+            for (const auto& outer : {canvas, area}) {
+                EXPECT_GE(box[0], outer[0] - 0.5f) << part;
+                EXPECT_GE(box[1], outer[1] - 0.5f) << part;
+                EXPECT_LE(box[2], outer[2] + 0.5f) << part;
+                EXPECT_LE(box[3], outer[3] + 0.5f) << part;
+            }
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                const auto& other = boxes[i];
+                const bool apart = box[2] <= other[0] || other[2] <= box[0] || box[3] <= other[1] || other[3] <= box[1];
+                EXPECT_TRUE(apart) << part << " overlaps " << parts[i];
+            }
+            boxes.push_back(box);
+        }
+    }
 }
 
 TEST(ConvertScore, ShowsTheLadderTextOfAScore) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+
+// A game scene's full-size view of a tapped picture. One per game scene, inactive until a
+// picture is inspected; the scene registers its object in the UI database as
+// "ImageInspectorPopup".
+class ImageInspectorPopup : public engine::Component {
+public:
+    static constexpr const char* kObjectName = "ImageInspectorPopup";
+    engine::Ref<engine::ui::Image> popupImage;
+
+    // Shows the sprite large and activates the popup.
+    void InspectImage(std::shared_ptr<engine::ui::Sprite> toInspect);
+    // Bound to the popup's close control and to a tap on its dimmer.
+    void OnClose();
+
+    // Builds the popup, inactive, under a landscape game canvas (960x540 reference size):
+    // a dimmer over the whole screen, the picture "PopupImage" and "CloseButton" in the top
+    // right corner.
+    static ImageInspectorPopup* Build(engine::Transform* canvas);
+};

@@ -1,0 +1,40 @@
+#include "src/games/shell/inspectable_image.h"
+
+#include <utility>
+
+#include "src/core/zeltor_lib.h"
+#include "src/ui/ui_database.h"
+
+bool InspectableImage::IsUsingDefaultImage() const { return image && image->sprite() == defaultImage; }
+
+void InspectableImage::SetSprite(std::shared_ptr<engine::ui::Sprite> sprite) {
+    if (!sprite) {
+        SetDefaultImage();
+        return;
+    }
+    EnableInspectorIcon();
+}
+
+void InspectableImage::SetDefaultImage() {
+    if (image) image->SetSprite(defaultImage);
+    DisableInspectorIcon();
+}
+
+void InspectableImage::EnableInspectorIcon() {
+    if (inspectorIcon) inspectorIcon->SetActive(true);
+}
+
+void InspectableImage::DisableInspectorIcon() {
+    if (inspectorIcon) inspectorIcon->SetActive(false);
+}
+
+void InspectableImage::OnInspectImage() {
+    if (!image || IsUsingDefaultImage() || !image->sprite() || !image->gameObject()->activeInHierarchy()) return;
+    if (!inspectorPopup) {
+        const auto* database = ZeltorKorvo::ZeltorLib::UIDatabase();
+        if (database != nullptr && database->ImageInspectorPopup) {
+            inspectorPopup = database->ImageInspectorPopup->GetComponent<ImageInspectorPopup>();
+        }
+    }
+    if (inspectorPopup) inspectorPopup->InspectImage(image->sprite());
+}
