@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/routine/wait.h"
 #include "engine/ui/rect_transform.h"
+#include "src/classroom/assignment_request_manager.h"
 #include "src/core/event_manager.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
@@ -362,8 +363,18 @@ void SearchController::Search_OnClick() {
 
 void SearchController::JustSearch() { DoFilter(filter); }
 
+int SearchController::StoredAssignmentCount() const {
+    // The badge store's count of the selected game once it has heard from the service;
+    // before that the count kept with the user.
+    if (auto* settings = ZeltorLib::AppSettings()) {
+        auto loader = AssignmentRequestManager::instance().GetLoaderBy(static_cast<APIGameIDs>(settings->appID));
+        if (loader != nullptr && loader->IsDataAvailable) return loader->count;
+    }
+    return user != nullptr ? user->assignmentCount : 0;
+}
+
 void SearchController::RefreshAssignedCount() {
-    const int stored = user != nullptr ? user->assignmentCount : 0;
+    const int stored = StoredAssignmentCount();
     if (auto* badge = assignmentBadge.Get()) badge->SetText(std::to_string(stored));
     if (isGuest || (user != nullptr && user->isGuest())) return;
     auto* api = ZeltorLib::WebAPI;

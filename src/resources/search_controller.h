@@ -114,6 +114,8 @@ public:
     void AllGrades_OnClick();
 
     // --- Badges ---
+    // Shows the stored count at once (the badge store's for the selected game when it has
+    // one, else the user's), then the service's count when it arrives.
     void RefreshAssignedCount();
     void RefreshToReviewCount();
 
@@ -141,6 +143,7 @@ private:
     bool GradeButtonShown(const std::string& key) const;
     void SetGradeToggle(const std::string& key, bool on);
     bool IsOffline() const;
+    int StoredAssignmentCount() const;
 };
 
 }  // namespace ZeltorKorvo

@@ -21,10 +21,12 @@
 #include "engine/testing/ui_driver.h"
 #include "engine/ui/rect_transform.h"
 #include "service/database.h"
+#include "src/classroom/assignment_request_manager.h"
 #include "service/test_server.h"
 #include "src/core/boot_scene.h"
 #include "src/core/event_manager.h"
 #include "src/core/zeltor_lib.h"
+#include "src/data/api_game_ids.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/resources/search_bar_builder.h"
@@ -57,13 +59,14 @@ class SearchControllerTest : public ::testing::Test {
 protected:
     // Declared first so that it stops last, after the player has closed its connections.
     zeltor::service::TestServer server;
+    // Made on first use; it must outlive the player, whose shutdown resets it.
+    std::unique_ptr<engine::testing::UiDriver> ui_;
     engine::testing::Harness h;
     engine::testing::FakePlatform platform;
     SearchController* c = nullptr;
     std::vector<SearchFilter> searches;
     // The record each search was raised with.
     SearchFilter* raised = nullptr;
-    std::unique_ptr<engine::testing::UiDriver> ui_;
 
     void SetUp() override {
         ASSERT_TRUE(server.Start()) << server.error();
@@ -425,13 +428,30 @@ TEST_F(SearchControllerTest, GradeKeyOutsideTheListFallsBackToAllGrades) {
 // Mended: the badge shows the stored count, not one more, until the service's count arrives.
 TEST_F(SearchControllerTest, AssignmentBadgeShowsTheStoredCountThenTheServicesCount) {
     SignIn("student");
-    BuildBar(kQuizmore);
+    // Tickrush has no loader in the badge store: the count kept with the user shows.
+    BuildBar(11);
     c->Initialize();
     ZeltorLib::User->assignmentCount = 4;
     c->RefreshAssignedCount();
     EXPECT_EQ(c->assignmentBadge->text(), "4");
     EXPECT_FALSE(c->assignIndicator->activeSelf());
-    // The student has one open Quizmore assignment.
+    ASSERT_TRUE(WaitFor([&] { return ZeltorLib::User->assignmentCount == 0; }));
+    EXPECT_EQ(c->assignmentBadge->text(), "0");
+    EXPECT_FALSE(c->assignIndicator->activeSelf());
+}
+
+TEST_F(SearchControllerTest, AssignmentBadgeShowsTheBadgeStoresCountOfTheGame) {
+    SignIn("student");
+    // The sign-in reloads every game's count in the badge store; the student has one
+    // open Quizmore assignment.
+    auto loader = AssignmentRequestManager::instance().GetLoaderBy(APIGameIDs::quizmore);
+    ASSERT_TRUE(WaitFor([&] { return loader->IsDataAvailable; }));
+    ASSERT_EQ(loader->count, 1);
+    BuildBar(kQuizmore);
+    c->Initialize();
+    ZeltorLib::User->assignmentCount = 7;
+    c->RefreshAssignedCount();
+    EXPECT_EQ(c->assignmentBadge->text(), "1");
     ASSERT_TRUE(WaitFor([&] { return ZeltorLib::User->assignmentCount == 1; }));
     EXPECT_EQ(c->assignmentBadge->text(), "1");
     EXPECT_TRUE(c->assignIndicator->activeSelf());
