@@ -100,6 +100,12 @@ public:
     // Makes every child a root of the scene, keeping world poses.
     void DetachChildren();
 
+    // True for the UI's rectangle transforms; lets the UI tell them apart without RTTI.
+    bool isRectTransform() const { return isRectTransform_; }
+
+protected:
+    bool isRectTransform_ = false;
+
 private:
     static std::vector<std::unique_ptr<GameObject>>* Siblings(GameObject* parent, Scene* scene);
 

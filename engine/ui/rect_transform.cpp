@@ -10,14 +10,6 @@
 
 namespace engine::ui {
 
-RectTransform* RectTransform::Cast(Transform* t) {
-    if (!t) return nullptr;
-    if (typeid(*t) == typeid(RectTransform)) return static_cast<RectTransform*>(t);
-    return dynamic_cast<RectTransform*>(t);
-}
-
-const RectTransform* RectTransform::Cast(const Transform* t) { return Cast(const_cast<Transform*>(t)); }
-
 Rect RectTransform::parentRect() const {
     if (!gameObject()) return Rect();
     const Transform* t = parent();
@@ -206,11 +198,18 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     bool end = edge == Edge::Top || edge == Edge::Right;
     float anchorValue = end ? 1.0f : 0.0f;
     SyncIfMoved();
+    float p = end ? inset + size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
+    float position = end ? -p : p;
+    // Layout groups place every child on every rebuild; a child already in place is left
+    // alone, so its subtree is not walked again.
+    if (sizeKnown_ && synced_ && anchorMin_[axis] == anchorValue && anchorMax_[axis] == anchorValue &&
+        sizeDelta_[axis] == size && anchoredPosition_[axis] == position) {
+        return;
+    }
     anchorMin_[axis] = anchorValue;
     anchorMax_[axis] = anchorValue;
     sizeDelta_[axis] = size;
-    float p = end ? inset + size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
-    anchoredPosition_[axis] = end ? -p : p;
+    anchoredPosition_[axis] = position;
     Changed(true);
     UiSystem::NotifyRectChanged();
 }

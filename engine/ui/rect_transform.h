@@ -46,7 +46,7 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Edge { Left, Right, Top, Bottom };
 
-    RectTransform() = default;
+    RectTransform() { isRectTransform_ = true; }
     RectTransform(const RectTransform& other) = default;
 
     Vector2 anchorMin() const { return anchorMin_; }
@@ -95,8 +95,12 @@ public:
     void ForceUpdateRectTransforms();
 
     // `t` as a RectTransform, or nullptr (fast for exact RectTransforms).
-    static RectTransform* Cast(Transform* t);
-    static const RectTransform* Cast(const Transform* t);
+    static RectTransform* Cast(Transform* t) {
+        return t && t->isRectTransform() ? static_cast<RectTransform*>(t) : nullptr;
+    }
+    static const RectTransform* Cast(const Transform* t) {
+        return t && t->isRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
 
     // The object's layout components (cached until the UI hierarchy changes).
     const LayoutParts& layoutParts() const;
