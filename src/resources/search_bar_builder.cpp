@@ -38,7 +38,7 @@ const Color kTabFill{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kInk{0.1f, 0.12f, 0.18f, 1.0f};
 const Color kBadge{0.86f, 0.16f, 0.2f, 1.0f};
 const Color kGradeFill{0.85f, 0.89f, 0.96f, 1.0f};
-const Color kGradeOn{0.16f, 0.4f, 0.85f, 1.0f};
+const Color kGradeOn{1.0f, 0.76f, 0.18f, 1.0f};
 const Color kPrimary{0.13f, 0.55f, 0.27f, 1.0f};
 const Color kSecondary{0.16f, 0.4f, 0.85f, 1.0f};
 

@@ -659,4 +659,60 @@ TEST_F(SearchControllerTest, AppEventsRefreshTheList) {
     EXPECT_EQ(searches.size(), searched);
 }
 
+TEST_F(SearchControllerTest, BarControlsLieInsideTheirBandWithoutOverlapping) {
+    SignIn("student");
+    BuildBar(kQuizmore);
+    h.StepFrames(2);
+    auto corners = [](const std::string& path) {
+        auto* object = engine::GameObject::Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        std::array<engine::Vector3, 4> world{};
+        if (object != nullptr) dynamic_cast<engine::ui::RectTransform*>(object->transform())->GetWorldCorners(world);
+        return world;
+    };
+    // The canvas in screen pixels; the layout is in 540 x 960 units from its top-left.
+    const auto canvas = corners("Canvas");
+    const float scale = (canvas[2].y - canvas[0].y) / 960.0f;
+    struct Box {
+        std::string path;
+        float left, top, right, bottom;  // layout units
+    };
+    auto box = [&](const std::string& path) {
+        const auto w = corners(kBar + path);
+        return Box{path, (w[0].x - canvas[0].x) / scale, (canvas[2].y - w[2].y) / scale, (w[2].x - canvas[0].x) / scale,
+                   (canvas[2].y - w[0].y) / scale};
+    };
+    std::vector<Box> boxes;
+    for (const char* tab : {"OfflineTab", "AllGamesTab", "MyGamesTab", "AssignedTab", "FavoritesTab", "ReviewTab"}) {
+        boxes.push_back(box(std::string("Tabs/") + tab));
+    }
+    boxes.push_back(box("Keyword"));
+    boxes.push_back(box("SearchButton"));
+    boxes.push_back(box("GradesBar"));
+    for (const auto& b : boxes) {
+        EXPECT_GE(b.left, 0.0f) << b.path;
+        EXPECT_LE(b.right, 540.0f + 0.01f) << b.path;
+        EXPECT_GE(b.top, 80.0f - 0.01f) << b.path;
+        EXPECT_LE(b.bottom, 260.0f + 0.01f) << b.path;
+        // Tall enough to read and to tap.
+        EXPECT_GE(b.bottom - b.top, 36.0f) << b.path;
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box& a = boxes[i];
+            const Box& b = boxes[j];
+            const bool apart = a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+            EXPECT_TRUE(apart) << a.path << " overlaps " << b.path;
+        }
+    }
+    // The guest's buttons cover exactly the second tab row, which the guest cannot use.
+    c->guestOverrideForcedLoginSignupButtons[0]->SetActive(true);
+    const Box guest = box("GuestButtons");
+    EXPECT_LE(guest.top, box("Tabs/AssignedTab").top);
+    EXPECT_GE(guest.bottom, box("Tabs/AssignedTab").bottom);
+    EXPECT_GE(box("Tabs/OfflineTab").top, 80.0f);
+    EXPECT_LE(guest.bottom, box("Keyword").top);
+    EXPECT_GE(guest.top, box("Tabs/OfflineTab").bottom);
+}
+
 }  // namespace
