@@ -27,7 +27,8 @@ void GameSelectionWindow::Initialize() {
     const int saved = ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->LoadSelectedGameID() : 0;
     selectedGameID = static_cast<APIGameIDs>(saved < 0 ? 0 : saved);
     UpdateCloseButton(selectedGameID);
-    if (selectedGameID == static_cast<APIGameIDs>(0)) selectedGameID = defaultGame;
+    // A saved id the picker does not offer (a link may name one) highlights the default too.
+    if (selectedGameID == static_cast<APIGameIDs>(0) || Find(selectedGameID) == nullptr) selectedGameID = defaultGame;
 
     if (launchGameButton) {
         launchGameButton->onClick.RemoveAllListeners();

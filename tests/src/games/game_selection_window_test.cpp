@@ -146,6 +146,7 @@ TEST(GameSelectionWindow, HighlightsTheSavedGameAndShowsCloseOnlyWithAChosenGame
         {3, 3, G::quizmore, true},
         {3, 0, G::quizmore, false},
         {11, 3, G::tickrush, false},
+        {9, 3, G::kartlane, true},  // a saved id the picker does not offer
         {6, 6, G::burstly, true},
     };
     zeltor_test::ServedApp app;
