@@ -14,6 +14,7 @@
 #include "src/games/shell/game_selection_window_builder.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/notification_popup.h"
+#include "src/ui/screen_manager.h"
 #include "src/ui/ui_database.h"
 #include "src/ui/ui_layout.h"
 
@@ -216,6 +217,7 @@ void NewStartScene::Build(engine::Scene&) {
     auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
     canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
     canvas->referenceResolution = engine::Vector2(UiLayout::kWidth, UiLayout::kHeight);
+    GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
 }
 
 }  // namespace ZeltorKorvo::UI

@@ -15,6 +15,16 @@ engine::ui::Image* SecondChildImage(engine::Transform* t) {
     return t->GetChild(1)->gameObject()->GetComponent<engine::ui::Image>();
 }
 
+Gradient* GradientOf(engine::Transform* t) {
+    return t == nullptr ? nullptr : t->gameObject()->GetComponentInChildren<Gradient>(true);
+}
+
+// Switching the effect off and on rebuilds the graphic's mesh with the new colours.
+void Redraw(Gradient* gradient) {
+    gradient->SetEnabled(false);
+    gradient->SetEnabled(true);
+}
+
 }  // namespace
 
 WindowManager::WindowManager(Persistence* p) : persistence(p) {}
@@ -49,25 +59,39 @@ void WindowManager::Show(engine::GameObject* newWindow) {
 
 void WindowManager::SetBackgroundObject(engine::Transform* backgroundTransform) {
     windowBackground = backgroundTransform;
+    windowbackgroundGradient = GradientOf(backgroundTransform);
     tiledIconImage = SecondChildImage(backgroundTransform);
 }
 
 void WindowManager::LoadBackgroundColor() {
     if (persistence == nullptr) return;
-    const engine::Color icon = persistence->background.iconColor;
+    const Background& stored = persistence->background;
+    const engine::Color icon = stored.iconColor;
     if (icon.r == 0.0f && icon.g == 0.0f && icon.b == 0.0f && icon.a == 0.0f) return;
+    if (windowbackgroundGradient) {
+        windowbackgroundGradient->StartColor = engine::Color32(stored.gradientStartColor);
+        windowbackgroundGradient->EndColor = engine::Color32(stored.gradientEndColor);
+        Redraw(windowbackgroundGradient.Get());
+    }
     if (tiledIconImage) tiledIconImage->SetColor(icon);
 }
 
 void WindowManager::ChangeWindowsBackground(engine::Transform* background) {
-    auto* sample = SecondChildImage(background);
-    if (sample != nullptr && tiledIconImage) tiledIconImage->SetColor(sample->color());
+    if (Gradient* sample = GradientOf(background); sample != nullptr && windowbackgroundGradient) {
+        windowbackgroundGradient->StartColor = sample->StartColor;
+        windowbackgroundGradient->EndColor = sample->EndColor;
+    }
+    auto* sampleImage = SecondChildImage(background);
+    if (sampleImage != nullptr && tiledIconImage) tiledIconImage->SetColor(sampleImage->color());
+    if (windowbackgroundGradient) Redraw(windowbackgroundGradient.Get());
 }
 
 void WindowManager::SaveWindowBackgroundFavoriteColor(engine::Transform*) {
     if (persistence == nullptr || !tiledIconImage) return;
     const engine::Color none{0.0f, 0.0f, 0.0f, 0.0f};
-    persistence->SaveWindowBackgroundFavoriteColor(tiledIconImage->color(), none, none);
+    const engine::Color start = windowbackgroundGradient ? engine::Color(windowbackgroundGradient->StartColor) : none;
+    const engine::Color end = windowbackgroundGradient ? engine::Color(windowbackgroundGradient->EndColor) : none;
+    persistence->SaveWindowBackgroundFavoriteColor(tiledIconImage->color(), start, end);
 }
 
 }  // namespace ZeltorKorvo::UI

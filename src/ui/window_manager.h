@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
+#include "src/ui/gradient.h"
 
 namespace ZeltorKorvo {
 class Persistence;
@@ -22,6 +23,8 @@ public:
     engine::Ref<engine::GameObject> currentWindow;
     engine::Ref<engine::Transform> container;
     engine::Ref<engine::Transform> windowBackground;
+    // The background's colour ramp (the first gradient on it or beneath it).
+    engine::Ref<Gradient> windowbackgroundGradient;
     // The background's tiled icon layer (its second child).
     engine::Ref<engine::ui::Image> tiledIconImage;
     Persistence* persistence = nullptr;
@@ -37,7 +40,7 @@ public:
     void ChangeToCreateQuestionWindow();
 
     void SetBackgroundObject(engine::Transform* backgroundTransform);
-    // Applies the stored icon colour unless it is the clear colour.
+    // Applies the stored colours unless the stored icon colour is the clear colour.
     void LoadBackgroundColor();
     void ChangeWindowsBackground(engine::Transform* background);
     // Stores the current background's colours (not the argument's).
