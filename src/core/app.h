@@ -2,35 +2,33 @@
 
 #include <memory>
 
+#include "engine/core/ref.h"
 #include "src/core/i_localization.h"
 #include "src/core/i_persistance.h"
+#include "src/data/i_approval_service.h"
+#include "src/data/i_assignment_service.h"
+#include "src/data/i_assignment_services.h"
+#include "src/data/i_audio_service.h"
+#include "src/data/i_authentication_service.h"
+#include "src/data/i_create_resource_service.h"
+#include "src/data/i_get_assignment_service.h"
+#include "src/data/i_grades_subjects_service.h"
+#include "src/data/i_graphics_bank_service.h"
+#include "src/data/i_image_importer.h"
+#include "src/data/i_manage_classes_service.h"
+#include "src/data/i_network_service.h"
+#include "src/data/i_resource_service.h"
+#include "src/data/i_resources_service.h"
+#include "src/data/i_student_service.h"
+#include "src/data/i_user_service.h"
 
-// Interfaces of the screen UI's services. Each is declared with its operations by the
-// subsystem that implements it; the registry only holds them.
-class IAuthenticationService;
-class IManageClassesService;
-class ICreateResourceService;
 class ScreenManager;
 class ScreenHistoryManager;
+// The screen UI's automatic-login component.
 class Autologin;
-class IStudentService;
-class IAssignmentServices;
-class IImageImporter;
-class IResourceService;
-class IUserService;
-class IAudioService;
-class IApprovalService;
-class IAssignmentService;
-class IGradesSubjectsService;
-class IGraphicsBankService;
-class INetworkService;
-namespace ZeltorKorvoGames::Core::Models {
-class IResourcesService;
-class IGetAssignmentService;
-}  // namespace ZeltorKorvoGames::Core::Models
 
 // The registry of the screen UI's services, built once per run and published as
-// App::reference. It owns its entries; `screenManager` points into the current scene.
+// App::reference. It owns its entries, except `screenManager`, which is the scene's.
 class App {
 public:
     // The live registry, or null. Cleared when the registry is destroyed.
@@ -40,8 +38,10 @@ public:
     std::shared_ptr<IAuthenticationService> authService;
     std::shared_ptr<IManageClassesService> classroomService;
     std::shared_ptr<ICreateResourceService> newResourceService;
-    // Not owned: the current scene's screen manager, or null.
-    ScreenManager* screenManager = nullptr;
+    // The current menu scene's screen manager; empty while the scene has none. A manager
+    // takes this place when it wakes and finds it empty, and the way back from a game
+    // points it at the reloaded scene's manager.
+    engine::Ref<ScreenManager> screenManager;
     std::shared_ptr<ScreenHistoryManager> screenHistoryManager;
     std::shared_ptr<Autologin> autologin;
     std::shared_ptr<IStudentService> studentService;

@@ -6,8 +6,9 @@
 
 namespace ZeltorLibAdapter {
 
-// Builds the screen UI's registry once. Entries whose adapters have not landed yet stay
-// empty; the localization adapter is filled here.
+// Builds the screen UI's registry once, with the current scene's screen manager (none
+// when the scene has none), the screen history and the localization adapter. Entries
+// whose adapters have not landed yet stay empty.
 class BuildApp {
 public:
     static std::unique_ptr<App> CreateApp();

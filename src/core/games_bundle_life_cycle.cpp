@@ -4,8 +4,11 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/net/web_request.h"
+#include "engine/json/json_text.h"
+#include "engine/net/redact.h"
 #include "engine/routine/wait.h"
 #include "src/classroom/assignment_request_manager.h"
+#include "src/core/app.h"
 #include "src/core/audio_manager.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
@@ -13,9 +16,13 @@
 #include "src/data/user.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/screen_history_manager.h"
+#include "src/ui/screen_manager.h"
+#include "src/ui/screen_name.h"
 #include "src/ui/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "src/storage/resource_service.h"
+#include "src/web/deep_link_manager.h"
 #include "src/web/web_service.h"
 
 using ZeltorKorvo::ZeltorLib;
@@ -29,6 +36,13 @@ void ChangeTo(const engine::Ref<engine::GameObject>& window) {
 std::string Localized(const std::string& key) {
     auto* l = LocalizationManger::instance();
     return l != nullptr ? l->GetLocalizedString(key) : key;
+}
+
+// The group of the user the screen UI stores ("student", "teacher", "parent"); the hub's
+// user while the registry has no persistence service.
+std::string StoredUserType() {
+    if (App::reference != nullptr && App::reference->persistance) return App::reference->persistance->GetUserType();
+    return ZeltorLib::User != nullptr ? ZeltorLib::User->Group() : std::string();
 }
 
 }  // namespace
@@ -118,8 +132,12 @@ void GamesBundleLifeCycle::OnSceneLoaded(std::shared_ptr<ZeltorKorvo::UI::UIData
             if (self) self->SelectResource(id);
         };
     }
-    // Links with control parameters come through the deep-link manager, which the web
-    // client provides; until it is wired every scene load takes the plain path.
+    const auto link = ZeltorLib::DeepLink != nullptr ? ZeltorLib::DeepLink->GetLatestReferringLinkProperties()
+                                                     : engine::platform::LinkParameters{};
+    if (!link.empty()) {
+        SignInForLink(link);
+        return;
+    }
     engine::Ref<GamesBundleLifeCycle> self(this);
     if (ZeltorLib::Persistence != nullptr && ZeltorLib::Persistence->HasCredentials() && service != nullptr) {
         service->AutoLogin(
@@ -133,6 +151,30 @@ void GamesBundleLifeCycle::OnSceneLoaded(std::shared_ptr<ZeltorKorvo::UI::UIData
         ShowStartWindow();
     }
     if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->PlayBackground();
+}
+
+// The deep-link manager opens the linked game or resource once the user's record is in;
+// this step only signs in. The start window stays the way on when the sign-in fails: it
+// opens at once for the guest sign-in (which needs no window of its own) and behind the
+// error of a failed automatic sign-in.
+void GamesBundleLifeCycle::SignInForLink(const engine::platform::LinkParameters& link) {
+    engine::json::Json properties = engine::json::Json::object();
+    for (const auto& [name, value] : link) properties[name] = value;
+    engine::Log::Info("A link arrived: " + engine::net::RedactJson(engine::json::Dump(properties)));
+    auto* service = ZeltorLib::Service;
+    if (service == nullptr) return;
+    engine::Ref<GamesBundleLifeCycle> self(this);
+    auto onFailure = [self](engine::net::WebRequest& request) {
+        if (!self) return;
+        self->ShowStartWindow();
+        if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(request.Text());
+    };
+    if (ZeltorLib::Persistence != nullptr && ZeltorLib::Persistence->HasCredentials()) {
+        service->AutoLogin([] {}, onFailure);
+    } else {
+        ShowStartWindow();
+        service->GuestLogin([] {}, onFailure);
+    }
 }
 
 void GamesBundleLifeCycle::SelectResource(int value) {
@@ -169,7 +211,25 @@ engine::Routine GamesBundleLifeCycle::LoadStartSceneComingFromGame(std::function
         customAction();
         co_return;
     }
-    // Reopening a screen of the screen UI (Tickrush's menus, the screen history) needs
-    // the screen framework; without it the menu scene shows its default window.
+    ReopenScreenAfterGame();
     if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->PlayBackground();
+}
+
+void GamesBundleLifeCycle::ReopenScreenAfterGame() {
+    App* app = App::reference;
+    if (app == nullptr) return;
+    app->screenManager = engine::Object::FindObjectOfType<ScreenManager>();
+    // The window UI's menu scene has no screens: it shows its own windows.
+    ScreenManager* manager = app->screenManager.Get();
+    if (manager == nullptr) return;
+    auto* settings = ZeltorLib::AppSettings();
+    if (settings != nullptr && settings->appID == static_cast<std::uint32_t>(APIGameIDs::tickrush)) {
+        const bool student = StoredUserType() == ZeltorKorvo::UserGroupType::Student;
+        manager->ChangeTo(std::string(student ? ScreenName::GameSelectionScreen : ScreenName::ResourceListScreen));
+        return;
+    }
+    if (!app->screenHistoryManager) return;
+    if (app->screenHistoryManager->GetLastScreenData() != nullptr) {
+        manager->ChangeTo(*app->screenHistoryManager->lastScreenSelected());
+    }
 }

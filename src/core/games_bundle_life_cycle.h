@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/screen.h"
+#include "engine/platform/deep_link_client.h"
 #include "engine/routine/routine.h"
 #include "src/core/zeltor_lib_life_cycle.h"
 
@@ -42,6 +43,10 @@ public:
 
 private:
     engine::Routine LoadStartSceneComingFromGame(std::function<void()> customAction);
+    // Points the registry at the reloaded scene's screen manager and reopens Tickrush's
+    // menu or the last screen of the history.
+    void ReopenScreenAfterGame();
+    void SignInForLink(const engine::platform::LinkParameters& link);
     void OpenWindowAfterAutologin();
     void ShowStartWindow();
 };

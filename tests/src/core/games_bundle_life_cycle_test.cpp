@@ -2,9 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/net/player_hooks.h"
+#include "engine/net/reachability.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/text.h"
+#include "service/test_server.h"
+#include "src/core/boot_scene.h"
+#include "src/data/persistence_keys.h"
+#include "src/ui/notification_popup.h"
+
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/core/object.h"
 #include "src/classroom/assignment_request_manager.h"
+#include "src/core/app.h"
+#include "src/core/games_bundle_life_cycle.h"
+#include "src/ui/screen_history_manager.h"
+#include "src/ui/screen_manager.h"
+#include "src/ui/screen_name.h"
+#include "src/ui/zeltor_screen.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/ui/window_manager.h"
@@ -114,6 +133,206 @@ TEST(GamesBundleLifeCycle, LoginCompleteReloadsBadgesAndOpensTheGameSelection) {
     EXPECT_EQ(ZeltorLib::WindowManager->currentWindow.Get(), ZeltorLib::UIDatabase()->GameSelectionWindow.Get());
     EXPECT_TRUE(ZeltorLib::UIDatabase()->GameSelectionWindow->activeSelf());
     EXPECT_FALSE(ZeltorLib::UIDatabase()->Start->activeSelf());
+}
+
+// The screen UI's menu scene of the exit tests: "Home" is the default screen; the other
+// screens are registered under the names the way back from a game asks for.
+void BuildScreensMenu(engine::Scene&) {
+    auto* manager = engine::GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
+    for (const char* name : {"Home", ScreenName::ResourceListScreen, ScreenName::GameSelectionScreen,
+                             ScreenName::TeacherClassDetail}) {
+        manager->screenDataList.push_back({name, engine::GameObject::Create(name)->AddComponent<ZeltorScreen>()});
+    }
+    manager->defaultScreen = "Home";
+}
+
+struct ClassroomDetailsData : ScreenData {
+    int classID = 0;
+};
+
+// The screen UI's stored user, as the registry's persistence service gives it.
+class StoredUser : public IPersistance {
+public:
+    explicit StoredUser(std::string type) : type_(std::move(type)) {}
+    std::string GetSavedLanguage() override { return "en"; }
+    void SaveCurrentLanguage(const std::string&) override {}
+    std::string GetUserType() override { return type_; }
+
+private:
+    std::string type_;
+};
+
+TEST(GamesBundleLifeCycle, LeavingAGameReopensTheScreenOfTheGameOrOfTheHistory) {
+    enum class History { None, Saved, Cleared, UnknownScreen };
+    struct Case {
+        const char* what;
+        std::uint32_t appID;
+        const char* hubGroup;
+        const char* storedType;  // nullptr: the registry has no persistence service
+        History history;
+        const char* menu;
+        const char* expected;  // nullptr: the menu has no screen manager
+    };
+    const Case cases[] = {
+        {"Tickrush, student", 11, "student", nullptr, History::None, "ScreensMenu", "GameSelection"},
+        {"Tickrush, teacher", 11, "teacher", nullptr, History::None, "ScreensMenu", "ResourceList"},
+        {"Tickrush, parent", 11, "parent", nullptr, History::None, "ScreensMenu", "ResourceList"},
+        {"Tickrush, the stored user is a student", 11, "teacher", "student", History::None, "ScreensMenu",
+         "GameSelection"},
+        {"Tickrush, the stored user is a teacher", 11, "student", "teacher", History::None, "ScreensMenu",
+         "ResourceList"},
+        {"Tickrush does not read the history", 11, "teacher", nullptr, History::Saved, "ScreensMenu", "ResourceList"},
+        {"another game, with history", 1, "teacher", nullptr, History::Saved, "ScreensMenu", "ClassroomDetails"},
+        {"another game, without history", 1, "student", nullptr, History::None, "ScreensMenu", "Home"},
+        {"another game, history cleared at logout", 1, "student", nullptr, History::Cleared, "ScreensMenu", "Home"},
+        {"another game, history of a screen the menu lacks", 1, "teacher", nullptr, History::UnknownScreen,
+         "ScreensMenu", "Home"},
+        {"the window UI's menu", 1, "teacher", nullptr, History::Saved, "Start", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SignedIn app;
+        engine::SceneManager::RegisterScene("Gulpfin_Game", &EmptyScene);
+        engine::SceneManager::RegisterScene("Tickrush_Game", &EmptyScene);
+        engine::SceneManager::RegisterScene("ScreensMenu", &BuildScreensMenu);
+        ASSERT_TRUE(app.Ready());
+        ZeltorKorvo::Models::UserData user;
+        user.id = 9;
+        user.group = c.hubGroup;
+        ZeltorLib::User->SetData(user);
+        ASSERT_NE(App::reference, nullptr);
+        ASSERT_NE(App::reference->screenHistoryManager, nullptr);
+        if (c.storedType != nullptr) App::reference->persistance = std::make_shared<StoredUser>(c.storedType);
+        auto& history = *App::reference->screenHistoryManager;
+        auto record = std::make_shared<ClassroomDetailsData>();
+        record->classID = 44;
+        if (c.history != History::None) {
+            app.h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
+            history.SetScreenData(c.history == History::UnknownScreen ? ScreenName::Assignedresources
+                                                                      : ScreenName::TeacherClassDetail,
+                                  record);
+            if (c.history == History::Cleared) history.ClearCache();
+        }
+        const bool readsHistory = c.appID != 11 && c.expected != nullptr;
+        if (readsHistory) app.h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ");
+        if (c.history == History::UnknownScreen) {
+            app.h.ExpectLog(engine::LogLevel::Error, "no screen is registered as \"AssignedResourcesScreen\"");
+        }
+        auto* lifeCycle = dynamic_cast<GamesBundleLifeCycle*>(ZeltorLib::Instance->zeltorLibLifeCycle.Get());
+        ASSERT_NE(lifeCycle, nullptr);
+        lifeCycle->zeltorKorvoGamesScene = c.menu;
+
+        ZeltorLib::AppSettings()->appID = c.appID;
+        lifeCycle->SelectResource(5);
+        app.h.StepFrame();
+        ASSERT_NE(engine::SceneManager::activeSceneName(), c.menu);
+        lifeCycle->OnExitGame({});
+        ASSERT_TRUE(app.h.RunUntil([&] { return engine::SceneManager::activeSceneName() == c.menu; }, 20));
+        app.h.StepSeconds(0.5f);
+
+        auto* manager = engine::Object::FindObjectOfType<ScreenManager>();
+        EXPECT_EQ(App::reference->screenManager.Get(), manager);
+        if (c.expected == nullptr) {
+            EXPECT_EQ(manager, nullptr);
+            continue;
+        }
+        ASSERT_NE(manager, nullptr);
+        ASSERT_NE(manager->GetCurrentScreen(), nullptr);
+        EXPECT_EQ(manager->GetCurrentScreen()->gameObject()->name, c.expected);
+        for (const auto& [name, screen] : manager->screens()) {
+            EXPECT_EQ(screen->gameObject()->activeSelf(), name == c.expected) << name;
+        }
+        if (c.history == History::Saved && c.appID != 11) {
+            // The record came through the game scene: the reopened screen reads it back.
+            auto kept = history.GetScreenData<ClassroomDetailsData>(ScreenName::TeacherClassDetail);
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(kept->classID, 44);
+        }
+    }
+}
+
+// The app booted against the in-process stand-in service, opened by a link.
+struct LinkedApp {
+    engine::testing::Harness h;
+    engine::testing::FakePlatform platform;
+    zeltor::service::TestServer server;
+
+    explicit LinkedApp(bool seeded = true) : server(zeltor::service::TestServer::Options{seeded, "", "", ""}) {}
+
+    bool Boot(const engine::platform::LinkParameters& link, const std::string& storedToken = "") {
+        if (!server.Start()) {
+            ADD_FAILURE() << server.error();
+            return false;
+        }
+        platform.deepLinks->SetSession(link);
+        engine::net::AttachToPlayer(h.player());
+        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
+        std::string error;
+        auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
+        if (!settings) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        settings->customUrl = server.baseUrl();
+        settings->environment = ZeltorKorvo::UrlEnum::CustomServer;
+        ZeltorKorvo::BootScene::RegisterScenes(*settings);
+        if (!storedToken.empty()) {
+            engine::Prefs::Current().SetString(std::string(ZeltorKorvo::PersistenceKeys::kAccessToken), storedToken);
+        }
+        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
+        return h.player().LoadSceneNow("Boot");
+    }
+
+    // Steps frames until pred holds, giving the loopback service a moment between frames.
+    bool WaitFor(const std::function<bool()>& pred) {
+        for (int i = 0; i < 1000; ++i) {
+            if (pred()) return true;
+            h.StepFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return pred();
+    }
+};
+
+TEST(GamesBundleLifeCycle, ALinkSignsInAsTheGuestWithoutAClickAndTheLinkOpensItsGame) {
+    LinkedApp app;
+    ASSERT_TRUE(app.Boot({{"$game", "15"}}));
+    // The start window is there at once; the sign-in runs behind it.
+    ASSERT_TRUE(app.WaitFor([] { return ZeltorLib::UIDatabase() != nullptr; }));
+    EXPECT_TRUE(ZeltorLib::UIDatabase()->Start->activeSelf());
+    EXPECT_TRUE(app.h.LogContains(engine::LogLevel::Info, "A link arrived: {\"$game\":\"15\"}"));
+    ASSERT_TRUE(app.WaitFor([] { return ZeltorLib::UIDatabase()->GameListWindow->activeSelf(); }));
+    EXPECT_TRUE(ZeltorLib::User->isGuest());
+    EXPECT_EQ(ZeltorLib::AppSettings()->appID, 15u);
+    EXPECT_FALSE(ZeltorLib::UIDatabase()->Start->activeSelf());
+}
+
+TEST(GamesBundleLifeCycle, AFailedSignInForALinkShowsTheReplyAndTheStartWindow) {
+    LinkedApp app(false);  // the stored sign-in fails before any content is read
+    zeltor::service::FaultRule down;
+    down.path = "api/users_info/";
+    down.status = 500;
+    down.body = "{\"detail\":\"service down\"}";
+    app.server.faults().Add(down);
+    // The grade list that every sign-in asks for stays unanswered, so that its own
+    // failure (the stale token) cannot show another error.
+    zeltor::service::FaultRule grades;
+    grades.path = "api/grades_subjects/*";
+    grades.hold = true;
+    app.server.faults().Add(grades);
+    app.h.ExpectLog(engine::LogLevel::Error, "500");
+    ASSERT_TRUE(app.Boot({{"$game", "3"}, {"$resourceID", "12"}}, "stale-token"));
+    ASSERT_TRUE(app.WaitFor([] { return ZeltorLib::UIDatabase() != nullptr; }));
+    // A stored sign-in is tried first; no window while it runs.
+    EXPECT_FALSE(ZeltorLib::UIDatabase()->Start->activeSelf());
+    ASSERT_TRUE(app.WaitFor([] { return ZeltorLib::UIDatabase()->ErrorPopup->activeSelf(); }));
+    auto* popup = ZeltorLib::UIDatabase()->ErrorPopup->GetComponent<ZeltorKorvo::Panels::NotificationPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->notificationMessage->text().find("service down"), std::string::npos)
+        << popup->notificationMessage->text();
+    EXPECT_TRUE(ZeltorLib::UIDatabase()->Start->activeSelf());
+    EXPECT_FALSE(ZeltorLib::User->HasData());
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "Start");
 }
 
 }  // namespace
