@@ -131,6 +131,18 @@ TEST(AnimatedButton, HooksThePointerOnceAcrossEnables) {
     EXPECT_EQ(trigger->triggers[0]->callback.RuntimeListenerCount(), 1);
 }
 
+TEST(AnimatedButton, TheButtonStillReceivesItsClicks) {
+    AnimatedButtonScene s;
+    int clicks = 0;
+    s.button->onClick.AddListener([&clicks] { ++clicks; });
+    ASSERT_TRUE(s.ui.Click("Canvas/Button/Top"));
+    EXPECT_EQ(clicks, 1);
+    s.button->SetInteractable(false);
+    s.animated->RefreshButton();
+    ASSERT_TRUE(s.ui.Click("Canvas/Button/Top"));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(AnimatedButton, ButtonWithoutChildrenIsHarmless) {
     engine::ui::test::UiScene s;
     auto* go = s.Place("Bare", Rect(0.0f, 0.0f, 50.0f, 50.0f))->gameObject();
