@@ -105,7 +105,14 @@ void SearchController::SetUpGradesBar(const Models::ResourcesGradeList& grades) 
         }
     }
     if (auto* scroll = gradesScrollView.Get()) scroll->horizontal = true;
-    if (grades.results.size() <= 5) StartRoutine(CenterGradesBar());
+    if (grades.results.size() <= 5) {
+        // A window hidden before the grades came cannot run routines: centre at once.
+        if (gameObject()->activeInHierarchy()) {
+            StartRoutine(CenterGradesBar());
+        } else {
+            CenterGradesBarNow();
+        }
+    }
 
     const std::string remembered = user != nullptr ? user->gradeButtonSelected : std::string();
     if (GradeButtonShown(remembered)) {
@@ -119,11 +126,15 @@ void SearchController::SetUpGradesBar(const Models::ResourcesGradeList& grades) 
 
 engine::Routine SearchController::CenterGradesBar() {
     co_await engine::Wait::EndOfFrame();
+    CenterGradesBarNow();
+}
+
+void SearchController::CenterGradesBarNow() {
     auto* scroll = gradesScrollView.Get();
-    if (scroll == nullptr) co_return;
+    if (scroll == nullptr) return;
     auto* content = scroll->content.Get();
     auto* bar = dynamic_cast<engine::ui::RectTransform*>(scroll->transform());
-    if (content == nullptr || bar == nullptr) co_return;
+    if (content == nullptr || bar == nullptr) return;
     // The content's pivot and anchors are at the bar's left middle, so x = 0 starts it at
     // the bar's left edge and the y offset centres it vertically.
     const float barHeight = bar->rect().height;

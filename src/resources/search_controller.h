@@ -144,6 +144,7 @@ private:
     void SetGradeToggle(const std::string& key, bool on);
     bool IsOffline() const;
     int StoredAssignmentCount() const;
+    void CenterGradesBarNow();
 };
 
 }  // namespace ZeltorKorvo

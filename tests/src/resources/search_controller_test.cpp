@@ -349,6 +349,16 @@ TEST_F(SearchControllerTest, AFewGradesGiveACentredBarThatDoesNotScroll) {
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, bar->rect().height * 0.5f - content->rect().height * 0.5f);
 }
 
+TEST_F(SearchControllerTest, GradesArrivingWhileTheWindowIsHiddenStillCentreTheBar) {
+    SignIn("student");
+    BuildBar(kNoosle);
+    c->Initialize();
+    c->gameObject()->SetActive(false);
+    // The reply runs no routine on the hidden window (that would log an error).
+    ASSERT_TRUE(WaitFor([&] { return !searches.empty(); }));
+    EXPECT_FALSE(c->gradesScrollView->horizontal);
+}
+
 TEST_F(SearchControllerTest, RememberedGradeTheGameLacksFallsBackToAllGrades) {
     SignIn("student");
     BuildBar(kQuizmore);
