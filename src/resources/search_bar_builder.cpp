@@ -237,8 +237,6 @@ SearchController* SearchBarBuilder::Build(GameObject* window, float top) {
     Tab favourites = MakeTab("FavoritesTab", tabs, 1, kRow2, "tab_favorites");
     Tab review = MakeTab("ReviewTab", tabs, 2, kRow2, "tab_review");
 
-    // An active window wakes the controller at once, before its widgets are bound; the
-    // InitTabText at the end shows the tabs' state then.
     auto* c = window->AddComponent<SearchController>();
     c->offlinePlayBtn = offline.toggle;
     c->allGamesBtn = all.toggle;
@@ -267,8 +265,9 @@ SearchController* SearchBarBuilder::Build(GameObject* window, float top) {
                                    kSearchButtonWidth, kRowHeight, "search_button", kSecondary);
     search->onClick.AddPersistentListener(Ref<SearchController>(c), &SearchController::Search_OnClick);
     BuildGradesBar(bar, c);
-    // The tab labels exist now; show the guest state and the current tab.
-    c->InitTabText();
+    // An active window's controller woke before its labels were bound: show the guest
+    // state and the current tab now. An inactive one does this when it first wakes.
+    if (window->activeInHierarchy()) c->InitTabText();
     return c;
 }
 

@@ -609,6 +609,22 @@ TEST_F(SearchControllerTest, GuestTabsAreDimmedAndOnlyAllGamesAndStoredList) {
     EXPECT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase()->Login->activeSelf(); }));
 }
 
+TEST_F(SearchControllerTest, BarBuiltOnAHiddenWindowSetsItsTabsUpWhenShown) {
+    SignIn("guest");
+    auto* window = ZeltorKorvo::UI::UiLayout::Fill("HiddenWindow", engine::GameObject::Find("Canvas")->transform());
+    window->gameObject()->SetActive(false);
+    c = SearchBarBuilder::Build(window->gameObject(), 80.0f);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->currentTab.Get(), nullptr);
+    window->gameObject()->SetActive(true);
+    EXPECT_TRUE(c->isGuest);
+    EXPECT_EQ(c->currentTab.Get(), c->allGames.Get());
+    EXPECT_EQ(c->allGames->fontStyle, FontStyle::Bold);
+    EXPECT_FALSE(c->allGamesBtn->interactable());
+    EXPECT_TRUE(c->guestOverrideForcedLoginSignupButtons[0]->activeSelf());
+    EXPECT_EQ(c->buttonToGrade.at("12"), 19);
+}
+
 TEST_F(SearchControllerTest, SignedInUserSeesFullTabsWithoutGuestButtons) {
     SignIn("student");
     BuildBar(kQuizmore);
