@@ -1,0 +1,71 @@
+#pragma once
+
+// Booting the whole app against the in-process stand-in service on loopback: the pieces
+// every end-to-end fixture shares. Frames are stepped by the test; between frames the
+// loopback service gets a moment to answer.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/net/player_hooks.h"
+#include "engine/net/reachability.h"
+#include "engine/testing/harness.h"
+#include "service/test_server.h"
+#include "src/core/boot_scene.h"
+#include "src/data/web_settings.h"
+
+namespace zeltor_test {
+
+// Steps frames until pred holds (at most `frames` of them). A frameDelta of 0 keeps the
+// harness's own step.
+inline bool WaitForServed(engine::testing::Harness& h, const std::function<bool()>& pred, int frames = 1000,
+                          float frameDelta = 0.0f, int sleepMs = 2) {
+    for (int i = 0; i < frames; ++i) {
+        if (pred()) return true;
+        if (frameDelta > 0.0f) {
+            h.StepFrame(frameDelta);
+        } else {
+            h.StepFrame();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
+    }
+    return pred();
+}
+
+// The app's settings from the defaults file, aimed at the running service.
+inline std::optional<ZeltorKorvo::WebSettings> ServedSettings(const zeltor::service::TestServer& server) {
+    std::string error;
+    auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
+    if (!settings) {
+        ADD_FAILURE() << error;
+        return std::nullopt;
+    }
+    settings->customUrl = server.baseUrl();
+    settings->environment = ZeltorKorvo::UrlEnum::CustomServer;
+    return settings;
+}
+
+// Starts the service (unless the test already has), gives the player its network,
+// registers the app's scenes with settings aimed at the service and loads "Boot". The
+// caller waits for what it needs.
+inline bool BootServed(engine::testing::Harness& h, zeltor::service::TestServer& server) {
+    if (server.port() == 0 && !server.Start()) {
+        ADD_FAILURE() << server.error();
+        return false;
+    }
+    engine::net::AttachToPlayer(h.player());
+    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
+    auto settings = ServedSettings(server);
+    if (!settings) return false;
+    ZeltorKorvo::BootScene::RegisterScenes(*settings);
+    // The offline store names its folder when it wakes.
+    h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
+    return h.player().LoadSceneNow(ZeltorKorvo::BootScene::kName);
+}
+
+}  // namespace zeltor_test
