@@ -321,13 +321,17 @@ void ZeltorLib::ShowLeaderboard(const Models::GeneralScore& generalScore, std::f
             if (Service == nullptr) return;
             Service->PostReflection(text, resource.id, {});
             if (leaderboardRef) leaderboardRef->PostScore(generalScore);
+            auto answered = std::make_shared<bool>(false);
             Service->CompleteAssignment(
                 resource.id,
-                [self, resource] {
+                [self, resource, answered] {
+                    *answered = true;
                     ZeltorAnalytics::Instance().ResourceAssignmentCompleted(GameIdName(resource.game), resource.id);
                     if (self && self->zeltorLibLifeCycle) self->zeltorLibLifeCycle->OnExitGame({});
                 },
                 text);
+            // Offline the completion never answers; the popup then gives its buttons back.
+            if (popupRef) popupRef->WatchCompletion(answered);
         });
     }
     engine::Log::Warning("ReflectionSENT: " + (complete->reflection ? complete->reflection->text() : std::string()));

@@ -80,7 +80,8 @@ void ReflectionsPopup::SetResource(const Models::Resource& shown) {
 }
 
 void ReflectionsPopup::OnGetReflectionsCallback(const std::optional<std::vector<Models::Reflection>>& list) {
-    if (!list || !content) return;
+    // A popup closed before its list came shows nothing; the next opening asks again.
+    if (!list || !content || !gameObject()->activeInHierarchy()) return;
     if (!reflectionItemPrefab) {
         engine::Log::Error("ReflectionsPopup: the scene set no reflectionItemPrefab");
         return;

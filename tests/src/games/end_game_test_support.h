@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
 #include "engine/net/player_hooks.h"
 #include "engine/net/reachability.h"
 #include "engine/testing/fake_platform.h"
@@ -38,6 +39,10 @@ struct EndGameApp {
     engine::testing::Harness h;
     engine::testing::FakePlatform platform;
     zeltor::service::TestServer server;
+    // The player's input until the harness shuts down, so it must outlive that shutdown.
+    engine::testing::UiDriver ui{h};
+
+    ~EndGameApp() { h.Shutdown(); }
 
     // Steps frames until pred holds, giving the loopback service a moment between frames.
     bool WaitFor(const std::function<bool()>& pred, int frames = 1000) {
@@ -47,6 +52,11 @@ struct EndGameApp {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return pred();
+    }
+
+    // Steps frames with the loopback waits between them, so late replies can come in.
+    void Settle(int frames) {
+        WaitFor([] { return false; }, frames);
     }
 
     // Boots to the menu scene "Start" with its windows linked.
@@ -98,6 +108,8 @@ struct EndGameApp {
 
     // Loads the test game scene and waits until its linker handed over the popups.
     bool EnterGame() {
+        // Game scenes are played in landscape, as the life cycle turns the screen.
+        engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
         engine::SceneManager::LoadScene(kScene);
         return WaitFor([] {
             auto* db = ZeltorKorvo::ZeltorLib::UIDatabase();

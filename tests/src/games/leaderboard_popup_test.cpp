@@ -133,7 +133,7 @@ TEST(LeaderboardPopup, AGuestPostsNothingButSeesTheScoreboardWithGreyButtonsAndT
         EXPECT_FALSE(button->enabled());
         EXPECT_EQ(button->image()->color(), engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
     }
-    engine::testing::UiDriver ui(app.h);
+    auto& ui = app.ui;
     ASSERT_TRUE(ui.Click("Canvas/GuestPopup/Card/CloseButton"));
     EXPECT_FALSE(app.db().GuestPopup->activeSelf());
     // Taps on the grey buttons do nothing: no request, no guest notice, no reflections.
@@ -177,7 +177,7 @@ TEST(LeaderboardPopup, HighFiveChangesThePictureOnlyAfterTheServiceAccepts) {
     hold.path = "api/hifive/*";
     hold.hold = true;
     app.server.faults().Add(hold);
-    engine::testing::UiDriver ui(app.h);
+    auto& ui = app.ui;
     ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/HighFiveButton"));
     ASSERT_TRUE(app.WaitFor([&] { return app.server.faults().HeldCount("api/hifive/*") == 1; }));
     app.h.StepFrames(5);
@@ -211,7 +211,7 @@ TEST(LeaderboardPopup, ReplayAndExitHideThePopupBeforeTheirActionsRun) {
     EndGameApp app;
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.Play(false, ResourceOfGame(app, 3, 1)));
-    engine::testing::UiDriver ui(app.h);
+    auto& ui = app.ui;
     std::vector<std::string> ran;
     auto popup = app.db().LeaderboardPopup;
     auto replay = [&] { ran.push_back(popup->activeSelf() ? "replay while shown" : "replay"); };

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/platform/analytics_event.h"
+#include "src/games/shell/complete_assignment_popup.h"
+#include "src/games/shell/leaderboard_popup.h"
+#include "src/ui/loading_widget.h"
+#include "tests/src/games/end_game_test_support.h"
+
+namespace {
+
+using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::Models::GeneralScore;
+using zeltor_test::EndGameApp;
+
+constexpr const char* kInput = "Canvas/CompleteAssignmentPopup/Card/ReflectionInput";
+constexpr const char* kComplete = "Canvas/CompleteAssignmentPopup/Card/CompleteButton";
+
+GeneralScore Score(int score) {
+    GeneralScore s;
+    s.number_of_questions = 10;
+    s.number_of_correct_answers = score / 10;
+    s.score = score;
+    return s;
+}
+
+// The seeded student in the game scene with the resource assigned to them.
+struct AssignedGame : EndGameApp {
+    int quiz = 0;
+    long long student = 0;
+    bool Enter() {
+        if (!Boot()) return false;
+        quiz = static_cast<int>(server.seeded().assignedResourceIds.at(0));
+        student = server.seeded().studentId;
+        return Play(false, quiz) && ZeltorLib::Persistence->resource.assigned;
+    }
+    completeAssignmentPopup* Completion() { return db().completeAssignmentPopup->GetComponent<completeAssignmentPopup>(); }
+};
+
+TEST(CompleteAssignmentPopup, AnAssignedResourceWithScoreZeroSendsNothingAndShowsNoCompletion) {
+    AssignedGame app;
+    ASSERT_TRUE(app.Enter());
+    const auto before = app.server.logLines().size();
+    int replays = 0;
+    int exits = 0;
+    ZeltorLib::Instance->ShowLeaderboard(Score(0), [&] { ++replays; }, [&] { ++exits; });
+    app.Settle(30);
+    EXPECT_EQ(app.server.logLines().size(), before);
+    EXPECT_TRUE(app.db().LeaderboardPopup->activeSelf());
+    EXPECT_FALSE(app.db().completeAssignmentPopup->activeSelf());
+    auto* board = app.db().LeaderboardPopup->GetComponent<ZeltorKorvo::Panels::LeaderboardPopup>();
+    EXPECT_EQ(board->finalScoreText->text(), "0");
+    EXPECT_EQ(board->scoreboardContainer->childCount(), 0);
+    // Replay and exit are still offered.
+    auto& ui = app.ui;
+    ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ExitButton"));
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(replays, 0);
+}
+
+TEST(CompleteAssignmentPopup, CompleteWaitsForAReflectionThenPostsItWithTheCompletionAndLeavesTheGame) {
+    AssignedGame app;
+    ASSERT_TRUE(app.Enter());
+    app.h.ExpectLog(engine::LogLevel::Warning, "ReflectionSENT: ");
+    int replays = 0;
+    int exits = 0;
+    ZeltorLib::Instance->ShowLeaderboard(Score(60), [&] { ++replays; }, [&] { ++exits; });
+    auto* complete = app.Completion();
+    ASSERT_TRUE(app.db().completeAssignmentPopup->activeSelf());
+    EXPECT_EQ(complete->scoreText->text(), "60");
+    // The leaderboard stays behind with its score and no scoreboard yet.
+    EXPECT_TRUE(app.db().LeaderboardPopup->activeSelf());
+    EXPECT_EQ(app.Requests("POST /api/scores/"), 0);
+    EXPECT_FALSE(complete->completeButton->interactable());
+
+    auto& ui = app.ui;
+    ASSERT_TRUE(ui.Click(kComplete));  // ignored while nothing is typed
+    EXPECT_FALSE(ZeltorLib::LoadingWidget()->gameObject()->activeSelf());
+    ASSERT_TRUE(ui.Type(kInput, "ab", false));
+    app.h.StepFrame();
+    EXPECT_TRUE(complete->completeButton->interactable());
+    ASSERT_TRUE(ui.Type(kInput, "\b\b", false));
+    app.h.StepFrame();
+    EXPECT_FALSE(complete->completeButton->interactable());
+    const std::string reflection = "I learned to add tens.";
+    ASSERT_TRUE(ui.Type(kInput, reflection));
+    app.h.StepFrame();
+    ASSERT_TRUE(complete->completeButton->interactable());
+
+    ASSERT_TRUE(ui.Click(kComplete));
+    EXPECT_TRUE(ZeltorLib::LoadingWidget()->gameObject()->activeSelf());
+    ASSERT_TRUE(app.WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
+    ASSERT_TRUE(app.WaitFor([&] {
+        return app.Query("SELECT count(*) FROM scores WHERE resource_id = ? AND user_id = ? AND score = 60", app.quiz,
+                         app.student) == 1;
+    }));
+    EXPECT_EQ(app.Query("SELECT count(*) FROM reflections WHERE resource_id = ? AND user_id = ? AND comment = '" +
+                            reflection + "'",
+                        app.quiz, app.student),
+              1);
+    EXPECT_EQ(app.Query("SELECT count(*) FROM assignment_students s JOIN assignments a ON a.id = s.assignment_id "
+                        "WHERE a.resource_id = ? AND s.student_id = ? AND s.completed = 1 AND s.reflection = '" +
+                            reflection + "'",
+                        app.quiz, app.student),
+              1);
+    // Leaving went through the life cycle, not through the game's own actions.
+    EXPECT_EQ(replays, 0);
+    EXPECT_EQ(exits, 0);
+    bool sent = false;
+    for (const auto& event : app.platform.analytics->events()) {
+        if (event.name != "resource_assignment_completed") continue;
+        const auto json = event.ToJson();
+        EXPECT_EQ(json["parameters"]["game_type"], "quizmore");
+        EXPECT_EQ(json["parameters"]["resource_id"].dump().find(std::to_string(app.quiz)) != std::string::npos, true);
+        sent = true;
+    }
+    EXPECT_TRUE(sent);
+}
+
+TEST(CompleteAssignmentPopup, RetryReplaysAndExitLeavesWithoutPostingAnything) {
+    AssignedGame app;
+    ASSERT_TRUE(app.Enter());
+    app.h.ExpectLog(engine::LogLevel::Warning, "ReflectionSENT: ");
+    int replays = 0;
+    int exits = 0;
+    ZeltorLib::Instance->ShowLeaderboard(Score(20), [&] { ++replays; }, [&] { ++exits; });
+    auto& ui = app.ui;
+    ASSERT_TRUE(ui.Click("Canvas/CompleteAssignmentPopup/Card/RetryButton"));
+    EXPECT_EQ(replays, 1);
+    ASSERT_TRUE(ui.Click("Canvas/CompleteAssignmentPopup/Card/ExitButton"));
+    ASSERT_TRUE(app.WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
+    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(app.Requests("POST "), 1);  // the sign-in only
+}
+
+TEST(CompleteAssignmentPopup, OfflineTheLoadingWidgetGoesAwaySoTheButtonsAreReachableAgain) {
+    AssignedGame app;
+    ASSERT_TRUE(app.Enter());
+    app.h.ExpectLog(engine::LogLevel::Warning, "ReflectionSENT: ");
+    app.h.ExpectLog(engine::LogLevel::Error, "Cannot connect to destination host");
+    ZeltorLib::Instance->ShowLeaderboard(Score(60), [] {}, [] {});
+    auto& ui = app.ui;
+    ASSERT_TRUE(ui.Type(kInput, "Offline thoughts"));
+    app.h.StepFrame();
+    app.server.Stop();
+    ASSERT_TRUE(ui.Click(kComplete));
+    auto* widget = ZeltorLib::LoadingWidget();
+    EXPECT_TRUE(widget->gameObject()->activeSelf());
+    ASSERT_TRUE(app.WaitFor([&] { return !widget->gameObject()->activeSelf(); }));
+    EXPECT_TRUE(ZeltorLib::WebAPI->isOffline);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), EndGameApp::kScene);
+    EXPECT_TRUE(app.db().completeAssignmentPopup->activeSelf());
+    EXPECT_TRUE(app.Completion()->completeButton->interactable());
+}
+
+}  // namespace
