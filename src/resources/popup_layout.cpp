@@ -76,8 +76,10 @@ engine::ui::InputField* PopupLayout::MakeInput(const std::string& name, engine::
     image->SetColor(engine::Color(0.95f, 0.96f, 0.98f, 1.0f));
     auto* area = UiLayout::Place("Text Area", rt, 14.0f, 6.0f, w - 28.0f, h - 12.0f);
     const auto anchor = multiLine ? engine::ui::TextAnchor::UpperLeft : engine::ui::TextAnchor::MiddleLeft;
-    auto* placeholder = AddText(UiLayout::Fill("Placeholder", area), 22, anchor, engine::Color(0.5f, 0.5f, 0.56f, 1.0f));
+    auto* placeholderRect = UiLayout::Fill("Placeholder", area);
+    auto* placeholder = AddText(placeholderRect, 22, anchor, engine::Color(0.5f, 0.5f, 0.56f, 1.0f));
     placeholder->SetText(Localized(placeholderKey));
+    placeholderRect->gameObject()->AddComponent<LocalizedText>()->key = placeholderKey;
     auto* typed = AddText(UiLayout::Fill("Text", area), 22, anchor, kDark);
     auto* field = rt->gameObject()->AddComponent<engine::ui::InputField>();
     field->targetGraphic = image;

@@ -34,7 +34,8 @@ struct PopupLayout {
     static engine::ui::Button* MakeButton(const std::string& name, engine::Transform* parent, float x, float y,
                                           float w, float h, const std::string& key, const engine::Color& fill,
                                           const engine::Color& textColour = engine::Color::White());
-    // The placeholder shows the localized key; the popup may change it later.
+    // The placeholder shows the localized key (again after a language change); the popup
+    // may change it in between.
     static engine::ui::InputField* MakeInput(const std::string& name, engine::Transform* parent, float x, float y,
                                              float w, float h, const std::string& placeholderKey, bool multiLine);
     // A vertical scroll list clipped to its rectangle; gives the content, whose children
