@@ -150,4 +150,36 @@ TEST(GameSelectionButton, TheGuestSeesNoBadgesAndTheButtonsSendNothing) {
     }
 }
 
+TEST(GameSelectionButton, AFailedLoadKeepsTheSpinnerUntilALaterWindowLoadsAgain) {
+    zeltor_test::ServedApp app;
+    ASSERT_TRUE(app.Boot());
+    zeltor::service::FaultRule failure;
+    failure.path = "api/v2/assignment_list/";
+    failure.status = 500;
+    failure.body = "{}";
+    app.server.faults().Add(failure);
+    app.h.ExpectLog(engine::LogLevel::Error, "500 Internal Server Error");
+    ASSERT_TRUE(app.SignIn("student"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.AssignmentRequests() == 2 * kGames; }));
+    app.h.StepFrames(5);
+    for (const auto& entry : Picker().gameDataList) {
+        if (!entry.assignmentRequester) continue;
+        SCOPED_TRACE(entry.gameTitle);
+        EXPECT_TRUE(entry.assignmentRequester->spinner->activeSelf());
+        EXPECT_FALSE(entry.assignmentRequester->assignmentIndicator->activeSelf());
+    }
+    // Within the window a failed loader is not asked again.
+    app.server.faults().Clear();
+    Reshow();
+    app.h.StepFrames(5);
+    EXPECT_EQ(app.AssignmentRequests(), 2 * kGames);
+    EXPECT_TRUE(Badge(APIGameIDs::quizmore).spinner->activeSelf());
+    app.h.AdvanceRealtime(11.0);
+    Reshow();
+    ASSERT_TRUE(app.WaitFor(AllBadgesShown));
+    EXPECT_EQ(app.AssignmentRequests(), 3 * kGames);
+    EXPECT_EQ(Badge(APIGameIDs::quizmore).assignmentBadge->text(), "1");
+    EXPECT_TRUE(Badge(APIGameIDs::quizmore).assignmentIndicator->activeSelf());
+}
+
 }  // namespace
