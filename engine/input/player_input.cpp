@@ -19,4 +19,16 @@ void PlayerInput::Install(Player& player, InputDriver& driver, std::function<voi
     });
 }
 
+void PlayerInput::Install(Player& player, std::shared_ptr<InputDriver> driver, std::function<void()> poll) {
+    InputDriver::SetCurrent(driver.get());
+    player.SetInputHook([driver, poll = std::move(poll)] {
+        if (poll) poll();
+        driver->BeginFrame(Time::realtimeSinceStartup());
+    });
+    player.AddShutdownHook([driver] {
+        driver->Reset();
+        if (&InputDriver::Current() == driver.get()) InputDriver::SetCurrent(nullptr);
+    });
+}
+
 }  // namespace engine::input

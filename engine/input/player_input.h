@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 class Player;
@@ -18,6 +19,9 @@ class InputDriver;
 class PlayerInput {
 public:
     static void Install(Player& player, InputDriver& driver, std::function<void()> poll = {});
+    // The same for a driver the player's hooks share, so it lives as long as they may run
+    // (test drivers that can be dropped before the player shuts down).
+    static void Install(Player& player, std::shared_ptr<InputDriver> driver, std::function<void()> poll = {});
 };
 
 }  // namespace engine::input

@@ -44,29 +44,29 @@ Vector2 UiDriver::CenterOf(GameObject* object) const {
 void UiDriver::PointerDown(const Vector2& p) {
     EnsureEventSystem();
     if (useTouch) {
-        input_.TouchDown(0, p);
+        input_->TouchDown(0, p);
     } else {
-        input_.MouseMove(p);
-        input_.MouseButtonDown(0);
+        input_->MouseMove(p);
+        input_->MouseButtonDown(0);
     }
     Step();
 }
 
 void UiDriver::PointerMove(const Vector2& p) {
     if (useTouch) {
-        input_.TouchMove(0, p);
+        input_->TouchMove(0, p);
     } else {
-        input_.MouseMove(p);
+        input_->MouseMove(p);
     }
     Step();
 }
 
 void UiDriver::PointerUp(const Vector2& p) {
     if (useTouch) {
-        input_.TouchUp(0, p);
+        input_->TouchUp(0, p);
     } else {
-        input_.MouseMove(p);
-        input_.MouseButtonUp(0);
+        input_->MouseMove(p);
+        input_->MouseButtonUp(0);
     }
     Step();
 }
@@ -102,8 +102,8 @@ bool UiDriver::DragObject(const std::string& path, const Vector2& delta, int ste
 
 void UiDriver::Scroll(const Vector2& p, const Vector2& delta) {
     EnsureEventSystem();
-    input_.MouseMove(p);
-    input_.MouseScroll(delta);
+    input_->MouseMove(p);
+    input_->MouseScroll(delta);
     Step();
 }
 
@@ -117,19 +117,19 @@ bool UiDriver::Type(const std::string& path, const std::string& text, bool endEd
     }
     EnsureEventSystem();
     field->ActivateInputField();
-    input_.TypeText(text);
+    input_->TypeText(text);
     Step();
     if (endEdit) field->DeactivateInputField();
     return true;
 }
 
 void UiDriver::PressKey(input::KeyCode key) {
-    input_.KeyDown(key);
+    input_->KeyDown(key);
     Step();
-    input_.KeyUp(key);
+    input_->KeyUp(key);
     Step();
 }
 
-void UiDriver::SetAcceleration(const Vector3& g) { input_.SetAcceleration(g); }
+void UiDriver::SetAcceleration(const Vector3& g) { input_->SetAcceleration(g); }
 
 }  // namespace engine::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/input/input_driver.h"
@@ -29,7 +30,7 @@ public:
     UiDriver(const UiDriver&) = delete;
     UiDriver& operator=(const UiDriver&) = delete;
 
-    input::InputDriver& input() { return input_; }
+    input::InputDriver& input() { return *input_; }
     bool useTouch = false;
 
     // The screen point at the centre of the object's rectangle.
@@ -64,7 +65,9 @@ private:
     void Step();
 
     Harness& harness_;
-    input::InputDriver input_;
+    // Shared with the player's hooks, so a driver dropped before the harness shuts down
+    // leaves nothing dangling.
+    std::shared_ptr<input::InputDriver> input_ = std::make_shared<input::InputDriver>();
 };
 
 }  // namespace engine::testing
