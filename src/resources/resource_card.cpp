@@ -10,6 +10,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
+#include "src/resources/reflections_popup.h"
 #include "src/resources/search_filter.h"
 #include "src/storage/local_storage.h"
 #include "src/storage/resource_loader.h"
@@ -247,8 +248,17 @@ void ResourceCard::OnHi5() {
 }
 
 void ResourceCard::OnReflection() {
-    // The reflections popup of the window UI is not part of this scene yet: the button
-    // opens nothing until it is.
+    // Opens nothing while the scene holds no reflections popup.
+    if (popupManager == nullptr || !uiDatabase || !uiDatabase->ReflectionPopup) return;
+    auto* popup = dynamic_cast<Panels::ReflectionsPopup*>(popupManager->AddPopup(uiDatabase->ReflectionPopup.Get()));
+    if (popup == nullptr) return;
+    popup->SetResource(resource);
+    engine::Ref<ResourceCard> self(this);
+    popup->AddSuccessCallback([self] {
+        if (!self) return;
+        ++self->resource.total_comments;
+        SetText(self->reflections, std::to_string(self->resource.total_comments));
+    });
 }
 
 void ResourceCard::OnShare() {

@@ -11,6 +11,7 @@
 #include "src/accounts/start_window.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
+#include "src/resources/game_list_window_builder.h"
 #include "src/games/shell/game_selection_window_builder.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/notification_popup.h"
@@ -199,7 +200,7 @@ void StartScene::Build(engine::Scene&) {
     BuildLoginWindow(root, *db);
     BuildForgotPasswordWindow(root, *db);
     db->GameSelectionWindow = GameSelectionWindowBuilder::Build(root);
-    db->GameListWindow = BuildTitledWindow("GameListWindow", "game_list_title", root);
+    GameListWindowBuilder::Build(root, *db);
     db->RoleRegistrationWindow = BuildTitledWindow("RoleRegistrationWindow", "start_signup", root);
     db->NotificationPopup = BuildMessagePopup<Panels::NotificationPopup>("NotificationPopup", root, "", false)->gameObject();
     db->ErrorPopup = BuildMessagePopup<Panels::NotificationPopup>("ErrorPopup", root, "", false)->gameObject();

@@ -1,0 +1,123 @@
+#include "src/resources/game_list_window.h"
+
+#include "engine/core/log.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+#include "src/data/user.h"
+#include "src/games/shell/game_selection_window.h"
+#include "src/resources/resource_list_panel.h"
+#include "src/resources/search_controller.h"
+#include "src/ui/ui_database.h"
+#include "src/ui/window_manager.h"
+#include "src/web/web_api.h"
+
+namespace ZeltorKorvo::Panels {
+
+namespace {
+
+std::uint32_t SelectedGame() {
+    auto* settings = ZeltorLib::AppSettings();
+    return settings != nullptr ? settings->appID : 0;
+}
+
+std::string Language() { return ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->Language() : "en"; }
+
+bool UserIsGuest() { return ZeltorLib::User != nullptr && ZeltorLib::User->isGuest(); }
+
+}  // namespace
+
+void GameListWindow::Initialize() {
+    if (SelectedGame() == selectedID && resourceListPanel && !resourceListPanel->ListIsEmpty() &&
+        Language() == currentLanguage && !initWithMyGames && IsGuestStateNotChanged()) {
+        return;
+    }
+    selectedID = SelectedGame();
+    currentLanguage = Language();
+    Window::Initialize();
+    RefreshSelectedGameIcon();
+    if (!searchController) return;
+    searchController->Initialize();
+    if (initWithMyGames) {
+        initWithMyGames = false;
+        searchController->FilterByMyGames();
+    }
+    engine::Ref<ResourceListPanel> panel = resourceListPanel;
+    searchController->OnFilterBy = [panel](SearchFilter& filter) {
+        if (panel) panel->FilterBy(filter);
+    };
+    const bool parentOrTeacher = ZeltorLib::User != nullptr && ZeltorLib::User->isParentOrTeacher();
+    for (const auto& object : approvalSpecificGameObjects) {
+        if (object) object->SetActive(parentOrTeacher);
+    }
+    if (!UserIsGuest()) {
+        searchController->RefreshAssignedCount();
+        searchController->RefreshToReviewCount();
+    }
+    searchController->InitTabText();
+    if (Web::WebAPI* api = ZeltorLib::WebAPI; api != nullptr) {
+        if (api->isOffline) {
+            OnIsOffline();
+        } else {
+            api->OnIsOffline.Remove(this, &GameListWindow::OnIsOffline);
+            api->OnIsOffline.Add(this, &GameListWindow::OnIsOffline);
+        }
+    }
+    const std::string grade = ZeltorLib::User != nullptr ? ZeltorLib::User->gradeButtonSelected : std::string();
+    engine::Log::Info("SET GRADE: " + grade);
+    if (searchController) searchController->SetGrade(grade);
+    lastIsGuest = UserIsGuest();
+}
+
+void GameListWindow::AddEventListeners() {
+    if (!createGameButton) return;
+    createGameButton->onClick.RemoveAllListeners();
+    createGameButton->onClick.AddListener(this, &GameListWindow::RaiseCreateGame);
+}
+
+void GameListWindow::RaiseCreateGame() { onCreateGameButtonClick.Invoke(); }
+
+void GameListWindow::OnDestroy() {
+    if (ZeltorLib::WebAPI != nullptr) ZeltorLib::WebAPI->OnIsOffline.Remove(this, &GameListWindow::OnIsOffline);
+}
+
+void GameListWindow::OnCreateGameButtonClicked() {
+    if (ZeltorLib::WebAPI != nullptr) (void)ZeltorLib::WebAPI->CheckIsOffline();
+    // The create-game window is not part of this scene yet: until it is, nothing opens.
+    auto* db = ZeltorLib::UIDatabase();
+    if (db != nullptr && db->CreateGameWindow && ZeltorLib::WindowManager != nullptr) {
+        ZeltorLib::WindowManager->ChangeTo(db->CreateGameWindow.Get());
+    }
+}
+
+void GameListWindow::OnHamburgerButtonClicked() {
+    // The side menu is not part of this scene yet: until it is, the button opens nothing.
+}
+
+void GameListWindow::gotoGameSelect() {
+    auto* db = ZeltorLib::UIDatabase();
+    if (db != nullptr && db->GameSelectionWindow && ZeltorLib::WindowManager != nullptr) {
+        ZeltorLib::WindowManager->ChangeTo(db->GameSelectionWindow.Get());
+    }
+}
+
+void GameListWindow::OnIsOffline() {
+    if (gameObject()->activeInHierarchy() && searchController) searchController->OfflinePlayGames();
+}
+
+void GameListWindow::RefreshSelectedGameIcon() {
+    if (!selectedGameImage) return;
+    std::shared_ptr<engine::ui::Sprite> logo;
+    auto* db = ZeltorLib::UIDatabase();
+    if (db != nullptr && db->GameSelectionWindow) {
+        if (auto* picker = db->GameSelectionWindow->GetComponent<UI::GameSelectionWindow>()) {
+            if (const UI::GameSelectData* entry = picker->Find(static_cast<APIGameIDs>(SelectedGame()))) {
+                logo = entry->gameLogoSprite;
+            }
+        }
+    }
+    selectedGameImage->SetSprite(std::move(logo));
+}
+
+bool GameListWindow::IsGuestStateNotChanged() const { return lastIsGuest == UserIsGuest(); }
+
+}  // namespace ZeltorKorvo::Panels

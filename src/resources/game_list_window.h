@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/signal.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "src/ui/window.h"
+
+namespace ZeltorKorvo {
+class SearchController;
+class ResourceListPanel;
+}  // namespace ZeltorKorvo
+
+namespace ZeltorKorvo::Panels {
+
+// The window UI's home window of the selected game: the search bar (tabs, grades,
+// keyword, badges) on its own object, the resource list below it, and the buttons to
+// create a game, open the side menu and go back to the game picker. Showing it again for
+// the same game, language and guest state keeps the list, tab and scroll position.
+class GameListWindow : public Window {
+public:
+    // The next Initialize opens the My games tab, then clears the flag (set by the create
+    // window when it hands over to the question editor).
+    static inline bool initWithMyGames = false;
+
+    // --- Set by the scene builder ---
+    engine::Ref<engine::ui::Image> selectedGameImage;
+    engine::Ref<SearchController> searchController;
+    engine::Ref<ResourceListPanel> resourceListPanel;
+    // Shown only to parents and teachers.
+    std::vector<engine::Ref<engine::GameObject>> approvalSpecificGameObjects;
+    engine::Ref<engine::ui::Button> createGameButton;
+    engine::Signal<> onCreateGameButtonClick;
+
+    // --- What the list was last built for ---
+    std::uint32_t selectedID = 0;
+    std::string currentLanguage;
+    bool lastIsGuest = false;
+
+    void Initialize() override;
+    void AddEventListeners() override;
+    void OnDestroy() override;
+
+    void OnCreateGameButtonClicked();
+    void OnHamburgerButtonClicked();
+    void gotoGameSelect();
+    // The web client's offline event: while shown, the list switches to the stored resources.
+    void OnIsOffline();
+    void RefreshSelectedGameIcon();
+    bool IsGuestStateNotChanged() const;
+
+private:
+    void RaiseCreateGame();
+};
+
+}  // namespace ZeltorKorvo::Panels

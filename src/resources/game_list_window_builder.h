@@ -1,0 +1,31 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+namespace ZeltorKorvo::UI {
+struct UIDatabase;
+}
+
+namespace ZeltorKorvo {
+
+// Builds the home window of the "Start" scene on the 540x960 portrait layout: the top
+// bar (y 0..80: back to the game picker, title with the game's logo, create, side menu),
+// the search bar's band (y 80..260) and the card list (y 260..960), with the resource
+// card template (the UI database's Card) and the list's slot template.
+class GameListWindowBuilder {
+public:
+    static constexpr float kTopBarHeight = 80.0f;
+    static constexpr float kSearchBarTop = 80.0f;
+    static constexpr float kListTop = 260.0f;
+    static constexpr float kCardWidth = 440.0f;
+    static constexpr float kCardHeight = 680.0f;
+
+    // Sets db.Card and db.GameListWindow; both objects start inactive.
+    static void Build(engine::Transform* canvas, UI::UIDatabase& db);
+    // The resource card template under `parent`, inactive.
+    static engine::GameObject* BuildCardTemplate(engine::Transform* parent);
+};
+
+}  // namespace ZeltorKorvo
