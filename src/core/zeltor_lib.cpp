@@ -22,6 +22,9 @@
 #include "src/data/user.h"
 #include "src/games/shell/complete_assignment_popup.h"
 #include "src/games/shell/leaderboard_popup.h"
+#include "src/resources/game_list_window.h"
+#include "src/resources/resource_list_panel.h"
+#include "src/resources/search_controller.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/ui_database.h"
@@ -383,6 +386,14 @@ void ZeltorLib::OpenRegistrationWindow() {
 
 void ZeltorLib::Logout() {
     if (Service != nullptr) Service->Logout();
+    // The home window's list, filter and tab belong to the user who left: its next
+    // showing starts afresh.
+    if (auto* db = UIDatabase(); db != nullptr && db->GameListWindow) {
+        if (auto* window = db->GameListWindow->GetComponent<Panels::GameListWindow>()) {
+            if (window->resourceListPanel) window->resourceListPanel->RemoveLastFilter();
+            if (window->searchController) window->searchController->DeleteCurrentTab();
+        }
+    }
 }
 
 void ZeltorLib::DefaultError(engine::net::WebRequest* www) {
