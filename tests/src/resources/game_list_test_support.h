@@ -1,0 +1,172 @@
+#pragma once
+
+// The home window's tests: the whole app booted on "Boot" against the in-process
+// stand-in service on loopback, with helpers to sign in, pick a game and reach the
+// window's list and cards.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/net/player_hooks.h"
+#include "engine/net/reachability.h"
+#include "engine/testing/fake_platform.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/ui_driver.h"
+#include "service/test_server.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
+#include "src/core/boot_scene.h"
+#include "src/core/event_manager.h"
+#include "src/storage/local_storage.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+#include "src/data/user.h"
+#include "src/resources/game_list_window.h"
+#include "src/resources/resource_card.h"
+#include "src/resources/resource_list_panel.h"
+#include "src/resources/search_filter.h"
+#include "src/ui/loading_widget.h"
+#include "src/ui/ui_database.h"
+#include "src/web/web_api.h"
+#include "src/web/web_service.h"
+
+namespace gamelisttest {
+
+using ZeltorKorvo::ZeltorLib;
+
+class GameListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleEnabled(false);
+        ASSERT_TRUE(server.Start()) << server.error();
+        engine::net::AttachToPlayer(h.player());
+        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
+        std::string error;
+        auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
+        ASSERT_TRUE(settings) << error;
+        settings->customUrl = server.baseUrl();
+        settings->environment = ZeltorKorvo::UrlEnum::CustomServer;
+        ZeltorKorvo::BootScene::RegisterScenes(*settings);
+        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
+        ASSERT_TRUE(h.player().LoadSceneNow("Boot"));
+        ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && ZeltorLib::UIDatabase()->Start->activeSelf(); }));
+    }
+
+    // The input of the harness's player stays installed until the player shuts down, so
+    // the driver is made once per test and outlives that shutdown.
+    void TearDown() override {
+        h.Shutdown();
+        ui_.reset();
+    }
+
+    engine::testing::UiDriver& Ui() {
+        if (!ui_) ui_ = std::make_unique<engine::testing::UiDriver>(h);
+        return *ui_;
+    }
+
+    // Steps frames until pred holds, giving the loopback service a moment between frames.
+    bool WaitFor(const std::function<bool()>& pred, int frames = 1000) {
+        for (int i = 0; i < frames; ++i) {
+            if (pred()) return true;
+            h.StepFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return pred();
+    }
+
+    // Frames for replies that are not expected to change anything.
+    void Settle(int frames = 30) {
+        for (int i = 0; i < frames; ++i) {
+            h.StepFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    ZeltorKorvo::UI::UIDatabase& db() { return *ZeltorLib::UIDatabase(); }
+
+    void SignIn(const std::string& username, const std::string& password) {
+        bool done = false;
+        ZeltorLib::Service->Login(username, password, [&done] { done = true; });
+        ASSERT_TRUE(WaitFor([&] { return done && ZeltorLib::User->HasData(); })) << username;
+        // The login hook opens the game picker; let its requests finish.
+        Settle(10);
+    }
+
+    // Selects and persists a game as the game picker does.
+    void SelectGame(int gameId) { ZeltorLib::AppSettings()->Set(gameId); }
+
+    ZeltorKorvo::Panels::GameListWindow* Window() {
+        return db().GameListWindow->GetComponent<ZeltorKorvo::Panels::GameListWindow>();
+    }
+    ZeltorKorvo::ResourceListPanel* Panel() { return Window()->resourceListPanel.Get(); }
+
+    // The window's object switched on without showing it through the window manager, so
+    // that the panel can be driven directly.
+    ZeltorKorvo::ResourceListPanel* ActivePanel() {
+        db().GameListWindow->SetActive(true);
+        return Panel();
+    }
+
+    // The cards in the list, in list order (slots being destroyed left out).
+    std::vector<ZeltorKorvo::ResourceCard*> Cards() {
+        std::vector<ZeltorKorvo::ResourceCard*> out;
+        engine::Transform* content = Panel()->listContainer.Get();
+        for (int i = 0; i < content->childCount(); ++i) {
+            engine::GameObject* slot = content->GetChild(i)->gameObject();
+            if (slot->destroyPending()) continue;
+            if (auto* card = slot->GetComponentInChildren<ZeltorKorvo::ResourceCard>(true)) out.push_back(card);
+        }
+        return out;
+    }
+
+    std::vector<std::string> Titles() {
+        std::vector<std::string> out;
+        for (auto* card : Cards()) out.push_back(card->resource.title);
+        return out;
+    }
+
+    bool LoadingShown() { return db().LoadingWidget->activeSelf(); }
+
+    // Runs a fetch through the panel and waits until its loading overlay is gone.
+    bool Fetch(ZeltorKorvo::SearchFilter& filter) {
+        filter.appName = ZeltorLib::AppSettings()->appName;
+        Panel()->FilterBy(filter);
+        return WaitFor([this] { return !LoadingShown(); });
+    }
+
+    // Requests the service received whose log line names the path.
+    int RequestsTo(const std::string& path) {
+        int n = 0;
+        for (const std::string& line : server.logLines()) n += line.find(path) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    std::string DataPath(const std::string& relative) const { return h.dataPath() + "/" + relative; }
+
+    static void WriteFile(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    engine::testing::Harness h;
+    engine::testing::FakePlatform platform;
+    zeltor::service::TestServer server;
+    std::unique_ptr<engine::testing::UiDriver> ui_;
+};
+
+}  // namespace gamelisttest
