@@ -181,7 +181,7 @@ engine::GameObject* GameSelectionWindowBuilder::Build(engine::Transform* canvas)
                           TextAnchor::MiddleLeft, kDark);
     title->fontStyle = engine::render::FontStyle::Bold;
     w->gameTitle = title;
-    w->gameDescription = AddText(UiLayout::Place("GameDescription", card, 16.0f, 124.0f, kGridWidth - 32.0f, 124.0f),
+    w->gameDescription = AddText(UiLayout::Place("GameDescription", card, 16.0f, 124.0f, kGridWidth - 40.0f, 124.0f),
                                  "", 24, TextAnchor::UpperLeft, kMuted);
 
     w->launchGameButton = UiLayout::MakeButton("LaunchGameButton", root, 860.0f, "game_selection_launch", kLaunch);
