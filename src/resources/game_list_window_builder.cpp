@@ -183,14 +183,14 @@ GameObject* GameListWindowBuilder::BuildCardTemplate(Transform* parent) {
                            TextAnchor::MiddleCenter, kDark);
     spinner->gameObject()->SetActive(false);
     card->spinner = spinner->gameObject();
-    auto* context = ButtonAt("ContextButton", root, 380.0f, 8.0f, 52.0f, 52.0f, "\xE2\x8B\xAF", false, 30,
-                             Color(0.1f, 0.1f, 0.14f, 0.6f));
+    auto* context = ButtonAt("ContextButton", root, 376.0f, 246.0f, 52.0f, 40.0f, "\xE2\x8B\xAF", false, 28,
+                             kNeutral, kDark);
     Bind(context, self, &ResourceCard::OnContextMenu);
     context->gameObject()->SetActive(false);
     card->contextButton = context->gameObject();
 
     // Title, creator, description.
-    card->title = TextAt("Title", root, 16.0f, 248.0f, 408.0f, 36.0f, "", false, 24, TextAnchor::MiddleLeft, kDark);
+    card->title = TextAt("Title", root, 16.0f, 248.0f, 352.0f, 36.0f, "", false, 24, TextAnchor::MiddleLeft, kDark);
     card->title->fontStyle = engine::render::FontStyle::Bold;
     auto* avatar = UiLayout::Place("Avatar", root, 16.0f, 290.0f, 36.0f, 36.0f);
     auto* avatarImage = avatar->gameObject()->AddComponent<engine::ui::Image>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
 #include "engine/prefs/prefs.h"
 #include "service/database.h"
 #include "src/games/shell/game_selection_window.h"
@@ -184,6 +185,65 @@ TEST_F(GameListWindowTest, TheBackButtonLeadsToTheGamePicker) {
     ASSERT_TRUE(ui.Click("Canvas/GameListWindow/TopBar/BackButton"));
     EXPECT_TRUE(db().GameSelectionWindow->activeSelf());
     EXPECT_FALSE(db().GameListWindow->activeSelf());
+}
+
+// Screen rectangle of an object (x, y of the lower-left corner, then the upper-right).
+struct Box {
+    float x0, y0, x1, y1;
+    bool Inside(const Box& o) const { return x0 >= o.x0 - 0.5f && y0 >= o.y0 - 0.5f && x1 <= o.x1 + 0.5f && y1 <= o.y1 + 0.5f; }
+    bool Overlaps(const Box& o) const { return x0 < o.x1 - 0.5f && o.x0 < x1 - 0.5f && y0 < o.y1 - 0.5f && o.y0 < y1 - 0.5f; }
+};
+
+Box BoxOf(engine::GameObject* go) {
+    auto* rt = dynamic_cast<engine::ui::RectTransform*>(go->transform());
+    const auto c = rt->WorldCorners();
+    return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+TEST_F(GameListWindowTest, ControlsLieInsideTheirAreasWithoutOverlapping) {
+    SignIn("teacher.rivera", "lessons2468");
+    SelectGame(kQuizmore);
+    ASSERT_TRUE(ShowAndWaitForCards());
+    const float scale = static_cast<float>(engine::Screen::height()) / 960.0f;
+    const Box screen{0.0f, 0.0f, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    const Box topBar = BoxOf(engine::GameObject::Find("Canvas/GameListWindow/TopBar"));
+    EXPECT_NEAR(topBar.y1 - topBar.y0, 80.0f * scale, 0.5f);
+    EXPECT_NEAR(topBar.y1, screen.y1, 0.5f);
+    const Box list = BoxOf(Panel()->gameObject());
+    EXPECT_TRUE(list.Inside(screen));
+    EXPECT_NEAR(topBar.y0 - list.y1, 180.0f * scale, 0.5f);
+
+    auto checkDisjoint = [](const std::vector<engine::GameObject*>& objects, const Box& area) {
+        for (size_t i = 0; i < objects.size(); ++i) {
+            SCOPED_TRACE(objects[i]->name);
+            EXPECT_TRUE(BoxOf(objects[i]).Inside(area));
+            for (size_t j = i + 1; j < objects.size(); ++j) {
+                EXPECT_FALSE(BoxOf(objects[i]).Overlaps(BoxOf(objects[j]))) << objects[j]->name;
+            }
+        }
+    };
+    std::vector<engine::GameObject*> bar;
+    for (auto* b : engine::GameObject::Find("Canvas/GameListWindow/TopBar")->GetComponentsInChildren<engine::ui::Button>()) {
+        bar.push_back(b->gameObject());
+    }
+    EXPECT_EQ(bar.size(), 3u);
+    checkDisjoint(bar, topBar);
+
+    // Every action set of a card, shown in turn, with the counts and the context button.
+    ZeltorKorvo::ResourceCard* card = Cards()[0];
+    const Box cardBox = BoxOf(card->gameObject());
+    EXPECT_TRUE(cardBox.Inside(list));
+    for (auto* group : {card->publicActionsGroup.Get(), card->privateActionsGroup.Get(), card->approvalActionsGroup.Get()}) {
+        SCOPED_TRACE(group->name);
+        card->publicActionsGroup->SetActive(group == card->publicActionsGroup.Get());
+        card->privateActionsGroup->SetActive(group == card->privateActionsGroup.Get());
+        card->approvalActionsGroup->SetActive(group == card->approvalActionsGroup.Get());
+        card->contextButton->SetActive(true);
+        std::vector<engine::GameObject*> buttons;
+        for (auto* b : card->gameObject()->GetComponentsInChildren<engine::ui::Button>()) buttons.push_back(b->gameObject());
+        EXPECT_GE(buttons.size(), 5u);
+        checkDisjoint(buttons, cardBox);
+    }
 }
 
 }  // namespace
