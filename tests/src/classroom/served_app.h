@@ -22,10 +22,10 @@
 namespace zeltor_test {
 
 // The whole app booted against the in-process stand-in service with its seed content,
-// stepped until the start window shows. Frames move the real clock by 10 ms, so a wait
-// for the service costs little of a 10-second window.
+// stepped until the start window shows. Frames move the real clock by 2 ms, so even a long
+// wait for a loaded service costs little of a 10-second window.
 struct ServedApp {
-    static constexpr float kFrame = 0.01f;
+    static constexpr float kFrame = 0.002f;
 
     // Declared first so that it stops last: the player closes its connections first, and
     // the service then has no kept-alive connection to wait for.
@@ -55,7 +55,7 @@ struct ServedApp {
     }
 
     // Steps short frames until pred holds, giving the loopback service a moment between them.
-    bool WaitFor(const std::function<bool()>& pred, int maxFrames = 600) {
+    bool WaitFor(const std::function<bool()>& pred, int maxFrames = 2000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (pred()) return true;
             h.StepFrame(kFrame);
