@@ -255,7 +255,7 @@ bool HttpServer::Start(std::string* error) {
     d.server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     d.server->set_payload_max_length(d.options.maxBodyBytes);
     d.server->set_keep_alive_timeout(2);
-    d.server->set_keep_alive_max_count(1000);
+    d.server->set_keep_alive_max_count(static_cast<size_t>(d.options.keepAliveMaxCount));
     d.server->set_tcp_nodelay(true);
     d.server->set_read_timeout(10, 0);
     auto handler = [&d](const httplib::Request& req, httplib::Response& res) { d.Serve(req, res, req.body); };

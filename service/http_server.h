@@ -19,6 +19,9 @@ struct ServerOptions {
     // Answers the "_test/..." fault-control paths over HTTP (off unless asked for).
     bool testControls = false;
     int threads = 64;
+    // Requests one connection may carry; 1 answers each with "Connection: close". Stop
+    // waits for the connections it holds open, so in-process tests use 1.
+    int keepAliveMaxCount = 1000;
     size_t maxBodyBytes = 32u * 1024u * 1024u;
 };
 

@@ -23,6 +23,7 @@ bool TestServer::Start() {
     serverOptions.tlsCert = options_.tlsCert;
     serverOptions.tlsKey = options_.tlsKey;
     serverOptions.threads = 64;
+    if (!options_.reuseConnections) serverOptions.keepAliveMaxCount = 1;
     server_ = std::make_unique<HttpServer>(*api_, faults_, serverOptions);
     server_->SetLogSink([this](const std::string& line) {
         std::lock_guard<std::mutex> lock(logMutex_);

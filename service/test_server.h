@@ -25,6 +25,9 @@ public:
         std::string tlsKey;
         // Empty: config/zeltor.defaults.json of the source tree.
         std::string configPath;
+        // Whether a connection carries more than one request, as the program's does. Stop
+        // waits for the connections held open, so by default each reply closes its own.
+        bool reuseConnections = false;
     };
 
     TestServer();

@@ -15,7 +15,10 @@ namespace zeltor::service::testing {
 class ServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        server = std::make_unique<TestServer>();
+        // The wire checks talk to the service as the program runs it.
+        TestServer::Options options;
+        options.reuseConnections = true;
+        server = std::make_unique<TestServer>(options);
         ASSERT_TRUE(server->Start()) << server->error();
         client = std::make_unique<TestClient>(server->port());
     }
