@@ -413,6 +413,26 @@ TEST_F(ResourceCardTest, AReflectionPostedFromTheCardCountsOnTheCard) {
     EXPECT_EQ(card->reflections->text(), "3");
 }
 
+TEST_F(ResourceCardTest, DownloadStoresTheResourceForOfflinePlay) {
+    SignIn("student.mika", "reading2020");
+    SelectGame(3);
+    const int64_t id = server.seeded().resourcesByGame.at(3)[1];
+    Resource r;
+    r.id = static_cast<int>(id);
+    SearchFilter filter;
+    ResourceCard* card = MakeCard(r, filter);
+    int downloaded = 0;
+    auto token = ZeltorLib::Events->OnLocalResourceDownloaded.Add([&] { ++downloaded; });
+    // The search bar turns to the stored resources when a download completes.
+    h.ExpectLog(engine::LogLevel::Error, "GOTO OFLLINE");
+    card->DownloadResource();
+    ASSERT_TRUE(WaitFor([&] { return downloaded == 1; }));
+    auto stored = ZeltorLib::localStorage->GetLocalResource(static_cast<int>(id));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->resourceStatus, ResourceLocalStatus::downloaded);
+    ZeltorLib::Events->OnLocalResourceDownloaded.Remove(token);
+}
+
 // The upload goes by the reachability probe's answer, not by the offline flag as it
 // stood when the button was pressed.
 TEST_F(ResourceCardTest, UploadWaitsForTheReachabilityAnswer) {
