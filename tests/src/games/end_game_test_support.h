@@ -97,6 +97,9 @@ struct EndGameApp {
     bool SignIn(bool guest) {
         bool done = false;
         auto* service = ZeltorKorvo::ZeltorLib::Service;
+        // The menu's after-login step (game selection, assignment lists) is not part of
+        // the end of a game; its requests would still be running when the game starts.
+        service->OnLoginCompleteCallback = nullptr;
         if (guest) {
             service->GuestLogin([&done] { done = true; });
         } else {

@@ -22,8 +22,9 @@ using Row = std::pair<std::string, int>;
 LeaderboardPopup* Board(EndGameApp& app) { return app.db().LeaderboardPopup->GetComponent<LeaderboardPopup>(); }
 
 // The scoreboard's rows in their order, as the player sees them.
-std::vector<Row> Rows(LeaderboardPopup* board) {
+std::vector<Row> Rows(const engine::Ref<LeaderboardPopup>& board) {
     std::vector<Row> rows;
+    if (!board || !board->scoreboardContainer) return rows;  // the game scene is gone
     auto* container = board->scoreboardContainer.Get();
     for (int i = 0; i < container->childCount(); ++i) {
         auto* row = container->GetChild(i)->gameObject();
@@ -63,7 +64,7 @@ TEST(LeaderboardPopup, KeepsEachPlayersBestScoreHighestFirst) {
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.SignIn(true));
     ASSERT_TRUE(app.EnterGame());
-    auto* board = Board(app);
+    engine::Ref<LeaderboardPopup> board(Board(app));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ZeltorKorvo::Models::ScoreResult result;
@@ -100,7 +101,7 @@ TEST(LeaderboardPopup, AStudentsScoreIsPostedAndThenTheScoreboardFetched) {
     ASSERT_FALSE(ZeltorLib::Persistence->resource.assigned);
     const auto student = app.server.seeded().studentId;
     ZeltorLib::Instance->ShowLeaderboard(Score(70), [] {}, [] {});
-    auto* board = Board(app);
+    engine::Ref<LeaderboardPopup> board(Board(app));
     EXPECT_TRUE(app.db().LeaderboardPopup->activeSelf());
     EXPECT_EQ(board->finalScoreText->text(), "70");
     ASSERT_TRUE(app.WaitFor([&] { return !Rows(board).empty(); }));
@@ -121,7 +122,7 @@ TEST(LeaderboardPopup, AGuestPostsNothingButSeesTheScoreboardWithGreyButtonsAndT
     const int quiz = ResourceOfGame(app, 3, 0);
     ASSERT_TRUE(app.Play(true, quiz));
     ZeltorLib::Instance->ShowLeaderboard(Score(50), [] {}, [] {});
-    auto* board = Board(app);
+    engine::Ref<LeaderboardPopup> board(Board(app));
     ASSERT_TRUE(app.WaitFor([&] { return Rows(board).size() == 2; }));
     EXPECT_EQ(Rows(board)[0].second, 90);
     EXPECT_EQ(app.Requests("POST /api/scores/"), 0);
@@ -169,7 +170,7 @@ TEST(LeaderboardPopup, HighFiveChangesThePictureOnlyAfterTheServiceAccepts) {
     ASSERT_TRUE(ZeltorLib::Persistence->resource.user_hifive);
     ZeltorLib::Persistence->resource.assigned = false;
     ZeltorLib::Instance->ShowLeaderboard(Score(40), [] {}, [] {});
-    auto* board = Board(app);
+    engine::Ref<LeaderboardPopup> board(Board(app));
     auto* image = board->highFiveButton->image();
     EXPECT_EQ(image->sprite(), board->highFiveTrue);
 
@@ -197,7 +198,7 @@ TEST(LeaderboardPopup, ShareButtonStaysOnlyForPublicResources) {
     EndGameApp app;
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.Play(false, ResourceOfGame(app, 3, 1)));
-    auto* board = Board(app);
+    engine::Ref<LeaderboardPopup> board(Board(app));
     for (std::uint32_t status : {4u, 1u, 2u, 3u, 5u, 6u}) {
         SCOPED_TRACE(status);
         board->shareButton->gameObject()->SetActive(true);
@@ -205,6 +206,16 @@ TEST(LeaderboardPopup, ShareButtonStaysOnlyForPublicResources) {
         ZeltorLib::Instance->ShowLeaderboard(Score(10), [] {}, [] {});
         EXPECT_EQ(board->shareButton->gameObject()->activeSelf(), status == 4u);
     }
+    // A public resource's share button shares a link to it.
+    board->shareButton->gameObject()->SetActive(true);
+    ZeltorLib::Persistence->resource.status = 4;
+    ZeltorLib::Instance->ShowLeaderboard(Score(10), [] {}, [] {});
+    ASSERT_TRUE(app.ui.Click("Canvas/LeaderboardPopup/Card/ShareButton"));
+    app.Settle(3);
+    ASSERT_EQ(app.platform.deepLinks->shares().size(), 1u);
+    const auto& resource = ZeltorLib::Persistence->resource;
+    EXPECT_EQ(app.platform.deepLinks->shares()[0].content.canonicalIdentifier,
+              "gameID/" + std::to_string(resource.game) + "/id/" + std::to_string(resource.id));
 }
 
 TEST(LeaderboardPopup, ReplayAndExitHideThePopupBeforeTheirActionsRun) {
@@ -226,6 +237,36 @@ TEST(LeaderboardPopup, ReplayAndExitHideThePopupBeforeTheirActionsRun) {
     ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ExitButton"));
     EXPECT_EQ(ran, (std::vector<std::string>{"replay", "exit"}));
     EXPECT_FALSE(popup->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LeaderboardPopup, ARefusedHighFiveKeepsThePictureAndTheFlag) {
+    EndGameApp app;
+    ASSERT_TRUE(app.Boot());
+    ASSERT_TRUE(app.Play(false, ResourceOfGame(app, 3, 1)));
+    ZeltorLib::Persistence->resource.assigned = false;
+    const bool before = ZeltorLib::Persistence->resource.user_hifive;
+    ZeltorLib::Instance->ShowLeaderboard(Score(40), [] {}, [] {});
+    engine::Ref<LeaderboardPopup> board(Board(app));
+    auto* image = board->highFiveButton->image();
+    const auto shown = image->sprite();
+    zeltor::service::FaultRule refuse;
+    refuse.path = "api/hifive/*";
+    refuse.status = 404;
+    refuse.body = "{\"error\":\"not_found\"}";
+    app.server.faults().Add(refuse);
+    // The refusal takes the web layer's default path: the hub reports it.
+    app.h.ExpectLog(engine::LogLevel::Error, "404 Not Found");
+    app.h.ExpectLog(engine::LogLevel::Error, "no error popup in this scene");
+    ASSERT_TRUE(app.ui.Click("Canvas/LeaderboardPopup/Card/HighFiveButton"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.Requests("POST /api/hifive/") == 1; }));
+    app.Settle(20);
+    EXPECT_EQ(image->sprite(), shown);
+    EXPECT_EQ(ZeltorLib::Persistence->resource.user_hifive, before);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), EndGameApp::kScene);
 }
 
 }  // namespace
