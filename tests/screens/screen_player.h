@@ -63,6 +63,7 @@ public:
     ScreenPlayer& operator=(const ScreenPlayer&) = delete;
 
     engine::Player& player() { return *player_; }
+    engine::input::InputDriver& input() { return input_; }
     const std::string& tempPath() const { return temp_.path(); }
     void ExpectLog(engine::LogLevel level, std::string substring) { expected_.emplace_back(level, std::move(substring)); }
 
@@ -88,10 +89,10 @@ public:
     [[nodiscard]] bool Click(engine::GameObject* object) {
         if (object == nullptr || !object->activeInHierarchy()) return false;
         const engine::Rect r = ScreenRect(object);
-        input_.MouseMove(engine::Vector2(r.x + r.width / 2, r.y + r.height / 2));
-        input_.MouseButtonDown(0);
+        const engine::Vector2 centre(r.x + r.width / 2, r.y + r.height / 2);
+        input_.TouchDown(0, centre);
         StepFrame();
-        input_.MouseButtonUp(0);
+        input_.TouchUp(0, centre);
         StepFrame();
         return true;
     }

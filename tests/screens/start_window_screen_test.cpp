@@ -117,6 +117,9 @@ TEST_P(StartWindowScreen, EveryControlIsOnScreenDrawnAndLegible) {
         EXPECT_EQ(shown, text->text());
         const engine::Color32 ink(text->color());
         EXPECT_GT(screen.CountNear(r, ink, 40), 40) << "ink " << ink;
+        // What lies behind the letters, read at the rectangle's corner, must differ.
+        const engine::Color32 behind = screen.At(static_cast<int>(r.x + 2), static_cast<int>(r.y + 2));
+        EXPECT_GT(ScreenPlayer::Distance(ink, behind), 150) << "ink " << ink << " on " << behind;
         const float band = 24.0f;
         const engine::Rect left(r.x - band, r.y, band, r.height);
         const engine::Rect right(r.x + r.width, r.y, band, r.height);
