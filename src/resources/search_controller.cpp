@@ -12,6 +12,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
+#include "src/resources/resource_list_panel.h"
 #include "src/storage/local_storage.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
@@ -310,10 +311,8 @@ void SearchController::MyAssignments_OnClick() {
     if (isGuest) return;
     isTeacher = user != nullptr && user->Is(UserGroupType::Teacher);
     if (IsOffline()) {
-        const int userId = user != nullptr ? user->ID() : 0;
-        const int gameId = ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->LoadSelectedGameID() : 0;
-        const std::string path = Storage::LocalStorage::JsonPath() + "/" + std::to_string(userId) + "_" +
-                                 std::to_string(gameId) + "_Sparks.json";
+        // The same file the list reads offline: the signed-in user's, for the listed game.
+        const std::string path = ResourceListPanel::CurrentSparksCachePath();
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) {
             ShowOfflineErrorPopup();

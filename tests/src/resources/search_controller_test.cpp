@@ -37,6 +37,7 @@
 #include "src/ui/ui_layout.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
+#include "src/resources/resource_list_panel.h"
 
 namespace {
 
@@ -541,8 +542,10 @@ TEST_F(SearchControllerTest, OfflineAssignedTabNeedsTheStoredAssignmentList) {
     InitializeAndWaitForFirstSearch();
     const size_t searched = searches.size();
     GoOffline();
-    const std::string cache = Storage::LocalStorage::JsonPath() + "/" + std::to_string(ZeltorLib::User->ID()) + "_" +
-                              std::to_string(ZeltorLib::Persistence->LoadSelectedGameID()) + "_Sparks.json";
+    // The list's own cache file: the signed-in user's, for the listed game.
+    const std::string cache = ZeltorKorvo::ResourceListPanel::CurrentSparksCachePath();
+    ASSERT_EQ(cache, Storage::LocalStorage::JsonPath() + "/" + std::to_string(ZeltorLib::User->ID()) + "_" +
+                         std::to_string(kQuizmore) + "_Sparks.json");
     std::filesystem::remove(cache);
     ASSERT_TRUE(Click("Tabs/AssignedTab"));
     EXPECT_EQ(searches.size(), searched);
