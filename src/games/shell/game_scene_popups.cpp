@@ -107,6 +107,12 @@ GameObject* BuildLeaderboard(Transform* canvas) {
                                                   PopupLayout::kPrimary);
     popup->exitButton = PopupLayout::MakeButton("ExitButton", card, next(), buttonsY, buttonW, buttonH, "leaderboard_exit",
                                                 Color(0.75f, 0.2f, 0.2f, 1.0f));
+    // The popup tints the high-five and reflections buttons (white when live, grey for a
+    // guest), so their faces are sprites under a white image colour.
+    if (auto* face = popup->reflectionButton->image()) {
+        face->SetSprite(SolidSprite(PopupLayout::kSecondary));
+        face->SetColor(Color::White());
+    }
     popup->highFiveFalse = SolidSprite(Color(0.86f, 0.88f, 0.92f, 1.0f));
     popup->highFiveTrue = SolidSprite(Color(1.0f, 0.72f, 0.2f, 1.0f));
 

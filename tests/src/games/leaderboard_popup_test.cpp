@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/media/texture2d.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "src/games/shell/leaderboard_popup.h"
 #include "src/games/shell/score_entry.h"
 #include "src/web/web_api.h"
@@ -114,6 +116,13 @@ TEST(LeaderboardPopup, AStudentsScoreIsPostedAndThenTheScoreboardFetched) {
     EXPECT_FALSE(board->emptyLeaderboardPlaceholder->gameObject()->activeSelf());
     EXPECT_FALSE(app.db().completeAssignmentPopup->activeSelf());
     EXPECT_FALSE(app.db().GuestPopup->activeSelf());
+    // Live buttons are tinted white over their own faces, which stay coloured.
+    auto* face = board->reflectionButton->image();
+    EXPECT_TRUE(board->reflectionButton->enabled());
+    EXPECT_EQ(face->color(), engine::Color::White());
+    ASSERT_NE(face->sprite(), nullptr);
+    ASSERT_NE(face->sprite()->texture(), nullptr);
+    EXPECT_NE(face->sprite()->texture()->GetPixel(0, 0), engine::Color::White());
 }
 
 TEST(LeaderboardPopup, AGuestPostsNothingButSeesTheScoreboardWithGreyButtonsAndTheNotice) {
