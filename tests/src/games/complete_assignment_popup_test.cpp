@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/platform/analytics_event.h"
+#include "engine/ui/canvas_group.h"
+#include "src/ui/animated_button.h"
 #include "src/games/shell/complete_assignment_popup.h"
 #include "src/games/shell/leaderboard_popup.h"
 #include "src/ui/loading_widget.h"
@@ -77,12 +79,18 @@ TEST(CompleteAssignmentPopup, CompleteWaitsForAReflectionThenPostsItWithTheCompl
     auto& ui = app.ui;
     ASSERT_TRUE(ui.Click(kComplete));  // ignored while nothing is typed
     EXPECT_FALSE(ZeltorLib::LoadingWidget()->gameObject()->activeSelf());
+    // The animated button's look follows: faded while refused, full once live.
+    auto* look = complete->completeButton->GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_FLOAT_EQ(look->alpha, AnimatedButton::kDisabledAlpha);
     ASSERT_TRUE(ui.Type(kInput, "ab", false));
     app.h.StepFrame();
     EXPECT_TRUE(complete->completeButton->interactable());
+    EXPECT_FLOAT_EQ(look->alpha, 1.0f);
     ASSERT_TRUE(ui.Type(kInput, "\b\b", false));
     app.h.StepFrame();
     EXPECT_FALSE(complete->completeButton->interactable());
+    EXPECT_FLOAT_EQ(look->alpha, AnimatedButton::kDisabledAlpha);
     const std::string reflection = "I learned to add tens.";
     ASSERT_TRUE(ui.Type(kInput, reflection));
     app.h.StepFrame();
