@@ -11,8 +11,10 @@
 #include "src/accounts/start_window.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
-#include "src/resources/game_list_window_builder.h"
 #include "src/games/shell/game_selection_window_builder.h"
+#include "src/resources/game_list_window_builder.h"
+#include "src/resources/reflections_popup_builder.h"
+#include "src/ui/gradient.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/screen_manager.h"
@@ -43,7 +45,11 @@ GameObject* WindowObject(const std::string& name, Transform* canvas) {
 
 void BuildBackground(Transform* canvas, UIDatabase& db) {
     auto* bg = UiLayout::Fill("WindowBackground", canvas);
-    UiLayout::Panel("Gradient", bg, Color(0.16f, 0.36f, 0.66f, 1.0f))->raycastTarget = false;
+    auto* ramp = UiLayout::Panel("Gradient", bg, Color::White());
+    ramp->raycastTarget = false;
+    auto* gradient = ramp->gameObject()->AddComponent<Gradient>();
+    gradient->StartColor = engine::Color32(38, 110, 196, 255);
+    gradient->EndColor = engine::Color32(22, 52, 112, 255);
     UiLayout::Panel("TiledIcons", bg, Color(1.0f, 1.0f, 1.0f, 0.06f))->raycastTarget = false;
     db.windowBackground = bg;
 }
@@ -208,6 +214,7 @@ void StartScene::Build(engine::Scene&) {
         BuildMessagePopup<Panels::ConfirmationPopup>("ConfirmationPopup", root, "", true)->gameObject();
     db->LaunchGamePopup =
         BuildMessagePopup<Panels::ConfirmationPopup>("LaunchGamePopup", root, "launch_game", true)->gameObject();
+    db->ReflectionPopup = Panels::ReflectionsPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
     BuildLoadingWidget(root, *db);
 
     GameObject::Create("UIDatabaseLinker")->AddComponent<StartUIDatabaseLinker>()->sceneDatabase = db;
