@@ -2,22 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
-#include "engine/net/player_hooks.h"
-#include "engine/net/reachability.h"
 #include "engine/testing/fake_platform.h"
 #include "engine/testing/harness.h"
 #include "service/database.h"
 #include "service/test_server.h"
-#include "src/core/boot_scene.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
 #include "src/ui/ui_database.h"
 #include "src/web/web_service.h"
+#include "tests/src/core/served_app_support.h"
 
 namespace zeltor_test {
 
@@ -34,34 +30,13 @@ struct ServedApp {
     engine::testing::FakePlatform platform;
 
     [[nodiscard]] bool Boot() {
-        if (!server.Start()) {
-            ADD_FAILURE() << server.error();
-            return false;
-        }
-        engine::net::AttachToPlayer(h.player());
-        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
-        std::string error;
-        auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
-        if (!settings) {
-            ADD_FAILURE() << error;
-            return false;
-        }
-        settings->customUrl = server.baseUrl();
-        settings->environment = ZeltorKorvo::UrlEnum::CustomServer;
-        ZeltorKorvo::BootScene::RegisterScenes(*settings);
-        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
-        if (!h.player().LoadSceneNow("Boot")) return false;
+        if (!BootServed(h, server)) return false;
         return WaitFor([] { return ZeltorKorvo::ZeltorLib::UIDatabase() != nullptr && db().Start->activeSelf(); });
     }
 
     // Steps short frames until pred holds, giving the loopback service a moment between them.
     bool WaitFor(const std::function<bool()>& pred, int maxFrames = 2000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (pred()) return true;
-            h.StepFrame(kFrame);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return pred();
+        return WaitForServed(h, pred, maxFrames, kFrame);
     }
 
     // Signs in with a seeded account ("student", "teacher", ...) through the session

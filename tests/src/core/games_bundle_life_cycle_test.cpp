@@ -30,6 +30,7 @@
 #include "src/core/zeltor_lib_life_cycle.h"
 #include "src/web/web_service.h"
 #include "tests/src/core/app_test_support.h"
+#include "tests/src/core/served_app_support.h"
 
 namespace {
 
@@ -260,37 +261,16 @@ struct LinkedApp {
     explicit LinkedApp(bool seeded = true) : server(zeltor::service::TestServer::Options{seeded, "", "", ""}) {}
 
     bool Boot(const engine::platform::LinkParameters& link, const std::string& storedToken = "") {
-        if (!server.Start()) {
-            ADD_FAILURE() << server.error();
-            return false;
-        }
         platform.deepLinks->SetSession(link);
-        engine::net::AttachToPlayer(h.player());
-        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
-        std::string error;
-        auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
-        if (!settings) {
-            ADD_FAILURE() << error;
-            return false;
-        }
-        settings->customUrl = server.baseUrl();
-        settings->environment = ZeltorKorvo::UrlEnum::CustomServer;
-        ZeltorKorvo::BootScene::RegisterScenes(*settings);
         if (!storedToken.empty()) {
             engine::Prefs::Current().SetString(std::string(ZeltorKorvo::PersistenceKeys::kAccessToken), storedToken);
         }
-        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
-        return h.player().LoadSceneNow("Boot");
+        return zeltor_test::BootServed(h, server);
     }
 
     // Steps frames until pred holds, giving the loopback service a moment between frames.
     bool WaitFor(const std::function<bool()>& pred) {
-        for (int i = 0; i < 1000; ++i) {
-            if (pred()) return true;
-            h.StepFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return pred();
+        return zeltor_test::WaitForServed(h, pred);
     }
 };
 

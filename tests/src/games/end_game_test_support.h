@@ -28,6 +28,7 @@
 #include "src/games/shell/game_scene_popups.h"
 #include "src/ui/ui_database.h"
 #include "src/web/web_service.h"
+#include "tests/src/core/served_app_support.h"
 
 namespace zeltor_test {
 
@@ -46,12 +47,7 @@ struct EndGameApp {
 
     // Steps frames until pred holds, giving the loopback service a moment between frames.
     bool WaitFor(const std::function<bool()>& pred, int frames = 1000) {
-        for (int i = 0; i < frames; ++i) {
-            if (pred()) return true;
-            h.StepFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return pred();
+        return WaitForServed(h, pred, frames);
     }
 
     // Steps frames with the loopback waits between them, so late replies can come in.
@@ -61,21 +57,6 @@ struct EndGameApp {
 
     // Boots to the menu scene "Start" with its windows linked.
     bool Boot() {
-        if (!server.Start()) {
-            ADD_FAILURE() << server.error();
-            return false;
-        }
-        engine::net::AttachToPlayer(h.player());
-        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
-        std::string error;
-        auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
-        if (!settings) {
-            ADD_FAILURE() << error;
-            return false;
-        }
-        settings->customUrl = server.baseUrl();
-        settings->environment = ZeltorKorvo::UrlEnum::CustomServer;
-        ZeltorKorvo::BootScene::RegisterScenes(*settings);
         engine::SceneManager::RegisterScene(kScene, [](engine::Scene&) {
             auto* canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("Canvas");
             auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
@@ -85,8 +66,7 @@ struct EndGameApp {
             engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
             ZeltorKorvo::GameScenePopups::Build(canvasObject->transform());
         });
-        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
-        if (!h.player().LoadSceneNow("Boot")) return false;
+        if (!BootServed(h, server)) return false;
         return WaitFor([] {
             return ZeltorKorvo::ZeltorLib::UIDatabase() != nullptr && ZeltorKorvo::ZeltorLib::UIDatabase()->Start &&
                    ZeltorKorvo::ZeltorLib::UIDatabase()->Start->activeSelf();

@@ -39,6 +39,7 @@
 #include "src/ui/ui_database.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
+#include "tests/src/core/served_app_support.h"
 
 namespace gamelisttest {
 
@@ -48,17 +49,7 @@ class GameListTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
-        ASSERT_TRUE(server.Start()) << server.error();
-        engine::net::AttachToPlayer(h.player());
-        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
-        std::string error;
-        auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
-        ASSERT_TRUE(settings) << error;
-        settings->customUrl = server.baseUrl();
-        settings->environment = ZeltorKorvo::UrlEnum::CustomServer;
-        ZeltorKorvo::BootScene::RegisterScenes(*settings);
-        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
-        ASSERT_TRUE(h.player().LoadSceneNow("Boot"));
+        ASSERT_TRUE(zeltor_test::BootServed(h, server));
         ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && ZeltorLib::UIDatabase()->Start->activeSelf(); }));
     }
 
@@ -76,12 +67,7 @@ protected:
 
     // Steps frames until pred holds, giving the loopback service a moment between frames.
     bool WaitFor(const std::function<bool()>& pred, int frames = 1000) {
-        for (int i = 0; i < frames; ++i) {
-            if (pred()) return true;
-            h.StepFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return pred();
+        return zeltor_test::WaitForServed(h, pred, frames);
     }
 
     // Frames for replies that are not expected to change anything.

@@ -38,6 +38,7 @@
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 #include "src/resources/resource_list_panel.h"
+#include "tests/src/core/served_app_support.h"
 
 namespace {
 
@@ -70,17 +71,7 @@ protected:
     SearchFilter* raised = nullptr;
 
     void SetUp() override {
-        ASSERT_TRUE(server.Start()) << server.error();
-        engine::net::AttachToPlayer(h.player());
-        Reachability::SetMode(ReachabilityMode::Reachable);
-        std::string error;
-        auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
-        ASSERT_TRUE(settings) << error;
-        settings->customUrl = server.baseUrl();
-        settings->environment = ZeltorKorvo::UrlEnum::CustomServer;
-        ZeltorKorvo::BootScene::RegisterScenes(*settings);
-        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
-        ASSERT_TRUE(h.player().LoadSceneNow("Boot"));
+        ASSERT_TRUE(zeltor_test::BootServed(h, server));
         ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && ZeltorLib::UIDatabase()->Start->activeSelf(); }));
     }
 
@@ -88,12 +79,7 @@ protected:
 
     // Steps frames until pred holds, giving the loopback service a moment between frames.
     bool WaitFor(const std::function<bool()>& pred) {
-        for (int i = 0; i < 600; ++i) {
-            if (pred()) return true;
-            h.StepFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return pred();
+        return zeltor_test::WaitForServed(h, pred, 600);
     }
 
     // "student", "teacher", "parent" (seeded accounts) or "guest".
