@@ -227,8 +227,6 @@ protected:
             return false;
         });
         EXPECT_TRUE(reachable) << path << " is never reachable; shown: " << DescribeActive(Find("Canvas"));
-        // A person reacts some frames after the button shows, not in the frame it appears.
-        screen.StepFrames(10);
         return reachable && screen.Click(Find(path));
     }
     // The active objects under `root`, for a failure message.
@@ -269,7 +267,12 @@ protected:
         ASSERT_TRUE(screen.player().LoadSceneNow(ZeltorKorvo::DevTools::ForceLoginScene::kName));
         // The game's sounds come from the service.
         screen.ExpectLog(engine::LogLevel::Warning, "AUDIO URL");
-        ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == GameController::kSceneName; }));
+        // The home panel is ready once the resource is in (the loading widget comes and goes
+        // before that).
+        ASSERT_TRUE(WaitFor([this] {
+            return engine::SceneManager::activeSceneName() == GameController::kSceneName &&
+                   !game()._questionsList.empty();
+        }));
         ASSERT_TRUE(ClickWhenReachable("Canvas/HomePanel/PlayButton"));
         ASSERT_TRUE(ClickWhenReachable("Canvas/InstructionsPanel/StartButton"));
         ASSERT_TRUE(WaitFor([] {
