@@ -27,20 +27,15 @@
 #include "src/games/shell/image_inspector_popup.h"
 #include "src/storage/resource_service.h"
 #include "src/ui/ui_database.h"
+#include "tests/src/core/served_app_support.h"
 
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::Quizmore::GameController;
 
-// Steps frames until pred holds, giving the loopback service a moment between frames.
 bool WaitFor(engine::testing::Harness& h, const std::function<bool()>& pred) {
-    for (int i = 0; i < 1000; ++i) {
-        if (pred()) return true;
-        h.StepFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return pred();
+    return zeltor_test::WaitForServed(h, pred, 1000, 0.0f, 1);
 }
 
 GameController* Game() {
@@ -79,19 +74,9 @@ protected:
     }
 
     void SetUp() override {
-        ASSERT_TRUE(server.Start()) << server.error();
-        engine::net::AttachToPlayer(h.player());
-        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
-        std::string error;
-        auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
-        ASSERT_TRUE(settings) << error;
-        settings->customUrl = server.baseUrl();
-        settings->environment = ZeltorKorvo::UrlEnum::CustomServer;
-        ZeltorKorvo::BootScene::RegisterScenes(*settings);
-        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         // The media loader names every sound it fetches.
         h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
-        ASSERT_TRUE(h.player().LoadSceneNow("Boot"));
+        ASSERT_TRUE(zeltor_test::BootServed(h, server));
         ASSERT_TRUE(WaitFor(h, [] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
 
         std::string username, password;
