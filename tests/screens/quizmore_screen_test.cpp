@@ -179,9 +179,16 @@ TEST_F(QuizmoreScreen, AQuestionShowsItsTextFourAnswersAndTheControlsOnScreen) {
     auto* ladder = engine::GameObject::Find("Canvas/GamePanel/Ladder");
     ASSERT_NE(ladder, nullptr);
     controls.push_back(ladder);
+    // Every prize of the ladder can be read before it is reached.
+    int prizes = 0;
     for (auto* rung : ladder->transform()->children()) {
         EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(rung->gameObject()))) << rung->gameObject()->name;
+        for (auto* prize : rung->gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
+            ++prizes;
+            ExpectLegible(prize);
+        }
     }
+    EXPECT_EQ(prizes, GameController::kRungs);
 
     for (auto* control : controls) {
         SCOPED_TRACE(control->name);
