@@ -186,6 +186,18 @@ void GamesBundleLifeCycle::SelectResource(int value) {
     if (persistence != nullptr) persistence->SetResourceID(value);
     auto* settings = ZeltorLib::AppSettings();
     const std::string gameScene = GameSceneFor(settings != nullptr ? settings->appID : 0);
+    // A game this build does not carry leaves the menu as it is, with a message, instead
+    // of turning the screen and waiting for a scene that never comes.
+    if (!engine::SceneManager::IsRegistered(gameScene)) {
+        engine::Log::Warning("GamesBundleLifeCycle.SelectResource: no scene " + gameScene);
+        if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+        if (ZeltorLib::Popups != nullptr) {
+            auto* l = LocalizationManger::instance();
+            ZeltorLib::Popups->ShowErrorPopup(l != nullptr ? l->GetLocalizedString("game_not_available")
+                                                           : std::string("game_not_available"));
+        }
+        return;
+    }
     if (persistence != nullptr) persistence->SetStartScene(engine::SceneManager::activeSceneName());
     SetScreenOrientation(gameScene);
     engine::SceneManager::LoadScene(gameScene);

@@ -96,6 +96,25 @@ TEST(GamesBundleLifeCycle, SelectResourceStoresTheResourceAndLoadsTheGameScene) 
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "Gulpfin_Game");
 }
 
+TEST(GamesBundleLifeCycle, AGameThisBuildDoesNotCarryLeavesTheMenuWithAMessage) {
+    SignedIn app;
+    ASSERT_TRUE(app.Ready());
+    ASSERT_FALSE(engine::SceneManager::IsRegistered("Noosle_Game"));
+    app.h.ExpectLog(engine::LogLevel::Warning, "no scene Noosle_Game");
+    ZeltorLib::AppSettings()->appID = 2;
+    ZeltorLib::Instance->zeltorLibLifeCycle->SelectResource(77);
+    app.h.StepFrames(2);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "Start");
+    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
+    EXPECT_NE(ZeltorLib::Persistence->PreviousScene(), "Game");
+    ASSERT_TRUE(app.db().ErrorPopup->activeSelf());
+    bool shown = false;
+    for (auto* text : app.db().ErrorPopup->GetComponentsInChildren<engine::ui::Text>()) {
+        shown = shown || text->text() == "This game is not available yet.";
+    }
+    EXPECT_TRUE(shown);
+}
+
 TEST(GamesBundleLifeCycle, ExitRoutineReturnsToStartThenRunsTheExitAction) {
     SignedIn app;
     engine::SceneManager::RegisterScene("Gulpfin_Game", &EmptyScene);
