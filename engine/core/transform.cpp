@@ -152,11 +152,20 @@ int Transform::childCount() const {
     return go ? static_cast<int>(go->children_.size()) : 0;
 }
 
+namespace {
+
+// Kept out of line so the common path of GetChild stays small enough to inline.
+[[gnu::cold, gnu::noinline]] void LogChildOutOfRange(const Transform& t, int index) {
+    Log::Error("Transform::GetChild(" + std::to_string(index) + ") on \"" + t.name() + "\": out of range (" +
+               std::to_string(t.childCount()) + " children); check childCount first");
+}
+
+}  // namespace
+
 Transform* Transform::GetChild(int index) const {
     GameObject* go = gameObject();
-    if (!go || index < 0 || index >= static_cast<int>(go->children_.size())) {
-        Log::Error("Transform::GetChild(" + std::to_string(index) + ") on \"" + name() + "\": out of range (" +
-                   std::to_string(childCount()) + " children); check childCount first");
+    if (!go || index < 0 || index >= static_cast<int>(go->children_.size())) [[unlikely]] {
+        LogChildOutOfRange(*this, index);
         return nullptr;
     }
     return go->children_[static_cast<std::size_t>(index)]->transform_;

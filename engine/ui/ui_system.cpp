@@ -14,8 +14,6 @@ namespace {
 struct State {
     std::vector<Canvas*> canvases;
     std::vector<Selectable*> selectables;
-    std::uint64_t hierarchyGeneration = 1;
-    std::uint64_t rectGeneration = 1;
     Player* registeredWith = nullptr;
     bool updating = false;
     bool drawInHook = true;
@@ -52,10 +50,6 @@ void UiSystem::RemoveSelectable(Selectable* selectable) {
     v.erase(std::remove(v.begin(), v.end(), selectable), v.end());
 }
 
-std::uint64_t UiSystem::hierarchyGeneration() { return S().hierarchyGeneration; }
-void UiSystem::NotifyHierarchyChanged() { ++S().hierarchyGeneration; }
-std::uint64_t UiSystem::rectGeneration() { return S().rectGeneration; }
-void UiSystem::NotifyRectChanged() { ++S().rectGeneration; }
 
 void UiSystem::UpdateCanvases() {
     State& s = S();
@@ -100,7 +94,7 @@ void UiSystem::Reset() {
     s.selectables.clear();
     s.registeredWith = nullptr;
     s.updating = false;
-    ++s.hierarchyGeneration;
+    ++hierarchyGeneration_;
     LayoutRebuilder::Reset();
 }
 

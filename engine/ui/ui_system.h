@@ -41,11 +41,11 @@ public:
 
     // Bumped by every change of UI hierarchy, activation or draw order; caches of draw
     // order compare it.
-    static std::uint64_t hierarchyGeneration();
-    static void NotifyHierarchyChanged();
+    static std::uint64_t hierarchyGeneration() { return hierarchyGeneration_; }
+    static void NotifyHierarchyChanged() { ++hierarchyGeneration_; }
     // Bumped by every move or resize of a rectangle.
-    static std::uint64_t rectGeneration();
-    static void NotifyRectChanged();
+    static std::uint64_t rectGeneration() { return rectGeneration_; }
+    static void NotifyRectChanged() { ++rectGeneration_; }
 
     // Registers the render and shutdown hooks with the current player once.
     static void EnsureRegistered();
@@ -56,6 +56,11 @@ public:
     static void SetDrawInRenderHook(bool draw);
     // Forgets every list (the player's shutdown does it).
     static void Reset();
+
+private:
+    // Read on every layout and pose lookup, so kept out of the function-local state.
+    inline static std::uint64_t hierarchyGeneration_ = 1;
+    inline static std::uint64_t rectGeneration_ = 1;
 };
 
 }  // namespace engine::ui
