@@ -231,9 +231,15 @@ void GamesBundleLifeCycle::ReopenScreenAfterGame() {
     App* app = App::reference;
     if (app == nullptr) return;
     app->screenManager = engine::Object::FindObjectOfType<ScreenManager>();
-    // The window UI's menu scene has no screens: it shows its own windows.
     ScreenManager* manager = app->screenManager.Get();
-    if (manager == nullptr) return;
+    if (manager == nullptr) {
+        // The window UI's menu scene has no screens and builds its windows hidden: the
+        // signed-in user comes back to the selected game's list (the picker for none or
+        // Tickrush), as after an automatic login.
+        auto* db = ZeltorLib::UIDatabase();
+        if (db != nullptr && db->GameListWindow && db->GameSelectionWindow) OpenWindowAfterAutologin();
+        return;
+    }
     auto* settings = ZeltorLib::AppSettings();
     if (settings != nullptr && settings->appID == static_cast<std::uint32_t>(APIGameIDs::tickrush)) {
         const bool student = StoredUserType() == ZeltorKorvo::UserGroupType::Student;
