@@ -34,18 +34,12 @@ using engine::ui::TextAnchor;
 using UI::UiLayout;
 
 const Color kBar{0.08f, 0.2f, 0.42f, 0.92f};
-const Color kPrimary{0.13f, 0.55f, 0.27f, 1.0f};
-const Color kSecondary{0.16f, 0.4f, 0.85f, 1.0f};
+const Color& kPrimary = UiLayout::kPrimary;
+const Color& kSecondary = UiLayout::kSecondary;
 const Color kDanger{0.78f, 0.2f, 0.2f, 1.0f};
-const Color kNeutral{0.9f, 0.91f, 0.94f, 1.0f};
-const Color kDark{0.1f, 0.1f, 0.14f, 1.0f};
+const Color& kNeutral = UiLayout::kNeutral;
+const Color& kDark = UiLayout::kDark;
 const Color kMuted{0.38f, 0.4f, 0.46f, 1.0f};
-
-std::shared_ptr<engine::ui::Sprite> SolidSprite(engine::Color32 colour) {
-    std::shared_ptr<engine::media::Texture2D> texture = engine::media::Texture2D::Create(4, 4);
-    texture->Fill(colour);
-    return engine::ui::Sprite::FromTexture(texture);
-}
 
 // A text at a place; with a key it is localized.
 engine::ui::Text* TextAt(const std::string& name, Transform* parent, float x, float y, float w, float h,
@@ -166,7 +160,7 @@ GameObject* GameListWindowBuilder::BuildCardTemplate(Transform* parent) {
     Transform* root = go->transform();
 
     // Cover with the play control over it.
-    card->defaultCover = SolidSprite(engine::Color32(196, 214, 238, 255));
+    card->defaultCover = UiLayout::SolidSprite(engine::Color32(196, 214, 238, 255));
     auto* cover = UiLayout::Place("Cover", root, 0.0f, 0.0f, kCardWidth, 240.0f);
     auto* coverImage = cover->gameObject()->AddComponent<engine::ui::Image>();
     coverImage->SetSprite(card->defaultCover);
@@ -209,8 +203,8 @@ GameObject* GameListWindowBuilder::BuildCardTemplate(Transform* parent) {
     Bind(hi5Button, self, &ResourceCard::OnHi5);
     card->hiFiveButton = hi5Button;
     card->hiFiveImage = hi5Button->gameObject()->GetComponent<engine::ui::Image>();
-    card->highFiveTrue = SolidSprite(engine::Color32(255, 206, 84, 255));
-    card->highFiveFalse = SolidSprite(engine::Color32(230, 232, 238, 255));
+    card->highFiveTrue = UiLayout::SolidSprite(engine::Color32(255, 206, 84, 255));
+    card->highFiveFalse = UiLayout::SolidSprite(engine::Color32(230, 232, 238, 255));
     card->hiFives = TextAt("HiFives", hi5->transform(), 86.0f, 0.0f, 46.0f, 44.0f, "0", false, 20,
                            TextAnchor::MiddleLeft, kDark);
     GameObject* reflection = Group("ReflectionGroup", root, 150.0f, 388.0f, 170.0f, 44.0f);

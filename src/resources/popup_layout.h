@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_anchor.h"
+#include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::UI {
 
@@ -18,9 +19,10 @@ namespace ZeltorKorvo::UI {
 // units from the parent's top-left corner, y growing downwards.
 struct PopupLayout {
     static inline const engine::Color kCard{1.0f, 1.0f, 1.0f, 0.97f};
-    static inline const engine::Color kDark{0.1f, 0.1f, 0.14f, 1.0f};
-    static inline const engine::Color kPrimary{0.13f, 0.55f, 0.27f, 1.0f};
-    static inline const engine::Color kSecondary{0.16f, 0.4f, 0.85f, 1.0f};
+    static inline const engine::Color& kDark = UI::UiLayout::kDark;
+    static inline const engine::Color& kPrimary = UI::UiLayout::kPrimary;
+    static inline const engine::Color& kSecondary = UI::UiLayout::kSecondary;
+    // On a white card a neutral face needs more contrast than on the menus' backdrop.
     static inline const engine::Color kNeutral{0.86f, 0.88f, 0.92f, 1.0f};
 
     // An inactive object over the whole canvas with a half-dark dimmer that takes the taps.

@@ -36,11 +36,11 @@ using UI::UiLayout;
 const Color kBarBackground{0.93f, 0.95f, 0.98f, 1.0f};
 const Color kTabFill{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kInk{0.1f, 0.12f, 0.18f, 1.0f};
-const Color kBadge{0.86f, 0.16f, 0.2f, 1.0f};
+const Color& kBadge = UiLayout::kBadge;
 const Color kGradeFill{0.85f, 0.89f, 0.96f, 1.0f};
 const Color kGradeOn{1.0f, 0.76f, 0.18f, 1.0f};
-const Color kPrimary{0.13f, 0.55f, 0.27f, 1.0f};
-const Color kSecondary{0.16f, 0.4f, 0.85f, 1.0f};
+const Color& kPrimary = UiLayout::kPrimary;
+const Color& kSecondary = UiLayout::kSecondary;
 
 constexpr float kPad = 6.0f;
 constexpr float kRowHeight = 40.0f;

@@ -31,10 +31,11 @@ using engine::Ref;
 using engine::Transform;
 using engine::ui::TextAnchor;
 
-const Color kPrimary{0.13f, 0.55f, 0.27f, 1.0f};
-const Color kSecondary{0.16f, 0.4f, 0.85f, 1.0f};
-const Color kNeutral{0.93f, 0.94f, 0.96f, 1.0f};
-const Color kDark{0.1f, 0.1f, 0.14f, 1.0f};
+constexpr const engine::Color& kPrimary = UiLayout::kPrimary;
+constexpr const engine::Color& kSecondary = UiLayout::kSecondary;
+constexpr const engine::Color& kNeutral = UiLayout::kNeutral;
+constexpr const engine::Color& kDark = UiLayout::kDark;
+
 const Color kCard{1.0f, 1.0f, 1.0f, 0.96f};
 
 GameObject* WindowObject(const std::string& name, Transform* canvas) {

@@ -1,6 +1,7 @@
 #include "src/ui/ui_layout.h"
 
 #include "engine/core/game_object.h"
+#include "engine/media/texture2d.h"
 #include "src/core/localized_text.h"
 
 namespace ZeltorKorvo::UI {
@@ -16,6 +17,18 @@ engine::ui::RectTransform* UiLayout::Place(const std::string& name, engine::Tran
     rt->SetSizeDelta(Vector2(w, h));
     rt->SetAnchoredPosition(Vector2(x, -y));
     return rt;
+}
+
+std::shared_ptr<engine::ui::Sprite> UiLayout::SolidSprite(const engine::Color& colour, const std::string& name) {
+    constexpr int kSize = 8;
+    auto texture = engine::media::Texture2D::Create(kSize, kSize);
+    texture->name = name;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) texture->SetPixel(x, y, colour);
+    }
+    auto sprite = engine::ui::Sprite::FromTexture(std::move(texture));
+    sprite->name = name;
+    return sprite;
 }
 
 engine::ui::RectTransform* UiLayout::Fill(const std::string& name, engine::Transform* parent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/math/color.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_anchor.h"
 
@@ -21,6 +23,16 @@ struct UiLayout {
     static constexpr float kMargin = 40.0f;
     static constexpr float kControlWidth = kWidth - 2 * kMargin;
     static constexpr float kControlHeight = 72.0f;
+
+    // The menus' shared colours.
+    static inline const engine::Color kPrimary{0.13f, 0.55f, 0.27f, 1.0f};
+    static inline const engine::Color kSecondary{0.16f, 0.4f, 0.85f, 1.0f};
+    static inline const engine::Color kNeutral{0.93f, 0.94f, 0.96f, 1.0f};
+    static inline const engine::Color kDark{0.1f, 0.1f, 0.14f, 1.0f};
+    static inline const engine::Color kBadge{0.86f, 0.16f, 0.2f, 1.0f};
+
+    // A small one-colour sprite (button faces, highlights), named for tests and logs.
+    static std::shared_ptr<engine::ui::Sprite> SolidSprite(const engine::Color& colour, const std::string& name = "");
 
     static engine::ui::RectTransform* Place(const std::string& name, engine::Transform* parent, float x, float y,
                                             float w, float h);

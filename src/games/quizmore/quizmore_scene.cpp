@@ -24,6 +24,7 @@
 #include "src/games/shell/image_inspector_popup.h"
 #include "src/games/shell/inspectable_image.h"
 #include "src/games/shell/pop_up_message.h"
+#include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::Quizmore {
 
@@ -53,14 +54,6 @@ RectTransform* Fill(const std::string& name, Transform* parent) {
     rt->SetSizeDelta(Vector2::Zero());
     rt->SetAnchoredPosition(Vector2::Zero());
     return rt;
-}
-
-std::shared_ptr<engine::ui::Sprite> SolidSprite(const Color& colour) {
-    auto texture = engine::media::Texture2D::Create(4, 4);
-    for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, colour);
-    }
-    return engine::ui::Sprite::FromTexture(std::move(texture));
 }
 
 // A 32x32 mark drawn as thick strokes between the given points (pixel units, y up) in
@@ -190,17 +183,17 @@ GameController* QuizmoreScene::Build(engine::Scene&, const Wiring& wiring) {
     controller->showLeaderboard = wiring.showLeaderboard;
     controller->exitGame = wiring.exitGame;
 
-    controller->NormalButton = SolidSprite(Color(0.16f, 0.24f, 0.55f, 1.0f));
-    controller->SelectedButton = SolidSprite(Color(0.95f, 0.62f, 0.10f, 1.0f));
-    controller->CorrectButton = SolidSprite(Color(0.15f, 0.65f, 0.25f, 1.0f));
-    controller->WrongButton = SolidSprite(Color(0.70f, 0.15f, 0.15f, 1.0f));
+    controller->NormalButton = UI::UiLayout::SolidSprite(Color(0.16f, 0.24f, 0.55f, 1.0f));
+    controller->SelectedButton = UI::UiLayout::SolidSprite(Color(0.95f, 0.62f, 0.10f, 1.0f));
+    controller->CorrectButton = UI::UiLayout::SolidSprite(Color(0.15f, 0.65f, 0.25f, 1.0f));
+    controller->WrongButton = UI::UiLayout::SolidSprite(Color(0.70f, 0.15f, 0.15f, 1.0f));
     // A tick on the right answer, a cross on a wrong one.
     controller->CorrectPopupImage =
         StrokeSprite({{Vector2(5, 16), Vector2(13, 7)}, {Vector2(13, 7), Vector2(27, 25)}}, Color::White());
     controller->WrongPopupImage =
         StrokeSprite({{Vector2(7, 7), Vector2(25, 25)}, {Vector2(7, 25), Vector2(25, 7)}}, Color::White());
     // Shown where a picture is missing: draws nothing.
-    const auto noPicture = SolidSprite(Color(1.0f, 1.0f, 1.0f, 0.0f));
+    const auto noPicture = UI::UiLayout::SolidSprite(Color(1.0f, 1.0f, 1.0f, 0.0f));
 
     Panel("Background", root, Color(0.05f, 0.07f, 0.20f, 1.0f));
     engine::Ref<GameController> controllerRef(controller);

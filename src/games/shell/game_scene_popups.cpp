@@ -29,14 +29,6 @@ using UI::UiLayout;
 constexpr float kWidth = 960.0f;
 constexpr float kHeight = 540.0f;
 
-std::shared_ptr<engine::ui::Sprite> SolidSprite(const Color& colour) {
-    auto texture = engine::media::Texture2D::Create(4, 4);
-    for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, colour);
-    }
-    return engine::ui::Sprite::FromTexture(std::move(texture));
-}
-
 GameObject* BuildLoadingWidget(Transform* canvas) {
     auto* rt = UiLayout::Fill("LoadingWidget", canvas);
     GameObject* go = rt->gameObject();
@@ -110,11 +102,11 @@ GameObject* BuildLeaderboard(Transform* canvas) {
     // The popup tints the high-five and reflections buttons (white when live, grey for a
     // guest), so their faces are sprites under a white image colour.
     if (auto* face = popup->reflectionButton->image()) {
-        face->SetSprite(SolidSprite(PopupLayout::kSecondary));
+        face->SetSprite(UI::UiLayout::SolidSprite(PopupLayout::kSecondary));
         face->SetColor(Color::White());
     }
-    popup->highFiveFalse = SolidSprite(Color(0.86f, 0.88f, 0.92f, 1.0f));
-    popup->highFiveTrue = SolidSprite(Color(1.0f, 0.72f, 0.2f, 1.0f));
+    popup->highFiveFalse = UI::UiLayout::SolidSprite(Color(0.86f, 0.88f, 0.92f, 1.0f));
+    popup->highFiveTrue = UI::UiLayout::SolidSprite(Color(1.0f, 0.72f, 0.2f, 1.0f));
 
     engine::Ref<Panels::LeaderboardPopup> self(popup);
     popup->onHighFiveButtonClick.AddPersistentListener(self, &Panels::LeaderboardPopup::OnHighFive);

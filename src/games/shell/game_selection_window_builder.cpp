@@ -25,11 +25,11 @@ using engine::Color;
 using engine::Ref;
 using engine::ui::TextAnchor;
 
-const Color kDark{0.1f, 0.1f, 0.14f, 1.0f};
+const Color& kDark = UiLayout::kDark;
 const Color kMuted{0.3f, 0.32f, 0.38f, 1.0f};
 const Color kCard{1.0f, 1.0f, 1.0f, 0.96f};
 const Color kLaunch{0.13f, 0.55f, 0.27f, 1.0f};
-const Color kBadge{0.86f, 0.15f, 0.18f, 1.0f};
+const Color& kBadge = UiLayout::kBadge;
 
 constexpr float kGridX = 20.0f;
 constexpr float kGridY = 100.0f;
@@ -61,17 +61,6 @@ const GameRow kGames[] = {
     {APIGameIDs::scriblet, "Scriblet", Color(0.35f, 0.4f, 0.5f, 1.0f)},
 };
 
-std::shared_ptr<engine::ui::Sprite> SolidSprite(const std::string& name, const Color& colour) {
-    constexpr int kSize = 8;
-    auto texture = engine::media::Texture2D::Create(kSize, kSize);
-    texture->name = name;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) texture->SetPixel(x, y, colour);
-    }
-    auto sprite = engine::ui::Sprite::FromTexture(texture);
-    sprite->name = name;
-    return sprite;
-}
 
 engine::ui::Text* AddText(engine::ui::RectTransform* rt, const std::string& value, int size, TextAnchor anchor,
                           const Color& colour) {
@@ -137,8 +126,8 @@ GameSelectData BuildGameToggle(const GameRow& row, int index, engine::Transform*
     data.gameName = lower;
     data.gameTitleColor = row.colour;
     data.toggle = toggle;
-    data.gameLogoSprite = SolidSprite(lower + "_logo", row.colour);
-    data.featureSprite = SolidSprite(lower + "_feature", row.colour);
+    data.gameLogoSprite = UiLayout::SolidSprite(row.colour, lower + "_logo");
+    data.featureSprite = UiLayout::SolidSprite(row.colour, lower + "_feature");
     data.gameDescription = "game_description_" + lower;
     data.gameDescriptionColor = kMuted;
     if (badge != nullptr) data.assignmentRequester = badge;
@@ -152,8 +141,8 @@ engine::GameObject* GameSelectionWindowBuilder::Build(engine::Transform* canvas)
     engine::GameObject* go = root->gameObject();
     go->SetActive(false);
     auto* w = go->AddComponent<GameSelectionWindow>();
-    w->highlightButtonGraphic = SolidSprite("game_toggle_on", Color(1.0f, 0.86f, 0.35f, 1.0f));
-    w->unselectedButtonGraphic = SolidSprite("game_toggle_off", Color(0.97f, 0.97f, 0.98f, 1.0f));
+    w->highlightButtonGraphic = UiLayout::SolidSprite(Color(1.0f, 0.86f, 0.35f, 1.0f), "game_toggle_on");
+    w->unselectedButtonGraphic = UiLayout::SolidSprite(Color(0.97f, 0.97f, 0.98f, 1.0f), "game_toggle_off");
 
     UiLayout::Label("Title", root, 28.0f, 56.0f, "game_selection_title", 34, TextAnchor::MiddleCenter, Color::White());
     auto* closeRect = UiLayout::Place("CloseButton", root, UiLayout::kWidth - 20.0f - 56.0f, 28.0f, 56.0f, 56.0f);
