@@ -162,6 +162,10 @@ GameObject* GameListWindowBuilder::BuildCardTemplate(Transform* parent) {
     // Cover with the play control over it.
     card->defaultCover = UiLayout::SolidSprite(engine::Color32(196, 214, 238, 255));
     auto* cover = UiLayout::Place("Cover", root, 0.0f, 0.0f, kCardWidth, 240.0f);
+    // A picture that keeps its shape is placed by the pivot: centred across the cover,
+    // under the play mark.
+    cover->SetPivot(engine::Vector2(0.5f, 1.0f));
+    cover->SetAnchoredPosition(engine::Vector2(kCardWidth / 2, 0.0f));
     auto* coverImage = cover->gameObject()->AddComponent<engine::ui::Image>();
     coverImage->SetSprite(card->defaultCover);
     coverImage->preserveAspect = true;

@@ -158,6 +158,19 @@ TEST_P(GameListScreen, TheTopBarTheSearchBarAndACardAreOnScreenDrawnAndLegible) 
     // The picture is the resource's own, not the plain placeholder.
     const engine::Color32 placeholder(196, 214, 238, 255);
     EXPECT_LT(screen.CountNear(picture, placeholder, 12), 0.5f * picture.width * picture.height);
+    // The picture keeps its shape and sits in the middle of the cover, under the play mark.
+    int left = -1, right = -1;
+    const int row = static_cast<int>(picture.y + picture.height / 2);
+    for (int x = static_cast<int>(picture.x); x < static_cast<int>(picture.x + picture.width); ++x) {
+        if (ScreenPlayer::Distance(screen.At(x, row), cardColour) <= 48) continue;
+        if (left < 0) left = x;
+        right = x;
+    }
+    ASSERT_GE(left, 0);
+    EXPECT_NEAR((left + right + 1) / 2.0f, picture.x + picture.width / 2, 3.0f) << left << ".." << right;
+    const engine::Rect mark = ScreenPlayer::ScreenRect(card->playImage.Get());
+    EXPECT_GE(mark.x, left - 0.5f);
+    EXPECT_LE(mark.x + mark.width, right + 1.5f);
     const engine::Rect title = ScreenPlayer::ScreenRect(card->title->gameObject());
     EXPECT_TRUE(Within(title, cardRect));
     EXPECT_FALSE(Overlap(title, picture));
