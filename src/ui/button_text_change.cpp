@@ -4,26 +4,19 @@
 
 void ButtonTextChange::Start() { TakeLabel(); }
 
-void ButtonTextChange::OnSelect(engine::ui::BaseEventData&) { ApplyLook(true); }
+void ButtonTextChange::OnSelect(engine::ui::BaseEventData&) { Restyle(true); }
 
-void ButtonTextChange::OnDeselect(engine::ui::BaseEventData&) { ApplyLook(false); }
+void ButtonTextChange::OnDeselect(engine::ui::BaseEventData&) { Restyle(false); }
 
 void ButtonTextChange::TakeLabel() {
     if (taken_) return;
     taken_ = true;
     auto* text = gameObject()->GetComponentInChildren<engine::ui::Text>(true);
     theText = text;
-    if (text == nullptr) return;
-    defaultColor = text->color();
-    defaultFontStyle = text->fontStyle;
-    defaultFont = text->font;
+    if (text != nullptr) ReadDefaults(*text);
 }
 
-void ButtonTextChange::ApplyLook(bool selected) {
+void ButtonTextChange::Restyle(bool selected) {
     TakeLabel();
-    auto* text = theText.Get();
-    if (text == nullptr) return;
-    if (doesChangeColor) text->SetColor(selected ? selectedColor : defaultColor);
-    if (doesChangeFontStyle) text->fontStyle = selected ? selectedFontStyle : defaultFontStyle;
-    if (doesChangeFont) text->font = selected ? selectedFont : defaultFont;
+    if (auto* text = theText.Get()) ApplyLook(*text, selected);
 }

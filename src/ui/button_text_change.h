@@ -1,29 +1,20 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/math/color.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/event_interfaces.h"
 #include "engine/ui/text.h"
+#include "src/ui/label_restyle.h"
 
 // Restyles the first label beneath its object while the object is selected: each aspect
 // whose flag is set takes its selected value on select and its default on deselect. The
 // defaults are the label's own look, read once (when it starts, or at the first select
 // if that comes earlier).
-class ButtonTextChange : public engine::Component, public engine::ui::ISelectHandler, public engine::ui::IDeselectHandler {
+class ButtonTextChange : public engine::Component,
+                         public LabelRestyle,
+                         public engine::ui::ISelectHandler,
+                         public engine::ui::IDeselectHandler {
 public:
-    bool doesChangeColor = false;
-    engine::Color selectedColor = engine::Color::White();
-    engine::Color defaultColor;
-    bool doesChangeFontStyle = false;
-    engine::render::FontStyle selectedFontStyle = engine::render::FontStyle::Bold;
-    engine::render::FontStyle defaultFontStyle = engine::render::FontStyle::Normal;
-    bool doesChangeFont = false;
-    std::string selectedFont;
-    std::string defaultFont;
     // Computed: the first label among the children (the object's own label included).
     engine::Ref<engine::ui::Text> theText;
 
@@ -33,6 +24,6 @@ public:
 
 private:
     void TakeLabel();
-    void ApplyLook(bool selected);
+    void Restyle(bool selected);
     bool taken_ = false;
 };

@@ -9,11 +9,7 @@ void ToggleTextChange::Start() {
 
 void ToggleTextChange::OnUpdateToggle(bool isOn) {
     TakeLabel();
-    auto* text = theText.Get();
-    if (text == nullptr) return;
-    if (doesChangeColor) text->SetColor(isOn ? selectedColor : defaultColor);
-    if (doesChangeFontStyle) text->fontStyle = isOn ? selectedFontStyle : defaultFontStyle;
-    if (doesChangeFont) text->font = isOn ? selectedFont : defaultFont;
+    if (auto* text = theText.Get()) ApplyLook(*text, isOn);
 }
 
 void ToggleTextChange::TakeLabel() {
@@ -22,8 +18,5 @@ void ToggleTextChange::TakeLabel() {
     theToggle = gameObject()->GetComponent<engine::ui::Toggle>();
     auto* text = gameObject()->GetComponentInChildren<engine::ui::Text>(true);
     theText = text;
-    if (text == nullptr) return;
-    defaultColor = text->color();
-    defaultFontStyle = text->fontStyle;
-    defaultFont = text->font;
+    if (text != nullptr) ReadDefaults(*text);
 }
