@@ -97,37 +97,14 @@ protected:
     GameController& game() { return *engine::GameObject::Find("GameController")->GetComponent<GameController>(); }
 
     // Pixels of `r` that differ from the panel's backdrop (read in an empty spot).
-    int DrawnPixels(const engine::Rect& r) const {
-        const engine::Color32 backdrop = screen.At(8, 270);
-        return screen.Count(r, [backdrop](int, int, engine::Color32 p) { return ScreenPlayer::Distance(p, backdrop) > 48; });
-    }
+    int DrawnPixels(const engine::Rect& r) const { return screen.DrawnPixels(r, screen.At(8, 270)); }
 
-    // The text is laid out whole inside its rectangle, at a readable size, and its letters
-    // are drawn inside the rectangle and not beside it.
-    void ExpectLegible(engine::ui::Text* text) {
-        ASSERT_NE(text, nullptr);
-        SCOPED_TRACE(text->gameObject()->name + ": " + text->text());
-        const auto& layout = text->layout();
-        const engine::Rect r = ScreenPlayer::ScreenRect(text->gameObject());
-        EXPECT_TRUE(layout.fits);
-        EXPECT_LE(layout.width, r.width);
-        EXPECT_GE(text->fontSize() * text->pixelsPerUnit(), 18.0f);
-        std::string shown;
-        for (const auto& run : layout.runs) shown += run.text;
-        EXPECT_EQ(shown, text->text());
-        const engine::Color32 ink(text->color());
-        EXPECT_GT(screen.CountNear(r, ink, 40), 20) << "ink " << ink;
-        // What lies behind the letters, read at the rectangle's corner, must differ.
-        const engine::Color32 behind = screen.At(static_cast<int>(r.x + 2), static_cast<int>(r.y + 2));
-        EXPECT_GT(ScreenPlayer::Distance(ink, behind), 150) << "ink " << ink << " on " << behind;
-        const engine::Rect left(r.x - 16, r.y, 16, r.height);
-        const engine::Rect right(r.x + r.width, r.y, 16, r.height);
-        if (ScreenPlayer::Distance(screen.At(static_cast<int>(r.x - 8), static_cast<int>(r.y + r.height / 2)), ink) > 40 &&
-            ScreenPlayer::Distance(screen.At(static_cast<int>(r.x + r.width + 8), static_cast<int>(r.y + r.height / 2)),
-                                   ink) > 40) {
-            EXPECT_EQ(screen.CountNear(left, ink, 40) + screen.CountNear(right, ink, 40), 0)
-                << "letters run out of the rectangle";
-        }
+    // Quizmore's texts are drawn at 18 pixels at least.
+    void ExpectLegible(engine::ui::Text* text) const {
+        ScreenPlayer::Legibility rules;
+        rules.minPixels = 18.0f;
+        rules.band = 16.0f;
+        screen.ExpectLegible(text, rules);
     }
 
     ScreenPlayer screen;

@@ -23,9 +23,18 @@
 #include "engine/testing/render_capture.h"
 #include "engine/testing/scoped_temp_dir.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
 namespace zeltor_screens {
+
+// How strict a legibility check of a drawn text is.
+struct Legibility {
+    int minInk = 20;          // pixels of pure ink at least (fewer for a text of few letters)
+    float band = 12.0f;       // the width beside the rectangle that must hold no ink
+    float minPixels = 16.0f;  // the drawn font size at least
+    bool checkBehind = true;  // what lies behind the letters must differ from the ink
+};
 
 // A player for screenshot checks: like the test harness (fresh temp data folder, a clock
 // the test moves, undeclared warnings and errors fail the test), but its own renderer is the
@@ -155,6 +164,76 @@ public:
     // Pixels of `r` within `tolerance` of `colour`.
     int CountNear(const engine::Rect& r, engine::Color32 colour, int tolerance) const {
         return Count(r, [&](int, int, engine::Color32 p) { return Distance(p, colour) <= tolerance; });
+    }
+
+    // Pixels of `r` that differ from `backdrop` by more than a faint shade.
+    int DrawnPixels(const engine::Rect& r, engine::Color32 backdrop) const {
+        return Count(r, [backdrop](int, int, engine::Color32 p) { return Distance(p, backdrop) > 48; });
+    }
+
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width - 0.5f && b.x < a.x + a.width - 0.5f && a.y < b.y + b.height - 0.5f &&
+               b.y < a.y + a.height - 0.5f;
+    }
+
+    static bool Within(const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+               inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+               inner.y + inner.height <= outer.y + outer.height + 0.5f;
+    }
+
+    // Each control lies inside the screen with a size, and no two of them overlap.
+    static void ExpectLaidOut(const std::vector<engine::GameObject*>& controls) {
+        for (auto* control : controls) {
+            ASSERT_NE(control, nullptr);
+            SCOPED_TRACE(control->name);
+            EXPECT_TRUE(control->activeInHierarchy());
+            const engine::Rect r = ScreenRect(control);
+            EXPECT_GT(r.width, 0.0f);
+            EXPECT_GT(r.height, 0.0f);
+            EXPECT_TRUE(InsideScreen(r)) << r.x << "," << r.y << " " << r.width << "x" << r.height;
+            for (auto* other : controls) {
+                if (other != control) {
+                    EXPECT_FALSE(Overlap(r, ScreenRect(other))) << "overlaps " << other->name;
+                }
+            }
+        }
+    }
+
+    using Legibility = zeltor_screens::Legibility;
+
+    // The text is laid out whole inside its rectangle at a readable size, its ink is drawn
+    // inside the rectangle, and none of it beside it.
+    void ExpectLegible(engine::ui::Text* text, const Legibility& rules = {}) const {
+        ASSERT_NE(text, nullptr);
+        SCOPED_TRACE(text->gameObject()->name + ": " + text->text());
+        EXPECT_FALSE(text->text().empty());
+        const auto& layout = text->layout();
+        const engine::Rect r = ScreenRect(text->gameObject());
+        EXPECT_TRUE(InsideScreen(r));
+        EXPECT_TRUE(layout.fits);
+        EXPECT_LE(layout.width, r.width + 0.5f);
+        EXPECT_GE(text->fontSize() * text->pixelsPerUnit(), rules.minPixels);
+        std::string shown;
+        for (const auto& run : layout.runs) shown += run.text;
+        EXPECT_EQ(shown, text->text());
+        const engine::Color32 ink(text->color());
+        // A lone digit of a badge has few pixels of pure ink.
+        const int needed = std::min(rules.minInk, 8 * static_cast<int>(text->text().size()));
+        EXPECT_GT(CountNear(r, ink, 40), needed) << "ink " << ink;
+        if (rules.checkBehind) {
+            const engine::Color32 behind = At(static_cast<int>(r.x + 2), static_cast<int>(r.y + 2));
+            EXPECT_GT(Distance(ink, behind), 150) << "ink " << ink << " on " << behind;
+        }
+        const float band = rules.band;
+        const engine::Rect left(r.x - band, r.y, band, r.height);
+        const engine::Rect right(r.x + r.width, r.y, band, r.height);
+        const engine::Color32 backLeft = At(static_cast<int>(r.x - band / 2), static_cast<int>(r.y + r.height / 2));
+        const engine::Color32 backRight = At(static_cast<int>(r.x + r.width + band / 2), static_cast<int>(r.y + r.height / 2));
+        // A neighbour that is the ink's colour all over is no overflow.
+        if (Distance(backLeft, ink) > 40 && Distance(backRight, ink) > 40) {
+            EXPECT_EQ(CountNear(left, ink, 40) + CountNear(right, ink, 40), 0) << "letters run out of the rectangle";
+        }
     }
 
 private:

@@ -91,47 +91,22 @@ TEST_P(StartWindowScreen, EveryControlIsOnScreenDrawnAndLegible) {
         } else {
             EXPECT_GT(DrawnPixels(r), 150);
         }
-        for (auto* other : controls) {
-            if (other == control) continue;
-            const engine::Rect o = ScreenPlayer::ScreenRect(other);
-            const bool overlap = r.x < o.x + o.width - 0.5f && o.x < r.x + r.width - 0.5f &&
-                                 r.y < o.y + o.height - 0.5f && o.y < r.y + r.height - 0.5f;
-            EXPECT_FALSE(overlap) << "overlaps " << other->name;
-        }
     }
+    ScreenPlayer::ExpectLaidOut(controls);
 
     // Every text is laid out whole inside its rectangle at a readable size; its letters
     // are drawn inside the rectangle and nowhere in a band around it.
+    ScreenPlayer::Legibility rules;
+    rules.minInk = 40;
+    rules.band = 24.0f;
+    rules.minPixels = 18.0f;
+    // Labels sit on the gradient, so what lies behind them varies along the text.
+    rules.checkBehind = false;
     int texts = 0;
     for (auto* text : window->GetComponentsInChildren<engine::ui::Text>()) {
         if (text->text().empty()) continue;
         ++texts;
-        SCOPED_TRACE(text->gameObject()->name + ": " + text->text());
-        const auto& layout = text->layout();
-        const engine::Rect r = ScreenPlayer::ScreenRect(text->gameObject());
-        EXPECT_TRUE(layout.fits);
-        EXPECT_LE(layout.width, r.width);
-        EXPECT_GE(text->fontSize() * text->pixelsPerUnit(), 18.0f);
-        std::string shown;
-        for (const auto& run : layout.runs) shown += run.text;
-        EXPECT_EQ(shown, text->text());
-        const engine::Color32 ink(text->color());
-        EXPECT_GT(screen.CountNear(r, ink, 40), 40) << "ink " << ink;
-        // What lies behind the letters, read at the rectangle's corner, must differ.
-        const engine::Color32 behind = screen.At(static_cast<int>(r.x + 2), static_cast<int>(r.y + 2));
-        EXPECT_GT(ScreenPlayer::Distance(ink, behind), 150) << "ink " << ink << " on " << behind;
-        const float band = 24.0f;
-        const engine::Rect left(r.x - band, r.y, band, r.height);
-        const engine::Rect right(r.x + r.width, r.y, band, r.height);
-        const int inkBefore = screen.CountNear(left, ink, 40) + screen.CountNear(right, ink, 40);
-        // Only the text's own pixels count: a band that is the text's colour everywhere
-        // (a white face behind dark text's neighbour) is no overflow.
-        const engine::Color32 backLeft = screen.At(static_cast<int>(r.x - band / 2), static_cast<int>(r.y + r.height / 2));
-        const engine::Color32 backRight =
-            screen.At(static_cast<int>(r.x + r.width + band / 2), static_cast<int>(r.y + r.height / 2));
-        if (ScreenPlayer::Distance(backLeft, ink) > 40 && ScreenPlayer::Distance(backRight, ink) > 40) {
-            EXPECT_EQ(inkBefore, 0) << "letters run out of the rectangle";
-        }
+        screen.ExpectLegible(text, rules);
     }
     EXPECT_GE(texts, 6);
 }

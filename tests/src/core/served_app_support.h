@@ -21,10 +21,14 @@
 
 namespace zeltor_test {
 
+// The helpers take the test harness, or any test player with the same StepFrame,
+// player() and ExpectLog (the screenshot tests' player).
+
 // Steps frames until pred holds (at most `frames` of them). A frameDelta of 0 keeps the
-// harness's own step.
-inline bool WaitForServed(engine::testing::Harness& h, const std::function<bool()>& pred, int frames = 1000,
-                          float frameDelta = 0.0f, int sleepMs = 2) {
+// host's own step.
+template <typename Host>
+bool WaitForServed(Host& h, const std::function<bool()>& pred, int frames = 1000, float frameDelta = 0.0f,
+                   int sleepMs = 2) {
     for (int i = 0; i < frames; ++i) {
         if (pred()) return true;
         if (frameDelta > 0.0f) {
@@ -53,7 +57,8 @@ inline std::optional<ZeltorKorvo::WebSettings> ServedSettings(const zeltor::serv
 // Starts the service (unless the test already has), gives the player its network,
 // registers the app's scenes with settings aimed at the service and loads "Boot". The
 // caller waits for what it needs.
-inline bool BootServed(engine::testing::Harness& h, zeltor::service::TestServer& server) {
+template <typename Host>
+bool BootServed(Host& h, zeltor::service::TestServer& server) {
     if (server.port() == 0 && !server.Start()) {
         ADD_FAILURE() << server.error();
         return false;
