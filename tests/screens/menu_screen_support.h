@@ -55,13 +55,10 @@ protected:
             auto* db = ZeltorKorvo::ZeltorLib::UIDatabase();
             return engine::SceneManager::activeSceneName() == "Start" && db != nullptr && Active(db->Start.Get());
         }));
-        std::ifstream file(ZeltorKorvo::WebSettings::DefaultPath());
-        const auto root = nlohmann::json::parse(file, nullptr, false);
-        ASSERT_FALSE(root.is_discarded());
-        const auto& student = root["seed_accounts"]["student"];
+        std::string username, password;
+        ASSERT_TRUE(zeltor_test::SeededAccount("student", &username, &password));
         bool done = false;
-        ZeltorKorvo::ZeltorLib::Service->Login(student.value("username", ""), student.value("password", ""),
-                                               [&done] { done = true; });
+        ZeltorKorvo::ZeltorLib::Service->Login(username, password, [&done] { done = true; });
         ASSERT_TRUE(WaitFor([&done] { return done && ZeltorKorvo::ZeltorLib::User->HasData(); }));
         ASSERT_TRUE(WaitFor([] { return Active(Db().GameSelectionWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
         ASSERT_EQ(engine::Screen::width(), 540);

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/net/player_hooks.h"
 #include "engine/net/reachability.h"
@@ -39,6 +42,18 @@ bool WaitForServed(Host& h, const std::function<bool()>& pred, int frames = 1000
         std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
     }
     return pred();
+}
+
+// The name and password of a seeded account ("student", "teacher", ...) as the defaults
+// file gives them to the service.
+inline bool SeededAccount(const std::string& role, std::string* username, std::string* password) {
+    std::ifstream file(ZeltorKorvo::WebSettings::DefaultPath());
+    const auto root = nlohmann::json::parse(file, nullptr, false);
+    if (root.is_discarded() || !root.contains("seed_accounts") || !root["seed_accounts"].contains(role)) return false;
+    const auto& account = root["seed_accounts"][role];
+    *username = account.value("username", "");
+    *password = account.value("password", "");
+    return !username->empty() && !password->empty();
 }
 
 // The app's settings from the defaults file, aimed at the running service.

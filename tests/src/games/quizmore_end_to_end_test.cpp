@@ -53,13 +53,7 @@ std::string FinalScore() {
 
 // The seeded student of the defaults file, as the service seeds it.
 bool StudentAccount(std::string* username, std::string* password) {
-    std::ifstream file(ZeltorKorvo::WebSettings::DefaultPath());
-    const auto root = nlohmann::json::parse(file, nullptr, false);
-    if (root.is_discarded()) return false;
-    const auto& student = root["seed_accounts"]["student"];
-    *username = student.value("username", "");
-    *password = student.value("password", "");
-    return !username->empty() && !password->empty();
+    return zeltor_test::SeededAccount("student", username, password);
 }
 
 // A player booted on the app against the in-process service, signed in as the seeded

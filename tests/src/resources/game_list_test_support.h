@@ -45,6 +45,24 @@ namespace gamelisttest {
 
 using ZeltorKorvo::ZeltorLib;
 
+// The cards in the panel's list, in list order (slots being destroyed left out).
+inline std::vector<ZeltorKorvo::ResourceCard*> ListedCards(ZeltorKorvo::ResourceListPanel& panel) {
+    std::vector<ZeltorKorvo::ResourceCard*> out;
+    engine::Transform* content = panel.listContainer.Get();
+    for (int i = 0; i < content->childCount(); ++i) {
+        engine::GameObject* slot = content->GetChild(i)->gameObject();
+        if (slot->destroyPending()) continue;
+        if (auto* card = slot->GetComponentInChildren<ZeltorKorvo::ResourceCard>(true)) out.push_back(card);
+    }
+    return out;
+}
+
+inline std::vector<std::string> ListedTitles(ZeltorKorvo::ResourceListPanel& panel) {
+    std::vector<std::string> out;
+    for (auto* card : ListedCards(panel)) out.push_back(card->resource.title);
+    return out;
+}
+
 class GameListTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -104,22 +122,8 @@ protected:
     }
 
     // The cards in the list, in list order (slots being destroyed left out).
-    std::vector<ZeltorKorvo::ResourceCard*> Cards() {
-        std::vector<ZeltorKorvo::ResourceCard*> out;
-        engine::Transform* content = Panel()->listContainer.Get();
-        for (int i = 0; i < content->childCount(); ++i) {
-            engine::GameObject* slot = content->GetChild(i)->gameObject();
-            if (slot->destroyPending()) continue;
-            if (auto* card = slot->GetComponentInChildren<ZeltorKorvo::ResourceCard>(true)) out.push_back(card);
-        }
-        return out;
-    }
-
-    std::vector<std::string> Titles() {
-        std::vector<std::string> out;
-        for (auto* card : Cards()) out.push_back(card->resource.title);
-        return out;
-    }
+    std::vector<ZeltorKorvo::ResourceCard*> Cards() { return ListedCards(*Panel()); }
+    std::vector<std::string> Titles() { return ListedTitles(*Panel()); }
 
     bool LoadingShown() { return db().LoadingWidget->activeSelf(); }
 

@@ -32,6 +32,7 @@
 #include "src/ui/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "tests/src/core/served_app_support.h"
+#include "tests/src/resources/game_list_test_support.h"
 
 namespace {
 
@@ -57,32 +58,11 @@ ZeltorKorvo::Panels::GameListWindow* ListWindow() {
 
 ZeltorKorvo::ResourceListPanel* Panel() { return ListWindow()->resourceListPanel.Get(); }
 
-// The cards in list order (slots being destroyed left out).
-std::vector<ZeltorKorvo::ResourceCard*> Cards() {
-    std::vector<ZeltorKorvo::ResourceCard*> out;
-    engine::Transform* content = Panel()->listContainer.Get();
-    for (int i = 0; i < content->childCount(); ++i) {
-        engine::GameObject* slot = content->GetChild(i)->gameObject();
-        if (slot->destroyPending()) continue;
-        if (auto* card = slot->GetComponentInChildren<ZeltorKorvo::ResourceCard>(true)) out.push_back(card);
-    }
-    return out;
-}
-
-std::vector<std::string> Titles() {
-    std::vector<std::string> out;
-    for (auto* card : Cards()) out.push_back(card->resource.title);
-    return out;
-}
+std::vector<ZeltorKorvo::ResourceCard*> Cards() { return gamelisttest::ListedCards(*Panel()); }
+std::vector<std::string> Titles() { return gamelisttest::ListedTitles(*Panel()); }
 
 bool StudentAccount(std::string* username, std::string* password) {
-    std::ifstream file(ZeltorKorvo::WebSettings::DefaultPath());
-    const auto root = nlohmann::json::parse(file, nullptr, false);
-    if (root.is_discarded()) return false;
-    const auto& student = root["seed_accounts"]["student"];
-    *username = student.value("username", "");
-    *password = student.value("password", "");
-    return !username->empty() && !password->empty();
+    return zeltor_test::SeededAccount("student", username, password);
 }
 
 class MainRoad : public ::testing::Test {
