@@ -13,11 +13,6 @@ namespace ZeltorKorvo::Panels {
 
 namespace {
 
-std::string Localized(const std::string& key) {
-    auto* l = LocalizationManger::instance();
-    return l != nullptr ? l->GetLocalizedString(key) : key;
-}
-
 void ChangeToLogin() {
     auto* db = ZeltorLib::UIDatabase();
     if (db != nullptr && ZeltorLib::WindowManager != nullptr) ZeltorLib::WindowManager->ChangeTo(db->Login.Get());
@@ -46,12 +41,12 @@ void ForgotPasswordWindow::OnSend() {
     const std::string mail = email ? email->text() : std::string();
     const std::string user = username ? username->text() : std::string();
     if (mail.empty() || user.empty()) {
-        ShowErrorMessage(Localized("forgot_password_no_credentials"));
+        ShowErrorMessage(LocalizationManger::Localize("forgot_password_no_credentials"));
         return;
     }
     if (webAPI == nullptr) webAPI = ZeltorLib::WebAPI;
     if (webAPI == nullptr) {
-        ShowErrorMessage(Localized("error_occured"));
+        ShowErrorMessage(LocalizationManger::Localize("error_occured"));
         return;
     }
     engine::Ref<ForgotPasswordWindow> self(this);
@@ -81,7 +76,7 @@ void ForgotPasswordWindow::OnSendLower() {
 }
 
 void ForgotPasswordWindow::Sent() {
-    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowNotificationMessage(Localized("forgot_password_sent"), ChangeToLogin);
+    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowNotificationMessage(LocalizationManger::Localize("forgot_password_sent"), ChangeToLogin);
     ClearFields();
 }
 
@@ -91,10 +86,10 @@ void ForgotPasswordWindow::OnForgotPasswordFail(engine::net::WebRequest&) { OnSe
 
 void ForgotPasswordWindow::OnForgotPasswordLowerFail(engine::net::WebRequest& www) {
     if (www.Text().find("Username with Email does not exist") != std::string::npos) {
-        ShowErrorMessage(Localized("forgot_password_not_found"));
+        ShowErrorMessage(LocalizationManger::Localize("forgot_password_not_found"));
     } else {
         engine::Log::Info("Password reset refused: " + www.Error());
-        ShowErrorMessage(Localized("error_occured"));
+        ShowErrorMessage(LocalizationManger::Localize("error_occured"));
     }
 }
 

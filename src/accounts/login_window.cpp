@@ -15,11 +15,6 @@ namespace ZeltorKorvo::Panels {
 
 namespace {
 
-std::string Localized(const std::string& key) {
-    auto* l = LocalizationManger::instance();
-    return l != nullptr ? l->GetLocalizedString(key) : key;
-}
-
 void ChangeTo(engine::Ref<engine::GameObject> UI::UIDatabase::*entry) {
     auto* db = ZeltorLib::UIDatabase();
     if (db != nullptr && ZeltorLib::WindowManager != nullptr) ZeltorLib::WindowManager->ChangeTo((db->*entry).Get());
@@ -43,19 +38,19 @@ void LoginWindow::OnLogin() {
     const std::string user = username ? username->text() : std::string();
     const std::string pass = password ? password->text() : std::string();
     if (user.empty()) {
-        ShowErrorMessage(Localized("missing_username"));
+        ShowErrorMessage(LocalizationManger::Localize("missing_username"));
         return;
     }
     if (pass.empty()) {
-        ShowErrorMessage(Localized("missing_password"));
+        ShowErrorMessage(LocalizationManger::Localize("missing_password"));
         return;
     }
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(Localized("loading"), false);
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(LocalizationManger::Localize("loading"), false);
     if (webService == nullptr) webService = ZeltorLib::Service;
     if (webService == nullptr) {
         engine::Log::Error("LoginWindow: no session service; cannot sign in");
         if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
-        if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(Localized("error_occured"));
+        if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("error_occured"));
         return;
     }
     engine::Ref<LoginWindow> self(this);
@@ -86,7 +81,7 @@ void LoginWindow::OnLoginFail(engine::net::WebRequest& www) {
     if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
     std::string message;
     if (auto record = engine::json::FromJson<LoginError>(www.Text())) {
-        message = Localized(record->error == "invalid_grant" ? "invalid_user_pass" : "error_occured");
+        message = LocalizationManger::Localize(record->error == "invalid_grant" ? "invalid_user_pass" : "error_occured");
     }
     if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(message);
 }

@@ -15,11 +15,6 @@ namespace ZeltorKorvo::Panels {
 
 namespace {
 
-std::string Localized(const std::string& key) {
-    auto* l = LocalizationManger::instance();
-    return l != nullptr ? l->GetLocalizedString(key) : key;
-}
-
 std::string LanguageCode(int index) {
     auto* l = LocalizationManger::instance();
     return l != nullptr ? l->GetLanguageCode(index) : "en";
@@ -70,12 +65,12 @@ void StartWindow::OnLoginButtonClick() {
 
 void StartWindow::OnGuestButtonClick() {
     engine::Log::Info("Guest Login Button click");
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(Localized("processing"), false);
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(LocalizationManger::Localize("processing"), false);
     if (webService == nullptr) webService = ZeltorLib::Service;
     if (webService == nullptr) {
         engine::Log::Error("StartWindow: no session service; the guest cannot sign in");
         if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
-        if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(Localized("error_occured"));
+        if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("error_occured"));
         return;
     }
     engine::Ref<StartWindow> self(this);
@@ -95,7 +90,7 @@ void StartWindow::OnGuestLoginComplete() {
 
 void StartWindow::OnGuestLoginFail(engine::net::WebRequest&) {
     if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
-    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(Localized("error_occured"));
+    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("error_occured"));
 }
 
 void StartWindow::OnSignUpButtonClick() {

@@ -33,11 +33,6 @@ void ChangeTo(const engine::Ref<engine::GameObject>& window) {
     if (ZeltorLib::WindowManager != nullptr) ZeltorLib::WindowManager->ChangeTo(window.Get());
 }
 
-std::string Localized(const std::string& key) {
-    auto* l = LocalizationManger::instance();
-    return l != nullptr ? l->GetLocalizedString(key) : key;
-}
-
 // The group of the user the screen UI stores ("student", "teacher", "parent"); the hub's
 // user while the registry has no persistence service.
 std::string StoredUserType() {
@@ -105,7 +100,7 @@ void GamesBundleLifeCycle::SelectGame(APIGameIDs) {
     if (ZeltorLib::Popups == nullptr) return;
     engine::Ref<GamesBundleLifeCycle> self(this);
     ZeltorLib::Popups->ShowLaunchGamePopup([self] {
-        if (auto* widget = ZeltorKorvo::UI::LoadingWidget::Instance()) widget->Show(Localized("loading"), true);
+        if (auto* widget = ZeltorKorvo::UI::LoadingWidget::Instance()) widget->Show(LocalizationManger::Localize("loading"), true);
         if (self) self->SelectResource(0);
     });
 }
@@ -192,9 +187,7 @@ void GamesBundleLifeCycle::SelectResource(int value) {
         engine::Log::Warning("GamesBundleLifeCycle.SelectResource: no scene " + gameScene);
         if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
         if (ZeltorLib::Popups != nullptr) {
-            auto* l = LocalizationManger::instance();
-            ZeltorLib::Popups->ShowErrorPopup(l != nullptr ? l->GetLocalizedString("game_not_available")
-                                                           : std::string("game_not_available"));
+            ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("game_not_available"));
         }
         return;
     }

@@ -14,6 +14,11 @@ engine::Ref<LocalizationManger>& LocalizationManger::Instance_() {
 
 LocalizationManger* LocalizationManger::instance() { return Instance_().Get(); }
 
+std::string LocalizationManger::Localize(const std::string& key) {
+    LocalizationManger* l = instance();
+    return l != nullptr ? l->GetLocalizedString(key) : key;
+}
+
 void LocalizationManger::Awake() {
     if (!Instance_()) {
         Instance_() = this;

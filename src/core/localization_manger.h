@@ -14,6 +14,9 @@
 class LocalizationManger : public engine::Component {
 public:
     static LocalizationManger* instance();
+    // The key's text in the current language of the live table; the key itself when
+    // there is no table (or no text for the key).
+    static std::string Localize(const std::string& key);
 
     // The table text set in the scene; empty: the text asset named "Localization".
     std::string csvFile;

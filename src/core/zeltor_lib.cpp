@@ -60,11 +60,6 @@ struct ZeltorLib::Owned {
 
 namespace {
 
-std::string Localized(const std::string& key) {
-    auto* l = LocalizationManger::instance();
-    return l != nullptr ? l->GetLocalizedString(key) : key;
-}
-
 // The second generation's game name of a server game id.
 std::string GameIdName(std::uint32_t apiGame) {
     switch (static_cast<APIGameIDs>(apiGame)) {
@@ -132,7 +127,7 @@ void ZeltorLib::Start() {
     DeepLink->openGameListWindow = [] {
         if (Instance != nullptr) Instance->ShowGamelist();
     };
-    DeepLink->localize = [](const std::string& key) { return Localized(key); };
+    DeepLink->localize = [](const std::string& key) { return LocalizationManger::Localize(key); };
     // The session starts once the signed-in user's record is in.
     if (Service != nullptr) {
         Service->startDeepLinkSession = [] {
@@ -223,7 +218,7 @@ void ZeltorLib::Awake() {
         CoCreation = o.coCreation.get();
         // The loading widget of whichever scene is current when a save runs.
         CoCreation->showLoading = [](const std::string& key) {
-            if (auto* widget = LoadingWidget()) widget->Show(Localized(key), false);
+            if (auto* widget = LoadingWidget()) widget->Show(LocalizationManger::Localize(key), false);
         };
         CoCreation->hideLoading = [] {
             if (auto* widget = LoadingWidget()) widget->Hide();
@@ -251,7 +246,7 @@ void ZeltorLib::Awake() {
             if (db != nullptr && db->Start && WindowManager != nullptr) WindowManager->ChangeTo(db->Start.Get());
         };
         WebAPI->hooks.onBadRequest = [] {
-            if (Popups != nullptr) Popups->ShowErrorPopup(Localized("error_occured"));
+            if (Popups != nullptr) Popups->ShowErrorPopup(LocalizationManger::Localize("error_occured"));
         };
         WebAPI->hooks.selectedAppName = [] { return Instance != nullptr ? Instance->appSettings.appName : std::string(); };
     }
@@ -359,7 +354,7 @@ void ZeltorLib::OpenLoginWindow() {
         if (uiDatabase && WindowManager != nullptr) WindowManager->ChangeTo(uiDatabase->Login.Get());
         return;
     }
-    if (auto* widget = LoadingWidget()) widget->Show(Localized("exiting_game"), true);
+    if (auto* widget = LoadingWidget()) widget->Show(LocalizationManger::Localize("exiting_game"), true);
     if (zeltorLibLifeCycle) {
         zeltorLibLifeCycle->OnExitGame([] {
             if (auto* widget = LoadingWidget()) widget->Hide();
@@ -373,7 +368,7 @@ void ZeltorLib::OpenRegistrationWindow() {
         if (WindowManager != nullptr) WindowManager->ChangeTo(uiDatabase->RoleRegistrationWindow.Get());
         return;
     }
-    if (auto* widget = LoadingWidget()) widget->Show(Localized("exiting_game"), true);
+    if (auto* widget = LoadingWidget()) widget->Show(LocalizationManger::Localize("exiting_game"), true);
     if (zeltorLibLifeCycle) {
         zeltorLibLifeCycle->OnExitGame([] {
             if (auto* widget = LoadingWidget()) widget->Hide();
@@ -404,11 +399,11 @@ void ZeltorLib::DefaultError(engine::net::WebRequest* www) {
 void ZeltorLib::DefaultError(const std::string* errorText) {
     if (errorText != nullptr && errorText->find('4') != std::string::npos) {
         engine::Log::Info("Showing error popup: " + *errorText);
-        if (Popups != nullptr) Popups->ShowErrorPopup(Localized("error_occured") + "\n" + *errorText);
+        if (Popups != nullptr) Popups->ShowErrorPopup(LocalizationManger::Localize("error_occured") + "\n" + *errorText);
     } else if (engine::SceneManager::activeSceneName() != "Start") {
         if (zeltorLibLifeCycle) zeltorLibLifeCycle->OnExitGame({});
     } else if (Popups != nullptr) {
-        Popups->ShowNotificationMessage(Localized("error_occured"));
+        Popups->ShowNotificationMessage(LocalizationManger::Localize("error_occured"));
     }
     if (auto* widget = LoadingWidget()) widget->Hide();
 }

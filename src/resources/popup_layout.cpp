@@ -14,11 +14,6 @@ using engine::Vector2;
 
 namespace {
 
-std::string Localized(const std::string& key) {
-    auto* l = LocalizationManger::instance();
-    return l != nullptr ? l->GetLocalizedString(key) : key;
-}
-
 engine::ui::Text* AddText(engine::ui::RectTransform* rt, int size, engine::ui::TextAnchor anchor,
                           const engine::Color& colour) {
     auto* text = rt->gameObject()->AddComponent<engine::ui::Text>();
@@ -78,7 +73,7 @@ engine::ui::InputField* PopupLayout::MakeInput(const std::string& name, engine::
     const auto anchor = multiLine ? engine::ui::TextAnchor::UpperLeft : engine::ui::TextAnchor::MiddleLeft;
     auto* placeholderRect = UiLayout::Fill("Placeholder", area);
     auto* placeholder = AddText(placeholderRect, 22, anchor, engine::Color(0.5f, 0.5f, 0.56f, 1.0f));
-    placeholder->SetText(Localized(placeholderKey));
+    placeholder->SetText(LocalizationManger::Localize(placeholderKey));
     placeholderRect->gameObject()->AddComponent<LocalizedText>()->key = placeholderKey;
     auto* typed = AddText(UiLayout::Fill("Text", area), 22, anchor, kDark);
     auto* field = rt->gameObject()->AddComponent<engine::ui::InputField>();

@@ -8,18 +8,9 @@
 
 namespace ZeltorKorvo::UI {
 
-namespace {
-
-std::string Localized(const std::string& key) {
-    auto* l = LocalizationManger::instance();
-    return l != nullptr ? l->GetLocalizedString(key) : key;
-}
-
-}  // namespace
-
 void ReflectionItem::SetReflection(const Models::Reflection& reflection) {
     if (!reflection.image.empty()) StartRoutine(LoadPicture(reflection.image));
-    if (titleText) titleText->SetText(reflection.username + " " + Localized("says") + ":");
+    if (titleText) titleText->SetText(reflection.username + " " + LocalizationManger::Localize("says") + ":");
     if (messageText) messageText->SetText(reflection.comment);
 }
 

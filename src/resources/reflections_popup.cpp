@@ -15,15 +15,6 @@
 
 namespace ZeltorKorvo::Panels {
 
-namespace {
-
-std::string Localized(const std::string& key) {
-    auto* l = LocalizationManger::instance();
-    return l != nullptr ? l->GetLocalizedString(key) : key;
-}
-
-}  // namespace
-
 void ReflectionsPopup::Initialize() {
     Popup::Initialize();
     webService = ZeltorLib::Service;
@@ -76,7 +67,7 @@ void ReflectionsPopup::SetResource(const Models::Resource& shown) {
                                     if (self && self->fetch_ == fetch) self->OnGetReflectionsCallback(list);
                                 });
     }
-    if (headerText) headerText->SetText(Localized("reflections_for") + " " + resource.title);
+    if (headerText) headerText->SetText(LocalizationManger::Localize("reflections_for") + " " + resource.title);
 }
 
 void ReflectionsPopup::OnGetReflectionsCallback(const std::optional<std::vector<Models::Reflection>>& list) {
@@ -135,7 +126,7 @@ void ReflectionsPopup::ResetUI() {
 void ReflectionsPopup::SetPlaceholder(const std::string& key) {
     if (!reflectionText) return;
     if (auto* placeholder = dynamic_cast<engine::ui::Text*>(reflectionText->placeholder.Get())) {
-        placeholder->SetText(Localized(key));
+        placeholder->SetText(LocalizationManger::Localize(key));
     }
 }
 

@@ -30,11 +30,6 @@ namespace {
 using Models::ResourceLocalStatus;
 using Models::ResourceStatus;
 
-std::string Localized(const std::string& key) {
-    auto* l = LocalizationManger::instance();
-    return l != nullptr ? l->GetLocalizedString(key) : key;
-}
-
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -286,7 +281,7 @@ void ResourceCard::OnEdit() {
 void ResourceCard::OnDelete() {
     if (popupManager == nullptr) return;
     engine::Ref<ResourceCard> self(this);
-    popupManager->ShowConfirmationPopup(Localized("are_you_sure_delete_resource"), [self] {
+    popupManager->ShowConfirmationPopup(LocalizationManger::Localize("are_you_sure_delete_resource"), [self] {
         if (!self || self->webService == nullptr) return;
         const int id = self->resource.id;
         self->webService->DeleteResource(
@@ -308,7 +303,7 @@ void ResourceCard::OnDelete() {
 void ResourceCard::DeleteLocalResource() {
     if (popupManager == nullptr) return;
     engine::Ref<ResourceCard> self(this);
-    popupManager->ShowConfirmationPopup(Localized("are_you_sure_delete_resource"), [self] {
+    popupManager->ShowConfirmationPopup(LocalizationManger::Localize("are_you_sure_delete_resource"), [self] {
         if (!self) return;
         if (ZeltorLib::localStorage != nullptr) ZeltorLib::localStorage->DeleteResource(self->resource);
         if (self->eventManager != nullptr) self->eventManager->BroadcastOnResourceDeleted();
@@ -330,7 +325,7 @@ engine::Routine ResourceCard::Upload() {
     engine::Ref<Web::WebAPI> api(ZeltorLib::WebAPI);
     co_await api->CheckInternetConnectionCoroutine();
     if (!api || api->isOffline) {
-        if (popupManager != nullptr) popupManager->ShowErrorPopup(Localized("error_offline_mode2"));
+        if (popupManager != nullptr) popupManager->ShowErrorPopup(LocalizationManger::Localize("error_offline_mode2"));
         co_return;
     }
     if (uploadButton) uploadButton->SetInteractable(false);
@@ -353,7 +348,7 @@ void ResourceCard::OnContextMenu() {
 }
 
 void ResourceCard::Notify(const std::string& key) {
-    if (popupManager != nullptr) popupManager->ShowNotificationMessage(Localized(key));
+    if (popupManager != nullptr) popupManager->ShowNotificationMessage(LocalizationManger::Localize(key));
 }
 
 }  // namespace ZeltorKorvo

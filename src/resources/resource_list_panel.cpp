@@ -27,11 +27,6 @@ namespace ZeltorKorvo {
 
 namespace {
 
-std::string Localized(const std::string& key) {
-    auto* l = LocalizationManger::instance();
-    return l != nullptr ? l->GetLocalizedString(key) : key;
-}
-
 std::uint32_t SelectedGame() {
     auto* settings = ZeltorLib::AppSettings();
     return settings != nullptr ? settings->appID : 0;
@@ -199,7 +194,7 @@ void ResourceListPanel::OnFetchSparksFromServerComplete(const Models::Assignment
 
 void ResourceListPanel::OnFetchFromServerFail(engine::net::WebRequest&) {
     HideLoading();
-    if (popupManager != nullptr) popupManager->ShowNotificationMessage(Localized("error_occured"));
+    if (popupManager != nullptr) popupManager->ShowNotificationMessage(LocalizationManger::Localize("error_occured"));
 }
 
 void ResourceListPanel::LoadCards(const Models::ResourceList& list) {
@@ -251,7 +246,7 @@ std::string ResourceListPanel::CurrentSparksCachePath() {
 }
 
 void ResourceListPanel::ShowLoading() {
-    if (loadingPanel) loadingPanel->Show(Localized("loading_games_data"), false);
+    if (loadingPanel) loadingPanel->Show(LocalizationManger::Localize("loading_games_data"), false);
 }
 
 void ResourceListPanel::HideLoading() {

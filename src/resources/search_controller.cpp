@@ -23,11 +23,6 @@ namespace ZeltorKorvo {
 
 namespace {
 
-std::string Localized(const std::string& key) {
-    auto* l = LocalizationManger::instance();
-    return l != nullptr ? l->GetLocalizedString(key) : key;
-}
-
 // Grade button index to key; index 0 stands for all grades.
 const char* const kGradeKeys[SearchController::kGradeButtonCount] = {"all", "prek", "k", "1", "2", "3", "4", "5",
                                                                        "6",   "7",    "8", "9", "10", "11", "12"};
@@ -80,7 +75,7 @@ bool SearchController::IsOffline() const {
 }
 
 void SearchController::Initialize() {
-    if (auto* loading = ZeltorLib::LoadingWidget()) loading->Show(Localized("loading_games_data"), false);
+    if (auto* loading = ZeltorLib::LoadingWidget()) loading->Show(LocalizationManger::Localize("loading_games_data"), false);
     if (webService != nullptr && ZeltorLib::AppSettings() != nullptr) {
         engine::Ref<SearchController> self(this);
         webService->GetResourcesGrades(static_cast<int>(ZeltorLib::AppSettings()->appID),
@@ -268,7 +263,7 @@ void SearchController::ShowOfflineErrorPopup() {
     (void)api->CheckIsOffline([self] {
         auto* c = self.Get();
         PopupManager* popups = c != nullptr && c->popupManager != nullptr ? c->popupManager : ZeltorLib::Popups;
-        if (popups != nullptr) popups->ShowErrorPopup(Localized("error_offline_mode"));
+        if (popups != nullptr) popups->ShowErrorPopup(LocalizationManger::Localize("error_offline_mode"));
     });
 }
 

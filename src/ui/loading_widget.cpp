@@ -24,8 +24,7 @@ void LoadingWidget::Awake() {
 void LoadingWidget::Show(const std::string& text, bool exitGame) {
     std::string shown = text;
     if (shown.empty()) {
-        auto* l = LocalizationManger::instance();
-        shown = l != nullptr ? l->GetLocalizedString("loading") : "loading";
+        shown = LocalizationManger::Localize("loading");
     }
     if (message) message->SetText(shown);
     if (Dimmer) Dimmer->SetColor(engine::Color(0.0f, 0.0f, 0.0f, exitGame ? 1.0f : 0.5f));

@@ -9,15 +9,6 @@
 
 namespace ZeltorKorvo {
 
-namespace {
-
-std::string Localized(const std::string& key) {
-    auto* l = LocalizationManger::instance();
-    return l != nullptr ? l->GetLocalizedString(key) : key;
-}
-
-}  // namespace
-
 PopupManager::PopupManager() {
     if (ZeltorLib::Instance != nullptr) uiDatabase = ZeltorLib::Instance->uiDatabase;
 }
@@ -39,7 +30,7 @@ void PopupManager::RemovePopup(engine::GameObject* popup) {
 }
 
 void PopupManager::ShowErrorPopup(const std::string& message) {
-    const std::string shown = message.empty() ? Localized("error_occured") : message;
+    const std::string shown = message.empty() ? LocalizationManger::Localize("error_occured") : message;
     if (simplePopup) {
         simplePopup("", shown);
         return;

@@ -25,11 +25,6 @@ namespace ZeltorKorvo::Quizmore {
 
 namespace {
 
-std::string Localized(const std::string& key) {
-    if (auto* localization = LocalizationManger::instance()) return localization->GetLocalizedString(key);
-    return key;
-}
-
 void FadeTo(const engine::Ref<engine::ui::Image>& image, float alpha) {
     if (image) image->CrossFadeAlpha(alpha, 0.01f, true);
 }
@@ -107,7 +102,7 @@ void GameController::ShowStartScene() {
 }
 
 void GameController::FetchGameInformation() {
-    if (auto* loading = Loading(loadingWidget)) loading->Show(Localized("loading_game"), false);
+    if (auto* loading = Loading(loadingWidget)) loading->Show(LocalizationManger::Localize("loading_game"), false);
     if (!loadResourceData) {
         engine::Log::Error("GameController.FetchGameInformation: no resource loader is wired; set loadResourceData");
         return;
@@ -302,7 +297,7 @@ void GameController::GameOver() {
 void GameController::ReloadGame() { engine::SceneManager::LoadScene(kSceneName); }
 
 void GameController::ExitGame() {
-    if (auto* loading = Loading(loadingWidget)) loading->Show(Localized("exiting_game"), true);
+    if (auto* loading = Loading(loadingWidget)) loading->Show(LocalizationManger::Localize("exiting_game"), true);
     OnExit();
 }
 

@@ -14,15 +14,6 @@
 
 namespace ZeltorKorvo::UI {
 
-namespace {
-
-std::string Localized(const std::string& key) {
-    auto* l = LocalizationManger::instance();
-    return l != nullptr ? l->GetLocalizedString(key) : key;
-}
-
-}  // namespace
-
 void GameSelectionWindow::Initialize() {
     const int saved = ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->LoadSelectedGameID() : 0;
     selectedGameID = static_cast<APIGameIDs>(saved < 0 ? 0 : saved);
@@ -87,7 +78,7 @@ void GameSelectionWindow::SelectGame(const GameSelectData& entry) {
         gameTitle->SetColor(entry.gameTitleColor);
     }
     if (gameDescription) {
-        gameDescription->SetText(Localized(entry.gameDescription));
+        gameDescription->SetText(LocalizationManger::Localize(entry.gameDescription));
         gameDescription->SetColor(entry.gameDescriptionColor);
     }
     if (featureGraphic) featureGraphic->SetSprite(entry.featureSprite);
