@@ -18,9 +18,13 @@
 #include "engine/net/player_hooks.h"
 #include "engine/net/reachability.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/ui_driver.h"
 #include "service/test_server.h"
 #include "src/core/boot_scene.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/user.h"
 #include "src/data/web_settings.h"
+#include "src/ui/ui_database.h"
 
 namespace zeltor_test {
 
@@ -86,6 +90,32 @@ bool BootServed(Host& h, zeltor::service::TestServer& server) {
     // The offline store names its folder when it wakes.
     h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     return h.player().LoadSceneNow(ZeltorKorvo::BootScene::kName);
+}
+
+// Signs a seeded account in through the start and login windows, by clicks and typing as
+// a person does, and waits for the user's record. The start window must be showing.
+inline bool SignInByClicks(engine::testing::Harness& h, engine::testing::UiDriver& ui, const std::string& role,
+                           int frames = 1000) {
+    std::string username, password;
+    if (!SeededAccount(role, &username, &password)) {
+        ADD_FAILURE() << "no seeded account " << role;
+        return false;
+    }
+    auto active = [](const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); };
+    if (!ui.Click("Canvas/StartWindow/LoginButton")) return false;
+    if (!WaitForServed(h, [&] { return active(ZeltorKorvo::ZeltorLib::UIDatabase()->Login); }, frames, 0.0f, 1)) {
+        ADD_FAILURE() << "the login window did not open";
+        return false;
+    }
+    if (!ui.Type("Canvas/LoginWindow/Username", username) || !ui.Type("Canvas/LoginWindow/Password", password) ||
+        !ui.Click("Canvas/LoginWindow/LoginButton")) {
+        return false;
+    }
+    const bool in = WaitForServed(
+        h, [] { return ZeltorKorvo::ZeltorLib::User != nullptr && ZeltorKorvo::ZeltorLib::User->HasData(); }, frames,
+        0.0f, 1);
+    if (!in) ADD_FAILURE() << "the sign-in of " << role << " did not complete";
+    return in && !ZeltorKorvo::ZeltorLib::User->isGuest();
 }
 
 }  // namespace zeltor_test

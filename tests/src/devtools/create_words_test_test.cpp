@@ -18,6 +18,7 @@
 #include "service/test_server.h"
 #include "src/devtools/create_words_test_scene.h"
 #include "src/web/web_api.h"
+#include "tests/src/core/served_app_support.h"
 
 namespace {
 
@@ -52,14 +53,7 @@ protected:
         }));
     }
 
-    bool WaitFor(const std::function<bool()>& pred) {
-        for (int i = 0; i < 1000; ++i) {
-            if (pred()) return true;
-            h.StepFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return pred();
-    }
+    bool WaitFor(const std::function<bool()>& pred) { return zeltor_test::WaitForServed(h, pred); }
 
     std::string Query(const std::string& sql, int64_t key) {
         std::string out;

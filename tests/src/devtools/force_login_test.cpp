@@ -20,6 +20,7 @@
 #include "src/data/user.h"
 #include "src/devtools/force_login_scene.h"
 #include "src/web/web_service.h"
+#include "tests/src/core/served_app_support.h"
 
 namespace {
 
@@ -48,14 +49,7 @@ protected:
         h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     }
 
-    bool WaitFor(const std::function<bool()>& pred) {
-        for (int i = 0; i < 1000; ++i) {
-            if (pred()) return true;
-            h.StepFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return pred();
-    }
+    bool WaitFor(const std::function<bool()>& pred) { return zeltor_test::WaitForServed(h, pred); }
 
     int TokenRequests() const {
         int n = 0;

@@ -51,11 +51,6 @@ std::string FinalScore() {
     return label != nullptr ? label->GetComponent<engine::ui::Text>()->text() : "(no label)";
 }
 
-// The seeded student of the defaults file, as the service seeds it.
-bool StudentAccount(std::string* username, std::string* password) {
-    return zeltor_test::SeededAccount("student", username, password);
-}
-
 // A player booted on the app against the in-process service, signed in as the seeded
 // student through the login window.
 class QuizmoreEndToEnd : public ::testing::Test {
@@ -73,15 +68,7 @@ protected:
         ASSERT_TRUE(zeltor_test::BootServed(h, server));
         ASSERT_TRUE(WaitFor(h, [] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
 
-        std::string username, password;
-        ASSERT_TRUE(StudentAccount(&username, &password));
-        ASSERT_TRUE(ui.Click("Canvas/StartWindow/LoginButton"));
-        ASSERT_TRUE(WaitFor(h, [] { return Active(ZeltorLib::UIDatabase()->Login); }));
-        ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Username", username));
-        ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Password", password));
-        ASSERT_TRUE(ui.Click("Canvas/LoginWindow/LoginButton"));
-        ASSERT_TRUE(WaitFor(h, [] { return ZeltorLib::User != nullptr && ZeltorLib::User->HasData(); }));
-        ASSERT_FALSE(ZeltorLib::User->isGuest());
+        ASSERT_TRUE(zeltor_test::SignInByClicks(h, ui, "student"));
     }
 
     // Picks Quizmore and chooses the last seeded Quizmore resource (not assigned to the

@@ -61,10 +61,6 @@ ZeltorKorvo::ResourceListPanel* Panel() { return ListWindow()->resourceListPanel
 std::vector<ZeltorKorvo::ResourceCard*> Cards() { return gamelisttest::ListedCards(*Panel()); }
 std::vector<std::string> Titles() { return gamelisttest::ListedTitles(*Panel()); }
 
-bool StudentAccount(std::string* username, std::string* password) {
-    return zeltor_test::SeededAccount("student", username, password);
-}
-
 class MainRoad : public ::testing::Test {
 protected:
     // Coarse frames: every Quizmore reveal waits three seconds of game time.
@@ -101,15 +97,7 @@ protected:
 
     // From the start window through the login window to the game picker.
     void SignInByClicks() {
-        std::string username, password;
-        ASSERT_TRUE(StudentAccount(&username, &password));
-        ASSERT_TRUE(Ui().Click("Canvas/StartWindow/LoginButton"));
-        ASSERT_TRUE(WaitFor([] { return Active(Db().Login); }));
-        ASSERT_TRUE(Ui().Type("Canvas/LoginWindow/Username", username));
-        ASSERT_TRUE(Ui().Type("Canvas/LoginWindow/Password", password));
-        ASSERT_TRUE(Ui().Click("Canvas/LoginWindow/LoginButton"));
-        ASSERT_TRUE(WaitFor([] { return ZeltorLib::User != nullptr && ZeltorLib::User->HasData(); }));
-        ASSERT_FALSE(ZeltorLib::User->isGuest());
+        ASSERT_TRUE(zeltor_test::SignInByClicks(h, Ui(), "student"));
         ASSERT_TRUE(WaitFor([] { return ZeltorLib::WindowManager->currentWindow.Get() == Db().GameSelectionWindow.Get(); }));
     }
 
