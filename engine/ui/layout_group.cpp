@@ -45,12 +45,10 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos) {
     rect->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
 }
 
-std::vector<float> LayoutGroup::Settings() const {
-    std::vector<float> out = {static_cast<float>(padding.left), static_cast<float>(padding.right),
-                              static_cast<float>(padding.top), static_cast<float>(padding.bottom),
-                              static_cast<float>(childAlignment)};
+void LayoutGroup::Settings(std::vector<float>& out) const {
+    out.assign({static_cast<float>(padding.left), static_cast<float>(padding.right), static_cast<float>(padding.top),
+                static_cast<float>(padding.bottom), static_cast<float>(childAlignment)});
     AppendSettings(out);
-    return out;
 }
 
 void LayoutGroup::MarkDirty() {
@@ -59,7 +57,7 @@ void LayoutGroup::MarkDirty() {
 
 void LayoutGroup::OnEnable() {
     UiSystem::NotifyHierarchyChanged();
-    lastSettings_ = Settings();
+    Settings(lastSettings_);
     MarkDirty();
 }
 
@@ -71,15 +69,15 @@ void LayoutGroup::OnDisable() {
 void LayoutGroup::OnTransformChildrenChanged() { MarkDirty(); }
 
 void LayoutGroup::LateUpdate() {
-    std::vector<float> settings = Settings();
+    Settings(settingsScratch_);
     int active = 0;
     Transform* t = transform();
     int n = t->childCount();
     for (int i = 0; i < n; ++i) {
         if (t->GetChild(i)->gameObject()->activeSelf()) ++active;
     }
-    if (settings != lastSettings_ || active != lastActiveChildren_) {
-        lastSettings_ = std::move(settings);
+    if (settingsScratch_ != lastSettings_ || active != lastActiveChildren_) {
+        lastSettings_.swap(settingsScratch_);
         lastActiveChildren_ = active;
         MarkDirty();
     }

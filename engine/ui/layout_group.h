@@ -54,13 +54,16 @@ protected:
     virtual void AppendSettings(std::vector<float>& out) const { (void)out; }
 
 private:
-    std::vector<float> Settings() const;
+    // Fills `out` (cleared first) with every setting that changes the layout.
+    void Settings(std::vector<float>& out) const;
 
     std::vector<RectTransform*> rectChildren_;
     float totalMin_[2] = {0.0f, 0.0f};
     float totalPreferred_[2] = {0.0f, 0.0f};
     float totalFlexible_[2] = {0.0f, 0.0f};
     std::vector<float> lastSettings_;
+    // Reused by the per-frame check, so it allocates nothing once warm.
+    std::vector<float> settingsScratch_;
     int lastActiveChildren_ = -1;
 };
 

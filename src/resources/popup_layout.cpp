@@ -89,7 +89,7 @@ engine::ui::RectTransform* PopupLayout::ScrollList(const std::string& name, engi
     auto* view = UiLayout::Place(name, parent, x, y, w, h);
     view->gameObject()->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.93f, 0.94f, 0.96f, 1.0f));
     view->gameObject()->AddComponent<engine::ui::RectMask2D>();
-    auto* content = dynamic_cast<engine::ui::RectTransform*>(
+    auto* content = engine::ui::RectTransform::Cast(
         engine::GameObject::Create<engine::ui::RectTransform>("Content", view)->transform());
     content->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
     content->SetPivot(Vector2(0.5f, 1.0f));

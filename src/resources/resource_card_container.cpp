@@ -24,7 +24,7 @@ void ResourceCardContainer::Update() {
 }
 
 bool ResourceCardContainer::IsOnScreen() const {
-    auto* rect = dynamic_cast<engine::ui::RectTransform*>(transform());
+    auto* rect = engine::ui::RectTransform::Cast(transform());
     if (rect == nullptr) return true;
     std::array<engine::Vector3, 4> corners;
     rect->GetWorldCorners(corners);

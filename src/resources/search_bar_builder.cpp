@@ -141,7 +141,7 @@ void BuildGradesBar(Transform* bar, SearchController* c) {
     view->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBarBackground);
     view->gameObject()->AddComponent<engine::ui::RectMask2D>();
     auto* content =
-        dynamic_cast<RectTransform*>(GameObject::Create<RectTransform>("Content", view)->transform());
+        RectTransform::Cast(GameObject::Create<RectTransform>("Content", view)->transform());
     // Anchored and pivoted at the bar's left middle: x 0 is the bar's left edge.
     content->SetAnchors(Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f));
     content->SetPivot(Vector2(0.0f, 0.5f));
@@ -222,7 +222,7 @@ void BindTab(engine::ui::Toggle* toggle, SearchController* c, F op) {
 }  // namespace
 
 SearchController* SearchBarBuilder::Build(GameObject* window, float top) {
-    if (window == nullptr || dynamic_cast<RectTransform*>(window->transform()) == nullptr) {
+    if (window == nullptr || RectTransform::Cast(window->transform()) == nullptr) {
         engine::Log::Error("SearchBarBuilder.Build: the window needs a RectTransform; build it with UiLayout");
         return nullptr;
     }

@@ -129,7 +129,7 @@ void SearchController::CenterGradesBarNow() {
     auto* scroll = gradesScrollView.Get();
     if (scroll == nullptr) return;
     auto* content = scroll->content.Get();
-    auto* bar = dynamic_cast<engine::ui::RectTransform*>(scroll->transform());
+    auto* bar = engine::ui::RectTransform::Cast(scroll->transform());
     if (content == nullptr || bar == nullptr) return;
     // The content's pivot and anchors are at the bar's left middle, so x = 0 starts it at
     // the bar's left edge and the y offset centres it vertically.

@@ -152,12 +152,12 @@ TPopup* BuildMessagePopup(const std::string& name, Transform* canvas, const std:
     const float buttonsY = 230.0f;
     auto* ok = UiLayout::MakeButton(twoButtons ? "ConfirmButton" : "OkButton", card, buttonsY,
                                     twoButtons ? "confirm" : "ok", kPrimary);
-    auto* okRect = dynamic_cast<engine::ui::RectTransform*>(ok->transform());
+    auto* okRect = engine::ui::RectTransform::Cast(ok->transform());
     okRect->SetSizeDelta(engine::Vector2(twoButtons ? 200.0f : UiLayout::kWidth - 140.0f, UiLayout::kControlHeight));
     popup->confirmationButton = ok;
     if constexpr (std::is_base_of_v<Panels::ConfirmationPopup, TPopup>) {
         auto* cancel = UiLayout::MakeButton("CancelButton", card, buttonsY, "cancel", kNeutral, kDark);
-        auto* cancelRect = dynamic_cast<engine::ui::RectTransform*>(cancel->transform());
+        auto* cancelRect = engine::ui::RectTransform::Cast(cancel->transform());
         cancelRect->SetSizeDelta(engine::Vector2(200.0f, UiLayout::kControlHeight));
         cancelRect->SetAnchoredPosition(engine::Vector2(UiLayout::kWidth - 60.0f - 40.0f - 200.0f, -buttonsY));
         popup->calcelButton = cancel;

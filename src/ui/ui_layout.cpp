@@ -11,7 +11,7 @@ using engine::Vector2;
 engine::ui::RectTransform* UiLayout::Place(const std::string& name, engine::Transform* parent, float x, float y,
                                            float w, float h) {
     auto* go = engine::GameObject::Create<engine::ui::RectTransform>(name, parent);
-    auto* rt = dynamic_cast<engine::ui::RectTransform*>(go->transform());
+    auto* rt = engine::ui::RectTransform::Cast(go->transform());
     rt->SetAnchors(Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f));
     rt->SetPivot(Vector2(0.0f, 1.0f));
     rt->SetSizeDelta(Vector2(w, h));
@@ -33,7 +33,7 @@ std::shared_ptr<engine::ui::Sprite> UiLayout::SolidSprite(const engine::Color& c
 
 engine::ui::RectTransform* UiLayout::Fill(const std::string& name, engine::Transform* parent) {
     auto* go = engine::GameObject::Create<engine::ui::RectTransform>(name, parent);
-    auto* rt = dynamic_cast<engine::ui::RectTransform*>(go->transform());
+    auto* rt = engine::ui::RectTransform::Cast(go->transform());
     rt->SetAnchors(Vector2::Zero(), Vector2::One());
     rt->SetSizeDelta(Vector2::Zero());
     rt->SetAnchoredPosition(Vector2::Zero());

@@ -7,10 +7,10 @@
 void Underline::Start() {
     auto* label = gameObject()->GetComponent<engine::ui::Text>();
     text = label;
-    textRect = dynamic_cast<engine::ui::RectTransform*>(transform());
+    textRect = engine::ui::RectTransform::Cast(transform());
     if (label == nullptr || !textRect) return;
     auto* go = engine::GameObject::Create<engine::ui::RectTransform>("Underline", transform());
-    auto* rt = dynamic_cast<engine::ui::RectTransform*>(go->transform());
+    auto* rt = engine::ui::RectTransform::Cast(go->transform());
     rt->SetAnchors(textRect->pivot(), textRect->pivot());
     auto* image = go->AddComponent<engine::ui::Image>();
     image->SetColor(label->color());

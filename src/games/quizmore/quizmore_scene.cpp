@@ -36,25 +36,12 @@ using engine::Transform;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-// Positions from the parent's top-left corner, y growing downwards.
+// Positions from the parent's top-left corner, y growing downwards (UiLayout's rules).
 RectTransform* Place(const std::string& name, Transform* parent, float x, float y, float w, float h) {
-    auto* go = GameObject::Create<RectTransform>(name, parent);
-    auto* rt = dynamic_cast<RectTransform*>(go->transform());
-    rt->SetAnchors(Vector2(0.0f, 1.0f), Vector2(0.0f, 1.0f));
-    rt->SetPivot(Vector2(0.0f, 1.0f));
-    rt->SetSizeDelta(Vector2(w, h));
-    rt->SetAnchoredPosition(Vector2(x, -y));
-    return rt;
+    return UI::UiLayout::Place(name, parent, x, y, w, h);
 }
 
-RectTransform* Fill(const std::string& name, Transform* parent) {
-    auto* go = GameObject::Create<RectTransform>(name, parent);
-    auto* rt = dynamic_cast<RectTransform*>(go->transform());
-    rt->SetAnchors(Vector2::Zero(), Vector2::One());
-    rt->SetSizeDelta(Vector2::Zero());
-    rt->SetAnchoredPosition(Vector2::Zero());
-    return rt;
-}
+RectTransform* Fill(const std::string& name, Transform* parent) { return UI::UiLayout::Fill(name, parent); }
 
 // A 32x32 mark drawn as thick strokes between the given points (pixel units, y up) in
 // `colour` on a transparent ground.
@@ -246,7 +233,7 @@ GameController* QuizmoreScene::Build(engine::Scene&, const Wiring& wiring) {
         auto* background = button->gameObject()->GetComponent<engine::ui::Image>();
         background->SetSprite(controller->NormalButton);
         button->onClick.AddPersistentListener(controllerRef, clicks[s]);
-        auto* slot = dynamic_cast<RectTransform*>(button->gameObject()->transform());
+        auto* slot = RectTransform::Cast(button->gameObject()->transform());
         auto* label = AddText(Place("Label", slot, 10, 8, 165, 80), "", 24, Color::White());
         FitText(label, 12);
         auto* icon = Place("Icon", slot, 179, 28, 40, 40)->gameObject()->AddComponent<engine::ui::Image>();

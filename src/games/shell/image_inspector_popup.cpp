@@ -17,7 +17,7 @@ using engine::ui::RectTransform;
 
 RectTransform* Child(const std::string& name, engine::Transform* parent) {
     auto* go = engine::GameObject::Create<RectTransform>(name, parent);
-    return dynamic_cast<RectTransform*>(go->transform());
+    return RectTransform::Cast(go->transform());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using engine::ui::RectTransform;
 // A child rectangle of the given size, its centre at `centre` from the parent's centre.
 RectTransform* Centred(const std::string& name, engine::Transform* parent, Vector2 centre, Vector2 size) {
     auto* go = engine::GameObject::Create<RectTransform>(name, parent);
-    auto* rt = dynamic_cast<RectTransform*>(go->transform());
+    auto* rt = RectTransform::Cast(go->transform());
     rt->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
     rt->SetPivot(Vector2(0.5f, 0.5f));
     rt->SetSizeDelta(size);
@@ -45,7 +45,7 @@ void PopUpMessage::Show() { gameObject()->SetActive(true); }
 
 PopUpMessage* PopUpMessage::Build(engine::Transform* canvas) {
     auto* go = engine::GameObject::Create<RectTransform>(kObjectName, canvas);
-    auto* root = dynamic_cast<RectTransform*>(go->transform());
+    auto* root = RectTransform::Cast(go->transform());
     root->SetAnchors(Vector2::Zero(), Vector2::One());
     root->SetSizeDelta(Vector2::Zero());
     root->SetAnchoredPosition(Vector2::Zero());
