@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -44,6 +45,7 @@ public:
             GameObject* row = GameObject::Create<ui::RectTransform>("Row" + std::to_string(r), list->transform());
             auto* h = row->AddComponent<ui::HorizontalLayoutGroup>();
             h->spacing = 1.0f;
+            rows_.push_back(h);
             for (int i = 0; i < kPerRow; ++i) {
                 GameObject* cell = GameObject::Create<ui::RectTransform>("Cell", row->transform());
                 cell->AddComponent<ui::Image>();
@@ -54,6 +56,13 @@ public:
     ~UiBench() {
         player_.Shutdown();
         engine::Log::SetConsoleEnabled(true);
+    }
+    // One row's spacing changes: the whole list is laid out again (its layout root), but
+    // only that row's cells move.
+    void ChangeOneRow() {
+        ui::HorizontalLayoutGroup* row = rows_[kRows / 2];
+        row->spacing = row->spacing == 1.0f ? 2.0f : 1.0f;
+        ui::LayoutRebuilder::MarkLayoutForRebuild(dynamic_cast<ui::RectTransform*>(row->transform()));
     }
     void Relayout() {
         group_->spacing = group_->spacing == 0.0f ? 0.5f : 0.0f;
@@ -71,6 +80,7 @@ private:
     engine::Player player_;
     ui::RectTransform* root_ = nullptr;
     ui::VerticalLayoutGroup* group_ = nullptr;
+    std::vector<ui::HorizontalLayoutGroup*> rows_;
 };
 
 Vector2 PointerAt(int i) {
@@ -87,6 +97,18 @@ void BM_UiFrameSteady(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UiFrameSteady)->Unit(benchmark::kMicrosecond);
+
+// Every frame one row changes, so the whole list runs its layout pass, then one hit test.
+void BM_UiFrameOneRowChanged(benchmark::State& state) {
+    UiBench bench;
+    int i = 0;
+    for (auto _ : state) {
+        bench.ChangeOneRow();
+        ui::UiSystem::UpdateCanvases();
+        benchmark::DoNotOptimize(ui::GraphicRaycaster::RaycastFirst(PointerAt(i++)));
+    }
+}
+BENCHMARK(BM_UiFrameOneRowChanged)->Unit(benchmark::kMicrosecond);
 
 // Every frame a full layout of the 5,000 cells, then one hit test.
 void BM_UiFrameFullLayout(benchmark::State& state) {

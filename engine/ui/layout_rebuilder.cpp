@@ -1,6 +1,7 @@
 #include "engine/ui/layout_rebuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -12,22 +13,37 @@ namespace engine::ui {
 namespace {
 struct State {
     std::vector<Ref<RectTransform>> queue;
+    // Objects flagged on the path of a change since the last pass.
+    std::vector<Ref<RectTransform>> dirty;
     bool rebuilding = false;
+    // The running pass lays out everything (a forced rebuild), not only what changed.
+    bool full = false;
+    // The running pass, and the last one given out.
+    std::uint64_t pass = 0;
+    std::uint64_t lastPass = 0;
     int rebuilds = 0;
 };
 State& S() {
     static State s;
     return s;
 }
+}  // namespace
 
-void CalculateInputs(RectTransform* rect, bool horizontal) {
+// A pass visits only what can have changed: the objects on the path of a mark (their
+// inputs changed) and, when placing, the objects whose size differs from the size at
+// which the layout last placed their children. Vertical inputs can follow from widths
+// (wrapped text, grids), so the vertical pass also asks again whatever the horizontal
+// placing visited. Everything else keeps the values and places of the pass before.
+void LayoutRebuilder::CalculateInputs(RectTransform* rect, bool horizontal, bool isRoot) {
+    const State& s = S();
+    if (!isRoot && !s.full && !rect->layoutDirty_ && (horizontal || rect->layoutPassHorizontal_ != s.pass)) return;
     GameObject* go = rect->gameObject();
     if (!go->activeInHierarchy()) return;
     const LayoutParts& parts = rect->layoutParts();
     if (parts.HasEnabledGroup()) {
         int n = rect->childCount();
         for (int i = 0; i < n; ++i) {
-            if (auto* child = RectTransform::Cast(rect->GetChild(i))) CalculateInputs(child, horizontal);
+            if (auto* child = RectTransform::Cast(rect->GetChild(i))) CalculateInputs(child, horizontal, false);
         }
     }
     for (const auto& [comp, e] : parts.elements) {
@@ -40,9 +56,16 @@ void CalculateInputs(RectTransform* rect, bool horizontal) {
     }
 }
 
-void Control(RectTransform* rect, bool horizontal) {
+void LayoutRebuilder::Control(RectTransform* rect, bool horizontal, bool isRoot) {
+    const State& s = S();
+    int axis = horizontal ? 0 : 1;
+    if (!isRoot && !s.full && !rect->layoutDirty_ && rect->layoutSizeKnown_[axis] &&
+        rect->layoutSize_[axis] == rect->rect().Size()[axis]) {
+        return;
+    }
     GameObject* go = rect->gameObject();
     if (!go->activeInHierarchy()) return;
+    if (horizontal) rect->layoutPassHorizontal_ = s.pass;
     const LayoutParts& parts = rect->layoutParts();
     bool any = false;
     // Self controllers first, then groups, so a group sees its own final size.
@@ -57,13 +80,14 @@ void Control(RectTransform* rect, bool horizontal) {
             }
         }
     }
+    rect->layoutSize_[axis] = rect->rect().Size()[axis];
+    rect->layoutSizeKnown_[axis] = true;
     if (!any || !parts.HasEnabledGroup()) return;
     int n = rect->childCount();
     for (int i = 0; i < n; ++i) {
-        if (auto* child = RectTransform::Cast(rect->GetChild(i))) Control(child, horizontal);
+        if (auto* child = RectTransform::Cast(rect->GetChild(i))) Control(child, horizontal, false);
     }
 }
-}  // namespace
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     State& s = S();
@@ -80,27 +104,40 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
         if (!parent || !parent->layoutParts().HasEnabledController()) return;
         root = parent;
     }
+    for (RectTransform* t = rect;; t = RectTransform::Cast(t->parent())) {
+        if (!t->layoutDirty_) {
+            t->layoutDirty_ = true;
+            s.dirty.emplace_back(t);
+        }
+        if (t == root) break;
+    }
     for (const auto& r : s.queue) {
         if (r.Get() == root) return;
     }
     s.queue.emplace_back(root);
 }
 
-void LayoutRebuilder::Rebuild(RectTransform* rect) {
+void LayoutRebuilder::Rebuild(RectTransform* rect, bool full) {
     State& s = S();
-    bool was = s.rebuilding;
+    bool wasRebuilding = s.rebuilding;
+    bool wasFull = s.full;
+    std::uint64_t outerPass = s.pass;
     s.rebuilding = true;
-    CalculateInputs(rect, true);
-    Control(rect, true);
-    CalculateInputs(rect, false);
-    Control(rect, false);
+    s.full = full;
+    s.pass = ++s.lastPass;
+    CalculateInputs(rect, true, true);
+    Control(rect, true, true);
+    CalculateInputs(rect, false, true);
+    Control(rect, false, true);
     ++s.rebuilds;
-    s.rebuilding = was;
+    s.rebuilding = wasRebuilding;
+    s.full = wasFull;
+    s.pass = outerPass;
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (!rect || !rect->gameObject()) return;
-    Rebuild(rect);
+    Rebuild(rect, true);
 }
 
 void LayoutRebuilder::RebuildDirty() {
@@ -120,7 +157,11 @@ void LayoutRebuilder::RebuildDirty() {
     };
     std::stable_sort(roots.begin(), roots.end(),
                      [&](const RectTransform* a, const RectTransform* b) { return depth(a) < depth(b); });
-    for (RectTransform* rt : roots) Rebuild(rt);
+    for (RectTransform* rt : roots) Rebuild(rt, false);
+    for (const auto& r : s.dirty) {
+        if (RectTransform* rt = r.Get()) rt->layoutDirty_ = false;
+    }
+    s.dirty.clear();
 }
 
 int LayoutRebuilder::pendingCount() { return static_cast<int>(S().queue.size()); }
@@ -128,6 +169,8 @@ int LayoutRebuilder::rebuildCount() { return S().rebuilds; }
 
 void LayoutRebuilder::Reset() {
     S().queue.clear();
+    S().dirty.clear();
+    S().full = false;
     S().rebuilding = false;
 }
 

@@ -6,12 +6,13 @@ class RectTransform;
 
 // Runs the layout of UI trees. Changes mark a rectangle (MarkLayoutForRebuild), which
 // queues the topmost layout root above it (the highest ancestor reached through parents
-// that carry a layout group); the UI frame step rebuilds the queue. Marks made while a
-// rebuild runs are ignored (the rebuild itself moves rectangles).
+// that carry a layout group); the UI frame step rebuilds the queue, visiting only the
+// parts of each tree that the marks and the size changes they cause can reach. Marks made
+// while a rebuild runs are ignored (the rebuild itself moves rectangles).
 class LayoutRebuilder {
 public:
     static void MarkLayoutForRebuild(RectTransform* rect);
-    // Lays out the tree under `rect` now.
+    // Lays out the whole tree under `rect` now.
     static void ForceRebuildLayoutImmediate(RectTransform* rect);
     // Rebuilds every queued root (the UI frame step calls it).
     static void RebuildDirty();
@@ -21,7 +22,9 @@ public:
     static void Reset();
 
 private:
-    static void Rebuild(RectTransform* rect);
+    static void Rebuild(RectTransform* rect, bool full);
+    static void CalculateInputs(RectTransform* rect, bool horizontal, bool isRoot);
+    static void Control(RectTransform* rect, bool horizontal, bool isRoot);
 };
 
 }  // namespace engine::ui

@@ -112,6 +112,8 @@ public:
     void OnTransformChildrenChanged() override;
 
 private:
+    friend class LayoutRebuilder;
+
     Vector2 AnchorReference() const;
     Vector2 ComputeSize() const;
     // Reconciles anchoredPosition and the local position (see the class comment).
@@ -137,6 +139,13 @@ private:
     mutable const Transform* parentSeen_ = nullptr;
     mutable const RectTransform* parentRect_ = nullptr;
     mutable std::uint64_t parentGeneration_ = 0;
+    // Layout bookkeeping (LayoutRebuilder): on the path of a change since the last pass;
+    // the size each axis had when the layout last placed this object's children; the pass
+    // that last placed it horizontally.
+    bool layoutDirty_ = false;
+    float layoutSize_[2] = {-1.0f, -1.0f};
+    bool layoutSizeKnown_[2] = {false, false};
+    std::uint64_t layoutPassHorizontal_ = 0;
 };
 
 std::string ToString(RectTransform::Axis axis);
