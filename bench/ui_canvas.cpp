@@ -52,6 +52,8 @@ public:
             }
         }
         ui::UiSystem::UpdateCanvases();
+        // The first hit test gathers the canvas's graphics; the frames measure the rest.
+        ui::GraphicRaycaster::RaycastFirst(Vector2::Zero());
     }
     ~UiBench() {
         player_.Shutdown();

@@ -1,6 +1,8 @@
 #include "engine/ui/graphic_raycaster.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
@@ -13,6 +15,46 @@
 #include "engine/ui/ui_system.h"
 
 namespace engine::ui {
+
+namespace {
+// World poses of one canvas's nodes for the running hit test, each worked out when the
+// test first needs it (a hit near the front needs few). Kept between tests so a test
+// allocates nothing once warm.
+struct PoseScratch {
+    std::vector<UiPose> poses;
+    std::vector<std::uint32_t> filled;  // equals `stamp` when the pose is current
+    std::vector<int> chain;
+    std::uint32_t stamp = 0;
+
+    void Begin(std::size_t count) {
+        if (++stamp == 0) {
+            std::fill(filled.begin(), filled.end(), 0u);
+            stamp = 1;
+        }
+        if (poses.size() < count) {
+            poses.resize(count);
+            filled.resize(count, 0u);
+        }
+    }
+
+    const UiPose& Of(const std::vector<Canvas::Node>& nodes, int node) {
+        chain.clear();
+        for (int i = node; i >= 0 && filled[static_cast<std::size_t>(i)] != stamp;
+             i = nodes[static_cast<std::size_t>(i)].parent) {
+            chain.push_back(i);
+        }
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            auto i = static_cast<std::size_t>(*it);
+            int parent = nodes[i].parent;
+            poses[i] = parent < 0 ? UiPose::Of(nodes[i].transform)
+                                  : poses[static_cast<std::size_t>(parent)].Child(nodes[i].transform);
+            filled[i] = stamp;
+        }
+        return poses[static_cast<std::size_t>(node)];
+    }
+};
+PoseScratch scratch;
+}  // namespace
 
 bool GraphicRaycaster::IsHit(Graphic* g, const Vector2& p) {
     if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) return false;
@@ -52,22 +94,16 @@ bool GraphicRaycaster::Scan(const Vector2& p, std::vector<RaycastResult>* all, R
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
     bool any = false;
     Vector3 point(p.x, p.y, 0.0f);
-    std::vector<UiPose> poses;
     for (Canvas* canvas : roots) {
         const auto& nodes = canvas->nodes();
         const auto& graphics = canvas->graphicsInOrder();
         const auto& graphicNodes = canvas->graphicNodes();
         if (nodes.empty()) continue;
-        // World poses of every node, parents first (one pass, no allocation per node).
-        poses.resize(nodes.size());
-        poses[0] = UiPose::Of(nodes[0].transform);
-        for (std::size_t i = 1; i < nodes.size(); ++i) {
-            poses[i] = poses[static_cast<std::size_t>(nodes[i].parent)].Child(nodes[i].transform);
-        }
+        scratch.Begin(nodes.size());
         auto inside = [&](int node) {
             const RectTransform* rt = nodes[static_cast<std::size_t>(node)].rect;
             if (!rt) return false;
-            Vector3 local = poses[static_cast<std::size_t>(node)].InversePoint(point);
+            Vector3 local = scratch.Of(nodes, node).InversePoint(point);
             Rect r = rt->rect();
             return local.x >= r.x && local.y >= r.y && local.x <= r.x + r.width && local.y <= r.y + r.height;
         };

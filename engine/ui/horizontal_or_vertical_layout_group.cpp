@@ -72,14 +72,17 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         return i < cached.size() ? cached[i] : GetChildSizes(child, axis, controlSize, forceExpand);
     };
     if (alongOtherAxis) {
-        float inner = size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+        float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+        float paddingStart = static_cast<float>(axis == 0 ? padding.left : padding.top);
+        float inner = size - combinedPadding;
         for (std::size_t i = 0; i < children.size(); ++i) {
             RectTransform* child = children[i];
             ChildSizes cs = sizeOf(i, child);
             float min = cs.min, preferred = cs.preferred, flexible = cs.flexible;
             float upper = flexible > 0.0f ? size : preferred;
             float required = std::clamp(inner, min, std::max(min, upper));
-            float start = GetStartOffset(axis, required);
+            // GetStartOffset(axis, required), with this pass's size and settings.
+            float start = paddingStart + (size - (required + combinedPadding)) * alignment;
             if (controlSize) {
                 SetChildAlongAxis(child, axis, start, required);
             } else {

@@ -15,7 +15,8 @@ struct State {
     std::vector<Ref<RectTransform>> queue;
     // Objects flagged on the path of a change since the last pass.
     std::vector<Ref<RectTransform>> dirty;
-    bool rebuilding = false;
+    // Objects whose children the running pass still has to sync.
+    std::vector<Ref<RectTransform>> unsynced;
     // The running pass lays out everything (a forced rebuild), not only what changed.
     bool full = false;
     // The running pass, and the last one given out.
@@ -23,10 +24,8 @@ struct State {
     std::uint64_t lastPass = 0;
     int rebuilds = 0;
 };
-State& S() {
-    static State s;
-    return s;
-}
+State state;
+State& S() { return state; }
 }  // namespace
 
 // A pass visits only what can have changed: the objects on the path of a mark (their
@@ -59,14 +58,20 @@ void LayoutRebuilder::CalculateInputs(RectTransform* rect, bool horizontal, bool
 void LayoutRebuilder::Control(RectTransform* rect, bool horizontal, bool isRoot) {
     const State& s = S();
     int axis = horizontal ? 0 : 1;
-    if (!isRoot && !s.full && !rect->layoutDirty_ && rect->layoutSizeKnown_[axis] &&
-        rect->layoutSize_[axis] == rect->rect().Size()[axis]) {
+    float size = rect->rect().Size()[axis];
+    if (!isRoot && !s.full && !rect->layoutDirty_ && rect->layoutSizeKnown_[axis] && rect->layoutSize_[axis] == size) {
         return;
     }
     GameObject* go = rect->gameObject();
     if (!go->activeInHierarchy()) return;
     if (horizontal) rect->layoutPassHorizontal_ = s.pass;
+    rect->layoutSizeKnown_[axis] = true;
     const LayoutParts& parts = rect->layoutParts();
+    if (parts.selfControllers.empty() && parts.groups.empty()) {
+        // Nothing here places anything: only its size is noted.
+        rect->layoutSize_[axis] = size;
+        return;
+    }
     bool any = false;
     // Self controllers first, then groups, so a group sees its own final size.
     for (const auto* list : {&parts.selfControllers, &parts.groups}) {
@@ -80,8 +85,8 @@ void LayoutRebuilder::Control(RectTransform* rect, bool horizontal, bool isRoot)
             }
         }
     }
+    if (rect->childrenUnsynced_) rect->SyncChildren();
     rect->layoutSize_[axis] = rect->rect().Size()[axis];
-    rect->layoutSizeKnown_[axis] = true;
     if (!any || !parts.HasEnabledGroup()) return;
     int n = rect->childCount();
     for (int i = 0; i < n; ++i) {
@@ -91,7 +96,7 @@ void LayoutRebuilder::Control(RectTransform* rect, bool horizontal, bool isRoot)
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     State& s = S();
-    if (s.rebuilding || !rect || !rect->gameObject()) return;
+    if (rebuilding_ || !rect || !rect->gameObject()) return;
     RectTransform* root = rect;
     for (;;) {
         auto* parent = RectTransform::Cast(root->parent());
@@ -119,20 +124,37 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 
 void LayoutRebuilder::Rebuild(RectTransform* rect, bool full) {
     State& s = S();
-    bool wasRebuilding = s.rebuilding;
+    bool wasRebuilding = rebuilding_;
     bool wasFull = s.full;
     std::uint64_t outerPass = s.pass;
-    s.rebuilding = true;
+    rebuilding_ = true;
     s.full = full;
     s.pass = ++s.lastPass;
     CalculateInputs(rect, true, true);
     Control(rect, true, true);
     CalculateInputs(rect, false, true);
     Control(rect, false, true);
+    // Children a group did not place after all (a size that changed back, a pass cut
+    // short) still follow their parent.
+    for (std::size_t i = 0; i < s.unsynced.size(); ++i) {
+        RectTransform* rt = s.unsynced[i].Get();
+        if (rt && rt->childrenUnsynced_) rt->SyncChildren();
+    }
+    s.unsynced.clear();
     ++s.rebuilds;
-    s.rebuilding = wasRebuilding;
+    rebuilding_ = wasRebuilding;
     s.full = wasFull;
     s.pass = outerPass;
+}
+
+bool LayoutRebuilder::PlacesChildrenLater(const RectTransform* rect) {
+    return rebuilding_ && rect->layoutParts().HasEnabledGroup();
+}
+
+void LayoutRebuilder::SyncChildrenLater(RectTransform* rect) {
+    if (rect->childrenUnsynced_) return;
+    rect->childrenUnsynced_ = true;
+    S().unsynced.emplace_back(rect);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
@@ -170,8 +192,9 @@ int LayoutRebuilder::rebuildCount() { return S().rebuilds; }
 void LayoutRebuilder::Reset() {
     S().queue.clear();
     S().dirty.clear();
+    S().unsynced.clear();
     S().full = false;
-    S().rebuilding = false;
+    rebuilding_ = false;
 }
 
 }  // namespace engine::ui

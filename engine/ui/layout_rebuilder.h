@@ -16,12 +16,20 @@ public:
     static void ForceRebuildLayoutImmediate(RectTransform* rect);
     // Rebuilds every queued root (the UI frame step calls it).
     static void RebuildDirty();
+    // True while a pass runs and `rect` carries a group that will place its children: the
+    // rectangle's own update then leaves those children to the pass (SyncChildrenLater).
+    static bool PlacesChildrenLater(const RectTransform* rect);
+    static void SyncChildrenLater(RectTransform* rect);
+    // True while a pass runs.
+    static bool isRebuilding() { return rebuilding_; }
     static int pendingCount();
     // Layout passes run so far (tests and the benchmark read it).
     static int rebuildCount();
     static void Reset();
 
 private:
+    inline static bool rebuilding_ = false;
+
     static void Rebuild(RectTransform* rect, bool full);
     static void CalculateInputs(RectTransform* rect, bool horizontal, bool isRoot);
     static void Control(RectTransform* rect, bool horizontal, bool isRoot);

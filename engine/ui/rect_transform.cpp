@@ -23,28 +23,26 @@ Rect RectTransform::parentRect() const {
     return p ? p->rect() : Rect();
 }
 
-Vector2 RectTransform::ComputeSize() const {
-    Vector2 parentSize = parentRect().Size();
-    return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
+Vector2 RectTransform::ComputeSize() const { return SizeIn(parentRect()); }
+
+Vector2 RectTransform::SizeIn(const Rect& parent) const {
+    return parent.Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
-Rect RectTransform::rect() const {
-    Vector2 size = sizeKnown_ ? lastSize_ : ComputeSize();
-    return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
-}
-
-Vector2 RectTransform::AnchorReference() const {
-    Rect pr = parentRect();
+Vector2 RectTransform::AnchorReference(const Rect& pr) const {
     Vector2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
     return pr.Position() + pr.Size() * anchor;
 }
 
 void RectTransform::Sync() const {
-    if (!gameObject()) return;
+    if (gameObject()) SyncIn(parentRect());
+}
+
+void RectTransform::SyncIn(const Rect& parent) const {
     auto* self = const_cast<RectTransform*>(this);
     Vector3 local = localPosition();
     Vector2 local2(local.x, local.y);
-    Vector2 reference = AnchorReference();
+    Vector2 reference = AnchorReference(parent);
     if (synced_ ? local2 != lastLocal_ : local2 != Vector2::Zero()) {
         // Written from outside (tween, world placement): the anchored position follows.
         anchoredPosition_ = local2 - reference;
@@ -52,6 +50,7 @@ void RectTransform::Sync() const {
     Vector2 wanted = reference + anchoredPosition_;
     if (wanted.x != local.x || wanted.y != local.y) self->SetLocalPosition(Vector3(wanted.x, wanted.y, local.z));
     lastLocal_ = wanted;
+    syncedParent_ = parent;
     synced_ = true;
 }
 
@@ -65,21 +64,45 @@ void RectTransform::SyncIfMoved() const {
 
 void RectTransform::UpdateChildren() {
     int n = childCount();
+    if (n == 0) return;
+    // While a layout pass runs, the children this object's group places are synced when
+    // the group places them (or at the latest when the pass ends), not twice.
+    bool groupPlaces = LayoutRebuilder::PlacesChildrenLater(this);
+    bool deferred = false;
     for (int i = 0; i < n; ++i) {
-        if (auto* child = Cast(GetChild(i))) child->Changed(true);
+        auto* child = Cast(GetChild(i));
+        if (!child) continue;
+        if (groupPlaces && child->gameObject()->activeInHierarchy() && !child->layoutParts().Ignored()) {
+            deferred = true;
+            continue;
+        }
+        child->Changed(true);
+    }
+    if (deferred) LayoutRebuilder::SyncChildrenLater(this);
+}
+
+void RectTransform::SyncChildren() {
+    childrenUnsynced_ = false;
+    Rect r = rect();
+    int n = childCount();
+    for (int i = 0; i < n; ++i) {
+        auto* child = Cast(GetChild(i));
+        if (child && (!child->synced_ || child->syncedParent_ != r)) child->Changed(true);
     }
 }
 
 void RectTransform::Changed(bool sizeMayChange) {
-    Sync();
+    if (!gameObject()) return;
+    Rect parent = parentRect();
+    SyncIn(parent);
     if (!sizeMayChange) return;
-    Vector2 size = ComputeSize();
+    Vector2 size = SizeIn(parent);
     bool known = sizeKnown_;
-    sizeKnown_ = gameObject() != nullptr;
+    sizeKnown_ = true;
     if (known && size == lastSize_) return;
     lastSize_ = size;
     UpdateChildren();
-    LayoutRebuilder::MarkLayoutForRebuild(this);
+    if (!LayoutRebuilder::isRebuilding()) LayoutRebuilder::MarkLayoutForRebuild(this);
     UiSystem::NotifyRectChanged();
 }
 
@@ -203,7 +226,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     // Layout groups place every child on every rebuild; a child already in place is left
     // alone, so its subtree is not walked again.
     if (sizeKnown_ && synced_ && anchorMin_[axis] == anchorValue && anchorMax_[axis] == anchorValue &&
-        sizeDelta_[axis] == size && anchoredPosition_[axis] == position) {
+        sizeDelta_[axis] == size && anchoredPosition_[axis] == position && syncedParent_ == parentRect()) {
         return;
     }
     anchorMin_[axis] = anchorValue;
@@ -247,9 +270,9 @@ bool LayoutParts::Ignored() const {
     return false;
 }
 
-const LayoutParts& RectTransform::layoutParts() const {
+const LayoutParts& RectTransform::RefreshLayoutParts() const {
     std::uint64_t generation = UiSystem::hierarchyGeneration();
-    if (parts_.generation == generation || !gameObject()) return parts_;
+    if (!gameObject()) return parts_;
     parts_ = LayoutParts();
     parts_.generation = generation;
     for (const auto& c : gameObject()->components()) {

@@ -11,6 +11,7 @@
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::ui {
 
@@ -70,7 +71,10 @@ public:
     void SetOffsetMax(const Vector2& value);
 
     // The rectangle in local space, relative to the pivot (x, y is the lower-left corner).
-    Rect rect() const;
+    [[gnu::always_inline]] Rect rect() const {
+        Vector2 size = sizeKnown_ ? lastSize_ : ComputeSize();
+        return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+    }
     // The parent's rectangle (zero when the parent is not a RectTransform).
     Rect parentRect() const;
     // Corners in local space and in world space: bottom-left, top-left, top-right,
@@ -103,7 +107,10 @@ public:
     }
 
     // The object's layout components (cached until the UI hierarchy changes).
-    const LayoutParts& layoutParts() const;
+    const LayoutParts& layoutParts() const {
+        if (parts_.generation == UiSystem::hierarchyGeneration()) return parts_;
+        return RefreshLayoutParts();
+    }
 
     void Awake() override;
     void OnEnable() override;
@@ -114,15 +121,20 @@ public:
 private:
     friend class LayoutRebuilder;
 
-    Vector2 AnchorReference() const;
+    const LayoutParts& RefreshLayoutParts() const;
+    Vector2 AnchorReference(const Rect& parent) const;
     Vector2 ComputeSize() const;
+    Vector2 SizeIn(const Rect& parent) const;
     // Reconciles anchoredPosition and the local position (see the class comment).
     void Sync() const;
+    void SyncIn(const Rect& parent) const;
     // Sync, skipped when the local position was not written from outside (the start of
     // a setter, whose own update syncs afterwards).
     void SyncIfMoved() const;
     void Changed(bool sizeMayChange);
     void UpdateChildren();
+    // Brings every child placed against an older rectangle of this one up to date.
+    void SyncChildren();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -131,6 +143,8 @@ private:
     mutable Vector2 anchoredPosition_;
     mutable Vector2 lastLocal_;
     mutable bool synced_ = false;
+    // The parent's rectangle at the last sync.
+    mutable Rect syncedParent_;
     // The size as of the last update (rect() reads it once it is known).
     Vector2 lastSize_{-1.0f, -1.0f};
     bool sizeKnown_ = false;
@@ -140,9 +154,10 @@ private:
     mutable const RectTransform* parentRect_ = nullptr;
     mutable std::uint64_t parentGeneration_ = 0;
     // Layout bookkeeping (LayoutRebuilder): on the path of a change since the last pass;
-    // the size each axis had when the layout last placed this object's children; the pass
+    // children left for the running pass to sync; the size each axis had when the layout last placed this object's children; the pass
     // that last placed it horizontally.
     bool layoutDirty_ = false;
+    bool childrenUnsynced_ = false;
     float layoutSize_[2] = {-1.0f, -1.0f};
     bool layoutSizeKnown_[2] = {false, false};
     std::uint64_t layoutPassHorizontal_ = 0;
