@@ -223,10 +223,11 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     SyncIfMoved();
     float p = end ? inset + size * (1.0f - pivot_[axis]) : inset + size * pivot_[axis];
     float position = end ? -p : p;
-    // Layout groups place every child on every rebuild; a child already in place is left
-    // alone, so its subtree is not walked again.
+    // Layout groups place every child on every pass; a child whose anchors, size and
+    // position already match is left alone, so its subtree is not walked again (when its
+    // parent was resized, the pass syncs it with the parent's other children).
     if (sizeKnown_ && synced_ && anchorMin_[axis] == anchorValue && anchorMax_[axis] == anchorValue &&
-        sizeDelta_[axis] == size && anchoredPosition_[axis] == position && syncedParent_ == parentRect()) {
+        sizeDelta_[axis] == size && anchoredPosition_[axis] == position) {
         return;
     }
     anchorMin_[axis] = anchorValue;

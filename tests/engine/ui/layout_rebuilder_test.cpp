@@ -27,8 +27,10 @@ public:
     }
 };
 
+// Pivots in the middle, so a child's place depends on its parent's size.
 RectTransform* Cell(Transform* row, const std::string& name, float prefW, float prefH, float flexW = -1.0f) {
     RectTransform* c = UiScene::Place(name, row, {0, 0, 10, 10});
+    c->SetPivot({0.5f, 0.5f});
     auto* e = c->gameObject()->AddComponent<LayoutElement>();
     e->SetPreferredWidth(prefW);
     e->SetPreferredHeight(prefH);
@@ -38,6 +40,7 @@ RectTransform* Cell(Transform* row, const std::string& name, float prefW, float 
 
 CountingRow* Row(Transform* panel, const std::string& name) {
     RectTransform* r = UiScene::Place(name, panel, {0, 0, 10, 10});
+    r->SetPivot({0.5f, 0.5f});
     auto* g = r->gameObject()->AddComponent<CountingRow>();
     g->spacing = 2;
     g->childControlWidth = true;
@@ -80,6 +83,11 @@ struct ListScene {
         text->SetText("a few words that wrap over more than one line");
         Cell(rows[2]->transform(), "Side", 40, 24);
         for (int i = 0; i < 4; ++i) Cell(rows[3]->transform(), "Last" + std::to_string(i), 30, 30);
+        // Left out of the row's layout, stretched over it: it follows the row by its anchors.
+        RectTransform* backdrop = UiScene::Place("Backdrop", rows[3]->transform(), {0, 0, 10, 10});
+        backdrop->gameObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+        backdrop->SetAnchors(Vector2::Zero(), Vector2::One());
+        backdrop->SetSizeDelta(Vector2(-4, -4));
         s.harness.StepFrame();
     }
 
@@ -89,6 +97,21 @@ struct ListScene {
         std::function<void(Transform*)> walk = [&](Transform* t) {
             auto k = RectTransform::Cast(t)->WorldCorners();
             out.push_back(Rect::MinMaxRect(k[0].x, k[0].y, k[2].x, k[2].y));
+            for (int i = 0; i < t->childCount(); ++i) walk(t->GetChild(i));
+        };
+        walk(panel);
+        return out;
+    }
+
+    // Objects whose stored local position is not where their anchors put them (hit tests
+    // and drawing read the stored one).
+    std::vector<std::string> Unsynced() const {
+        std::vector<std::string> out;
+        std::function<void(Transform*)> walk = [&](Transform* t) {
+            auto* rt = RectTransform::Cast(t);
+            Vector3 stored = rt->localPosition();
+            rt->anchoredPosition();  // brings the local position in line
+            if (rt->localPosition() != stored) out.push_back(t->gameObject()->name);
             for (int i = 0; i < t->childCount(); ++i) walk(t->GetChild(i));
         };
         walk(panel);
@@ -110,6 +133,7 @@ TEST(LayoutRebuilder, AFrameLayoutMatchesAFullRebuildAfterEachKindOfChange) {
     const Case cases[] = {
         {"a row's spacing", [](ListScene& l) { l.rows[0]->spacing = 9; }},
         {"the width beside a grid", [](ListScene& l) { l.gridNeighbour->SetPreferredWidth(260); }},
+        {"the grid narrower, as tall", [](ListScene& l) { l.gridNeighbour->SetPreferredWidth(110); }},
         {"the list's width", [](ListScene& l) { l.panel->SetSizeDelta({250, 600}); }},
         {"the wrapped text", [](ListScene& l) { l.text->SetText("short"); }},
         {"a cell hidden", [](ListScene& l) { l.rows[0]->transform()->GetChild(1)->gameObject()->SetActive(false); }},
@@ -122,6 +146,7 @@ TEST(LayoutRebuilder, AFrameLayoutMatchesAFullRebuildAfterEachKindOfChange) {
         std::vector<Rect> before = l.Rects();
         c.change(l);
         l.s.harness.StepFrame();
+        EXPECT_EQ(l.Unsynced(), std::vector<std::string>{}) << c.what;
         std::vector<Rect> framed = l.Rects();
         EXPECT_NE(framed, before) << c.what << ": the change moves something";
         LayoutRebuilder::ForceRebuildLayoutImmediate(l.panel);
