@@ -38,6 +38,15 @@ struct PoseScratch {
     }
 
     const UiPose& Of(const std::vector<Canvas::Node>& nodes, int node) {
+        auto at = static_cast<std::size_t>(node);
+        if (filled[at] == stamp) return poses[at];
+        int parent = nodes[at].parent;
+        if (parent >= 0 && filled[static_cast<std::size_t>(parent)] == stamp) {
+            // The common case: siblings share a parent whose pose is already known.
+            poses[at] = poses[static_cast<std::size_t>(parent)].Child(nodes[at].transform);
+            filled[at] = stamp;
+            return poses[at];
+        }
         chain.clear();
         for (int i = node; i >= 0 && filled[static_cast<std::size_t>(i)] != stamp;
              i = nodes[static_cast<std::size_t>(i)].parent) {

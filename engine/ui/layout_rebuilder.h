@@ -17,7 +17,8 @@ public:
     // Rebuilds every queued root (the UI frame step calls it).
     static void RebuildDirty();
     // True while a pass runs and `rect` carries a group that will place its children: the
-    // rectangle's own update then leaves those children to the pass (SyncChildrenLater).
+    // rectangle's own update then leaves its children to the pass (SyncChildrenLater), which
+    // syncs whichever the group did not place once the group has run.
     static bool PlacesChildrenLater(const RectTransform* rect);
     static void SyncChildrenLater(RectTransform* rect);
     // True while a pass runs.

@@ -65,20 +65,15 @@ void RectTransform::SyncIfMoved() const {
 void RectTransform::UpdateChildren() {
     int n = childCount();
     if (n == 0) return;
-    // While a layout pass runs, the children this object's group places are synced when
-    // the group places them (or at the latest when the pass ends), not twice.
-    bool groupPlaces = LayoutRebuilder::PlacesChildrenLater(this);
-    bool deferred = false;
-    for (int i = 0; i < n; ++i) {
-        auto* child = Cast(GetChild(i));
-        if (!child) continue;
-        if (groupPlaces && child->gameObject()->activeInHierarchy() && !child->layoutParts().Ignored()) {
-            deferred = true;
-            continue;
-        }
-        child->Changed(true);
+    // While a layout pass runs, a group here is about to place the children: they are
+    // synced once it has, not twice.
+    if (LayoutRebuilder::PlacesChildrenLater(this)) {
+        LayoutRebuilder::SyncChildrenLater(this);
+        return;
     }
-    if (deferred) LayoutRebuilder::SyncChildrenLater(this);
+    for (int i = 0; i < n; ++i) {
+        if (auto* child = Cast(GetChild(i))) child->Changed(true);
+    }
 }
 
 void RectTransform::SyncChildren() {
