@@ -16,6 +16,7 @@
 #include "src/data/web_settings.h"
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
+#include "src/ui/start_scene.h"
 
 namespace {
 
@@ -125,6 +126,10 @@ int main(int argc, char** argv) {
         std::string started = "zeltor: web service at " + settings->SelectedUrl();
         if (!options->settingsFile.empty()) started += ", settings from " + options->settingsFile;
         if (!options->link.empty()) started += ", link " + options->link;
+        // The window UI unless --ui screens (or "ui" in zeltor.json) asks for the screen UI.
+        const std::string menuScene =
+            options->ui == "screens" ? ZeltorKorvo::UI::NewStartScene::kName : ZeltorKorvo::UI::StartScene::kName;
+        if (options->ui == "screens") started += ", screen UI";
         if (appFlags.scene != ZeltorKorvo::BootScene::kName) {
             // The account stays out of the log; the resource id is no secret.
             started += ", scene " + appFlags.scene;
@@ -133,7 +138,8 @@ int main(int argc, char** argv) {
             }
         }
         engine::Log::Info(started);
-        ZeltorKorvo::BootScene::RegisterScenes(*settings);
+        if (options->ui == "screens") engine::Log::Warning("zeltor: the screen UI has no screens yet; its menu is empty");
+        ZeltorKorvo::BootScene::RegisterScenes(*settings, menuScene);
         ZeltorKorvo::DevTools::ForceLoginScene::Register(*settings);
         ZeltorKorvo::DevTools::CreateWordsTestScene::Register(*settings);
         auto* player = engine::Player::Current();

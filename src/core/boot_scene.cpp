@@ -17,11 +17,12 @@ namespace ZeltorKorvo {
 
 void BootLoader::Start() { engine::SceneManager::LoadScene(menuScene); }
 
-void BootScene::RegisterScenes(const WebSettings& settings) {
-    engine::SceneManager::RegisterScene(kName, [settings](engine::Scene&) {
+void BootScene::RegisterScenes(const WebSettings& settings, const std::string& menuScene) {
+    engine::SceneManager::RegisterScene(kName, [settings, menuScene](engine::Scene&) {
         auto* lifeCycle = BuildHubObject(settings)->GetComponent<GamesBundleLifeCycle>();
+        lifeCycle->zeltorKorvoGamesScene = menuScene;
         auto* loader = engine::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
-        loader->menuScene = lifeCycle->zeltorKorvoGamesScene;
+        loader->menuScene = menuScene;
     });
     engine::SceneManager::RegisterScene(UI::StartScene::kName, &UI::StartScene::Build);
     engine::SceneManager::RegisterScene(UI::NewStartScene::kName, &UI::NewStartScene::Build);

@@ -22,8 +22,9 @@ class BootScene {
 public:
     static constexpr const char* kName = "Boot";
     // Registers "Boot", "Start", "NewStart" and the game scenes. `settings` reach the web client and the
-    // hub (the guest account); they are copied.
-    static void RegisterScenes(const WebSettings& settings);
+    // hub (the guest account); they are copied. `menuScene` is the menu the app opens after
+    // "Boot" and goes back to from a game: "Start" (the window UI) or "NewStart" (the screen UI).
+    static void RegisterScenes(const WebSettings& settings, const std::string& menuScene = "Start");
     // Creates the hub object in the scene being built: WebAPI (with `settings`), LocalStorage,
     // GamesBundleLifeCycle, ZeltorLib and the string table. Every first scene holds one; a
     // later copy removes itself when the hub already lives.

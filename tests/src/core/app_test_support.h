@@ -13,19 +13,19 @@
 namespace zeltor_test {
 
 // A player booted on "Boot" with the default settings (no request is sent by booting),
-// stepped until the menu scene "Start" has linked its windows.
+// stepped until the menu scene ("Start" unless asked otherwise) has linked its windows.
 struct BootedApp {
     engine::testing::Harness h;
     engine::testing::FakePlatform platform;
 
-    BootedApp() {
+    explicit BootedApp(const std::string& menuScene = "Start") {
         ZeltorKorvo::WebSettings settings;
         settings.clientID = "test-client";
         settings.clientSecret = "test-secret";
         settings.guestUsername = "guest-name";
         settings.guestPassword = "guest-pass";
         settings.UseLoopbackPort(9);
-        ZeltorKorvo::BootScene::RegisterScenes(settings);
+        ZeltorKorvo::BootScene::RegisterScenes(settings, menuScene);
         // The offline store names its folder when it wakes.
         h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         (void)h.player().LoadSceneNow(ZeltorKorvo::BootScene::kName);

@@ -17,8 +17,10 @@
 #include "src/games/shell/leaderboard_popup.h"
 #include "src/storage/co_creation_service.h"
 #include "src/ui/loading_widget.h"
+#include "src/core/games_bundle_life_cycle.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/start_scene.h"
 #include "src/ui/ui_layout.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
@@ -53,6 +55,16 @@ TEST(ZeltorLib, WakesInItsOrderAndLoadsTheStartScene) {
     // The hub object survived the scene change.
     EXPECT_NE(ZeltorLib::Instance, nullptr);
     EXPECT_NE(LocalizationManger::instance(), nullptr);
+}
+
+TEST(ZeltorLib, BootOpensTheScreenUIWhenItIsTheMenuAndGamesComeBackToIt) {
+    BootedApp app(ZeltorKorvo::UI::NewStartScene::kName);
+    ASSERT_TRUE(app.h.RunUntil([] { return engine::SceneManager::activeSceneName() == "NewStart"; }, 20));
+    auto* lifeCycle = ZeltorLib::Instance->gameObject()->GetComponent<GamesBundleLifeCycle>();
+    ASSERT_NE(lifeCycle, nullptr);
+    EXPECT_EQ(lifeCycle->zeltorKorvoGamesScene, "NewStart");
+    EXPECT_EQ(lifeCycle->GameSceneFor(0), "NewStart") << "an id without a game goes back to the menu";
+    EXPECT_NE(engine::GameObject::Find("ScreenManager"), nullptr);
 }
 
 TEST(ZeltorLib, RestoresTheStoredGameWithoutWritingIt) {
