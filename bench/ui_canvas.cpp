@@ -89,39 +89,27 @@ Vector2 PointerAt(int i) {
     return Vector2(static_cast<float>((i * 37) % 540), static_cast<float>((i * 91) % 960));
 }
 
-// Layout unchanged since the previous frame, one hit test.
-void BM_UiFrameSteady(benchmark::State& state) {
+// Frames of a change (or none), the UI frame step and one hit test.
+void RunFrames(benchmark::State& state, void (UiBench::*change)()) {
     UiBench bench;
     int i = 0;
     for (auto _ : state) {
+        if (change) (bench.*change)();
         ui::UiSystem::UpdateCanvases();
         benchmark::DoNotOptimize(ui::GraphicRaycaster::RaycastFirst(PointerAt(i++)));
     }
 }
+
+// Layout unchanged since the previous frame.
+void BM_UiFrameSteady(benchmark::State& state) { RunFrames(state, nullptr); }
 BENCHMARK(BM_UiFrameSteady)->Unit(benchmark::kMicrosecond);
 
-// Every frame one row changes, so the whole list runs its layout pass, then one hit test.
-void BM_UiFrameOneRowChanged(benchmark::State& state) {
-    UiBench bench;
-    int i = 0;
-    for (auto _ : state) {
-        bench.ChangeOneRow();
-        ui::UiSystem::UpdateCanvases();
-        benchmark::DoNotOptimize(ui::GraphicRaycaster::RaycastFirst(PointerAt(i++)));
-    }
-}
+// One row changes each frame, so the whole list runs its layout pass.
+void BM_UiFrameOneRowChanged(benchmark::State& state) { RunFrames(state, &UiBench::ChangeOneRow); }
 BENCHMARK(BM_UiFrameOneRowChanged)->Unit(benchmark::kMicrosecond);
 
-// Every frame a full layout of the 5,000 cells, then one hit test.
-void BM_UiFrameFullLayout(benchmark::State& state) {
-    UiBench bench;
-    int i = 0;
-    for (auto _ : state) {
-        bench.Relayout();
-        ui::UiSystem::UpdateCanvases();
-        benchmark::DoNotOptimize(ui::GraphicRaycaster::RaycastFirst(PointerAt(i++)));
-    }
-}
+// Every frame all 5,000 cells get a new size.
+void BM_UiFrameFullLayout(benchmark::State& state) { RunFrames(state, &UiBench::Relayout); }
 BENCHMARK(BM_UiFrameFullLayout)->Unit(benchmark::kMicrosecond);
 
 // A hit test where nothing is hit: every graphic is tried.
