@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -17,6 +18,8 @@ struct State {
     std::vector<Ref<RectTransform>> dirty;
     // Objects whose children the running pass still has to sync.
     std::vector<Ref<RectTransform>> unsynced;
+    // Layout roots a pass resized from outside their own tree, with that pass.
+    std::vector<std::pair<Ref<RectTransform>, std::uint64_t>> resizedRoots;
     // The running pass lays out everything (a forced rebuild), not only what changed.
     bool full = false;
     // The running pass, and the last one given out.
@@ -130,6 +133,7 @@ void LayoutRebuilder::Rebuild(RectTransform* rect, bool full) {
     rebuilding_ = true;
     s.full = full;
     s.pass = ++s.lastPass;
+    rect->layoutRootPass_ = s.pass;
     CalculateInputs(rect, true, true);
     Control(rect, true, true);
     CalculateInputs(rect, false, true);
@@ -162,9 +166,17 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     Rebuild(rect, true);
 }
 
-void LayoutRebuilder::RebuildDirty() {
+void LayoutRebuilder::MarkAfterPass(RectTransform* rect) {
+    const LayoutParts& parts = rect->layoutParts();
+    if ((parts.selfControllers.empty() && parts.groups.empty()) || !parts.HasEnabledController()) return;
+    // Inside a parent's group it belongs to the running tree, which places it anyway.
+    auto* parent = RectTransform::Cast(rect->parent());
+    if (parent && parent->layoutParts().HasEnabledGroup()) return;
+    S().resizedRoots.emplace_back(rect, S().pass);
+}
+
+void LayoutRebuilder::RebuildQueue() {
     State& s = S();
-    if (s.queue.empty()) return;
     auto queue = std::move(s.queue);
     s.queue.clear();
     // Parents before children so nested roots see their final parent size.
@@ -180,6 +192,24 @@ void LayoutRebuilder::RebuildDirty() {
     std::stable_sort(roots.begin(), roots.end(),
                      [&](const RectTransform* a, const RectTransform* b) { return depth(a) < depth(b); });
     for (RectTransform* rt : roots) Rebuild(rt, false);
+}
+
+void LayoutRebuilder::RebuildDirty() {
+    State& s = S();
+    // A layout inside a plain child of a group is a tree of its own: when a pass resizes
+    // it, it gets a pass of its own in the same step, unless a later pass covered it.
+    // Nested that way more deeply than the rounds allow, it waits for the next step.
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        auto resized = std::move(s.resizedRoots);
+        s.resizedRoots.clear();
+        for (const auto& [ref, pass] : resized) {
+            if (RectTransform* rt = ref.Get(); rt && rt->layoutRootPass_ <= pass) MarkLayoutForRebuild(rt);
+        }
+        if (s.queue.empty()) break;
+        RebuildQueue();
+    }
+    if (!s.queue.empty()) return;  // the flags stay for the roots still queued
     for (const auto& r : s.dirty) {
         if (RectTransform* rt = r.Get()) rt->layoutDirty_ = false;
     }
@@ -193,6 +223,7 @@ void LayoutRebuilder::Reset() {
     S().queue.clear();
     S().dirty.clear();
     S().unsynced.clear();
+    S().resizedRoots.clear();
     S().full = false;
     rebuilding_ = false;
 }

@@ -8,7 +8,8 @@ class RectTransform;
 // queues the topmost layout root above it (the highest ancestor reached through parents
 // that carry a layout group); the UI frame step rebuilds the queue, visiting only the
 // parts of each tree that the marks and the size changes they cause can reach. Marks made
-// while a rebuild runs are ignored (the rebuild itself moves rectangles).
+// while a rebuild runs are ignored (the rebuild itself moves rectangles), except that a
+// layout root resized by another tree's pass is laid out after it (MarkAfterPass).
 class LayoutRebuilder {
 public:
     static void MarkLayoutForRebuild(RectTransform* rect);
@@ -21,6 +22,9 @@ public:
     // syncs whichever the group did not place once the group has run.
     static bool PlacesChildrenLater(const RectTransform* rect);
     static void SyncChildrenLater(RectTransform* rect);
+    // A rectangle resized while a pass runs: if it is a layout root of its own, it is laid
+    // out once the running passes are done.
+    static void MarkAfterPass(RectTransform* rect);
     // True while a pass runs.
     static bool isRebuilding() { return rebuilding_; }
     static int pendingCount();
@@ -32,6 +36,7 @@ private:
     inline static bool rebuilding_ = false;
 
     static void Rebuild(RectTransform* rect, bool full);
+    static void RebuildQueue();
     static void CalculateInputs(RectTransform* rect, bool horizontal, bool isRoot);
     static void Control(RectTransform* rect, bool horizontal, bool isRoot);
 };

@@ -97,7 +97,11 @@ void RectTransform::Changed(bool sizeMayChange) {
     if (known && size == lastSize_) return;
     lastSize_ = size;
     UpdateChildren();
-    if (!LayoutRebuilder::isRebuilding()) LayoutRebuilder::MarkLayoutForRebuild(this);
+    if (LayoutRebuilder::isRebuilding()) {
+        LayoutRebuilder::MarkAfterPass(this);
+    } else {
+        LayoutRebuilder::MarkLayoutForRebuild(this);
+    }
     UiSystem::NotifyRectChanged();
 }
 

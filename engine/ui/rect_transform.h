@@ -161,6 +161,8 @@ private:
     float layoutSize_[2] = {-1.0f, -1.0f};
     bool layoutSizeKnown_[2] = {false, false};
     std::uint64_t layoutPassHorizontal_ = 0;
+    // The last pass run with this object as its root.
+    std::uint64_t layoutRootPass_ = 0;
 };
 
 std::string ToString(RectTransform::Axis axis);

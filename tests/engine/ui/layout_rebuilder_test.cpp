@@ -171,5 +171,32 @@ TEST(LayoutRebuilder, AChangeInOneRowLeavesTheOtherRowsAlone) {
         << "a forced rebuild lays out everything";
 }
 
+TEST(LayoutRebuilder, ALayoutInsideAResizedPlainChildFollowsInTheSameFrame) {
+    // An outer list sizes a plain item; inside the item, stretched over it, a list of its own.
+    UiScene s;
+    RectTransform* outer = s.Place("Outer", {0, 0, 300, 400});
+    auto* outerList = outer->gameObject()->AddComponent<VerticalLayoutGroup>();
+    outerList->childControlWidth = true;
+    outerList->childControlHeight = true;
+    outerList->childForceExpandHeight = false;
+    RectTransform* item = Cell(outer, "Item", 100, 120);
+    RectTransform* inner = UiScene::Place("Inner", item, {0, 0, 10, 10});
+    inner->SetAnchors(Vector2::Zero(), Vector2::One());
+    inner->SetSizeDelta(Vector2::Zero());
+    auto* innerList = inner->gameObject()->AddComponent<VerticalLayoutGroup>();
+    innerList->childControlHeight = true;
+    innerList->childForceExpandHeight = true;
+    RectTransform* a = Cell(inner, "A", 50, 10);
+    RectTransform* b = Cell(inner, "B", 50, 10);
+    s.harness.StepFrame();
+    EXPECT_FLOAT_EQ(a->rect().height, 60.0f);
+
+    item->gameObject()->GetComponent<LayoutElement>()->SetPreferredHeight(200);
+    s.harness.StepFrame();
+    EXPECT_FLOAT_EQ(inner->rect().height, 200.0f);
+    EXPECT_FLOAT_EQ(a->rect().height, 100.0f) << "the inner list shares out its new height";
+    EXPECT_FLOAT_EQ(b->rect().height, 100.0f);
+}
+
 }  // namespace
 }  // namespace engine::ui
