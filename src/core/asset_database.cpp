@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/media/texture2d.h"
+#include "engine/ui/image.h"
 
 namespace ZeltorKorvo {
 
@@ -53,6 +54,22 @@ std::unique_ptr<AssetDatabase> AssetDatabase::Load(const std::string& assetName)
     db->gameLogo = Logo(128);
     db->startBackground = Gradient("startBackground", 8, 64, {40, 120, 200, 255}, {20, 50, 110, 255});
     return db;
+}
+
+void AssetDatabase::SkinButton(const engine::Ref<engine::ui::Button>& button,
+                               const std::shared_ptr<engine::ui::Sprite>& up,
+                               const std::shared_ptr<engine::ui::Sprite>& hover,
+                               const std::shared_ptr<engine::ui::Sprite>& down) {
+    if (!button) return;
+    if (auto* image = button->image()) image->SetSprite(up);
+    button->spriteState.highlightedSprite = hover;
+    button->spriteState.pressedSprite = down;
+}
+
+void AssetDatabase::SkinText(engine::ui::Text* text, const std::string& font, const engine::Color& colour) {
+    if (text == nullptr) return;
+    text->font = font;
+    text->SetColor(colour);
 }
 
 }  // namespace ZeltorKorvo

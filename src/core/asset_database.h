@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ref.h"
 #include "engine/math/color.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "engine/ui/sprite.h"
 
 namespace ZeltorKorvo {
@@ -34,6 +37,13 @@ public:
 
     // The asset of that name; nullptr for any other name.
     static std::unique_ptr<AssetDatabase> Load(const std::string& assetName);
+
+    // Skins a button with its normal, highlighted and pressed sprites, and a text with its
+    // font and colour (nothing for a missing widget).
+    static void SkinButton(const engine::Ref<engine::ui::Button>& button, const std::shared_ptr<engine::ui::Sprite>& up,
+                           const std::shared_ptr<engine::ui::Sprite>& hover,
+                           const std::shared_ptr<engine::ui::Sprite>& down);
+    static void SkinText(engine::ui::Text* text, const std::string& font, const engine::Color& colour);
 };
 
 }  // namespace ZeltorKorvo

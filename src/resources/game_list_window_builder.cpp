@@ -46,12 +46,7 @@ engine::ui::Text* TextAt(const std::string& name, Transform* parent, float x, fl
                          const std::string& keyOrText, bool localized, int size, TextAnchor anchor,
                          const Color& colour) {
     auto* rt = UiLayout::Place(name, parent, x, y, w, h);
-    auto* text = rt->gameObject()->AddComponent<engine::ui::Text>();
-    text->SetText(keyOrText);
-    text->SetFontSize(size);
-    text->alignment = anchor;
-    text->SetColor(colour);
-    text->raycastTarget = false;
+    auto* text = UiLayout::AddText(rt, keyOrText, size, anchor, colour);
     if (localized && !keyOrText.empty()) rt->gameObject()->AddComponent<LocalizedText>()->key = keyOrText;
     return text;
 }

@@ -14,16 +14,6 @@ using engine::Vector2;
 
 namespace {
 
-engine::ui::Text* AddText(engine::ui::RectTransform* rt, int size, engine::ui::TextAnchor anchor,
-                          const engine::Color& colour) {
-    auto* text = rt->gameObject()->AddComponent<engine::ui::Text>();
-    text->SetFontSize(size);
-    text->alignment = anchor;
-    text->SetColor(colour);
-    text->raycastTarget = false;
-    return text;
-}
-
 }  // namespace
 
 engine::GameObject* PopupLayout::Overlay(const std::string& name, engine::Transform* canvas) {
@@ -44,8 +34,7 @@ engine::ui::Text* PopupLayout::Label(const std::string& name, engine::Transform*
                                      float h, const std::string& key, int size, engine::ui::TextAnchor anchor,
                                      const engine::Color& colour) {
     auto* rt = UiLayout::Place(name, parent, x, y, w, h);
-    auto* text = AddText(rt, size, anchor, colour);
-    text->SetText(key);
+    auto* text = UiLayout::AddText(rt, key, size, anchor, colour);
     if (!key.empty()) rt->gameObject()->AddComponent<LocalizedText>()->key = key;
     return text;
 }
@@ -59,7 +48,7 @@ engine::ui::Button* PopupLayout::MakeButton(const std::string& name, engine::Tra
     auto* button = rt->gameObject()->AddComponent<engine::ui::Button>();
     button->targetGraphic = image;
     auto* label = UiLayout::Fill("Text", rt);
-    AddText(label, 24, engine::ui::TextAnchor::MiddleCenter, textColour)->SetText(key);
+    UiLayout::AddText(label, key, 24, engine::ui::TextAnchor::MiddleCenter, textColour);
     label->gameObject()->AddComponent<LocalizedText>()->key = key;
     return button;
 }
@@ -72,10 +61,10 @@ engine::ui::InputField* PopupLayout::MakeInput(const std::string& name, engine::
     auto* area = UiLayout::Place("Text Area", rt, 14.0f, 6.0f, w - 28.0f, h - 12.0f);
     const auto anchor = multiLine ? engine::ui::TextAnchor::UpperLeft : engine::ui::TextAnchor::MiddleLeft;
     auto* placeholderRect = UiLayout::Fill("Placeholder", area);
-    auto* placeholder = AddText(placeholderRect, 22, anchor, engine::Color(0.5f, 0.5f, 0.56f, 1.0f));
+    auto* placeholder = UiLayout::AddText(placeholderRect, "", 22, anchor, engine::Color(0.5f, 0.5f, 0.56f, 1.0f));
     placeholder->SetText(LocalizationManger::Localize(placeholderKey));
     placeholderRect->gameObject()->AddComponent<LocalizedText>()->key = placeholderKey;
-    auto* typed = AddText(UiLayout::Fill("Text", area), 22, anchor, kDark);
+    auto* typed = UiLayout::AddText(UiLayout::Fill("Text", area), "", 22, anchor, kDark);
     auto* field = rt->gameObject()->AddComponent<engine::ui::InputField>();
     field->targetGraphic = image;
     field->textComponent = typed;

@@ -37,19 +37,12 @@ void ReflectionsPopup::AddEventListeners() {
 void ReflectionsPopup::AssignAssets() {
     if (assetDatabase == nullptr) return;
     const AssetDatabase& a = *assetDatabase;
+    AssetDatabase::SkinButton(submitButton, a.submitButtonUp, a.submitButtonHover, a.submitButtonDown);
     if (submitButton) {
-        if (auto* image = submitButton->image()) image->SetSprite(a.submitButtonUp);
-        submitButton->spriteState.highlightedSprite = a.submitButtonHover;
-        submitButton->spriteState.pressedSprite = a.submitButtonDown;
-        if (auto* label = submitButton->gameObject()->GetComponentInChildren<engine::ui::Text>()) {
-            label->font = a.submitButtonFont;
-            label->SetColor(a.submitButtonTextColor);
-        }
+        AssetDatabase::SkinText(submitButton->gameObject()->GetComponentInChildren<engine::ui::Text>(),
+                                a.submitButtonFont, a.submitButtonTextColor);
     }
-    if (headerText) {
-        headerText->font = a.reflectionHeaderFont;
-        headerText->SetColor(a.reflectionHeaderTextColor);
-    }
+    AssetDatabase::SkinText(headerText.Get(), a.reflectionHeaderFont, a.reflectionHeaderTextColor);
 }
 
 void ReflectionsPopup::OnEnable() {

@@ -60,12 +60,7 @@ const char* const kGradeKeys[SearchController::kGradeButtonCount] = {"all", "pre
 
 engine::ui::Text* MakeText(const std::string& name, Transform* parent, const std::string& key, int size,
                            const Color& colour) {
-    auto* text = UiLayout::Fill(name, parent)->gameObject()->AddComponent<engine::ui::Text>();
-    text->SetText(key);
-    text->SetFontSize(size);
-    text->alignment = TextAnchor::MiddleCenter;
-    text->SetColor(colour);
-    text->raycastTarget = false;
+    auto* text = UiLayout::AddText(UiLayout::Fill(name, parent), key, size, TextAnchor::MiddleCenter, colour);
     text->resizeTextForBestFit = true;
     text->resizeTextMinSize = 12;
     text->resizeTextMaxSize = size;

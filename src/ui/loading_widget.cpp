@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "src/core/localization_manger.h"
+#include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::UI {
 
@@ -12,6 +13,20 @@ engine::Ref<LoadingWidget>& LoadingWidget::Live() {
 }
 
 LoadingWidget* LoadingWidget::Instance() { return Live().Get(); }
+
+engine::GameObject* LoadingWidget::Build(engine::Transform* canvas, float width, float height) {
+    auto* rt = UiLayout::Fill("LoadingWidget", canvas);
+    engine::GameObject* go = rt->gameObject();
+    go->SetActive(false);
+    auto* widget = go->AddComponent<LoadingWidget>();
+    widget->Dimmer = UiLayout::Panel("Dimmer", rt, engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
+    constexpr float kMargin = 40.0f;
+    constexpr float kMessageHeight = 80.0f;
+    widget->message = UiLayout::AddText(
+        UiLayout::Place("Message", rt, kMargin, (height - kMessageHeight) / 2, width - 2 * kMargin, kMessageHeight),
+        kIdleText, 32, engine::ui::TextAnchor::MiddleCenter, engine::Color::White());
+    return go;
+}
 
 void LoadingWidget::Awake() {
     if (Live() && Live().Get() != this) {

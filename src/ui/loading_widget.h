@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -18,6 +19,9 @@ public:
     engine::Ref<engine::ui::Image> Dimmer;
 
     static LoadingWidget* Instance();
+    // The widget over a whole canvas of width x height (inactive): the dimmer and the
+    // message across the middle.
+    static engine::GameObject* Build(engine::Transform* canvas, float width, float height);
 
     void Awake() override;
     // "" shows the localized "loading"; exitGame makes the dimmer opaque (else half).

@@ -137,17 +137,9 @@ TPopup* BuildMessagePopup(const std::string& name, Transform* canvas, const std:
     auto* card = UiLayout::Place("Card", rt, 30.0f, 300.0f, UiLayout::kWidth - 60.0f, 340.0f);
     card->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kCard);
     auto* popup = go->AddComponent<TPopup>();
-    auto* message = UiLayout::Place("Message", card, 20.0f, 24.0f, UiLayout::kWidth - 100.0f, 180.0f)
-                        ->gameObject()
-                        ->AddComponent<engine::ui::Text>();
-    message->SetFontSize(26);
-    message->alignment = TextAnchor::MiddleCenter;
-    message->SetColor(kDark);
-    message->raycastTarget = false;
-    if (!messageKey.empty()) {
-        message->SetText(messageKey);
-        message->gameObject()->AddComponent<LocalizedText>()->key = messageKey;
-    }
+    auto* message = UiLayout::AddText(UiLayout::Place("Message", card, 20.0f, 24.0f, UiLayout::kWidth - 100.0f, 180.0f),
+                                      messageKey, 26, TextAnchor::MiddleCenter, kDark);
+    if (!messageKey.empty()) message->gameObject()->AddComponent<LocalizedText>()->key = messageKey;
     popup->notificationMessage = message;
     const float buttonsY = 230.0f;
     auto* ok = UiLayout::MakeButton(twoButtons ? "ConfirmButton" : "OkButton", card, buttonsY,
@@ -169,17 +161,6 @@ TPopup* BuildMessagePopup(const std::string& name, Transform* canvas, const std:
         popup->ConfirmationButtonClick.AddPersistentListener(self, &Panels::NotificationPopup::Confirm);
     }
     return popup;
-}
-
-void BuildLoadingWidget(Transform* canvas, UIDatabase& db) {
-    auto* rt = UiLayout::Fill("LoadingWidget", canvas);
-    GameObject* go = rt->gameObject();
-    go->SetActive(false);
-    auto* widget = go->AddComponent<LoadingWidget>();
-    widget->Dimmer = UiLayout::Panel("Dimmer", rt, Color(0.0f, 0.0f, 0.0f, 0.5f));
-    widget->message = UiLayout::Label("Message", rt, 440.0f, 80.0f, "", 30, TextAnchor::MiddleCenter, Color::White());
-    widget->message->SetText(LoadingWidget::kIdleText);
-    db.LoadingWidget = go;
 }
 
 // A window whose content the game picker provides; until then it shows its title.
@@ -216,7 +197,7 @@ void StartScene::Build(engine::Scene&) {
     db->LaunchGamePopup =
         BuildMessagePopup<Panels::ConfirmationPopup>("LaunchGamePopup", root, "launch_game", true)->gameObject();
     db->ReflectionPopup = Panels::ReflectionsPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
-    BuildLoadingWidget(root, *db);
+    db->LoadingWidget = LoadingWidget::Build(root, UiLayout::kWidth, UiLayout::kHeight);
 
     GameObject::Create("UIDatabaseLinker")->AddComponent<StartUIDatabaseLinker>()->sceneDatabase = db;
 }

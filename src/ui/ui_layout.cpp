@@ -46,16 +46,22 @@ engine::ui::Image* UiLayout::Panel(const std::string& name, engine::Transform* p
     return image;
 }
 
-engine::ui::Text* UiLayout::Label(const std::string& name, engine::Transform* parent, float y, float h,
-                                  const std::string& key, int size, engine::ui::TextAnchor anchor,
-                                  const engine::Color& colour) {
-    auto* rt = Place(name, parent, kMargin, y, kControlWidth, h);
+engine::ui::Text* UiLayout::AddText(engine::ui::RectTransform* rt, const std::string& value, int size,
+                                    engine::ui::TextAnchor anchor, const engine::Color& colour) {
     auto* text = rt->gameObject()->AddComponent<engine::ui::Text>();
-    text->SetText(key);
+    text->SetText(value);
     text->SetFontSize(size);
     text->alignment = anchor;
     text->SetColor(colour);
     text->raycastTarget = false;
+    return text;
+}
+
+engine::ui::Text* UiLayout::Label(const std::string& name, engine::Transform* parent, float y, float h,
+                                  const std::string& key, int size, engine::ui::TextAnchor anchor,
+                                  const engine::Color& colour) {
+    auto* rt = Place(name, parent, kMargin, y, kControlWidth, h);
+    auto* text = AddText(rt, key, size, anchor, colour);
     if (!key.empty()) rt->gameObject()->AddComponent<LocalizedText>()->key = key;
     return text;
 }
@@ -68,12 +74,7 @@ engine::ui::Button* UiLayout::MakeButton(const std::string& name, engine::Transf
     image->SetColor(fill);
     auto* button = rt->gameObject()->AddComponent<engine::ui::Button>();
     button->targetGraphic = image;
-    auto* text = Fill("Text", rt)->gameObject()->AddComponent<engine::ui::Text>();
-    text->SetText(key);
-    text->SetFontSize(28);
-    text->alignment = engine::ui::TextAnchor::MiddleCenter;
-    text->SetColor(textColour);
-    text->raycastTarget = false;
+    auto* text = AddText(Fill("Text", rt), key, 28, engine::ui::TextAnchor::MiddleCenter, textColour);
     text->gameObject()->AddComponent<LocalizedText>()->key = key;
     return button;
 }
@@ -84,18 +85,11 @@ engine::ui::InputField* UiLayout::MakeInput(const std::string& name, engine::Tra
     auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
     image->SetColor(engine::Color::White());
     auto* textArea = Place("Text Area", rt, 16.0f, 0.0f, kControlWidth - 32.0f, kControlHeight);
-    auto* placeholder = Fill("Placeholder", textArea)->gameObject()->AddComponent<engine::ui::Text>();
-    placeholder->SetText(placeholderKey);
-    placeholder->SetFontSize(26);
-    placeholder->alignment = engine::ui::TextAnchor::MiddleLeft;
-    placeholder->SetColor(engine::Color(0.55f, 0.55f, 0.6f, 1.0f));
-    placeholder->raycastTarget = false;
+    auto* placeholder = AddText(Fill("Placeholder", textArea), placeholderKey, 26, engine::ui::TextAnchor::MiddleLeft,
+                                engine::Color(0.55f, 0.55f, 0.6f, 1.0f));
     placeholder->gameObject()->AddComponent<LocalizedText>()->key = placeholderKey;
-    auto* typed = Fill("Text", textArea)->gameObject()->AddComponent<engine::ui::Text>();
-    typed->SetFontSize(26);
-    typed->alignment = engine::ui::TextAnchor::MiddleLeft;
-    typed->SetColor(engine::Color(0.1f, 0.1f, 0.12f, 1.0f));
-    typed->raycastTarget = false;
+    auto* typed =
+        AddText(Fill("Text", textArea), "", 26, engine::ui::TextAnchor::MiddleLeft, engine::Color(0.1f, 0.1f, 0.12f, 1.0f));
     auto* field = rt->gameObject()->AddComponent<engine::ui::InputField>();
     field->targetGraphic = image;
     field->textComponent = typed;
@@ -108,13 +102,8 @@ engine::ui::Dropdown* UiLayout::MakeDropdown(const std::string& name, engine::Tr
     auto* rt = Place(name, parent, kMargin, y, kControlWidth, kControlHeight);
     auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
     image->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.92f));
-    auto* caption = Place("Label", rt, 16.0f, 0.0f, kControlWidth - 32.0f, kControlHeight)
-                        ->gameObject()
-                        ->AddComponent<engine::ui::Text>();
-    caption->SetFontSize(26);
-    caption->alignment = engine::ui::TextAnchor::MiddleLeft;
-    caption->SetColor(engine::Color(0.1f, 0.1f, 0.12f, 1.0f));
-    caption->raycastTarget = false;
+    auto* caption = AddText(Place("Label", rt, 16.0f, 0.0f, kControlWidth - 32.0f, kControlHeight), "", 26,
+                            engine::ui::TextAnchor::MiddleLeft, engine::Color(0.1f, 0.1f, 0.12f, 1.0f));
     auto* dropdown = rt->gameObject()->AddComponent<engine::ui::Dropdown>();
     dropdown->targetGraphic = image;
     dropdown->captionText = caption;

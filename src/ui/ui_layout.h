@@ -38,6 +38,9 @@ struct UiLayout {
                                             float w, float h);
     static engine::ui::RectTransform* Fill(const std::string& name, engine::Transform* parent);
     static engine::ui::Image* Panel(const std::string& name, engine::Transform* parent, const engine::Color& colour);
+    // A plain text on `rt` (taps pass through it).
+    static engine::ui::Text* AddText(engine::ui::RectTransform* rt, const std::string& value, int size,
+                                     engine::ui::TextAnchor anchor, const engine::Color& colour);
     // A label; with a key it is localized (LocalizedText).
     static engine::ui::Text* Label(const std::string& name, engine::Transform* parent, float y, float h,
                                    const std::string& key, int size, engine::ui::TextAnchor anchor,

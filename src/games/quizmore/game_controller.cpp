@@ -16,7 +16,7 @@
 #include "src/games/quizmore/audio_manager.h"
 #include "src/games/quizmore/game_ui.h"
 #include "src/games/shell/game_events.h"
-#include "src/games/shell/inspectable_image.h"
+#include "src/games/shell/tap_to_enlarge_image.h"
 #include "src/storage/local_storage.h"
 #include "src/storage/web_utils.h"
 #include "src/web/web_api.h"

@@ -21,8 +21,8 @@
 #include "src/games/quizmore/audio_manager.h"
 #include "src/games/quizmore/game_ui.h"
 #include "src/games/shell/game_scene_popups.h"
-#include "src/games/shell/image_inspector_popup.h"
-#include "src/games/shell/inspectable_image.h"
+#include "src/games/shell/enlarged_image_popup.h"
+#include "src/games/shell/tap_to_enlarge_image.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/ui/ui_layout.h"
 
@@ -66,13 +66,7 @@ std::shared_ptr<engine::ui::Sprite> StrokeSprite(const std::vector<std::pair<Vec
 }
 
 engine::ui::Text* AddText(RectTransform* rt, const std::string& text, int size, const Color& colour) {
-    auto* label = rt->gameObject()->AddComponent<engine::ui::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->alignment = engine::ui::TextAnchor::MiddleCenter;
-    label->SetColor(colour);
-    label->raycastTarget = false;
-    return label;
+    return UI::UiLayout::AddText(rt, text, size, engine::ui::TextAnchor::MiddleCenter, colour);
 }
 
 // Long texts shrink to fit their box instead of being cut.

@@ -29,18 +29,6 @@ using UI::UiLayout;
 constexpr float kWidth = 960.0f;
 constexpr float kHeight = 540.0f;
 
-GameObject* BuildLoadingWidget(Transform* canvas) {
-    auto* rt = UiLayout::Fill("LoadingWidget", canvas);
-    GameObject* go = rt->gameObject();
-    go->SetActive(false);
-    auto* widget = go->AddComponent<UI::LoadingWidget>();
-    widget->Dimmer = UiLayout::Panel("Dimmer", rt, Color(0.0f, 0.0f, 0.0f, 0.5f));
-    widget->message = PopupLayout::Label("Message", rt, 40.0f, (kHeight - 80.0f) / 2, kWidth - 80.0f, 80.0f, "", 32,
-                                         TextAnchor::MiddleCenter, Color::White());
-    widget->message->SetText(UI::LoadingWidget::kIdleText);
-    return go;
-}
-
 // The scoreboard row template: the player's name on the left, the score on the right.
 GameObject* BuildScoreRow(Transform* parent, float width) {
     auto* row = UiLayout::Place("ScoreEntry", parent, 0.0f, 0.0f, width, 44.0f);
@@ -182,7 +170,7 @@ GameUIDatabaseLinker* GameScenePopups::Build(engine::Transform* canvas) {
     linker->FinishAssignmentPopup = BuildCompletion(canvas);
     linker->ReflectionsPopup = Panels::ReflectionsPopupBuilder::Build(canvas, kWidth, kHeight);
     linker->GuestPopup = BuildGuestNotice(canvas);
-    linker->LoadingWidget = BuildLoadingWidget(canvas);
+    linker->LoadingWidget = UI::LoadingWidget::Build(canvas, kWidth, kHeight);
     return linker;
 }
 

@@ -62,17 +62,6 @@ const GameRow kGames[] = {
 };
 
 
-engine::ui::Text* AddText(engine::ui::RectTransform* rt, const std::string& value, int size, TextAnchor anchor,
-                          const Color& colour) {
-    auto* text = rt->gameObject()->AddComponent<engine::ui::Text>();
-    text->SetText(value);
-    text->SetFontSize(size);
-    text->alignment = anchor;
-    text->SetColor(colour);
-    text->raycastTarget = false;
-    return text;
-}
-
 engine::ui::Image* AddImage(engine::ui::RectTransform* rt, const Color& colour, bool raycast) {
     auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
     image->SetColor(colour);
@@ -88,9 +77,9 @@ GameSelectionButton* BuildBadge(engine::ui::RectTransform* toggle) {
     auto* indicator = UiLayout::Place("AssignmentIndicator", toggle, badgeX, 16.0f, kBadgeSize, kBadgeSize);
     AddImage(indicator, kBadge, false);
     badge->assignmentIndicator = indicator->gameObject();
-    badge->assignmentBadge = AddText(UiLayout::Fill("Count", indicator), "0", 20, TextAnchor::MiddleCenter, Color::White());
+    badge->assignmentBadge = UiLayout::AddText(UiLayout::Fill("Count", indicator), "0", 20, TextAnchor::MiddleCenter, Color::White());
     auto* spinner = UiLayout::Place("Spinner", toggle, badgeX, 16.0f, kBadgeSize, kBadgeSize);
-    AddText(spinner, "...", 22, TextAnchor::MiddleCenter, kMuted);
+    UiLayout::AddText(spinner, "...", 22, TextAnchor::MiddleCenter, kMuted);
     badge->spinner = spinner->gameObject();
     indicator->gameObject()->SetActive(false);
     spinner->gameObject()->SetActive(false);
@@ -110,7 +99,7 @@ GameSelectData BuildGameToggle(const GameRow& row, int index, engine::Transform*
 
     AddImage(UiLayout::Place("Stripe", rt, 0.0f, 0.0f, kCellWidth, 10.0f), row.colour, false);
     // Below the badge, so that a count never covers the name.
-    auto* name = AddText(UiLayout::Place("Name", rt, 6.0f, 54.0f, kCellWidth - 12.0f, 44.0f), row.title, 22,
+    auto* name = UiLayout::AddText(UiLayout::Place("Name", rt, 6.0f, 54.0f, kCellWidth - 12.0f, 44.0f), row.title, 22,
                          TextAnchor::MiddleCenter, kDark);
     name->fontStyle = engine::render::FontStyle::Bold;
 
@@ -149,7 +138,7 @@ engine::GameObject* GameSelectionWindowBuilder::Build(engine::Transform* canvas)
     auto* closeImage = AddImage(closeRect, Color(1.0f, 1.0f, 1.0f, 0.9f), true);
     auto* close = closeRect->gameObject()->AddComponent<engine::ui::Button>();
     close->targetGraphic = closeImage;
-    AddText(UiLayout::Fill("Text", closeRect), "X", 28, TextAnchor::MiddleCenter, kDark);
+    UiLayout::AddText(UiLayout::Fill("Text", closeRect), "X", 28, TextAnchor::MiddleCenter, kDark);
     w->closeButton = close;
 
     const int rows = (static_cast<int>(std::size(kGames)) + kColumns - 1) / kColumns;
@@ -166,11 +155,11 @@ engine::GameObject* GameSelectionWindowBuilder::Build(engine::Transform* canvas)
     auto* logo = UiLayout::Place("GameLogo", card, 16.0f, 16.0f, 96.0f, 96.0f);
     w->gameLogo = AddImage(logo, Color::White(), false);
     logo->gameObject()->SetActive(false);
-    auto* title = AddText(UiLayout::Place("GameTitle", card, 128.0f, 16.0f, kGridWidth - 144.0f, 96.0f), "", 34,
+    auto* title = UiLayout::AddText(UiLayout::Place("GameTitle", card, 128.0f, 16.0f, kGridWidth - 144.0f, 96.0f), "", 34,
                           TextAnchor::MiddleLeft, kDark);
     title->fontStyle = engine::render::FontStyle::Bold;
     w->gameTitle = title;
-    w->gameDescription = AddText(UiLayout::Place("GameDescription", card, 16.0f, 124.0f, kGridWidth - 40.0f, 124.0f),
+    w->gameDescription = UiLayout::AddText(UiLayout::Place("GameDescription", card, 16.0f, 124.0f, kGridWidth - 40.0f, 124.0f),
                                  "", 24, TextAnchor::UpperLeft, kMuted);
 
     w->launchGameButton = UiLayout::MakeButton("LaunchGameButton", root, 860.0f, "game_selection_launch", kLaunch);

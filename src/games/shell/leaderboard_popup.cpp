@@ -34,20 +34,6 @@ void SetButtonLive(const engine::Ref<engine::ui::Button>& button, bool live) {
     if (auto* image = button->image()) image->SetColor(live ? engine::Color::White() : kGuestTint);
 }
 
-void Skin(const engine::Ref<engine::ui::Text>& text, const std::string& font, const engine::Color& colour) {
-    if (!text) return;
-    text->font = font;
-    text->SetColor(colour);
-}
-
-void SkinButton(const engine::Ref<engine::ui::Button>& button, const std::shared_ptr<engine::ui::Sprite>& up,
-                const std::shared_ptr<engine::ui::Sprite>& hover, const std::shared_ptr<engine::ui::Sprite>& down) {
-    if (!button) return;
-    if (auto* image = button->image()) image->SetSprite(up);
-    button->spriteState.highlightedSprite = hover;
-    button->spriteState.pressedSprite = down;
-}
-
 }  // namespace
 
 bool LeaderboardPopup::IsGuest() { return ZeltorLib::User != nullptr && ZeltorLib::User->isGuest(); }
@@ -86,16 +72,16 @@ void LeaderboardPopup::AddEventListeners() {
 void LeaderboardPopup::AssignAssets() {
     if (assetDatabase == nullptr) return;
     const AssetDatabase& a = *assetDatabase;
-    SkinButton(highFiveButton, a.highFiveButtonUp, a.highFiveButtonHover, a.highFiveButtonDown);
-    SkinButton(reflectionButton, a.reflectionButtonUp, a.reflectionButtonHover, a.reflectionButtonDown);
-    SkinButton(replayButton, a.replayButtonUp, a.replayButtonHover, a.replayButtonDown);
+    AssetDatabase::SkinButton(highFiveButton, a.highFiveButtonUp, a.highFiveButtonHover, a.highFiveButtonDown);
+    AssetDatabase::SkinButton(reflectionButton, a.reflectionButtonUp, a.reflectionButtonHover, a.reflectionButtonDown);
+    AssetDatabase::SkinButton(replayButton, a.replayButtonUp, a.replayButtonHover, a.replayButtonDown);
     if (exitButton) {
         if (auto* image = exitButton->image()) image->SetSprite(a.exitButton);
     }
-    Skin(finalScoreText, a.finalScoreFont, a.finalScoreTextColor);
-    Skin(scoreHeaderText, a.scoreHeaderFont, a.scoreHeaderTextColor);
-    Skin(completeHeaderText, a.completeHeaderFont, a.completeHeaderTextColor);
-    Skin(leaderboardHeaderText, a.leaderboardHeaderFont, a.leaderboardHeaderTextColor);
+    AssetDatabase::SkinText(finalScoreText.Get(), a.finalScoreFont, a.finalScoreTextColor);
+    AssetDatabase::SkinText(scoreHeaderText.Get(), a.scoreHeaderFont, a.scoreHeaderTextColor);
+    AssetDatabase::SkinText(completeHeaderText.Get(), a.completeHeaderFont, a.completeHeaderTextColor);
+    AssetDatabase::SkinText(leaderboardHeaderText.Get(), a.leaderboardHeaderFont, a.leaderboardHeaderTextColor);
 }
 
 void LeaderboardPopup::SetButtonsState() {

@@ -5,6 +5,7 @@
 #include "engine/math/vector2.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/ui/ui_layout.h"
 
 namespace {
 
@@ -24,12 +25,7 @@ RectTransform* Centred(const std::string& name, engine::Transform* parent, Vecto
 }
 
 engine::ui::Text* Caption(RectTransform* rt, int size) {
-    auto* text = rt->gameObject()->AddComponent<engine::ui::Text>();
-    text->SetFontSize(size);
-    text->alignment = engine::ui::TextAnchor::MiddleCenter;
-    text->SetColor(Color::White());
-    text->raycastTarget = false;
-    return text;
+    return ZeltorKorvo::UI::UiLayout::AddText(rt, "", size, engine::ui::TextAnchor::MiddleCenter, Color::White());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "src/games/shell/image_inspector_popup.h"
+#include "src/games/shell/enlarged_image_popup.h"
 
 #include <utility>
 
@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "src/ui/ui_layout.h"
 
 namespace {
 
@@ -67,12 +68,7 @@ ImageInspectorPopup* ImageInspectorPopup::Build(engine::Transform* canvas) {
     auto* cross = Child("Text", close);
     cross->SetAnchors(Vector2::Zero(), Vector2::One());
     cross->SetSizeDelta(Vector2::Zero());
-    auto* label = cross->gameObject()->AddComponent<engine::ui::Text>();
-    label->SetText("X");
-    label->SetFontSize(36);
-    label->alignment = engine::ui::TextAnchor::MiddleCenter;
-    label->SetColor(Color::White());
-    label->raycastTarget = false;
+    ZeltorKorvo::UI::UiLayout::AddText(cross, "X", 36, engine::ui::TextAnchor::MiddleCenter, Color::White());
 
     root->gameObject()->SetActive(false);
     return popup;

@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
-#include "src/games/shell/image_inspector_popup.h"
+#include "src/games/shell/enlarged_image_popup.h"
 
 // A question or instruction picture that opens the scene's ImageInspectorPopup when tapped.
 // Sits on the parent of the picture's image; the scene binds OnInspectImage to the tap.

@@ -1,4 +1,4 @@
-#include "src/games/shell/inspectable_image.h"
+#include "src/games/shell/tap_to_enlarge_image.h"
 
 #include <utility>
 
