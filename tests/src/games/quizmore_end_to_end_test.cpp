@@ -24,7 +24,7 @@
 #include "src/data/user.h"
 #include "src/games/quizmore/game_controller.h"
 #include "src/games/quizmore/game_ui.h"
-#include "src/games/shell/image_inspector_popup.h"
+#include "src/games/shell/enlarged_image_popup.h"
 #include "src/storage/resource_service.h"
 #include "src/ui/ui_database.h"
 #include "tests/src/core/served_app_support.h"

@@ -26,7 +26,7 @@
 #include "src/games/quizmore/game_ui.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/games/shell/game_events.h"
-#include "src/games/shell/image_inspector_popup.h"
+#include "src/games/shell/enlarged_image_popup.h"
 #include "src/ui/loading_widget.h"
 
 namespace {
