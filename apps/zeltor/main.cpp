@@ -12,11 +12,11 @@
 #include "engine/host/player.h"
 #include "engine/host/sdl/sdl_desktop_host.h"
 #include "engine/host/sdl/sdl_launch_options.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/data/web_settings.h"
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
-#include "src/ui/start_scene.h"
+#include "src/app/start_scene.h"
 
 namespace {
 

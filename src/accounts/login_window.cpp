@@ -7,7 +7,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_service.h"
 

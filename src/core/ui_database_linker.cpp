@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "src/core/zeltor_lib.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 
 namespace ZeltorKorvo {
 

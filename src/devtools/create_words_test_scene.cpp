@@ -5,7 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/devtools/create_words_test.h"
 #include "src/ui/ui_layout.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/devtools/force_login.h"
 #include "src/devtools/resource_game_opener.h"
 #include "src/ui/ui_layout.h"

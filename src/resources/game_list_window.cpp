@@ -7,7 +7,7 @@
 #include "src/games/shell/game_selection_window.h"
 #include "src/resources/resource_list_panel.h"
 #include "src/resources/search_controller.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
 

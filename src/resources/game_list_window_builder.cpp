@@ -18,7 +18,7 @@
 #include "src/resources/resource_list_panel.h"
 #include "src/resources/search_bar_builder.h"
 #include "src/resources/search_controller.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo {

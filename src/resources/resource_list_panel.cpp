@@ -18,8 +18,8 @@
 #include "src/storage/local_storage.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
-#include "src/ui/ui_database.h"
-#include "src/web/post_data.h"
+#include "src/core/ui_database.h"
+#include "src/data/post_data.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 

@@ -5,7 +5,7 @@
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/ui/notification_popup.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 
 namespace ZeltorKorvo {
 

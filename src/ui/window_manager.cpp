@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window.h"
 
 namespace ZeltorKorvo::UI {

@@ -23,9 +23,9 @@
 #include "src/data/user_data.h"
 #include "src/data/web_settings.h"
 #include "src/web/assign_requests.h"
-#include "src/web/class_requests.h"
+#include "src/data/class_requests.h"
 #include "src/web/game_data.h"
-#include "src/web/post_data.h"
+#include "src/data/post_data.h"
 #include "src/web/question_data.h"
 #include "src/web/web_api_hooks.h"
 

@@ -18,7 +18,7 @@
 #include "engine/net/reachability.h"
 #include "engine/testing/fake_platform.h"
 #include "service/test_server.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/core/zeltor_lib.h"
 #include "src/devtools/force_login_scene.h"
 #include "engine/ui/button.h"

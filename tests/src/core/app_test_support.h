@@ -6,9 +6,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/testing/fake_platform.h"
 #include "engine/testing/harness.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/core/zeltor_lib.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 
 namespace zeltor_test {
 

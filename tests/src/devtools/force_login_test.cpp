@@ -14,7 +14,7 @@
 #include "engine/testing/fake_platform.h"
 #include "engine/testing/harness.h"
 #include "service/test_server.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"

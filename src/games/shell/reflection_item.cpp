@@ -1,4 +1,4 @@
-#include "src/resources/reflection_item.h"
+#include "src/games/shell/reflection_item.h"
 
 #include <memory>
 

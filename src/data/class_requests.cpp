@@ -1,4 +1,4 @@
-#include "src/web/class_requests.h"
+#include "src/data/class_requests.h"
 
 #include "src/web/json_util.h"
 

@@ -8,9 +8,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "src/games/shell/leaderboard_popup.h"
-#include "src/resources/reflection_item.h"
-#include "src/resources/reflections_popup.h"
-#include "src/resources/reflections_popup_builder.h"
+#include "src/games/shell/reflection_item.h"
+#include "src/games/shell/reflections_popup.h"
+#include "src/games/shell/reflections_popup_builder.h"
 #include "src/ui/popup_manager.h"
 #include "tests/src/games/end_game_test_support.h"
 

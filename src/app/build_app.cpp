@@ -1,4 +1,4 @@
-#include "src/core/build_app.h"
+#include "src/app/build_app.h"
 
 #include "engine/core/object.h"
 #include "src/core/localization_adapter.h"

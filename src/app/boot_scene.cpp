@@ -1,15 +1,15 @@
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
-#include "src/core/games_bundle_life_cycle.h"
+#include "src/app/games_bundle_life_cycle.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
-#include "src/ui/start_scene.h"
+#include "src/app/start_scene.h"
 #include "src/storage/local_storage.h"
 #include "src/web/web_api.h"
 

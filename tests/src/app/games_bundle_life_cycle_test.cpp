@@ -1,4 +1,4 @@
-#include "src/core/games_bundle_life_cycle.h"
+#include "src/app/games_bundle_life_cycle.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,16 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"
 #include "service/test_server.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/data/persistence_keys.h"
 #include "src/ui/notification_popup.h"
 
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/core/object.h"
-#include "src/classroom/assignment_request_manager.h"
+#include "src/core/assignment_request_manager.h"
 #include "src/core/app.h"
-#include "src/core/games_bundle_life_cycle.h"
+#include "src/app/games_bundle_life_cycle.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/screen_name.h"

@@ -1,4 +1,4 @@
-#include "src/ui/start_scene.h"
+#include "src/app/start_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "src/accounts/login_window.h"
 #include "src/accounts/start_window.h"
 #include "src/data/persistence.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "tests/src/core/app_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "src/classroom/assignment_request_manager.h"
+#include "src/core/assignment_request_manager.h"
 
 #include <gtest/gtest.h>
 

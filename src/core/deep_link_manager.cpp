@@ -1,4 +1,4 @@
-#include "src/web/deep_link_manager.h"
+#include "src/core/deep_link_manager.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "src/classroom/assignment_loader.h"
+#include "src/core/assignment_loader.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "src/core/games_bundle_life_cycle.h"
+#include "src/app/games_bundle_life_cycle.h"
 
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -7,7 +7,7 @@
 #include "engine/json/json_text.h"
 #include "engine/net/redact.h"
 #include "engine/routine/wait.h"
-#include "src/classroom/assignment_request_manager.h"
+#include "src/core/assignment_request_manager.h"
 #include "src/core/app.h"
 #include "src/core/audio_manager.h"
 #include "src/core/localization_manger.h"
@@ -19,10 +19,10 @@
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/screen_name.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "src/storage/resource_service.h"
-#include "src/web/deep_link_manager.h"
+#include "src/core/deep_link_manager.h"
 #include "src/web/web_service.h"
 
 using ZeltorKorvo::ZeltorLib;

@@ -1,4 +1,4 @@
-#include "src/resources/reflections_popup.h"
+#include "src/games/shell/reflections_popup.h"
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -7,10 +7,10 @@
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
-#include "src/resources/reflection_item.h"
+#include "src/games/shell/reflection_item.h"
 #include "src/storage/resource_service.h"
 #include "src/ui/object_extensions.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/web/web_service.h"
 
 namespace ZeltorKorvo::Panels {

@@ -1,11 +1,11 @@
-#include "src/resources/reflections_popup_builder.h"
+#include "src/games/shell/reflections_popup_builder.h"
 
 #include <algorithm>
 
 #include "engine/ui/image.h"
-#include "src/resources/popup_layout.h"
-#include "src/resources/reflection_item.h"
-#include "src/resources/reflections_popup.h"
+#include "src/ui/popup_layout.h"
+#include "src/games/shell/reflection_item.h"
+#include "src/games/shell/reflections_popup.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::Panels {

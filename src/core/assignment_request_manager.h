@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "src/classroom/assignment_loader.h"
+#include "src/core/assignment_loader.h"
 #include "src/data/api_game_ids.h"
 
 // The single store of the student's open-assignment counts: one loader per game (none

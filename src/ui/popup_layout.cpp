@@ -1,4 +1,4 @@
-#include "src/resources/popup_layout.h"
+#include "src/ui/popup_layout.h"
 
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/rect_mask_2d.h"

@@ -1,4 +1,4 @@
-#include "src/classroom/assignment_request_manager.h"
+#include "src/core/assignment_request_manager.h"
 
 #include "engine/core/time.h"
 #include "engine/host/player.h"

@@ -1,4 +1,4 @@
-#include "src/web/post_data.h"
+#include "src/data/post_data.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "src/ui/start_scene.h"
+#include "src/app/start_scene.h"
 
 #include <memory>
 #include <type_traits>
@@ -13,12 +13,12 @@
 #include "src/core/ui_database_linker.h"
 #include "src/games/shell/game_selection_window_builder.h"
 #include "src/resources/game_list_window_builder.h"
-#include "src/resources/reflections_popup_builder.h"
+#include "src/games/shell/reflections_popup_builder.h"
 #include "src/ui/gradient.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/screen_manager.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::UI {
