@@ -140,8 +140,7 @@ int main(int argc, char** argv) {
         engine::Log::Info(started);
         if (options->ui == "screens") engine::Log::Warning("zeltor: the screen UI has no screens yet; its menu is empty");
         ZeltorKorvo::BootScene::RegisterScenes(*settings, menuScene);
-        ZeltorKorvo::DevTools::ForceLoginScene::Register(*settings);
-        ZeltorKorvo::DevTools::CreateWordsTestScene::Register(*settings);
+        ZeltorKorvo::BootScene::RegisterDeveloperScenes(*settings);
         auto* player = engine::Player::Current();
         return player && player->LoadSceneNow(appFlags.scene);
     });

@@ -4,8 +4,11 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "src/app/games_bundle_life_cycle.h"
+#include "src/app/hub_services.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
+#include "src/devtools/create_words_test_scene.h"
+#include "src/devtools/force_login_scene.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
@@ -37,6 +40,7 @@ engine::GameObject* BootScene::BuildHubObject(const WebSettings& settings) {
     auto* lifeCycle = hubObject->AddComponent<GamesBundleLifeCycle>();
     auto* hub = hubObject->AddComponent<ZeltorLib>();
     hub->zeltorLibLifeCycle = lifeCycle;
+    hub->createServices = &HubServices::Create;
     hub->guestUsername = settings.guestUsername;
     hub->guestPassword = settings.guestPassword;
     hubObject->AddComponent<LocalizationManger>();
@@ -63,6 +67,11 @@ void BootScene::RegisterGameScenes() {
         ZeltorLib::MultimediaService->DownloadQuestionAssets(question, std::move(done));
     };
     Quizmore::QuizmoreScene::Register(std::move(quizmore));
+}
+
+void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {
+    DevTools::ForceLoginScene::Register(settings, &BuildHubObject);
+    DevTools::CreateWordsTestScene::Register(settings, &BuildHubObject);
 }
 
 }  // namespace ZeltorKorvo

@@ -31,6 +31,9 @@ public:
     static engine::GameObject* BuildHubObject(const WebSettings& settings);
     // Registers the game scenes, wired to the hub's resource and multimedia services.
     static void RegisterGameScenes();
+    // Registers the developer scenes "ForceLogin" and "CreateWordsTest", each with the hub
+    // object of "Boot".
+    static void RegisterDeveloperScenes(const WebSettings& settings);
 };
 
 }  // namespace ZeltorKorvo

@@ -14,6 +14,10 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
+#include "src/games/shell/end_of_game.h"
+#include "src/resources/game_list_window.h"
+#include "src/resources/resource_list_panel.h"
+#include "src/resources/search_controller.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/screen_history_manager.h"
@@ -242,5 +246,21 @@ void GamesBundleLifeCycle::ReopenScreenAfterGame() {
     if (!app->screenHistoryManager) return;
     if (app->screenHistoryManager->GetLastScreenData() != nullptr) {
         manager->ChangeTo(*app->screenHistoryManager->lastScreenSelected());
+    }
+}
+
+void GamesBundleLifeCycle::ShowLeaderboard(const ZeltorKorvo::Models::GeneralScore& generalScore,
+                                           std::function<void()> ShowStartScene, std::function<void()> ShowGameList) {
+    if (ZeltorLib::Instance == nullptr) return;
+    ZeltorKorvo::EndOfGame::ShowLeaderboard(*ZeltorLib::Instance, generalScore, std::move(ShowStartScene),
+                                            std::move(ShowGameList));
+}
+
+void GamesBundleLifeCycle::OnLogout() {
+    auto* db = ZeltorLib::UIDatabase();
+    if (db == nullptr || !db->GameListWindow) return;
+    if (auto* window = db->GameListWindow->GetComponent<ZeltorKorvo::Panels::GameListWindow>()) {
+        if (window->resourceListPanel) window->resourceListPanel->RemoveLastFilter();
+        if (window->searchController) window->searchController->DeleteCurrentTab();
     }
 }

@@ -34,6 +34,11 @@ public:
     void OnSceneLoaded(std::shared_ptr<ZeltorKorvo::UI::UIDatabase> UIDatabase) override;
     void OnExitGame(std::function<void()> customAction) override;
     void SelectResource(int value) override;
+    void ShowLeaderboard(const ZeltorKorvo::Models::GeneralScore& generalScore, std::function<void()> ShowStartScene,
+                         std::function<void()> ShowGameList) override;
+    // The home window's list, filter and tab belong to the user who left: its next showing
+    // starts afresh.
+    void OnLogout() override;
 
     // The scene chosen for a server game id (the menu scene for ids without a game).
     const std::string& GameSceneFor(std::uint32_t appID) const;

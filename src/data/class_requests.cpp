@@ -1,6 +1,6 @@
 #include "src/data/class_requests.h"
 
-#include "src/web/json_util.h"
+#include "src/data/json_util.h"
 
 namespace ZeltorKorvo::Web {
 

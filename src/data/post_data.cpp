@@ -2,9 +2,22 @@
 
 #include <algorithm>
 
-#include "src/web/web_log.h"
+#include "engine/core/log.h"
+#include "engine/net/redact.h"
 
 namespace ZeltorKorvo::Web {
+
+namespace {
+
+// "name : value", or "name : " for a secret field.
+void LogField(std::string_view name, std::string_view value) {
+    std::string line(name);
+    line += " : ";
+    if (!engine::net::IsSecretName(name)) line += value;
+    engine::Log::Info(line);
+}
+
+}  // namespace
 
 void PostData::AddField(std::string_view name, std::string_view value) {
     for (auto& [key, existing] : fields_) {
@@ -33,7 +46,7 @@ std::string PostData::GetField(std::string_view name) const {
 
 std::string PostData::GetPostData() const {
     for (const auto& [name, value] : fields_) {
-        WebLog::FormField(name, value);
+        LogField(name, value);
     }
     return engine::net::EncodeForm(fields_);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "src/web/json_util.h"
+#include "src/data/json_util.h"
 #include "src/data/post_data.h"
 
 namespace engine::media {

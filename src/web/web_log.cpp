@@ -24,13 +24,6 @@ std::string WebLog::Mask(std::string_view text, std::string_view contentType, st
     return engine::net::RedactReply(text, contentType, IsTokenEndpoint(url));
 }
 
-void WebLog::FormField(std::string_view name, std::string_view value) {
-    std::string line(name);
-    line += " : ";
-    if (!engine::net::IsSecretName(name)) line += value;
-    engine::Log::Info(line);
-}
-
 void WebLog::RequestDetails(std::string_view method, std::string_view url, const engine::net::HeaderList& headers,
                             std::string_view body, std::string_view contentType) {
     std::string text = "<color=white>Request Details:</color>\n";

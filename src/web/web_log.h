@@ -15,8 +15,6 @@ public:
     // The ending of the token endpoint's address; its replies are never written.
     static constexpr std::string_view kTokenPath = "o/token/";
 
-    // "name : value", or "name : " for a secret field.
-    static void FormField(std::string_view name, std::string_view value);
     // "<color=white>Request Details:</color>", then the address, the headers and the body.
     static void RequestDetails(std::string_view method, std::string_view url, const engine::net::HeaderList& headers,
                                std::string_view body, std::string_view contentType);

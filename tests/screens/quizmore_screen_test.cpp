@@ -238,7 +238,7 @@ protected:
         ASSERT_GE(quizmore.size(), 2u);
         settings->devResourceID = static_cast<int>(quizmore[1]);
         ZeltorKorvo::BootScene::RegisterScenes(*settings);
-        ZeltorKorvo::DevTools::ForceLoginScene::Register(*settings);
+        ZeltorKorvo::DevTools::ForceLoginScene::Register(*settings, &ZeltorKorvo::BootScene::BuildHubObject);
         screen.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         ASSERT_TRUE(screen.player().LoadSceneNow(ZeltorKorvo::DevTools::ForceLoginScene::kName));
         // The game's sounds come from the service.

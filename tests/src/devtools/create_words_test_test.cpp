@@ -16,6 +16,7 @@
 #include "engine/testing/ui_driver.h"
 #include "service/database.h"
 #include "service/test_server.h"
+#include "src/app/boot_scene.h"
 #include "src/devtools/create_words_test_scene.h"
 #include "src/web/web_api.h"
 #include "tests/src/core/served_app_support.h"
@@ -37,7 +38,7 @@ protected:
         auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
         ASSERT_TRUE(settings) << error;
         settings->UseLoopbackPort(server.port());
-        CreateWordsTestScene::Register(*settings);
+        CreateWordsTestScene::Register(*settings, &ZeltorKorvo::BootScene::BuildHubObject);
         h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     }
 

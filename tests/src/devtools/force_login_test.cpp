@@ -44,7 +44,7 @@ protected:
         settings.environment = ZeltorKorvo::UrlEnum::CustomServer;
         if (adjust) adjust(settings);
         ZeltorKorvo::BootScene::RegisterScenes(settings);
-        ForceLoginScene::Register(settings);
+        ForceLoginScene::Register(settings, &ZeltorKorvo::BootScene::BuildHubObject);
         // The offline store names its folder when it wakes.
         h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     }

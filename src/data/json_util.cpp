@@ -1,8 +1,9 @@
-#include "src/web/json_util.h"
+#include "src/data/json_util.h"
 
+#include "engine/core/log.h"
 #include "engine/json/json_text.h"
+#include "engine/net/redact.h"
 #include "engine/text/number_format.h"
-#include "src/web/web_log.h"
 
 namespace ZeltorKorvo::Utils {
 
@@ -44,13 +45,15 @@ std::string WriteValue(const JsonUtil::Value& value) {
     if (const auto* n = std::get_if<std::uint64_t>(&value)) return std::to_string(*n);
     if (const auto* d = std::get_if<double>(&value)) return engine::text::NumberFormat::FormatDouble(*d);
     const std::string text = std::get<bool>(value) ? "True" : "False";
-    ZeltorKorvo::Web::WebLog::Warning("parsing a value to json that isn't one of the handled cases!");
-    ZeltorKorvo::Web::WebLog::Warning("value: " + text);
+    engine::Log::Warning("parsing a value to json that isn't one of the handled cases!");
+    engine::Log::Warning("value: " + text);
     return text;
 }
 
 std::string Logged(std::string text) {
-    ZeltorKorvo::Web::WebLog::Info("JSON string is " + ZeltorKorvo::Web::WebLog::Mask(text, "application/json", ""));
+    // The request body is masked like a logged reply: secrets never reach the log.
+    const std::string shown = text.empty() ? std::string() : engine::net::RedactReply(text, "application/json", false);
+    engine::Log::Info("JSON string is " + shown);
     return text;
 }
 

@@ -1,4 +1,4 @@
-#include "src/ui/on_click.h"
+#include "src/core/on_click.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "src/ui/on_click.h"
+#include "src/core/on_click.h"
 
 #include "engine/core/game_object.h"
 #include "engine/media/audio_source.h"

@@ -1,0 +1,91 @@
+// The hub's navigation between the menus' windows, and its handling of failed requests.
+#include "src/core/zeltor_lib.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/net/web_request.h"
+#include "src/core/hub_windows.h"
+#include "src/core/localization_manger.h"
+#include "src/core/ui_database.h"
+#include "src/core/zeltor_lib_life_cycle.h"
+#include "src/web/web_service.h"
+
+namespace ZeltorKorvo {
+
+namespace {
+
+void ChangeTo(engine::GameObject* window) {
+    if (ZeltorLib::Windows != nullptr) ZeltorLib::Windows->ChangeTo(window);
+}
+
+void ShowLoading(const std::string& text, bool exitGame) {
+    if (ZeltorLib::Windows != nullptr) ZeltorLib::Windows->ShowLoading(text, exitGame);
+}
+
+void HideLoading() {
+    if (ZeltorLib::Windows != nullptr) ZeltorLib::Windows->HideLoading();
+}
+
+}  // namespace
+
+void ZeltorLib::ShowGamelist() {
+    if (uiDatabase) ChangeTo(uiDatabase->GameListWindow.Get());
+}
+
+void ZeltorLib::ShowUserSettings() {
+    if (uiDatabase) ChangeTo(uiDatabase->SettingsWindow.Get());
+}
+
+void ZeltorLib::OpenLoginWindow() {
+    const std::string scene = engine::SceneManager::activeSceneName();
+    engine::Log::Info("Your current scene: " + scene);
+    if (scene == "Start") {
+        if (uiDatabase) ChangeTo(uiDatabase->Login.Get());
+        return;
+    }
+    ShowLoading(LocalizationManger::Localize("exiting_game"), true);
+    if (zeltorLibLifeCycle) {
+        zeltorLibLifeCycle->OnExitGame([] {
+            HideLoading();
+            if (auto* db = UIDatabase()) ChangeTo(db->Login.Get());
+        });
+    }
+}
+
+void ZeltorLib::OpenRegistrationWindow() {
+    if (uiDatabase && uiDatabase->Start) {
+        ChangeTo(uiDatabase->RoleRegistrationWindow.Get());
+        return;
+    }
+    ShowLoading(LocalizationManger::Localize("exiting_game"), true);
+    if (zeltorLibLifeCycle) {
+        zeltorLibLifeCycle->OnExitGame([] {
+            HideLoading();
+            if (auto* db = UIDatabase()) ChangeTo(db->RoleRegistrationWindow.Get());
+        });
+    }
+}
+
+void ZeltorLib::Logout() {
+    if (Service != nullptr) Service->Logout();
+    if (zeltorLibLifeCycle) zeltorLibLifeCycle->OnLogout();
+}
+
+void ZeltorLib::DefaultError(engine::net::WebRequest* www) {
+    const std::string* text = www != nullptr ? &www->Error() : nullptr;
+    DefaultError(text);
+}
+
+void ZeltorLib::DefaultError(const std::string* errorText) {
+    if (errorText != nullptr && errorText->find('4') != std::string::npos) {
+        engine::Log::Info("Showing error popup: " + *errorText);
+        if (Windows != nullptr) Windows->ShowErrorPopup(LocalizationManger::Localize("error_occured") + "\n" + *errorText);
+    } else if (engine::SceneManager::activeSceneName() != "Start") {
+        if (zeltorLibLifeCycle) zeltorLibLifeCycle->OnExitGame({});
+    } else if (Windows != nullptr) {
+        Windows->ShowNotificationMessage(LocalizationManger::Localize("error_occured"));
+    }
+    HideLoading();
+}
+
+}  // namespace ZeltorKorvo
