@@ -39,10 +39,7 @@ WebAPI* WebAPI::Instance() { return PublishedInstance().Get(); }
 
 void WebAPI::ApplySettings(const WebSettings& settings) {
     _url = settings.environment;
-    productionUrl = settings.productionUrl;
-    testUrl = settings.testUrl;
-    stagingUrl = settings.stagingUrl;
-    customUrl = settings.customUrl;
+    baseUrl = settings.SelectedUrl();
     clientID = settings.clientID;
     clientSecret = settings.clientSecret;
     forceOffline = settings.forceOffline;
@@ -53,12 +50,7 @@ void WebAPI::ApplySettings(const WebSettings& settings) {
 void WebAPI::Awake() {
     engine::Ref<WebAPI>& instance = PublishedInstance();
     if (instance && instance.Get() != this) return;
-    switch (_url) {
-        case UrlEnum::Production: url = productionUrl; break;
-        case UrlEnum::TestServer: url = testUrl; break;
-        case UrlEnum::StagingServer: url = stagingUrl; break;
-        case UrlEnum::CustomServer: url = customUrl; break;
-    }
+    url = baseUrl;
     instance = this;
     loginData = Models::LoginData{};
 }

@@ -68,10 +68,9 @@ public:
 
     // --- Set in the scene (ApplySettings copies a WebSettings) ---
     UrlEnum _url = UrlEnum::CustomServer;
-    std::string productionUrl;
-    std::string testUrl;
-    std::string stagingUrl;
-    std::string customUrl;
+    // The address the settings' environment selects; the published instance uses it from
+    // its wake on.
+    std::string baseUrl;
     std::string clientID;
     std::string clientSecret;
     bool forceOffline = false;
