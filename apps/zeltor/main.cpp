@@ -185,7 +185,8 @@ int main(int argc, char** argv) {
         if (!appFlags.link.empty()) started += ", link " + appFlags.link;
         // The window UI unless --ui screens (or "ui" in zeltor.json) asks for the screen UI.
         const bool screens = appFlags.ui == "screens";
-        const std::string menuScene = screens ? ZeltorKorvo::UI::NewStartScene::kName : ZeltorKorvo::UI::StartScene::kName;
+        const std::string menuScene =
+            screens ? ZeltorKorvo::UI::NewStartScene::kName : ZeltorKorvo::UI::StartScene::kName;
         if (screens) started += ", screen UI";
         if (appFlags.scene != ZeltorKorvo::BootScene::kName) {
             // The account stays out of the log; the resource id is no secret.

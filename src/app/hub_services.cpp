@@ -137,7 +137,8 @@ std::shared_ptr<void> HubServices::Create(ZeltorLib& hub) {
     ZeltorLib::AudioDatabase = o.audioDatabase.get();
     ZeltorLib::RecordCreation("AssetDatabase");
     ZeltorLib::RecordCreation("AudioDatabase");
-    o.audioManager = std::make_unique<ZeltorKorvo::AudioManager>(ZeltorLib::AudioDatabase, ZeltorLib::Persistence, &hub);
+    o.audioManager =
+        std::make_unique<ZeltorKorvo::AudioManager>(ZeltorLib::AudioDatabase, ZeltorLib::Persistence, &hub);
     ZeltorLib::AudioManager = o.audioManager.get();
     ZeltorLib::RecordCreation("AudioManager");
     o.events = std::make_unique<::EventManager>();
@@ -161,7 +162,8 @@ std::shared_ptr<void> HubServices::Create(ZeltorLib& hub) {
         ZeltorLib::CoCreation = o.coCreation.get();
         // The loading widget of whichever scene is current when a save runs.
         ZeltorLib::CoCreation->showLoading = [](const std::string& key) {
-            if (ZeltorLib::Windows != nullptr) ZeltorLib::Windows->ShowLoading(LocalizationManger::Localize(key), false);
+            if (ZeltorLib::Windows == nullptr) return;
+            ZeltorLib::Windows->ShowLoading(LocalizationManger::Localize(key), false);
         };
         ZeltorLib::CoCreation->hideLoading = HideLoading;
         ZeltorLib::RecordCreation("CoCreationService");

@@ -79,7 +79,9 @@ void ZeltorLib::DefaultError(engine::net::WebRequest* www) {
 void ZeltorLib::DefaultError(const std::string* errorText) {
     if (errorText != nullptr && errorText->find('4') != std::string::npos) {
         engine::Log::Info("Showing error popup: " + *errorText);
-        if (Windows != nullptr) Windows->ShowErrorPopup(LocalizationManger::Localize("error_occured") + "\n" + *errorText);
+        if (Windows != nullptr) {
+            Windows->ShowErrorPopup(LocalizationManger::Localize("error_occured") + "\n" + *errorText);
+        }
     } else if (engine::SceneManager::activeSceneName() != "Start") {
         if (zeltorLibLifeCycle) zeltorLibLifeCycle->OnExitGame({});
     } else if (Windows != nullptr) {

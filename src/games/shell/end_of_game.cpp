@@ -67,7 +67,8 @@ void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& gene
         return;
     }
     if (generalScore.score < 1) return;
-    auto* complete = dynamic_cast<completeAssignmentPopup*>(popups->AddPopup(uiDatabase->completeAssignmentPopup.Get()));
+    auto* complete =
+        dynamic_cast<completeAssignmentPopup*>(popups->AddPopup(uiDatabase->completeAssignmentPopup.Get()));
     if (complete == nullptr) return;
     complete->Initialize();
     engine::Ref<ZeltorLib> self(&hub);
