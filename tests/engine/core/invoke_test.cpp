@@ -77,7 +77,7 @@ TEST_P(InvokeCancel, CancelsByMemberOrAll) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, InvokeCancel,
                          ::testing::Values(CancelCase{"OneMember", false, 0, 1}, CancelCase{"All", true, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Invoke, RepeatingStopsAndRestarts) {
     Harness h;
