@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
-#include "engine/host/player.h"
+#include "engine/core/run_hooks.h"
 #include "engine/input/input.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/services.h"
@@ -149,7 +149,7 @@ void ZeltorLib::Awake() {
     }
     if (owned_ == nullptr) {
         owned_ = new Owned();
-        if (auto* player = engine::Player::Current()) player->AddShutdownHook([] { ResetStatics(); });
+        engine::RunHooks::AtEnd([] { ResetStatics(); });
     }
     Owned& o = *owned_;
     o.live = this;

@@ -53,7 +53,7 @@ public:
         s.renderer = std::move(made.renderer);
         player_ = std::make_unique<engine::Player>(std::move(s));
         EXPECT_TRUE(player_->Boot());
-        engine::input::PlayerInput::Install(*player_, input_);
+        engine::input::PlayerInput::Install(input_);
     }
 
     ~ScreenPlayer() {

@@ -118,7 +118,7 @@ TEST(Invoke, SurvivesDeactivationEndsWithDestruction) {
     EXPECT_EQ(t->ticks, 1);
     engine::Object::Destroy(go);
     h.StepSeconds(2.0f);  // the pending HideResult dies with it (no call on freed memory)
-    EXPECT_EQ(h.player().world().pendingInvokeCount(), 0);
+    EXPECT_EQ(h.player().world().delayedCalls().pendingCount(), 0);
 }
 
 TEST(Invoke, RepeatRateMustBePositive) {
