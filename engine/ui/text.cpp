@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "engine/core/game_object.h"
-#include "engine/host/player.h"
+#include "engine/core/run_hooks.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/ui_pose.h"
@@ -28,7 +28,8 @@ void Text::SetFontSize(int value) {
 
 TextGenerator::Measure Text::MeasureFunction() {
     return [](std::string_view text, float size, render::FontStyle style) {
-        if (Player* p = Player::Current()) return p->renderer().MeasureText(text, size, style);
+        RunHooks* hooks = RunHooks::Current();
+        if (hooks && hooks->renderer()) return hooks->renderer()->MeasureText(text, size, style);
         render::TextMetrics m;
         int n = Utf8::CodePointCount(text);
         m.advances.assign(static_cast<std::size_t>(n), size > 0 ? 0.5f * size : 0.0f);

@@ -1,7 +1,7 @@
 #include "src/core/assignment_request_manager.h"
 
 #include "engine/core/time.h"
-#include "engine/host/player.h"
+#include "engine/core/run_hooks.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr float kMargin = 1.0f;
 AssignmentRequestManager& AssignmentRequestManager::instance() {
     if (!Slot()) {
         Slot().reset(new AssignmentRequestManager());
-        if (auto* player = engine::Player::Current()) player->AddShutdownHook([] { Slot().reset(); });
+        engine::RunHooks::AtEnd([] { Slot().reset(); });
     }
     return *Slot();
 }

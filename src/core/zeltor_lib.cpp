@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/host/player.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/run_hooks.h"
 #include "engine/input/input.h"
 #include "src/core/deep_link_manager.h"
 #include "src/core/hub_windows.h"
@@ -101,7 +102,7 @@ void ZeltorLib::Awake() {
     }
     if (owned_ == nullptr) {
         owned_ = new Owned();
-        if (auto* player = engine::Player::Current()) player->AddShutdownHook([] { ResetStatics(); });
+        engine::RunHooks::AtEnd([] { ResetStatics(); });
     }
     Owned& o = *owned_;
     o.live = this;

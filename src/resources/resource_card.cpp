@@ -67,8 +67,8 @@ void ResourceCard::SetSearchFilter(SearchFilter* searchFilter) {
 }
 
 void ResourceCard::Initialize() {
-    User* user = ZeltorLib::User;
-    const bool parentOrTeacher = user != nullptr && user->isParentOrTeacher();
+    User* signedIn = ZeltorLib::User;
+    const bool parentOrTeacher = signedIn != nullptr && signedIn->isParentOrTeacher();
     SetShown(shareButton, parentOrTeacher && resource.status == ResourceStatus::Public);
 
     SetShown(publicActionsGroup, true);
@@ -81,12 +81,13 @@ void ResourceCard::Initialize() {
 
     WriteCounts();
     SetText(title, resource.title);
-    SetText(this->user, resource.creator_username);
+    SetText(user, resource.creator_username);
     SetText(content, resource.description);
 
     SetAssignState();
 
-    if (user != nullptr && !user->isGuest() && user->HasData() && resource.creator_username == user->Username()) {
+    if (signedIn != nullptr && !signedIn->isGuest() && signedIn->HasData() &&
+        resource.creator_username == signedIn->Username()) {
         SetShown(contextButton, true);
     }
 

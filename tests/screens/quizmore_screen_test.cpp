@@ -227,7 +227,7 @@ protected:
     // every answer right and waits for its filled leaderboard, then captures the screen.
     void PlayToLeaderboard() {
         ASSERT_TRUE(server.Start()) << server.error();
-        engine::net::AttachToPlayer(screen.player());
+        engine::net::AttachToRun();
         engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
         std::string error;
         auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);

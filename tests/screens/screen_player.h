@@ -53,7 +53,7 @@ public:
         s.renderer = std::move(made.renderer);
         player_ = std::make_unique<engine::Player>(std::move(s));
         EXPECT_TRUE(player_->Boot());
-        engine::input::PlayerInput::Install(*player_, input_);
+        engine::input::PlayerInput::Install(input_);
     }
 
     ~ScreenPlayer() {
@@ -140,8 +140,9 @@ public:
     }
 
     static bool InsideScreen(const engine::Rect& r) {
-        return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= engine::Screen::width() + 0.5f &&
-               r.y + r.height <= engine::Screen::height() + 0.5f;
+        const auto width = static_cast<float>(engine::Screen::width());
+        const auto height = static_cast<float>(engine::Screen::height());
+        return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= width + 0.5f && r.y + r.height <= height + 0.5f;
     }
 
     static int Distance(engine::Color32 a, engine::Color32 b) {
@@ -213,7 +214,7 @@ public:
         EXPECT_TRUE(InsideScreen(r));
         EXPECT_TRUE(layout.fits);
         EXPECT_LE(layout.width, r.width + 0.5f);
-        EXPECT_GE(text->fontSize() * text->pixelsPerUnit(), rules.minPixels);
+        EXPECT_GE(static_cast<float>(text->fontSize()) * text->pixelsPerUnit(), rules.minPixels);
         std::string shown;
         for (const auto& run : layout.runs) shown += run.text;
         EXPECT_EQ(shown, text->text());

@@ -74,8 +74,8 @@ bool Screenshot(render::Renderer& frameRenderer, const std::string& path) {
 }
 // Web polling, sound, recording and the platform services of a desktop run. Headless
 // runs keep the silent mixer and the fed capture device, so they need no sound card.
-void AttachDesktopServices(Player& player, const LaunchOptions& options) {
-    net::AttachToPlayer(player);
+void AttachDesktopServices(const LaunchOptions& options) {
+    net::AttachToRun();
     if (!options.headless) {
         std::string error;
         if (auto mixer = media::SdlMixer::Open("", &error)) {
@@ -89,7 +89,7 @@ void AttachDesktopServices(Player& player, const LaunchOptions& options) {
             Log::Warning("zeltor: no microphone (" + error + ")");
         }
     }
-    media::AttachToPlayer(player);
+    media::AttachToRun();
     platform::desktop::InstallDesktopPlatform({Application::persistentDataPath(), options.link, ""});
 }
 }  // namespace
@@ -128,7 +128,7 @@ int SdlDesktopHost::Run(const LaunchOptions& options, const Start& start) {
             return 1;
         }
         render::FramePass::EnsureRegistered();
-        AttachDesktopServices(player, options);
+        AttachDesktopServices(options);
         input::InputDriver driver;
         SdlInputFeed feed(driver);
         auto poll = [&] {
@@ -136,7 +136,7 @@ int SdlDesktopHost::Run(const LaunchOptions& options, const Start& start) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) feed.Handle(e, Screen::height());
         };
-        input::PlayerInput::Install(player, driver, poll);
+        input::PlayerInput::Install(driver, poll);
         if (!options.headless) SDL_StartTextInput();
 
         if (!start || !start()) {

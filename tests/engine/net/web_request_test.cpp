@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"DeleteWithBody",
                  [](const std::string& url) { return WebRequest::Create("DELETE", url, "{}", "application/json"); },
                  "DELETE", "application/json", "{}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(WebRequestTest, GivenContentTypeHeaderOverridesTheFormType) {
     auto request = WebRequest::PostForm(server.Url("/echo"), {{"a", "1"}, {"b", "2"}});
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WebRequestStatus,
                                            StatusCase{503, "503 Service Unavailable"},
                                            StatusCase{499, "499 Unknown Error"}, StatusCase{201, ""},
                                            StatusCase{202, ""}),
-                         [](const auto& info) { return std::to_string(info.param.status); });
+                         [](const auto& testCase) { return std::to_string(testCase.param.status); });
 
 TEST_F(WebRequestTest, RefusedConnectionCannotConnect) {
     auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x");

@@ -188,8 +188,10 @@ TEST_F(SdlOffscreen, TextInksInsideItsMeasuredBoxOnly) {
     for (int y = 0; y < f->Height(); ++y) {
         for (int x = 0; x < f->Width(); ++x) {
             if (At(*f, x, y).r < 128) continue;
-            bool inside = x >= baseline.x - 1 && x <= baseline.x + m.Width() + 1 && y >= baseline.y - m.descent - 1 &&
-                          y <= baseline.y + m.ascent + 1;
+            const auto fx = static_cast<float>(x);
+            const auto fy = static_cast<float>(y);
+            bool inside = fx >= baseline.x - 1 && fx <= baseline.x + m.Width() + 1 && fy >= baseline.y - m.descent - 1 &&
+                          fy <= baseline.y + m.ascent + 1;
             (inside ? inked : outside)++;
         }
     }

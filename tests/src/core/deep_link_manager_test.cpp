@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"ResourceNotANumber", {{"$game", "3"}, {"$resourceID", ""}}, 0, {}, {"show", "hide"}},
         LinkCase{"OtherParametersOnly", {{"utm", "x"}}, 0, {}, {"show", "hide"}},
         LinkCase{"NoLink", {}, 0, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DeepLinkManagerTest, SharingBuildsTheContentAndTheControlParameters) {
     settings.Set(12);

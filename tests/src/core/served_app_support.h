@@ -82,7 +82,7 @@ bool BootServed(Host& h, zeltor::service::TestServer& server) {
         ADD_FAILURE() << server.error();
         return false;
     }
-    engine::net::AttachToPlayer(h.player());
+    engine::net::AttachToRun();
     engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
     auto settings = ServedSettings(server);
     if (!settings) return false;

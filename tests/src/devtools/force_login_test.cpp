@@ -34,7 +34,7 @@ class ForceLoginTest : public ::testing::Test {
 protected:
     void Boot(const std::function<void(ZeltorKorvo::WebSettings&)>& adjust = {}) {
         ASSERT_TRUE(server.Start()) << server.error();
-        engine::net::AttachToPlayer(h.player());
+        engine::net::AttachToRun();
         engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
         std::string error;
         auto loaded = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);

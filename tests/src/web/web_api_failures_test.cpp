@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, WebApiStatusRows,
                                            StatusCase{"BadRequest", 400, "400 Bad Request", true, false},
                                            StatusCase{"Forbidden", 403, "403 Forbidden", false, true},
                                            StatusCase{"ServerError", 500, "500 Internal Server Error", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(WebApiFailureTest, RefusedConnectionGoesOfflineWithoutCallbacks) {
     harness.ExpectLog(LogLevel::Error, "Cannot connect to destination host");

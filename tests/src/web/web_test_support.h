@@ -231,7 +231,7 @@ protected:
     void SetUp() override {
         // The harness reads every entry; the console stays quiet.
         engine::Log::SetConsoleEnabled(false);
-        engine::net::AttachToPlayer(harness.player());
+        engine::net::AttachToRun();
         engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
         prefs = std::make_unique<engine::Prefs>(harness.dataPath());
         engine::Prefs::SetCurrent(prefs.get());
