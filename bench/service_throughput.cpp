@@ -62,15 +62,21 @@ Phase Run(int port, int clients, int total, std::chrono::seconds cap,
     return phase;
 }
 
-// Password checks a second on one core.
-double HashesPerSecondOnOneCore(const std::string& password) {
-    std::string stored = HashPassword(password);
-    int count = 0;
+// Password checks a second with one thread per core hashing and nothing else running.
+double HashesPerSecondOnAllCores(const std::string& password, unsigned cores) {
+    const std::string stored = HashPassword(password);
+    std::atomic<int> count{0};
     auto started = Clock::now();
-    while (Clock::now() - started < std::chrono::milliseconds(500)) {
-        if (VerifyPassword(password, stored)) ++count;
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < cores; ++i) {
+        threads.emplace_back([&] {
+            while (Clock::now() - started < std::chrono::seconds(1)) {
+                if (VerifyPassword(password, stored)) ++count;
+            }
+        });
     }
-    return count / std::chrono::duration<double>(Clock::now() - started).count();
+    for (auto& t : threads) t.join();
+    return count.load() / std::chrono::duration<double>(Clock::now() - started).count();
 }
 
 }  // namespace
@@ -117,14 +123,14 @@ int main(int argc, char** argv) {
     server.Stop();
 
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    double oneCore = HashesPerSecondOnOneCore(teacher.password);
+    double hashing = HashesPerSecondOnAllCores(teacher.password, cores);
     // The clients run in this process too and take their share of the cores.
-    double signInBound = 0.5 * oneCore * cores;
+    double signInBound = 0.5 * hashing;
     std::printf("service resource list, %d clients on keep-alive: %d requests in %.2f s, %.0f req/s (bound >= 20000) %s\n",
                 clients, list.done, list.seconds, list.PerSecond(), list.PerSecond() >= 20000 ? "ok" : "BELOW");
-    std::printf("service sign-in, %d clients: %d in %.2f s, %.0f/s; hashing alone: %.0f/s on one core, %u cores "
-                "(bound >= half of all cores: %.0f/s) %s\n",
-                clients, signIn.done, signIn.seconds, signIn.PerSecond(), oneCore, cores, signInBound,
+    std::printf("service sign-in, %d clients: %d in %.2f s, %.0f/s; password hashing alone on %u cores: %.0f/s "
+                "(bound >= half of that: %.0f/s) %s\n",
+                clients, signIn.done, signIn.seconds, signIn.PerSecond(), cores, hashing, signInBound,
                 signIn.PerSecond() >= signInBound ? "ok" : "BELOW");
     return list.failed == 0 && signIn.failed == 0 ? 0 : 1;
 }

@@ -55,7 +55,22 @@ void Statement::BindBlob(int index, std::string_view value) {
     Check(db_, sqlite3_bind_blob64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT), "bind");
 }
 
+namespace {
+
+// SQLite's allocation statistics take one process-wide lock on every allocation, which makes
+// connections on many threads queue on it; the service never reads them.
+void ConfigureOnce() {
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    (void)configured;
+}
+
+}  // namespace
+
 Database::Database(const std::string& path) : memory_(path == ":memory:"), path_(path) {
+    ConfigureOnce();
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {
@@ -113,21 +128,22 @@ void Database::RunWithBlob(const std::string& sql, int64_t key, std::string_view
 int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 int Database::Changes() const { return sqlite3_changes(db_); }
 
+// The transaction statements are prepared once per connection, like every other.
 Transaction::Transaction(Database& db, TransactionKind kind) : db_(db) {
-    db_.Exec(kind == TransactionKind::Immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
+    db_.Run(kind == TransactionKind::Immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
 }
 
 Transaction::~Transaction() {
     if (!done_) {
         try {
-            db_.Exec("ROLLBACK");
+            db_.Run("ROLLBACK");
         } catch (const DatabaseError&) {
         }
     }
 }
 
 void Transaction::Commit() {
-    db_.Exec("COMMIT");
+    db_.Run("COMMIT");
     done_ = true;
 }
 
