@@ -72,7 +72,7 @@ std::string BearerToken(const HttpRequest& request) {
 
 size_t DefaultConnections() {
     size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp<size_t>(cores * 2, 4, 64);
+    return std::clamp<size_t>(cores * 4, 4, 64);
 }
 
 }  // namespace

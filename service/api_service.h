@@ -27,7 +27,7 @@ struct ServiceOptions {
     std::string baseUrl;
     int64_t accessTokenLifetime = 36000;
     int64_t refreshTokenLifetime = 30 * 24 * 3600;
-    // Store connections requests may use at once; 0: twice the processor count, from 4 to 64.
+    // Store connections requests may use at once; 0: four times the processor count, from 4 to 64.
     size_t connections = 0;
 };
 
