@@ -55,12 +55,22 @@ std::vector<std::string> GroupNames(const pcre2_code* code) {
 }
 
 // Runs one match; rc > 0 on success, PCRE2_ERROR_NOMATCH or another error otherwise.
-// Without limits the interpreter runs (its backtracking lives on the heap; the JIT's
-// fixed stack could still give up).
-int RunMatch(const pcre2_code* code, pcre2_match_context* context, std::string_view input, std::size_t start,
+// With a context (no limits) the JIT gets a stack that can grow large, and a search that
+// still outgrows it runs again in the interpreter, whose backtracking lives on the heap.
+int RunMatch(const pcre2_code* code, const pcre2_match_context* unlimited, std::string_view input, std::size_t start,
              std::uint32_t flags, pcre2_match_data* data) {
-    if (context != nullptr) flags |= PCRE2_NO_JIT;
-    return pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(input.data()), input.size(), start, flags, data, context);
+    const auto subject = reinterpret_cast<PCRE2_SPTR>(input.data());
+    if (unlimited == nullptr) return pcre2_match(code, subject, input.size(), start, flags, data, nullptr);
+    pcre2_match_context* context = pcre2_match_context_copy(const_cast<pcre2_match_context*>(unlimited));
+    pcre2_jit_stack* stack = pcre2_jit_stack_create(32 * 1024, 64 * 1024 * 1024, nullptr);
+    pcre2_jit_stack_assign(context, nullptr, stack);
+    int rc = pcre2_match(code, subject, input.size(), start, flags, data, context);
+    if (rc == PCRE2_ERROR_JIT_STACKLIMIT) {
+        rc = pcre2_match(code, subject, input.size(), start, flags | PCRE2_NO_JIT, data, context);
+    }
+    pcre2_jit_stack_free(stack);
+    pcre2_match_context_free(context);
+    return rc;
 }
 
 // The shorthand classes as the app's patterns mean them, outside and inside a bracket

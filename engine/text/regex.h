@@ -60,7 +60,8 @@ struct RegexMatch {
 //   \s  tab, line feed, vertical tab, form feed, carriage return, U+0085 or a Unicode
 //       separator (\p{Z});
 // \W, \D and \S are their complements (inside a bracket class \W and \S keep the
-// engine's own near meaning). \uXXXX (and \u{X...}, \x{X...}) name a code point. "$" also
+// engine's own near meaning). \uXXXX, \u{X...} and \xHH name a code point (a "\u" without
+// four hexadecimal digits is the letter u). "$" also
 // matches before one final line feed. Conditionals are written (?(?=x)yes|no);
 // look-behind works as written. Text that is not valid UTF-8 is matched as far as it is
 // valid; invalid bytes never match. Copies share the compiled pattern.

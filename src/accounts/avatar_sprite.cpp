@@ -15,9 +15,9 @@ std::shared_ptr<engine::ui::Sprite> AvatarSprite::Make(const std::string& name, 
     const engine::Color32 clear(0, 0, 0, 0);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            // From the centre, y growing upwards as the texture's rows do.
+            // From the centre, y growing upwards (row 0 is drawn at the top).
             const float px = static_cast<float>(x) + 0.5f - r;
-            const float py = static_cast<float>(y) + 0.5f - r;
+            const float py = r - (static_cast<float>(y) + 0.5f);
             engine::Color32 c = clear;
             if (std::sqrt(px * px + py * py) < r) {
                 c = badge;

@@ -66,7 +66,6 @@ void BuildRegistrationWindow(Transform* canvas, UI::UIDatabase& db) {
     w->firstName = UiLayout::MakeInput("FirstName", t, 240.0f, "register_first_name", false);
     w->lastName = UiLayout::MakeInput("LastName", t, 328.0f, "register_last_name", false);
     w->email = UiLayout::MakeInput("Email", t, 416.0f, "forgot_password_email", false);
-    w->email->SetContentType(engine::ui::InputField::ContentType::EmailAddress);
     w->username = UiLayout::MakeInput("Username", t, 504.0f, "login_username", false);
     w->password = UiLayout::MakeInput("Password", t, 592.0f, "login_password", true);
     w->registerButton = UiLayout::MakeButton("RegisterButton", t, 700.0f, "register_button", UiLayout::kPrimary);

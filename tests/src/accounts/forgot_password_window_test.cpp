@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "engine/testing/fake_platform.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
+#include "service/database.h"
 #include "service/test_server.h"
 #include "src/core/zeltor_lib.h"
 #include "src/ui/notification_popup.h"
@@ -70,10 +72,18 @@ protected:
 TEST_F(ForgotPasswordServed, AFailedRequestIsRetriedOnceInLowerCaseAndSucceeds) {
     std::string user, password;
     ASSERT_TRUE(zeltor_test::SeededAccount("teacher", &user, &password));
-    std::string upper = user;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string mail;
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        mail = store.QueryText("SELECT email FROM users WHERE username = ?", user).value_or("");
+    });
+    ASSERT_NE(mail.find('@'), std::string::npos);
+    auto upperCase = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string upper = upperCase(user);
     Fail(1, 500, R"({"detail":"busy"})");
-    ASSERT_NO_FATAL_FAILURE(Send(upper, "Teacher@Example.COM"));
+    ASSERT_NO_FATAL_FAILURE(Send(upper, upperCase(mail)));
     ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::UIDatabase()->NotificationPopup->activeSelf(); }));
     auto* popup = ZeltorLib::UIDatabase()->NotificationPopup->GetComponent<ZeltorKorvo::Panels::NotificationPopup>();
     EXPECT_EQ(popup->notificationMessage->text(), "We sent you an e-mail to reset your password.");
@@ -82,7 +92,9 @@ TEST_F(ForgotPasswordServed, AFailedRequestIsRetriedOnceInLowerCaseAndSucceeds) 
     ASSERT_EQ(forms.size(), 2u);
     EXPECT_NE(forms[0].find("username=" + upper), std::string::npos) << forms[0];
     EXPECT_NE(forms[1].find("username=" + user), std::string::npos) << forms[1];
-    EXPECT_NE(forms[1].find("teacher%40example.com"), std::string::npos) << forms[1];
+    const std::string encodedMail = mail.substr(0, mail.find('@')) + "%40" + mail.substr(mail.find('@') + 1);
+    EXPECT_NE(forms[0].find("email=" + upperCase(encodedMail)), std::string::npos) << forms[0];
+    EXPECT_NE(forms[1].find("email=" + encodedMail), std::string::npos) << forms[1];
 }
 
 TEST_F(ForgotPasswordServed, BothAttemptsRefusedSaysNoSuchUserAfterExactlyTwoRequests) {

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "src/accounts/force_login_popup.h"
 #include "src/accounts/guest_signup_login_prompt.h"
+#include "src/accounts/start_window.h"
 #include "src/core/zeltor_lib.h"
 #include "src/storage/base64_encoder.h"
 #include "src/ui/notification_popup.h"
@@ -133,8 +134,10 @@ TEST(ForceLoginPopup, GuestPromptLeadsToLoginOrSignUpOrCloses) {
     prompt->SummonDimmerWithForcedPrompt();
     EXPECT_TRUE(app.db().GuestPopup->activeSelf());
     // The dimmer takes the taps meant for the window below.
-    ASSERT_TRUE(ui.Click("Canvas/StartWindow/LoginButton"));
-    EXPECT_TRUE(app.db().Start->activeSelf());
+    auto* start = app.db().Start->GetComponent<ZeltorKorvo::Panels::StartWindow>();
+    ASSERT_TRUE(ui.Click("Canvas/StartWindow/LanguageDropdown"));
+    EXPECT_FALSE(start->languageDropdown->IsExpanded());
+    EXPECT_TRUE(app.db().GuestPopup->activeSelf());
     ASSERT_TRUE(ui.Click("Canvas/GuestPopup/Card/CloseButton"));
     EXPECT_FALSE(app.db().GuestPopup->activeSelf());
     EXPECT_TRUE(app.db().Start->activeSelf());

@@ -104,6 +104,7 @@ TEST_F(SignUpWindows, EachRoleRegistersSignsInAndCanSignInAgain) {
                           {"ParentButton", "parent", true},
                           {"StudentButton", "student", false},
                           {"PrincipalButton", "principal", true}};
+    h.ExpectLog(engine::LogLevel::Error, "o/token/");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         Form f;
@@ -138,8 +139,16 @@ TEST_F(SignUpWindows, EachRoleRegistersSignsInAndCanSignInAgain) {
         ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Username", f.username));
         ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Password", f.password));
         ASSERT_TRUE(ui.Click("Canvas/LoginWindow/LoginButton"));
-        ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::User->HasData() && Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
+        ASSERT_TRUE(WaitForServed(h, [] {
+            return ZeltorLib::User->HasData() && Active(ZeltorLib::UIDatabase()->GameSelectionWindow) &&
+                   !Active(ZeltorLib::UIDatabase()->LoadingWidget);
+        }));
         EXPECT_FALSE(ZeltorLib::User->isGuest());
+        EXPECT_EQ(ZeltorLib::User->Username(), stored);
+        EXPECT_EQ(ZeltorLib::User->Group(), c.group);
+        // The first attempt, as typed, is refused before the lower-cased one succeeds; the
+        // web layer's popup for that refusal is closed.
+        db().ErrorPopup->SetActive(false);
         ZeltorLib::Instance->Logout();
         ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
     }

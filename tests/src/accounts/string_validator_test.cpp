@@ -66,7 +66,7 @@ TEST(StringValidator, RulesTable) {
         {Rule::Email, "john.doe@example.com", true, "dot in the local part"},
         {Rule::Email, "JOHN.DOE@EXAMPLE.COM", true, "upper case"},
         {Rule::Email, "a_b-c+d~e@mail.example.org", true, "special characters"},
-        {Rule::Email, "j\xC3\xB6rg@example.com", false, "a non-ASCII first letter"},
+        {Rule::Email, "\xC3\xB6rjan@example.com", false, "a non-ASCII first letter"},
         {Rule::Email, "jo\xC3\xABl@example.com", true, "non-ASCII letter inside the local part"},
         {Rule::Email, "john..doe@example.com", false, "two dots in a row"},
         {Rule::Email, ".john@example.com", false, "dot at the start"},
