@@ -35,6 +35,23 @@ bool ValidateEmail(const std::string& address) {
     return email.IsMatch(converted);
 }
 
+// A pattern, its options, a text and whether the pattern is found in it.
+struct PatternCase {
+    const char* pattern;
+    RegexOptions options;
+    std::string text;
+    bool match;
+};
+
+template <std::size_t N>
+void ExpectMatches(const PatternCase (&cases)[N]) {
+    for (const PatternCase& c : cases) {
+        const Regex re(c.pattern, c.options);
+        ASSERT_TRUE(re.IsValid()) << c.pattern << ": " << re.Error();
+        EXPECT_EQ(re.IsMatch(c.text), c.match) << c.pattern << " on [" << c.text << "]";
+    }
+}
+
 TEST(Regex, EmailPatternCompiles) {
     const Regex email(kEmailPattern, RegexOptions::IgnoreCase);
     EXPECT_TRUE(email.IsValid()) << email.Error();
@@ -133,13 +150,7 @@ TEST(Regex, GroupsAndNamedGroups) {
 }
 
 TEST(Regex, UnicodeAwareClassesAndCase) {
-    struct Case {
-        const char* pattern;
-        RegexOptions options;
-        std::string text;
-        bool match;
-    };
-    const Case cases[] = {
+    const PatternCase cases[] = {
         {"^\\w+$", RegexOptions::None, "ñandú", true},
         {"^\\d+$", RegexOptions::None, "\xD9\xA3\xD9\xA4", true},  // Arabic-Indic digits
         {"^\xC3\xB1" "and$", RegexOptions::IgnoreCase, "\xC3\x91" "AND", true},
@@ -154,11 +165,7 @@ TEST(Regex, UnicodeAwareClassesAndCase) {
         {"b", RegexOptions::None, "a\xFF" "b", true},  // invalid bytes are skipped, not fatal
         {"^a.b$", RegexOptions::None, "a\xFF" "b", false},
     };
-    for (const Case& c : cases) {
-        const Regex re(c.pattern, c.options);
-        ASSERT_TRUE(re.IsValid()) << c.pattern << ": " << re.Error();
-        EXPECT_EQ(re.IsMatch(c.text), c.match) << c.pattern << " on [" << c.text << "]";
-    }
+    ExpectMatches(cases);
 }
 
 TEST(Regex, MatchesWalksEveryMatchIncludingEmptyOnes) {
@@ -299,13 +306,7 @@ TEST(Regex, ShorthandClassesMeanWhatThePatternsExpect) {
 }
 
 TEST(Regex, EscapesConditionalsLookBehindAndTheFinalLineFeed) {
-    struct Case {
-        const char* pattern;
-        RegexOptions options;
-        std::string text;
-        bool match;
-    };
-    const Case cases[] = {
+    const PatternCase cases[] = {
         {"^\\u00F1$", RegexOptions::None, "\xC3\xB1", true},
         {"^\\u00f1$", RegexOptions::None, "n", false},
         {"^[\\u00C1-\\u00DA]+$", RegexOptions::None, "\xC3\x81\xC3\x9A", true},
@@ -323,11 +324,7 @@ TEST(Regex, EscapesConditionalsLookBehindAndTheFinalLineFeed) {
         {"^ab$", RegexOptions::None, "ab\r\n", false},
         {"^ab\\z", RegexOptions::None, "ab\n", false},
     };
-    for (const Case& c : cases) {
-        const Regex re(c.pattern, c.options);
-        ASSERT_TRUE(re.IsValid()) << c.pattern << ": " << re.Error();
-        EXPECT_EQ(re.IsMatch(c.text), c.match) << c.pattern << " on [" << c.text << "]";
-    }
+    ExpectMatches(cases);
     // A "\u" without four hexadecimal digits is the letter itself.
     EXPECT_TRUE(Regex("^\\u12$").IsMatch("u12"));
     EXPECT_FALSE(Regex("^\\u12$").IsMatch("\x12"));
