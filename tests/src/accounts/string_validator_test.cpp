@@ -65,7 +65,7 @@ TEST(StringValidator, RulesTable) {
         {Rule::Password, "\xC3\xB1\xC3\xB1\xC3\xB1\xC3\xB1", false, "four code points in eight bytes"},
         {Rule::Email, "john.doe@example.com", true, "dot in the local part"},
         {Rule::Email, "JOHN.DOE@EXAMPLE.COM", true, "upper case"},
-        {Rule::Email, "a_b-c+d~e@mail.example.org", true, "special characters"},
+        {Rule::Email, "a_b-c+d~e@mail.example.org", true, "the other allowed signs"},
         {Rule::Email, "\xC3\xB6rjan@example.com", false, "a non-ASCII first letter"},
         {Rule::Email, "jo\xC3\xABl@example.com", true, "non-ASCII letter inside the local part"},
         {Rule::Email, "john..doe@example.com", false, "two dots in a row"},
