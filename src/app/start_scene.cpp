@@ -8,6 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "src/accounts/forgot_password_window.h"
 #include "src/accounts/login_window.h"
+#include "src/accounts/sign_up_windows_builder.h"
 #include "src/accounts/start_window.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
@@ -163,14 +164,6 @@ TPopup* BuildMessagePopup(const std::string& name, Transform* canvas, const std:
     return popup;
 }
 
-// A window whose content the game picker provides; until then it shows its title.
-GameObject* BuildTitledWindow(const std::string& name, const std::string& titleKey, Transform* canvas) {
-    GameObject* go = WindowObject(name, canvas);
-    go->AddComponent<Panels::Window>();
-    UiLayout::Label("Title", go->transform(), 90.0f, 70.0f, titleKey, 36, TextAnchor::MiddleCenter, Color::White());
-    return go;
-}
-
 }  // namespace
 
 void StartScene::Build(engine::Scene&) {
@@ -189,7 +182,7 @@ void StartScene::Build(engine::Scene&) {
     BuildForgotPasswordWindow(root, *db);
     db->GameSelectionWindow = GameSelectionWindowBuilder::Build(root);
     GameListWindowBuilder::Build(root, *db);
-    db->RoleRegistrationWindow = BuildTitledWindow("RoleRegistrationWindow", "start_signup", root);
+    Panels::SignUpWindowsBuilder::Build(root, *db);
     db->NotificationPopup = BuildMessagePopup<Panels::NotificationPopup>("NotificationPopup", root, "", false)->gameObject();
     db->ErrorPopup = BuildMessagePopup<Panels::NotificationPopup>("ErrorPopup", root, "", false)->gameObject();
     db->ConfirmationPopup =
