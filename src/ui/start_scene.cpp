@@ -18,6 +18,7 @@
 #include "src/ui/loading_widget.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/screen_manager.h"
+#include "src/ui/settings_window_builder.h"
 #include "src/ui/ui_database.h"
 #include "src/ui/ui_layout.h"
 
@@ -189,6 +190,7 @@ void StartScene::Build(engine::Scene&) {
     BuildForgotPasswordWindow(root, *db);
     db->GameSelectionWindow = GameSelectionWindowBuilder::Build(root);
     GameListWindowBuilder::Build(root, *db);
+    SettingsWindowBuilder::Build(root, *db);
     db->RoleRegistrationWindow = BuildTitledWindow("RoleRegistrationWindow", "start_signup", root);
     db->NotificationPopup = BuildMessagePopup<Panels::NotificationPopup>("NotificationPopup", root, "", false)->gameObject();
     db->ErrorPopup = BuildMessagePopup<Panels::NotificationPopup>("ErrorPopup", root, "", false)->gameObject();
