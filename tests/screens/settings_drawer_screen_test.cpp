@@ -14,6 +14,7 @@
 #include "engine/ui/toggle.h"
 #include "src/core/localization_manger.h"
 #include "src/ui/drawer.h"
+#include "src/ui/settings_window.h"
 #include "tests/screens/menu_screen_support.h"
 
 namespace {
@@ -44,9 +45,17 @@ protected:
         ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/GameGrid/Quizmore")));
         ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/LaunchGameButton")));
         ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
+        screen.StepFrames(2);
+        ASSERT_TRUE(screen.Capture(std::string("game_list_") + GetParam() + ".png"));
+        undimmed = screen.At(kBesideX, kBesideY);
         ASSERT_TRUE(screen.Click(At("Canvas/GameListWindow/TopBar/MenuButton")));
         screen.StepSeconds(0.4f);
     }
+
+    // A point of the game list right of the menu's panel, read before the menu opens.
+    static constexpr int kBesideX = 470;
+    static constexpr int kBesideY = 400;
+    engine::Color32 undimmed;
 
     // Every control a finger must hit is at least 44 px on its short side.
     static void ExpectReachable(engine::GameObject* root) {
@@ -92,8 +101,7 @@ TEST_P(SettingsDrawerScreen, MenuOverTheGameListIsLaidOutAndLegible) {
     const engine::Rect lower(panelRect.x + 10, panelRect.y + 10, panelRect.width - 20, 200);
     EXPECT_GT(screen.CountNear(lower, engine::Color32(255, 255, 255, 255), 4), 0.95f * lower.width * lower.height);
     // The screen beside the panel is dimmed.
-    const engine::Color32 beside = screen.At(static_cast<int>(panelRect.width + 60), 400);
-    EXPECT_LT(Luminance(beside), 0.2);
+    EXPECT_LT(Luminance(screen.At(kBesideX, kBesideY)), 0.5 * Luminance(undimmed) + 0.01);
 
     std::vector<engine::GameObject*> entries;
     for (auto* child : At("Canvas/GameListWindow/Drawer/Panel/Entries")->transform()->children()) {
@@ -105,8 +113,8 @@ TEST_P(SettingsDrawerScreen, MenuOverTheGameListIsLaidOutAndLegible) {
     entries.push_back(At("Canvas/GameListWindow/Drawer/Panel/Title"));
     ScreenPlayer::ExpectLaidOut(entries);
     for (auto* entry : entries) EXPECT_TRUE(ScreenPlayer::Within(ScreenPlayer::ScreenRect(entry), panelRect));
-    ExpectReachable(panel->gameObject());
-    ExpectReadable(panel->gameObject(), 6);
+    ExpectReachable(panel);
+    ExpectReadable(panel, 6);
 }
 
 TEST_P(SettingsDrawerScreen, SettingsWindowIsLaidOutAndLegible) {
@@ -125,7 +133,7 @@ TEST_P(SettingsDrawerScreen, SettingsWindowIsLaidOutAndLegible) {
     }
     // Top bar, two labels and the language row, four switches, the colour label and row,
     // save and logout.
-    EXPECT_EQ(controls.size(), 13u);
+    EXPECT_EQ(controls.size(), 12u);
     ScreenPlayer::ExpectLaidOut(controls);
     for (auto* name : {"Languages/EnglishToggle", "Languages/SpanishToggle", "MusicToggle", "SfxToggle",
                        "InstructionToggle", "VibrationToggle"}) {
@@ -138,6 +146,10 @@ TEST_P(SettingsDrawerScreen, SettingsWindowIsLaidOutAndLegible) {
                                         : engine::Color32(engine::Color(0.93f, 0.94f, 0.96f, 1.0f));
         EXPECT_GT(screen.CountNear(r, face, 12), 0.6f * r.width * r.height) << name;
     }
+    // The language shown is the one chosen.
+    auto* settings = window->GetComponent<ZeltorKorvo::UI::SettingsWindow>();
+    EXPECT_EQ(settings->spanishToggle->isOn(), std::string(GetParam()) == "es");
+    EXPECT_EQ(settings->englishToggle->isOn(), std::string(GetParam()) == "en");
     ExpectReachable(window);
     ExpectReadable(window, 14);
 }
