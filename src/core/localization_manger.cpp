@@ -64,11 +64,7 @@ void LocalizationManger::ChangeLanguage(const std::string& languageID) {
     auto it = table_.possibleLanguages.find(code);
     currentLanguage_ = it == table_.possibleLanguages.end() ? nullptr : &it->second;
     currentCode_ = code;
-    if (App::reference != nullptr && App::reference->persistance) {
-        App::reference->persistance->SaveCurrentLanguage(code);
-    } else if (ZeltorKorvo::ZeltorLib::Persistence != nullptr) {
-        ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(code);
-    }
+    if (App::reference != nullptr && App::reference->persistance) App::reference->persistance->SaveCurrentLanguage(code);
     if (ZeltorKorvo::ZeltorLib::Events != nullptr) ZeltorKorvo::ZeltorLib::Events->BroadcastOnLanguageChanged();
 }
 

@@ -28,8 +28,7 @@ public:
     // The current language's text (a "\n" pair becomes a line break); the key itself
     // when there is no current language or no such text.
     std::string GetLocalizedString(const std::string& key);
-    // A code the table lacks becomes "en". Saves the code (in the screen UI's store, or the
-    // window UI's "language" without it), then raises OnLanguageChanged.
+    // A code the table lacks becomes "en". Saves the code, then raises OnLanguageChanged.
     // Nothing happens before a table was read.
     void ChangeLanguage(const std::string& languageID);
     // The header's code at `index`, or "en".

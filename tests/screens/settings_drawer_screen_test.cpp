@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "src/core/localization_manger.h"
+#include "src/data/persistence.h"
 #include "src/ui/drawer.h"
 #include "src/ui/settings_window.h"
 #include "tests/screens/menu_screen_support.h"
@@ -41,7 +42,9 @@ protected:
     void OpenMenu() {
         ASSERT_NO_FATAL_FAILURE(BootAndSignIn());
         ASSERT_NE(LocalizationManger::instance(), nullptr);
+        // As the settings window chooses a language: the texts and the stored choice.
         LocalizationManger::instance()->ChangeLanguage(GetParam());
+        ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
         ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/GameGrid/Quizmore")));
         ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/LaunchGameButton")));
         ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));

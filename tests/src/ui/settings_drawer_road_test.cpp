@@ -24,6 +24,7 @@
 #include "src/data/user.h"
 #include "src/resources/game_list_window.h"
 #include "src/ui/drawer.h"
+#include "src/ui/gradient.h"
 #include "src/ui/settings_window.h"
 #include "src/ui/ui_database.h"
 #include "src/ui/window.h"
@@ -168,6 +169,13 @@ TEST_F(SettingsDrawerRoad, LanguageSwitchesAndLogoutHoldAcrossARestart) {
     ASSERT_TRUE(ui->Click(std::string(kSettings) + "VibrationToggle"));
     EXPECT_FALSE(ZeltorLib::Persistence->GetVibrationMode());
     EXPECT_EQ(platform->vibration->count(), 1);
+    // A favourite colour: the menus' background takes it at once and it is stored.
+    ASSERT_TRUE(ui->Click(std::string(kSettings) + "FavoriteColors/Green"));
+    const engine::Color32 green = engine::GameObject::Find(std::string(kSettings) + "FavoriteColors/Green")
+                                      ->GetComponentInChildren<ZeltorKorvo::Gradient>()
+                                      ->StartColor;
+    EXPECT_EQ(ZeltorLib::WindowManager->windowbackgroundGradient->StartColor, green);
+    EXPECT_EQ(engine::Color32(ZeltorLib::Persistence->LoadBackground().gradientStartColor), green);
     // Written to the file at once, not only when the app closes.
     EXPECT_FALSE(engine::Prefs::Current().HasUnsavedChanges());
 
@@ -197,6 +205,7 @@ TEST_F(SettingsDrawerRoad, LanguageSwitchesAndLogoutHoldAcrossARestart) {
     EXPECT_FALSE(ZeltorLib::Persistence->GetSFXVolume());
     EXPECT_FALSE(ZeltorLib::Persistence->GetVibrationMode());
     EXPECT_TRUE(ZeltorLib::Persistence->GetInstructionVolume());
+    EXPECT_EQ(ZeltorLib::WindowManager->windowbackgroundGradient->StartColor, green);
     EXPECT_EQ(TextAt("Canvas/StartWindow/LoginButton"), "Iniciar sesión");
 }
 
