@@ -120,10 +120,6 @@ void Drawer::SetToggleOn(DrawerToggle* theToggle) {
     }
 }
 
-void Drawer::HideLoadingWidget() {
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
-}
-
 void Drawer::GoTo(engine::GameObject* window) {
     Hide();
     if (window == nullptr || windowManager == nullptr) return;
@@ -133,29 +129,15 @@ void Drawer::GoTo(engine::GameObject* window) {
     windowManager->ChangeTo(window);
 }
 
-void Drawer::OnHomeToggledOn() {
-    HideLoadingWidget();
-    GoTo(UIDatabase != nullptr ? UIDatabase->GameListWindow.Get() : nullptr);
+void Drawer::OpenWindow(engine::Ref<engine::GameObject> UI::UIDatabase::*window) {
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    GoTo(UIDatabase != nullptr ? (UIDatabase->*window).Get() : nullptr);
 }
 
-void Drawer::OnMyProfileToggledOn() {
-    HideLoadingWidget();
-    GoTo(UIDatabase != nullptr ? UIDatabase->UserProfileWindow.Get() : nullptr);
-}
-
-void Drawer::OnAddGameToggledOn() {
-    HideLoadingWidget();
-    GoTo(UIDatabase != nullptr ? UIDatabase->CreateGameWindow.Get() : nullptr);
-}
-
-void Drawer::OnSettingsToggledOn() {
-    HideLoadingWidget();
-    GoTo(UIDatabase != nullptr ? UIDatabase->SettingsWindow.Get() : nullptr);
-}
-
-void Drawer::OnGameSelectionToggledOn() {
-    HideLoadingWidget();
-    GoTo(UIDatabase != nullptr ? UIDatabase->GameSelectionWindow.Get() : nullptr);
-}
+void Drawer::OnHomeToggledOn() { OpenWindow(&UI::UIDatabase::GameListWindow); }
+void Drawer::OnMyProfileToggledOn() { OpenWindow(&UI::UIDatabase::UserProfileWindow); }
+void Drawer::OnAddGameToggledOn() { OpenWindow(&UI::UIDatabase::CreateGameWindow); }
+void Drawer::OnSettingsToggledOn() { OpenWindow(&UI::UIDatabase::SettingsWindow); }
+void Drawer::OnGameSelectionToggledOn() { OpenWindow(&UI::UIDatabase::GameSelectionWindow); }
 
 }  // namespace ZeltorKorvo

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "src/ui/drawer_toggle.h"
@@ -67,7 +68,8 @@ public:
 
 private:
     void TakeHub();
-    void HideLoadingWidget();
+    // Hides the loading widget, then GoTo the database's window.
+    void OpenWindow(engine::Ref<engine::GameObject> UI::UIDatabase::*window);
     // Hides the drawer and shows `window`, unless it is the window already showing.
     void GoTo(engine::GameObject* window);
     // Seconds until Exit hides the drawer; negative while not closing.

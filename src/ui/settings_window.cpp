@@ -183,15 +183,19 @@ void SettingsWindow::OnLanguageToggle() {
     SetToggleSpriteState(spanishToggle.Get());
 }
 
+void SettingsWindow::ShowSoundSwitch(engine::ui::Toggle* toggle) {
+    Flush();
+    SetToggleSpriteState(toggle);
+    SetSoundText();
+}
+
 void SettingsWindow::OnMusicToggle(bool isOn) {
     if (ZeltorLib::AudioManager != nullptr) {
         ZeltorLib::AudioManager->MuteMusic(isOn);
     } else if (Persistence* p = Store()) {
         p->SetMusicVolume(isOn);
     }
-    Flush();
-    SetToggleSpriteState(musicToggle.Get());
-    SetSoundText();
+    ShowSoundSwitch(musicToggle.Get());
 }
 
 void SettingsWindow::OnSFXToggle(bool isOn) {
@@ -200,16 +204,12 @@ void SettingsWindow::OnSFXToggle(bool isOn) {
     } else if (Persistence* p = Store()) {
         p->SetSFXVolume(isOn);
     }
-    Flush();
-    SetToggleSpriteState(sfxToggle.Get());
-    SetSoundText();
+    ShowSoundSwitch(sfxToggle.Get());
 }
 
 void SettingsWindow::OnInstructionToggle(bool isOn) {
     if (Persistence* p = Store()) p->SetInstructionVolume(isOn);
-    Flush();
-    SetToggleSpriteState(instructionToggle.Get());
-    SetSoundText();
+    ShowSoundSwitch(instructionToggle.Get());
 }
 
 void SettingsWindow::OnVibrationToggle(bool isOn) {

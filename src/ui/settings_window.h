@@ -81,6 +81,8 @@ public:
 
 private:
     void ShowWindow(engine::GameObject* window);
+    // After a sound switch changed: stored to the file, its look, the labels.
+    void ShowSoundSwitch(engine::ui::Toggle* toggle);
     void Relabel(engine::ui::Toggle* toggle, const char* onKey, const char* offKey);
 };
 
