@@ -19,6 +19,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "service/test_server.h"
+#include "engine/media/audio_source.h"
+#include "src/core/audio_manager.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
@@ -156,9 +158,22 @@ TEST_F(SettingsDrawerRoad, LanguageSwitchesAndLogoutHoldAcrossARestart) {
     ASSERT_TRUE(ui->Click(std::string(kSettings) + "MusicToggle"));
     EXPECT_EQ(TextAt(std::string(kSettings) + "MusicToggle"), "Música: no");
     EXPECT_FALSE(ZeltorLib::Persistence->GetMusicVolume());
+    // Sound effects off is silent; on again confirms with a click.
+    auto* effects = ZeltorLib::AudioManager->sfxPlayer.Get();
+    h->StepSeconds(2.0f);
+    ASSERT_FALSE(effects->isPlaying());
     ASSERT_TRUE(ui->Click(std::string(kSettings) + "SfxToggle"));
     EXPECT_EQ(TextAt(std::string(kSettings) + "SfxToggle"), "Efectos de sonido: no");
     EXPECT_FALSE(ZeltorLib::Persistence->GetSFXVolume());
+    EXPECT_FALSE(effects->isPlaying());
+    ASSERT_TRUE(ui->Click(std::string(kSettings) + "SfxToggle"));
+    EXPECT_TRUE(ZeltorLib::Persistence->GetSFXVolume());
+    EXPECT_TRUE(effects->isPlaying());
+    h->StepSeconds(2.0f);
+    ASSERT_FALSE(effects->isPlaying());
+    ASSERT_TRUE(ui->Click(std::string(kSettings) + "SfxToggle"));
+    EXPECT_FALSE(ZeltorLib::Persistence->GetSFXVolume());
+    EXPECT_FALSE(effects->isPlaying());
     // Vibration off is silent; on again gives one sample pulse.
     ASSERT_TRUE(ui->Click(std::string(kSettings) + "VibrationToggle"));
     EXPECT_EQ(TextAt(std::string(kSettings) + "VibrationToggle"), "Vibración: no");
