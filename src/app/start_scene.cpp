@@ -20,6 +20,7 @@
 #include "src/ui/notification_popup.h"
 #include "src/ui/screen_manager.h"
 #include "src/core/ui_database.h"
+#include "src/ui/settings_window_builder.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::UI {
@@ -183,6 +184,7 @@ void StartScene::Build(engine::Scene&) {
     db->GameSelectionWindow = GameSelectionWindowBuilder::Build(root);
     GameListWindowBuilder::Build(root, *db);
     Panels::SignUpWindowsBuilder::Build(root, *db);
+    SettingsWindowBuilder::Build(root, *db);
     db->NotificationPopup = BuildMessagePopup<Panels::NotificationPopup>("NotificationPopup", root, "", false)->gameObject();
     db->ErrorPopup = BuildMessagePopup<Panels::NotificationPopup>("ErrorPopup", root, "", false)->gameObject();
     db->ConfirmationPopup =
