@@ -9,6 +9,7 @@
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
+#include "src/ui/back_navigation.h"
 #include "src/ui/start_scene.h"
 #include "src/storage/local_storage.h"
 #include "src/web/web_api.h"
@@ -40,6 +41,7 @@ engine::GameObject* BootScene::BuildHubObject(const WebSettings& settings) {
     hub->guestUsername = settings.guestUsername;
     hub->guestPassword = settings.guestPassword;
     hubObject->AddComponent<LocalizationManger>();
+    hubObject->AddComponent<UI::BackNavigation>();
     return hubObject;
 }
 

@@ -128,6 +128,9 @@ void ZeltorLib::Start() {
         if (Instance != nullptr) Instance->ShowGamelist();
     };
     DeepLink->localize = [](const std::string& key) { return LocalizationManger::Localize(key); };
+    DeepLink->showNotification = [](const std::string& text) {
+        if (Popups != nullptr) Popups->ShowNotificationMessage(text);
+    };
     // The session starts once the signed-in user's record is in.
     if (Service != nullptr) {
         Service->startDeepLinkSession = [] {

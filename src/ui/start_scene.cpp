@@ -18,6 +18,7 @@
 #include "src/ui/loading_widget.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/screen_manager.h"
+#include "src/ui/window_manager.h"
 #include "src/ui/ui_database.h"
 #include "src/ui/ui_layout.h"
 
@@ -105,6 +106,9 @@ void BuildLoginWindow(Transform* canvas, UIDatabase& db) {
     w->loginButtonClick.AddPersistentListener(self, &Panels::LoginWindow::OnLogin);
     w->forgotPasswordClick.AddPersistentListener(self, &Panels::LoginWindow::OnForgotPassword);
     w->backButtonClick.AddPersistentListener(self, &Panels::LoginWindow::OnBack);
+    for (engine::ui::InputField* field : {w->username.Get(), w->password.Get()}) {
+        field->onSubmit.AddPersistentListener(self, [](Panels::LoginWindow* s, const std::string&) { s->OnFieldSubmit(); });
+    }
     db.Login = go;
 }
 
@@ -163,11 +167,16 @@ TPopup* BuildMessagePopup(const std::string& name, Transform* canvas, const std:
     return popup;
 }
 
-// A window whose content the game picker provides; until then it shows its title.
+// A window whose content is not built yet: its title, and the back button to the window
+// it was opened from.
 GameObject* BuildTitledWindow(const std::string& name, const std::string& titleKey, Transform* canvas) {
     GameObject* go = WindowObject(name, canvas);
-    go->AddComponent<Panels::Window>();
+    auto* w = go->AddComponent<Panels::Window>();
     UiLayout::Label("Title", go->transform(), 90.0f, 70.0f, titleKey, 36, TextAnchor::MiddleCenter, Color::White());
+    auto* back = UiLayout::MakeButton("BackButton", go->transform(), 840.0f, "back", kSecondary);
+    back->onClick.AddPersistentListener(Ref<Panels::Window>(w), [](Panels::Window* window) {
+        if (window->windowManager != nullptr) window->windowManager->Back();
+    });
     return go;
 }
 
