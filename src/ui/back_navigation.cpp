@@ -55,7 +55,7 @@ BackHandler* BackNavigation::TopMost() {
 
 bool BackNavigation::Press(engine::ui::Button* button) {
     if (button == nullptr || !button->isActiveAndEnabled() || !button->IsInteractable()) return false;
-    button->Press();
+    button->onClick.Invoke();
     return true;
 }
 

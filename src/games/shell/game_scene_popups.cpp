@@ -120,17 +120,19 @@ GameObject* BuildGuestNotice(Transform* canvas) {
 }
 
 // Complete is an animated button: a base (child 0) and a top (child 1) that sinks while
-// pressed and stays down while the button is not interactable.
+// pressed and stays down while the button is not interactable. Both are laid out alike
+// (same size and pivot, the top kLip units higher), so the sunk top stays on the base.
 engine::ui::Button* BuildCompleteButton(Transform* parent, float x, float y, float w, float h) {
+    constexpr float kLip = 6.0f;
     auto* rt = UiLayout::Place("CompleteButton", parent, x, y, w, h);
-    auto* base = UiLayout::Fill("Base", rt)->gameObject()->AddComponent<engine::ui::Image>();
+    auto* base = UiLayout::Place("Base", rt, 0.0f, kLip, w, h - kLip)->gameObject()->AddComponent<engine::ui::Image>();
     base->SetColor(Color(0.08f, 0.36f, 0.17f, 1.0f));
-    auto* topRect = UiLayout::Place("Top", rt, 0.0f, 0.0f, w, h - 6.0f);
+    auto* topRect = UiLayout::Place("Top", rt, 0.0f, 0.0f, w, h - kLip);
     auto* top = topRect->gameObject()->AddComponent<engine::ui::Image>();
     top->SetColor(PopupLayout::kPrimary);
     auto* button = rt->gameObject()->AddComponent<engine::ui::Button>();
     button->targetGraphic = top;
-    PopupLayout::Label("Text", topRect, 0.0f, 0.0f, w, h - 6.0f, "assignment_complete", 24, TextAnchor::MiddleCenter,
+    PopupLayout::Label("Text", topRect, 0.0f, 0.0f, w, h - kLip, "assignment_complete", 24, TextAnchor::MiddleCenter,
                        Color::White());
     rt->gameObject()->AddComponent<AnimatedButton>();
     return button;
