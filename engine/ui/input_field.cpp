@@ -203,6 +203,7 @@ void InputField::EndEdit(bool submitted) {
     if (!focused_) return;
     focused_ = false;
     UpdateCaret();
+    if (submitted) submittedFrame_ = Time::frameCount();
     if (submitted) onSubmit.Invoke(text_);
     onEndEdit.Invoke(text_);
 }
@@ -363,8 +364,9 @@ void InputField::OnPointerClick(PointerEventData& eventData) {
 }
 
 void InputField::OnSubmit(BaseEventData&) {
-    // Return while selected but not focused starts editing (typing handles it otherwise).
-    if (!focused_) ActivateInputField();
+    // Return while selected but not focused starts editing (typing handles it otherwise);
+    // the Return that has just sent the field does not start it again.
+    if (!focused_ && submittedFrame_ != Time::frameCount()) ActivateInputField();
 }
 
 void InputField::OnDeselect(BaseEventData& eventData) {

@@ -116,6 +116,7 @@ private:
     int caret_ = 0;
     int lastTypedFrame_ = -1;
     float focusTime_ = 0.0f;
+    int submittedFrame_ = -1;
     Ref<Graphic> caretImage_;
     static inline int escapeTakenFrame_ = -1;
 };
