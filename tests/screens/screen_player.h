@@ -298,11 +298,19 @@ public:
         return best.second;
     }
 
+    // A label of a control that cannot be used now (such texts need no contrast).
+    static bool OnDisabledControl(engine::ui::Text* text) {
+        for (engine::Transform* t = text->transform(); t != nullptr; t = t->parent()) {
+            if (auto* control = t->gameObject()->GetComponent<engine::ui::Selectable>()) return !control->IsInteractable();
+        }
+        return false;
+    }
+
     // Every shown text under `root` meets WCAG 2.1 AA contrast with what it is drawn on:
     // 4.5:1, or 3:1 for large text (24 px, or 18.66 px bold). Needs a capture.
     void ExpectContrast(engine::GameObject* root) const {
         for (auto* text : root->GetComponentsInChildren<engine::ui::Text>()) {
-            if (text->text().empty() || !text->isActiveAndEnabled()) continue;
+            if (text->text().empty() || !text->isActiveAndEnabled() || OnDisabledControl(text)) continue;
             SCOPED_TRACE(text->gameObject()->name + ": " + text->text());
             const float used = text->layout().fontSizeUsed > 0.0f ? text->layout().fontSizeUsed
                                                                   : static_cast<float>(text->fontSize());
