@@ -64,6 +64,9 @@ std::function<bool(float, float)> Ring(float cx, float cy, float r, float w) {
     };
 }
 
+// The rounding of the square's corners.
+constexpr float kCorner = 0.12f;
+
 const Color kInk{0.1f, 0.1f, 0.14f, 1.0f};
 const Color kWhite = Color::White();
 const Color kYellow{1.0f, 0.84f, 0.2f, 1.0f};
@@ -77,10 +80,10 @@ std::vector<Layer> Picture(APIGameIDs game) {
             return {{Box(0.22f, 0.5f, 0.78f, 0.64f), kRed},
                     {Triangle(0.62f, 0.5f, 0.78f, 0.5f, 0.78f, 0.4f), kRed},
                     {Disc(0.45f, 0.42f, 0.08f), kYellow},
-                    {Disc(0.32f, 0.68f, 0.09f), kInk},
-                    {Disc(0.68f, 0.68f, 0.09f), kInk},
-                    {Disc(0.32f, 0.68f, 0.035f), kGrey},
-                    {Disc(0.68f, 0.68f, 0.035f), kGrey}};
+                    {Disc(0.32f, 0.68f, 0.09f), kWhite},
+                    {Disc(0.68f, 0.68f, 0.09f), kWhite},
+                    {Disc(0.32f, 0.68f, 0.04f), kInk},
+                    {Disc(0.68f, 0.68f, 0.04f), kInk}};
         case APIGameIDs::gulpfin:  // a fish swimming right
             return {{Ellipse(0.52f, 0.5f, 0.24f, 0.15f), kYellow},
                     {Triangle(0.3f, 0.5f, 0.16f, 0.34f, 0.16f, 0.66f), kYellow},
@@ -91,7 +94,7 @@ std::vector<Layer> Picture(APIGameIDs game) {
                     {Ellipse(0.63f, 0.45f, 0.12f, 0.15f), kWhite},
                     {Disc(0.4f, 0.48f, 0.055f), kInk},
                     {Disc(0.66f, 0.48f, 0.055f), kInk},
-                    {Box(0.16f, 0.56f, 0.84f, 0.8f), kInk}};
+                    {Box(0.16f, 0.56f, 0.84f, 0.8f), kGrey}};
         case APIGameIDs::noosle:  // the gallows of the word game with its stick figure
             return {{Line(0.25f, 0.8f, 0.55f, 0.8f, 0.025f), kWhite},
                     {Line(0.32f, 0.8f, 0.32f, 0.2f, 0.025f), kWhite},
@@ -130,14 +133,16 @@ std::vector<Layer> Picture(APIGameIDs game) {
                     {Ellipse(0.5f, 0.4f, 0.18f, 0.22f), kRed},
                     {Triangle(0.5f, 0.6f, 0.46f, 0.66f, 0.54f, 0.66f), kRed},
                     {Ellipse(0.43f, 0.32f, 0.04f, 0.06f), kWhite}};
-        case APIGameIDs::wobbler:  // a jet pack with its two flames
-            return {{Triangle(0.34f, 0.66f, 0.46f, 0.66f, 0.4f, 0.86f), kYellow},
-                    {Triangle(0.54f, 0.66f, 0.66f, 0.66f, 0.6f, 0.86f), kYellow},
-                    {Box(0.3f, 0.24f, 0.48f, 0.66f), kGrey},
-                    {Box(0.52f, 0.24f, 0.7f, 0.66f), kGrey},
-                    {Disc(0.39f, 0.24f, 0.09f), kGrey},
-                    {Disc(0.61f, 0.24f, 0.09f), kGrey},
-                    {Box(0.46f, 0.34f, 0.54f, 0.56f), kInk}};
+        case APIGameIDs::wobbler:  // a jet pack: two tall tanks on a strap, long flames below
+            return {{Triangle(0.27f, 0.56f, 0.45f, 0.56f, 0.36f, 0.92f), kYellow},
+                    {Triangle(0.55f, 0.56f, 0.73f, 0.56f, 0.64f, 0.92f), kYellow},
+                    {Triangle(0.31f, 0.56f, 0.41f, 0.56f, 0.36f, 0.76f), kRed},
+                    {Triangle(0.59f, 0.56f, 0.69f, 0.56f, 0.64f, 0.76f), kRed},
+                    {Box(0.27f, 0.2f, 0.45f, 0.56f), kGrey},
+                    {Box(0.55f, 0.2f, 0.73f, 0.56f), kGrey},
+                    {Disc(0.36f, 0.2f, 0.09f), kGrey},
+                    {Disc(0.64f, 0.2f, 0.09f), kGrey},
+                    {Box(0.45f, 0.3f, 0.55f, 0.38f), kWhite}};
         case APIGameIDs::letterhive:  // a striped bee with wings
             return {{Ellipse(0.42f, 0.3f, 0.12f, 0.1f), kWhite},
                     {Ellipse(0.58f, 0.3f, 0.12f, 0.1f), kWhite},
@@ -145,7 +150,7 @@ std::vector<Layer> Picture(APIGameIDs game) {
                     {Box(0.42f, 0.38f, 0.48f, 0.72f), kInk},
                     {Box(0.56f, 0.38f, 0.62f, 0.72f), kInk},
                     {Disc(0.73f, 0.52f, 0.03f), kInk},
-                    {Triangle(0.24f, 0.5f, 0.24f, 0.6f, 0.14f, 0.55f), kInk}};
+                    {Triangle(0.27f, 0.5f, 0.27f, 0.6f, 0.16f, 0.55f), kWhite}};
         case APIGameIDs::dashlo:  // a tube seen down its length, with the ball inside
             return {{Ring(0.5f, 0.5f, 0.3f, 0.05f), kWhite},
                     {Ring(0.5f, 0.5f, 0.17f, 0.03f), kWhite},
@@ -177,9 +182,19 @@ std::vector<Layer> Picture(APIGameIDs game) {
 
 }  // namespace
 
+Color GameLogoPainter::DiscColour(const Color& gameColour) {
+    return Color(gameColour.r * 0.45f, gameColour.g * 0.45f, gameColour.b * 0.45f, 1.0f);
+}
+
 std::shared_ptr<engine::ui::Sprite> GameLogoPainter::Paint(APIGameIDs game, const Color& colour, int size) {
     size = std::max(8, size);
-    std::vector<Layer> layers{{Disc(0.5f, 0.5f, 0.48f), kWhite}, {Disc(0.5f, 0.5f, 0.45f), colour}};
+    // A rounded square in the game's colour, deepened so that light pictures stand out on it.
+    const auto tile = [](float x, float y) {
+        const float cx = std::clamp(x, kCorner, 1.0f - kCorner);
+        const float cy = std::clamp(y, kCorner, 1.0f - kCorner);
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= kCorner * kCorner;
+    };
+    std::vector<Layer> layers{{tile, DiscColour(colour)}};
     for (Layer& layer : Picture(game)) layers.push_back(std::move(layer));
     auto texture = engine::media::Texture2D::Create(size, size);
     texture->name = ToString(game) + "_logo";

@@ -22,7 +22,7 @@ const std::vector<APIGameIDs> kGames = {APIGameIDs::kartlane, APIGameIDs::gulpfi
                                         APIGameIDs::burstly,  APIGameIDs::wobbler,  APIGameIDs::letterhive,
                                         APIGameIDs::dashlo,   APIGameIDs::scriblet};
 
-// The picture's pixels: those inside the disc whose colour is not the disc's own.
+// The picture's pixels: those inside the middle disc whose colour is not the square's own.
 std::vector<bool> PictureMask(const engine::media::Texture2D& t, const engine::Color& disc) {
     const engine::Color32 d(disc);
     std::vector<bool> mask(static_cast<std::size_t>(t.Width() * t.Height()), false);
@@ -40,17 +40,19 @@ std::vector<bool> PictureMask(const engine::media::Texture2D& t, const engine::C
     return mask;
 }
 
-TEST(GameLogoPainter, EveryGameHasItsOwnPictureOnItsDisc) {
-    const engine::Color disc(0.2f, 0.4f, 0.8f, 1.0f);
+TEST(GameLogoPainter, EveryGameHasItsOwnPictureOnItsSquare) {
+    const engine::Color gameColour(0.2f, 0.4f, 0.8f, 1.0f);
+    const engine::Color disc = GameLogoPainter::DiscColour(gameColour);
     std::vector<std::vector<bool>> masks;
     for (APIGameIDs game : kGames) {
         SCOPED_TRACE(ToString(game));
-        const auto sprite = GameLogoPainter::Paint(game, disc);
+        const auto sprite = GameLogoPainter::Paint(game, gameColour);
         ASSERT_NE(sprite, nullptr);
         const auto& t = *sprite->texture();
         ASSERT_EQ(t.Width(), GameLogoPainter::kSize);
-        // Round: the corners are clear, the middle of the edge is the white rim.
+        // A rounded square: the corners are clear, the middle of an edge is the square's colour.
         EXPECT_EQ(t.GetPixel32(0, 0).a, 0);
+        EXPECT_EQ(t.GetPixel32(t.Width() / 2, 0), engine::Color32(disc));
         EXPECT_EQ(t.GetPixel32(t.Width() - 1, t.Height() - 1).a, 0);
         masks.push_back(PictureMask(t, disc));
         int drawn = 0;
