@@ -20,7 +20,7 @@ void Popup::RefreshListeners() {
 }
 
 bool Popup::GoBack() {
-    if (!UI::BackNavigation::PressNamed(gameObject(), {"CloseButton", "CancelButton", "BackButton", "OkButton"})) {
+    if (!UI::BackNavigation::PressNamed(gameObject(), {"CloseButton", "CancelButton", "BackButton", "OkButton", "ExitButton"})) {
         gameObject()->SetActive(false);
     }
     return true;

@@ -11,8 +11,8 @@ class AssetDatabase;
 
 // Base of the window UI's popups. PopupManager::AddPopup runs Initialize on every
 // showing: runtime listeners are dropped and added again, and the click sounds added.
-// Escape presses its shown close button ("CloseButton", "CancelButton", "BackButton", then
-// "OkButton"); a popup without one is hidden.
+// Escape presses its shown close button ("CloseButton", "CancelButton", "BackButton",
+// "OkButton", then "ExitButton" of the end-of-game popups); a popup without one is hidden.
 class Popup : public engine::Component, public UI::BackHandler {
 public:
     AssetDatabase* assetDatabase = nullptr;
