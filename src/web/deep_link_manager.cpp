@@ -128,13 +128,13 @@ void DeepLinkManager::ShareLink(const engine::platform::ShareContent& content, c
                 const auto it = result.find(key);
                 return it == result.end() ? std::string() : it->second;
             };
-            const std::string link = value(engine::platform::DeepLinkClient::kSharedLink);
+            const std::string sharedLink = value(engine::platform::DeepLinkClient::kSharedLink);
             const std::string channel = value(engine::platform::DeepLinkClient::kSharedChannel);
-            engine::Log::Info("Shared link: " + link + " on channel " + channel);
+            engine::Log::Info("Shared link: " + sharedLink + " on channel " + channel);
             // Where no share sheet is shown, the user is told where the link went.
             if (showNotification && localize) {
                 if (channel == "clipboard") showNotification(localize("share_link_copied"));
-                if (channel == "log") showNotification(localize("share_link_not_copied") + "\n" + link);
+                if (channel == "log") showNotification(localize("share_link_not_copied") + "\n" + sharedLink);
             }
             if (onShareComplete) onShareComplete();
         });

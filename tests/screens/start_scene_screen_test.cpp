@@ -77,7 +77,7 @@ TEST_P(StartSceneScreen, EveryWindowAndPopupIsReadableAndReachable) {
         EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(list)));
         ExpectTidy("language_list");
         for (auto* text : list->GetComponentsInChildren<engine::ui::Text>()) {
-            EXPECT_GE(text->fontSize() * text->pixelsPerUnit(), 18.0f) << text->text();
+            EXPECT_GE(static_cast<float>(text->fontSize()) * text->pixelsPerUnit(), 18.0f) << text->text();
         }
         dropdown->GetComponent<engine::ui::Dropdown>()->Hide();
         screen.StepFrame();

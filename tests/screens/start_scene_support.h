@@ -9,19 +9,14 @@
 #include "src/core/boot_scene.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/web_settings.h"
+#include "tests/src/core/app_test_support.h"
 #include "src/ui/ui_database.h"
 #include "tests/screens/screen_player.h"
 
 namespace zeltor_screens {
 
 inline void BootToStartWindow(ScreenPlayer& screen) {
-    ZeltorKorvo::WebSettings settings;
-    settings.clientID = "test-client";
-    settings.clientSecret = "test-secret";
-    settings.guestUsername = "guest-name";
-    settings.guestPassword = "guest-pass";
-    settings.UseLoopbackPort(9);
-    ZeltorKorvo::BootScene::RegisterScenes(settings);
+    ZeltorKorvo::BootScene::RegisterScenes(zeltor_test::OfflineSettings());
     screen.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     ASSERT_TRUE(screen.player().LoadSceneNow(ZeltorKorvo::BootScene::kName));
     ASSERT_TRUE(screen.RunUntil([] {

@@ -22,8 +22,16 @@ std::string ReadFile(const std::filesystem::path& path) {
     return out.str();
 }
 
-// The text of the call that opens at `open` (the index of its "("), up to its ")".
-std::string CallText(const std::string& source, std::size_t open) {
+// Where a call text ends and where its first argument ends: the scan from `open` (the
+// index of its "(") to the matching ")", skipping quoted text; `firstComma` is the first
+// comma outside inner brackets (npos when the call has one argument).
+struct CallSpan {
+    std::size_t close = std::string::npos;
+    std::size_t firstComma = std::string::npos;
+};
+
+CallSpan ScanCall(const std::string& source, std::size_t open) {
+    CallSpan span;
     int depth = 0;
     bool quoted = false;
     for (std::size_t i = open; i < source.size(); ++i) {
@@ -35,29 +43,13 @@ std::string CallText(const std::string& source, std::size_t open) {
         }
         if (c == '"') quoted = true;
         else if (c == '(') ++depth;
-        else if (c == ')' && --depth == 0) return source.substr(open, i - open + 1);
-    }
-    return {};
-}
-
-// Where the first argument of a call text "(a, b, ...)" ends: its first comma outside
-// brackets and quotes.
-std::size_t FirstArgumentEnd(const std::string& call) {
-    int depth = 0;
-    bool quoted = false;
-    for (std::size_t i = 0; i < call.size(); ++i) {
-        const char c = call[i];
-        if (quoted) {
-            if (c == '\\') ++i;
-            else if (c == '"') quoted = false;
-            continue;
+        else if (c == ',' && depth == 1 && span.firstComma == std::string::npos) span.firstComma = i;
+        else if (c == ')' && --depth == 0) {
+            span.close = i;
+            return span;
         }
-        if (c == '"') quoted = true;
-        else if (c == '(') ++depth;
-        else if (c == ')') --depth;
-        else if (c == ',' && depth == 1) return i;
     }
-    return call.size();
+    return span;
 }
 
 // Keys used by one source text.
@@ -75,8 +67,10 @@ std::set<std::string> KeysIn(const std::string& source) {
     static const std::regex builder(R"re(UiLayout::(Label|MakeButton|MakeInput)\()re");
     static const std::regex literal(R"re("([A-Za-z0-9_]+)")re");
     for (auto it = std::sregex_iterator(source.begin(), source.end(), builder); it != std::sregex_iterator(); ++it) {
-        const std::string call = CallText(source, static_cast<std::size_t>(it->position() + it->length() - 1));
-        const std::string rest = call.substr(std::min(call.size(), FirstArgumentEnd(call)));
+        const auto open = static_cast<std::size_t>(it->position() + it->length() - 1);
+        const CallSpan span = ScanCall(source, open);
+        if (span.close == std::string::npos || span.firstComma == std::string::npos) continue;
+        const std::string rest = source.substr(span.firstComma, span.close - span.firstComma);
         for (auto lit = std::sregex_iterator(rest.begin(), rest.end(), literal); lit != std::sregex_iterator(); ++lit) {
             keys.insert((*lit)[1].str());
         }
