@@ -29,7 +29,7 @@ using engine::ui::TextAnchor;
 const Color& kDark = UiLayout::kDark;
 const Color kMuted{0.3f, 0.32f, 0.38f, 1.0f};
 const Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kLaunch{0.13f, 0.55f, 0.27f, 1.0f};
+const Color& kLaunch = UiLayout::kPrimary;
 const Color& kBadge = UiLayout::kBadge;
 
 constexpr float kGridX = 20.0f;
