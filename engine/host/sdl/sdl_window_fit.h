@@ -4,7 +4,7 @@ struct SDL_Window;
 
 namespace engine::host {
 
-// Sizes and places the player's window: the content's aspect kept, as large as the
+// Sizes and places the player's window: the content's proportions kept, as large as the
 // display's usable area allows (never larger than the design size), centred on that area.
 // The renderer's logical size scales the content and maps the mouse to it.
 class SdlWindowFit {

@@ -15,7 +15,7 @@ struct FitCase {
     int width, height;
 };
 
-TEST(SdlWindowFit, TheWindowKeepsTheAspectFitsTheUsableAreaAndIsCentred) {
+TEST(SdlWindowFit, TheWindowKeepsItsProportionsFitsTheUsableAreaAndIsCentred) {
     const FitCase cases[] = {
         // A laptop screen (768 px tall, a 32 px panel): the portrait window shrinks.
         {"portrait on a short screen", 540, 960, {0, 32, 1366, 736}, 387, 688},
