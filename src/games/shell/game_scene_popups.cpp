@@ -8,6 +8,7 @@
 #include "engine/ui/sprite.h"
 #include "src/games/shell/complete_assignment_popup.h"
 #include "src/games/shell/leaderboard_popup.h"
+#include "src/ui/notification_popup.h"
 #include "src/games/shell/score_entry.h"
 #include "src/resources/popup_layout.h"
 #include "src/resources/reflections_popup_builder.h"
@@ -119,6 +120,23 @@ GameObject* BuildGuestNotice(Transform* canvas) {
     return go;
 }
 
+// A message on an opaque card with its OK button (a NotificationPopup).
+GameObject* BuildNotification(Transform* canvas) {
+    GameObject* go = PopupLayout::Overlay("NotificationPopup", canvas);
+    auto* popup = go->AddComponent<Panels::NotificationPopup>();
+    constexpr float cardW = 600.0f;
+    constexpr float cardH = 280.0f;
+    auto* card = PopupLayout::Card("Card", go->transform(), (kWidth - cardW) / 2, (kHeight - cardH) / 2, cardW, cardH);
+    popup->notificationMessage = PopupLayout::Label("Message", card, 30.0f, 24.0f, cardW - 60.0f, 150.0f, "", 24,
+                                                    TextAnchor::MiddleCenter);
+    auto* ok = PopupLayout::MakeButton("OkButton", card, (cardW - 240.0f) / 2, cardH - 24.0f - 64.0f, 240.0f, 64.0f,
+                                       "ok", PopupLayout::kPrimary);
+    popup->confirmationButton = ok;
+    engine::Ref<Panels::NotificationPopup> self(popup);
+    popup->ConfirmationButtonClick.AddPersistentListener(self, &Panels::NotificationPopup::Confirm);
+    return go;
+}
+
 // Complete is an animated button: a base (child 0) and a top (child 1) that sinks while
 // pressed and stays down while the button is not interactable. Both are laid out alike
 // (same size and pivot, the top kLip units higher), so the sunk top stays on the base.
@@ -172,6 +190,7 @@ GameUIDatabaseLinker* GameScenePopups::Build(engine::Transform* canvas) {
     linker->FinishAssignmentPopup = BuildCompletion(canvas);
     linker->ReflectionsPopup = Panels::ReflectionsPopupBuilder::Build(canvas, kWidth, kHeight);
     linker->GuestPopup = BuildGuestNotice(canvas);
+    linker->NotificationPopup = BuildNotification(canvas);
     linker->LoadingWidget = UI::LoadingWidget::Build(canvas, kWidth, kHeight);
     return linker;
 }
