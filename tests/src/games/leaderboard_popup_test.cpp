@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "src/core/localization_manger.h"
-
-#include "src/ui/notification_popup.h"
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -15,6 +11,8 @@
 #include "src/games/shell/leaderboard_popup.h"
 #include "src/games/shell/score_entry.h"
 #include "src/web/web_api.h"
+#include "src/core/localization_manger.h"
+#include "src/ui/notification_popup.h"
 #include "tests/src/games/end_game_test_support.h"
 
 namespace {
