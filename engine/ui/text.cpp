@@ -157,6 +157,17 @@ void Text::Draw(render::Renderer& renderer, float alpha) {
     UiPose pose = UiPose::Of(transform());
     Color multiply = tintColor();
     multiply.a *= alpha;
+    if (backdrop.a > 0.0f && !text_.empty()) {
+        if (RectTransform* rt = rectTransform()) {
+            const auto c = rt->WorldCorners();
+            Color fill = backdrop;
+            fill.a *= multiply.a;
+            const auto at = [&c](int i) { return Vector2(c[static_cast<std::size_t>(i)].x, c[static_cast<std::size_t>(i)].y); };
+            const render::Vertex quad[6] = {{at(0), fill}, {at(1), fill}, {at(2), fill},
+                                            {at(0), fill}, {at(2), fill}, {at(3), fill}};
+            renderer.DrawTriangles(quad);
+        }
+    }
     const Outline* outline = GetComponent<Outline>();
     if (outline && !outline->isActiveAndEnabled()) outline = nullptr;
     auto drawRuns = [&](Vector2 offset, const Color* only) {

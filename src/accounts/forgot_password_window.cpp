@@ -95,7 +95,7 @@ void ForgotPasswordWindow::OnForgotPasswordLowerFail(engine::net::WebRequest& ww
 
 void ForgotPasswordWindow::ShowErrorMessage(const std::string& message) {
     if (!errorMessage) return;
-    errorMessage->SetColor(engine::Color(0.85f, 0.1f, 0.1f, 1.0f));
+    errorMessage->SetColor(engine::Color(0.7f, 0.05f, 0.05f, 1.0f));
     errorMessage->SetText(message);
     CancelInvoke(&ForgotPasswordWindow::HideMessage);
     Invoke(&ForgotPasswordWindow::HideMessage, kMessageSeconds);

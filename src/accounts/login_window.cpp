@@ -64,6 +64,16 @@ void LoginWindow::OnLogin() {
         });
 }
 
+void LoginWindow::OnFieldSubmit() {
+    for (engine::ui::InputField* field : {username.Get(), password.Get()}) {
+        if (field != nullptr && field->text().empty()) {
+            field->ActivateInputField();
+            return;
+        }
+    }
+    OnLogin();
+}
+
 void LoginWindow::ShowErrorMessage(const std::string& message) {
     if (!errorMessage) return;
     errorMessage->gameObject()->SetActive(true);

@@ -9,7 +9,7 @@
 #include "src/storage/base64_encoder.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_log.h"
 #include "src/web/web_service.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/event_system.h"
 #include "src/accounts/registration_window.h"
 #include "src/core/zeltor_lib.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 
 namespace ZeltorKorvo::Panels {

@@ -7,7 +7,7 @@
 #include "src/accounts/registration_window.h"
 #include "src/accounts/role_registration_panel.h"
 #include "src/core/localized_text.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::Panels {

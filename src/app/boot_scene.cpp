@@ -13,6 +13,7 @@
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
 #include "src/app/start_scene.h"
+#include "src/ui/back_navigation.h"
 #include "src/storage/local_storage.h"
 #include "src/web/web_api.h"
 
@@ -44,6 +45,7 @@ engine::GameObject* BootScene::BuildHubObject(const WebSettings& settings) {
     hub->guestUsername = settings.guestUsername;
     hub->guestPassword = settings.guestPassword;
     hubObject->AddComponent<LocalizationManger>();
+    hubObject->AddComponent<UI::BackNavigation>();
     return hubObject;
 }
 

@@ -21,6 +21,7 @@
 #include "src/ui/screen_manager.h"
 #include "src/core/ui_database.h"
 #include "src/ui/settings_window_builder.h"
+#include "src/ui/window_manager.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::UI {
@@ -38,7 +39,10 @@ constexpr const engine::Color& kSecondary = UiLayout::kSecondary;
 constexpr const engine::Color& kNeutral = UiLayout::kNeutral;
 constexpr const engine::Color& kDark = UiLayout::kDark;
 
-const Color kCard{1.0f, 1.0f, 1.0f, 0.96f};
+const Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
+// Error messages: dark red letters on a white strip, readable on any window colour.
+const Color kErrorInk{0.7f, 0.05f, 0.05f, 1.0f};
+const Color kErrorBackdrop{1.0f, 1.0f, 1.0f, 1.0f};
 
 GameObject* WindowObject(const std::string& name, Transform* canvas) {
     auto* rt = UiLayout::Fill(name, canvas);
@@ -96,7 +100,8 @@ void BuildLoginWindow(Transform* canvas, UIDatabase& db) {
                     Color::White());
     w->password = UiLayout::MakeInput("Password", go->transform(), 390.0f, "login_password", true);
     auto* error = UiLayout::Label("ErrorMessage", go->transform(), 474.0f, 44.0f, "", 22, TextAnchor::MiddleCenter,
-                                  Color(1.0f, 0.85f, 0.3f, 1.0f));
+                                  kErrorInk);
+    error->backdrop = kErrorBackdrop;
     error->gameObject()->SetActive(false);
     w->errorMessage = error;
     w->loginButton = UiLayout::MakeButton("LoginButton", go->transform(), 530.0f, "login_button", kPrimary);
@@ -107,6 +112,9 @@ void BuildLoginWindow(Transform* canvas, UIDatabase& db) {
     w->loginButtonClick.AddPersistentListener(self, &Panels::LoginWindow::OnLogin);
     w->forgotPasswordClick.AddPersistentListener(self, &Panels::LoginWindow::OnForgotPassword);
     w->backButtonClick.AddPersistentListener(self, &Panels::LoginWindow::OnBack);
+    for (engine::ui::InputField* field : {w->username.Get(), w->password.Get()}) {
+        field->onSubmit.AddPersistentListener(self, [](Panels::LoginWindow* s, const std::string&) { s->OnFieldSubmit(); });
+    }
     db.Login = go;
 }
 
@@ -120,7 +128,8 @@ void BuildForgotPasswordWindow(Transform* canvas, UIDatabase& db) {
     w->username = UiLayout::MakeInput("Username", go->transform(), 300.0f, "login_username", false);
     w->email = UiLayout::MakeInput("Email", go->transform(), 396.0f, "forgot_password_email", false);
     w->errorMessage = UiLayout::Label("Message", go->transform(), 484.0f, 44.0f, "", 22, TextAnchor::MiddleCenter,
-                                      Color(0.85f, 0.1f, 0.1f, 1.0f));
+                                      kErrorInk);
+    w->errorMessage->backdrop = kErrorBackdrop;
     w->submitButton = UiLayout::MakeButton("SubmitButton", go->transform(), 544.0f, "forgot_password_submit", kPrimary);
     w->backButton = UiLayout::MakeButton("BackButton", go->transform(), 840.0f, "back", kSecondary);
     Ref<Panels::ForgotPasswordWindow> self(w);

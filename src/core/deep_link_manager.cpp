@@ -128,8 +128,14 @@ void DeepLinkManager::ShareLink(const engine::platform::ShareContent& content, c
                 const auto it = result.find(key);
                 return it == result.end() ? std::string() : it->second;
             };
-            engine::Log::Info("Shared link: " + value(engine::platform::DeepLinkClient::kSharedLink) +
-                              " on channel " + value(engine::platform::DeepLinkClient::kSharedChannel));
+            const std::string sharedLink = value(engine::platform::DeepLinkClient::kSharedLink);
+            const std::string channel = value(engine::platform::DeepLinkClient::kSharedChannel);
+            engine::Log::Info("Shared link: " + sharedLink + " on channel " + channel);
+            // Where no share sheet is shown, the user is told where the link went.
+            if (showNotification && localize) {
+                if (channel == "clipboard") showNotification(localize("share_link_copied"));
+                if (channel == "log") showNotification(localize("share_link_not_copied") + "\n" + sharedLink);
+            }
             if (onShareComplete) onShareComplete();
         });
 }

@@ -37,6 +37,8 @@ public:
     std::function<void()> hideLoadingWidget;
     std::function<void()> openGameListWindow;
     std::function<std::string(const std::string&)> localize;
+    // Set by the hub: shows a short message on screen (where the shared link went).
+    std::function<void(const std::string&)> showNotification;
 
     void StartSession();
     engine::platform::LinkParameters GetLatestReferringLinkProperties() const;

@@ -44,6 +44,8 @@ public:
     engine::Ref<engine::GameObject> ImageInspectorPopup;
     engine::Ref<engine::GameObject> GuestPopup;
     engine::Ref<engine::GameObject> FinishAssignmentPopup;
+    // A short message with an OK button (where a shared link went, and the like).
+    engine::Ref<engine::GameObject> NotificationPopup;
 
     void Start() override;
 };

@@ -86,6 +86,9 @@ void ZeltorLib::WireDeepLink() {
         if (Instance != nullptr) Instance->ShowGamelist();
     };
     DeepLink->localize = [](const std::string& key) { return LocalizationManger::Localize(key); };
+    DeepLink->showNotification = [](const std::string& text) {
+        if (Windows != nullptr) Windows->ShowNotificationMessage(text);
+    };
     // The session starts once the signed-in user's record is in.
     if (Service != nullptr) {
         Service->startDeepLinkSession = [] {

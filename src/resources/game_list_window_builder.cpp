@@ -169,9 +169,11 @@ void BuildCardCover(ResourceCard* card, const Ref<ResourceCard>& self, Transform
     play->targetGraphic = coverImage;
     card->playButton = play;
     Bind(play, self, &ResourceCard::OnPlay);
-    card->playImage = TextAt("PlayImage", cover, 170.0f, 70.0f, 100.0f, 100.0f, "\xE2\x96\xB6", false, 72,
-                             TextAnchor::MiddleCenter, Color(1.0f, 1.0f, 1.0f, 0.9f))
-                          ->gameObject();
+    // The play sign on a dark square, so it reads on any cover picture.
+    auto* playSign = TextAt("PlayImage", cover, 170.0f, 70.0f, 100.0f, 100.0f, "\xE2\x96\xB6", false, 72,
+                            TextAnchor::MiddleCenter, Color::White());
+    playSign->backdrop = Color(0.0f, 0.0f, 0.0f, 0.6f);
+    card->playImage = playSign->gameObject();
     auto* spinner = TextAt("Spinner", cover, 120.0f, 90.0f, 200.0f, 60.0f, "loading", true, 24,
                            TextAnchor::MiddleCenter, kDark);
     spinner->gameObject()->SetActive(false);

@@ -6,7 +6,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
 #include "src/ui/loading_widget.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
 

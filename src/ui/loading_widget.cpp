@@ -22,9 +22,11 @@ engine::GameObject* LoadingWidget::Build(engine::Transform* canvas, float width,
     widget->Dimmer = UiLayout::Panel("Dimmer", rt, engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
     constexpr float kMargin = 40.0f;
     constexpr float kMessageHeight = 80.0f;
-    widget->message = UiLayout::AddText(
-        UiLayout::Place("Message", rt, kMargin, (height - kMessageHeight) / 2, width - 2 * kMargin, kMessageHeight),
-        kIdleText, 32, engine::ui::TextAnchor::MiddleCenter, engine::Color::White());
+    // The message on an opaque card, so nothing of the window below shows through its letters.
+    auto* card = UiLayout::Place("Card", rt, kMargin, (height - kMessageHeight) / 2, width - 2 * kMargin, kMessageHeight);
+    card->gameObject()->AddComponent<engine::ui::Image>()->SetColor(UiLayout::kDark);
+    widget->message = UiLayout::AddText(UiLayout::Place("Message", card, 0.0f, 0.0f, width - 2 * kMargin, kMessageHeight),
+                                        kIdleText, 32, engine::ui::TextAnchor::MiddleCenter, engine::Color::White());
     return go;
 }
 

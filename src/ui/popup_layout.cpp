@@ -61,7 +61,7 @@ engine::ui::InputField* PopupLayout::MakeInput(const std::string& name, engine::
     auto* area = UiLayout::Place("Text Area", rt, 14.0f, 6.0f, w - 28.0f, h - 12.0f);
     const auto anchor = multiLine ? engine::ui::TextAnchor::UpperLeft : engine::ui::TextAnchor::MiddleLeft;
     auto* placeholderRect = UiLayout::Fill("Placeholder", area);
-    auto* placeholder = UiLayout::AddText(placeholderRect, "", 22, anchor, engine::Color(0.5f, 0.5f, 0.56f, 1.0f));
+    auto* placeholder = UiLayout::AddText(placeholderRect, "", 22, anchor, engine::Color(0.38f, 0.4f, 0.46f, 1.0f));
     placeholder->SetText(LocalizationManger::Localize(placeholderKey));
     placeholderRect->gameObject()->AddComponent<LocalizedText>()->key = placeholderKey;
     auto* typed = UiLayout::AddText(UiLayout::Fill("Text", area), "", 22, anchor, kDark);

@@ -18,7 +18,7 @@ namespace ZeltorKorvo::UI {
 // Builders of the popups' widgets at any canvas size. Positions and sizes are in canvas
 // units from the parent's top-left corner, y growing downwards.
 struct PopupLayout {
-    static inline const engine::Color kCard{1.0f, 1.0f, 1.0f, 0.97f};
+    static inline const engine::Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
     static inline const engine::Color& kDark = UI::UiLayout::kDark;
     static inline const engine::Color& kPrimary = UI::UiLayout::kPrimary;
     static inline const engine::Color& kSecondary = UI::UiLayout::kSecondary;

@@ -11,7 +11,7 @@
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/ui/drawer.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 
 namespace ZeltorKorvo::UI {

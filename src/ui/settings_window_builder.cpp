@@ -10,7 +10,7 @@
 #include "src/ui/drawer_builder.h"
 #include "src/ui/gradient.h"
 #include "src/ui/settings_window.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::UI {

@@ -40,7 +40,16 @@ void WindowManager::ChangeToCreateQuestionWindow() {
     Show(db != nullptr ? db->CreateQuestionWindow.Get() : nullptr);
 }
 
+void WindowManager::Back() {
+    if (!previousWindow) {
+        engine::Log::Warning("WindowManager.Back: no window was shown before this one");
+        return;
+    }
+    ChangeTo(previousWindow.Get());
+}
+
 void WindowManager::Show(engine::GameObject* newWindow) {
+    if (currentWindow.Get() != newWindow) previousWindow = currentWindow;
     currentWindow = newWindow;
     if (newWindow == nullptr) {
         engine::Log::Error("new window can't be null");

@@ -28,6 +28,7 @@
 #include "src/games/quizmore/game_controller.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/games/shell/game_events.h"
+#include "src/ui/animated_button.h"
 #include "tests/screens/screen_player.h"
 
 namespace {
@@ -333,6 +334,40 @@ TEST_F(QuizmoreLeaderboardScreen, TheLeaderboardAfterTheGameShowsTheScoreAndTheB
                 << i << " overlaps " << j;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// "Assignment finished!" over the game, with Complete not yet usable (as while the
+// reflection is empty): its panel is opaque, every label stays on its button, and the
+// texts read well.
+TEST_F(QuizmoreScreen, TheAssignmentFinishedDialogKeepsItsLabelsOnItsButtons) {
+    ASSERT_NO_FATAL_FAILURE(Play(SumsResource(1)));
+    engine::Transform* popupTransform = engine::GameObject::Find("Canvas")->transform()->Find("CompleteAssignmentPopup");
+    ASSERT_NE(popupTransform, nullptr);
+    engine::GameObject* popup = popupTransform->gameObject();
+    popup->SetActive(true);
+    popup->transform()->SetAsLastSibling();
+    auto* complete = engine::GameObject::Find("Canvas/CompleteAssignmentPopup/Card/CompleteButton");
+    ASSERT_NE(complete, nullptr);
+    complete->GetComponent<engine::ui::Button>()->SetInteractable(false);
+    complete->GetComponent<AnimatedButton>()->RefreshButton();
+    screen.StepFrames(3);
+    ASSERT_TRUE(screen.Capture("assignment_finished.png"));
+    const engine::Rect card = ScreenPlayer::ScreenRect(engine::GameObject::Find("Canvas/CompleteAssignmentPopup/Card"));
+    for (auto* text : popup->GetComponentsInChildren<engine::ui::Text>()) {
+        if (text->text().empty()) continue;
+        EXPECT_TRUE(ScreenPlayer::Within(ScreenPlayer::InkBox(text), card)) << text->text();
+    }
+    screen.ExpectTidy(popup);
+    // Nothing of the game below shows through the card: its pixels are the card's white
+    // where no control or text lies (the gap between the score and the reflection).
+    const engine::Rect gap(card.x + 30.0f, card.y + card.height - 176.0f, card.width - 60.0f, 4.0f);
+    const int all = screen.Count(gap, [](int, int, engine::Color32) { return true; });
+    EXPECT_GT(all, 0);
+    EXPECT_EQ(screen.CountNear(gap, engine::Color32(255, 255, 255, 255), 6), all);
 }
 
 }  // namespace

@@ -14,10 +14,10 @@
 #include "engine/ui/text.h"
 #include "src/accounts/registration_window.h"
 #include "src/accounts/role_registration_panel.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "tests/screens/screen_player.h"
 

@@ -11,6 +11,7 @@
 #include "engine/core/screen.h"
 #include "engine/host/player.h"
 #include "engine/host/sdl/sdl_input_feed.h"
+#include "engine/host/sdl/sdl_window_fit.h"
 #include "engine/input/input_driver.h"
 #include "engine/input/player_input.h"
 #include "engine/media/microphone.h"
@@ -116,6 +117,7 @@ int SdlDesktopHost::Run(const LaunchOptions& options, const Start& start) {
         return options.headless ? 1 : 2;
     }
     auto* window = dynamic_cast<render::SdlRenderer*>(made.renderer.get());
+    if (window != nullptr) SdlWindowFit::Apply(window->window(), ro.width, ro.height);
 
     PlayerSettings settings;
     settings.dataPath = options.dataDir;
@@ -154,7 +156,8 @@ int SdlDesktopHost::Run(const LaunchOptions& options, const Start& start) {
                     if (Screen::width() != shownWidth || Screen::height() != shownHeight) {
                         shownWidth = Screen::width();
                         shownHeight = Screen::height();
-                        if (window) window->SetWindowSize(shownWidth, shownHeight);
+                        // A turn keeps the window on the display, centred, at a size that fits.
+                        if (window) SdlWindowFit::Apply(window->window(), shownWidth, shownHeight);
                     }
                 }
                 feed.Tick(dt);

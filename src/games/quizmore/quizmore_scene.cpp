@@ -132,9 +132,10 @@ void SetSprites(GameController* controller) {
     controller->SelectedButton = UI::UiLayout::SolidSprite(Color(0.95f, 0.62f, 0.10f, 1.0f));
     controller->CorrectButton = UI::UiLayout::SolidSprite(Color(0.15f, 0.65f, 0.25f, 1.0f));
     controller->WrongButton = UI::UiLayout::SolidSprite(Color(0.70f, 0.15f, 0.15f, 1.0f));
-    // A tick on the right answer, a cross on a wrong one.
+    // A tick on the right answer, a cross on a wrong one. Texture rows count from the top:
+    // the tick's corner is low (row 25) and its long arm rises to the top right.
     controller->CorrectPopupImage =
-        StrokeSprite({{Vector2(5, 16), Vector2(13, 7)}, {Vector2(13, 7), Vector2(27, 25)}}, Color::White());
+        StrokeSprite({{Vector2(5, 16), Vector2(13, 25)}, {Vector2(13, 25), Vector2(27, 7)}}, Color::White());
     controller->WrongPopupImage =
         StrokeSprite({{Vector2(7, 7), Vector2(25, 25)}, {Vector2(7, 25), Vector2(25, 7)}}, Color::White());
 }

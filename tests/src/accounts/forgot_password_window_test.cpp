@@ -15,7 +15,7 @@
 #include "service/test_server.h"
 #include "src/core/zeltor_lib.h"
 #include "src/ui/notification_popup.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "tests/src/core/served_app_support.h"
 

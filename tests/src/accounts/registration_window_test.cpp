@@ -12,7 +12,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/storage/base64_encoder.h"
 #include "src/ui/notification_popup.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "tests/src/core/app_test_support.h"
 

@@ -17,7 +17,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
 #include "src/ui/notification_popup.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_service.h"
 #include "tests/src/core/served_app_support.h"

@@ -140,3 +140,46 @@ TEST_F(DeepLinkManagerTest, CallbacksAfterTheManagerIsGoneAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ShareNoticeCase {
+    const char* name;
+    const char* channel;
+    std::vector<std::string> notices;  // "{link}" stands for the shared link
+};
+
+void PrintTo(const ShareNoticeCase& c, std::ostream* os) { *os << c.name; }
+
+class DeepLinkShareNoticeTest : public DeepLinkManagerTest, public ::testing::WithParamInterface<ShareNoticeCase> {};
+
+TEST_P(DeepLinkShareNoticeTest, TheScreenSaysWhereTheSharedLinkWent) {
+    const ShareNoticeCase& c = GetParam();
+    platform->deepLinks->SetShareChannel(c.channel);
+    std::vector<std::string> notices;
+    manager->showNotification = [&notices](const std::string& text) { notices.push_back(text); };
+    ZeltorKorvo::Models::Resource r;
+    r.id = 5;
+    r.game = 3;
+    manager->GenerateLink(r);
+    EXPECT_TRUE(notices.empty());
+    harness.StepFrames(2);
+    ASSERT_EQ(platform->deepLinks->shares().size(), 1u);
+    const std::string link = engine::platform::DeepLinkClient::BuildLink(platform->deepLinks->shares()[0].content,
+                                                                         platform->deepLinks->shares()[0].controlParameters);
+    std::vector<std::string> expected;
+    for (std::string notice : c.notices) {
+        if (const auto at = notice.find("{link}"); at != std::string::npos) notice.replace(at, 6, link);
+        expected.push_back(notice);
+    }
+    EXPECT_EQ(notices, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Channels, DeepLinkShareNoticeTest,
+    ::testing::Values(ShareNoticeCase{"Clipboard", "clipboard", {"<share_link_copied>"}},
+                      ShareNoticeCase{"LogOnly", "log", {"<share_link_not_copied>\n{link}"}},
+                      ShareNoticeCase{"ShareSheet", "sheet", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

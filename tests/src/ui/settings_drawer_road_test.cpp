@@ -28,7 +28,7 @@
 #include "src/ui/drawer.h"
 #include "src/ui/gradient.h"
 #include "src/ui/settings_window.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
