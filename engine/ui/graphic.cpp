@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -12,6 +13,13 @@
 #include "engine/ui/ui_system.h"
 
 namespace engine::ui {
+
+namespace {
+bool g_trianglesOnly = false;
+}  // namespace
+
+void Graphic::SetDrawMeshesAsTriangles(bool on) { g_trianglesOnly = on; }
+bool Graphic::drawMeshesAsTriangles() { return g_trianglesOnly; }
 
 void Graphic::SetColor(const Color& value) {
     if (value == color_) return;
@@ -57,9 +65,36 @@ const VertexHelper& Graphic::mesh() {
                 if (effect && effect->isActiveAndEnabled()) effect->ModifyMesh(mesh_);
             }
         }
+        FindRects();
         ++meshBuilds_;
     }
     return mesh_;
+}
+
+void Graphic::FindRects() {
+    rects_.clear();
+    meshIsRects_ = false;
+    const auto& v = mesh_.vertices();
+    const auto& idx = mesh_.indices();
+    if (v.size() % 4 != 0 || idx.size() != v.size() / 4 * 6) return;
+    for (std::size_t q = 0; q < v.size() / 4; ++q) {
+        const int s = static_cast<int>(q * 4);
+        const int* i = idx.data() + q * 6;
+        if (i[0] != s || i[1] != s + 1 || i[2] != s + 2 || i[3] != s + 2 || i[4] != s + 3 || i[5] != s) return;
+        const UIVertex* c = v.data() + q * 4;
+        // Bottom-left, top-left, top-right, bottom-right, as AddUIVertexQuad takes them.
+        if (c[0].position.x != c[1].position.x || c[2].position.x != c[3].position.x ||
+            c[0].position.y != c[3].position.y || c[1].position.y != c[2].position.y) {
+            return;
+        }
+        if (!(c[0].color == c[1].color) || !(c[0].color == c[2].color) || !(c[0].color == c[3].color)) return;
+        rects_.push_back({Rect::MinMaxRect(std::min(c[0].position.x, c[2].position.x),
+                                           std::min(c[0].position.y, c[2].position.y),
+                                           std::max(c[0].position.x, c[2].position.x),
+                                           std::max(c[0].position.y, c[2].position.y)),
+                          c[0].color});
+    }
+    meshIsRects_ = true;
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {
@@ -93,10 +128,20 @@ Color Graphic::DrawColor(float alpha) const {
 
 void Graphic::DrawMesh(render::Renderer& renderer, const Color& multiply) {
     const VertexHelper& vh = mesh();
+    UiPose pose = UiPose::Of(transform());
+    if (meshIsRects_ && pose.identityRotation && !g_trianglesOnly) {
+        for (const MeshRect& m : rects_) {
+            Vector3 a = pose.Point(Vector3(m.rect.XMin(), m.rect.YMin(), 0.0f));
+            Vector3 b = pose.Point(Vector3(m.rect.XMax(), m.rect.YMax(), 0.0f));
+            renderer.FillRect(Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                               std::max(a.y, b.y)),
+                              Color(m.color) * multiply);
+        }
+        return;
+    }
     const auto& verts = vh.vertices();
     std::vector<render::Vertex> out;
     out.reserve(vh.indices().size());
-    UiPose pose = UiPose::Of(transform());
     for (int i : vh.indices()) {
         if (i < 0 || i >= static_cast<int>(verts.size())) continue;
         const UIVertex& v = verts[static_cast<std::size_t>(i)];

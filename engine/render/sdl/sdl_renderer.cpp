@@ -140,9 +140,21 @@ void SdlRenderer::DoEndFrame() {
 
 void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
     if (!renderer_ || clipEmpty_) return;
-    SDL_FRect r{rect.XMin(), static_cast<float>(FrameHeight()) - rect.YMax(), rect.width, rect.height};
-    SetColor(color);
+    SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    // Each edge falls to the pixel boundary at or before it (frame rows counted from the
+    // top), as the same rectangle drawn as two triangles covers it; cutting x and width
+    // apart would lose or add a column wherever both have fractions.
+    const float frameH = static_cast<float>(FrameHeight());
+    const float x0 = std::floor(rect.XMin()), x1 = std::floor(rect.XMax());
+    const float y0 = std::floor(frameH - rect.YMax()), y1 = std::floor(frameH - rect.YMin());
+    if (!(x1 > x0) || !(y1 > y0)) return;
+    SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // An opaque fill replaces what is below: a plain fill gives the same pixels, faster.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &r);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DoOutlineRect(const Rect& rect, const Color& color, float thickness) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/media/texture2d.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/ui/base_mesh_effect.h"
@@ -102,17 +105,82 @@ TEST(UiSystem, TheRenderHookCanLeaveTheDrawingToAFramePass) {
         UiSystem::SetDrawInRenderHook(false);
         auto before = Renderer(s).counts();
         s.harness.StepFrame();
-        EXPECT_EQ(Renderer(s).counts().triangleCalls, before.triangleCalls);
+        EXPECT_EQ(Renderer(s).counts().fillRects, before.fillRects);
         Renderer(s).BeginFrame(540, 960, Color::Black());
         UiSystem::Render(Renderer(s));
         Renderer(s).EndFrame();
-        EXPECT_EQ(Renderer(s).counts().triangleCalls, before.triangleCalls + 1) << "drawn once, by the caller";
+        EXPECT_EQ(Renderer(s).counts().fillRects, before.fillRects + 1) << "drawn once, by the caller";
     }
     UiScene next;
     next.AddImage("Box", {0, 0, 10, 10});
     auto before = Renderer(next).counts();
     next.harness.StepFrame();
-    EXPECT_EQ(Renderer(next).counts().triangleCalls, before.triangleCalls + 1) << "the next player draws in its hook again";
+    EXPECT_EQ(Renderer(next).counts().fillRects, before.fillRects + 1) << "the next player draws in its hook again";
+}
+
+// One-colour axis-aligned quads draw as filled rectangles at their screen place; a
+// rotation, a gradient or a radial fill needs triangles, and so does every mesh while the
+// reference drawing is asked for.
+TEST(Graphic, PlainQuadsDrawAsRectanglesAndOnlyShapesThatNeedItAsTriangles) {
+    struct Case {
+        const char* what;
+        std::function<void(Image*)> set;
+        bool rects;
+    };
+    const std::vector<Case> cases = {
+        {"a plain box", [](Image*) {}, true},
+        {"a horizontal fill", [](Image* i) {
+             i->type = Image::Type::Filled;
+             i->fillMethod = Image::FillMethod::Horizontal;
+             i->SetFillAmount(0.5f);
+         }, true},
+        {"a radial fill", [](Image* i) {
+             i->type = Image::Type::Filled;
+             i->fillMethod = Image::FillMethod::Radial360;
+             i->SetFillAmount(0.5f);
+         }, false},
+        {"a gradient", [](Image* i) { i->gameObject()->AddComponent<TwoTone>(); }, false},
+        {"a rotation", [](Image* i) { i->transform()->SetLocalEulerAngles({0, 0, 30}); }, false},
+        {"the reference drawing", [](Image*) { Graphic::SetDrawMeshesAsTriangles(true); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiScene s;
+        Image* img = s.AddImage("Box", {10, 20, 30, 40});
+        img->SetColor(Color(0, 0, 1, 1));
+        c.set(img);
+        s.harness.StepFrame();
+        auto before = Renderer(s).counts();
+        s.harness.StepFrame();
+        Graphic::SetDrawMeshesAsTriangles(false);
+        const auto after = Renderer(s).counts();
+        EXPECT_EQ(after.fillRects - before.fillRects, c.rects ? 1 : 0);
+        EXPECT_EQ(after.triangleCalls - before.triangleCalls, c.rects ? 0 : 1);
+    }
+}
+
+// A shadow-like effect adds a second one-colour quad: two rectangles, where the quads are.
+TEST(Graphic, EveryQuadOfAMeshBecomesItsOwnRectangle) {
+    struct Offset : BaseMeshEffect {
+        void ModifyMesh(VertexHelper& vh) override {
+            std::vector<UIVertex> copy(vh.vertices().begin(), vh.vertices().end());
+            UIVertex q[4];
+            for (int i = 0; i < 4; ++i) {
+                q[i] = copy[static_cast<std::size_t>(i)];
+                q[i].position.x += 5.0f;
+                q[i].color = Color32(0, 0, 0, 128);
+            }
+            vh.AddUIVertexQuad(q);
+        }
+    };
+    UiScene s;
+    Image* img = s.AddImage("Box", {10, 20, 30, 40});
+    img->gameObject()->AddComponent<Offset>();
+    EXPECT_TRUE(img->meshIsRects());
+    auto before = Renderer(s).counts();
+    s.harness.StepFrame();
+    EXPECT_EQ(Renderer(s).counts().fillRects - before.fillRects, 2);
+    EXPECT_EQ(Renderer(s).counts().triangleCalls, before.triangleCalls);
 }
 
 TEST(Image, PreserveAspectAndFilledDrawing) {
