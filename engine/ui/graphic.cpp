@@ -1,6 +1,8 @@
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -87,12 +89,28 @@ void Graphic::FindRects() {
             c[0].position.y != c[3].position.y || c[1].position.y != c[2].position.y) {
             return;
         }
-        if (!(c[0].color == c[1].color) || !(c[0].color == c[2].color) || !(c[0].color == c[3].color)) return;
-        rects_.push_back({Rect::MinMaxRect(std::min(c[0].position.x, c[2].position.x),
-                                           std::min(c[0].position.y, c[2].position.y),
-                                           std::max(c[0].position.x, c[2].position.x),
-                                           std::max(c[0].position.y, c[2].position.y)),
-                          c[0].color});
+        const bool flipX = c[0].position.x > c[2].position.x, flipY = c[0].position.y > c[1].position.y;
+        const Color32& left = flipX ? c[3].color : c[0].color;
+        const Color32& right = flipX ? c[0].color : c[3].color;
+        const Color32& bottom = flipY ? c[1].color : c[0].color;
+        const Color32& top = flipY ? c[0].color : c[1].color;
+        MeshRect m;
+        m.rect = Rect::MinMaxRect(std::min(c[0].position.x, c[2].position.x), std::min(c[0].position.y, c[2].position.y),
+                                  std::max(c[0].position.x, c[2].position.x), std::max(c[0].position.y, c[2].position.y));
+        if (c[0].color == c[1].color && c[0].color == c[2].color && c[0].color == c[3].color) {
+            m.color = c[0].color;
+        } else if (c[0].color == c[3].color && c[1].color == c[2].color) {
+            m.ramp = MeshRect::Ramp::Vertical;
+            m.color = bottom;
+            m.to = top;
+        } else if (c[0].color == c[1].color && c[2].color == c[3].color) {
+            m.ramp = MeshRect::Ramp::Horizontal;
+            m.color = left;
+            m.to = right;
+        } else {
+            return;
+        }
+        rects_.push_back(m);
     }
     meshIsRects_ = true;
 }
@@ -133,9 +151,16 @@ void Graphic::DrawMesh(render::Renderer& renderer, const Color& multiply) {
         for (const MeshRect& m : rects_) {
             Vector3 a = pose.Point(Vector3(m.rect.XMin(), m.rect.YMin(), 0.0f));
             Vector3 b = pose.Point(Vector3(m.rect.XMax(), m.rect.YMax(), 0.0f));
-            renderer.FillRect(Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                                               std::max(a.y, b.y)),
-                              Color(m.color) * multiply);
+            const Rect world =
+                Rect::MinMaxRect(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+            if (m.ramp == MeshRect::Ramp::None) {
+                renderer.FillRect(world, Color(m.color) * multiply);
+            } else {
+                const bool mirrored = m.ramp == MeshRect::Ramp::Vertical ? a.y > b.y : a.x > b.x;
+                MeshRect seen = m;
+                if (mirrored) std::swap(seen.color, seen.to);
+                FillRamp(renderer, world, seen, multiply);
+            }
         }
         return;
     }
@@ -150,6 +175,38 @@ void Graphic::DrawMesh(render::Renderer& renderer, const Color& multiply) {
         out.push_back(render::Vertex{Vector2(world.x, world.y), c});
     }
     if (!out.empty()) renderer.DrawTriangles(out);
+}
+
+void Graphic::FillRamp(render::Renderer& renderer, const Rect& world, const MeshRect& m, const Color& multiply) {
+    // One strip per whole pixel row (column) the ramp covers on the frame, in the colour
+    // at the strip's centre. Frame rows count from the top, as the renderer fills them.
+    const bool vertical = m.ramp == MeshRect::Ramp::Vertical;
+    const float frameH = static_cast<float>(renderer.FrameHeight());
+    const float lo = vertical ? world.YMin() : world.XMin();
+    const float hi = vertical ? world.YMax() : world.XMax();
+    const float span = hi - lo;
+    if (!(span > 0.0f)) return;
+    // The ends in whole 8-bit steps and each strip's colour cut down to a whole step, as a
+    // triangle's colours are interpolated between its corners.
+    auto steps = [](const Color& c) {
+        return Color(std::round(c.r * 255.0f), std::round(c.g * 255.0f), std::round(c.b * 255.0f),
+                     std::round(c.a * 255.0f));
+    };
+    const Color from = steps(Color(m.color) * multiply), to = steps(Color(m.to) * multiply);
+    const float limit = vertical ? frameH : static_cast<float>(renderer.FrameWidth());
+    // Strip k covers [first + k, first + k + 1) in frame pixels (rows from the top when vertical).
+    const float first = std::max(0.0f, std::floor(vertical ? frameH - hi : lo));
+    const float last = std::min(limit, std::floor(vertical ? frameH - lo : hi));
+    for (float p = first; p < last; p += 1.0f) {
+        const float centre = vertical ? frameH - (p + 0.5f) : p + 0.5f;
+        const float t = std::clamp((centre - lo) / span, 0.0f, 1.0f);
+        const Color v = from + (to - from) * t;
+        const Color c(std::floor(v.r + 1e-3f) / 255.0f, std::floor(v.g + 1e-3f) / 255.0f,
+                      std::floor(v.b + 1e-3f) / 255.0f, std::floor(v.a + 1e-3f) / 255.0f);
+        const Rect strip = vertical ? Rect(world.x, frameH - p - 1.0f, world.width, 1.0f)
+                                    : Rect(p, world.y, 1.0f, world.height);
+        renderer.FillRect(strip, c);
+    }
 }
 
 void Graphic::Draw(render::Renderer& renderer, float alpha) {

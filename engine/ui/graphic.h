@@ -38,8 +38,9 @@ public:
 
     // The mesh in local space, rebuilt first when needed.
     const VertexHelper& mesh();
-    // True when the current mesh is only axis-aligned quads of one colour each (drawn as
-    // filled rectangles unless the graphic is rotated).
+    // True when the current mesh is only axis-aligned quads, each of one colour or of a
+    // straight ramp from one edge to the opposite one (drawn as filled rectangles, a ramp
+    // as one rectangle per pixel row or column, unless the graphic is rotated).
     bool meshIsRects() {
         mesh();
         return meshIsRects_;
@@ -78,11 +79,16 @@ protected:
     Color DrawColor(float alpha) const;
 
 private:
-    // One quad of the mesh as a rectangle in local space.
+    // One quad of the mesh as a rectangle in local space: one colour, or a ramp from
+    // `color` at the bottom (left) edge to `to` at the top (right) edge.
     struct MeshRect {
+        enum class Ramp { None, Vertical, Horizontal };
         Rect rect;
         Color32 color;
+        Color32 to;
+        Ramp ramp = Ramp::None;
     };
+    static void FillRamp(render::Renderer& renderer, const Rect& world, const MeshRect& m, const Color& multiply);
     void FindRects();
 
     Color color_ = Color::White();

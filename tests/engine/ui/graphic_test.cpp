@@ -53,10 +53,10 @@ TEST(BaseMeshEffect, RewritesVertexColoursOnEveryRebuild) {
     effect->SetEnabled(true);
     EXPECT_EQ(img->mesh().vertices()[0].color, Color32(255, 0, 0, 255));
     EXPECT_GT(img->meshBuildCount(), builds);
-    // With the effect the image is drawn as coloured triangles.
-    int before = Renderer(s).counts().triangles;
+    // With the effect the image is drawn as a ramp: one filled row per pixel row.
+    int before = Renderer(s).counts().fillRects;
     s.harness.StepFrame();
-    EXPECT_EQ(Renderer(s).counts().triangles - before, 2);
+    EXPECT_EQ(Renderer(s).counts().fillRects - before, 100);
 }
 
 TEST(Graphic, ColourChangesRebuildTheMesh) {
@@ -118,30 +118,43 @@ TEST(UiSystem, TheRenderHookCanLeaveTheDrawingToAFramePass) {
     EXPECT_EQ(Renderer(next).counts().fillRects, before.fillRects + 1) << "the next player draws in its hook again";
 }
 
-// One-colour axis-aligned quads draw as filled rectangles at their screen place; a
-// rotation, a gradient or a radial fill needs triangles, and so does every mesh while the
-// reference drawing is asked for.
+// Four corners of different colours: a shape only triangles draw.
+class FourCorners : public BaseMeshEffect {
+public:
+    void ModifyMesh(VertexHelper& vh) override {
+        std::uint8_t shade = 0;
+        for (auto& v : vh.vertices()) {
+            v.color = Color32(shade, 0, 0, 255);
+            shade = static_cast<std::uint8_t>(shade + 60);
+        }
+    }
+};
+
+// One-colour axis-aligned quads draw as filled rectangles at their screen place, a
+// straight ramp as one rectangle per pixel row; a rotation or colours that vary across
+// both sides need triangles, and so does every mesh while the reference drawing is asked for.
 TEST(Graphic, PlainQuadsDrawAsRectanglesAndOnlyShapesThatNeedItAsTriangles) {
     struct Case {
         const char* what;
         std::function<void(Image*)> set;
-        bool rects;
+        int rects;  // none: triangles
     };
     const std::vector<Case> cases = {
-        {"a plain box", [](Image*) {}, true},
+        {"a plain box", [](Image*) {}, 1},
         {"a horizontal fill", [](Image* i) {
              i->type = Image::Type::Filled;
              i->fillMethod = Image::FillMethod::Horizontal;
              i->SetFillAmount(0.5f);
-         }, true},
+         }, 1},
         {"a radial fill", [](Image* i) {
              i->type = Image::Type::Filled;
              i->fillMethod = Image::FillMethod::Radial360;
              i->SetFillAmount(0.5f);
-         }, false},
-        {"a gradient", [](Image* i) { i->gameObject()->AddComponent<TwoTone>(); }, false},
-        {"a rotation", [](Image* i) { i->transform()->SetLocalEulerAngles({0, 0, 30}); }, false},
-        {"the reference drawing", [](Image*) { Graphic::SetDrawMeshesAsTriangles(true); }, false},
+         }, 0},
+        {"a ramp from bottom to top", [](Image* i) { i->gameObject()->AddComponent<TwoTone>(); }, 40},
+        {"four corner colours", [](Image* i) { i->gameObject()->AddComponent<FourCorners>(); }, 0},
+        {"a rotation", [](Image* i) { i->transform()->SetLocalEulerAngles({0, 0, 30}); }, 0},
+        {"the reference drawing", [](Image*) { Graphic::SetDrawMeshesAsTriangles(true); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,8 +167,8 @@ TEST(Graphic, PlainQuadsDrawAsRectanglesAndOnlyShapesThatNeedItAsTriangles) {
         s.harness.StepFrame();
         Graphic::SetDrawMeshesAsTriangles(false);
         const auto after = Renderer(s).counts();
-        EXPECT_EQ(after.fillRects - before.fillRects, c.rects ? 1 : 0);
-        EXPECT_EQ(after.triangleCalls - before.triangleCalls, c.rects ? 0 : 1);
+        EXPECT_EQ(after.fillRects - before.fillRects, c.rects);
+        EXPECT_EQ(after.triangleCalls - before.triangleCalls, c.rects > 0 ? 0 : 1);
     }
 }
 
