@@ -76,7 +76,9 @@ bool SdlRenderer::MakeSurface(int width, int height, std::string& error) {
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
     hasFrame_ = false;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The software blitters' fast paths (tinted, blended and scaled copies) are for this
+    // layout; ReadPixels converts to RGBA.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         error = std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
                 " surface: " + SDL_GetError();
@@ -302,12 +304,10 @@ std::shared_ptr<media::Texture2D> SdlRenderer::ReadPixels() {
     const int w = surface_->w, h = surface_->h;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(w) * h * 4);
     if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-    const auto* src = static_cast<const std::uint8_t*>(surface_->pixels);
-    for (int y = 0; y < h; ++y) {
-        std::copy_n(src + static_cast<std::size_t>(y) * surface_->pitch, static_cast<std::size_t>(w) * 4,
-                    bytes.begin() + static_cast<std::ptrdiff_t>(y) * w * 4);
-    }
+    const int converted = SDL_ConvertPixels(w, h, surface_->format->format, surface_->pixels, surface_->pitch,
+                                            SDL_PIXELFORMAT_RGBA32, bytes.data(), w * 4);
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    if (converted != 0) return nullptr;
     auto texture = media::Texture2D::Create(w, h);
     if (!texture->LoadRawData(bytes)) return nullptr;
     texture->name = "frame";
