@@ -211,7 +211,12 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
         int sy0 = static_cast<int>(std::lround(th - (s.y + s.height))), sy1 = static_cast<int>(std::lround(th - s.y));
         SDL_Rect sr{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
         SDL_FRect dr{d.x, frameH - (d.y + d.height), d.width, d.height};
-        SDL_RenderCopyExF(renderer_, tex, &sr, &dr, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        // A plain copy takes the blitter's direct path; turns and flips need the general one.
+        if (angle == 0.0 && flip == 0) {
+            SDL_RenderCopyF(renderer_, tex, &sr, &dr);
+        } else {
+            SDL_RenderCopyExF(renderer_, tex, &sr, &dr, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
     };
 
     const Vector4& b = draw.border;
