@@ -253,10 +253,11 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
 
 void SdlRenderer::DoDrawText(const TextDraw& draw) {
     if (!renderer_ || clipEmpty_ || !texts_) return;
-    SdlTextCache::Run run = texts_->Get(draw.text, draw.fontSize, draw.style);
-    if (!run.texture) return;
     SDL_Color c = ToSdl(draw.color);
-    SDL_SetTextureColorMod(run.texture, c.r, c.g, c.b);
+    if (c.a == 0) return;
+    const std::uint32_t rgb = (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b;
+    SdlTextCache::Run run = texts_->Get(draw.text, draw.fontSize, draw.style, rgb);
+    if (!run.texture) return;
     SDL_SetTextureAlphaMod(run.texture, c.a);
     float top = static_cast<float>(FrameHeight()) - (draw.baseline.y + static_cast<float>(run.ascent));
     SDL_FRect dst{std::round(draw.baseline.x), std::round(top), static_cast<float>(run.width),

@@ -227,11 +227,24 @@ TEST_F(SdlOffscreen, TextInksInsideItsMeasuredBoxOnly) {
     EXPECT_GT(inked, 40);
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(renderer->CachedTextRuns(), 1);
-    // The same run again reuses its texture.
+    // The same run again reuses its texture; in another colour it has its own.
     renderer->BeginFrame(kW * 4, kH * 2, Color::Black());
-    renderer->DrawText({.text = "Hi", .fontSize = 24.0f, .style = FontStyle::Bold, .baseline = baseline});
+    renderer->DrawText({.text = "Hi", .fontSize = 24.0f, .style = FontStyle::Bold, .color = Color::White(),
+                        .baseline = baseline});
     renderer->EndFrame();
     EXPECT_EQ(renderer->CachedTextRuns(), 1);
+    renderer->BeginFrame(kW * 4, kH * 2, Color::Black());
+    renderer->DrawText({.text = "Hi", .fontSize = 24.0f, .style = FontStyle::Bold, .color = Color::Red(),
+                        .baseline = baseline});
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->CachedTextRuns(), 2);
+    int red = 0;
+    auto f2 = Frame();
+    ASSERT_TRUE(f2);
+    for (int y = 0; y < f2->Height(); ++y) {
+        for (int x = 0; x < f2->Width(); ++x) red += At(*f2, x, y) == Color32(255, 0, 0, 255) ? 1 : 0;
+    }
+    EXPECT_GT(red, 20) << "the red run is drawn in red";
 }
 
 TEST_F(SdlOffscreen, TheFrameFollowsTheRequestedSize) {
