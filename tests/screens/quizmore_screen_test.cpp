@@ -29,6 +29,8 @@
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/games/shell/game_events.h"
 #include "src/ui/animated_button.h"
+#include "tests/screens/draw_path_comparison.h"
+#include "tests/screens/quizmore_play.h"
 #include "tests/screens/screen_player.h"
 
 namespace {
@@ -39,26 +41,8 @@ using ZeltorKorvo::Models::Question;
 using ZeltorKorvo::Models::Resource;
 using ZeltorKorvo::Quizmore::GameController;
 using ZeltorKorvo::Quizmore::QuizmoreScene;
+using zeltor_screens::SumsResource;
 using zeltor_screens::ScreenPlayer;
-
-// Questions like the seeded ones: a sum and four numbers, the first one right.
-Resource SumsResource(int questions) {
-    Resource resource;
-    resource.title = "Play Quizmore 1";
-    resource.description = "Answer every question";
-    for (int i = 0; i < questions; ++i) {
-        Question q;
-        q.title = "What is " + std::to_string(i + 3) + " + 4?";
-        for (int a = 0; a < 4; ++a) {
-            Answer answer;
-            answer.text = std::to_string(i + 7 + a);
-            answer.is_correct = a == 0;
-            q.answer.push_back(answer);
-        }
-        resource.questions.push_back(q);
-    }
-    return resource;
-}
 
 class QuizmoreScreen : public ::testing::Test {
 protected:
@@ -72,27 +56,7 @@ protected:
     // Loads the scene with `resource` and goes from the home panel through the
     // instructions to the first question, clicking as a person does.
     void Play(const Resource& resource) {
-        engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
-        QuizmoreScene::Wiring wiring;
-        wiring.loadResourceData = [resource](int, std::function<void(const Resource&)> done) { done(resource); };
-        wiring.showLeaderboard = [this](const GeneralScore& s, std::function<void()>, std::function<void()>) {
-            score = s;
-        };
-        QuizmoreScene::Register(wiring);
-        engine::SceneManager::RegisterScene(GameController::kSceneName, [wiring](engine::Scene& scene) {
-            engine::GameObject::Create("Localization")->AddComponent<LocalizationManger>();
-            QuizmoreScene::Build(scene, wiring);
-        });
-        ASSERT_TRUE(screen.player().LoadSceneNow(GameController::kSceneName));
-        screen.StepFrames(3);
-        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/HomePanel/PlayButton")));
-        screen.StepFrames(2);
-        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/InstructionsPanel/StartButton")));
-        ASSERT_TRUE(screen.RunUntil([] {
-            auto* panel = engine::GameObject::Find("Canvas/GamePanel");
-            return panel != nullptr && panel->activeInHierarchy();
-        }));
-        screen.StepFrames(3);
+        ASSERT_TRUE(zeltor_screens::PlayQuizmore(screen, resource, [this](const GeneralScore& s) { score = s; }));
     }
 
     GameController& game() { return *engine::GameObject::Find("GameController")->GetComponent<GameController>(); }
@@ -111,6 +75,12 @@ protected:
     ScreenPlayer screen;
     std::optional<GeneralScore> score;
 };
+
+TEST_F(QuizmoreScreen, AQuestionLooksTheSameDrawnAsRectanglesAsDrawnAsTriangles) {
+    ASSERT_NO_FATAL_FAILURE(Play(SumsResource(5)));
+    zeltor_screens::ExpectSameDrawnEitherWay("Quizmore question");
+    engine::ui::Graphic::SetDrawMeshesAsTriangles(false);
+}
 
 TEST_F(QuizmoreScreen, AQuestionShowsItsTextFourAnswersAndTheControlsOnScreen) {
     const Resource resource = SumsResource(5);

@@ -2,13 +2,16 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/host/frame_pacer.h"
 #include "engine/host/player.h"
 #include "engine/host/sdl/sdl_input_feed.h"
 #include "engine/host/sdl/sdl_window_fit.h"
@@ -133,10 +136,15 @@ int SdlDesktopHost::Run(const LaunchOptions& options, const Start& start) {
         AttachDesktopServices(options);
         input::InputDriver driver;
         SdlInputFeed feed(driver);
+        // A still screen is not drawn again; a window that was uncovered or resized is.
+        player.renderer().SetSkipUnchangedFrames(true);
         auto poll = [&] {
             if (options.headless) return;
             SDL_Event e;
-            while (SDL_PollEvent(&e)) feed.Handle(e, Screen::height());
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_WINDOWEVENT) player.renderer().Invalidate();
+                feed.Handle(e, Screen::height());
+            }
         };
         input::PlayerInput::Install(driver, poll);
         if (!options.headless) SDL_StartTextInput();
@@ -144,15 +152,20 @@ int SdlDesktopHost::Run(const LaunchOptions& options, const Start& start) {
         if (!start || !start()) {
             status = 1;
         } else {
-            Uint64 last = SDL_GetPerformanceCounter();
+            // At most 60 frames a second: vsync holds the present back where there is
+            // one, and the pacer sleeps out the rest (always on a frame nothing changed).
+            const Uint64 origin = SDL_GetPerformanceCounter();
+            FramePacer pacer(
+                [origin] {
+                    return static_cast<double>(SDL_GetPerformanceCounter() - origin) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+                },
+                [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); });
             int shownWidth = ro.width, shownHeight = ro.height;
             for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
                 float dt = kHeadlessFrameSeconds;
                 if (!options.headless) {
-                    Uint64 now = SDL_GetPerformanceCounter();
-                    dt = static_cast<float>(static_cast<double>(now - last) /
-                                            static_cast<double>(SDL_GetPerformanceFrequency()));
-                    last = now;
+                    dt = static_cast<float>(pacer.BeginFrame());
                     if (Screen::width() != shownWidth || Screen::height() != shownHeight) {
                         shownWidth = Screen::width();
                         shownHeight = Screen::height();
@@ -162,6 +175,7 @@ int SdlDesktopHost::Run(const LaunchOptions& options, const Start& start) {
                 }
                 feed.Tick(dt);
                 player.Step(dt);
+                if (!options.headless) pacer.EndFrame();
                 if (feed.quitRequested() || Application::quitRequested()) break;
                 if (options.headless && options.frames < 0 && frame + 1 >= kDefaultHeadlessFrames) break;
             }
