@@ -2,6 +2,9 @@
 // the app from its first scene ("Boot", or a developer scene chosen by --scene) in a window
 // (or headless).
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,6 +48,8 @@ struct AppFlags {
     std::string scene = ZeltorKorvo::BootScene::kName;
     // Web settings by ApplyFlag name ("dev-username", ...), in the order given.
     std::vector<std::pair<std::string, std::string>> settings;
+    // --verbose: the whole log on the terminal.
+    bool verbose = false;
 };
 
 constexpr const char* kAppUsage =
@@ -52,7 +57,10 @@ constexpr const char* kAppUsage =
     "  --scene NAME          first scene: Boot (default), ForceLogin, CreateWordsTest\n"
     "  --username NAME       account of the developer scenes (default: dev_tools of the settings file)\n"
     "  --password TEXT       its password (or ZELTOR_DEV_PASSWORD; flags show in the process list)\n"
-    "  --resource ID         resource that ForceLogin opens (default: dev_tools resource_id)\n";
+    "  --resource ID         resource that ForceLogin opens (default: dev_tools resource_id)\n"
+    "  --verbose             the whole log on the terminal (or ZELTOR_LOG=debug); by default\n"
+    "                        only warnings and errors, and the whole log goes to zeltor.log\n"
+    "                        in the data folder\n";
 
 bool IsFirstScene(const std::string& name) {
     return name == ZeltorKorvo::BootScene::kName || name == ZeltorKorvo::DevTools::ForceLoginScene::kName ||
@@ -67,6 +75,10 @@ bool TakeAppFlags(std::vector<std::string>& args, AppFlags& flags, std::string& 
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (i > 0 && a == "--verbose") {
+            flags.verbose = true;
+            continue;
+        }
         const char* setting = nullptr;
         for (const auto& [flag, name] : settingFlags) {
             if (a == flag) setting = name;
@@ -93,6 +105,19 @@ bool TakeAppFlags(std::vector<std::string>& args, AppFlags& flags, std::string& 
     return true;
 }
 
+// Warnings and errors on the terminal, everything in the data folder's log file; the
+// whole log on the terminal too when asked.
+void SetUpLog(bool verbose, const std::string& dataDir) {
+    const char* level = std::getenv("ZELTOR_LOG");
+    const bool debug = verbose || (level != nullptr && std::string(level) == "debug");
+    engine::Log::SetConsoleLevel(debug ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    const std::string folder = dataDir.empty() ? engine::Application::ResolveDataPath("") : dataDir;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string path = folder + "/zeltor.log";
+    if (!engine::Log::SetFile(path)) std::fprintf(stderr, "zeltor: cannot write the log file %s\n", path.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,6 +139,7 @@ int main(int argc, char** argv) {
         std::fputs(kAppUsage, stdout);
         return 0;
     }
+    SetUpLog(appFlags.verbose, options->dataDir);
     auto settings = LoadWebSettings(*options);
     if (!settings) return 64;
     for (const auto& [name, value] : appFlags.settings) {

@@ -33,6 +33,7 @@
 #include "src/storage/local_storage.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
+#include "src/web/assignment_completion_queue.h"
 #include "src/web/deep_link_manager.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
@@ -50,6 +51,7 @@ struct ZeltorLib::Owned {
     std::unique_ptr<Web::WebService> service;
     std::unique_ptr<Web::ResourceService> resourceService;
     std::unique_ptr<Web::MultimediaService> multimediaService;
+    std::unique_ptr<Web::AssignmentCompletionQueue> completions;
     std::unique_ptr<UI::WindowManager> windowManager;
     std::unique_ptr<PopupManager> popups;
     std::unique_ptr<Panels::CoCreationService> coCreation;
@@ -100,6 +102,7 @@ void ZeltorLib::ResetStatics() {
     Service = nullptr;
     ResourceService = nullptr;
     MultimediaService = nullptr;
+    Completions = nullptr;
     localStorage = nullptr;
     AssetDatabase = nullptr;
     AudioDatabase = nullptr;
@@ -203,6 +206,9 @@ void ZeltorLib::Awake() {
         }
         o.multimediaService = std::make_unique<Web::MultimediaService>(*WebAPI);
         MultimediaService = o.multimediaService.get();
+        o.completions = std::make_unique<Web::AssignmentCompletionQueue>(*WebAPI);
+        Completions = o.completions.get();
+        Completions->currentUser = [] { return User != nullptr && User->HasData() ? User->ID() : 0; };
         o.order.push_back("MultimediaService");
     } else {
         engine::Log::Error("ZeltorLib: the hub object has no WebAPI; signing in is not possible");
@@ -238,6 +244,7 @@ void ZeltorLib::Awake() {
         Service->postLoginCallback = [] {
             engine::Log::Info("postLoginCallback");
             if (Service != nullptr) Service->GetGradeSubjects([](const auto&) {});
+            if (Completions != nullptr && User != nullptr && User->HasData()) Completions->SendKept(User->ID());
         };
         WebAPI->hooks.onForbidden = [] {
             if (Service != nullptr) Service->Logout();
@@ -245,6 +252,7 @@ void ZeltorLib::Awake() {
             auto* db = UIDatabase();
             if (db != nullptr && db->Start && WindowManager != nullptr) WindowManager->ChangeTo(db->Start.Get());
         };
+        WebAPI->hooks.onNoReply = [] { TellNoConnection(); };
         WebAPI->hooks.onBadRequest = [] {
             if (Popups != nullptr) Popups->ShowErrorPopup(LocalizationManger::Localize("error_occured"));
         };
@@ -319,20 +327,23 @@ void ZeltorLib::ShowLeaderboard(const Models::GeneralScore& generalScore, std::f
             if (Service == nullptr) return;
             Service->PostReflection(text, resource.id, {});
             if (leaderboardRef) leaderboardRef->PostScore(generalScore);
-            auto answered = std::make_shared<bool>(false);
-            Service->CompleteAssignment(
-                resource.id,
-                [self, resource, answered] {
-                    *answered = true;
+            if (Completions == nullptr || User == nullptr) return;
+            // Kept until the service has it: without a connection it is sent later.
+            Completions->Complete(
+                User->ID(), resource.id, text,
+                [self, resource] {
                     ZeltorAnalytics::Instance().ResourceAssignmentCompleted(GameIdName(resource.game), resource.id);
                     if (self && self->zeltorLibLifeCycle) self->zeltorLibLifeCycle->OnExitGame({});
                 },
-                text);
-            // Offline the completion never answers; the popup then gives its buttons back.
-            if (popupRef) popupRef->WatchCompletion(answered);
+                [] {
+                    if (Popups != nullptr) {
+                        Popups->ShowNotificationMessage(LocalizationManger::Localize("assignment_completion_kept"));
+                    }
+                });
         });
     }
-    engine::Log::Warning("ReflectionSENT: " + (complete->reflection ? complete->reflection->text() : std::string()));
+    // The reflection is the student's own text: never at a level the terminal shows.
+    engine::Log::Info("ReflectionSENT: " + (complete->reflection ? complete->reflection->text() : std::string()));
 }
 
 void ZeltorLib::ExitGame() {
@@ -391,7 +402,33 @@ void ZeltorLib::Logout() {
     }
 }
 
+void ZeltorLib::TellNoConnection() {
+    auto* widget = LoadingWidget();
+    const bool resume = widget != nullptr && widget->Release();
+    // Where stored games are the way on, the message says so.
+    auto* db = UIDatabase();
+    const bool onGameList = db != nullptr && db->GameListWindow && db->GameListWindow->activeInHierarchy();
+    const std::string message = LocalizationManger::Localize(onGameList ? "no_connection_stored_games" : "no_connection");
+    engine::Log::Info("No connection to the service; the user was told and may try again");
+    const auto tryAgain = [resume] {
+        if (auto* live = LoadingWidget(); live != nullptr && resume) live->Resume();
+        if (WebAPI != nullptr) WebAPI->RetryUnanswered();
+    };
+    const auto close = [] {
+        if (WebAPI != nullptr) WebAPI->DropUnanswered();
+    };
+    if (Popups != nullptr && Popups->ShowNoConnectionPopup(message, tryAgain, close)) return;
+    // A scene without the popup: the plain error message, and nothing to try again.
+    if (Popups != nullptr) Popups->ShowErrorPopup(message);
+    close();
+}
+
 void ZeltorLib::DefaultError(engine::net::WebRequest* www) {
+    // A request without any reply has been reported by the web layer already.
+    if (www != nullptr && Web::WebAPI::EndedWithoutReply(*www)) {
+        if (auto* widget = LoadingWidget()) widget->Hide();
+        return;
+    }
     const std::string* text = www != nullptr ? &www->Error() : nullptr;
     DefaultError(text);
 }

@@ -22,6 +22,7 @@ class WebService;
 class ResourceService;
 class MultimediaService;
 class DeepLinkManager;
+class AssignmentCompletionQueue;
 }  // namespace ZeltorKorvo::Web
 namespace Storage {
 class LocalStorage;
@@ -58,6 +59,8 @@ public:
     static inline Web::WebService* Service = nullptr;
     static inline Web::ResourceService* ResourceService = nullptr;
     static inline Web::MultimediaService* MultimediaService = nullptr;
+    // The confirmed assignment completions, kept until the service has them.
+    static inline Web::AssignmentCompletionQueue* Completions = nullptr;
     static inline ZeltorKorvo::AssetDatabase* AssetDatabase = nullptr;
     static inline ZeltorKorvo::AudioDatabase* AudioDatabase = nullptr;
     static inline ZeltorKorvo::AudioManager* AudioManager = nullptr;
@@ -110,6 +113,9 @@ public:
     // `www` may be null.
     void DefaultError(engine::net::WebRequest* www);
     void DefaultError(const std::string* errorText);
+    // The web layer's notice for requests that ended without a reply: every wait is taken
+    // down and the no-connection popup offers to try them again.
+    static void TellNoConnection();
     // The names of the services in the order the first hub created them.
     static const std::vector<std::string>& CreationOrder();
     void InitWebGL(const std::function<void()>& callback) {

@@ -196,6 +196,11 @@ void StartScene::Build(engine::Scene&) {
         BuildMessagePopup<Panels::ConfirmationPopup>("ConfirmationPopup", root, "", true)->gameObject();
     db->LaunchGamePopup =
         BuildMessagePopup<Panels::ConfirmationPopup>("LaunchGamePopup", root, "launch_game", true)->gameObject();
+    // Its message is set each time it shows (it names the way on where there is one).
+    auto* noConnection = BuildMessagePopup<Panels::ConfirmationPopup>("NoConnectionPopup", root, "", true);
+    noConnection->confirmationButton->gameObject()->GetComponentInChildren<LocalizedText>(true)->key = "try_again";
+    noConnection->calcelButton->gameObject()->GetComponentInChildren<LocalizedText>(true)->key = "close";
+    db->NoConnectionPopup = noConnection->gameObject();
     db->ReflectionPopup = Panels::ReflectionsPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
     db->LoadingWidget = LoadingWidget::Build(root, UiLayout::kWidth, UiLayout::kHeight);
 

@@ -38,6 +38,12 @@ struct Outcome {
 
 class WebApiFailureTest : public webtest::WebTest {
 protected:
+    // Counts the web layer's no-connection notices.
+    int noReplies = 0;
+    void CountNoReplies() {
+        api->hooks.onNoReply = [this] { ++noReplies; };
+    }
+
     // The service keeps requests to the path waiting until released.
     void Hold(const std::string& path) {
         zeltor::service::FaultRule rule;
@@ -83,6 +89,7 @@ TEST_P(WebApiStatusRows, MapsTheErrorText) {
     int logouts = 0;
     int logoutFrame = -1;
     api->hooks.onBadRequest = [&] { ++popups; };
+    CountNoReplies();
     api->hooks.onForbidden = [&] {
         ++logouts;
         logoutFrame = engine::Time::frameCount();
@@ -99,6 +106,8 @@ TEST_P(WebApiStatusRows, MapsTheErrorText) {
     EXPECT_FALSE(api->isOffline);
     EXPECT_EQ(popups, c.popup ? 1 : 0);
     EXPECT_EQ(logouts, c.logout ? 1 : 0);
+    EXPECT_EQ(noReplies, 0) << "a reply, even an error status, is no case of no connection";
+    EXPECT_EQ(api->UnansweredCount(), 0u);
     if (c.logout) {
         // The error callback comes one frame after the logout.
         EXPECT_EQ(outcome.errorFrame, logoutFrame + 1);
@@ -118,6 +127,7 @@ TEST_F(WebApiFailureTest, RefusedConnectionGoesOfflineWithoutCallbacks) {
     api->url = ClosedAddress();
     int offlineEvents = 0;
     api->OnIsOffline.Add([&] { ++offlineEvents; });
+    CountNoReplies();
     Outcome outcome;
     api->Request("api/users_info/", std::nullopt, api->CreateRequestHeader(), outcome.Success(), outcome.Error());
     ASSERT_TRUE(Pump([&] { return offlineEvents > 0; }));
@@ -125,6 +135,9 @@ TEST_F(WebApiFailureTest, RefusedConnectionGoesOfflineWithoutCallbacks) {
     EXPECT_TRUE(api->isOffline);
     EXPECT_EQ(offlineEvents, 1);
     EXPECT_EQ(outcome.successes + outcome.errors, 0);
+    // The caller hears nothing, but the user is told, once.
+    EXPECT_EQ(noReplies, 1);
+    EXPECT_EQ(api->UnansweredCount(), 1u);
 }
 
 TEST_F(WebApiFailureTest, UnknownHostGoesOffline) {
@@ -143,10 +156,12 @@ TEST_F(WebApiFailureTest, OtherTransportFailureCallsTheErrorCallback) {
     // The service closes the connection without a reply.
     api->url = server.baseUrl();
     Drop("api/users_info/");
+    CountNoReplies();
     Outcome outcome;
     api->GetUserInfo([](const auto&) {}, outcome.Error());
     ASSERT_TRUE(Pump([&] { return outcome.Finished(); }));
     EXPECT_EQ(outcome.errors, 1);
+    EXPECT_EQ(noReplies, 1) << "a dropped connection has no reply either";
     EXPECT_FALSE(outcome.errorText.empty());
     EXPECT_NE(outcome.errorText, engine::net::kCannotConnectHost);
     EXPECT_FALSE(api->isOffline);
@@ -185,6 +200,7 @@ TEST_F(WebApiFailureTest, TimesOutAfterThirtySecondsOfScaledTime) {
     ASSERT_TRUE(Pump([&] { return outcome.Finished(); }, 120));
     EXPECT_EQ(checks(), 8) << "twice after 30 seconds";
     EXPECT_EQ(outcome.errors, 1);
+    EXPECT_EQ(outcome.errorText, "") << "a request that timed out carries no error text";
     EXPECT_TRUE(api->downloadFailed);
     server.faults().Release("api/users_info/");
 }
@@ -223,6 +239,51 @@ TEST_F(WebApiFailureTest, OneTimeOutEndsEveryWaitingRequest) {
     EXPECT_EQ(first.errorFrame, second.errorFrame) << "both end in the same frame";
     server.faults().Release("api/users_info/");
     server.faults().Release("api/pages_read/");
+}
+
+TEST_F(WebApiFailureTest, RequestsWithoutReplyAreToldOnceAndTryAgainSendsEachOfThemAgain) {
+    harness.ExpectLog(LogLevel::Error, "Too long to connect to internet -- Timed out");
+    api->url = server.baseUrl();
+    CountNoReplies();
+    Hold("api/users_info/");
+    Hold("api/pages_read/");
+    int users = 0;
+    int pages = 0;
+    Outcome first;
+    Outcome second;
+    api->GetUserInfo([&](const auto&) { ++users; }, first.Error());
+    api->GetPagesRead([&](const auto&) { ++pages; }, second.Error());
+    ASSERT_TRUE(WaitHeld("api/users_info/"));
+    ASSERT_TRUE(WaitHeld("api/pages_read/"));
+    harness.StepSeconds(30.5f);
+    harness.StepFrames(3);
+    ASSERT_EQ(first.errors + second.errors, 2);
+    EXPECT_EQ(noReplies, 1) << "one notice for both";
+    EXPECT_EQ(api->UnansweredCount(), 2u);
+    server.faults().Release("api/users_info/");
+    server.faults().Release("api/pages_read/");
+
+    api->RetryUnanswered();
+    EXPECT_EQ(api->UnansweredCount(), 0u);
+    ASSERT_TRUE(Pump([&] { return users == 1 && pages == 1; }));
+    EXPECT_EQ(first.errors + second.errors, 2) << "the second try answered";
+
+    // Closed instead: forgotten, and the next failure is told again.
+    Hold("api/users_info/");
+    api->GetUserInfo([&](const auto&) { ++users; }, first.Error());
+    ASSERT_TRUE(WaitHeld("api/users_info/"));
+    harness.StepSeconds(30.5f);
+    harness.StepFrames(3);
+    EXPECT_EQ(noReplies, 2);
+    api->DropUnanswered();
+    EXPECT_EQ(api->UnansweredCount(), 0u);
+    server.faults().Release("api/users_info/");
+    api->RetryUnanswered();
+    for (int i = 0; i < 20; ++i) {
+        engine::net::RequestPump::Current().Wait(std::chrono::milliseconds(10));
+        harness.StepFrame();
+    }
+    EXPECT_EQ(users, 1) << "a forgotten request is not sent again";
 }
 
 TEST_F(WebApiFailureTest, ARequestStartedInBetweenClearsTheSharedFlag) {
