@@ -3,8 +3,6 @@
 // (or headless).
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +10,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/log_setup.h"
 #include "engine/host/player.h"
 #include "engine/host/sdl/sdl_desktop_host.h"
 #include "engine/host/sdl/sdl_launch_options.h"
@@ -109,13 +108,10 @@ bool TakeAppFlags(std::vector<std::string>& args, AppFlags& flags, std::string& 
 // whole log on the terminal too when asked.
 void SetUpLog(bool verbose, const std::string& dataDir) {
     const char* level = std::getenv("ZELTOR_LOG");
-    const bool debug = verbose || (level != nullptr && std::string(level) == "debug");
-    engine::Log::SetConsoleLevel(debug ? engine::LogLevel::Info : engine::LogLevel::Warning);
     const std::string folder = dataDir.empty() ? engine::Application::ResolveDataPath("") : dataDir;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    const std::string path = folder + "/zeltor.log";
-    if (!engine::Log::SetFile(path)) std::fprintf(stderr, "zeltor: cannot write the log file %s\n", path.c_str());
+    if (engine::LogSetup::Apply(verbose, level != nullptr ? level : "", folder, "zeltor.log").empty()) {
+        std::fprintf(stderr, "zeltor: cannot write the log file in %s\n", folder.c_str());
+    }
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ void GameUIDatabaseLinker::Start() {
     database->ImageInspectorPopup = ImageInspectorPopup;
     database->GuestPopup = GuestPopup;
     database->completeAssignmentPopup = FinishAssignmentPopup;
+    database->NoConnectionPopup = NoConnectionPopup;
     if (zeltorLib == nullptr) zeltorLib = ZeltorLib::Instance;
     if (zeltorLib == nullptr) {
         engine::Log::Error("GameUIDatabaseLinker: no hub; start from the \"Boot\" scene");

@@ -44,6 +44,7 @@ public:
     engine::Ref<engine::GameObject> ImageInspectorPopup;
     engine::Ref<engine::GameObject> GuestPopup;
     engine::Ref<engine::GameObject> FinishAssignmentPopup;
+    engine::Ref<engine::GameObject> NoConnectionPopup;
 
     void Start() override;
 };

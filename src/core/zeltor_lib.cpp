@@ -1,5 +1,6 @@
 #include "src/core/zeltor_lib.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -97,6 +98,7 @@ UI::LoadingWidget* ZeltorLib::LoadingWidget() { return Instance != nullptr ? Ins
 void ZeltorLib::ResetStatics() {
     delete owned_;
     owned_ = nullptr;
+    completionKept_ = false;
     Instance = nullptr;
     WindowManager = nullptr;
     Service = nullptr;
@@ -335,11 +337,8 @@ void ZeltorLib::ShowLeaderboard(const Models::GeneralScore& generalScore, std::f
                     ZeltorAnalytics::Instance().ResourceAssignmentCompleted(GameIdName(resource.game), resource.id);
                     if (self && self->zeltorLibLifeCycle) self->zeltorLibLifeCycle->OnExitGame({});
                 },
-                [] {
-                    if (Popups != nullptr) {
-                        Popups->ShowNotificationMessage(LocalizationManger::Localize("assignment_completion_kept"));
-                    }
-                });
+                // The no-connection notice that follows says that the completion is kept.
+                [] { completionKept_ = true; });
         });
     }
     // The reflection is the student's own text: never at a level the terminal shows.
@@ -408,7 +407,9 @@ void ZeltorLib::TellNoConnection() {
     // Where stored games are the way on, the message says so.
     auto* db = UIDatabase();
     const bool onGameList = db != nullptr && db->GameListWindow && db->GameListWindow->activeInHierarchy();
-    const std::string message = LocalizationManger::Localize(onGameList ? "no_connection_stored_games" : "no_connection");
+    const char* key = onGameList ? "no_connection_stored_games" : "no_connection";
+    if (std::exchange(completionKept_, false)) key = "assignment_completion_kept";
+    const std::string message = LocalizationManger::Localize(key);
     engine::Log::Info("No connection to the service; the user was told and may try again");
     const auto tryAgain = [resume] {
         if (auto* live = LoadingWidget(); live != nullptr && resume) live->Resume();

@@ -127,6 +127,8 @@ private:
     struct Owned;
     static void ResetStatics();
     static inline Owned* owned_ = nullptr;
+    // A completion that could not be sent was just kept: the next notice says so.
+    static inline bool completionKept_ = false;
 };
 
 }  // namespace ZeltorKorvo

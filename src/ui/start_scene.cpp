@@ -16,6 +16,7 @@
 #include "src/resources/reflections_popup_builder.h"
 #include "src/ui/gradient.h"
 #include "src/ui/loading_widget.h"
+#include "src/ui/no_connection_popup_builder.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/ui_database.h"
@@ -196,12 +197,8 @@ void StartScene::Build(engine::Scene&) {
         BuildMessagePopup<Panels::ConfirmationPopup>("ConfirmationPopup", root, "", true)->gameObject();
     db->LaunchGamePopup =
         BuildMessagePopup<Panels::ConfirmationPopup>("LaunchGamePopup", root, "launch_game", true)->gameObject();
-    // Its message is set each time it shows (it names the way on where there is one).
-    auto* noConnection = BuildMessagePopup<Panels::ConfirmationPopup>("NoConnectionPopup", root, "", true);
-    noConnection->confirmationButton->gameObject()->GetComponentInChildren<LocalizedText>(true)->key = "try_again";
-    noConnection->calcelButton->gameObject()->GetComponentInChildren<LocalizedText>(true)->key = "close";
-    db->NoConnectionPopup = noConnection->gameObject();
     db->ReflectionPopup = Panels::ReflectionsPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
+    db->NoConnectionPopup = NoConnectionPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
     db->LoadingWidget = LoadingWidget::Build(root, UiLayout::kWidth, UiLayout::kHeight);
 
     GameObject::Create("UIDatabaseLinker")->AddComponent<StartUIDatabaseLinker>()->sceneDatabase = db;

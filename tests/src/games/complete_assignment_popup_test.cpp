@@ -170,10 +170,8 @@ TEST(CompleteAssignmentPopup, OfflineTheCompletionIsKeptTheUserIsToldAndTheButto
     // Told what happened: no connection, and the completion is kept.
     ASSERT_TRUE(app.db().NoConnectionPopup->activeSelf());
     auto* notice = app.db().NoConnectionPopup->GetComponent<ZeltorKorvo::Panels::ConfirmationPopup>();
-    EXPECT_EQ(notice->notificationMessage->text(), ZeltorKorvo::LocalizationManger::Localize("no_connection"));
-    ASSERT_TRUE(app.db().NotificationPopup->activeSelf());
-    auto* kept = app.db().NotificationPopup->GetComponent<ZeltorKorvo::Panels::NotificationPopup>();
-    EXPECT_EQ(kept->notificationMessage->text(), ZeltorKorvo::LocalizationManger::Localize("assignment_completion_kept"));
+    EXPECT_EQ(notice->notificationMessage->text(),
+              ZeltorKorvo::LocalizationManger::Localize("assignment_completion_kept"));
     const auto entries = ZeltorLib::Completions->Kept();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].resourceId, app.quiz);
