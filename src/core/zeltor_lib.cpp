@@ -27,6 +27,7 @@
 #include "src/resources/resource_list_panel.h"
 #include "src/resources/search_controller.h"
 #include "src/ui/loading_widget.h"
+#include "src/ui/notification_popup.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/ui_database.h"
 #include "src/ui/window.h"
@@ -337,8 +338,19 @@ void ZeltorLib::ShowLeaderboard(const Models::GeneralScore& generalScore, std::f
                     ZeltorAnalytics::Instance().ResourceAssignmentCompleted(GameIdName(resource.game), resource.id);
                     if (self && self->zeltorLibLifeCycle) self->zeltorLibLifeCycle->OnExitGame({});
                 },
-                // The no-connection notice that follows says that the completion is kept.
-                [] { completionKept_ = true; });
+                // The no-connection notice says that the completion is kept: the one that
+                // shows already, or the one that follows.
+                [] {
+                    auto* db = UIDatabase();
+                    auto* notice = db != nullptr && db->NoConnectionPopup && db->NoConnectionPopup->activeSelf()
+                                       ? db->NoConnectionPopup->GetComponent<Panels::ConfirmationPopup>()
+                                       : nullptr;
+                    if (notice != nullptr) {
+                        notice->SetMessage(LocalizationManger::Localize("assignment_completion_kept"));
+                    } else {
+                        completionKept_ = true;
+                    }
+                });
         });
     }
     // The reflection is the student's own text: never at a level the terminal shows.

@@ -1,5 +1,7 @@
 #include "src/web/assignment_completion_queue.h"
 
+#include <utility>
+
 #include "engine/json/json_text.h"
 #include "engine/prefs/prefs.h"
 #include "src/web/web_api.h"
@@ -32,12 +34,14 @@ AssignmentCompletionQueue::AssignmentCompletionQueue(WebAPI& api) : api_(&api) {
         if (currentUser) SendKept(currentUser());
     });
     unanswered_ = api.OnUnanswered.Add([this](const engine::net::WebRequest& request) { OnUnanswered(request); });
+    dropped_ = api.OnUnansweredDropped.Add([this] { std::erase_if(inFlight_, [](const InFlight& f) { return f.parked; }); });
 }
 
 AssignmentCompletionQueue::~AssignmentCompletionQueue() {
     if (WebAPI* api = api_.Get()) {
         api->OnBackOnline.Remove(backOnline_);
         api->OnUnanswered.Remove(unanswered_);
+        api->OnUnansweredDropped.Remove(dropped_);
     }
 }
 
@@ -130,11 +134,11 @@ void AssignmentCompletionQueue::OnUnanswered(const engine::net::WebRequest& requ
     const int resourceId = CompletedResourceId(request.Url());
     if (resourceId < 0) return;
     std::vector<std::function<void()>> kept;
-    std::erase_if(inFlight_, [&](InFlight& f) {
-        if (f.resourceId != resourceId) return false;
-        if (f.onKept) kept.push_back(std::move(f.onKept));
-        return true;
-    });
+    for (InFlight& f : inFlight_) {
+        if (f.resourceId != resourceId) continue;
+        f.parked = true;
+        if (f.onKept) kept.push_back(std::exchange(f.onKept, nullptr));
+    }
     WebLog::Info("No connection: the completion of resource " + std::to_string(resourceId) + " is kept");
     for (auto& onKept : kept) onKept();
 }

@@ -54,10 +54,14 @@ private:
     engine::Ref<WebAPI> api_;
     engine::Event<>::Token backOnline_ = 0;
     engine::Event<const engine::net::WebRequest&>::Token unanswered_ = 0;
+    engine::Event<>::Token dropped_ = 0;
     // Sent and not yet answered: the resource id and what to do when it ends unanswered.
+    // One that ended unanswered is parked: the no-connection notice may still send it
+    // again, so it is not sent a second way until the user closed that notice.
     struct InFlight {
         int resourceId;
         std::function<void()> onKept;
+        bool parked = false;
     };
     std::vector<InFlight> inFlight_;
     // The sends answered by the service; callbacks from earlier instances check it.

@@ -1,5 +1,7 @@
 #include "src/web/web_api.h"
 
+#include <utility>
+
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/net/reachability.h"
@@ -131,6 +133,7 @@ bool WebAPI::EndedWithoutReply(const WebRequest& request) {
 }
 
 void WebAPI::NoteUnanswered(Action resend) {
+    serviceAway_ = true;
     unanswered_.push_back(std::move(resend));
 }
 
@@ -155,6 +158,7 @@ void WebAPI::RetryUnanswered() {
 void WebAPI::DropUnanswered() {
     unanswered_.clear();
     told_ = false;
+    OnUnansweredDropped.Raise();
 }
 
 engine::Routine WebAPI::WaitForRequest(RequestHandle request, RequestCallback onSuccess, RequestCallback onError,
@@ -177,10 +181,10 @@ engine::Routine WebAPI::WaitForRequest(RequestHandle request, RequestCallback on
     }
     if (request->Result() == engine::net::WebRequestResult::Aborted) co_return;
     if (request->IsDone() && request->Error().empty()) {
-        const bool wasOffline = isOffline;
         isOffline = forceOffline;
+        const bool back = std::exchange(serviceAway_, false);
         if (onSuccess) onSuccess(*request);
-        if (wasOffline && !isOffline) OnBackOnline.Raise();
+        if (back) OnBackOnline.Raise();
         co_return;
     }
     if (request->IsDone()) {

@@ -92,8 +92,10 @@ public:
     engine::Event<> OnIsOffline;
     // The failure flag shared by every waiting request.
     bool downloadFailed = false;
-    // Raised when a request succeeds while the app was offline.
+    // Raised when a request succeeds after one ended without a reply: the service is back.
     engine::Event<> OnBackOnline;
+    // Raised when the user closed the no-connection notice (DropUnanswered).
+    engine::Event<> OnUnansweredDropped;
     // Raised for each GET or POST that ended without a reply, before the notice and the
     // error callback.
     engine::Event<const engine::net::WebRequest&> OnUnanswered;
@@ -251,6 +253,8 @@ private:
     std::string _clientSecretID;
     std::vector<Action> unanswered_;
     bool told_ = false;
+    // The last request that ended did so without a reply.
+    bool serviceAway_ = false;
 };
 
 }  // namespace ZeltorKorvo::Web

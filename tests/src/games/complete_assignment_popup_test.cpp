@@ -118,7 +118,9 @@ TEST(CompleteAssignmentPopup, CompleteWaitsForAReflectionThenPostsItWithTheCompl
               1);
     // The reflection is the student's own text: not at a level the terminal shows.
     for (const auto& entry : app.h.log()) {
-        if (entry.level != engine::LogLevel::Info) EXPECT_EQ(entry.message.find(reflection), std::string::npos);
+        if (entry.level != engine::LogLevel::Info) {
+            EXPECT_EQ(entry.message.find(reflection), std::string::npos);
+        }
     }
     EXPECT_EQ(ZeltorLib::Completions->Kept().size(), 0u) << "nothing is kept once the service has it";
     // Leaving went through the life cycle, not through the game's own actions.
@@ -171,7 +173,7 @@ TEST(CompleteAssignmentPopup, OfflineTheCompletionIsKeptTheUserIsToldAndTheButto
     ASSERT_TRUE(app.db().NoConnectionPopup->activeSelf());
     auto* notice = app.db().NoConnectionPopup->GetComponent<ZeltorKorvo::Panels::ConfirmationPopup>();
     EXPECT_EQ(notice->notificationMessage->text(),
-              ZeltorKorvo::LocalizationManger::Localize("assignment_completion_kept"));
+              LocalizationManger::Localize("assignment_completion_kept"));
     const auto entries = ZeltorLib::Completions->Kept();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].resourceId, app.quiz);

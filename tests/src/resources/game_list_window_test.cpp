@@ -187,12 +187,11 @@ TEST_F(GameListWindowTest, TheServiceGoingAwaySaysNoConnectionAndOffersTheStored
     server.Stop();
     Search().SearchAllGames();
     ASSERT_TRUE(WaitFor([&] { return db().NoConnectionPopup->activeSelf(); }));
-    EXPECT_TRUE(ZeltorLib::WebAPI->isOffline);
     EXPECT_TRUE(Search().filter.getOfflineResources) << "the stored games are the way on";
     ASSERT_TRUE(WaitFor([&] { return !LoadingShown(); }));
     auto* notice = db().NoConnectionPopup->GetComponent<ZeltorKorvo::Panels::ConfirmationPopup>();
     EXPECT_EQ(notice->notificationMessage->text(),
-              ZeltorKorvo::LocalizationManger::Localize("no_connection_stored_games"));
+              LocalizationManger::Localize("no_connection_stored_games"));
     EXPECT_FALSE(db().ErrorPopup->activeSelf());
     EXPECT_FALSE(db().NotificationPopup->activeSelf());
 }

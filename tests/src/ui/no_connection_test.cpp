@@ -20,7 +20,6 @@
 
 namespace {
 
-using ZeltorKorvo::LocalizationManger;
 using ZeltorKorvo::ZeltorLib;
 using zeltor_test::WaitForServed;
 
@@ -91,7 +90,7 @@ TEST_P(NoConnection, TheWaitEndsTheUserIsToldAndMayTryAgain) {
     EXPECT_EQ(Widget().message->text(), waitText);
 
     if (c.fault == Fault::TimedOut) {
-        ASSERT_TRUE(server.faults().WaitUntilHeld(kTokenPath, 1, 5000));
+        ASSERT_TRUE(WaitForServed(h, [&] { return server.faults().HeldCount(kTokenPath) == 1; }));
         h.StepSeconds(29.0f);
         EXPECT_TRUE(Widget().gameObject()->activeSelf()) << "still within the time-out";
         h.StepSeconds(2.0f);
@@ -119,10 +118,18 @@ TEST_P(NoConnection, TheWaitEndsTheUserIsToldAndMayTryAgain) {
         return;
     }
     if (c.fault == Fault::TimedOut) server.faults().Release(kTokenPath);
+    // The second try waits at the service until the test lets it go.
+    zeltor::service::FaultRule hold;
+    hold.path = kTokenPath;
+    hold.hold = true;
+    hold.times = 1;
+    server.faults().Add(hold);
     ASSERT_TRUE(ui.Click("Canvas/NoConnectionPopup/Card/ConfirmButton"));
     EXPECT_FALSE(Active(db().NoConnectionPopup));
+    ASSERT_TRUE(WaitForServed(h, [&] { return server.faults().HeldCount(kTokenPath) == 1; }));
     EXPECT_TRUE(Widget().gameObject()->activeSelf()) << "the wait shows again while it tries";
     EXPECT_EQ(Widget().message->text(), waitText);
+    server.faults().Release(kTokenPath);
     ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::User->HasData(); }));
     ASSERT_TRUE(WaitForServed(h, [&] { return !Widget().gameObject()->activeSelf(); }));
     EXPECT_EQ(ZeltorLib::User->isGuest(), !c.login);

@@ -2,9 +2,6 @@
 // kept without a connection, sent again when the service is back, dropped when refused.
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "src/web/assignment_completion_queue.h"
 #include "tests/src/web/web_test_support.h"
@@ -28,18 +25,7 @@ protected:
         webtest::WebTest::TearDown();
     }
 
-    // A closed loopback port: connections are refused.
-    static std::string ClosedAddress() {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        socklen_t length = sizeof(address);
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        close(fd);
-        return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
-    }
+    static std::string ClosedAddress() { return webtest::ClosedAddress(); }
 
     // Steps a few frames with real I/O in between, for what must not happen.
     void Settle() {
@@ -87,7 +73,6 @@ TEST_F(AssignmentCompletionQueueTest, WithoutAConnectionItIsKeptOnDiskAndSentWhe
 
     // The service is back: the next answered request sends what this user kept.
     api->url = online;
-    api->isOffline = true;
     proxy.Reply(kCompletion7, 200, "{}");
     proxy.Reply("api/pages_read/", 200, R"({"pages_read":1})");
     api->GetPagesRead([](const auto&) {});

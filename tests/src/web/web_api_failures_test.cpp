@@ -2,9 +2,6 @@
 // shared failure flag, cancel; PUT and PATCH outcomes.
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "engine/core/time.h"
 #include "tests/src/web/web_test_support.h"
@@ -58,18 +55,7 @@ protected:
         server.faults().Add(rule);
     }
 
-    // A closed loopback port: connections are refused.
-    static std::string ClosedAddress() {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        socklen_t length = sizeof(address);
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        close(fd);
-        return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
-    }
+    static std::string ClosedAddress() { return webtest::ClosedAddress(); }
 };
 
 struct StatusCase {
@@ -245,45 +231,43 @@ TEST_F(WebApiFailureTest, RequestsWithoutReplyAreToldOnceAndTryAgainSendsEachOfT
     harness.ExpectLog(LogLevel::Error, "Too long to connect to internet -- Timed out");
     api->url = server.baseUrl();
     CountNoReplies();
-    Hold("api/users_info/");
-    Hold("api/pages_read/");
-    int users = 0;
-    int pages = 0;
+    const auto& student = Seed("student");
+    // Token requests: the service answers them without a session.
+    Hold("o/token/");
+    int tokens = 0;
     Outcome first;
     Outcome second;
-    api->GetUserInfo([&](const auto&) { ++users; }, first.Error());
-    api->GetPagesRead([&](const auto&) { ++pages; }, second.Error());
-    ASSERT_TRUE(WaitHeld("api/users_info/"));
-    ASSERT_TRUE(WaitHeld("api/pages_read/"));
+    api->Login(student.username, student.password, [&](const auto&) { ++tokens; }, first.Error());
+    api->Login(student.username, student.password, [&](const auto&) { ++tokens; }, second.Error());
+    ASSERT_TRUE(WaitHeld("o/token/", 2));
     harness.StepSeconds(30.5f);
     harness.StepFrames(3);
     ASSERT_EQ(first.errors + second.errors, 2);
     EXPECT_EQ(noReplies, 1) << "one notice for both";
     EXPECT_EQ(api->UnansweredCount(), 2u);
-    server.faults().Release("api/users_info/");
-    server.faults().Release("api/pages_read/");
+    server.faults().Release("o/token/");
 
     api->RetryUnanswered();
     EXPECT_EQ(api->UnansweredCount(), 0u);
-    ASSERT_TRUE(Pump([&] { return users == 1 && pages == 1; }));
+    ASSERT_TRUE(Pump([&] { return tokens == 2; }));
     EXPECT_EQ(first.errors + second.errors, 2) << "the second try answered";
 
     // Closed instead: forgotten, and the next failure is told again.
-    Hold("api/users_info/");
-    api->GetUserInfo([&](const auto&) { ++users; }, first.Error());
-    ASSERT_TRUE(WaitHeld("api/users_info/"));
+    Hold("o/token/");
+    api->Login(student.username, student.password, [&](const auto&) { ++tokens; }, first.Error());
+    ASSERT_TRUE(WaitHeld("o/token/"));
     harness.StepSeconds(30.5f);
     harness.StepFrames(3);
     EXPECT_EQ(noReplies, 2);
     api->DropUnanswered();
     EXPECT_EQ(api->UnansweredCount(), 0u);
-    server.faults().Release("api/users_info/");
+    server.faults().Release("o/token/");
     api->RetryUnanswered();
     for (int i = 0; i < 20; ++i) {
         engine::net::RequestPump::Current().Wait(std::chrono::milliseconds(10));
         harness.StepFrame();
     }
-    EXPECT_EQ(users, 1) << "a forgotten request is not sent again";
+    EXPECT_EQ(tokens, 2) << "a forgotten request is not sent again";
 }
 
 TEST_F(WebApiFailureTest, ARequestStartedInBetweenClearsTheSharedFlag) {
