@@ -427,13 +427,13 @@ void ZeltorLib::TellNoConnection() {
         if (auto* live = LoadingWidget(); live != nullptr && resume) live->Resume();
         if (WebAPI != nullptr) WebAPI->RetryUnanswered();
     };
-    const auto close = [] {
+    const auto closeNotice = [] {
         if (WebAPI != nullptr) WebAPI->DropUnanswered();
     };
-    if (Popups != nullptr && Popups->ShowNoConnectionPopup(message, tryAgain, close)) return;
+    if (Popups != nullptr && Popups->ShowNoConnectionPopup(message, tryAgain, closeNotice)) return;
     // A scene without the popup: the plain error message, and nothing to try again.
     if (Popups != nullptr) Popups->ShowErrorPopup(message);
-    close();
+    closeNotice();
 }
 
 void ZeltorLib::DefaultError(engine::net::WebRequest* www) {

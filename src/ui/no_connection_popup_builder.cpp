@@ -30,13 +30,13 @@ engine::GameObject* NoConnectionPopupBuilder::Build(engine::Transform* canvas, f
     };
     auto* tryAgain = UiLayout::MakeButton("ConfirmButton", card, buttonsY, "try_again", UiLayout::kPrimary);
     place(tryAgain, kInset);
-    auto* close = UiLayout::MakeButton("CancelButton", card, buttonsY, "close", UiLayout::kNeutral, UiLayout::kDark);
-    place(close, kCardWidth - kInset - kButtonWidth);
+    auto* closeButton = UiLayout::MakeButton("CancelButton", card, buttonsY, "close", UiLayout::kNeutral, UiLayout::kDark);
+    place(closeButton, kCardWidth - kInset - kButtonWidth);
     popup->confirmationButton = tryAgain;
-    popup->calcelButton = close;
+    popup->calcelButton = closeButton;
     engine::Ref<Panels::ConfirmationPopup> self(popup);
     tryAgain->onClick.AddPersistentListener(self, &Panels::ConfirmationPopup::OnConfirm);
-    close->onClick.AddPersistentListener(self, &Panels::ConfirmationPopup::OnCancel);
+    closeButton->onClick.AddPersistentListener(self, &Panels::ConfirmationPopup::OnCancel);
     return go;
 }
 

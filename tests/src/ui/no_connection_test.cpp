@@ -142,6 +142,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, NoConnection,
                                            NoReplyCase{"LoginServiceStopped", true, Fault::Stopped},
                                            NoReplyCase{"LoginConnectionDropped", true, Fault::Dropped},
                                            NoReplyCase{"LoginTimedOut", true, Fault::TimedOut}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
