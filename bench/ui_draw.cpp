@@ -25,7 +25,7 @@
 #include "service/test_server.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/web/web_service.h"
 #include "tests/screens/quizmore_play.h"
 #include "tests/screens/screen_player.h"

@@ -3,6 +3,7 @@
 // --scene) in a window (or headless).
 #include <cstdio>
 #include <fstream>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/log_setup.h"
 #include "engine/host/player.h"
 #include "engine/host/sdl/sdl_desktop_host.h"
 #include "engine/host/sdl/sdl_launch_options.h"
@@ -36,6 +38,8 @@ struct AppFlags {
     std::string ui;       // --ui: windows|screens (empty: the window UI)
     // Developer settings by ApplyFlag name ("dev-username", ...), in the order given.
     std::vector<std::pair<std::string, std::string>> settings;
+    // --verbose: the whole log on the terminal.
+    bool verbose = false;
 };
 
 constexpr const char* kAppUsage =
@@ -48,7 +52,10 @@ constexpr const char* kAppUsage =
     "  --username NAME       account of the developer scenes (default: dev_tools of the settings file)\n"
     "  --password TEXT       its password (or ZELTOR_DEV_PASSWORD; flags show in the process list)\n"
     "  --resource ID         resource that ForceLogin opens (default: dev_tools resource_id)\n"
-    "The settings file may also hold env, base_url, link and ui; flags win.\n";
+    "The settings file may also hold env, base_url, link and ui; flags win.\n"
+    "  --verbose             the whole log on the terminal (or ZELTOR_LOG=debug); by default\n"
+    "                        only warnings and errors, and the whole log goes to zeltor.log\n"
+    "                        in the data folder\n";
 
 bool IsFirstScene(const std::string& name) {
     return name == ZeltorKorvo::BootScene::kName || name == ZeltorKorvo::DevTools::ForceLoginScene::kName ||
@@ -66,6 +73,10 @@ bool TakeAppFlags(std::vector<std::string>& args, AppFlags& flags, std::string& 
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (i > 0 && a == "--verbose") {
+            flags.verbose = true;
+            continue;
+        }
         const char* setting = nullptr;
         for (const auto& [flag, name] : settingFlags) {
             if (a == flag) setting = name;
@@ -151,6 +162,16 @@ std::optional<ZeltorKorvo::WebSettings> LoadWebSettings(const AppFlags& flags) {
     return settings;
 }
 
+// Warnings and errors on the terminal, everything in the data folder's log file; the
+// whole log on the terminal too when asked.
+void SetUpLog(bool verbose, const std::string& dataDir) {
+    const char* level = std::getenv("ZELTOR_LOG");
+    const std::string folder = dataDir.empty() ? engine::Application::ResolveDataPath("") : dataDir;
+    if (engine::LogSetup::Apply(verbose, level != nullptr ? level : "", folder, "zeltor.log").empty()) {
+        std::fprintf(stderr, "zeltor: cannot write the log file in %s\n", folder.c_str());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,6 +197,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zeltor: %s\n%s", error.c_str(), kAppUsage);
         return 64;
     }
+    SetUpLog(appFlags.verbose, options->dataDir);
     options->link = appFlags.link;
     auto settings = LoadWebSettings(appFlags);
     if (!settings) return 64;

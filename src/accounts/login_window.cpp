@@ -9,6 +9,7 @@
 #include "src/ui/popup_manager.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
 namespace ZeltorKorvo::Panels {
@@ -89,6 +90,8 @@ void LoginWindow::OnLoginComplete() {
 
 void LoginWindow::OnLoginFail(engine::net::WebRequest& www) {
     if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    // No reply at all: the web layer has said that there is no connection.
+    if (Web::WebAPI::EndedWithoutReply(www)) return;
     std::string message;
     if (auto record = engine::json::FromJson<LoginError>(www.Text())) {
         message = LocalizationManger::Localize(record->error == "invalid_grant" ? "invalid_user_pass" : "error_occured");

@@ -25,6 +25,7 @@
 #include "src/ui/window.h"
 #include "src/ui/window_manager.h"
 #include "src/ui/window_ui.h"
+#include "src/web/assignment_completion_queue.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
@@ -43,6 +44,7 @@ struct Services {
     std::unique_ptr<Web::WebService> service;
     std::unique_ptr<Web::ResourceService> resourceService;
     std::unique_ptr<Web::MultimediaService> multimediaService;
+    std::unique_ptr<Web::AssignmentCompletionQueue> completions;
     std::unique_ptr<UI::WindowManager> windowManager;
     std::unique_ptr<PopupManager> popups;
     std::unique_ptr<UI::WindowUI> windows;
@@ -88,6 +90,11 @@ void MakeWebServices(ZeltorLib& hub, Services& o) {
     }
     o.multimediaService = std::make_unique<Web::MultimediaService>(*webAPI);
     ZeltorLib::MultimediaService = o.multimediaService.get();
+    o.completions = std::make_unique<Web::AssignmentCompletionQueue>(*webAPI);
+    ZeltorLib::Completions = o.completions.get();
+    ZeltorLib::Completions->currentUser = [] {
+        return ZeltorLib::User != nullptr && ZeltorLib::User->HasData() ? ZeltorLib::User->ID() : 0;
+    };
     ZeltorLib::RecordCreation("MultimediaService");
 }
 
@@ -101,6 +108,10 @@ void WireWebHooks() {
     service->postLoginCallback = [] {
         engine::Log::Info("postLoginCallback");
         if (ZeltorLib::Service != nullptr) ZeltorLib::Service->GetGradeSubjects([](const auto&) {});
+        auto* user = ZeltorLib::User;
+        if (ZeltorLib::Completions != nullptr && user != nullptr && user->HasData()) {
+            ZeltorLib::Completions->SendKept(user->ID());
+        }
     };
     auto& hooks = ZeltorLib::WebAPI->hooks;
     hooks.onForbidden = [] {
@@ -109,6 +120,7 @@ void WireWebHooks() {
         auto* db = ZeltorLib::UIDatabase();
         if (db != nullptr && db->Start && ZeltorLib::Windows != nullptr) ZeltorLib::Windows->ChangeTo(db->Start.Get());
     };
+    hooks.onNoReply = [] { ZeltorLib::TellNoConnection(); };
     hooks.onBadRequest = [] {
         if (ZeltorLib::Windows != nullptr) {
             ZeltorLib::Windows->ShowErrorPopup(LocalizationManger::Localize("error_occured"));

@@ -17,6 +17,7 @@
 #include "src/games/shell/reflections_popup_builder.h"
 #include "src/ui/gradient.h"
 #include "src/ui/loading_widget.h"
+#include "src/ui/no_connection_popup_builder.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/screen_manager.h"
 #include "src/core/ui_database.h"
@@ -201,6 +202,7 @@ void StartScene::Build(engine::Scene&) {
     db->LaunchGamePopup =
         BuildMessagePopup<Panels::ConfirmationPopup>("LaunchGamePopup", root, "launch_game", true)->gameObject();
     db->ReflectionPopup = Panels::ReflectionsPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
+    db->NoConnectionPopup = NoConnectionPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
     db->LoadingWidget = LoadingWidget::Build(root, UiLayout::kWidth, UiLayout::kHeight);
 
     GameObject::Create("UIDatabaseLinker")->AddComponent<StartUIDatabaseLinker>()->sceneDatabase = db;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -24,6 +25,13 @@ public:
     virtual void HideLoading() = 0;
     virtual void ShowErrorPopup(const std::string& message) = 0;
     virtual void ShowNotificationMessage(const std::string& message) = 0;
+    // Takes the current wait down; true when one was showing. ResumeLoading shows that same
+    // wait again (for a second try).
+    virtual bool ReleaseLoading() = 0;
+    virtual void ResumeLoading() = 0;
+    // The no-connection notice with "try again" and "close"; false when the scene has none.
+    virtual bool ShowNoConnectionPopup(const std::string& message, std::function<void()> tryAgain,
+                                       std::function<void()> close) = 0;
     // The hub's loading widget (ZeltorLib::loadingWidget), and taking it from a loaded
     // scene's database.
     virtual UI::LoadingWidget* CurrentLoadingWidget() = 0;

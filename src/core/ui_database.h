@@ -35,6 +35,8 @@ struct UIDatabase {
     engine::Ref<engine::GameObject> NotificationPopup;
     engine::Ref<engine::GameObject> AssignPopup;
     engine::Ref<engine::GameObject> ConfirmationPopup;
+    // "No connection", with try again and close.
+    engine::Ref<engine::GameObject> NoConnectionPopup;
     engine::Ref<engine::GameObject> LaunchGamePopup;
     engine::Ref<engine::GameObject> GameLoadingPopup;
     engine::Ref<engine::GameObject> QuestionImageImporterPopup;

@@ -50,6 +50,7 @@ void GameUIDatabaseLinker::Start() {
     database->GuestPopup = GuestPopup;
     database->completeAssignmentPopup = FinishAssignmentPopup;
     database->NotificationPopup = NotificationPopup;
+    database->NoConnectionPopup = NoConnectionPopup;
     if (zeltorLib == nullptr) zeltorLib = ZeltorLib::Instance;
     if (zeltorLib == nullptr) {
         engine::Log::Error("GameUIDatabaseLinker: no hub; start from the \"Boot\" scene");

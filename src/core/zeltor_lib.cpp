@@ -48,11 +48,13 @@ void ZeltorLib::ResetStatics() {
     }
     delete owned_;
     owned_ = nullptr;
+    completionKept_ = false;
     Instance = nullptr;
     WindowManager = nullptr;
     Service = nullptr;
     ResourceService = nullptr;
     MultimediaService = nullptr;
+    Completions = nullptr;
     localStorage = nullptr;
     AssetDatabase = nullptr;
     AudioDatabase = nullptr;

@@ -22,6 +22,7 @@ class WebService;
 class ResourceService;
 class MultimediaService;
 class DeepLinkManager;
+class AssignmentCompletionQueue;
 }  // namespace ZeltorKorvo::Web
 namespace Storage {
 class LocalStorage;
@@ -60,6 +61,8 @@ public:
     static inline Web::WebService* Service = nullptr;
     static inline Web::ResourceService* ResourceService = nullptr;
     static inline Web::MultimediaService* MultimediaService = nullptr;
+    // The confirmed assignment completions, kept until the service has them.
+    static inline Web::AssignmentCompletionQueue* Completions = nullptr;
     static inline ZeltorKorvo::AssetDatabase* AssetDatabase = nullptr;
     static inline ZeltorKorvo::AudioDatabase* AudioDatabase = nullptr;
     static inline ZeltorKorvo::AudioManager* AudioManager = nullptr;
@@ -116,6 +119,11 @@ public:
     // `www` may be null.
     void DefaultError(engine::net::WebRequest* www);
     void DefaultError(const std::string* errorText);
+    // The web layer's notice for requests that ended without a reply: every wait is taken
+    // down and the no-connection popup offers to try them again.
+    static void TellNoConnection();
+    // A completion that could not be sent was just kept: the next no-connection notice says so.
+    static void NoteCompletionKept() { completionKept_ = true; }
     // The names of the services in the order the first hub created them.
     static const std::vector<std::string>& CreationOrder();
     // Notes that the service `name` was made (for CreationOrder); only during a wake.
@@ -131,6 +139,8 @@ private:
     static void RequestPermissions();
     void WireDeepLink();
     static inline Owned* owned_ = nullptr;
+    // A completion that could not be sent was just kept: the next notice says so.
+    static inline bool completionKept_ = false;
 };
 
 }  // namespace ZeltorKorvo

@@ -1,6 +1,9 @@
 // The hub's navigation between the menus' windows, and its handling of failed requests.
 #include "src/core/zeltor_lib.h"
 
+#include <utility>
+
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/net/web_request.h"
@@ -8,6 +11,7 @@
 #include "src/core/localization_manger.h"
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib_life_cycle.h"
+#include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
 namespace ZeltorKorvo {
@@ -71,7 +75,34 @@ void ZeltorLib::Logout() {
     if (zeltorLibLifeCycle) zeltorLibLifeCycle->OnLogout();
 }
 
+void ZeltorLib::TellNoConnection() {
+    const bool resume = Windows != nullptr && Windows->ReleaseLoading();
+    // Where stored games are the way on, the message says so.
+    auto* db = UIDatabase();
+    const bool onGameList = db != nullptr && db->GameListWindow && db->GameListWindow->activeInHierarchy();
+    const char* key = onGameList ? "no_connection_stored_games" : "no_connection";
+    if (std::exchange(completionKept_, false)) key = "assignment_completion_kept";
+    const std::string message = LocalizationManger::Localize(key);
+    engine::Log::Info("No connection to the service; the user was told and may try again");
+    const auto tryAgain = [resume] {
+        if (Windows != nullptr && resume) Windows->ResumeLoading();
+        if (WebAPI != nullptr) WebAPI->RetryUnanswered();
+    };
+    const auto closeNotice = [] {
+        if (WebAPI != nullptr) WebAPI->DropUnanswered();
+    };
+    if (Windows != nullptr && Windows->ShowNoConnectionPopup(message, tryAgain, closeNotice)) return;
+    // A scene without the popup: the plain error message, and nothing to try again.
+    if (Windows != nullptr) Windows->ShowErrorPopup(message);
+    closeNotice();
+}
+
 void ZeltorLib::DefaultError(engine::net::WebRequest* www) {
+    // A request without any reply has been reported by the web layer already.
+    if (www != nullptr && Web::WebAPI::EndedWithoutReply(*www)) {
+        HideLoading();
+        return;
+    }
     const std::string* text = www != nullptr ? &www->Error() : nullptr;
     DefaultError(text);
 }

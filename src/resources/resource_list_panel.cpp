@@ -192,8 +192,10 @@ void ResourceListPanel::OnFetchSparksFromServerComplete(const Models::Assignment
     LoadAssignmentCards(list);
 }
 
-void ResourceListPanel::OnFetchFromServerFail(engine::net::WebRequest&) {
+void ResourceListPanel::OnFetchFromServerFail(engine::net::WebRequest& www) {
     HideLoading();
+    // No reply at all: the web layer has said that there is no connection.
+    if (Web::WebAPI::EndedWithoutReply(www)) return;
     if (popupManager != nullptr) popupManager->ShowNotificationMessage(LocalizationManger::Localize("error_occured"));
 }
 

@@ -44,6 +44,7 @@ void LoadingWidget::Show(const std::string& text, bool exitGame) {
         shown = LocalizationManger::Localize("loading");
     }
     if (message) message->SetText(shown);
+    exitGame_ = exitGame;
     if (Dimmer) Dimmer->SetColor(engine::Color(0.0f, 0.0f, 0.0f, exitGame ? 1.0f : 0.5f));
     transform()->SetAsLastSibling();
     gameObject()->SetActive(true);
@@ -53,6 +54,16 @@ void LoadingWidget::Hide() {
     if (message) message->SetText(kIdleText);
     gameObject()->SetActive(false);
 }
+
+bool LoadingWidget::Release() {
+    if (!gameObject()->activeSelf()) return false;
+    releasedText_ = message ? message->text() : std::string();
+    releasedExitGame_ = exitGame_;
+    Hide();
+    return true;
+}
+
+void LoadingWidget::Resume() { Show(releasedText_, releasedExitGame_); }
 
 void LoadingWidget::SetMessage(const std::string& text) {
     if (message) message->SetText(text);

@@ -57,6 +57,18 @@ void PopupManager::ShowConfirmationPopup(const std::string& message, std::functi
     p->Initialize();
 }
 
+bool PopupManager::ShowNoConnectionPopup(const std::string& message, std::function<void()> tryAgain,
+                                         std::function<void()> close) {
+    if (!uiDatabase || !uiDatabase->NoConnectionPopup) return false;
+    auto* p = dynamic_cast<Panels::ConfirmationPopup*>(AddPopup(uiDatabase->NoConnectionPopup.Get()));
+    if (p == nullptr) return false;
+    p->ConfirmationCallback = std::move(tryAgain);
+    p->CancelCallback = std::move(close);
+    p->Initialize();
+    p->SetMessage(message);
+    return true;
+}
+
 void PopupManager::ShowLaunchGamePopup(std::function<void()> confirmationCallback) {
     auto* p = dynamic_cast<Panels::ConfirmationPopup*>(AddPopup(uiDatabase ? uiDatabase->LaunchGamePopup.Get() : nullptr));
     if (p == nullptr) return;

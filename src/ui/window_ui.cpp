@@ -1,5 +1,7 @@
 #include "src/ui/window_ui.h"
 
+#include <utility>
+
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
 #include "src/ui/loading_widget.h"
@@ -22,6 +24,21 @@ void WindowUI::HideLoading() {
 
 void WindowUI::ShowErrorPopup(const std::string& message) {
     if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(message);
+}
+
+bool WindowUI::ReleaseLoading() {
+    auto* widget = ZeltorLib::LoadingWidget();
+    return widget != nullptr && widget->Release();
+}
+
+void WindowUI::ResumeLoading() {
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Resume();
+}
+
+bool WindowUI::ShowNoConnectionPopup(const std::string& message, std::function<void()> tryAgain,
+                                     std::function<void()> close) {
+    return ZeltorLib::Popups != nullptr &&
+           ZeltorLib::Popups->ShowNoConnectionPopup(message, std::move(tryAgain), std::move(close));
 }
 
 void WindowUI::ShowNotificationMessage(const std::string& message) {

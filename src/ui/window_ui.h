@@ -13,6 +13,10 @@ public:
     void HideLoading() override;
     void ShowErrorPopup(const std::string& message) override;
     void ShowNotificationMessage(const std::string& message) override;
+    bool ReleaseLoading() override;
+    void ResumeLoading() override;
+    bool ShowNoConnectionPopup(const std::string& message, std::function<void()> tryAgain,
+                               std::function<void()> close) override;
     UI::LoadingWidget* CurrentLoadingWidget() override;
     void TakeLoadingWidget(const UI::UIDatabase& database) override;
 };

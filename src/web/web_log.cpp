@@ -54,12 +54,18 @@ void WebLog::Response(std::string_view url, std::string_view text) {
 }
 
 void WebLog::Failure(std::string_view error, std::string_view url, std::string_view text) {
-    std::string line(error);
+    // The error names what failed where; the query (search words) and the reply (user
+    // content) go only to the full log.
+    std::string line(error.empty() ? std::string_view("No reply") : error);
     line += '\n';
-    line += url;
-    line += '\n';
-    line += Mask(text, {}, url);
+    line += WithoutQuery(url);
     engine::Log::Error(line);
+    if (text.empty() && WithoutQuery(url).size() == url.size()) return;
+    std::string detail = "Failed request: ";
+    detail += url;
+    detail += '\n';
+    detail += Mask(text, {}, url);
+    engine::Log::Info(detail);
 }
 
 void WebLog::Labeled(std::string_view label, std::string_view url, std::string_view text) {

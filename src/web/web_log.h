@@ -20,7 +20,8 @@ public:
                                std::string_view body, std::string_view contentType);
     // "<color=white>Request response: </color>", then the address and the reply text.
     static void Response(std::string_view url, std::string_view text);
-    // An error: the error text, the address and the reply text on separate lines.
+    // An error with the error text and the address without its query; the whole address
+    // and the reply text follow as information (the terminal does not show them).
     static void Failure(std::string_view error, std::string_view url, std::string_view text);
     // A label followed by a reply text ("Got scores: ..."), as plain information.
     static void Labeled(std::string_view label, std::string_view url, std::string_view text);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "src/core/localization_manger.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/core/zeltor_lib.h"
 #include "src/core/zeltor_lib_life_cycle.h"
@@ -12,10 +13,13 @@
 #include "src/data/api_game_ids.h"
 #include "src/data/persistence.h"
 #include "src/data/score_records.h"
+#include "src/data/user.h"
 #include "src/games/shell/complete_assignment_popup.h"
 #include "src/games/shell/leaderboard_popup.h"
 #include "src/ui/loading_widget.h"
+#include "src/ui/notification_popup.h"
 #include "src/ui/popup_manager.h"
+#include "src/web/assignment_completion_queue.h"
 #include "src/web/web_service.h"
 
 namespace ZeltorKorvo {
@@ -91,20 +95,32 @@ void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& gene
             if (service == nullptr) return;
             service->PostReflection(text, resource.id, {});
             if (leaderboardRef) leaderboardRef->PostScore(generalScore);
-            auto answered = std::make_shared<bool>(false);
-            service->CompleteAssignment(
-                resource.id,
-                [self, resource, answered] {
-                    *answered = true;
+            auto* completions = ZeltorLib::Completions;
+            if (completions == nullptr || ZeltorLib::User == nullptr) return;
+            // Kept until the service has it: without a connection it is sent later.
+            completions->Complete(
+                ZeltorLib::User->ID(), resource.id, text,
+                [self, resource] {
                     ZeltorAnalytics::Instance().ResourceAssignmentCompleted(GameIdName(resource.game), resource.id);
                     if (self && self->zeltorLibLifeCycle) self->zeltorLibLifeCycle->OnExitGame({});
                 },
-                text);
-            // Offline the completion never answers; the popup then gives its buttons back.
-            if (popupRef) popupRef->WatchCompletion(answered);
+                // The no-connection notice says that the completion is kept: the one that
+                // shows already, or the one that follows.
+                [] {
+                    auto* db = ZeltorLib::UIDatabase();
+                    auto* notice = db != nullptr && db->NoConnectionPopup && db->NoConnectionPopup->activeSelf()
+                                       ? db->NoConnectionPopup->GetComponent<Panels::ConfirmationPopup>()
+                                       : nullptr;
+                    if (notice != nullptr) {
+                        notice->SetMessage(LocalizationManger::Localize("assignment_completion_kept"));
+                    } else {
+                        ZeltorLib::NoteCompletionKept();
+                    }
+                });
         });
     }
-    engine::Log::Warning("ReflectionSENT: " + (complete->reflection ? complete->reflection->text() : std::string()));
+    // The reflection is the student's own text: never at a level the terminal shows.
+    engine::Log::Info("ReflectionSENT: " + (complete->reflection ? complete->reflection->text() : std::string()));
 }
 
 }  // namespace ZeltorKorvo

@@ -14,6 +14,7 @@
 #include "src/games/shell/reflections_popup_builder.h"
 #include "src/ui/animated_button.h"
 #include "src/ui/loading_widget.h"
+#include "src/ui/no_connection_popup_builder.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo {
@@ -191,6 +192,7 @@ GameUIDatabaseLinker* GameScenePopups::Build(engine::Transform* canvas) {
     linker->ReflectionsPopup = Panels::ReflectionsPopupBuilder::Build(canvas, kWidth, kHeight);
     linker->GuestPopup = BuildGuestNotice(canvas);
     linker->NotificationPopup = BuildNotification(canvas);
+    linker->NoConnectionPopup = UI::NoConnectionPopupBuilder::Build(canvas, kWidth, kHeight);
     linker->LoadingWidget = UI::LoadingWidget::Build(canvas, kWidth, kHeight);
     return linker;
 }

@@ -352,6 +352,27 @@ TEST_F(WebRequestTest, AbortGivesNeitherCallback) {
     EXPECT_EQ(doneOutcome.successes, 1);
 }
 
+TEST_F(WebRequestTest, AbandonStopsLikeAbortButLeavesNoErrorText) {
+    auto running = WebRequest::Get(server.Url("/hold"));
+    Outcome outcome;
+    running->Send(outcome.Success(), outcome.Failure());
+    for (int i = 0; i < 5; ++i) {
+        RequestPump::Current().Poll();
+    }
+    running->Abandon();
+    EXPECT_TRUE(running->IsDone());
+    EXPECT_EQ(running->Result(), WebRequestResult::Aborted);
+    EXPECT_EQ(running->Error(), "");
+    EXPECT_EQ(RequestPump::Current().RunningCount(), 0u);
+    server.Release();
+    for (int i = 0; i < 20; ++i) {
+        RequestPump::Current().Poll();
+        RequestPump::Current().Wait(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(outcome.successes + outcome.failures, 0);
+    EXPECT_EQ(running->Text(), "") << "no reply data is taken after it was given up";
+}
+
 TEST_F(WebRequestTest, ResetAbortsRunningRequestsWithoutCallbacks) {
     auto request = WebRequest::Get(server.Url("/hold"));
     Outcome outcome;

@@ -212,7 +212,6 @@ TEST(ZeltorLib, ShowLeaderboardBranches) {
         SCOPED_TRACE(c.name);
         InGame app;
         ASSERT_TRUE(app.Enter());
-        if (c.completionShown) app.h.ExpectLog(engine::LogLevel::Warning, "ReflectionSENT: ");
         ZeltorLib::Persistence->resource.assigned = c.assigned;
         ZeltorLib::Persistence->resource.id = 77;
         ZeltorKorvo::Models::GeneralScore score;
@@ -220,6 +219,8 @@ TEST(ZeltorLib, ShowLeaderboardBranches) {
         int replays = 0;
         int exits = 0;
         ZeltorLib::Instance->ShowLeaderboard(score, [&] { ++replays; }, [&] { ++exits; });
+        // The reflection is the student's text: logged, but below what the terminal shows.
+        EXPECT_EQ(app.h.LogContains(engine::LogLevel::Info, "ReflectionSENT: "), c.completionShown);
         auto& db = *ZeltorLib::UIDatabase();
         ASSERT_TRUE(db.LeaderboardPopup->activeSelf());
         auto* board = db.LeaderboardPopup->GetComponent<RecordingLeaderboard>();
