@@ -195,6 +195,38 @@ TEST(ZeltorLib, DefaultErrorWithoutAFourInsideAGameLeavesTheGame) {
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
 }
 
+// The sign-in and registration windows asked for from a game: the game is left, then the
+// menu scene shows the window asked for.
+TEST(ZeltorLib, AWindowAskedForInsideAGameOpensInTheMenuSceneAfterLeavingTheGame) {
+    struct Case {
+        const char* name;
+        void (ZeltorLib::*open)();
+        engine::Ref<engine::GameObject> ZeltorKorvo::UI::UIDatabase::*window;
+    };
+    const Case cases[] = {
+        {"login", &ZeltorLib::OpenLoginWindow, &ZeltorKorvo::UI::UIDatabase::Login},
+        {"registration", &ZeltorLib::OpenRegistrationWindow, &ZeltorKorvo::UI::UIDatabase::RoleRegistrationWindow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InGame app;
+        ASSERT_TRUE(app.Enter());
+        (ZeltorLib::Instance->*c.open)();
+        ASSERT_TRUE(app.h.RunUntil(
+            [&] {
+                auto* db = ZeltorLib::UIDatabase();
+                return engine::SceneManager::activeSceneName() == "Start" && db != nullptr && (db->*c.window) &&
+                       (db->*c.window)->activeSelf();
+            },
+            20));
+        EXPECT_EQ(ZeltorLib::WindowManager->currentWindow.Get(), (app.db().*c.window).Get());
+        // Once in the menu scene, the window opens at once.
+        ZeltorLib::Instance->ShowGamelist();
+        (ZeltorLib::Instance->*c.open)();
+        EXPECT_TRUE((app.db().*c.window)->activeSelf());
+    }
+}
+
 TEST(ZeltorLib, ShowLeaderboardBranches) {
     struct Case {
         const char* name;
