@@ -16,6 +16,7 @@
 #include "src/games/shell/complete_assignment_popup.h"
 #include "src/games/shell/leaderboard_popup.h"
 #include "src/storage/co_creation_service.h"
+#include "src/storage/local_storage.h"
 #include "src/ui/loading_widget.h"
 #include "src/app/games_bundle_life_cycle.h"
 #include "src/ui/notification_popup.h"
@@ -81,6 +82,22 @@ TEST(ZeltorLib, RestoresTheStoredGameWithoutWritingIt) {
     EXPECT_EQ(ZeltorLib::AppSettings()->appID, 3u);
     EXPECT_EQ(ZeltorLib::AppSettings()->appName, "quizmore");
     EXPECT_EQ(ZeltorLib::AppSettings()->displayAppName, "Quizmore");
+}
+
+TEST(ZeltorLib, TheOfflineStoresCompletionsReachTheAppsEvents) {
+    BootedApp app;
+    ASSERT_NE(ZeltorLib::localStorage, nullptr);
+    ASSERT_NE(ZeltorLib::Events, nullptr);
+    int downloaded = 0;
+    int uploaded = 0;
+    ZeltorLib::Events->OnLocalResourceDownloaded.Add([&] { ++downloaded; });
+    ZeltorLib::Events->OnLocalResourceUploaded.Add([&] { ++uploaded; });
+    ZeltorLib::localStorage->Downloader_OnComplete();
+    EXPECT_EQ(downloaded, 1);
+    EXPECT_EQ(uploaded, 0);
+    ZeltorLib::localStorage->Uploader_OnComplete();
+    EXPECT_EQ(downloaded, 1);
+    EXPECT_EQ(uploaded, 1);
 }
 
 TEST(ZeltorLib, ASecondHubDestroysItsOwnObjectAndKeepsTheFirstServices) {
