@@ -30,6 +30,17 @@ void HideLoading() {
     if (ZeltorLib::Windows != nullptr) ZeltorLib::Windows->HideLoading();
 }
 
+// From a game scene: leaves it behind the loading widget, then opens the menu scene's
+// `window`.
+void LeaveGameFor(ZeltorLibLifeCycle* lifeCycle, engine::Ref<engine::GameObject> UI::UIDatabase::*window) {
+    ShowLoading(LocalizationManger::Localize("exiting_game"), true);
+    if (lifeCycle == nullptr) return;
+    lifeCycle->OnExitGame([window] {
+        HideLoading();
+        if (auto* db = ZeltorLib::UIDatabase()) ChangeTo((db->*window).Get());
+    });
+}
+
 }  // namespace
 
 void ZeltorLib::ShowGamelist() {
@@ -47,13 +58,7 @@ void ZeltorLib::OpenLoginWindow() {
         if (uiDatabase) ChangeTo(uiDatabase->Login.Get());
         return;
     }
-    ShowLoading(LocalizationManger::Localize("exiting_game"), true);
-    if (zeltorLibLifeCycle) {
-        zeltorLibLifeCycle->OnExitGame([] {
-            HideLoading();
-            if (auto* db = UIDatabase()) ChangeTo(db->Login.Get());
-        });
-    }
+    LeaveGameFor(zeltorLibLifeCycle.Get(), &UI::UIDatabase::Login);
 }
 
 void ZeltorLib::OpenRegistrationWindow() {
@@ -61,13 +66,7 @@ void ZeltorLib::OpenRegistrationWindow() {
         ChangeTo(uiDatabase->RoleRegistrationWindow.Get());
         return;
     }
-    ShowLoading(LocalizationManger::Localize("exiting_game"), true);
-    if (zeltorLibLifeCycle) {
-        zeltorLibLifeCycle->OnExitGame([] {
-            HideLoading();
-            if (auto* db = UIDatabase()) ChangeTo(db->RoleRegistrationWindow.Get());
-        });
-    }
+    LeaveGameFor(zeltorLibLifeCycle.Get(), &UI::UIDatabase::RoleRegistrationWindow);
 }
 
 void ZeltorLib::Logout() {
