@@ -22,6 +22,9 @@
 #include "src/ui/screen_manager.h"
 #include "src/core/ui_database.h"
 #include "src/ui/settings_window_builder.h"
+#include "src/ui/drawer.h"
+#include "src/ui/drawer_builder.h"
+#include "src/resources/game_list_window.h"
 #include "src/ui/window_manager.h"
 #include "src/ui/ui_layout.h"
 
@@ -195,6 +198,10 @@ void StartScene::Build(engine::Scene&) {
     GameListWindowBuilder::Build(root, *db);
     Panels::SignUpWindowsBuilder::Build(root, *db);
     SettingsWindowBuilder::Build(root, *db);
+    // The game list's ≡ opens the side menu.
+    if (auto* list = db->GameListWindow ? db->GameListWindow->GetComponent<Panels::GameListWindow>() : nullptr) {
+        list->drawer = DrawerBuilder::Build(db->GameListWindow->transform());
+    }
     db->NotificationPopup = BuildMessagePopup<Panels::NotificationPopup>("NotificationPopup", root, "", false)->gameObject();
     db->ErrorPopup = BuildMessagePopup<Panels::NotificationPopup>("ErrorPopup", root, "", false)->gameObject();
     db->ConfirmationPopup =

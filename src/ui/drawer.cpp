@@ -44,9 +44,12 @@ void Drawer::Update() {
     if (hideIn_ >= 0.0f) {
         hideIn_ -= engine::Time::deltaTime();
         if (hideIn_ <= 0.0f) Hide();
-        return;
     }
-    if (engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape)) Exit();
+}
+
+bool Drawer::GoBack() {
+    if (!IsClosing()) Exit();
+    return true;
 }
 
 void Drawer::InitializeDrawerItems() {

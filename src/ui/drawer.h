@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
+#include "src/ui/back_handler.h"
 #include "src/ui/drawer_toggle.h"
 
 namespace ZeltorKorvo {
@@ -21,7 +22,7 @@ struct UIDatabase;
 // home; guests cannot open their profile or the editor. An entry whose window this build
 // does not have is not shown. Selecting an entry closes the menu and shows its window;
 // the entry of the window already showing only closes the menu. Escape closes it too.
-class Drawer : public engine::Component {
+class Drawer : public engine::Component, public UI::BackHandler {
 public:
     // --- Set by the scene builder ---
     std::string openDrawerAnimatorBoolName = "isOpen";
@@ -53,6 +54,8 @@ public:
     void Open();
     // Closes with the animation, then hides the drawer.
     void Exit();
+    // Escape closes the open menu (and only the menu).
+    bool GoBack() override;
     void Hide();
     // Marks `theToggle` among my profile, add game, settings and game selection and
     // clears the other three; nullptr clears all four. Home is left alone.

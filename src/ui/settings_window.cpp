@@ -118,13 +118,6 @@ void SettingsWindow::OnEnable() {
     if (drawer && drawer->settingsToggle) drawer->SetToggleOn(drawer->settingsToggle.Get());
 }
 
-void SettingsWindow::Update() {
-    if (!engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape)) return;
-    // An open side menu takes the key for itself.
-    if (drawer && drawer->gameObject()->activeSelf()) return;
-    OnBack();
-}
-
 void SettingsWindow::LoadPersistenceData() {
     Persistence* p = Store();
     if (p == nullptr) return;

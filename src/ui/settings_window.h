@@ -59,7 +59,6 @@ public:
     void Initialize() override;
     void AddEventListeners() override;
     void OnEnable() override;
-    void Update() override;
 
     void LoadPersistenceData();
     void SetToggleSpriteState(engine::ui::Toggle* toggle);

@@ -5,7 +5,6 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/toggle_group.h"
 #include "src/core/localized_text.h"
-#include "src/resources/game_list_window.h"
 #include "src/ui/drawer.h"
 #include "src/ui/drawer_builder.h"
 #include "src/ui/gradient.h"
@@ -156,11 +155,6 @@ void BuildSettingsWindow(Transform* canvas, UIDatabase& db) {
 
 void SettingsWindowBuilder::Build(Transform* canvas, UIDatabase& db) {
     BuildSettingsWindow(canvas, db);
-    if (db.GameListWindow) {
-        if (auto* list = db.GameListWindow->GetComponent<Panels::GameListWindow>()) {
-            list->drawer = DrawerBuilder::Build(db.GameListWindow->transform());
-        }
-    }
 }
 
 }  // namespace ZeltorKorvo::UI

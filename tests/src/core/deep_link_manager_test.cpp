@@ -180,6 +180,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShareNoticeCase{"Clipboard", "clipboard", {"<share_link_copied>"}},
                       ShareNoticeCase{"LogOnly", "log", {"<share_link_not_copied>\n{link}"}},
                       ShareNoticeCase{"ShareSheet", "sheet", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

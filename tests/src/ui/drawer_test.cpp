@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/key_code.h"
+#include "src/ui/back_navigation.h"
 #include "src/ui/drawer_builder.h"
 #include "src/ui/drawer_toggle.h"
 #include "src/ui/ui_layout.h"
@@ -23,6 +24,8 @@ struct DrawerScene : engine::ui::test::UiScene {
     DrawerScene() {
         auto* window = ZeltorKorvo::UI::UiLayout::Fill("Window", canvasObject->transform());
         drawer = ZeltorKorvo::DrawerBuilder::Build(window);
+        // Escape reaches the menu as in the app: through the back navigation.
+        engine::GameObject::Create("Back")->AddComponent<ZeltorKorvo::UI::BackNavigation>();
         drawer->onSettingsToggleOn.AddListener([this] { ++settingsRaised; });
         drawer->onGameSelectionToggledOn.AddListener([this] { ++gamesRaised; });
     }
