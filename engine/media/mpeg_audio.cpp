@@ -76,7 +76,7 @@ AudioReadResult MpegAudio::Decode(std::span<const std::uint8_t> bytes, std::stri
         }
         if (done > 0) {
             const std::size_t count = done / sizeof(float);
-            if (samples.size() + count > kMaxSamples) {
+            if (samples.size() + count > AudioReadResult::kMaxSamples) {
                 return {nullptr, "MPEG audio sound is too long"};
             }
             const std::size_t at = samples.size();
@@ -98,19 +98,7 @@ AudioReadResult MpegAudio::Decode(std::span<const std::uint8_t> bytes, std::stri
     if (channels < 1 || rate < 1 || rate > INT_MAX) {
         return {nullptr, "not an MPEG audio stream (no frame found)"};
     }
-    const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
-    if (frames == 0) {
-        return {nullptr, "MPEG audio stream holds no samples"};
-    }
-    if (frames > static_cast<std::size_t>(INT_MAX)) {
-        return {nullptr, "MPEG audio sound is too long"};
-    }
-    samples.resize(frames * static_cast<std::size_t>(channels));
-    auto clip = AudioClip::Create(std::move(clipName), static_cast<int>(frames), channels, static_cast<int>(rate));
-    if (!clip->SetData(samples, 0)) {
-        return {nullptr, "could not store samples"};
-    }
-    return {clip, ""};
+    return AudioReadResult::FromSamples(std::move(clipName), samples, channels, static_cast<int>(rate), "MPEG audio");
 }
 
 }  // namespace engine::media

@@ -11,9 +11,6 @@ namespace engine::media {
 // MPEG audio (layers 1 to 3) read by libmpg123 from memory, as float samples.
 class MpegAudio {
 public:
-    // Decoded sounds longer than this many samples (all channels) are refused.
-    static constexpr std::size_t kMaxSamples = 64u * 1024u * 1024u;
-
     // The whole stream decoded; a clip named clipName, or the reason the bytes hold no
     // playable MPEG audio. Bytes cut inside a frame give the frames before the cut.
     static AudioReadResult Decode(std::span<const std::uint8_t> bytes, std::string clipName = "");

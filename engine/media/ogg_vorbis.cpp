@@ -108,7 +108,7 @@ AudioReadResult OggVorbis::Decode(std::span<const std::uint8_t> bytes, std::stri
             return {nullptr, "Ogg Vorbis stream changes its channel count"};
         }
         const std::size_t count = static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels);
-        if (samples.size() + count > kMaxSamples) {
+        if (samples.size() + count > AudioReadResult::kMaxSamples) {
             ov_clear(&file);
             return {nullptr, "Ogg Vorbis sound is too long"};
         }
@@ -119,18 +119,7 @@ AudioReadResult OggVorbis::Decode(std::span<const std::uint8_t> bytes, std::stri
         }
     }
     ov_clear(&file);
-    const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
-    if (frames == 0) {
-        return {nullptr, "Ogg Vorbis stream holds no samples"};
-    }
-    if (frames > static_cast<std::size_t>(INT_MAX)) {
-        return {nullptr, "Ogg Vorbis sound is too long"};
-    }
-    auto clip = AudioClip::Create(std::move(clipName), static_cast<int>(frames), channels, rate);
-    if (!clip->SetData(samples, 0)) {
-        return {nullptr, "could not store samples"};
-    }
-    return {clip, ""};
+    return AudioReadResult::FromSamples(std::move(clipName), samples, channels, rate, "Ogg Vorbis");
 }
 
 }  // namespace engine::media
