@@ -75,7 +75,8 @@ bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, int maxDimension, D
         SetError(error, std::string("not a PNG or JPEG picture: ") + stbi_failure_reason());
         return false;
     }
-    if (width < 1 || height < 1 || width > maxDimension || height > maxDimension ||
+    const int side = std::min(maxDimension, kMaxSide);
+    if (width < 1 || height < 1 || width > side || height > side ||
         static_cast<long long>(width) * height > kMaxPixels) {
         SetError(error, "picture size " + std::to_string(width) + "x" + std::to_string(height) +
                             " is out of range");

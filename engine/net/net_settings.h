@@ -9,6 +9,9 @@ struct NetSettings {
     // PEM file of the certificate authorities that TLS peers are verified against; empty
     // means the system's store. Peers are always verified.
     std::string caFile;
+    // When set, file addresses are read only for regular files inside this folder (after
+    // resolving links and ".."); the player sets it to its data folder. Empty: anywhere.
+    std::string localFileRoot;
 };
 
 }  // namespace engine::net

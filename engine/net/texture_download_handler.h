@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/net/download_handler.h"
+#include "engine/net/download_limits.h"
 
 namespace engine::media {
 class Texture2D;
@@ -23,6 +24,7 @@ public:
     static std::shared_ptr<media::Texture2D> Content(const WebRequest& request);
 
     std::string Complete(std::span<const std::uint8_t> bytes) override;
+    std::size_t MaxBytes() const override { return DownloadLimits::kPictureBytes; }
     const std::shared_ptr<media::Texture2D>& Texture() const { return texture_; }
 
 private:
