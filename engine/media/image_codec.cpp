@@ -53,6 +53,14 @@ void SetError(std::string* error, std::string text) {
 
 }  // namespace
 
+bool ImageCodec::ReadSize(std::span<const std::uint8_t> bytes, int* width, int* height) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        return false;
+    }
+    int channels = 0;
+    return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), width, height, &channels) != 0;
+}
+
 bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, int maxDimension, DecodedImage* out,
                         std::string* error) {
     if (out == nullptr) {

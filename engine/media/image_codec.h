@@ -28,6 +28,9 @@ public:
     // a side (at most kMaxSide) or kMaxPixels in all.
     [[nodiscard]] static bool Decode(std::span<const std::uint8_t> bytes, int maxDimension,
                                      DecodedImage* out, std::string* error = nullptr);
+    // The size a PNG or JPEG announces in its header, without decoding; false when the
+    // bytes are neither.
+    [[nodiscard]] static bool ReadSize(std::span<const std::uint8_t> bytes, int* width, int* height);
     // Empty on failure (bad size or a buffer of the wrong length).
     static std::vector<std::uint8_t> EncodePng(std::span<const std::uint8_t> rgba, int width, int height);
     // Quality is clamped to 1..100. The alpha channel is dropped.

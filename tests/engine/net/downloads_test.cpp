@@ -343,3 +343,30 @@ TEST_F(Downloads, RepliesPastTheCapFailWithoutKeepingTheBody) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pictures alive share one budget: past it a picture is refused from its header, and
+// letting the earlier ones go makes room again.
+TEST_F(Downloads, PicturesAliveShareOneBudget) {
+    const std::vector<std::uint8_t> png = Texture2D::Create(64, 64)->EncodeToPNG();  // 16 KiB of pixels
+    server.Serve("/pic.png", AsText(png), "image/png");
+    RequestPump::Current().settings.pictureBudgetBytes = 40 * 1024;
+    std::vector<std::shared_ptr<Texture2D>> kept;
+    for (int i = 0; i < 3; ++i) {
+        auto request = Run(TextureDownloadHandler::Request(server.Url("/pic.png")));
+        if (auto texture = TextureDownloadHandler::Content(*request)) {
+            kept.push_back(std::move(texture));
+        } else {
+            EXPECT_EQ(request->Result(), WebRequestResult::DataProcessingError);
+        }
+    }
+    EXPECT_EQ(kept.size(), 2u);
+    EXPECT_EQ(TextureDownloadHandler::LivePictureBytes(), 2u * 64 * 64 * 4);
+    kept.clear();
+    EXPECT_EQ(TextureDownloadHandler::LivePictureBytes(), 0u);
+    auto again = Run(TextureDownloadHandler::Request(server.Url("/pic.png")));
+    EXPECT_TRUE(TextureDownloadHandler::Content(*again));
+}
+
+}  // namespace
