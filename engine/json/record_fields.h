@@ -45,34 +45,40 @@ struct IsVector : std::false_type {};
 template <class E, class A>
 struct IsVector<std::vector<E, A>> : std::true_type {};
 
+// An integer of another width, when it is in range.
+template <class I, class N>
+bool FitInteger(N value, I& out) {
+    if (!std::in_range<I>(value)) {
+        return false;
+    }
+    out = static_cast<I>(value);
+    return true;
+}
+
+// A fractional number cut toward zero, when it is in range.
+template <class I>
+bool TruncateToInteger(double value, I& out) {
+    const double v = std::trunc(value);
+    // The bounds are powers of two, exact in a double; max + 1 is the first value past.
+    const double low = static_cast<double>(std::numeric_limits<I>::min());
+    const double pastHigh = static_cast<double>(std::numeric_limits<I>::max() / 2 + 1) * 2.0;
+    if (!std::isfinite(v) || v < low || v >= pastHigh) {
+        return false;
+    }
+    out = static_cast<I>(v);
+    return true;
+}
+
 template <class I>
 bool ReadInteger(const Json& value, I& out) {
     if (value.is_number_unsigned()) {
-        const auto v = value.get<std::uint64_t>();
-        if (!std::in_range<I>(v)) {
-            return false;
-        }
-        out = static_cast<I>(v);
-        return true;
+        return FitInteger(value.get<std::uint64_t>(), out);
     }
     if (value.is_number_integer()) {
-        const auto v = value.get<std::int64_t>();
-        if (!std::in_range<I>(v)) {
-            return false;
-        }
-        out = static_cast<I>(v);
-        return true;
+        return FitInteger(value.get<std::int64_t>(), out);
     }
     if (value.is_number_float()) {
-        const double v = std::trunc(value.get<double>());
-        // The bounds are powers of two, exact in a double; max + 1 is the first value past.
-        const double low = static_cast<double>(std::numeric_limits<I>::min());
-        const double pastHigh = static_cast<double>(std::numeric_limits<I>::max() / 2 + 1) * 2.0;
-        if (!std::isfinite(v) || v < low || v >= pastHigh) {
-            return false;
-        }
-        out = static_cast<I>(v);
-        return true;
+        return TruncateToInteger(value.get<double>(), out);
     }
     return false;
 }
@@ -157,27 +163,11 @@ bool ReadInteger(const TextTree& tree, std::uint32_t node, I& out) {
     const TextTree::Node& n = tree.At(node);
     switch (n.kind) {
         case TextTree::Kind::Int:
-            if (!std::in_range<I>(n.integer)) {
-                return false;
-            }
-            out = static_cast<I>(n.integer);
-            return true;
+            return FitInteger(n.integer, out);
         case TextTree::Kind::Uint:
-            if (!std::in_range<I>(n.unsignedInteger)) {
-                return false;
-            }
-            out = static_cast<I>(n.unsignedInteger);
-            return true;
-        case TextTree::Kind::Double: {
-            const double v = std::trunc(n.real);
-            const double low = static_cast<double>(std::numeric_limits<I>::min());
-            const double pastHigh = static_cast<double>(std::numeric_limits<I>::max() / 2 + 1) * 2.0;
-            if (!std::isfinite(v) || v < low || v >= pastHigh) {
-                return false;
-            }
-            out = static_cast<I>(v);
-            return true;
-        }
+            return FitInteger(n.unsignedInteger, out);
+        case TextTree::Kind::Double:
+            return TruncateToInteger(n.real, out);
         default:
             return false;
     }
