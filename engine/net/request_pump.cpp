@@ -369,11 +369,11 @@ void RequestPump::FinishFileRead(WebRequest& r) {
         r.Finish(WebRequestResult::ConnectionError, "Cannot read file");
         return;
     }
-    std::string error;
-    std::optional<std::string> content = FileReader::Read(*path, r.BodyLimit(), &error);
+    std::string readError;
+    std::optional<std::string> content = FileReader::Read(*path, r.BodyLimit(), &readError);
     if (!content) {
-        r.errorDetail_ = error;
-        Log::Info("RequestPump: cannot read " + error);
+        r.errorDetail_ = readError;
+        Log::Info("RequestPump: cannot read " + readError);
         r.Finish(WebRequestResult::ConnectionError, "Cannot read file");
         return;
     }
