@@ -30,6 +30,7 @@ run: build
 
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+	@python3 bench/json_vs_python.py build/release/bench/bench_json_read
 
 clean:
 	rm -rf build

@@ -1,9 +1,12 @@
 // Reading a search reply of 1,000 resources, each with a handful of questions and
 // answers, into typed records; and the same text as untyped JSON and written back.
+// bench/json_vs_python.py sets ReadRecords beside Python's json.loads on the same text.
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/json_text.h"
@@ -146,4 +149,16 @@ BENCHMARK(WriteRecords)->Unit(benchmark::kMillisecond);
 
 }  // namespace benchjson
 
-BENCHMARK_MAIN();
+// "--write-reply PATH" writes the reply text the benchmarks read, for bench/json_vs_python.py
+// to time another reader on the same text.
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--write-reply") {
+        std::ofstream out(argv[2], std::ios::binary);
+        out << benchjson::Reply();
+        return out ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

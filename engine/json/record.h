@@ -12,12 +12,16 @@
 // Writing: one key per declared field, named exactly as the field, in declaration order.
 // Declare a nested record's ZK_RECORD before the records that hold it.
 
+#include <cstdint>
+#include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/json/json_text.h"
 #include "engine/json/record_fields.h"
+#include "engine/json/text_tree.h"
 
 namespace engine::json {
 
@@ -46,11 +50,30 @@ template <Record T>
     return record;
 }
 
+// Reads the record straight from the text. A text the fast reader does not take, or whose
+// top level is not an object, is read through Parse, for the same result and error.
+// With `arrayKey`, a text whose top level is an array is read as {arrayKey: the array}.
 template <Record T>
-[[nodiscard]] std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
-    const std::optional<Json> value = Parse(text, error);
+[[nodiscard]] std::optional<T> FromJson(std::string_view text, std::string* error = nullptr,
+                                        const char* arrayKey = nullptr) {
+    if (std::optional<TextTree> tree = TextTree::Read(text)) {
+        if (arrayKey != nullptr && tree->KindOf(0) == TextTree::Kind::Array) {
+            tree->WrapRoot(arrayKey);
+        }
+        if (tree->KindOf(0) == TextTree::Kind::Object) {
+            T record{};
+            ZkRecordReadTree(*tree, 0, record);
+            return record;
+        }
+    }
+    std::optional<Json> value = Parse(text, error);
     if (!value) {
         return std::nullopt;
+    }
+    if (arrayKey != nullptr && value->is_array()) {
+        Json wrapped = Json::object();
+        wrapped[arrayKey] = std::move(*value);
+        return FromJson<T>(wrapped, error);
     }
     return FromJson<T>(*value, error);
 }
@@ -103,6 +126,8 @@ std::string ToJsonText(const T& record, int indent = -1) {
 
 #define ZK_JSON_READ_FIELD(field) ::engine::json::detail::ReadField(zkJson, #field, zkRecord.field);
 #define ZK_JSON_WRITE_FIELD(field) ::engine::json::detail::WriteField(zkJson, #field, zkRecord.field);
+#define ZK_JSON_FIELD_NAME(field) std::string_view(#field),
+#define ZK_JSON_READ_TREE_FIELD(field) ::engine::json::detail::ReadField(zkTree, zkFound[zkIndex++], zkRecord.field);
 
 // Declares the JSON mapping of `Type` over the listed public fields.
 #define ZK_RECORD(Type, ...)                                                                       \
@@ -111,6 +136,16 @@ std::string ToJsonText(const T& record, int indent = -1) {
         (void)zkRecord;                                                                            \
         ZK_JSON_FOR_EACH(ZK_JSON_READ_FIELD, __VA_ARGS__)                                          \
     }                                                                                              \
+    [[maybe_unused]] inline void ZkRecordReadTree(const ::engine::json::TextTree& zkTree, std::uint32_t zkNode,  \
+                                                  Type& zkRecord) {                                         \
+        static constexpr std::string_view zkNames[] = {ZK_JSON_FOR_EACH(ZK_JSON_FIELD_NAME, __VA_ARGS__)   \
+                                                           std::string_view()};                             \
+        std::uint32_t zkFound[std::size(zkNames)];                                                         \
+        zkTree.MatchMembers(zkNode, std::span(zkNames, std::size(zkNames) - 1), zkFound);                   \
+        [[maybe_unused]] std::size_t zkIndex = 0;                                                          \
+        (void)zkRecord;                                                                                    \
+        ZK_JSON_FOR_EACH(ZK_JSON_READ_TREE_FIELD, __VA_ARGS__)                                             \
+    }                                                                                                      \
     [[maybe_unused]] inline void ZkRecordWrite(::engine::json::Json& zkJson, const Type& zkRecord) { \
         (void)zkJson;                                                                              \
         (void)zkRecord;                                                                            \

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/json/json_text.h"
+#include "engine/json/text_tree.h"
 
 namespace engine::json {
 
@@ -44,40 +45,49 @@ struct IsVector : std::false_type {};
 template <class E, class A>
 struct IsVector<std::vector<E, A>> : std::true_type {};
 
+// An integer of another width, when it is in range.
+template <class I, class N>
+bool FitInteger(N value, I& out) {
+    if (!std::in_range<I>(value)) {
+        return false;
+    }
+    out = static_cast<I>(value);
+    return true;
+}
+
+// A fractional number cut toward zero, when it is in range.
+template <class I>
+bool TruncateToInteger(double value, I& out) {
+    const double v = std::trunc(value);
+    // The bounds are powers of two, exact in a double; max + 1 is the first value past.
+    const double low = static_cast<double>(std::numeric_limits<I>::min());
+    const double pastHigh = static_cast<double>(std::numeric_limits<I>::max() / 2 + 1) * 2.0;
+    if (!std::isfinite(v) || v < low || v >= pastHigh) {
+        return false;
+    }
+    out = static_cast<I>(v);
+    return true;
+}
+
 template <class I>
 bool ReadInteger(const Json& value, I& out) {
     if (value.is_number_unsigned()) {
-        const auto v = value.get<std::uint64_t>();
-        if (!std::in_range<I>(v)) {
-            return false;
-        }
-        out = static_cast<I>(v);
-        return true;
+        return FitInteger(value.get<std::uint64_t>(), out);
     }
     if (value.is_number_integer()) {
-        const auto v = value.get<std::int64_t>();
-        if (!std::in_range<I>(v)) {
-            return false;
-        }
-        out = static_cast<I>(v);
-        return true;
+        return FitInteger(value.get<std::int64_t>(), out);
     }
     if (value.is_number_float()) {
-        const double v = std::trunc(value.get<double>());
-        // The bounds are powers of two, exact in a double; max + 1 is the first value past.
-        const double low = static_cast<double>(std::numeric_limits<I>::min());
-        const double pastHigh = static_cast<double>(std::numeric_limits<I>::max() / 2 + 1) * 2.0;
-        if (!std::isfinite(v) || v < low || v >= pastHigh) {
-            return false;
-        }
-        out = static_cast<I>(v);
-        return true;
+        return TruncateToInteger(value.get<double>(), out);
     }
     return false;
 }
 
 template <class T>
 bool ReadValue(const Json& value, T& out);
+
+template <class T>
+bool ReadValue(const TextTree& tree, std::uint32_t node, T& out);
 
 template <class T>
 Json WriteValue(const T& value);
@@ -145,6 +155,115 @@ bool ReadValue(const Json& value, T& out) {
         static_assert(sizeof(T) == 0, "this field type has no JSON mapping");
         return false;
     }
+}
+
+// The same rules over a TextTree node, for reading records straight from the text.
+template <class I>
+bool ReadInteger(const TextTree& tree, std::uint32_t node, I& out) {
+    const TextTree::Node& n = tree.At(node);
+    switch (n.kind) {
+        case TextTree::Kind::Int:
+            return FitInteger(n.integer, out);
+        case TextTree::Kind::Uint:
+            return FitInteger(n.unsignedInteger, out);
+        case TextTree::Kind::Double:
+            return TruncateToInteger(n.real, out);
+        default:
+            return false;
+    }
+}
+
+inline bool IsNumber(TextTree::Kind kind) {
+    return kind == TextTree::Kind::Int || kind == TextTree::Kind::Uint || kind == TextTree::Kind::Double;
+}
+
+inline double NumberOf(const TextTree::Node& n) {
+    switch (n.kind) {
+        case TextTree::Kind::Int:
+            return static_cast<double>(n.integer);
+        case TextTree::Kind::Uint:
+            return static_cast<double>(n.unsignedInteger);
+        default:
+            return n.real;
+    }
+}
+
+template <class T>
+bool ReadValue(const TextTree& tree, std::uint32_t node, T& out) {
+    const TextTree::Kind kind = tree.KindOf(node);
+    if constexpr (std::is_same_v<T, Json>) {
+        out = tree.ToJson(node);
+        return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (kind == TextTree::Kind::True || kind == TextTree::Kind::False) {
+            out = kind == TextTree::Kind::True;
+            return true;
+        }
+        if (IsNumber(kind)) {
+            out = NumberOf(tree.At(node)) != 0.0;
+            return true;
+        }
+        return false;
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> raw{};
+        if (!ReadInteger(tree, node, raw)) {
+            return false;
+        }
+        out = static_cast<T>(raw);
+        return true;
+    } else if constexpr (std::is_integral_v<T>) {
+        return ReadInteger(tree, node, out);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!IsNumber(kind)) {
+            return false;
+        }
+        out = static_cast<T>(NumberOf(tree.At(node)));
+        return true;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (kind == TextTree::Kind::String) {
+            out.assign(tree.StringAt(node));
+            return true;
+        }
+        if (IsNumber(kind) || kind == TextTree::Kind::True || kind == TextTree::Kind::False) {
+            out = Dump(tree.ToJson(node));
+            return true;
+        }
+        return false;
+    } else if constexpr (IsVector<T>::value) {
+        if (kind != TextTree::Kind::Array) {
+            return false;
+        }
+        const std::uint32_t count = tree.At(node).count;
+        T items;
+        items.reserve(count);
+        std::uint32_t element = node + 1;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            typename T::value_type item{};
+            ReadValue(tree, element, item);
+            items.push_back(std::move(item));
+            element = tree.Next(element);
+        }
+        out = std::move(items);
+        return true;
+    } else if constexpr (Record<T>) {
+        if (kind != TextTree::Kind::Object) {
+            return false;
+        }
+        ZkRecordReadTree(tree, node, out);
+        return true;
+    } else {
+        static_assert(sizeof(T) == 0, "this field type has no JSON mapping");
+        return false;
+    }
+}
+
+// A missing key (kAbsent) and a null leave the field as it is.
+template <class T>
+void ReadField(const TextTree& tree, std::uint32_t value, T& field) {
+    if (value == TextTree::kAbsent || tree.KindOf(value) == TextTree::Kind::Null) {
+        return;
+    }
+    ReadValue(tree, value, field);
 }
 
 // A float is written by its shortest decimal text, so 0.1f appears as 0.1.

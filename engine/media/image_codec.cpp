@@ -44,6 +44,14 @@ void SetError(std::string* error, std::string text) {
 
 }  // namespace
 
+bool ImageCodec::ReadSize(std::span<const std::uint8_t> bytes, int* width, int* height) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        return false;
+    }
+    int channels = 0;
+    return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), width, height, &channels) != 0;
+}
+
 bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, int maxDimension, DecodedImage* out,
                         std::string* error) {
     if (out == nullptr) {
@@ -66,7 +74,8 @@ bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, int maxDimension, D
         SetError(error, std::string("not a PNG or JPEG picture: ") + stbi_failure_reason());
         return false;
     }
-    if (width < 1 || height < 1 || width > maxDimension || height > maxDimension ||
+    const int side = std::min(maxDimension, kMaxSide);
+    if (width < 1 || height < 1 || width > side || height > side ||
         static_cast<long long>(width) * height > kMaxPixels) {
         SetError(error, "picture size " + std::to_string(width) + "x" + std::to_string(height) +
                             " is out of range");

@@ -111,7 +111,10 @@ std::shared_ptr<Texture2D> Texture2D::FromEncoded(std::span<const std::uint8_t> 
     if (!ImageCodec::Decode(bytes, kMaxDimension, &image)) {
         return nullptr;
     }
-    auto texture = std::make_shared<Texture2D>(image.width, image.height);
+    // Made at the smallest size first, so the decoded pixels are the only full-size copy.
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    texture->width_ = image.width;
+    texture->height_ = image.height;
     texture->pixels_ = std::move(image.rgba);
     return texture;
 }

@@ -1,5 +1,7 @@
 #include "engine/media/wav.h"
 
+#include "engine/core/file_reader.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -229,14 +231,12 @@ bool Wav::WriteFile(const std::string& path, const AudioClip& clip, std::string*
 }
 
 WavReadResult Wav::ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Fail("cannot open " + path);
+    std::string error;
+    const std::optional<std::string> content = FileReader::Read(path, kMaxFileBytes, &error);
+    if (!content) {
+        return Fail("cannot open " + error);
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return Fail("cannot read " + path);
-    }
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content->data()), content->size());
     return Decode(bytes, std::filesystem::path(path).stem().string());
 }
 

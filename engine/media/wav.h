@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -21,6 +22,8 @@ using WavReadResult = AudioReadResult;
 class Wav {
 public:
     static constexpr int kHeaderSize = 44;
+    // ReadFile takes no larger file.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
 
     // A clip sample (-1..1) to 16-bit: times 32767, cut toward zero. Values outside
     // -1..1 are clamped first; NaN gives 0.

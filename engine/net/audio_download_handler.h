@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/net/download_handler.h"
+#include "engine/net/download_limits.h"
 
 namespace engine::media {
 class AudioClip;
@@ -41,6 +42,7 @@ public:
     static std::shared_ptr<media::AudioClip> Content(const WebRequest& request);
 
     std::string Complete(std::span<const std::uint8_t> bytes) override;
+    std::size_t MaxBytes() const override { return DownloadLimits::kSoundBytes; }
     AudioType Type() const { return type_; }
     const std::shared_ptr<media::AudioClip>& Clip() const { return clip_; }
 

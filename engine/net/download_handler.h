@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,6 +15,8 @@ public:
     // arrived. Returns an error text, empty on success; an error makes the request end
     // as a DataProcessingError.
     virtual std::string Complete(std::span<const std::uint8_t> bytes) = 0;
+    // The largest body the handler takes (a DownloadLimits cap); the request refuses more.
+    virtual std::size_t MaxBytes() const = 0;
 };
 
 }  // namespace engine::net

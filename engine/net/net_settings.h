@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine::net {
@@ -9,6 +10,13 @@ struct NetSettings {
     // PEM file of the certificate authorities that TLS peers are verified against; empty
     // means the system's store. Peers are always verified.
     std::string caFile;
+    // When set, file addresses are read only for regular files inside this folder (after
+    // resolving links and ".."); the player sets it to its data folder. Empty: anywhere.
+    std::string localFileRoot;
+    // What the downloaded pictures still alive may take together, in pixel bytes (RGBA);
+    // a picture past it is refused before decoding. A few full-size pictures, or a long
+    // list of thumbnails.
+    std::size_t pictureBudgetBytes = 192 * 1024 * 1024;
 };
 
 }  // namespace engine::net

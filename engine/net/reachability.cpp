@@ -1,5 +1,7 @@
 #include "engine/net/reachability.h"
 
+#include "engine/core/file_reader.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -55,8 +57,7 @@ void ForEachLine(std::string_view text, Visit visit) {
 bool IsLoopback(std::string_view interfaceName) { return interfaceName == "lo"; }
 
 std::string ReadFile(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return FileReader::Read(path, 1024 * 1024).value_or(std::string());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/json/json_text.h"
+#include "engine/net/download_limits.h"
 
 namespace engine::net {
 
@@ -95,11 +96,22 @@ std::string RedactBody(std::string_view body, std::string_view contentType) {
     return std::string(body);
 }
 
-std::string RedactReply(std::string_view text, std::string_view contentType, bool fromTokenEndpoint) {
+std::string RedactReply(std::string_view text, std::string_view /*contentType*/, bool fromTokenEndpoint) {
     if (fromTokenEndpoint) {
         return std::string(kRedacted);
     }
-    return RedactBody(text, contentType);
+    const std::string length = std::to_string(text.size()) + " bytes";
+    std::optional<json::Json> value = json::Parse(text);
+    if (!value) {
+        // An error page may echo anything, binary bytes and secrets included.
+        return "(a reply of " + length + " that is not JSON)";
+    }
+    std::string shown = MaskSecrets(*value, 0) ? json::Dump(*value) : std::string(kRedacted);
+    if (shown.size() > DownloadLimits::kLoggedBodyBytes) {
+        shown.resize(DownloadLimits::kLoggedBodyBytes);
+        shown += "... (" + length + ")";
+    }
+    return shown;
 }
 
 std::string DescribeRequestForLog(const WebRequest& request) {

@@ -29,8 +29,9 @@ std::string RedactJson(std::string_view text);
 // RedactForm; another type is masked as JSON when it parses as JSON, else kept.
 std::string RedactBody(std::string_view body, std::string_view contentType);
 
-// A reply text for the log. The token endpoint's replies are masked whole; others as
-// RedactBody with the reply's content type.
+// A reply text for the log. The token endpoint's replies are masked whole. A JSON reply is
+// masked as RedactJson and cut to DownloadLimits::kLoggedBodyBytes; any other reply shows
+// only its length, whatever its content type claims.
 std::string RedactReply(std::string_view text, std::string_view contentType, bool fromTokenEndpoint);
 
 // A multi-line description of a request (method, address, headers, body) with every

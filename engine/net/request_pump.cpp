@@ -8,11 +8,10 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
+#include "engine/core/file_reader.h"
 #include "engine/core/log.h"
 #include "engine/net/file_url.h"
 #include "engine/net/http_status.h"
@@ -28,6 +27,9 @@ struct RequestPump::Transfer {
     std::string url;
     // Set when the transfer could not be started; it then fails at the next Poll.
     std::string startError;
+    // The largest body taken; past it (or on a longer Content-Length) the transfer stops.
+    std::size_t bodyLimit = 0;
+    bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -88,6 +90,21 @@ bool IsToken(std::string_view method) {
     });
 }
 
+// True when `path`, with links and ".." resolved, lies inside `folder`.
+bool IsInsideFolder(const std::string& path, const std::string& folder) {
+    std::error_code ec;
+    const std::filesystem::path root = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) {
+        return false;
+    }
+    const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+    if (ec) {
+        return false;
+    }
+    const std::filesystem::path relative = target.lexically_relative(root);
+    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+}
+
 }  // namespace
 
 RequestPump::RequestPump() {
@@ -138,6 +155,7 @@ void RequestPump::Start(std::shared_ptr<WebRequest> request) {
     t.request = std::move(request);
     WebRequest& r = *t.request;
     r.transfer_ = &t;
+    t.bodyLimit = r.BodyLimit();
     transfers_.push_back(std::move(transfer));
 
     if (!IsToken(r.method_)) {
@@ -245,9 +263,19 @@ void RequestPump::AbortAll() {
     }
 }
 
+void RequestPump::RefuseBody(Transfer& t) {
+    t.tooLarge = true;
+    std::string().swap(t.request->responseBody_);
+}
+
 std::size_t RequestPump::OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
-    t->request->responseBody_.append(data, size * count);
+    std::string& body = t->request->responseBody_;
+    if (size * count > t->bodyLimit - std::min(t->bodyLimit, body.size())) {
+        RefuseBody(*t);
+        return 0;  // libcurl stops the transfer
+    }
+    body.append(data, size * count);
     return size * count;
 }
 
@@ -268,6 +296,13 @@ std::size_t RequestPump::OnHeader(char* data, std::size_t size, std::size_t coun
             std::int64_t length = -1;
             if (std::from_chars(value.data(), value.data() + value.size(), length).ec == std::errc()) {
                 r.expectedLength_ = length;
+                if (length > 0 && static_cast<std::uint64_t>(length) > t->bodyLimit) {
+                    RefuseBody(*t);
+                    return 0;  // refused before any of the body is read
+                }
+            } else if (value.find_first_not_of("0123456789") == std::string_view::npos && !value.empty()) {
+                RefuseBody(*t);  // digits too many for a 64-bit length
+                return 0;
             }
         }
     }
@@ -291,7 +326,11 @@ void RequestPump::FinishTransfer(Transfer& t, int curlCode, std::vector<std::sha
     r.pump_ = nullptr;
     r.responseCode_ = status;
 
-    if (!t.startError.empty()) {
+    if (t.tooLarge) {
+        r.errorDetail_ = "the reply is longer than " + std::to_string(t.bodyLimit) + " bytes";
+        Log::Warning("RequestPump: refused the reply of " + r.url_ + ": " + r.errorDetail_);
+        r.Finish(WebRequestResult::ConnectionError, std::string(kReplyTooLarge));
+    } else if (!t.startError.empty()) {
         r.errorDetail_ = t.startError;
         r.Finish(WebRequestResult::ConnectionError, t.startError);
     } else if (code != CURLE_OK) {
@@ -324,23 +363,21 @@ void RequestPump::FinishFileRead(WebRequest& r) {
         r.Finish(WebRequestResult::ConnectionError, "Malformed URL");
         return;
     }
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(*path, ec)) {
-        in.open(*path, std::ios::binary);
-    }
-    if (!in.is_open()) {
-        r.errorDetail_ = *path + ": " + (ec ? ec.message() : std::string("not a readable file"));
+    if (!settings.localFileRoot.empty() && !IsInsideFolder(*path, settings.localFileRoot)) {
+        r.errorDetail_ = *path + ": outside the folder local files are read from";
+        Log::Warning("RequestPump: refused to read " + *path + ": it is outside " + settings.localFileRoot);
         r.Finish(WebRequestResult::ConnectionError, "Cannot read file");
         return;
     }
-    r.responseBody_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        r.responseBody_.clear();
-        r.errorDetail_ = *path + ": read failed";
+    std::string readError;
+    std::optional<std::string> content = FileReader::Read(*path, r.BodyLimit(), &readError);
+    if (!content) {
+        r.errorDetail_ = readError;
+        Log::Info("RequestPump: cannot read " + readError);
         r.Finish(WebRequestResult::ConnectionError, "Cannot read file");
         return;
     }
+    r.responseBody_ = std::move(*content);
     if (r.handler_) {
         std::string error = r.handler_->Complete(r.Data());
         const WebRequestResult result = error.empty() ? WebRequestResult::Success : WebRequestResult::DataProcessingError;

@@ -50,6 +50,8 @@ private:
     void FinishFileRead(WebRequest& request);
     void AbortAll();
 
+    // Drops what arrived of a body past its cap, and its memory.
+    static void RefuseBody(Transfer& t);
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user);
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user);
 

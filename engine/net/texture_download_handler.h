@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/net/download_handler.h"
+#include "engine/net/download_limits.h"
 
 namespace engine::media {
 class Texture2D;
@@ -14,7 +15,10 @@ namespace engine::net {
 class WebRequest;
 
 // Decodes a downloaded PNG or JPEG into a texture when the request succeeds; a reply
-// that is neither ends the request as a DataProcessingError.
+// that is neither ends the request as a DataProcessingError. The pictures downloaded
+// this way and still alive may take NetSettings::pictureBudgetBytes of pixels together: a picture
+// past that is refused from its header (the caller shows its default picture) until
+// earlier ones are let go, as when their scene closes.
 class TextureDownloadHandler final : public DownloadHandler {
 public:
     // A GET of url (http, https or file://) that yields a texture; not yet sent.
@@ -22,7 +26,11 @@ public:
     // The texture of a finished texture request; null otherwise.
     static std::shared_ptr<media::Texture2D> Content(const WebRequest& request);
 
+    // Pixel bytes of the downloaded pictures still alive.
+    static std::size_t LivePictureBytes();
+
     std::string Complete(std::span<const std::uint8_t> bytes) override;
+    std::size_t MaxBytes() const override { return DownloadLimits::kPictureBytes; }
     const std::shared_ptr<media::Texture2D>& Texture() const { return texture_; }
 
 private:

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/log.h"
+#include "engine/net/download_limits.h"
 #include "engine/net/file_url.h"
 #include "engine/net/request_pump.h"
 
@@ -138,6 +139,19 @@ void WebRequest::Stop(std::string error) {
     Callback failure = std::move(onFailure_);
     onSuccess_ = nullptr;
     onFailure_ = nullptr;
+}
+
+void WebRequest::SetBodyLimit(std::size_t bytes) {
+    if (sent_ || IsDone()) {
+        Log::Error("WebRequest::SetBodyLimit: called after Send; set the limit before sending");
+        return;
+    }
+    bodyLimit_ = bytes;
+}
+
+std::size_t WebRequest::BodyLimit() const {
+    const std::size_t cap = handler_ ? handler_->MaxBytes() : DownloadLimits::kJsonReplyBytes;
+    return bodyLimit_ == 0 ? cap : std::min(bodyLimit_, cap);
 }
 
 float WebRequest::Progress() const {

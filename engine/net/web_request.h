@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ class RequestPump;
 // The error texts of transport failures that callers compare.
 inline constexpr std::string_view kCannotResolveHost = "Cannot resolve destination host";
 inline constexpr std::string_view kCannotConnectHost = "Cannot connect to destination host";
+inline constexpr std::string_view kReplyTooLarge = "Reply too large";
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
@@ -29,8 +31,12 @@ using HeaderList = std::vector<std::pair<std::string, std::string>>;
 // headers, then sent; it runs on the RequestPump's libcurl multi handle and finishes in
 // a later RequestPump::Poll (never inside Send), where its callback runs. Routines wait
 // for it with Wait::Op. The pump keeps a request alive while it runs.
-// There is no time-out of its own. Redirects are followed; only http, https and (for
-// GET) file addresses are accepted. Blanks, control and non-ASCII bytes in the address
+// There is no time-out of its own (callers bound their waits and Abort). Redirects are
+// followed; only http, https and (for GET) file addresses are accepted; a file address is
+// read only inside NetSettings::localFileRoot when that is set. A reply body longer than
+// BodyLimit() (the download handler's cap, else DownloadLimits::kJsonReplyBytes), or one
+// announcing a longer Content-Length, ends the request as a ConnectionError with
+// kReplyTooLarge and no body kept. Blanks, control and non-ASCII bytes in the address
 // are %-escaped on the wire; Url() keeps the address as given.
 // An aborted request is done with the result Aborted (and an error text): a routine
 // that awaited it checks Result() before treating it as a failure.
@@ -64,6 +70,9 @@ public:
     // Decodes the reply's bytes when it succeeds; before Send only.
     void SetDownloadHandler(std::unique_ptr<DownloadHandler> handler);
     DownloadHandler* GetDownloadHandler() const { return handler_.get(); }
+    // Lowers (never raises past the kind's cap) the largest reply body taken; before Send only.
+    void SetBodyLimit(std::size_t bytes);
+    std::size_t BodyLimit() const;
 
     // Starts the request on RequestPump::Current(); the request must be owned by a
     // std::shared_ptr (the factories make one). onSuccess runs for Success; onFailure
@@ -116,6 +125,7 @@ private:
     std::string contentType_;
     HeaderList requestHeaders_;
     std::unique_ptr<DownloadHandler> handler_;
+    std::size_t bodyLimit_ = 0;  // 0: the kind's cap
     Callback onSuccess_;
     Callback onFailure_;
     bool sent_ = false;

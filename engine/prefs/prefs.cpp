@@ -8,13 +8,12 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 #include <vector>
 
+#include "engine/core/file_reader.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -27,6 +26,8 @@ constexpr const char* kCorruptName = "prefs.json.corrupt";
 constexpr const char* kIntSection = "int";
 constexpr const char* kFloatSection = "float";
 constexpr const char* kStringSection = "string";
+// A preferences file is a few kilobytes; anything past this is not ours.
+constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 
 Prefs* g_current = nullptr;
 
@@ -134,6 +135,9 @@ bool Prefs::Save() {
         Log::Error("Prefs::Save: no preferences are open (memory only); the player opens them at start-up");
         return false;
     }
+    if (unreadable_ && !dirty_) {
+        return true;  // nothing to replace the unreadable file with yet
+    }
     nlohmann::json root = {{kIntSection, nlohmann::json::object()},
                            {kFloatSection, nlohmann::json::object()},
                            {kStringSection, nlohmann::json::object()}};
@@ -200,22 +204,27 @@ void Prefs::Flush() {
 void Prefs::Load() {
     std::error_code ec;
     // Temporary files left by a save that was interrupted before its rename.
-    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
-        std::string name = entry.path().filename().string();
+    std::filesystem::directory_iterator entries(folder_, ec);
+    for (; !ec && entries != std::filesystem::directory_iterator(); entries.increment(ec)) {
+        const std::string name = entries->path().filename().string();
         if (name.rfind(kTempPrefix, 0) == 0) {
-            std::filesystem::remove(entry.path(), ec);
+            std::error_code removeError;
+            std::filesystem::remove(entries->path(), removeError);
         }
     }
     if (!std::filesystem::exists(file_, ec)) {
         return;
     }
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        Log::Warning("Prefs: cannot read " + file_.string() + "; starting with empty preferences");
+    std::string error;
+    const std::optional<std::string> content = FileReader::Read(file_.string(), kMaxFileBytes, &error);
+    if (!content) {
+        // Kept as it is: it is replaced only once a setting changes.
+        unreadable_ = true;
+        Log::Warning("Prefs: cannot read " + error + "; starting from defaults, and the file is left alone "
+                     "until a setting changes");
         return;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
+    const std::string& text = *content;
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         KeepCorruptFileAside("it is not valid JSON");

@@ -17,7 +17,9 @@ namespace engine {
 //
 // A missing file starts empty. A file that cannot be parsed starts empty too; it is kept
 // aside as "prefs.json.corrupt" (or "prefs.json.corrupt.N" when that name is taken) and a
-// warning is logged.
+// warning is logged. A file that cannot be read at all (a read error, a folder in its
+// place, far too large) starts from defaults with one warning, and is left as it is until
+// a setting changes.
 //
 // A key holds one value of one type; setting it with another type replaces it. Reading a
 // key that is absent or holds another type returns the given default.
@@ -71,6 +73,8 @@ private:
     std::map<std::string, Value> values_;
     bool dirty_ = false;
     bool persistent_ = true;
+    // The file was there but could not be read; it is not replaced until a setting changes.
+    bool unreadable_ = false;
 };
 
 }  // namespace engine

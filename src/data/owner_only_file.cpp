@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/file_reader.h"
 #include "engine/core/log.h"
 
 namespace ZeltorKorvo {
@@ -62,12 +63,10 @@ bool OwnerOnlyFile::Write(const std::string& path, const std::string& content) {
 }
 
 std::optional<std::string> OwnerOnlyFile::Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    std::string error;
+    std::optional<std::string> content = engine::FileReader::Read(path, kMaxReadBytes, &error);
+    if (!content) engine::Log::Info("Cannot read " + error);
+    return content;
 }
 
 }  // namespace ZeltorKorvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,9 @@ public:
     [[nodiscard]] static bool EnsureFolder(const std::string& folder);
     // Replaces the file's content. False with a logged error when it cannot.
     [[nodiscard]] static bool Write(const std::string& path, const std::string& content);
-    // nullopt when the file is missing or unreadable.
+    // The most Read takes: more than any stored picture, sound or record file.
+    static constexpr std::size_t kMaxReadBytes = 64 * 1024 * 1024;
+    // nullopt when the file is missing, unreadable, not a regular file or past kMaxReadBytes.
     static std::optional<std::string> Read(const std::string& path);
 };
 

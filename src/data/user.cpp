@@ -6,6 +6,7 @@
 #include "engine/net/web_request.h"
 #include "engine/routine/wait.h"
 #include "engine/ui/sprite.h"
+#include "src/storage/web_utils.h"
 
 namespace ZeltorKorvo {
 
@@ -44,8 +45,7 @@ engine::Routine User::UpdateAvatar(std::function<void()> onSuccess, std::functio
         co_return;
     }
     std::shared_ptr<engine::net::WebRequest> request = engine::net::TextureDownloadHandler::Request(avatar);
-    request->Send();
-    co_await engine::Wait::Op(request);
+    co_await WebUtils::SendAndWait(request);
     std::shared_ptr<engine::media::Texture2D> texture = engine::net::TextureDownloadHandler::Content(*request);
     if (!texture) {
         engine::Log::Warning(warning);

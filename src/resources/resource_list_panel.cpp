@@ -1,8 +1,7 @@
 #include "src/resources/resource_list_panel.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -10,6 +9,7 @@
 #include "engine/json/record.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
+#include "src/data/owner_only_file.h"
 #include "src/data/user.h"
 #include "src/resources/resource_card.h"
 #include "src/resources/resource_card_container.h"
@@ -115,14 +115,20 @@ void ResourceListPanel::FetchFromServer(SearchFilter& filter) {
 void ResourceListPanel::ReadSparksCache(std::uint32_t gameId) {
     const std::int32_t userId = ZeltorLib::User != nullptr ? ZeltorLib::User->ID() : 0;
     const std::string path = SparksCachePath(userId, gameId);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) {
         // Nothing stored for this user and game: nothing to list.
         HideLoading();
         return;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string error;
+    const std::optional<std::string> stored = OwnerOnlyFile::Read(path);
+    if (!stored) {
+        engine::Log::Warning("The stored assignments " + path + " cannot be read");
+        HideLoading();
+        return;
+    }
+    const std::string& text = *stored;
     std::optional<Models::AssignmentListV2> list = engine::json::FromJson<Models::AssignmentListV2>(text, &error);
     if (!list) {
         engine::Log::Warning("The stored assignments " + path + " cannot be read: " + error);

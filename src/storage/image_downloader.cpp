@@ -7,6 +7,7 @@
 #include "engine/routine/wait.h"
 #include "src/storage/file_saver.h"
 #include "src/storage/local_storage.h"
+#include "src/storage/web_utils.h"
 
 namespace Storage {
 
@@ -16,8 +17,7 @@ engine::Routine ImageDownloader::StartDownload() {
         const std::string url = imageList[i];
         engine::Log::Info("ImageList: " + std::to_string(imageList.size()));
         std::shared_ptr<engine::net::WebRequest> request = engine::net::TextureDownloadHandler::Request(url);
-        request->Send();
-        co_await engine::Wait::Op(request);
+        co_await ZeltorKorvo::WebUtils::SendAndWait(request);
         std::shared_ptr<engine::media::Texture2D> texture = engine::net::TextureDownloadHandler::Content(*request);
         if (!texture) {
             engine::Log::Info("Picture not stored (" + request->Error() + "): " + url);

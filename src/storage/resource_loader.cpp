@@ -10,6 +10,7 @@
 #include "src/data/owner_only_file.h"
 #include "src/data/persistence.h"
 #include "src/storage/local_storage.h"
+#include "src/storage/web_utils.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo {
@@ -114,8 +115,7 @@ engine::Routine ResourceLoader::LoadSoundClipStorage(std::string address,
     engine::Log::Info(url);
     std::shared_ptr<engine::net::WebRequest> request =
         engine::net::AudioDownloadHandler::Request(url, engine::net::AudioType::Wav);
-    request->Send();
-    co_await engine::Wait::Op(request);
+    co_await ZeltorKorvo::WebUtils::SendAndWait(request);
     engine::Log::Info(request->Error());
     std::shared_ptr<engine::media::AudioClip> clip = engine::net::AudioDownloadHandler::Content(*request);
     request.reset();

@@ -8,6 +8,7 @@
 #include "src/storage/file_saver.h"
 #include "src/storage/local_storage.h"
 #include "src/storage/media_file_name.h"
+#include "src/storage/web_utils.h"
 
 engine::Routine SoundDownloader::StartDownload() {
     engine::Log::Info("Starting Sound download...");
@@ -16,8 +17,7 @@ engine::Routine SoundDownloader::StartDownload() {
         engine::Log::Info("SoundDownloader::Downloading audioURL: " + url);
         std::shared_ptr<engine::net::WebRequest> request =
             engine::net::AudioDownloadHandler::Request(url, engine::net::AudioTypeFromUrl(url));
-        request->Send();
-        co_await engine::Wait::Op(request);
+        co_await ZeltorKorvo::WebUtils::SendAndWait(request);
         std::shared_ptr<engine::media::AudioClip> clip = engine::net::AudioDownloadHandler::Content(*request);
         const std::optional<std::string> name = Storage::MediaFileName::WithoutExtension(url);
         if (!clip) {

@@ -1,6 +1,7 @@
 #include "src/storage/web_utils.h"
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/texture2d.h"
 #include "engine/net/audio_download_handler.h"
@@ -12,11 +13,24 @@
 
 namespace ZeltorKorvo {
 
+engine::Routine WebUtils::SendAndWait(std::shared_ptr<engine::net::WebRequest> request) {
+    request->Send();
+    float waited = 0.0f;
+    while (!request->IsDone() && waited <= kDownloadTimeoutSeconds) {
+        co_await engine::Wait::Frame();
+        waited += engine::Time::deltaTime();
+    }
+    if (!request->IsDone()) {
+        engine::Log::Warning("Download timed out after " + std::to_string(static_cast<int>(kDownloadTimeoutSeconds)) +
+                             " s: " + request->Url());
+        request->Abort();
+    }
+}
+
 engine::Routine WebUtils::GetTextureFromURL(std::string address, AssetCallback<engine::media::Texture2D> callback) {
     if (address.empty()) co_return;
     std::shared_ptr<engine::net::WebRequest> request = engine::net::TextureDownloadHandler::Request(address);
-    request->Send();
-    co_await engine::Wait::Op(request);
+    co_await SendAndWait(request);
     std::shared_ptr<engine::media::Texture2D> texture = engine::net::TextureDownloadHandler::Content(*request);
     request.reset();
     if (texture && callback) callback(std::move(texture));
@@ -33,8 +47,7 @@ engine::Routine WebUtils::DownloadSoundClip(std::string address, AssetCallback<e
     if (address.empty()) co_return;
     std::shared_ptr<engine::net::WebRequest> request =
         engine::net::AudioDownloadHandler::Request(address, engine::net::AudioTypeFromUrl(address));
-    request->Send();
-    co_await engine::Wait::Op(request);
+    co_await SendAndWait(request);
     std::shared_ptr<engine::media::AudioClip> clip = engine::net::AudioDownloadHandler::Content(*request);
     if (!clip) engine::Log::Info("Sound download failed: " + request->Error());
     request.reset();

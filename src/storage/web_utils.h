@@ -10,6 +10,9 @@ namespace engine::media {
 class AudioClip;
 class Texture2D;
 }  // namespace engine::media
+namespace engine::net {
+class WebRequest;
+}
 namespace engine::ui {
 class Sprite;
 }
@@ -35,6 +38,12 @@ public:
     static std::shared_ptr<engine::media::AudioClip> GetSoundClipFromURL(const std::string& address);
     // An uncached sound download, as LoadSoundClipFromURL otherwise.
     static engine::Routine DownloadSoundClip(std::string address, AssetCallback<engine::media::AudioClip> callback);
+
+    // A media download gets as long as any other request (game time), then is aborted.
+    static constexpr float kDownloadTimeoutSeconds = 30.0f;
+    // Sends the request and waits until it is done or kDownloadTimeoutSeconds have passed;
+    // a request still running then is aborted with a warning.
+    static engine::Routine SendAndWait(std::shared_ptr<engine::net::WebRequest> request);
 };
 
 }  // namespace ZeltorKorvo

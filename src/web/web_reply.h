@@ -13,14 +13,7 @@ namespace ZeltorKorvo::Web {
 // or is not an object (after wrapping).
 template <class T>
 std::optional<T> ParseReply(std::string_view text, const char* wrapKey = nullptr) {
-    std::optional<engine::json::Json> json = engine::json::Parse(text);
-    if (!json) return std::nullopt;
-    if (json->is_array() && wrapKey != nullptr) {
-        engine::json::Json wrapped = engine::json::Json::object();
-        wrapped[wrapKey] = std::move(*json);
-        return engine::json::FromJson<T>(wrapped);
-    }
-    return engine::json::FromJson<T>(*json);
+    return engine::json::FromJson<T>(text, nullptr, wrapKey);
 }
 
 // The reply wrapped under its key, as text.

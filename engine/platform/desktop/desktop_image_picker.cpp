@@ -1,10 +1,10 @@
 #include "engine/platform/desktop/desktop_image_picker.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <span>
 #include <vector>
 
+#include "engine/core/file_reader.h"
 #include "engine/core/log.h"
 #include "engine/platform/later_frame.h"
 
@@ -17,13 +17,13 @@ ImagePickResult Load(const std::string& path) {
                      " to a PNG or JPEG file");
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> content = FileReader::Read(path, 64 * 1024 * 1024);
+    if (!content) {
         Log::Warning("Image picker: cannot read \"" + path + "\"");
         return {};
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto texture = media::Texture2D::FromEncoded(bytes);
+    auto texture = media::Texture2D::FromEncoded(
+        std::span(reinterpret_cast<const std::uint8_t*>(content->data()), content->size()));
     if (!texture) {
         Log::Warning("Image picker: \"" + path + "\" is not a PNG or JPEG picture");
         return {};

@@ -500,3 +500,89 @@ TEST(Record, ReadAsConvertsUntypedMembersByTheFieldRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reading straight from the text must give what reading the untyped value gives, and must
+// really take the direct route for every well-formed text here.
+TEST(RecordFromText, MatchesTheUntypedRouteOnTrickyTexts) {
+    const std::vector<std::string> texts = {
+        R"({})",
+        R"({"id":5,"Title":"A","rating":4.25,"weight":-1e-3,"featured":false,"views":9007199254740993,
+            "gameID":4294967295,"small":255,"status":3,"user":{"username":"t","age":40},"tags":[1,2,3],
+            "names":["x","y"],"questions":[{"id":1,"title":"q","answers":[{"text":"a","correct":true}]}],
+            "extra":{"z":1,"a":[true,null,"s"],"m":{"k":2.5}}})",
+        // Nulls and missing keys leave defaults; unknown keys are ignored.
+        R"({"id":null,"Title":null,"user":null,"tags":null,"unknown":{"deep":[1,2]},"extra":null})",
+        // Wrong types leave defaults; elements that do not fit become default elements.
+        R"({"id":"5","Title":[1],"rating":"x","featured":"yes","user":[],"tags":[1,"a",null,2.9,-3],
+            "names":[1,true,2.5,null,{}],"questions":[null,3,{"id":2}],"status":1.9})",
+        // Out of range numbers never convert; fractions cut toward zero.
+        R"({"id":2147483648,"small":256,"gameID":-1,"views":-9223372036854775808,"status":87.9,
+            "tags":[2147483647,-2147483649,1e300],"rating":1e300})",
+        // Numbers and booleans read into strings as their JSON text.
+        R"({"Title":12,"names":[1.5,true,false,-0,18446744073709551615,1e21,0.1]})",
+        // Duplicate keys: the last wins, also when it is null.
+        R"({"id":1,"id":2,"Title":"first","Title":null,"user":{"age":1},"user":{"username":"u"}})",
+        // Escapes and non-ASCII text.
+        R"({"Title":"a\"b\\c\/d\n\u00e9\ud83d\ude00 ñ","names":["\u0000x"]})",
+        // Booleans from numbers.
+        R"({"featured":0,"extra":[1,2]})",
+    };
+    for (const std::string& text : texts) {
+        ASSERT_TRUE(engine::json::TextTree::Read(text).has_value()) << text;
+        const std::optional<Json> untyped = engine::json::Parse(text);
+        ASSERT_TRUE(untyped.has_value()) << text;
+        const auto viaUntyped = FromJson<Resource>(*untyped);
+        const auto direct = FromJson<Resource>(text);
+        ASSERT_TRUE(direct.has_value()) << text;
+        EXPECT_EQ(ToJsonText(*direct), ToJsonText(*viaUntyped)) << text;
+        // Untyped fields keep the member order of the text.
+        EXPECT_EQ(engine::json::Dump(direct->extra), engine::json::Dump(viaUntyped->extra)) << text;
+    }
+}
+
+TEST(RecordFromText, TextsTheDirectRouteRefusesStillReadOrFailAsBefore) {
+    struct Case {
+        std::string text;
+        bool reads;
+    };
+    const std::string deepOk = R"({"extra":)" + std::string(511, '[') + std::string(511, ']') + "}";
+    const std::string tooDeep = R"({"extra":)" + std::string(512, '[') + std::string(512, ']') + "}";
+    const std::vector<Case> cases = {
+        {R"({"views":123456789012345678901234567890})", true},  // past 64 bits: a float
+        {deepOk, true},
+        {tooDeep, false},
+        {std::string("{\"Title\":\"a\0b\"}", 15), false},
+        {"{\"Title\":\"\xff\"}", false},
+        {R"({"id":1} x)", false},
+        {R"([1,2])", false},
+        {"", false},
+        {R"({"rating":1e400})", false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto direct = FromJson<Resource>(c.text, &error);
+        std::string untypedError;
+        const std::optional<Json> untyped = engine::json::Parse(c.text, &untypedError);
+        EXPECT_EQ(direct.has_value(), c.reads) << c.text.substr(0, 40);
+        if (!c.reads) {
+            EXPECT_FALSE(error.empty()) << c.text.substr(0, 40);
+        } else {
+            ASSERT_TRUE(untyped.has_value());
+            EXPECT_EQ(ToJsonText(*direct), ToJsonText(*FromJson<Resource>(*untyped)));
+        }
+    }
+}
+
+TEST(RecordFromText, TopLevelArrayReadsUnderTheGivenKey) {
+    const auto wrapped = FromJson<Resource>(R"([4,5,"x"])", nullptr, "tags");
+    ASSERT_TRUE(wrapped.has_value());
+    EXPECT_EQ(wrapped->tags, (std::vector<int>{4, 5, 0}));
+    EXPECT_FALSE(FromJson<Resource>(R"([4,5])").has_value());
+    const auto object = FromJson<Resource>(R"({"id":3})", nullptr, "tags");
+    ASSERT_TRUE(object.has_value());
+    EXPECT_EQ(object->id, 3);
+}
+
+}  // namespace

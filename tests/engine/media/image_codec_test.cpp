@@ -28,7 +28,9 @@ TEST(ImageCodec, SizeLimitsAreCheckedBeforeDecoding) {
     };
     const Case cases[] = {
         {20000, 1, "picture size 20000x1 is out of range"},
-        {12000, 12000, "picture size 12000x12000 is out of range"},  // sides fit, pixel count does not
+        {12000, 12000, "picture size 12000x12000 is out of range"},
+        {8193, 16, "picture size 8193x16 is out of range"},          // one side past 8,192
+        {4100, 4100, "picture size 4100x4100 is out of range"},      // sides fit, 16 Mi pixels do not
         {8, 8, "damaged picture"},                                    // within limits: cut-off data
     };
     for (const Case& c : cases) {

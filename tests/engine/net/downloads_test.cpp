@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -12,11 +16,13 @@
 #include "engine/media/texture2d.h"
 #include "engine/media/wav.h"
 #include "engine/net/audio_download_handler.h"
+#include "engine/net/download_limits.h"
 #include "engine/net/request_pump.h"
 #include "engine/net/texture_download_handler.h"
 #include "engine/net/web_request.h"
 #include "tests/engine/net/log_watch.h"
 #include "tests/engine/net/loopback_server.h"
+#include "tests/engine/net/raw_http_server.h"
 #include "tests/engine/net/temp_folder.h"
 
 namespace {
@@ -25,6 +31,7 @@ using engine::media::AudioClip;
 using engine::media::Texture2D;
 using engine::net::AudioDownloadHandler;
 using engine::net::AudioType;
+using engine::net::DownloadLimits;
 using engine::net::RequestPump;
 using engine::net::TextureDownloadHandler;
 using engine::net::WebRequest;
@@ -250,6 +257,9 @@ TEST_F(Downloads, LocalFileFailures) {
         {"GET", "file://" + folder.path() + "/plain.txt%00.png", WebRequestResult::ConnectionError,
          "Malformed URL"},
         {"PUT", "file://" + folder.File("plain.txt"), WebRequestResult::ConnectionError, "Unsupported protocol"},
+        // A regular file whose read fails at once: a failed request, not a thrown error.
+        {"GET", "file:///proc/self/pagemap", WebRequestResult::ConnectionError, "Cannot read file"},
+        {"GET", "file:///dev/zero", WebRequestResult::ConnectionError, "Cannot read file"},
     };
     for (const Case& c : cases) {
         auto request = WebRequest::Create(c.method, c.url, c.method == "PUT" ? "overwrite" : "");
@@ -277,6 +287,137 @@ TEST_F(Downloads, AbortedFileReadRunsNoCallback) {
     EXPECT_EQ(request->Result(), WebRequestResult::Aborted);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(request->Text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Downloads, FileAddressesAreReadOnlyInsideTheLocalRoot) {
+    const std::string root = folder.File("data");
+    std::filesystem::create_directories(root + "/Images");
+    const std::string inside = folder.Write("data/Images/pic.txt", "mine");
+    const std::string outside = folder.Write("secret.txt", "not yours");
+    ASSERT_EQ(::symlink(outside.c_str(), (root + "/Images/link.txt").c_str()), 0);
+    RequestPump::Current().settings.localFileRoot = root;
+    struct Case {
+        std::string url;
+        bool read;
+    };
+    const std::vector<Case> cases = {
+        {"file://" + inside, true},
+        {"file://" + outside, false},
+        {"file://" + root + "/Images/../../secret.txt", false},
+        {"file://" + root + "/Images/link.txt", false},  // a link inside that leads out
+        {"file://" + root, false},
+        {"file:///proc/self/pagemap", false},
+        {"file:///etc/hostname", false},
+    };
+    int refusals = 0;
+    for (const Case& c : cases) {
+        auto request = Run(WebRequest::Get(c.url));
+        EXPECT_EQ(request->Succeeded(), c.read) << c.url;
+        EXPECT_EQ(request->Text(), c.read ? "mine" : "") << c.url;
+        refusals += c.read ? 0 : 1;
+    }
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, refusals);
+    const std::vector<std::string> warnings = log.Take();
+    EXPECT_EQ(static_cast<int>(warnings.size()), refusals);
+}
+
+TEST_F(Downloads, LocalFilesPastTheKindsCapAreRefused) {
+    const std::string path = folder.Write("big.txt", std::string(2000, 'x'));
+    auto capped = WebRequest::Get("file://" + path);
+    capped->SetBodyLimit(1000);
+    Run(capped);
+    EXPECT_EQ(capped->Result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(capped->Text(), "");
+    auto fits = WebRequest::Get("file://" + path);
+    fits->SetBodyLimit(2000);
+    Run(fits);
+    EXPECT_EQ(fits->Text().size(), 2000u);
+}
+
+TEST(DownloadLimitsByKind, EachKindHasItsCapAndALimitOnlyLowersIt) {
+    EXPECT_EQ(WebRequest::Get("http://h/a")->BodyLimit(), DownloadLimits::kJsonReplyBytes);
+    EXPECT_EQ(TextureDownloadHandler::Request("http://h/a.png")->BodyLimit(), DownloadLimits::kPictureBytes);
+    EXPECT_EQ(AudioDownloadHandler::Request("http://h/a.wav", AudioType::Wav)->BodyLimit(),
+              DownloadLimits::kSoundBytes);
+    auto request = TextureDownloadHandler::Request("http://h/a.png");
+    request->SetBodyLimit(DownloadLimits::kPictureBytes * 4);
+    EXPECT_EQ(request->BodyLimit(), DownloadLimits::kPictureBytes);
+    request->SetBodyLimit(10);
+    EXPECT_EQ(request->BodyLimit(), 10u);
+}
+
+// Crafted replies: a body past the cap, with an honest, a lying or no Content-Length.
+TEST_F(Downloads, RepliesPastTheCapFailWithoutKeepingTheBody) {
+    const std::string body(5000, 'a');
+    struct Case {
+        const char* name;
+        std::string reply;
+        std::size_t limit;  // 0: the kind's own cap
+    };
+    const std::vector<Case> cases = {
+        {"honest length", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n" + body, 1000},
+        {"no length", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body, 1000},
+        {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1388\r\n" + body + "\r\n0\r\n\r\n",
+         1000},
+        // Announces far more than it sends, and more than any kind's cap: refused on the header.
+        {"lying length", "HTTP/1.1 200 OK\r\nContent-Length: 40000000000\r\n\r\nshort", 0},
+        {"length past 64 bits", "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999999\r\n\r\nshort", 0},
+        {"error page past the cap", "HTTP/1.1 500 Oops\r\nContent-Length: 5000\r\n\r\n" + body, 1000},
+    };
+    for (const Case& c : cases) {
+        nettest::RawHttpServer raw(c.reply);
+        auto request = WebRequest::Get(raw.Url("/api/search/"));
+        if (c.limit != 0) {
+            request->SetBodyLimit(c.limit);
+        }
+        const auto started = std::chrono::steady_clock::now();
+        Run(request);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << c.name;
+        EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError) << c.name;
+        EXPECT_EQ(request->Error(), engine::net::kReplyTooLarge) << c.name;
+        EXPECT_EQ(request->Text(), "") << c.name;
+        EXPECT_LT(request->Text().capacity(), 1000u) << c.name;
+        EXPECT_EQ(log.Take().size(), 1u) << c.name;
+    }
+    // A reply within the cap still arrives whole.
+    nettest::RawHttpServer raw("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n" + body);
+    auto request = WebRequest::Get(raw.Url("/api/search/"));
+    request->SetBodyLimit(5000);
+    Run(request);
+    EXPECT_TRUE(request->Succeeded());
+    EXPECT_EQ(request->Text(), body);
+}
+
+}  // namespace
+
+namespace {
+
+// The pictures alive share one budget: past it a picture is refused from its header, and
+// letting the earlier ones go makes room again.
+TEST_F(Downloads, PicturesAliveShareOneBudget) {
+    const std::vector<std::uint8_t> png = Texture2D::Create(64, 64)->EncodeToPNG();  // 16 KiB of pixels
+    server.Serve("/pic.png", AsText(png), "image/png");
+    RequestPump::Current().settings.pictureBudgetBytes = 40 * 1024;
+    std::vector<std::shared_ptr<Texture2D>> kept;
+    for (int i = 0; i < 3; ++i) {
+        auto request = Run(TextureDownloadHandler::Request(server.Url("/pic.png")));
+        if (auto texture = TextureDownloadHandler::Content(*request)) {
+            kept.push_back(std::move(texture));
+        } else {
+            EXPECT_EQ(request->Result(), WebRequestResult::DataProcessingError);
+        }
+    }
+    EXPECT_EQ(kept.size(), 2u);
+    EXPECT_EQ(TextureDownloadHandler::LivePictureBytes(), 2u * 64 * 64 * 4);
+    kept.clear();
+    EXPECT_EQ(TextureDownloadHandler::LivePictureBytes(), 0u);
+    auto again = Run(TextureDownloadHandler::Request(server.Url("/pic.png")));
+    EXPECT_TRUE(TextureDownloadHandler::Content(*again));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/net/download_limits.h"
+
 namespace {
 
 using namespace engine::net;
@@ -63,7 +65,22 @@ TEST(Redact, TokenEndpointReplyIsMaskedWhole) {
     EXPECT_EQ(RedactReply(reply, "application/json", true), "***");
     EXPECT_EQ(RedactReply(reply, "application/json", false),
               R"({"access_token":"***","token_type":"Bearer","expires_in":36000,"scope":"read"})");
-    EXPECT_EQ(RedactReply("<html>403</html>", "text/html", false), "<html>403</html>");
+}
+
+// A reply that is not JSON may echo anything (a token, binary bytes): only its length is
+// logged. A long JSON reply is cut to a short prefix.
+TEST(Redact, RepliesAreLoggedAsAShortPrefixOrTheirLength) {
+    EXPECT_EQ(RedactReply("<html>403 token=abc</html>", "text/html", false),
+              "(a reply of 26 bytes that is not JSON)");
+    EXPECT_EQ(RedactReply(std::string("tok\0\xff\xfe", 6), "application/json", false),
+              "(a reply of 6 bytes that is not JSON)");
+    std::string longReply = "[";
+    for (int i = 0; i < 2000; ++i) longReply += std::to_string(i) + ",";
+    longReply += "0]";
+    const std::string logged = RedactReply(longReply, "application/json", false);
+    EXPECT_EQ(logged.substr(0, 20), longReply.substr(0, 20));
+    EXPECT_LT(logged.size(), engine::net::DownloadLimits::kLoggedBodyBytes + 40);
+    EXPECT_NE(logged.find("(" + std::to_string(longReply.size()) + " bytes)"), std::string::npos) << logged;
 }
 
 TEST(Redact, VeryDeepJsonIsMaskedWhole) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -136,6 +137,53 @@ TEST_F(PrefsTest, MissingFileStartsEmptyWithoutWarnings) {
     EXPECT_FLOAT_EQ(prefs.GetFloat("volume", 0.5f), 0.5f);
     EXPECT_EQ(prefs.FilePath(), dir_ / "prefs.json");
     EXPECT_TRUE(log_.empty());
+}
+
+// A folder, a pipe or an oversized file where the preferences should be: defaults, one
+// warning, and the thing left as it is until a setting changes.
+TEST_F(PrefsTest, UnreadableFileStartsFromDefaultsAndIsLeftAlone) {
+    const fs::path file = dir_ / "prefs.json";
+    const std::string big = "{\"string\": {\"k\": \"" + std::string(5 * 1024 * 1024, 'x') + "\"}}";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool()> untouched;
+    };
+    const std::vector<Case> cases = {
+        {"a folder",
+         [&] {
+             fs::create_directory(file);
+             WriteFile(file / "inside.txt", "keep");
+         },
+         [&] { return fs::is_directory(file) && ReadFile(file / "inside.txt") == "keep"; }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, [&] { return fs::is_fifo(file); }},
+        {"a file too large", [&] { WriteFile(file, big); }, [&] { return fs::file_size(file) == big.size(); }},
+    };
+    for (const Case& c : cases) {
+        std::error_code ec;
+        fs::remove_all(file, ec);
+        log_.clear();
+        c.make();
+        {
+            Prefs prefs(dir_);
+            EXPECT_FALSE(prefs.HasKey("k")) << c.name;
+            EXPECT_EQ(prefs.GetString("language", "en"), "en") << c.name;
+            EXPECT_TRUE(prefs.Save()) << c.name;
+            prefs.Flush();
+        }
+        EXPECT_EQ(Count(LogLevel::Warning, "cannot read"), 1) << c.name;
+        EXPECT_EQ(log_.size(), 1u) << c.name;
+        EXPECT_TRUE(c.untouched()) << c.name;
+        EXPECT_FALSE(fs::exists(dir_ / "prefs.json.corrupt")) << c.name;
+    }
+    // Once a setting changes, the file is replaced by the new settings.
+    {
+        Prefs prefs(dir_);
+        prefs.SetString("language", "es");
+        EXPECT_TRUE(prefs.Save());
+    }
+    Prefs reread(dir_);
+    EXPECT_EQ(reread.GetString("language"), "es");
 }
 
 TEST_F(PrefsTest, CorruptFileStartsEmptyAndIsKeptAside) {

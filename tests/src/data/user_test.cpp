@@ -101,7 +101,7 @@ TEST(User, UpdateAvatarMakesASpriteOverTheWholePicture) {
     engine::net::AttachToRun();
     const std::shared_ptr<engine::media::Texture2D> picture = engine::media::Texture2D::Create(6, 4);
     const std::vector<std::uint8_t> png = picture->EncodeToPNG();
-    const std::string file = harness.tempPath() + "/avatar.png";
+    const std::string file = harness.dataPath() + "/avatar.png";
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
                                                 static_cast<std::streamsize>(png.size()));
     User user;

@@ -46,7 +46,7 @@ TEST(ObjectExtensions, LoadImageShowsTheSpinnerThenTheWholePicture) {
     engine::testing::Harness h;
     engine::net::AttachToRun();
     ImageItem item;
-    const std::string url = WriteFile(h.tempPath() + "/reflection.png", engine::media::Texture2D::Create(8, 6)->EncodeToPNG());
+    const std::string url = WriteFile(h.dataPath() + "/reflection.png", engine::media::Texture2D::Create(8, 6)->EncodeToPNG());
     ObjectExtensions::LoadImage(item.component(), url, item.image, item.spinner);
     EXPECT_TRUE(item.spinner->activeSelf());
     ASSERT_TRUE(h.RunUntil([&] { return item.image->sprite() != item.placeholder; }, 200));
@@ -67,8 +67,8 @@ TEST(ObjectExtensions, FailedLoadHidesTheSpinnerAndKeepsTheDefault) {
         engine::testing::Harness h;
         engine::net::AttachToRun();
         ImageItem item;
-        std::string url = "file://" + h.tempPath() + "/missing.png";
-        if (c.garbage) url = WriteFile(h.tempPath() + "/broken.png", {'n', 'o', 't', ' ', 'p', 'n', 'g'});
+        std::string url = "file://" + h.dataPath() + "/missing.png";
+        if (c.garbage) url = WriteFile(h.dataPath() + "/broken.png", {'n', 'o', 't', ' ', 'p', 'n', 'g'});
         ObjectExtensions::LoadImage(item.component(), url, item.image, item.spinner);
         EXPECT_TRUE(item.spinner->activeSelf());
         ASSERT_TRUE(h.RunUntil([&] { return !item.spinner->activeSelf(); }, 200));
@@ -88,7 +88,7 @@ TEST(ObjectExtensions, LoadImageWithAnEmptyAddressDoesNothing) {
 TEST(ObjectExtensions, LoadImageWithoutASpinnerOrAfterThePictureDied) {
     engine::testing::Harness h;
     engine::net::AttachToRun();
-    const std::string url = WriteFile(h.tempPath() + "/a.png", engine::media::Texture2D::Create(4, 4)->EncodeToPNG());
+    const std::string url = WriteFile(h.dataPath() + "/a.png", engine::media::Texture2D::Create(4, 4)->EncodeToPNG());
     ImageItem item;
     ObjectExtensions::LoadImage(item.component(), url, item.image, nullptr);
     ASSERT_TRUE(h.RunUntil([&] { return item.image->sprite() != item.placeholder; }, 200));
