@@ -60,6 +60,18 @@ struct ZeltorLib::Owned {
 
 namespace {
 
+// Signs the user out and forgets what the screen UI kept of them, so that nothing of
+// theirs reaches the next user's session.
+void SignOut() {
+    if (ZeltorLib::Service != nullptr) ZeltorLib::Service->Logout();
+    if (ZeltorLib::User != nullptr) {
+        ZeltorLib::User->assignmentCount = 0;
+        ZeltorLib::User->gamesToApproveCount = 0;
+        ZeltorLib::User->gradeButtonSelected.clear();
+    }
+    if (App::reference != nullptr && App::reference->persistance) App::reference->persistance->ClearUserSession();
+}
+
 // The second generation's game name of a server game id.
 std::string GameIdName(std::uint32_t apiGame) {
     switch (static_cast<APIGameIDs>(apiGame)) {
@@ -240,7 +252,7 @@ void ZeltorLib::Awake() {
             if (Service != nullptr) Service->GetGradeSubjects([](const auto&) {});
         };
         WebAPI->hooks.onForbidden = [] {
-            if (Service != nullptr) Service->Logout();
+            SignOut();
             if (auto* widget = LoadingWidget()) widget->Hide();
             auto* db = UIDatabase();
             if (db != nullptr && db->Start && WindowManager != nullptr) WindowManager->ChangeTo(db->Start.Get());
@@ -380,7 +392,7 @@ void ZeltorLib::OpenRegistrationWindow() {
 }
 
 void ZeltorLib::Logout() {
-    if (Service != nullptr) Service->Logout();
+    SignOut();
     // The home window's list, filter and tab belong to the user who left: its next
     // showing starts afresh.
     if (auto* db = UIDatabase(); db != nullptr && db->GameListWindow) {
