@@ -27,18 +27,17 @@ void Popups::Awake() {
     if (auto* loading = loadingPopup.Get()) loading->InitSingleton();
     if (auto* box = simplePopup.Get()) box->InitSingleton();
     if (auto* viewer = bigImage.Get()) viewer->InitSinglethon();
-    Hide(userProfileDrawer.Get());
-    Hide(resourceDetail.Get());
-    Hide(ObjectOf(loadingPopup));
-    Hide(pictureImporter.Get());
-    Hide(ObjectOf(simplePopup));
-    Hide(selectSchoolPopup.Get());
-    Hide(searchPanel.Get());
+    HideMenuOverlays();
     Hide(popUpImagePickerWidget.Get());
     Hide(ObjectOf(bigImage));
 }
 
 void Popups::CloseAllPopups() {
+    HideMenuOverlays();
+    Hide(reviseApprovePopup.Get());
+}
+
+void Popups::HideMenuOverlays() {
     Hide(userProfileDrawer.Get());
     Hide(resourceDetail.Get());
     Hide(ObjectOf(loadingPopup));
@@ -46,7 +45,6 @@ void Popups::CloseAllPopups() {
     Hide(ObjectOf(simplePopup));
     Hide(selectSchoolPopup.Get());
     Hide(searchPanel.Get());
-    Hide(reviseApprovePopup.Get());
 }
 
 }  // namespace ZeltorKorvoGames::UI::Popups

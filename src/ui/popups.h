@@ -38,6 +38,10 @@ public:
     // Hides the drawer, the detail, the spinner (its count kept), the picture picker, the
     // message box, the school choice, the search and the approval popup.
     void CloseAllPopups();
+
+private:
+    // The overlays that both the wake-up and CloseAllPopups hide, in their order.
+    void HideMenuOverlays();
 };
 
 }  // namespace ZeltorKorvoGames::UI::Popups
