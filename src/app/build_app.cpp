@@ -1,17 +1,39 @@
 #include "src/app/build_app.h"
 
 #include "engine/core/object.h"
+#include "src/core/approval_service_adapter.h"
+#include "src/core/assignment_badge_service_adapter.h"
+#include "src/core/assignment_service_adapter.h"
+#include "src/core/audio_service_adapter.h"
+#include "src/core/grades_subjects_adapter.h"
 #include "src/core/localization_adapter.h"
+#include "src/core/network_service_adapter.h"
+#include "src/core/student_service_adapter.h"
+#include "src/core/zeltor_lib.h"
+#include "src/storage/persistance_adapter.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 
 namespace ZeltorLibAdapter {
 
+// The entries are created in a fixed order: a constructor may read an earlier entry
+// through App::reference, or a hub service. Entries whose adapters have not landed stay
+// empty: autologin, authService, imageImporter, resourcesService, resourceService,
+// classroomService, userService, the two assignment downloaders, createResourceService
+// and graphicsBankService.
 std::unique_ptr<App> BuildApp::CreateApp() {
     auto app = std::make_unique<App>();
+    app->studentService = std::make_shared<StudentServiceAdapter>();
+    app->persistance = std::make_shared<PersistanceAdapter>([] { return ZeltorKorvo::ZeltorLib::User; });
+    app->assignmentBadgeService = std::make_shared<AssignmentBadgeServiceAdapter>();
     app->screenManager = engine::Object::FindObjectOfType<ScreenManager>();
     app->screenHistoryManager = std::make_shared<ScreenHistoryManager>();
     app->localization = std::make_shared<LocalizationAdapter>();
+    app->audioService = std::make_shared<AudioServiceAdapter>();
+    app->approvalServiice = std::make_shared<ApprovalServiceAdapter>();
+    app->assignmentService = std::make_shared<AssignmentServiceAdapter>();
+    app->gradesSubjectService = std::make_shared<GradesSubjectsAdapter>();
+    app->networkService = std::make_shared<NetworkServiceAdapter>();
     return app;
 }
 

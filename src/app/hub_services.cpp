@@ -116,6 +116,7 @@ void WireWebHooks() {
     auto& hooks = ZeltorLib::WebAPI->hooks;
     hooks.onForbidden = [] {
         if (ZeltorLib::Service != nullptr) ZeltorLib::Service->Logout();
+        ZeltorLib::ForgetSession();
         HideLoading();
         auto* db = ZeltorLib::UIDatabase();
         if (db != nullptr && db->Start && ZeltorLib::Windows != nullptr) ZeltorLib::Windows->ChangeTo(db->Start.Get());

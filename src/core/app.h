@@ -4,7 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "src/core/i_localization.h"
-#include "src/core/i_persistance.h"
+#include "src/data/i_persistance.h"
 #include "src/data/i_approval_service.h"
 #include "src/data/i_assignment_service.h"
 #include "src/data/i_assignment_services.h"

@@ -115,6 +115,9 @@ public:
     void OpenLoginWindow();
     void OpenRegistrationWindow();
     void Logout();
+    // Forgets what the app kept of the user who signed out (the counts, the grade filter,
+    // the screen UI's session), so that nothing of theirs reaches the next session.
+    static void ForgetSession();
     // The web layer's handler for failed requests that came without an error callback.
     // `www` may be null.
     void DefaultError(engine::net::WebRequest* www);

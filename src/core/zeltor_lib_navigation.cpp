@@ -7,10 +7,12 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/net/web_request.h"
+#include "src/core/app.h"
 #include "src/core/hub_windows.h"
 #include "src/core/localization_manger.h"
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib_life_cycle.h"
+#include "src/data/user.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
@@ -71,7 +73,17 @@ void ZeltorLib::OpenRegistrationWindow() {
 
 void ZeltorLib::Logout() {
     if (Service != nullptr) Service->Logout();
+    ForgetSession();
     if (zeltorLibLifeCycle) zeltorLibLifeCycle->OnLogout();
+}
+
+void ZeltorLib::ForgetSession() {
+    if (User != nullptr) {
+        User->assignmentCount = 0;
+        User->gamesToApproveCount = 0;
+        User->gradeButtonSelected.clear();
+    }
+    if (App::reference != nullptr && App::reference->persistance) App::reference->persistance->ClearUserSession();
 }
 
 void ZeltorLib::TellNoConnection() {

@@ -31,6 +31,7 @@
 #include "src/web/web_service.h"
 #include "tests/src/core/app_test_support.h"
 #include "tests/src/core/served_app_support.h"
+#include "tests/src/fake_persistance.h"
 
 namespace {
 
@@ -170,17 +171,6 @@ struct ClassroomDetailsData : ScreenData {
     int classID = 0;
 };
 
-// The screen UI's stored user, as the registry's persistence service gives it.
-class StoredUser : public IPersistance {
-public:
-    explicit StoredUser(std::string type) : type_(std::move(type)) {}
-    std::string GetSavedLanguage() override { return "en"; }
-    void SaveCurrentLanguage(const std::string&) override {}
-    std::string GetUserType() override { return type_; }
-
-private:
-    std::string type_;
-};
 
 TEST(GamesBundleLifeCycle, LeavingAGameReopensTheScreenOfTheGameOrOfTheHistory) {
     enum class History { None, Saved, Cleared, UnknownScreen };
@@ -222,7 +212,7 @@ TEST(GamesBundleLifeCycle, LeavingAGameReopensTheScreenOfTheGameOrOfTheHistory) 
         ZeltorLib::User->SetData(user);
         ASSERT_NE(App::reference, nullptr);
         ASSERT_NE(App::reference->screenHistoryManager, nullptr);
-        if (c.storedType != nullptr) App::reference->persistance = std::make_shared<StoredUser>(c.storedType);
+        if (c.storedType != nullptr) App::reference->persistance = std::make_shared<FakePersistance>(c.storedType);
         auto& history = *App::reference->screenHistoryManager;
         auto record = std::make_shared<ClassroomDetailsData>();
         record->classID = 44;

@@ -9,23 +9,13 @@
 #include "src/core/assignment_loader.h"
 #include "src/core/assignment_request_manager.h"
 #include "src/core/app.h"
-#include "src/core/i_persistance.h"
+#include "src/data/i_persistance.h"
+#include "tests/src/fake_persistance.h"
 #include "src/data/i_network_service.h"
 #include "tests/src/classroom/served_app.h"
 
 namespace {
 
-// The registry's stored user, reduced to what the badge reads.
-class StoredUserType : public IPersistance {
-public:
-    explicit StoredUserType(std::string type) : type_(std::move(type)) {}
-    std::string GetSavedLanguage() override { return "en"; }
-    void SaveCurrentLanguage(const std::string&) override {}
-    std::string GetUserType() override { return type_; }
-
-private:
-    std::string type_;
-};
 
 class FixedNetwork : public INetworkService {
 public:
@@ -108,7 +98,7 @@ TEST(AssignmentLoaderBadge, OnlyAnOnlineStudentsBadgeAsksAndShowsItsGamesCount) 
     ASSERT_NE(App::reference, nullptr);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        App::reference->persistance = std::make_shared<StoredUserType>(c.userType);
+        App::reference->persistance = std::make_shared<FakePersistance>(c.userType);
         App::reference->networkService = std::make_shared<FixedNetwork>(c.online);
         const int before = app.AssignmentRequests();
         AssignmentLoaderBadge* badge = MakeBadge(c.game);
@@ -136,7 +126,7 @@ TEST(AssignmentLoaderBadge, EveryRefreshMarksAllGamesForReloadAndCleaningHidesTh
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.SignIn("student"));
     ASSERT_TRUE(app.WaitFor([&] { return app.AssignmentRequests() == 20; }));
-    App::reference->persistance = std::make_shared<StoredUserType>("student");
+    App::reference->persistance = std::make_shared<FakePersistance>("student");
     App::reference->networkService = std::make_shared<FixedNetwork>(true);
     AssignmentLoaderBadge* badge = MakeBadge("Noosle");
     ASSERT_TRUE(app.WaitFor([&] { return badge->assignmentBadge->text() == "1"; }));
@@ -159,7 +149,7 @@ TEST(AssignmentLoaderBadge, TheGuestsBadgeSendsNothing) {
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.SignInAsGuest());
     ASSERT_TRUE(app.WaitFor([&] { return app.AssignmentRequests() == 10; }));
-    App::reference->persistance = std::make_shared<StoredUserType>("student");
+    App::reference->persistance = std::make_shared<FakePersistance>("student");
     App::reference->networkService = std::make_shared<FixedNetwork>(true);
     AssignmentLoaderBadge* badge = MakeBadge("Quizmore");
     app.h.StepFrames(5);

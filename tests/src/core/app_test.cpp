@@ -7,6 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "src/app/build_app.h"
+#include "src/data/user.h"
+#include "src/storage/persistance_adapter.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/screen_name.h"
@@ -75,6 +77,46 @@ TEST(BuildApp, TakesTheScreenManagerOfTheCurrentScene) {
     EXPECT_EQ(App::reference, app.get());
     EXPECT_EQ(app->screenManager.Get(), manager);
     EXPECT_EQ(ScreenHistoryManager::instance, app->screenHistoryManager.get());
+}
+
+TEST(BuildApp, ThePersistenceServiceReadsTheHubsUser) {
+    zeltor_test::BootedApp app;
+    ASSERT_TRUE(app.BootToStart());
+    ASSERT_NE(dynamic_cast<PersistanceAdapter*>(App::reference->persistance.get()), nullptr);
+    ASSERT_NE(ZeltorLib::User, nullptr);
+    EXPECT_EQ(App::reference->persistance->GetUserType(), "");
+    ZeltorKorvo::Models::UserData data;
+    data.id = 12;
+    data.username = "ana";
+    data.group = "parent";
+    ZeltorLib::User->SetData(data);
+    EXPECT_EQ(App::reference->persistance->GetUserType(), "parent");
+    EXPECT_EQ(App::reference->persistance->GetUser().userID, 12);
+}
+
+TEST(BuildApp, SigningOutLeavesNothingOfTheUserForTheNextSession) {
+    zeltor_test::BootedApp app;
+    ASSERT_TRUE(app.BootToStart());
+    auto& persistance = *App::reference->persistance;
+    ZeltorKorvo::Models::UserData data;
+    data.id = 12;
+    data.username = "ana";
+    ZeltorLib::User->SetData(data);
+    ZeltorLib::User->SetAssignmentCount(4);
+    ZeltorLib::User->SetToReviewCount(2);
+    ZeltorLib::User->gradeButtonSelected = "3";
+    persistance.SaveSessionData(SessionData{"teacher"});
+    persistance.SaveEditData(ZeltorKorvoGames::Core::Resource{});
+    persistance.SetSelectedClass(44);
+
+    ZeltorLib::Instance->Logout();
+    EXPECT_FALSE(ZeltorLib::User->HasData());
+    EXPECT_EQ(ZeltorLib::User->AssignmentCount(), 0);
+    EXPECT_EQ(ZeltorLib::User->ToReviewCount(), 0);
+    EXPECT_EQ(ZeltorLib::User->gradeButtonSelected, "");
+    EXPECT_EQ(persistance.LoadSessionData(), nullptr);
+    EXPECT_EQ(persistance.GetEditResourceData(), nullptr);
+    EXPECT_EQ(persistance.GetSelectedClass(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "src/core/student_service_adapter.h"
+
+#include "src/core/error_report.h"
+#include "src/core/zeltor_lib.h"
+#include "src/web/web_api.h"
+
+using ZeltorLibAdapter::ReportTo;
+
+void StudentServiceAdapter::CreateStudent(const ZeltorKorvo::Web::CreateStudentData& studentData,
+                                          std::function<void()> onComplete, std::function<void(const ErrorInfo&)> OnFail) {
+    if (auto* api = ZeltorKorvo::ZeltorLib::WebAPI) {
+        api->CreateStudent(studentData, ZeltorLibAdapter::Optional(std::move(onComplete)), ReportTo(std::move(OnFail)));
+    }
+}
+
+void StudentServiceAdapter::GetGradesIDs(std::function<void(const ZeltorKorvo::Models::GradeSubjectsList2&)> grades,
+                                         std::function<void(const ErrorInfo&)> OnFail) {
+    if (auto* api = ZeltorKorvo::ZeltorLib::WebAPI) api->GetGrades(std::move(grades), ReportTo(std::move(OnFail)));
+}

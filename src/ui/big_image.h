@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace engine::ui {
+class Image;
+class Sprite;
+}  // namespace engine::ui
+
+// The full-screen picture viewer of the screen UI.
+class BigImage : public engine::Component {
+public:
+    // The registered instance; empty once its object is gone.
+    static inline engine::Ref<BigImage> instance;
+
+    engine::Ref<engine::ui::Image> image;
+    std::shared_ptr<engine::ui::Sprite> defaultSprite;
+
+    void InitSinglethon() { instance = this; }
+    void ShowBigImage(std::shared_ptr<engine::ui::Sprite> sprite);
+    // Hides the viewer and puts the default picture back.
+    void Close();
+};
