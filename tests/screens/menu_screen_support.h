@@ -78,9 +78,10 @@ protected:
         screen.ExpectLegible(text, rules);
     }
 
+    // First, so that the service stops after the player has closed its connections.
+    zeltor::service::TestServer server;
     ScreenPlayer screen;
     engine::testing::FakePlatform platform;
-    zeltor::service::TestServer server;
 };
 
 }  // namespace zeltor_screens

@@ -32,6 +32,7 @@
 #include "tests/screens/draw_path_comparison.h"
 #include "tests/screens/quizmore_play.h"
 #include "tests/screens/screen_player.h"
+#include "tests/src/core/served_app_support.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ protected:
         for (int i = 0; i < 1000; ++i) {
             if (pred()) return true;
             screen.StepFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            zeltor_test::WaitForReplies(5);
         }
         return pred();
     }

@@ -17,14 +17,14 @@
 #include "src/ui/notification_popup.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
-#include "tests/src/core/served_app_support.h"
+#include "tests/src/core/served_app.h"
 
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
 using zeltor_test::WaitForServed;
 
-class ForgotPasswordServed : public ::testing::Test {
+class ForgotPasswordServed : public ::testing::Test, public zeltor_test::ServedApp {
 protected:
     void SetUp() override {
         ASSERT_TRUE(zeltor_test::BootServed(h, server));
@@ -62,10 +62,7 @@ protected:
         return out;
     }
 
-    engine::testing::Harness h;
-    engine::testing::FakePlatform platform;
-    zeltor::service::TestServer server;
-    engine::testing::UiDriver ui{h};
+    engine::testing::UiDriver& ui{Ui()};
     ZeltorKorvo::Panels::ForgotPasswordWindow* window = nullptr;
 };
 

@@ -20,7 +20,7 @@
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_service.h"
-#include "tests/src/core/served_app_support.h"
+#include "tests/src/core/served_app.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ struct Form {
     std::string password = "Secret12";
 };
 
-class SignUpWindows : public ::testing::Test {
+class SignUpWindows : public ::testing::Test, public zeltor_test::ServedApp {
 protected:
     void SetUp() override {
         ASSERT_TRUE(zeltor_test::BootServed(h, server));
@@ -88,10 +88,7 @@ protected:
         return group;
     }
 
-    engine::testing::Harness h;
-    engine::testing::FakePlatform platform;
-    zeltor::service::TestServer server;
-    engine::testing::UiDriver ui{h};
+    engine::testing::UiDriver& ui{Ui()};
 };
 
 TEST_F(SignUpWindows, EachRoleRegistersSignsInAndCanSignInAgain) {

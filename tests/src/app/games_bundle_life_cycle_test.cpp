@@ -32,6 +32,7 @@
 #include "tests/src/core/app_test_support.h"
 #include "tests/src/core/served_app_support.h"
 #include "tests/src/fake_persistance.h"
+#include "tests/src/core/served_app.h"
 
 namespace {
 
@@ -262,24 +263,16 @@ TEST(GamesBundleLifeCycle, LeavingAGameReopensTheScreenOfTheGameOrOfTheHistory) 
 }
 
 // The app booted against the in-process stand-in service, opened by a link.
-struct LinkedApp {
-    engine::testing::Harness h;
-    engine::testing::FakePlatform platform;
-    zeltor::service::TestServer server;
-
-    explicit LinkedApp(bool seeded = true) : server(zeltor::service::TestServer::Options{seeded, "", "", ""}) {}
+struct LinkedApp : zeltor_test::ServedApp {
+    explicit LinkedApp(bool seeded = true)
+        : ServedApp({}, zeltor::service::TestServer::Options{seeded, "", "", ""}) {}
 
     bool Boot(const engine::platform::LinkParameters& link, const std::string& storedToken = "") {
         platform.deepLinks->SetSession(link);
         if (!storedToken.empty()) {
             engine::Prefs::Current().SetString(std::string(ZeltorKorvo::PersistenceKeys::kAccessToken), storedToken);
         }
-        return zeltor_test::BootServed(h, server);
-    }
-
-    // Steps frames until pred holds, giving the loopback service a moment between frames.
-    bool WaitFor(const std::function<bool()>& pred) {
-        return zeltor_test::WaitForServed(h, pred);
+        return Start();
     }
 };
 

@@ -91,7 +91,7 @@ TEST(AssignmentLoaderBadge, OnlyAnOnlineStudentsBadgeAsksAndShowsItsGamesCount) 
         {"a name of no game", "student", true, "Pennyvale", false, 1, "0", false},
     };
     // One signed-in app for all cases: each badge is a new button of the menu scene.
-    zeltor_test::ServedApp app;
+    zeltor_test::ClassroomApp app;
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.SignIn("student"));
     ASSERT_TRUE(app.WaitFor([&] { return app.AssignmentRequests() == 20; }));
@@ -122,7 +122,7 @@ TEST(AssignmentLoaderBadge, OnlyAnOnlineStudentsBadgeAsksAndShowsItsGamesCount) 
 }
 
 TEST(AssignmentLoaderBadge, EveryRefreshMarksAllGamesForReloadAndCleaningHidesTheCount) {
-    zeltor_test::ServedApp app;
+    zeltor_test::ClassroomApp app;
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.SignIn("student"));
     ASSERT_TRUE(app.WaitFor([&] { return app.AssignmentRequests() == 20; }));
@@ -145,7 +145,7 @@ TEST(AssignmentLoaderBadge, EveryRefreshMarksAllGamesForReloadAndCleaningHidesTh
 }
 
 TEST(AssignmentLoaderBadge, TheGuestsBadgeSendsNothing) {
-    zeltor_test::ServedApp app;
+    zeltor_test::ClassroomApp app;
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.SignInAsGuest());
     ASSERT_TRUE(app.WaitFor([&] { return app.AssignmentRequests() == 10; }));

@@ -18,7 +18,7 @@ using ZeltorKorvo::UI::GameSelectionWindow;
 
 constexpr int kGames = 10;  // every game of the picker but Tickrush
 
-GameSelectionWindow& Picker() { return *zeltor_test::ServedApp::db().GameSelectionWindow->GetComponent<GameSelectionWindow>(); }
+GameSelectionWindow& Picker() { return *zeltor_test::ClassroomApp::db().GameSelectionWindow->GetComponent<GameSelectionWindow>(); }
 
 GameSelectionButton& Badge(APIGameIDs id) { return *Picker().Find(id)->assignmentRequester.Get(); }
 
@@ -33,12 +33,12 @@ bool AllBadgesShown() {
 }
 
 void Reshow() {
-    auto& db = zeltor_test::ServedApp::db();
+    auto& db = zeltor_test::ClassroomApp::db();
     ZeltorLib::WindowManager->ChangeTo(db.GameSelectionWindow.Get());
 }
 
 TEST(GameSelectionButton, AfterSignInEachGameShowsTheServicesOpenAssignmentCount) {
-    zeltor_test::ServedApp app;
+    zeltor_test::ClassroomApp app;
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.SignIn("student"));
     ASSERT_TRUE(app.WaitFor(AllBadgesShown));
@@ -69,7 +69,7 @@ TEST(GameSelectionButton, AfterSignInEachGameShowsTheServicesOpenAssignmentCount
 }
 
 TEST(GameSelectionButton, ReloadsAtMostOncePerTenSecondsOfRealTime) {
-    zeltor_test::ServedApp app;
+    zeltor_test::ClassroomApp app;
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.SignIn("student"));
     ASSERT_TRUE(app.WaitFor(AllBadgesShown));
@@ -100,7 +100,7 @@ TEST(GameSelectionButton, ReloadsAtMostOncePerTenSecondsOfRealTime) {
 }
 
 TEST(GameSelectionButton, ReturningFromAGameReloadsAtTheNextShowing) {
-    zeltor_test::ServedApp app;
+    zeltor_test::ClassroomApp app;
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.SignIn("student"));
     ASSERT_TRUE(app.WaitFor([&] { return AllBadgesShown() && app.AssignmentRequests() == 2 * kGames; }));
@@ -113,7 +113,7 @@ TEST(GameSelectionButton, ReturningFromAGameReloadsAtTheNextShowing) {
 }
 
 TEST(GameSelectionButton, OfflineTheBadgesSendNothingAndKeepTheirCounts) {
-    zeltor_test::ServedApp app;
+    zeltor_test::ClassroomApp app;
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.SignIn("student"));
     ASSERT_TRUE(app.WaitFor([&] { return AllBadgesShown() && app.AssignmentRequests() == 2 * kGames; }));
@@ -128,7 +128,7 @@ TEST(GameSelectionButton, OfflineTheBadgesSendNothingAndKeepTheirCounts) {
 }
 
 TEST(GameSelectionButton, TheGuestSeesNoBadgesAndTheButtonsSendNothing) {
-    zeltor_test::ServedApp app;
+    zeltor_test::ClassroomApp app;
     ASSERT_TRUE(app.Boot());
     // A student first: the loaders keep the student's counts across the sign-out.
     ASSERT_TRUE(app.SignIn("student"));
@@ -151,7 +151,7 @@ TEST(GameSelectionButton, TheGuestSeesNoBadgesAndTheButtonsSendNothing) {
 }
 
 TEST(GameSelectionButton, AFailedLoadKeepsTheSpinnerUntilALaterWindowLoadsAgain) {
-    zeltor_test::ServedApp app;
+    zeltor_test::ClassroomApp app;
     ASSERT_TRUE(app.Boot());
     zeltor::service::FaultRule failure;
     failure.path = "api/v2/assignment_list/";

@@ -11,12 +11,12 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/net/player_hooks.h"
 #include "engine/net/reachability.h"
+#include "engine/net/request_pump.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
 #include "service/test_server.h"
@@ -31,11 +31,17 @@ namespace zeltor_test {
 // The helpers take the test harness, or any test player with the same StepFrame,
 // player() and ExpectLog (the screenshot tests' player).
 
+// Gives the loopback service time to answer: blocks until a running request's socket has
+// activity, at most `ms`; returns at once when no request is running.
+inline void WaitForReplies(int ms = 2) {
+    engine::net::RequestPump::Current().Wait(std::chrono::milliseconds(ms));
+}
+
 // Steps frames until pred holds (at most `frames` of them). A frameDelta of 0 keeps the
 // host's own step.
 template <typename Host>
 bool WaitForServed(Host& h, const std::function<bool()>& pred, int frames = 1000, float frameDelta = 0.0f,
-                   int sleepMs = 2) {
+                   int waitMs = 2) {
     for (int i = 0; i < frames; ++i) {
         if (pred()) return true;
         if (frameDelta > 0.0f) {
@@ -43,7 +49,7 @@ bool WaitForServed(Host& h, const std::function<bool()>& pred, int frames = 1000
         } else {
             h.StepFrame();
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
+        WaitForReplies(waitMs);
     }
     return pred();
 }

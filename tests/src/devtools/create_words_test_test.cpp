@@ -72,10 +72,11 @@ protected:
         return out;
     }
 
+    // First, so that the service stops after the player has closed its connections.
+    zeltor::service::TestServer server;
     engine::testing::Harness h;
     engine::testing::FakePlatform platform;
     engine::testing::UiDriver ui{h};
-    zeltor::service::TestServer server;
     CreateWordsTest* tester = nullptr;
 };
 

@@ -20,7 +20,7 @@
 #include "src/data/user.h"
 #include "src/devtools/force_login_scene.h"
 #include "src/web/web_service.h"
-#include "tests/src/core/served_app_support.h"
+#include "tests/src/core/served_app.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ using ZeltorKorvo::DevTools::ForceLoginScene;
 
 // The whole app against the in-process service, with the forced-login scene registered
 // beside the app's scenes; `adjust` changes the settings before the scenes copy them.
-class ForceLoginTest : public ::testing::Test {
+class ForceLoginTest : public ::testing::Test, public zeltor_test::ServedApp {
 protected:
     void Boot(const std::function<void(ZeltorKorvo::WebSettings&)>& adjust = {}) {
         ASSERT_TRUE(server.Start()) << server.error();
@@ -67,9 +67,6 @@ protected:
         return forceLogin != nullptr ? forceLogin->controller.Get() : nullptr;
     }
 
-    engine::testing::Harness h;
-    engine::testing::FakePlatform platform;
-    zeltor::service::TestServer server;
     ZeltorKorvo::WebSettings settings;
 };
 

@@ -28,32 +28,17 @@
 #include "src/games/shell/game_scene_popups.h"
 #include "src/core/ui_database.h"
 #include "src/web/web_service.h"
-#include "tests/src/core/served_app_support.h"
+#include "tests/src/core/served_app.h"
 
 namespace zeltor_test {
 
 // The whole app booted against the in-process service, with a small game scene whose
 // end-of-game popups come from GameScenePopups::Build.
-struct EndGameApp {
+struct EndGameApp : ServedApp {
     static constexpr const char* kScene = "EndGame_Test";
 
-    engine::testing::Harness h;
-    engine::testing::FakePlatform platform;
-    zeltor::service::TestServer server;
     // The player's input until the harness shuts down, so it must outlive that shutdown.
-    engine::testing::UiDriver ui{h};
-
-    ~EndGameApp() { h.Shutdown(); }
-
-    // Steps frames until pred holds, giving the loopback service a moment between frames.
-    bool WaitFor(const std::function<bool()>& pred, int frames = 1000) {
-        return WaitForServed(h, pred, frames);
-    }
-
-    // Steps frames with the loopback waits between them, so late replies can come in.
-    void Settle(int frames) {
-        WaitFor([] { return false; }, frames);
-    }
+    engine::testing::UiDriver& ui{Ui()};
 
     // Boots to the menu scene "Start" with its windows linked.
     bool Boot() {
@@ -66,11 +51,7 @@ struct EndGameApp {
             engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
             ZeltorKorvo::GameScenePopups::Build(canvasObject->transform());
         });
-        if (!BootServed(h, server)) return false;
-        return WaitFor([] {
-            return ZeltorKorvo::ZeltorLib::UIDatabase() != nullptr && ZeltorKorvo::ZeltorLib::UIDatabase()->Start &&
-                   ZeltorKorvo::ZeltorLib::UIDatabase()->Start->activeSelf();
-        });
+        return ServedApp::Boot();
     }
 
     // Signs in as the seeded student, or as the guest.

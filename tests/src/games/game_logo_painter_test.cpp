@@ -76,11 +76,11 @@ TEST(GameLogoPainter, EveryGameHasItsOwnPictureOnItsSquare) {
 }
 
 TEST(GameLogoPainter, EachPickerTileShowsItsGamesLogo) {
-    zeltor_test::ServedApp app;
+    zeltor_test::ClassroomApp app;
     ASSERT_TRUE(app.Boot());
-    ZeltorKorvo::ZeltorLib::WindowManager->ChangeTo(zeltor_test::ServedApp::db().GameSelectionWindow.Get());
+    ZeltorKorvo::ZeltorLib::WindowManager->ChangeTo(zeltor_test::ClassroomApp::db().GameSelectionWindow.Get());
     app.h.StepFrame();
-    auto* picker = zeltor_test::ServedApp::db().GameSelectionWindow->GetComponent<ZeltorKorvo::UI::GameSelectionWindow>();
+    auto* picker = zeltor_test::ClassroomApp::db().GameSelectionWindow->GetComponent<ZeltorKorvo::UI::GameSelectionWindow>();
     ASSERT_EQ(picker->gameDataList.size(), kGames.size());
     for (const auto& entry : picker->gameDataList) {
         SCOPED_TRACE(entry.gameTitle);

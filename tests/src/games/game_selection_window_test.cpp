@@ -25,11 +25,11 @@ using ZeltorKorvo::UI::GameSelectionWindow;
 
 constexpr const char* kPicker = "Canvas/GameSelectionWindow/";
 
-GameSelectionWindow& Picker() { return *zeltor_test::ServedApp::db().GameSelectionWindow->GetComponent<GameSelectionWindow>(); }
+GameSelectionWindow& Picker() { return *zeltor_test::ClassroomApp::db().GameSelectionWindow->GetComponent<GameSelectionWindow>(); }
 
 engine::GameObject* CurrentWindow() { return ZeltorLib::WindowManager->currentWindow.Get(); }
 
-void ShowPicker() { ZeltorLib::WindowManager->ChangeTo(zeltor_test::ServedApp::db().GameSelectionWindow.Get()); }
+void ShowPicker() { ZeltorLib::WindowManager->ChangeTo(zeltor_test::ClassroomApp::db().GameSelectionWindow.Get()); }
 
 void EmptyScene(engine::Scene&) {}
 
@@ -75,14 +75,14 @@ TEST(GameSelectionWindow, LaunchingEachGameStoresItAndOpensItsNextStep) {
         {"Dashlo", G::dashlo, "Roll the ball", "Dashlo_Game", false},
         {"Scriblet", G::scriblet, "Trace the letters", "Scriblet_Game", false},
     };
-    zeltor_test::ServedApp app;
+    zeltor_test::ClassroomApp app;
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.SignIn("student"));
     EXPECT_EQ(Picker().gameDataList.size(), std::size(cases));
     auto* lifeCycle = dynamic_cast<GamesBundleLifeCycle*>(ZeltorLib::Instance->zeltorLibLifeCycle.Get());
     ASSERT_NE(lifeCycle, nullptr);
     engine::testing::UiDriver ui(app.h);
-    auto& db = zeltor_test::ServedApp::db();
+    auto& db = zeltor_test::ClassroomApp::db();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.toggle);
         ShowPicker();
@@ -116,14 +116,14 @@ TEST(GameSelectionWindow, LaunchingEachGameStoresItAndOpensItsNextStep) {
 }
 
 TEST(GameSelectionWindow, TickrushConfirmedGoesStraightIntoItsGame) {
-    zeltor_test::ServedApp app;
+    zeltor_test::ClassroomApp app;
     engine::SceneManager::RegisterScene("Tickrush_Game", &EmptyScene);
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.SignIn("student"));
     engine::testing::UiDriver ui(app.h);
     ASSERT_TRUE(ui.Click(std::string(kPicker) + "GameGrid/Tickrush"));
     ASSERT_TRUE(ui.Click(std::string(kPicker) + "LaunchGameButton"));
-    ASSERT_TRUE(zeltor_test::ServedApp::db().LaunchGamePopup->activeSelf());
+    ASSERT_TRUE(zeltor_test::ClassroomApp::db().LaunchGamePopup->activeSelf());
     ASSERT_TRUE(ui.Click("Canvas/LaunchGamePopup/Card/ConfirmButton"));
     ASSERT_TRUE(app.WaitFor([] { return engine::SceneManager::activeSceneName() == "Tickrush_Game"; }, 10));
     EXPECT_EQ(ZeltorLib::Persistence->GetResourceID(), 0);
@@ -149,7 +149,7 @@ TEST(GameSelectionWindow, HighlightsTheSavedGameAndShowsCloseOnlyWithAChosenGame
         {9, 3, G::kartlane, true},  // a saved id the picker does not offer
         {6, 6, G::burstly, true},
     };
-    zeltor_test::ServedApp app;
+    zeltor_test::ClassroomApp app;
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.SignIn("student"));
     auto& w = Picker();
@@ -177,14 +177,14 @@ TEST(GameSelectionWindow, HighlightsTheSavedGameAndShowsCloseOnlyWithAChosenGame
     engine::testing::UiDriver ui(app.h);
     ASSERT_TRUE(ui.Click(std::string(kPicker) + "GameGrid/Noosle"));
     ASSERT_TRUE(ui.Click(std::string(kPicker) + "CloseButton"));
-    EXPECT_EQ(CurrentWindow(), zeltor_test::ServedApp::db().GameListWindow.Get());
+    EXPECT_EQ(CurrentWindow(), zeltor_test::ClassroomApp::db().GameListWindow.Get());
     EXPECT_EQ(ZeltorLib::Persistence->LoadSelectedGameID(), 6);
     ShowPicker();
     EXPECT_EQ(w.selectedGameID, G::burstly);
 }
 
 TEST(GameSelectionWindow, EveryGameFitsOnTheScreenWithoutOverlap) {
-    zeltor_test::ServedApp app;
+    zeltor_test::ClassroomApp app;
     ASSERT_TRUE(app.Boot());
     ShowPicker();
     app.h.StepFrame();

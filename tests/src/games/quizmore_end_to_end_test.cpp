@@ -27,16 +27,12 @@
 #include "src/games/shell/enlarged_image_popup.h"
 #include "src/storage/resource_service.h"
 #include "src/core/ui_database.h"
-#include "tests/src/core/served_app_support.h"
+#include "tests/src/core/served_app.h"
 
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::Quizmore::GameController;
-
-bool WaitFor(engine::testing::Harness& h, const std::function<bool()>& pred) {
-    return zeltor_test::WaitForServed(h, pred, 1000, 0.0f, 1);
-}
 
 GameController* Game() {
     auto* object = engine::GameObject::Find("GameController");
@@ -53,8 +49,10 @@ std::string FinalScore() {
 
 // A player booted on the app against the in-process service, signed in as the seeded
 // student through the login window.
-class QuizmoreEndToEnd : public ::testing::Test {
+class QuizmoreEndToEnd : public ::testing::Test, public zeltor_test::ServedApp {
 protected:
+    QuizmoreEndToEnd() : ServedApp(Options()) {}
+
     // Coarse frames: every reveal waits three seconds of game time.
     static engine::testing::HarnessOptions Options() {
         engine::testing::HarnessOptions options;
@@ -65,8 +63,8 @@ protected:
     void SetUp() override {
         // The media loader names every sound it fetches.
         h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
-        ASSERT_TRUE(zeltor_test::BootServed(h, server));
-        ASSERT_TRUE(WaitFor(h, [] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
 
         ASSERT_TRUE(zeltor_test::SignInByClicks(h, ui, "student"));
     }
@@ -85,7 +83,7 @@ protected:
     }
 
     void WaitUntilReady() {
-        ASSERT_TRUE(WaitFor(h, [] {
+        ASSERT_TRUE(WaitFor([] {
             auto* game = Game();
             return engine::SceneManager::activeSceneName() == GameController::kSceneName && game != nullptr &&
                    !game->_questionsList.empty() && !Active(ZeltorLib::UIDatabase()->LoadingWidget);
@@ -110,10 +108,7 @@ protected:
         }
     }
 
-    engine::testing::Harness h{Options()};
-    engine::testing::FakePlatform platform;
-    zeltor::service::TestServer server;
-    engine::testing::UiDriver ui{h};
+    engine::testing::UiDriver& ui{Ui()};
 };
 
 TEST_F(QuizmoreEndToEnd, AStudentPlaysAResourceToTheLeaderboardReplaysAndExits) {
@@ -124,7 +119,7 @@ TEST_F(QuizmoreEndToEnd, AStudentPlaysAResourceToTheLeaderboardReplaysAndExits) 
     EXPECT_FALSE(game->GameTitle->text().empty());
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd([](int i) { return i != 0; }));  // the first one wrong
 
-    ASSERT_TRUE(WaitFor(h, [] { return Active(ZeltorLib::UIDatabase()->LeaderboardPopup); }));
+    ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->LeaderboardPopup); }));
     EXPECT_EQ(FinalScore(), std::to_string(game->currentScore));
     EXPECT_TRUE(game->gameEnded());
     EXPECT_EQ(game->correctAnswers(), questions - 1);
@@ -133,19 +128,19 @@ TEST_F(QuizmoreEndToEnd, AStudentPlaysAResourceToTheLeaderboardReplaysAndExits) 
     // Replay loads the scene anew: a fresh controller from the home panel.
     engine::Ref<GameController> first(game);
     ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ReplayButton"));
-    ASSERT_TRUE(WaitFor(h, [first] { return !first && Game() != nullptr; }));
+    ASSERT_TRUE(WaitFor([first] { return !first && Game() != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(WaitUntilReady());
     EXPECT_EQ(Game()->currentScore, 0);
     EXPECT_FALSE(Game()->gameEnded());
     EXPECT_TRUE(Active(Game()->HomePanel));
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd([](int) { return true; }));
-    ASSERT_TRUE(WaitFor(h, [] { return Active(ZeltorLib::UIDatabase()->LeaderboardPopup); }));
+    ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->LeaderboardPopup); }));
     EXPECT_EQ(Game()->currentScore, 10);
     EXPECT_EQ(FinalScore(), "10");
 
     // Exit returns to the menu scene.
     ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ExitButton"));
-    EXPECT_TRUE(WaitFor(h, [] { return engine::SceneManager::activeSceneName() == "Start"; }));
+    EXPECT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
 }
 
 // The first question of the resource has a picture, the second none.
@@ -161,7 +156,7 @@ TEST_F(QuizmoreEndToEnd, TheQuestionPictureOpensTheScenesInspector) {
     auto picture = game->Game_Interface->QuestionImage;
     ASSERT_TRUE(game->_currentSprite);
     // The screen's own download of the same picture replaces the preloaded one; let it land.
-    ASSERT_TRUE(WaitFor(h, [&] { return picture->sprite() && picture->sprite() != game->_currentSprite; }));
+    ASSERT_TRUE(WaitFor([&] { return picture->sprite() && picture->sprite() != game->_currentSprite; }));
     EXPECT_TRUE(Active(picture->gameObject()));
     EXPECT_TRUE(icon->activeSelf());
     ASSERT_TRUE(ui.Click("Canvas/GamePanel/QuestionImageFrame"));

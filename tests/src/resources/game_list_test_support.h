@@ -39,7 +39,7 @@
 #include "src/core/ui_database.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
-#include "tests/src/core/served_app_support.h"
+#include "tests/src/core/served_app.h"
 
 namespace gamelisttest {
 
@@ -63,40 +63,17 @@ inline std::vector<std::string> ListedTitles(ZeltorKorvo::ResourceListPanel& pan
     return out;
 }
 
-class GameListTest : public ::testing::Test {
+class GameListTest : public ::testing::Test, public zeltor_test::ServedApp {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
-        ASSERT_TRUE(zeltor_test::BootServed(h, server));
+        ASSERT_TRUE(Start());
         ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && ZeltorLib::UIDatabase()->Start->activeSelf(); }));
     }
 
-    // The input of the harness's player stays installed until the player shuts down, so
-    // the driver is made once per test and outlives that shutdown.
-    void TearDown() override {
-        h.Shutdown();
-        ui_.reset();
-    }
+    // The driver goes with the fixture, after this shutdown.
+    void TearDown() override { h.Shutdown(); }
 
-    engine::testing::UiDriver& Ui() {
-        if (!ui_) ui_ = std::make_unique<engine::testing::UiDriver>(h);
-        return *ui_;
-    }
-
-    // Steps frames until pred holds, giving the loopback service a moment between frames.
-    bool WaitFor(const std::function<bool()>& pred, int frames = 1000) {
-        return zeltor_test::WaitForServed(h, pred, frames);
-    }
-
-    // Frames for replies that are not expected to change anything.
-    void Settle(int frames = 30) {
-        for (int i = 0; i < frames; ++i) {
-            h.StepFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
-
-    ZeltorKorvo::UI::UIDatabase& db() { return *ZeltorLib::UIDatabase(); }
 
     void SignIn(const std::string& username, const std::string& password) {
         bool done = false;
@@ -134,12 +111,6 @@ protected:
         return WaitFor([this] { return !LoadingShown(); });
     }
 
-    // Requests the service received whose log line names the path.
-    int RequestsTo(const std::string& path) {
-        int n = 0;
-        for (const std::string& line : server.logLines()) n += line.find(path) != std::string::npos ? 1 : 0;
-        return n;
-    }
 
     std::string DataPath(const std::string& relative) const { return h.dataPath() + "/" + relative; }
 
@@ -152,11 +123,6 @@ protected:
         std::ifstream in(path, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
-
-    engine::testing::Harness h;
-    engine::testing::FakePlatform platform;
-    zeltor::service::TestServer server;
-    std::unique_ptr<engine::testing::UiDriver> ui_;
 };
 
 }  // namespace gamelisttest

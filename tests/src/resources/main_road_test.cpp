@@ -61,8 +61,10 @@ ZeltorKorvo::ResourceListPanel* Panel() { return ListWindow()->resourceListPanel
 std::vector<ZeltorKorvo::ResourceCard*> Cards() { return gamelisttest::ListedCards(*Panel()); }
 std::vector<std::string> Titles() { return gamelisttest::ListedTitles(*Panel()); }
 
-class MainRoad : public ::testing::Test {
+class MainRoad : public ::testing::Test, public zeltor_test::ServedApp {
 protected:
+    MainRoad() : ServedApp(Options()) {}
+
     // Coarse frames: every Quizmore reveal waits three seconds of game time.
     static engine::testing::HarnessOptions Options() {
         engine::testing::HarnessOptions options;
@@ -72,24 +74,13 @@ protected:
 
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
-        ASSERT_TRUE(zeltor_test::BootServed(h, server));
+        ASSERT_TRUE(Start());
         ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
     }
 
-    // The driver's input stays installed until the player shuts down.
-    void TearDown() override {
-        h.Shutdown();
-        ui_.reset();
-    }
-
-    engine::testing::UiDriver& Ui() {
-        if (!ui_) ui_ = std::make_unique<engine::testing::UiDriver>(h);
-        return *ui_;
-    }
-
-    bool WaitFor(const std::function<bool()>& pred, int frames = 1000) {
-        return zeltor_test::WaitForServed(h, pred, frames, 0.0f, 1);
-    }
+    // The driver's input stays installed until the player shuts down; the driver goes
+    // with the fixture, after it.
+    void TearDown() override { h.Shutdown(); }
 
     bool ListReady() {
         return WaitFor([] { return Active(Db().GameListWindow) && !Cards().empty() && !Active(Db().LoadingWidget); });
@@ -144,11 +135,6 @@ protected:
             h.StepSeconds(GameController::kRevealSeconds + 0.1f);
         }
     }
-
-    engine::testing::Harness h{Options()};
-    engine::testing::FakePlatform platform;
-    zeltor::service::TestServer server;
-    std::unique_ptr<engine::testing::UiDriver> ui_;
 };
 
 TEST_F(MainRoad, AStudentSignsInPicksQuizmoreSearchesPlaysAndComesBackToTheList) {

@@ -463,7 +463,7 @@ TEST_F(SearchControllerTest, GuestBadgeShowsTheStoredCountAndAsksNothing) {
     EXPECT_EQ(c->assignmentBadge->text(), "3");
     for (int i = 0; i < 40; ++i) {
         h.StepFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        zeltor_test::WaitForReplies();
     }
     EXPECT_EQ(ZeltorLib::User->assignmentCount, 3);
     EXPECT_EQ(c->assignmentBadge->text(), "3");

@@ -44,10 +44,12 @@ struct ButtonTextScene : engine::ui::test::UiScene {
     }
 };
 
+// A changer given only its flags shows the selected label white and bold.
 TEST(ButtonTextChange, SelectedDefaultsAreWhiteAndBold) {
-    ButtonTextChange change;
-    EXPECT_EQ(change.selectedColor, Color::White());
-    EXPECT_EQ(change.selectedFontStyle, FontStyle::Bold);
+    ButtonTextScene s({"colour and style", true, true, false});
+    ASSERT_TRUE(s.ui.Click("Canvas/Button"));
+    EXPECT_EQ(s.label->color(), Color::White());
+    EXPECT_EQ(s.label->fontStyle, FontStyle::Bold);
 }
 
 TEST(ButtonTextChange, FlaggedAspectsFollowSelection) {

@@ -119,7 +119,8 @@ TEST(CustomDropdown, StopsListeningWhenDestroyed) {
 TEST(CustomDropdown, ModesPrintByName) {
     EXPECT_EQ(ToString(CustomDropdown::Mode::AlternativeText), "AlternativeText");
     EXPECT_EQ(ToString(CustomDropdown::Mode::Image), "Image");
-    EXPECT_EQ(static_cast<int>(CustomDropdown::Mode::Image), 1);
+    // A value outside the list (a stored number from a newer build) prints as its number.
+    EXPECT_EQ(ToString(static_cast<CustomDropdown::Mode>(7)), "Mode(7)");
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ using zeltor_test::WaitForServed;
 
 // A link naming a Quizmore resource opens that resource's game once the user is in.
 TEST(DeepLinkOpen, AResourceLinkOpensItsGameAfterSignIn) {
+    // First, so that the service stops after the player has closed its connections.
+    zeltor::service::TestServer server;
     engine::testing::Harness h;
     engine::testing::FakePlatform platform;
-    zeltor::service::TestServer server;
     ASSERT_TRUE(server.Start()) << server.error();
     const auto& quizmore = server.seeded().resourcesByGame.at(3);
     ASSERT_FALSE(quizmore.empty());

@@ -17,9 +17,10 @@ using ZeltorKorvo::ZeltorLib;
 using zeltor_test::WaitForServed;
 
 TEST(StartWindowGuestLogin, GuestButtonSignsInAsTheGuestAndOpensTheGameSelection) {
+    // First, so that the service stops after the player has closed its connections.
+    zeltor::service::TestServer server;
     engine::testing::Harness h;
     engine::testing::FakePlatform platform;
-    zeltor::service::TestServer server;
     ASSERT_TRUE(zeltor_test::BootServed(h, server));
     const auto settings = zeltor_test::ServedSettings(server);
     ASSERT_TRUE(settings);

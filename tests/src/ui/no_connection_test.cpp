@@ -16,7 +16,7 @@
 #include "src/ui/notification_popup.h"
 #include "src/core/ui_database.h"
 #include "src/web/web_api.h"
-#include "tests/src/core/served_app_support.h"
+#include "tests/src/core/served_app.h"
 
 namespace {
 
@@ -33,11 +33,8 @@ struct NoReplyCase {
     Fault fault;
 };
 
-class NoConnection : public ::testing::TestWithParam<NoReplyCase> {
+class NoConnection : public ::testing::TestWithParam<NoReplyCase>, public zeltor_test::ServedApp {
 protected:
-    engine::testing::Harness h;
-    engine::testing::FakePlatform platform;
-    zeltor::service::TestServer server;
 
     ZeltorKorvo::UI::UIDatabase& db() { return *ZeltorLib::UIDatabase(); }
     bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }

@@ -116,10 +116,11 @@ protected:
         return Db().GameListWindow->GetComponent<ZeltorKorvo::Panels::GameListWindow>()->drawer.Get();
     }
 
+    // First, so that the service stops after the player has closed its connections.
+    zeltor::service::TestServer server;
     std::unique_ptr<engine::testing::Harness> h;
     std::unique_ptr<engine::testing::FakePlatform> platform;
     std::unique_ptr<engine::testing::UiDriver> ui;
-    zeltor::service::TestServer server;
     engine::testing::ScopedTempDir kept_;
 };
 

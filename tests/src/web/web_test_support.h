@@ -309,9 +309,10 @@ protected:
         return server.config().seedAccounts.at(role);
     }
 
+    // First, so that the service stops after the player has closed its connections.
+    zeltor::service::TestServer server;
     engine::testing::Harness harness;
     std::unique_ptr<engine::Prefs> prefs;
-    zeltor::service::TestServer server;
     RecordingServer proxy{&server};
     ZeltorKorvo::WebSettings settings;
     engine::Ref<ZeltorKorvo::Web::WebAPI> api;
