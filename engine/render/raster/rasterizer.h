@@ -32,7 +32,8 @@ struct RasterView {
 struct RasterVertex {
     Vector3 position{};
     Vector2 uv{};
-    // 0 (no fog) .. 1 (only the fog colour).
+    // 0 (no fog) .. 1 (only the fog colour); clamped to that range per pixel, so a value
+    // linear in space may run past it at the corners.
     float fog = 0.0f;
 };
 

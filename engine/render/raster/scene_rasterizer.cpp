@@ -35,11 +35,12 @@ struct Affine {
     Vector3 operator()(const Vector3& p) const { return origin + x * p.x + y * p.y + z * p.z; }
 };
 
+// Linear in camera space, so it is interpolated exactly across a triangle; the
+// rasterizer clamps it to 0..1 per pixel.
 float FogAt(const Camera& camera, float z) {
     if (!camera.fog) return 0.0f;
-    const float span = camera.fogEnd - camera.fogStart;
-    if (!(span > 1e-6f)) return z >= camera.fogEnd ? 1.0f : 0.0f;
-    return std::clamp((z - camera.fogStart) / span, 0.0f, 1.0f);
+    const float span = std::max(camera.fogEnd - camera.fogStart, 1e-3f);
+    return (z - camera.fogStart) / span;
 }
 
 }  // namespace
