@@ -100,6 +100,20 @@ TEST_F(Scene3dRender, InsideARingTubeTheNearerBoxHidesTheFartherOne) {
     EXPECT_TRUE(Greenish(At(3, 3)));                // tube tiles fill the corners
 }
 
+TEST_F(Scene3dRender, OrthographicCamerasDrawTextWithTheSprites) {
+    camera->orthographic = true;
+    camera->orthographicSize = 4.8f;  // 100 px per unit
+    camera->transform()->SetPosition({0, 0, -10});
+    Add("Box in front", MeshPrimitives::Box({3, 3, 1}), Color::Red(), {0, 0, -2});
+    GameObject* go = GameObject::Create("Score");
+    auto* text = go->AddComponent<TextMesh>();
+    text->text = "8";
+    text->color = Color(1, 1, 0, 1);
+    // One block 0.5 x 0.8 units above the baseline, centred in its 1 unit line.
+    EXPECT_EQ(At(270, 490), (Color32{255, 255, 0, 255}));
+    EXPECT_TRUE(Reddish(At(270 + 60, 480)));
+}
+
 class LowOverAFloor : public Scene3dRender {
 protected:
     LowOverAFloor() {
