@@ -43,6 +43,26 @@ void AddCap(Mesh& m, float radius, float y, int segments, const Vector3& normal)
     for (int i = 0; i < segments; ++i) AddTriangle(m, centre, first + i, first + (i + 1) % segments, normal);
 }
 
+// The side of a cylinder from -half to +half along its axis: y seen from outside, or
+// (a tube) z seen from inside. The seam's corners are doubled so u runs 0..1 round it.
+void AddBand(Mesh& m, float radius, float half, int segments, bool tube) {
+    auto at = [&](float angle, float along) {
+        return tube ? Vector3(std::cos(angle) * radius, std::sin(angle) * radius, along) : Ring(radius, angle, along);
+    };
+    const int first = static_cast<int>(m.vertices.size());
+    for (int i = 0; i <= segments; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(segments);
+        AddVertex(m, at(kTwoPi * t, -half), {t, 0});
+        AddVertex(m, at(kTwoPi * t, half), {t, 1});
+    }
+    for (int i = 0; i < segments; ++i) {
+        float mid = kTwoPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
+        Vector3 out = tube ? Vector3(-std::cos(mid), -std::sin(mid), 0.0f) : Ring(1.0f, mid, 0.0f);
+        const int a = first + 2 * i;
+        AddQuad(m, a, a + 2, a + 3, a + 1, out);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> MeshPrimitives::PlaneGrid(float width, float depth, int cellsX, int cellsZ) {
@@ -86,35 +106,15 @@ std::shared_ptr<Mesh> MeshPrimitives::Box(const Vector3& size) {
 std::shared_ptr<Mesh> MeshPrimitives::Cylinder(float radius, float height, int segments) {
     auto m = std::make_shared<Mesh>();
     segments = std::max(3, segments);
-    const float h = height * 0.5f;
-    for (int i = 0; i <= segments; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(segments);
-        AddVertex(*m, Ring(radius, kTwoPi * t, -h), {t, 0});
-        AddVertex(*m, Ring(radius, kTwoPi * t, h), {t, 1});
-    }
-    for (int i = 0; i < segments; ++i) {
-        float mid = kTwoPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
-        AddQuad(*m, 2 * i, 2 * i + 2, 2 * i + 3, 2 * i + 1, Ring(1.0f, mid, 0.0f));
-    }
-    AddCap(*m, radius, -h, segments, Vector3::Down());
-    AddCap(*m, radius, h, segments, Vector3::Up());
+    AddBand(*m, radius, height * 0.5f, segments, false);
+    AddCap(*m, radius, -height * 0.5f, segments, Vector3::Down());
+    AddCap(*m, radius, height * 0.5f, segments, Vector3::Up());
     return m;
 }
 
 std::shared_ptr<Mesh> MeshPrimitives::TubeRing(float radius, float length, int segments) {
     auto m = std::make_shared<Mesh>();
-    segments = std::max(3, segments);
-    const float h = length * 0.5f;
-    for (int i = 0; i <= segments; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(segments);
-        float a = kTwoPi * t;
-        AddVertex(*m, {std::cos(a) * radius, std::sin(a) * radius, -h}, {t, 0});
-        AddVertex(*m, {std::cos(a) * radius, std::sin(a) * radius, h}, {t, 1});
-    }
-    for (int i = 0; i < segments; ++i) {
-        float mid = kTwoPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
-        AddQuad(*m, 2 * i, 2 * i + 2, 2 * i + 3, 2 * i + 1, {-std::cos(mid), -std::sin(mid), 0.0f});
-    }
+    AddBand(*m, radius, length * 0.5f, std::max(3, segments), true);
     return m;
 }
 
