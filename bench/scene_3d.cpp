@@ -65,6 +65,7 @@ public:
         r.EndFrame();
     }
     int Triangles() const { return raster_.PreparedTriangles(); }
+    double Overdraw() const { return static_cast<double>(raster_.rasterizer().CoveredPixels()) / (540.0 * 960.0); }
     // Moves the camera a little each frame, as a game does.
     void Step(int frame) {
         Vector3 p = start_ + Vector3(0, 0, static_cast<float>(frame % 60) * 0.05f);
@@ -150,6 +151,7 @@ void Draw(benchmark::State& state, Scene scene) {
         bench.Draw();
     }
     state.counters["triangles"] = bench.Triangles();
+    state.counters["overdraw"] = bench.Overdraw();
     state.counters["bound_ms"] = 4.0;
 }
 

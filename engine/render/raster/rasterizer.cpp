@@ -30,28 +30,44 @@ int ClipAgainst(const RasterVertex* in, int count, RasterVertex* out, float plan
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
+// e(x, y) = origin + stepX * x + stepY * y
+struct Edge {
+    float stepX, stepY, origin;
+};
+
+// An attribute over the screen: value(x, y) = origin + dx * x + dy * y.
+struct Plane {
+    float origin, dx, dy;
+    float At(float x, float y) const { return origin + dx * x + dy * y; }
+};
+
 }  // namespace
+
+// What the row loop needs of one triangle.
+struct Rasterizer::Setup {
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    Edge edges[3];
+    Plane depth, q, uq, vq, fog;
+    float color[4];
+    float fogColor[3];
+    std::span<const std::uint8_t> texels;
+    int tw = 0, th = 0;
+};
 
 void Rasterizer::Begin(const RasterView& view, Color32 clear) {
     view_ = view;
     view_.width = std::max(1, view.width);
     view_.height = std::max(1, view.height);
     const std::size_t count = static_cast<std::size_t>(view_.width) * static_cast<std::size_t>(view_.height);
-    pixels_.resize(count * 4);
-    for (std::size_t i = 0; i < count; ++i) {
-        pixels_[i * 4] = clear.r;
-        pixels_[i * 4 + 1] = clear.g;
-        pixels_[i * 4 + 2] = clear.b;
-        pixels_[i * 4 + 3] = clear.a;
-    }
+    pixels_.assign(count, clear);
     depth_.assign(count, 0.0f);
     filled_ = 0;
+    covered_ = 0;
 }
 
 Color32 Rasterizer::PixelAt(int x, int row) const {
     if (x < 0 || row < 0 || x >= view_.width || row >= view_.height || pixels_.empty()) return {};
-    const std::size_t i = (static_cast<std::size_t>(row) * static_cast<std::size_t>(view_.width) + static_cast<std::size_t>(x)) * 4;
-    return {pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]};
+    return pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(view_.width) + static_cast<std::size_t>(x)];
 }
 
 Rasterizer::Projected Rasterizer::Project(const RasterVertex& v) const {
@@ -72,7 +88,7 @@ Rasterizer::Projected Rasterizer::Project(const RasterVertex& v) const {
     }
     out.uq = v.uv.x * out.q;
     out.vq = v.uv.y * out.q;
-    out.fq = v.fog * out.q;
+    out.fog = v.fog;
     return out;
 }
 
@@ -117,48 +133,64 @@ void Rasterizer::Fill(const Projected& a, const Projected& bIn, const Projected&
     ++filled_;
 
     // Edge functions: e0 weighs a (edge b-c), e1 weighs b (edge c-a), e2 weighs c (edge a-b).
-    struct Edge {
-        float stepX, stepY, origin;  // e(x, y) = origin + stepX * x + stepY * y
-    };
     auto edge = [](const Projected& p, const Projected& q) {
         return Edge{-(q.y - p.y), q.x - p.x, (q.y - p.y) * p.x - (q.x - p.x) * p.y};
     };
     const Edge edges[3] = {edge(b, c), edge(c, a), edge(a, b)};
-    // Attribute planes: value(x, y) = origin + dx * x + dy * y.
-    struct Plane {
-        float origin, dx, dy;
-    };
     const float invArea = 1.0f / area;
     auto plane = [&](float va, float vb, float vc) {
         return Plane{(edges[0].origin * va + edges[1].origin * vb + edges[2].origin * vc) * invArea,
                      (edges[0].stepX * va + edges[1].stepX * vb + edges[2].stepX * vc) * invArea,
                      (edges[0].stepY * va + edges[1].stepY * vb + edges[2].stepY * vc) * invArea};
     };
-    const Plane depth = plane(a.depth, b.depth, c.depth);
-    const Plane q = plane(a.q, b.q, c.q);
-    const Plane uq = plane(a.uq, b.uq, c.uq);
-    const Plane vq = plane(a.vq, b.vq, c.vq);
-    const Plane fq = plane(a.fq, b.fq, c.fq);
-
-    const float cr = shade.color.r * 255.0f, cg = shade.color.g * 255.0f, cb = shade.color.b * 255.0f;
-    const float ca = shade.color.a * 255.0f;
-    const float fr = shade.fogColor.r * 255.0f, fg = shade.fogColor.g * 255.0f, fb = shade.fogColor.b * 255.0f;
-    std::span<const std::uint8_t> texels;
-    int tw = 0, th = 0;
+    Setup setup;
+    setup.x0 = x0;
+    setup.x1 = x1;
+    setup.y0 = y0;
+    setup.y1 = y1;
+    setup.edges[0] = edges[0];
+    setup.edges[1] = edges[1];
+    setup.edges[2] = edges[2];
+    setup.depth = plane(a.depth, b.depth, c.depth);
+    setup.q = plane(a.q, b.q, c.q);
+    setup.uq = plane(a.uq, b.uq, c.uq);
+    setup.vq = plane(a.vq, b.vq, c.vq);
+    setup.fog = plane(a.fog, b.fog, c.fog);
+    setup.color[0] = shade.color.r * 255.0f;
+    setup.color[1] = shade.color.g * 255.0f;
+    setup.color[2] = shade.color.b * 255.0f;
+    setup.color[3] = shade.color.a * 255.0f;
+    setup.fogColor[0] = shade.fogColor.r * 255.0f;
+    setup.fogColor[1] = shade.fogColor.g * 255.0f;
+    setup.fogColor[2] = shade.fogColor.b * 255.0f;
     if (shade.texture) {
-        texels = shade.texture->RawData();
-        tw = shade.texture->Width();
-        th = shade.texture->Height();
+        setup.texels = shade.texture->RawData();
+        setup.tw = shade.texture->Width();
+        setup.th = shade.texture->Height();
     }
-    const bool textured = !texels.empty() && tw > 0 && th > 0;
-    const float ftw = static_cast<float>(tw), fth = static_cast<float>(th);
+    const bool textured = !setup.texels.empty() && setup.tw > 0 && setup.th > 0;
+    const bool fogged = a.fog > 0.0f || b.fog > 0.0f || c.fog > 0.0f;
+    if (textured) {
+        if (fogged) FillRows<true, true>(setup);
+        else FillRows<true, false>(setup);
+    } else {
+        if (fogged) FillRows<false, true>(setup);
+        else FillRows<false, false>(setup);
+    }
+}
 
-    for (int y = y0; y <= y1; ++y) {
+template <bool kTextured, bool kFogged>
+void Rasterizer::FillRows(const Setup& st) {
+    const int width = view_.width;
+    const float ftw = static_cast<float>(st.tw), fth = static_cast<float>(st.th);
+    const bool solid = st.color[3] >= 254.5f;
+    const Color32 flat(ToByte(st.color[0]), ToByte(st.color[1]), ToByte(st.color[2]), 255);
+    for (int y = st.y0; y <= st.y1; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         // The span of this row where all three edge functions are non-negative.
-        float spanLo = static_cast<float>(x0) + 0.5f, spanHi = static_cast<float>(x1) + 0.5f;
+        float spanLo = static_cast<float>(st.x0) + 0.5f, spanHi = static_cast<float>(st.x1) + 0.5f;
         bool empty = false;
-        for (const Edge& e : edges) {
+        for (const Edge& e : st.edges) {
             const float rowValue = e.origin + e.stepY * py;  // e at x = 0
             if (e.stepX > 0.0f) {
                 spanLo = std::max(spanLo, -rowValue / e.stepX);
@@ -169,62 +201,64 @@ void Rasterizer::Fill(const Projected& a, const Projected& bIn, const Projected&
             }
         }
         if (empty || spanLo > spanHi) continue;
-        const int sx0 = std::max(x0, static_cast<int>(std::ceil(spanLo - 0.5f)));
-        const int sx1 = std::min(x1, static_cast<int>(std::floor(spanHi - 0.5f)));
+        const int sx0 = std::max(st.x0, static_cast<int>(std::ceil(spanLo - 0.5f)));
+        const int sx1 = std::min(st.x1, static_cast<int>(std::floor(spanHi - 0.5f)));
         if (sx0 > sx1) continue;
+        covered_ += sx1 - sx0 + 1;
         const float px = static_cast<float>(sx0) + 0.5f;
-        float d = depth.origin + depth.dx * px + depth.dy * py;
-        float qv = q.origin + q.dx * px + q.dy * py;
-        float uv = uq.origin + uq.dx * px + uq.dy * py;
-        float vv = vq.origin + vq.dx * px + vq.dy * py;
-        float fv = fq.origin + fq.dx * px + fq.dy * py;
+        const float dRow = st.depth.At(px, py);
+        const float qRow = st.q.At(px, py), uRow = st.uq.At(px, py), vRow = st.vq.At(px, py), fRow = st.fog.At(px, py);
         const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        for (int x = sx0; x <= sx1; ++x, d += depth.dx, qv += q.dx, uv += uq.dx, vv += vq.dx, fv += fq.dx) {
-            const std::size_t idx = rowStart + static_cast<std::size_t>(x);
-            if (d <= depth_[idx]) continue;
-            const float inv = 1.0f / qv;
-            float r = cr, g = cg, bl = cb, al = ca;
-            if (textured) {
-                float u = uv * inv, v = vv * inv;
+        float* depthRow = &depth_[rowStart];
+        Color32* colorRow = &pixels_[rowStart];
+        for (int x = sx0; x <= sx1; ++x) {
+            const auto i = static_cast<std::size_t>(x);
+            const float step = static_cast<float>(x - sx0);
+            const float d = dRow + st.depth.dx * step;
+            if (d <= depthRow[i]) continue;
+            if (!kTextured && !kFogged && solid) {
+                colorRow[i] = flat;
+                depthRow[i] = d;
+                continue;
+            }
+            float r = st.color[0], g = st.color[1], bl = st.color[2], al = st.color[3];
+            if constexpr (kTextured) {
+                const float inv = 1.0f / (qRow + st.q.dx * step);
+                float u = (uRow + st.uq.dx * step) * inv, v = (vRow + st.vq.dx * step) * inv;
                 u -= std::floor(u);
                 v -= std::floor(v);
-                const int tx = std::min(tw - 1, static_cast<int>(u * ftw));
-                const int ty = std::min(th - 1, static_cast<int>((1.0f - v) * fth));
-                const std::size_t t = (static_cast<std::size_t>(ty) * static_cast<std::size_t>(tw) + static_cast<std::size_t>(tx)) * 4;
+                const int tx = std::min(st.tw - 1, static_cast<int>(u * ftw));
+                const int ty = std::min(st.th - 1, static_cast<int>((1.0f - v) * fth));
+                const std::size_t t =
+                    (static_cast<std::size_t>(ty) * static_cast<std::size_t>(st.tw) + static_cast<std::size_t>(tx)) * 4;
                 constexpr float k = 1.0f / 255.0f;
-                r *= static_cast<float>(texels[t]) * k;
-                g *= static_cast<float>(texels[t + 1]) * k;
-                bl *= static_cast<float>(texels[t + 2]) * k;
-                al *= static_cast<float>(texels[t + 3]) * k;
+                r *= static_cast<float>(st.texels[t]) * k;
+                g *= static_cast<float>(st.texels[t + 1]) * k;
+                bl *= static_cast<float>(st.texels[t + 2]) * k;
+                al *= static_cast<float>(st.texels[t + 3]) * k;
             }
-            const float f = std::clamp(fv * inv, 0.0f, 1.0f);
-            if (f > 0.0f) {
-                r += (fr - r) * f;
-                g += (fg - g) * f;
-                bl += (fb - bl) * f;
+            if constexpr (kFogged) {
+                const float f = std::clamp(fRow + st.fog.dx * step, 0.0f, 1.0f);
+                r += (st.fogColor[0] - r) * f;
+                g += (st.fogColor[1] - g) * f;
+                bl += (st.fogColor[2] - bl) * f;
             }
-            std::uint8_t* out = &pixels_[idx * 4];
+            Color32& out = colorRow[i];
             if (al >= 254.5f) {
-                out[0] = ToByte(r);
-                out[1] = ToByte(g);
-                out[2] = ToByte(bl);
-                out[3] = 255;
-                depth_[idx] = d;
+                out = Color32(ToByte(r), ToByte(g), ToByte(bl), 255);
+                depthRow[i] = d;
                 continue;
             }
             if (al < 0.5f) continue;
             // Straight alpha "over".
             const float sa = al / 255.0f;
-            const float da = static_cast<float>(out[3]) / 255.0f;
+            const float da = static_cast<float>(out.a) / 255.0f;
             const float oa = sa + da * (1.0f - sa);
             auto over = [&](float src, std::uint8_t dst) {
                 return ToByte((src * sa + static_cast<float>(dst) * da * (1.0f - sa)) / oa);
             };
-            out[0] = over(r, out[0]);
-            out[1] = over(g, out[1]);
-            out[2] = over(bl, out[2]);
-            out[3] = ToByte(oa * 255.0f);
-            if (sa >= 0.5f) depth_[idx] = d;
+            out = Color32(over(r, out.r), over(g, out.g), over(bl, out.b), ToByte(oa * 255.0f));
+            if (sa >= 0.5f) depthRow[i] = d;
         }
     }
 }

@@ -58,24 +58,34 @@ public:
     void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterShade& shade);
 
     const RasterView& view() const { return view_; }
-    std::span<const std::uint8_t> Pixels() const { return pixels_; }
+    std::span<const std::uint8_t> Pixels() const {
+        return {reinterpret_cast<const std::uint8_t*>(pixels_.data()), pixels_.size() * sizeof(Color32)};
+    }
     Color32 PixelAt(int x, int row) const;
     // Triangles filled since Begin (after clipping; a clipped triangle may fill two).
     int FilledTriangles() const { return filled_; }
+    // Pixels inside the filled triangles since Begin, hidden ones included (over the
+    // picture's size: the overdraw).
+    long long CoveredPixels() const { return covered_; }
 
 private:
     struct Projected {
         float x, y;         // pixels from the left and from the top
         float depth;        // larger is nearer
-        float q, uq, vq, fq;  // perspective weight and attributes times it
+        float q, uq, vq;  // perspective weight and texture coordinates times it
+        float fog;        // interpolated straight across the screen (it changes slowly)
     };
     Projected Project(const RasterVertex& v) const;
     void Fill(const Projected& a, const Projected& b, const Projected& c, const RasterShade& shade);
+    struct Setup;
+    template <bool kTextured, bool kFogged>
+    void FillRows(const Setup& setup);
 
     RasterView view_;
-    std::vector<std::uint8_t> pixels_;
+    std::vector<Color32> pixels_;
     std::vector<float> depth_;
     int filled_ = 0;
+    long long covered_ = 0;
 };
 
 }  // namespace engine::render
