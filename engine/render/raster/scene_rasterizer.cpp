@@ -67,6 +67,23 @@ void SceneRasterizer::Prepare(const Camera& camera, std::span<MeshRenderer* cons
     const Vector3 toLight = toCamera.inverse * (MeshRenderer::kLightDirection * -1.0f).Normalized();
     const float nearZ = camera.nearClipPlane, farZ = camera.farClipPlane;
     const bool ortho = camera.orthographic;
+    const Vector2 half = camera.HalfExtentsAt(1.0f);
+    // Whether any part of a local box, carried to camera space, lies in the view.
+    auto inView = [&](const Bounds& local, const Affine& toWorld) {
+        const Vector3 mn = local.Min(), mx = local.Max();
+        bool left = true, right = true, below = true, above = true, before = true, past = true;
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 p = toCamera(toWorld({(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z}));
+            const float sx = ortho ? half.x : half.x * p.z, sy = ortho ? half.y : half.y * p.z;
+            left = left && p.x < -sx;
+            right = right && p.x > sx;
+            below = below && p.y < -sy;
+            above = above && p.y > sy;
+            before = before && p.z < nearZ;
+            past = past && p.z > farZ;
+        }
+        return !(left || right || below || above || before || past);
+    };
 
     // One triangle in camera space; false when it faces away (and is one-sided) or lies
     // wholly before the near or past the far plane.
@@ -106,12 +123,12 @@ void SceneRasterizer::Prepare(const Camera& camera, std::span<MeshRenderer* cons
         };
         bool hooked = false;
         for (int s = 0; s < mesh.SubMeshCount(); ++s) hooked = hooked || static_cast<bool>(materialOf(s).vertexHook);
+        const Affine toWorld(*m->transform());
         // A hook may move vertices anywhere, so hooked meshes are never culled by their bounds.
-        if (!hooked && !camera.CanSee(m->bounds())) {
+        if (!hooked && !inView(mesh.bounds(), toWorld)) {
             ++culled_;
             continue;
         }
-        const Affine toWorld(*m->transform());
         const int count = static_cast<int>(mesh.vertices.size());
         const bool hasColors = mesh.colors.size() == mesh.vertices.size();
         const bool hasUv = mesh.uv.size() == mesh.vertices.size();
