@@ -41,7 +41,9 @@ Json LoginDataJson(const TokenPair& pair) {
     return j;
 }
 
-HttpResponse Token(CallContext& ctx, const ServiceConfig& config, TokenStore& tokens) {
+// Runs outside the request transaction: the password is checked with no transaction open, so
+// that sign-ins hash on every core at once, and only the token writes take the write lock.
+HttpResponse Token(CallContext& ctx, const ServiceConfig& config) {
     if (!ClientCredentialsMatch(ctx.request, config)) {
         Json body;
         body["error"] = "invalid_client";
@@ -52,17 +54,27 @@ HttpResponse Token(CallContext& ctx, const ServiceConfig& config, TokenStore& to
     if (grant == "password") {
         std::string username = ctx.TextOr("username", "");
         std::string password = ctx.TextOr("password", "");
-        Statement st = ctx.db.Prepare("SELECT id, password_hash FROM users WHERE username = ?");
-        st.BindAll(username);
-        if (username.empty() || !st.Step()) return InvalidGrant();
-        int64_t userId = st.Int(0);
-        std::string stored = st.Text(1);
+        if (username.empty()) return InvalidGrant();
+        int64_t userId = 0;
+        std::string stored;
+        {
+            Statement st = ctx.db.Prepare("SELECT id, password_hash FROM users WHERE username = ?");
+            st.BindAll(username);
+            if (!st.Step()) return InvalidGrant();
+            userId = st.Int(0);
+            stored = st.Text(1);
+        }
         if (!VerifyPassword(password, stored)) return InvalidGrant();
-        return HttpResponse::Json(200, LoginDataJson(tokens.Issue(userId, ctx.now)));
+        Transaction transaction(ctx.db);
+        TokenPair pair = ctx.tokens.Issue(userId, ctx.now);
+        transaction.Commit();
+        return HttpResponse::Json(200, LoginDataJson(pair));
     }
     if (grant == "refresh_token") {
-        auto pair = tokens.Refresh(ctx.TextOr("refresh_token", ""), ctx.now);
+        Transaction transaction(ctx.db);
+        auto pair = ctx.tokens.Refresh(ctx.TextOr("refresh_token", ""), ctx.now);
         if (!pair) return InvalidGrant();
+        transaction.Commit();
         return HttpResponse::Json(200, LoginDataJson(*pair));
     }
     Json body;
@@ -76,6 +88,8 @@ HttpResponse Register(CallContext& ctx) {
     std::string password = ctx.TextOr("password", "");
     if (username.empty() || username.size() > 150) Fail(400, "The field username is required");
     if (password.empty()) Fail(400, "The field password is required");
+    // Hashed before the first read, so that no snapshot of the store is held while it runs.
+    std::string passwordHash = HashPassword(password);
     auto groupId = ParseInteger(ctx.TextOr("group_id", ""));
     std::string group;
     if (groupId) {
@@ -102,7 +116,7 @@ HttpResponse Register(CallContext& ctx) {
     ctx.db.Run(
         "INSERT INTO users(username, password_hash, grp, first_name, last_name, email, avatar, language, created_at, "
         "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        username, HashPassword(password), group, ctx.TextOr("firstname", ""), ctx.TextOr("lastname", ""),
+        username, passwordHash, group, ctx.TextOr("firstname", ""), ctx.TextOr("lastname", ""),
         ctx.TextOr("email", ""), avatar, lang, ctx.NowText(), ctx.NowText());
     Json body;
     body["message"] = "User created";
@@ -235,19 +249,19 @@ HttpResponse ServeMedia(CallContext& ctx) {
 
 }  // namespace
 
-void RegisterAccountRoutes(Router& router, const ServiceConfig& config, TokenStore& tokens) {
+void RegisterAccountRoutes(Router& router, const ServiceConfig& config) {
     router.Add("GET", "", Access::Open, [](CallContext&) {
         Json body;
         body["status"] = "ok";
         return HttpResponse::Json(200, body);
     });
     router.Add("GET", "media/{name}", Access::Open, ServeMedia);
-    router.Add("POST", "o/token/", Access::Open,
-               [&config, &tokens](CallContext& ctx) { return Token(ctx, config, tokens); });
-    router.Add("POST", "api/users_register/", Access::Open, Register);
+    router.Add("POST", "o/token/", Access::Open, [&config](CallContext& ctx) { return Token(ctx, config); },
+               RouteOptions{kDefaultBodyLimit, true});
+    router.Add("POST", "api/users_register/", Access::Open, Register, kMediaRoute);
     router.Add("GET", "api/users_info/", Access::Bearer,
                [](CallContext& ctx) { return HttpResponse::Json(200, UserDataJson(ctx, ctx.user.id, false)); });
-    router.Add("POST", "api/edit_user_profile/", Access::Bearer, EditProfile);
+    router.Add("POST", "api/edit_user_profile/", Access::Bearer, EditProfile, kMediaRoute);
     router.Add("POST", "api/forgot_password/", Access::Open, ForgotPassword);
     router.Add("POST", "api/schools/", Access::Bearer, SearchSchools);
     router.Add("POST", "api/relate_class_with_school/", Access::Bearer, RelateClassWithSchool);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "service/http_message.h"
@@ -14,21 +16,25 @@ namespace zeltor::service {
 
 class Database;
 class MediaStore;
-class TokenStore;
+class StoreConnection;
+class StorePool;
 
 struct ServiceOptions {
-    // ":memory:" keeps everything in memory (tests); a file path keeps the store there and the
-    // media files in a "media" folder beside it.
+    // ":memory:" keeps the store in a temporary file that is removed with the service (tests);
+    // a file path keeps the store there and the media files in a "media" folder beside it.
     std::string dbPath = ":memory:";
-    // Base of absolute media addresses, ending in "/"; empty: built from the request's Host.
+    // Base of absolute media addresses, ending in "/"; empty: the address the service listens on.
     std::string baseUrl;
     int64_t accessTokenLifetime = 36000;
     int64_t refreshTokenLifetime = 30 * 24 * 3600;
+    // Store connections requests may use at once; 0: four times the processor count, from 4 to 64.
+    size_t connections = 0;
 };
 
 // The web API without transport: routes a request, checks its token, runs its handler inside
 // one transaction (rolled back when the reply is an error) and gives the reply.
-// Handle may be called from several threads; requests are served one at a time.
+// Handle is called from many threads at once: each request borrows its own store connection,
+// reads never wait for each other and SQLite serialises the writes.
 class ApiService {
 public:
     ApiService(ServiceConfig config, ServiceOptions options);
@@ -37,8 +43,13 @@ public:
     ApiService& operator=(const ApiService&) = delete;
 
     HttpResponse Handle(const HttpRequest& request);
+    // The largest body the route of this method and path takes.
+    size_t BodyLimitFor(const std::string& method, const std::string& path) const;
+    // Where the HTTP server listens ("http", "127.0.0.1", 8765): the base of media addresses
+    // for requests that do not say which address they came in on.
+    void SetListenAddress(const std::string& scheme, const std::string& host, int port);
 
-    // Runs fn with the store while no request is served (seeding, test inspection).
+    // Runs fn with one of the store's connections (seeding, test inspection).
     void WithStore(const std::function<void(Database&, MediaStore&)>& fn);
     // Seconds since the epoch; tests may replace the clock to let tokens expire.
     void SetClock(std::function<int64_t()> clock);
@@ -47,17 +58,19 @@ public:
     const Router& Routes() const { return router_; }
 
 private:
-    std::string BaseUrlFor(const HttpRequest& request) const;
-    HttpResponse Dispatch(const HttpRequest& request);
+    // The base of media addresses for the request; nullopt when its Host names another server.
+    std::optional<std::string> BaseUrlFor(const HttpRequest& request) const;
+    HttpResponse Run(const HttpRequest& request, const Router::Match& match, StoreConnection& store,
+                     const std::string& baseUrl, int64_t now, bool deferred);
 
     ServiceConfig config_;
     ServiceOptions options_;
-    std::unique_ptr<Database> db_;
-    std::unique_ptr<MediaStore> media_;
-    std::unique_ptr<TokenStore> tokens_;
+    std::string tempPath_;
+    std::unique_ptr<StorePool> pool_;
     Router router_;
-    mutable std::mutex mutex_;
+    mutable std::mutex settingsMutex_;
     std::function<int64_t()> clock_;
+    std::string listenBase_;
 };
 
 }  // namespace zeltor::service

@@ -332,10 +332,10 @@ HttpResponse ResourcesGrades(CallContext& ctx) {
 }  // namespace
 
 void RegisterAuthoringRoutes(Router& router) {
-    router.Add("POST", "api/create_resource/", Access::Bearer, CreateResource);
-    router.Add("POST", "api/edit_resource/{id}/", Access::Bearer, EditResource);
-    router.Add("POST", "api/create_question/{id}/", Access::Bearer, CreateQuestion);
-    router.Add("POST", "api/edit_question/{id}/", Access::Bearer, EditQuestion);
+    router.Add("POST", "api/create_resource/", Access::Bearer, CreateResource, kMediaRoute);
+    router.Add("POST", "api/edit_resource/{id}/", Access::Bearer, EditResource, kMediaRoute);
+    router.Add("POST", "api/create_question/{id}/", Access::Bearer, CreateQuestion, kMediaRoute);
+    router.Add("POST", "api/edit_question/{id}/", Access::Bearer, EditQuestion, kMediaRoute);
     router.Add("POST", "api/delete_question/{id}", Access::Bearer, DeleteQuestion);
     router.Add("POST", "api/delete_resource/{id}/", Access::Bearer, DeleteResource);
     router.Add("GET", "api/graphics_bank_categories/", Access::Bearer, GraphicsCategories);

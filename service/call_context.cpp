@@ -3,7 +3,9 @@
 #include <ctime>
 
 #include "service/crypto.h"
+#include "service/json_builder.h"
 #include "service/media_store.h"
+#include "service/store_connection.h"
 
 namespace zeltor::service {
 
@@ -18,15 +20,20 @@ void Fail(int status, const std::string& message) {
     throw RequestError(status, body);
 }
 
-CallContext::CallContext(const HttpRequest& req, Database& database, MediaStore& mediaStore, std::string base,
-                         int64_t nowSeconds)
-    : request(req), db(database), media(mediaStore), baseUrl(std::move(base)), now(nowSeconds) {}
+CallContext::CallContext(const HttpRequest& req, StoreConnection& store, std::string base, int64_t nowSeconds)
+    : request(req),
+      db(store.db),
+      media(store.media),
+      tokens(store.tokens),
+      baseUrl(std::move(base)),
+      now(nowSeconds) {}
 
 const FormBody& CallContext::Form() {
     if (!form_) {
         if (BodyIsJson()) Fail(400, "A form body was expected");
-        auto parsed = FormBody::Parse(request.body);
-        if (!parsed) Fail(400, "The form body is malformed");
+        bool tooMany = false;
+        auto parsed = FormBody::Parse(request.body, &tooMany);
+        if (!parsed) Fail(400, tooMany ? "The form body has too many fields" : "The form body is malformed");
         form_ = std::move(*parsed);
     }
     return *form_;
@@ -34,8 +41,9 @@ const FormBody& CallContext::Form() {
 
 const FormBody& CallContext::Query() {
     if (!query_) {
-        auto parsed = FormBody::Parse(request.query);
-        if (!parsed) Fail(400, "The query string is malformed");
+        bool tooMany = false;
+        auto parsed = FormBody::Parse(request.query, &tooMany);
+        if (!parsed) Fail(400, tooMany ? "The query string has too many fields" : "The query string is malformed");
         query_ = std::move(*parsed);
     }
     return *query_;
@@ -43,9 +51,9 @@ const FormBody& CallContext::Query() {
 
 const nlohmann::json& CallContext::Json() {
     if (!json_) {
-        nlohmann::json parsed = nlohmann::json::parse(request.body, nullptr, false);
-        if (parsed.is_discarded()) Fail(400, "The JSON body is malformed");
-        json_ = std::move(parsed);
+        std::optional<nlohmann::json> parsed = JsonBuilder::Parse(request.body);
+        if (!parsed) Fail(400, "The JSON body is malformed or nested too deep");
+        json_ = std::move(*parsed);
     }
     return *json_;
 }

@@ -15,6 +15,8 @@ namespace zeltor::service {
 
 class Database;
 class MediaStore;
+class StoreConnection;
+class TokenStore;
 
 // Thrown by handlers for a refused request; the store is rolled back and the body sent.
 class RequestError : public std::runtime_error {
@@ -36,11 +38,12 @@ struct AuthUser {
 // What a handler gets: the request, the store, the caller and the address base of media.
 class CallContext {
 public:
-    CallContext(const HttpRequest& request, Database& db, MediaStore& media, std::string baseUrl, int64_t now);
+    CallContext(const HttpRequest& request, StoreConnection& store, std::string baseUrl, int64_t now);
 
     const HttpRequest& request;
     Database& db;
     MediaStore& media;
+    TokenStore& tokens;
     // Absolute base address ending in "/".
     std::string baseUrl;
     // Seconds since the epoch, from the service's clock.

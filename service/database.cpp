@@ -19,7 +19,7 @@ bool Statement::Step() {
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw DatabaseError(std::string("sqlite step: ") + sqlite3_errmsg(db_));
+    throw DatabaseError(std::string("sqlite step: ") + sqlite3_errmsg(db_), rc);
 }
 
 int64_t Statement::Int(int column) const { return sqlite3_column_int64(stmt_, column); }
@@ -36,8 +36,13 @@ int Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
 
 bool Statement::IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
+bool DatabaseError::IsBusy() const {
+    int primary = code_ & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 static void Check(sqlite3* db, int rc, const char* what) {
-    if (rc != SQLITE_OK) throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(db));
+    if (rc != SQLITE_OK) throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(db), rc);
 }
 
 void Statement::BindOne(int index, int64_t value) { Check(db_, sqlite3_bind_int64(stmt_, index, value), "bind"); }
@@ -50,18 +55,38 @@ void Statement::BindBlob(int index, std::string_view value) {
     Check(db_, sqlite3_bind_blob64(stmt_, index, value.data(), value.size(), SQLITE_TRANSIENT), "bind");
 }
 
+namespace {
+
+// SQLite's allocation statistics take one process-wide lock on every allocation, which makes
+// connections on many threads queue on it; the service never reads them.
+void ConfigureOnce() {
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return sqlite3_initialize() == SQLITE_OK;
+    }();
+    (void)configured;
+}
+
+}  // namespace
+
 Database::Database(const std::string& path) : memory_(path == ":memory:"), path_(path) {
+    ConfigureOnce();
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
         db_ = nullptr;
-        throw DatabaseError("cannot open database " + path + ": " + message);
+        throw DatabaseError("cannot open database " + path + ": " + message, rc);
     }
-    sqlite3_busy_timeout(db_, 5000);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 10000);
     Exec("PRAGMA foreign_keys = ON");
-    if (!memory_) Exec("PRAGMA journal_mode = WAL");
+    if (!memory_) {
+        Exec("PRAGMA journal_mode = WAL");
+        // In WAL mode a commit that is not yet synced can only be lost with the machine, never corrupted.
+        Exec("PRAGMA synchronous = NORMAL");
+    }
 }
 
 Database::~Database() {
@@ -75,7 +100,7 @@ void Database::Exec(const std::string& sql) {
     if (rc != SQLITE_OK) {
         std::string message = error != nullptr ? error : "unknown error";
         sqlite3_free(error);
-        throw DatabaseError("sqlite exec: " + message);
+        throw DatabaseError("sqlite exec: " + message, rc);
     }
 }
 
@@ -84,7 +109,9 @@ Statement Database::Prepare(const std::string& sql) {
     if (it == cache_.end()) {
         sqlite3_stmt* stmt = nullptr;
         int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
-        if (rc != SQLITE_OK) throw DatabaseError(std::string("sqlite prepare: ") + sqlite3_errmsg(db_) + " in " + sql);
+        if (rc != SQLITE_OK) {
+            throw DatabaseError(std::string("sqlite prepare: ") + sqlite3_errmsg(db_) + " in " + sql, rc);
+        }
         it = cache_.emplace(sql, stmt).first;
     }
     return Statement(db_, it->second);
@@ -101,19 +128,22 @@ void Database::RunWithBlob(const std::string& sql, int64_t key, std::string_view
 int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
 int Database::Changes() const { return sqlite3_changes(db_); }
 
-Transaction::Transaction(Database& db) : db_(db) { db_.Exec("BEGIN IMMEDIATE"); }
+// The transaction statements are prepared once per connection, like every other.
+Transaction::Transaction(Database& db, TransactionKind kind) : db_(db) {
+    db_.Run(kind == TransactionKind::Immediate ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
+}
 
 Transaction::~Transaction() {
     if (!done_) {
         try {
-            db_.Exec("ROLLBACK");
+            db_.Run("ROLLBACK");
         } catch (const DatabaseError&) {
         }
     }
 }
 
 void Transaction::Commit() {
-    db_.Exec("COMMIT");
+    db_.Run("COMMIT");
     done_ = true;
 }
 

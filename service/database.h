@@ -14,7 +14,14 @@ namespace zeltor::service {
 
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& message, int code = 0) : std::runtime_error(message), code_(code) {}
+    // SQLite's result code; 0 when the error did not come from SQLite.
+    int Code() const { return code_; }
+    // Another connection held the store, or a read snapshot went stale before a write.
+    bool IsBusy() const;
+
+private:
+    int code_;
 };
 
 // Marks a bound SQL NULL.
@@ -66,7 +73,8 @@ private:
     sqlite3_stmt* stmt_;
 };
 
-// One SQLite connection. Not thread-safe: the service serialises access to it.
+// One SQLite connection, used by one thread at a time. Files are kept in WAL mode, so readers
+// on other connections never wait and writers queue on SQLite's own lock (busy time-out).
 class Database {
 public:
     // ":memory:" opens a private in-memory database.
@@ -121,10 +129,17 @@ private:
     std::map<std::string, sqlite3_stmt*> cache_;
 };
 
+enum class TransactionKind {
+    // Takes the write lock at the first write; reads before it share a snapshot.
+    Deferred,
+    // Takes the write lock at once.
+    Immediate,
+};
+
 // Rolls back unless Commit was called.
 class Transaction {
 public:
-    explicit Transaction(Database& db);
+    explicit Transaction(Database& db, TransactionKind kind = TransactionKind::Immediate);
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();

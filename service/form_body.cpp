@@ -1,6 +1,7 @@
 #include "service/form_body.h"
 
 #include <charconv>
+#include <unordered_map>
 
 namespace zeltor::service {
 
@@ -84,8 +85,10 @@ std::optional<long long> ParseInteger(std::string_view text) {
     return value;
 }
 
-std::optional<FormBody> FormBody::Parse(std::string_view text) {
+std::optional<FormBody> FormBody::Parse(std::string_view text, bool* tooManyFields) {
+    if (tooManyFields != nullptr) *tooManyFields = false;
     FormBody form;
+    std::unordered_map<std::string, size_t> index;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('&', start);
@@ -98,14 +101,17 @@ std::optional<FormBody> FormBody::Parse(std::string_view text) {
             auto name = PercentDecode(rawName, true);
             auto value = PercentDecode(rawValue, true);
             if (!name || !value || name->empty() || !IsValidUtf8(*name) || !IsValidUtf8(*value)) return std::nullopt;
-            bool replaced = false;
-            for (auto& field : form.fields_) {
-                if (field.first == *name) {
-                    field.second = *value;
-                    replaced = true;
+            auto known = index.find(*name);
+            if (known != index.end()) {
+                form.fields_[known->second].second = std::move(*value);
+            } else {
+                if (form.fields_.size() >= kMaxFields) {
+                    if (tooManyFields != nullptr) *tooManyFields = true;
+                    return std::nullopt;
                 }
+                index.emplace(*name, form.fields_.size());
+                form.fields_.emplace_back(std::move(*name), std::move(*value));
             }
-            if (!replaced) form.fields_.emplace_back(std::move(*name), std::move(*value));
         }
         if (end == text.size()) break;
         start = end + 1;

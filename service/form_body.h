@@ -12,8 +12,13 @@ namespace zeltor::service {
 // When a name appears more than once the last value wins, as the app never repeats a name.
 class FormBody {
 public:
-    // Fails on a malformed percent escape or on text that is not valid UTF-8 once decoded.
-    [[nodiscard]] static std::optional<FormBody> Parse(std::string_view text);
+    // More distinct fields than any of the app's forms carries.
+    static constexpr size_t kMaxFields = 300;
+
+    // Fails on a malformed percent escape, on text that is not valid UTF-8 once decoded, or on
+    // more than kMaxFields distinct names. Takes time in proportion to the text.
+    // tooManyFields, when given, tells the last failure apart from the others.
+    [[nodiscard]] static std::optional<FormBody> Parse(std::string_view text, bool* tooManyFields = nullptr);
 
     bool Has(const std::string& name) const;
     std::optional<std::string> Get(const std::string& name) const;

@@ -25,8 +25,11 @@ struct HttpRequest {
     std::string query;
     HeaderMap headers;
     std::string body;
-    // "http" or "https": used to build absolute media addresses from the Host header.
+    // "http" or "https", and the address and port the request came in on: absolute media
+    // addresses are built from them when no base address is configured.
     std::string scheme = "http";
+    std::string localAddress;
+    int localPort = 0;
 
     std::string Header(const std::string& name) const;
     bool HasHeader(const std::string& name) const;

@@ -6,8 +6,12 @@
 #include <arpa/inet.h>
 #include <signal.h>
 #include <netinet/in.h>
+#include <netdb.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +22,8 @@
 #include "service/fault_controls.h"
 #include "service/form_body.h"
 #include "service/http_message.h"
+#include "service/router.h"
+#include "service/watched_thread_pool.h"
 
 namespace zeltor::service {
 
@@ -71,6 +77,42 @@ public:
     void WidenBacklog() { ::listen(this->svr_sock_, 512); }
 };
 
+// The library's default lets a second server bind the same port and take part of its
+// connections; the service binds its port alone (address reuse only skips the wait after a
+// previous run's connections).
+void ExclusiveSocketOptions(int sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+}
+
+// Why a bind failed, from a bind of our own: "in use" or the system's text.
+std::string BindFailure(const std::string& host, int port) {
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || found == nullptr) {
+        return "cannot resolve " + host;
+    }
+    std::string reason = "cannot bind " + host + ":" + std::to_string(port);
+    int sock = socket(found->ai_family, found->ai_socktype, found->ai_protocol);
+    if (sock >= 0) {
+        ExclusiveSocketOptions(sock);
+        if (bind(sock, found->ai_addr, found->ai_addrlen) != 0) {
+            int code = errno;
+            if (code == EADDRINUSE) {
+                reason = "port " + std::to_string(port) + " on " + host +
+                         " is already in use (is another zeltor-service running?)";
+            } else {
+                reason += ": " + std::string(std::strerror(code));
+            }
+        }
+        close(sock);
+    }
+    freeaddrinfo(found);
+    return reason;
+}
+
 using PlainServer = WideBacklog<httplib::Server>;
 using TlsServer = WideBacklog<httplib::SSLServer>;
 
@@ -111,6 +153,8 @@ struct HttpServer::Impl {
         for (const auto& header : req.headers) out.headers.emplace(header.first, header.second);
         out.body = std::move(body);
         out.scheme = IsTls() ? "https" : "http";
+        out.localAddress = req.local_addr;
+        out.localPort = req.local_port;
         return out;
     }
 
@@ -157,12 +201,25 @@ struct HttpServer::Impl {
             Reply(res, HttpResponse::Error(415, "unsupported_media_type", "Multipart bodies are not accepted"));
             return;
         }
+        std::string target = req.target.substr(0, req.target.find('?'));
+        std::string path = PercentDecode(target, false).value_or(target);
+        if (!path.empty() && path.front() == '/') path.erase(0, 1);
+        size_t limit = std::min(options.maxBodyBytes, api.BodyLimitFor(req.method, path));
+        // A body past the route's limit is read on and dropped (up to twice the largest any
+        // route takes, within the request time-out), so that the client sees the refusal
+        // instead of a connection reset halfway through its upload.
+        bool tooLarge = req.get_header_value<uint64_t>("Content-Length") > limit;
+        size_t dropped = 0;
         std::string body;
-        bool tooLarge = false;
+        WatchedThreadPool::BodyExpected();
         bool ok = reader([&](const char* data, size_t length) {
-            if (body.size() + length > options.maxBodyBytes) {
+            if (!tooLarge && body.size() + length > limit) {
                 tooLarge = true;
-                return false;
+                std::string().swap(body);
+            }
+            if (tooLarge) {
+                dropped += length;
+                return dropped <= 2 * kMediaBodyLimit;
             }
             body.append(data, length);
             return true;
@@ -175,6 +232,9 @@ struct HttpServer::Impl {
             std::snprintf(line, sizeof(line), "%s (body refused) %d", req.method.c_str(), refusal.status);
             Log(line);
             Reply(res, refusal);
+            // The unread rest of the body must not be taken for the next request.
+            res.set_header("Connection", "close");
+            WatchedThreadPool::HandlerDone();
             return;
         }
         Serve(req, res, std::move(body));
@@ -187,6 +247,7 @@ struct HttpServer::Impl {
     }
 
     void Serve(const httplib::Request& req, httplib::Response& res, std::string body) {
+        WatchedThreadPool::HandlerStarted();
         auto started = std::chrono::steady_clock::now();
         HttpRequest request = Convert(req, std::move(body));
         HttpResponse response;
@@ -213,6 +274,7 @@ struct HttpServer::Impl {
         std::snprintf(line, sizeof(line), "%s /%s %d %.1f ms", request.method.c_str(), shownPath.c_str(),
                       response.dropConnection ? 0 : response.status, ms);
         Log(line);
+        WatchedThreadPool::HandlerDone();
         if (response.dropConnection) {
             ShutdownConnection(req.local_port, req.remote_port);
             res.status = 500;
@@ -237,6 +299,7 @@ void HttpServer::SetLogSink(LogSink sink) {
 
 bool HttpServer::Start(std::string* error) {
     Impl& d = *impl_;
+    ApiService& api = d.api;
     if (d.running) return true;
     // A client that hangs up while its reply is written must not end the process.
     struct sigaction current {};
@@ -251,13 +314,18 @@ bool HttpServer::Start(std::string* error) {
     } else {
         d.server = std::make_unique<PlainServer>();
     }
-    int threads = d.options.threads;
-    d.server->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
+    // The pool is made when the server starts listening, once the port is known.
+    d.server->new_task_queue = [&d] {
+        return new WatchedThreadPool(static_cast<size_t>(std::max(1, d.options.threads)), d.port,
+                                     std::chrono::milliseconds(d.options.requestTimeoutMs),
+                                     std::chrono::seconds(d.options.keepAliveSeconds));
+    };
+    d.server->set_socket_options(ExclusiveSocketOptions);
     d.server->set_payload_max_length(d.options.maxBodyBytes);
-    d.server->set_keep_alive_timeout(2);
+    d.server->set_keep_alive_timeout(d.options.keepAliveSeconds);
     d.server->set_keep_alive_max_count(static_cast<size_t>(d.options.keepAliveMaxCount));
     d.server->set_tcp_nodelay(true);
-    d.server->set_read_timeout(10, 0);
+    d.server->set_read_timeout(d.options.requestTimeoutMs / 1000, (d.options.requestTimeoutMs % 1000) * 1000);
     auto handler = [&d](const httplib::Request& req, httplib::Response& res) { d.Serve(req, res, req.body); };
     auto withBody = [&d](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
         d.ServeWithBody(req, res, reader);
@@ -288,11 +356,12 @@ bool HttpServer::Start(std::string* error) {
         }
     } else {
         if (!d.server->bind_to_port(d.options.host, d.options.port)) {
-            if (error != nullptr) *error = "cannot bind " + d.options.host + ":" + std::to_string(d.options.port);
+            if (error != nullptr) *error = BindFailure(d.options.host, d.options.port);
             return false;
         }
         d.port = d.options.port;
     }
+    api.SetListenAddress(d.IsTls() ? "https" : "http", d.options.host, d.port);
     if (d.IsTls()) {
         static_cast<TlsServer&>(*d.server).WidenBacklog();
     } else {

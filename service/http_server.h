@@ -18,10 +18,16 @@ struct ServerOptions {
     std::string tlsKey;
     // Answers the "_test/..." fault-control paths over HTTP (off unless asked for).
     bool testControls = false;
-    int threads = 64;
+    // Each worker serves one connection at a time.
+    int threads = 256;
+    // How long a request's headers, and then its body, may take to arrive before the
+    // connection is shut down; a kept-alive connection may first wait keepAliveSeconds.
+    int requestTimeoutMs = 5000;
+    int keepAliveSeconds = 2;
     // Requests one connection may carry; 1 answers each with "Connection: close". Stop
     // waits for the connections it holds open, so in-process tests use 1.
     int keepAliveMaxCount = 1000;
+    // No route takes more; most take far less (ApiService::BodyLimitFor).
     size_t maxBodyBytes = 32u * 1024u * 1024u;
 };
 
@@ -36,7 +42,8 @@ public:
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
-    // Binds and starts serving; false with an error text when the address or TLS files fail.
+    // Binds and starts serving; false with an error text when the address or TLS files fail
+    // (a port in use is never shared with another server).
     [[nodiscard]] bool Start(std::string* error);
     // Stops accepting, lets running requests end and joins the threads. Idempotent.
     void Stop();

@@ -14,7 +14,17 @@ int64_t AnswerTypeNumber(const std::string& text) {
 }
 
 bool ResourceExists(CallContext& ctx, int64_t resourceId) {
-    return ctx.db.QueryInt("SELECT id FROM resources WHERE id = ? AND deleted = 0", resourceId).has_value();
+    // Approved (3) and public (4) resources are everybody's; any other status only its author's,
+    // its approvers', and that of the people an assignment links it to.
+    return ctx.db
+        .QueryInt(
+            "SELECT r.id FROM resources r WHERE r.id = ?1 AND r.deleted = 0 AND (r.status IN (3, 4) OR "
+            "r.owner_id = ?2 OR EXISTS (SELECT 1 FROM approvals a WHERE a.resource_id = r.id AND a.approver_id = ?2) "
+            "OR EXISTS (SELECT 1 FROM assignment_students s JOIN assignments a ON a.id = s.assignment_id WHERE "
+            "(a.resource_id = r.id AND (s.student_id = ?2 OR a.assigner_id = ?2)) OR (s.answer_resource_id = r.id AND "
+            "a.assigner_id = ?2)))",
+            resourceId, ctx.user.id)
+        .has_value();
 }
 
 void RequireOwnResource(CallContext& ctx, int64_t resourceId) {

@@ -12,6 +12,10 @@ namespace zeltor::service {
 Json ResourceJson(CallContext& ctx, int64_t resourceId, bool withQuestions);
 // The v2 resource record inside assignment lists.
 Json ResourceV2Json(CallContext& ctx, int64_t resourceId);
+// The resource is stored, not deleted and the caller may see it: a resource that is not approved
+// or public (a draft, one under review or rejected) is shown only to its author, its approvers
+// and the people an assignment of it links (its students, its assigner); to anyone else it
+// does not exist.
 bool ResourceExists(CallContext& ctx, int64_t resourceId);
 // The resource exists and the caller owns it; 404 otherwise.
 void RequireOwnResource(CallContext& ctx, int64_t resourceId);

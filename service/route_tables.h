@@ -5,10 +5,8 @@
 
 namespace zeltor::service {
 
-class TokenStore;
-
 // Each family of the web API adds its routes.
-void RegisterAccountRoutes(Router& router, const ServiceConfig& config, TokenStore& tokens);
+void RegisterAccountRoutes(Router& router, const ServiceConfig& config);
 void RegisterResourceRoutes(Router& router);
 void RegisterClassroomRoutes(Router& router);
 void RegisterAssignmentRoutes(Router& router);

@@ -41,8 +41,9 @@ bool MatchSegments(const Router::Route& route, const std::vector<std::string>& p
 
 }  // namespace
 
-void Router::Add(const std::string& method, const std::string& pattern, Access access, Handler handler) {
-    routes_.push_back(Route{method, pattern, Split(pattern), access, std::move(handler)});
+void Router::Add(const std::string& method, const std::string& pattern, Access access, Handler handler,
+                 RouteOptions options) {
+    routes_.push_back(Route{method, pattern, Split(pattern), access, std::move(handler), options});
 }
 
 Router::Match Router::Find(const std::string& method, const std::string& path) const {

@@ -23,6 +23,7 @@ CREATE TABLE IF NOT EXISTS users (
 CREATE TABLE IF NOT EXISTS tokens (
   token_hash TEXT PRIMARY KEY, kind TEXT NOT NULL, user_id INTEGER NOT NULL REFERENCES users(id),
   expires_at INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS tokens_by_expiry ON tokens(expires_at);
 CREATE TABLE IF NOT EXISTS parent_children (
   parent_id INTEGER NOT NULL REFERENCES users(id), student_id INTEGER NOT NULL REFERENCES users(id),
   PRIMARY KEY (parent_id, student_id));
@@ -69,6 +70,7 @@ CREATE INDEX IF NOT EXISTS answers_by_question ON answers(question_id, ord);
 CREATE TABLE IF NOT EXISTS high_fives (
   user_id INTEGER NOT NULL REFERENCES users(id), resource_id INTEGER NOT NULL REFERENCES resources(id),
   PRIMARY KEY (user_id, resource_id));
+CREATE INDEX IF NOT EXISTS high_fives_by_resource ON high_fives(resource_id);
 CREATE TABLE IF NOT EXISTS scores (
   id INTEGER PRIMARY KEY, resource_id INTEGER NOT NULL REFERENCES resources(id),
   user_id INTEGER NOT NULL REFERENCES users(id), number_of_questions INTEGER NOT NULL,
@@ -85,15 +87,18 @@ CREATE TABLE IF NOT EXISTS assignments (
   game INTEGER NOT NULL DEFAULT 0,
   title TEXT NOT NULL DEFAULT '', message TEXT NOT NULL DEFAULT '', due_date TEXT NOT NULL DEFAULT '',
   created_at TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS assignments_by_resource ON assignments(resource_id);
 CREATE TABLE IF NOT EXISTS assignment_students (
   assignment_id INTEGER NOT NULL REFERENCES assignments(id), student_id INTEGER NOT NULL REFERENCES users(id),
   completed INTEGER NOT NULL DEFAULT 0, completed_date TEXT NOT NULL DEFAULT '', score INTEGER NOT NULL DEFAULT 0,
   answer_resource_id INTEGER NOT NULL DEFAULT 0, reflection TEXT NOT NULL DEFAULT '',
   PRIMARY KEY (assignment_id, student_id));
+CREATE INDEX IF NOT EXISTS assignment_students_by_answer ON assignment_students(answer_resource_id);
 CREATE TABLE IF NOT EXISTS approvals (
   id INTEGER PRIMARY KEY, resource_id INTEGER NOT NULL REFERENCES resources(id),
   approver_id INTEGER NOT NULL REFERENCES users(id), status INTEGER NOT NULL DEFAULT 2,
   message TEXT NOT NULL DEFAULT '', created_at TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS approvals_by_resource ON approvals(resource_id, approver_id);
 CREATE TABLE IF NOT EXISTS graphics_categories (
   id INTEGER PRIMARY KEY, name TEXT NOT NULL, name_es TEXT NOT NULL, icon TEXT NOT NULL DEFAULT '',
   created_at TEXT NOT NULL);

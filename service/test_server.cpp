@@ -22,7 +22,7 @@ bool TestServer::Start() {
     ServerOptions serverOptions;
     serverOptions.tlsCert = options_.tlsCert;
     serverOptions.tlsKey = options_.tlsKey;
-    serverOptions.threads = 64;
+    serverOptions.requestTimeoutMs = options_.requestTimeoutMs;
     if (!options_.reuseConnections) serverOptions.keepAliveMaxCount = 1;
     server_ = std::make_unique<HttpServer>(*api_, faults_, serverOptions);
     server_->SetLogSink([this](const std::string& line) {

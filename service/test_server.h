@@ -28,6 +28,8 @@ public:
         // Whether a connection carries more than one request, as the program's does. Stop
         // waits for the connections held open, so by default each reply closes its own.
         bool reuseConnections = false;
+        // How long a request's headers or body may take to arrive.
+        int requestTimeoutMs = 5000;
     };
 
     TestServer();

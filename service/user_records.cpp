@@ -222,7 +222,11 @@ Json UserData2Json(CallContext& ctx, int64_t userId) {
     j["lastname"] = u.lastName;
     j["username"] = u.username;
     j["new_avatar"] = ctx.MediaPath(u.avatar);
-    j["group_id"] = u.group == "teacher" ? 3 : u.group == "parent" ? 4 : u.group == "student" ? 5 : 0;
+    j["group_id"] = u.group == "teacher"     ? 3
+                    : u.group == "parent"    ? 4
+                    : u.group == "student"   ? 5
+                    : u.group == "principal" ? 1
+                                             : 0;
     j["group"] = u.group;
     j["grade_id"] = u.gradeId;
     j["grade"] = GradeName(ctx, u.gradeId);

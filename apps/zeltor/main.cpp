@@ -1,58 +1,61 @@
-// The desktop player: parses the launch options, reads the app's web settings, and runs
-// the app from its first scene ("Boot", or a developer scene chosen by --scene) in a window
-// (or headless).
+// The desktop player: parses the app's flags, then the engine's, reads the app's web
+// settings, and runs the app from its first scene ("Boot", or a developer scene chosen by
+// --scene) in a window (or headless).
 #include <cstdio>
+#include <fstream>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/log_setup.h"
 #include "engine/host/player.h"
 #include "engine/host/sdl/sdl_desktop_host.h"
 #include "engine/host/sdl/sdl_launch_options.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/data/web_settings.h"
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
-#include "src/ui/start_scene.h"
+#include "src/app/start_scene.h"
 
 namespace {
 
-// The app's defaults file, then the environment, then the flags.
-std::optional<ZeltorKorvo::WebSettings> LoadWebSettings(const engine::host::LaunchOptions& options) {
-    std::string error;
-    auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
-    if (!settings) {
-        std::fprintf(stderr, "zeltor: %s\n", error.c_str());
-        return std::nullopt;
-    }
-    if (!settings->ApplyEnvironment(&error)) std::fprintf(stderr, "zeltor: %s\n", error.c_str());
-    if (!options.env.empty() && !settings->ApplyFlag("web-env", options.env, &error)) {
-        std::fprintf(stderr, "zeltor: %s\n", error.c_str());
-        return std::nullopt;
-    }
-    if (!options.baseUrl.empty() && !settings->ApplyFlag("base-url", options.baseUrl, &error)) {
-        std::fprintf(stderr, "zeltor: %s\n", error.c_str());
-        return std::nullopt;
-    }
-    return settings;
-}
+constexpr const char* kEnvironments = "production|test|staging|custom";
+constexpr const char* kUiGenerations = "windows|screens";
 
-// The app's own flags, taken out of argv before the player's options are parsed.
+// The app's own flags, taken out of argv before the engine parses its own, and the app's
+// keys of the settings file ("env", "base_url", "link", "ui"). Flags win over the file.
 struct AppFlags {
     std::string scene = ZeltorKorvo::BootScene::kName;
-    // Web settings by ApplyFlag name ("dev-username", ...), in the order given.
+    std::string env;      // --env: production|test|staging|custom (empty: the settings')
+    std::string baseUrl;  // --base-url: the service address for the custom environment
+    std::string link;     // --link: a deep link to open once started
+    std::string ui;       // --ui: windows|screens (empty: the window UI)
+    // Developer settings by ApplyFlag name ("dev-username", ...), in the order given.
     std::vector<std::pair<std::string, std::string>> settings;
+    // --verbose: the whole log on the terminal.
+    bool verbose = false;
 };
 
 constexpr const char* kAppUsage =
     "App options:\n"
+    "  --env ENV             web environment: production|test|staging|custom\n"
+    "  --base-url URL        service address for --env custom\n"
+    "  --link URL            a deep link to open once started\n"
+    "  --ui GEN              first menu generation: windows|screens\n"
     "  --scene NAME          first scene: Boot (default), ForceLogin, CreateWordsTest\n"
     "  --username NAME       account of the developer scenes (default: dev_tools of the settings file)\n"
     "  --password TEXT       its password (or ZELTOR_DEV_PASSWORD; flags show in the process list)\n"
-    "  --resource ID         resource that ForceLogin opens (default: dev_tools resource_id)\n";
+    "  --resource ID         resource that ForceLogin opens (default: dev_tools resource_id)\n"
+    "The settings file may also hold env, base_url, link and ui; flags win.\n"
+    "  --verbose             the whole log on the terminal (or ZELTOR_LOG=debug); by default\n"
+    "                        only warnings and errors, and the whole log goes to zeltor.log\n"
+    "                        in the data folder\n";
 
 bool IsFirstScene(const std::string& name) {
     return name == ZeltorKorvo::BootScene::kName || name == ZeltorKorvo::DevTools::ForceLoginScene::kName ||
@@ -64,14 +67,25 @@ bool IsFirstScene(const std::string& name) {
 bool TakeAppFlags(std::vector<std::string>& args, AppFlags& flags, std::string& error) {
     const std::pair<const char*, const char*> settingFlags[] = {
         {"--username", "dev-username"}, {"--password", "dev-password"}, {"--resource", "dev-resource"}};
+    const std::pair<const char*, std::string AppFlags::*> textFlags[] = {
+        {"--env", &AppFlags::env}, {"--base-url", &AppFlags::baseUrl}, {"--link", &AppFlags::link},
+        {"--ui", &AppFlags::ui}};
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (i > 0 && a == "--verbose") {
+            flags.verbose = true;
+            continue;
+        }
         const char* setting = nullptr;
         for (const auto& [flag, name] : settingFlags) {
             if (a == flag) setting = name;
         }
-        if (i == 0 || (a != "--scene" && setting == nullptr)) {
+        std::string AppFlags::*text = nullptr;
+        for (const auto& [flag, field] : textFlags) {
+            if (a == flag) text = field;
+        }
+        if (i == 0 || (a != "--scene" && setting == nullptr && text == nullptr)) {
             rest.push_back(a);
             continue;
         }
@@ -82,6 +96,8 @@ bool TakeAppFlags(std::vector<std::string>& args, AppFlags& flags, std::string& 
         const std::string& value = args[++i];
         if (setting != nullptr) {
             flags.settings.emplace_back(setting, value);
+        } else if (text != nullptr) {
+            flags.*text = value;
         } else if (!IsFirstScene(value)) {
             error = "--scene must be Boot, ForceLogin or CreateWordsTest, not \"" + value + "\"";
             return false;
@@ -91,6 +107,69 @@ bool TakeAppFlags(std::vector<std::string>& args, AppFlags& flags, std::string& 
     }
     args = std::move(rest);
     return true;
+}
+
+// The app's keys of the settings file under the flags given; false with `error` when a
+// value is not one the app knows.
+bool ResolveAppFlags(const std::string& settingsFile, AppFlags& flags, std::string& error) {
+    if (!settingsFile.empty()) {
+        std::ifstream in(settingsFile);
+        const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+        auto text = [&](const char* key, std::string& field) {
+            if (!field.empty() || !j.is_object()) return;
+            auto it = j.find(key);
+            if (it != j.end() && it->is_string()) field = it->get<std::string>();
+        };
+        text("env", flags.env);
+        text("base_url", flags.baseUrl);
+        text("link", flags.link);
+        text("ui", flags.ui);
+    }
+    if (!flags.env.empty() && !ZeltorKorvo::ParseUrlEnum(flags.env)) {
+        error = std::string("--env must be one of ") + kEnvironments + ", not \"" + flags.env + "\"";
+        return false;
+    }
+    if (!flags.ui.empty() && flags.ui != "windows" && flags.ui != "screens") {
+        error = std::string("--ui must be one of ") + kUiGenerations + ", not \"" + flags.ui + "\"";
+        return false;
+    }
+    if (ZeltorKorvo::ParseUrlEnum(flags.env) == ZeltorKorvo::UrlEnum::CustomServer && flags.baseUrl.empty()) {
+        error = "--env custom needs --base-url URL";
+        return false;
+    }
+    return true;
+}
+
+// The app's defaults file, then the environment, then the flags.
+std::optional<ZeltorKorvo::WebSettings> LoadWebSettings(const AppFlags& flags) {
+    std::string error;
+    auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
+    if (!settings) {
+        std::fprintf(stderr, "zeltor: %s\n", error.c_str());
+        return std::nullopt;
+    }
+    if (!settings->ApplyEnvironment(&error)) std::fprintf(stderr, "zeltor: %s\n", error.c_str());
+    std::vector<std::pair<std::string, std::string>> applied;
+    if (!flags.env.empty()) applied.emplace_back("web-env", flags.env);
+    if (!flags.baseUrl.empty()) applied.emplace_back("base-url", flags.baseUrl);
+    applied.insert(applied.end(), flags.settings.begin(), flags.settings.end());
+    for (const auto& [name, value] : applied) {
+        if (!settings->ApplyFlag(name, value, &error)) {
+            std::fprintf(stderr, "zeltor: %s\n", error.c_str());
+            return std::nullopt;
+        }
+    }
+    return settings;
+}
+
+// Warnings and errors on the terminal, everything in the data folder's log file; the
+// whole log on the terminal too when asked.
+void SetUpLog(bool verbose, const std::string& dataDir) {
+    const char* level = std::getenv("ZELTOR_LOG");
+    const std::string folder = dataDir.empty() ? engine::Application::ResolveDataPath("") : dataDir;
+    if (engine::LogSetup::Apply(verbose, level != nullptr ? level : "", folder, "zeltor.log").empty()) {
+        std::fprintf(stderr, "zeltor: cannot write the log file in %s\n", folder.c_str());
+    }
 }
 
 }  // namespace
@@ -114,22 +193,23 @@ int main(int argc, char** argv) {
         std::fputs(kAppUsage, stdout);
         return 0;
     }
-    auto settings = LoadWebSettings(*options);
-    if (!settings) return 64;
-    for (const auto& [name, value] : appFlags.settings) {
-        if (!settings->ApplyFlag(name, value, &error)) {
-            std::fprintf(stderr, "zeltor: %s\n", error.c_str());
-            return 64;
-        }
+    if (!ResolveAppFlags(options->settingsFile, appFlags, error)) {
+        std::fprintf(stderr, "zeltor: %s\n%s", error.c_str(), kAppUsage);
+        return 64;
     }
+    SetUpLog(appFlags.verbose, options->dataDir);
+    options->link = appFlags.link;
+    auto settings = LoadWebSettings(appFlags);
+    if (!settings) return 64;
     return engine::host::SdlDesktopHost::Run(*options, [&] {
         std::string started = "zeltor: web service at " + settings->SelectedUrl();
         if (!options->settingsFile.empty()) started += ", settings from " + options->settingsFile;
-        if (!options->link.empty()) started += ", link " + options->link;
+        if (!appFlags.link.empty()) started += ", link " + appFlags.link;
         // The window UI unless --ui screens (or "ui" in zeltor.json) asks for the screen UI.
+        const bool screens = appFlags.ui == "screens";
         const std::string menuScene =
-            options->ui == "screens" ? ZeltorKorvo::UI::NewStartScene::kName : ZeltorKorvo::UI::StartScene::kName;
-        if (options->ui == "screens") started += ", screen UI";
+            screens ? ZeltorKorvo::UI::NewStartScene::kName : ZeltorKorvo::UI::StartScene::kName;
+        if (screens) started += ", screen UI";
         if (appFlags.scene != ZeltorKorvo::BootScene::kName) {
             // The account stays out of the log; the resource id is no secret.
             started += ", scene " + appFlags.scene;
@@ -138,10 +218,9 @@ int main(int argc, char** argv) {
             }
         }
         engine::Log::Info(started);
-        if (options->ui == "screens") engine::Log::Warning("zeltor: the screen UI has no screens yet; its menu is empty");
+        if (screens) engine::Log::Warning("zeltor: the screen UI has no screens yet; its menu is empty");
         ZeltorKorvo::BootScene::RegisterScenes(*settings, menuScene);
-        ZeltorKorvo::DevTools::ForceLoginScene::Register(*settings);
-        ZeltorKorvo::DevTools::CreateWordsTestScene::Register(*settings);
+        ZeltorKorvo::BootScene::RegisterDeveloperScenes(*settings);
         auto* player = engine::Player::Current();
         return player && player->LoadSceneNow(appFlags.scene);
     });

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/host/player.h"
+#include "engine/core/run_hooks.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -16,7 +16,6 @@ namespace engine::anim {
 namespace {
 struct State {
     std::vector<TweenHandle> running;
-    Player* registeredWith = nullptr;
 };
 State& S() {
     static State state;
@@ -46,11 +45,10 @@ TweenHandle Tweens::Add(TweenHandle tween) {
 }
 
 void Tweens::EnsureRegistered() {
-    Player* player = Player::Current();
-    if (!player || S().registeredWith == player) return;
-    S().registeredWith = player;
-    player->AddPump(&Tweens::Update);
-    player->AddShutdownHook(&Tweens::Reset);
+    RunHooks::Once(&S(), [](RunHooks& hooks) {
+        hooks.AddPump(&Tweens::Update);
+        hooks.AddShutdownHook(&Tweens::Reset);
+    });
 }
 
 TweenHandle Tweens::Move(Transform* t, const Vector3& end, float duration) {
@@ -223,7 +221,6 @@ void Tweens::Update() {
 
 void Tweens::Reset() {
     S().running.clear();
-    S().registeredWith = nullptr;
 }
 
 }  // namespace engine::anim

@@ -46,7 +46,7 @@ Component::~Component() {
     if (!routines_.empty()) w->scheduler().StopOwnedBy(this);
     for (detail::RoutineTask* t : routines_) t->owner = nullptr;
     routines_.clear();
-    if (invokeCount_ > 0) w->CancelInvokes(this, nullptr);
+    if (invokeCount_ > 0) w->delayedCalls().Cancel(this, nullptr);
 }
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
@@ -120,23 +120,23 @@ void Component::ScheduleInvoke(detail::MemberKey key, std::function<void()> call
     e.call = std::move(call);
     e.due = Time::time() + (delay > 0.0f ? delay : 0.0f);
     e.rate = rate;
-    w->ScheduleInvoke(std::move(e));
+    w->delayedCalls().Schedule(std::move(e));
 }
 
 void Component::CancelInvokeKey(const detail::MemberKey& key) {
     if (invokeCount_ == 0) return;
-    if (World* w = World::Current()) w->CancelInvokes(this, &key);
+    if (World* w = World::Current()) w->delayedCalls().Cancel(this, &key);
 }
 
 void Component::CancelInvoke() {
     if (invokeCount_ == 0) return;
-    if (World* w = World::Current()) w->CancelInvokes(this, nullptr);
+    if (World* w = World::Current()) w->delayedCalls().Cancel(this, nullptr);
 }
 
 bool Component::IsInvokingKey(const detail::MemberKey& key) const {
     if (invokeCount_ == 0) return false;
     World* w = World::Current();
-    return w && w->HasInvoke(this, &key);
+    return w && w->delayedCalls().Has(this, &key);
 }
 
 bool Component::IsInvoking() const { return invokeCount_ > 0; }

@@ -150,6 +150,7 @@ private:
     friend class Object;
     friend class World;
     friend class detail::BehaviourLists;
+    friend class DelayedCalls;
     friend class Scheduler;
     void ScheduleInvoke(detail::MemberKey key, std::function<void()> call, float delay, float rate);
     void CancelInvokeKey(const detail::MemberKey& key);

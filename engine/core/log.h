@@ -23,8 +23,10 @@ struct LogEntry {
     std::string message;
 };
 
-// The engine's console log. Sinks always receive every entry (tests read them);
-// the console switch only silences standard error. Safe to call from any thread.
+// The engine's console log. Sinks always receive every entry (tests read them); the
+// console (standard error) shows the entries from its level up, Warning by default, and
+// the log file, when one is open, takes every entry. Both show plain text: markup tags
+// such as "<color=white>" are taken out. Safe to call from any thread.
 class Log {
 public:
     using Sink = std::function<void(const LogEntry&)>;
@@ -38,6 +40,14 @@ public:
     // The app's "debug log enabled" switch: off stops console output of every level.
     static void SetConsoleEnabled(bool enabled);
     static bool ConsoleEnabled();
+    // The lowest level the console shows (Info shows everything).
+    static void SetConsoleLevel(LogLevel level);
+    static LogLevel ConsoleLevel();
+    // Appends every entry to the file at `path` from now on (a heading marks each run);
+    // "" closes it. False when the file cannot be opened (the log then has no file).
+    static bool SetFile(const std::string& path);
+    // The message without markup tags ("<color=white>Done</color>" gives "Done").
+    static std::string Plain(std::string_view message);
 
     static SinkId AddSink(Sink sink);
     static void RemoveSink(SinkId id);

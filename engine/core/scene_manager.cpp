@@ -14,22 +14,22 @@ World* Need(const char* call) {
 }  // namespace
 
 void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder) {
-    if (World* w = Need("RegisterScene")) w->RegisterScene(name, std::move(builder));
+    if (World* w = Need("RegisterScene")) w->scenes().Register(name, std::move(builder));
 }
 
 bool SceneManager::IsRegistered(const std::string& name) {
     World* w = World::Current();
-    return w && w->SceneIndex(name) >= 0;
+    return w && w->scenes().Index(name) >= 0;
 }
 
 int SceneManager::sceneCountInBuildSettings() {
     World* w = World::Current();
-    return w ? w->sceneCount() : 0;
+    return w ? w->scenes().count() : 0;
 }
 
 std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) {
     World* w = World::Current();
-    return w ? w->SceneName(buildIndex) : std::string();
+    return w ? w->scenes().Name(buildIndex) : std::string();
 }
 
 void SceneManager::LoadScene(const std::string& name) {
@@ -39,10 +39,10 @@ void SceneManager::LoadScene(const std::string& name) {
 void SceneManager::LoadScene(int buildIndex) {
     World* w = Need("LoadScene");
     if (!w) return;
-    std::string name = w->SceneName(buildIndex);
-    if (name.empty() && w->SceneIndex(name) != buildIndex) {
+    std::string name = w->scenes().Name(buildIndex);
+    if (name.empty() && w->scenes().Index(name) != buildIndex) {
         Log::Error("SceneManager::LoadScene: no scene has build index " + std::to_string(buildIndex) + " (" +
-                   std::to_string(w->sceneCount()) + " registered)");
+                   std::to_string(w->scenes().count()) + " registered)");
         return;
     }
     w->RequestLoad(name, nullptr);
@@ -63,10 +63,10 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     World* w = World::Current();
-    std::string name = w ? w->SceneName(buildIndex) : std::string();
-    if (w && name.empty() && w->SceneIndex(name) != buildIndex) {
+    std::string name = w ? w->scenes().Name(buildIndex) : std::string();
+    if (w && name.empty() && w->scenes().Index(name) != buildIndex) {
         Log::Error("SceneManager::LoadSceneAsync: no scene has build index " + std::to_string(buildIndex) + " (" +
-                   std::to_string(w->sceneCount()) + " registered)");
+                   std::to_string(w->scenes().count()) + " registered)");
         auto op = std::make_shared<SceneLoadOperation>();
         op->failed_ = true;
         op->done_ = true;

@@ -32,6 +32,11 @@ World::~World() {
     if (current_ == this) current_ = nullptr;
 }
 
+void World::MakeCurrent() {
+    current_ = this;
+    hooks_.AdoptPending();
+}
+
 void World::ReleaseCurrent() {
     if (current_ == this) current_ = nullptr;
 }
@@ -187,49 +192,9 @@ void World::RunFixedUpdate() { lists_.Run(detail::BehaviourLists::kFixed); }
 void World::RunUpdate() { lists_.Run(detail::BehaviourLists::kUpdate); }
 void World::RunLateUpdate() { lists_.Run(detail::BehaviourLists::kLate); }
 
-void World::ScheduleInvoke(detail::InvokeEntry entry) {
-    ++entry.owner->invokeCount_;
-    invokes_.push_back(std::move(entry));
-}
-
-void World::CancelInvokes(Component* owner, const detail::MemberKey* key) {
-    for (auto& e : invokes_) {
-        if (e.cancelled || e.owner != owner) continue;
-        if (key && e.key != *key) continue;
-        e.cancelled = true;
-        --owner->invokeCount_;
-    }
-}
-
-bool World::HasInvoke(const Component* owner, const detail::MemberKey* key) const {
-    for (const auto& e : invokes_) {
-        if (!e.cancelled && e.owner == owner && (!key || e.key == *key)) return true;
-    }
-    return false;
-}
-
-int World::pendingInvokeCount() const {
-    int n = 0;
-    for (const auto& e : invokes_) n += e.cancelled ? 0 : 1;
-    return n;
-}
-
 void World::RunDelayedCalls() {
     float now = Time::time();
-    std::size_t n = invokes_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        detail::InvokeEntry& e = invokes_[i];
-        if (e.cancelled || now < e.due) continue;
-        std::function<void()> call = e.call;
-        if (e.rate > 0.0f) {
-            e.due += e.rate;
-        } else {
-            e.cancelled = true;
-            --e.owner->invokeCount_;
-        }
-        call();  // may add entries: `e` is not used after this
-    }
-    std::erase_if(invokes_, [](const detail::InvokeEntry& e) { return e.cancelled; });
+    delayedCalls_.RunDue(now);
 
     if (!delayedDestroys_.empty()) {
         std::vector<Ref<Object>> due;
@@ -335,7 +300,7 @@ void World::TearDown(GameObject* root) {
         for (auto& c : go->components_) {
             c->destroyPending_ = true;
             if (!c->routines_.empty()) scheduler_.StopOwnedBy(c.get());
-            if (c->invokeCount_ > 0) CancelInvokes(c.get(), nullptr);
+            if (c->invokeCount_ > 0) delayedCalls_.Cancel(c.get(), nullptr);
         }
     }
 }
@@ -359,7 +324,7 @@ void World::DestroyComponentNow(Component* c) {
         c->OnDestroy();
     }
     if (!c->routines_.empty()) scheduler_.StopOwnedBy(c);
-    if (c->invokeCount_ > 0) CancelInvokes(c, nullptr);
+    if (c->invokeCount_ > 0) delayedCalls_.Cancel(c, nullptr);
     for (auto it = go->components_.begin(); it != go->components_.end(); ++it) {
         if (it->get() == c) {
             std::unique_ptr<Component> owned = std::move(*it);
@@ -392,25 +357,8 @@ void World::KeepAcrossScenes(GameObject* root) {
 
 // --- Scenes ---
 
-void World::RegisterScene(const std::string& name, SceneBuilder builder) {
-    if (builders_.find(name) == builders_.end()) sceneOrder_.push_back(name);
-    builders_[name] = std::move(builder);
-}
-
-int World::SceneIndex(const std::string& name) const {
-    for (std::size_t i = 0; i < sceneOrder_.size(); ++i) {
-        if (sceneOrder_[i] == name) return static_cast<int>(i);
-    }
-    return -1;
-}
-
-std::string World::SceneName(int index) const {
-    if (index < 0 || index >= static_cast<int>(sceneOrder_.size())) return {};
-    return sceneOrder_[static_cast<std::size_t>(index)];
-}
-
 void World::RequestLoad(const std::string& name, std::shared_ptr<SceneLoadOperation> op) {
-    if (SceneIndex(name) < 0) {
+    if (scenes_.Index(name) < 0) {
         Log::Error("SceneManager::LoadScene: scene \"" + name +
                    "\" is not registered; register it with SceneManager::RegisterScene");
         if (op) {
@@ -437,7 +385,7 @@ void World::ApplySceneLoad() {
     std::string name = pendingScene_;
     auto op = std::move(pendingOp_);
     pendingOp_.reset();
-    BuildScene(name, SceneIndex(name));
+    BuildScene(name, scenes_.Index(name));
     if (op) {
         op->progress_ = 1.0f;
         op->done_ = true;
@@ -456,9 +404,9 @@ void World::BuildScene(const std::string& name, int index) {
     TearDownScene(active_);
     active_.reset();
     active_ = std::make_unique<Scene>(name, index);
-    auto it = builders_.find(name);
-    if (it == builders_.end()) return;
-    SceneBuilder builder = it->second;
+    const SceneBuilder* registered = scenes_.Builder(name);
+    if (!registered) return;
+    SceneBuilder builder = *registered;
     SuspendActivation();
     builder(*active_);
     ResumeActivation();
@@ -469,12 +417,12 @@ bool World::LoadSceneNow(const std::string& name) {
         Log::Error("LoadSceneNow(\"" + name + "\"): refused inside a frame; use SceneManager::LoadScene");
         return false;
     }
-    if (SceneIndex(name) < 0) {
+    if (scenes_.Index(name) < 0) {
         Log::Error("LoadSceneNow: scene \"" + name + "\" is not registered; register it with SceneManager::RegisterScene");
         return false;
     }
     ApplyDestroys();
-    BuildScene(name, SceneIndex(name));
+    BuildScene(name, scenes_.Index(name));
     ApplyDestroys();
     return true;
 }
@@ -499,17 +447,17 @@ void World::Shutdown() {
     pendingStarts_.clear();
     destroyQueue_.clear();
     delayedDestroys_.clear();
-    invokes_.clear();
+    delayedCalls_.Clear();
     deferredObjects_.clear();
     deferredComponents_.clear();
     if (pendingOp_) pendingOp_->done_ = true;
     pendingOp_.reset();
     hasPending_ = false;
     prefabs_.clear();
-    builders_.clear();
-    sceneOrder_.clear();
+    scenes_.Clear();
     active_ = std::make_unique<Scene>("", -1);
     persistent_ = std::make_unique<Scene>(kPersistentSceneName, -1);
+    hooks_.RunShutdown();
     current_ = previous == this ? this : previous;
 }
 

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/delayed_calls.h"
 #include "engine/core/member_key.h"
 #include "engine/core/ref.h"
+#include "engine/core/run_hooks.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/scene_registry.h"
 #include "engine/core/prefabs.h"
 #include "engine/routine/scheduler.h"
 
@@ -44,21 +47,12 @@ private:
     void Compact(Which which);
     List lists_[3];
 };
-
-struct InvokeEntry {
-    Component* owner = nullptr;
-    MemberKey key;
-    std::function<void()> call;
-    float due = 0.0f;
-    float rate = 0.0f;  // > 0: repeating
-    bool cancelled = false;
-};
 }  // namespace detail
 
-// Everything of the object model that belongs to one player run: the scenes, the frame
-// lists, pending starts, destroys and delayed calls, the prefab registry and the routine
-// scheduler. The player owns it and makes it current; the static calls of GameObject,
-// SceneManager, Prefabs and friends go to the current world.
+// Everything of the object model that belongs to one run: the scenes, the frame lists,
+// pending starts, destroys and delayed calls, the prefab registry, the routine scheduler
+// and the hooks that modules add to the run. The player owns it and makes it current; the
+// static calls of GameObject, SceneManager, Prefabs and friends go to the current world.
 class World {
 public:
     World();
@@ -67,10 +61,15 @@ public:
     World& operator=(const World&) = delete;
 
     static World* Current() { return current_; }
-    void MakeCurrent() { current_ = this; }
+    // Also takes the end-of-run work queued while no run was current.
+    void MakeCurrent();
     void ReleaseCurrent();
 
     Scheduler& scheduler() { return scheduler_; }
+    RunHooks& hooks() { return hooks_; }
+    SceneRegistry& scenes() { return scenes_; }
+    const SceneRegistry& scenes() const { return scenes_; }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
     Scene* activeScene() const { return active_.get(); }
     Scene* persistentScene() const { return persistent_.get(); }
 
@@ -86,7 +85,8 @@ public:
     // Loads a scene right away (boot, tests); refused inside a frame.
     bool LoadSceneNow(const std::string& name);
     void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
-    // Tears every scene down (OnDisable, OnDestroy children-first) and frees it.
+    // Tears every scene down (OnDisable, OnDestroy children-first) and frees it, then
+    // runs the shutdown hooks (newest first) and drops every hook.
     void Shutdown();
 
     // --- Used by the object model ---
@@ -94,9 +94,6 @@ public:
     void KeepAcrossScenes(GameObject* root);
     void OnComponentLive(Component* c);
     void OnComponentDead(Component* c);
-    void ScheduleInvoke(detail::InvokeEntry entry);
-    void CancelInvokes(Component* owner, const detail::MemberKey* key);
-    bool HasInvoke(const Component* owner, const detail::MemberKey* key) const;
     // Activation of new objects is held while > 0 (scene builders, prefab factories,
     // Instantiate) and done in creation order when the count returns to 0.
     void SuspendActivation() { ++suspended_; }
@@ -106,13 +103,8 @@ public:
     void DeferActivation(Component* component);
     int nextInstanceId() { return ++lastInstanceId_; }
     int frameListCount(detail::BehaviourLists::Which which) const { return lists_.Count(which); }
-    int pendingInvokeCount() const;
 
-    // --- Scenes ---
-    void RegisterScene(const std::string& name, SceneBuilder builder);
-    int SceneIndex(const std::string& name) const;
-    std::string SceneName(int index) const;
-    int sceneCount() const { return static_cast<int>(sceneOrder_.size()); }
+    // --- Scenes (registered in scenes()) ---
     void RequestLoad(const std::string& name, std::shared_ptr<SceneLoadOperation> op);
 
     // --- Prefabs ---
@@ -156,20 +148,20 @@ private:
         float due = 0.0f;
     };
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<detail::InvokeEntry> invokes_;
+    DelayedCalls delayedCalls_;
     std::vector<Ref<GameObject>> deferredObjects_;
     std::vector<Ref<Component>> deferredComponents_;
     int suspended_ = 0;
     int lastInstanceId_ = 0;
     bool inFrame_ = false;
-    std::vector<std::string> sceneOrder_;
-    std::map<std::string, SceneBuilder> builders_;
+    SceneRegistry scenes_;
     std::string pendingScene_;
     std::shared_ptr<SceneLoadOperation> pendingOp_;
     int pendingApplyFrame_ = 0;
     bool hasPending_ = false;
     std::map<std::string, std::shared_ptr<const PrefabFactory>> prefabs_;
     Scheduler scheduler_;
+    RunHooks hooks_;
 };
 
 }  // namespace engine

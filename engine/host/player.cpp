@@ -84,6 +84,7 @@ bool Player::Boot() {
     Prefs::SetCurrent(prefs_.get());
     world_ = std::make_unique<World>();
     world_->MakeCurrent();
+    world_->hooks().SetRenderer(renderer_.get());
     g_current = this;
     running_ = true;
     return true;
@@ -109,11 +110,8 @@ void Player::Step(float unscaledDeltaTime) {
     t.deltaTime = std::min(dt, t.maximumDeltaTime) * t.timeScale;
     t.time += t.deltaTime;
 
-    for (std::size_t i = 0; i < pumps_.size(); ++i) {
-        Hook pump = pumps_[i];
-        pump();
-    }
-    if (input_) input_();
+    world_->hooks().RunPumps();
+    world_->hooks().RunInput();
 
     world_->RunStarts();
     RunFixedSteps();
@@ -126,10 +124,7 @@ void Player::Step(float unscaledDeltaTime) {
     world_->ApplyEndOfFrame();
 
     renderer_->BeginFrame();
-    for (std::size_t i = 0; i < renderHooks_.size(); ++i) {
-        auto hook = renderHooks_[i];
-        hook(*renderer_);
-    }
+    world_->hooks().RunRender(*renderer_);
     renderer_->EndFrame();
 
     world_->SetInFrame(false);
@@ -146,10 +141,7 @@ void Player::RunFixedSteps() {
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
         world_->RunFixedUpdate();
-        for (std::size_t i = 0; i < fixedHooks_.size(); ++i) {
-            Hook hook = fixedHooks_[i];
-            hook();
-        }
+        world_->hooks().RunFixedStep();
         t.inFixedStep = false;
         ++steps;
     }
@@ -166,15 +158,7 @@ bool Player::LoadSceneNow(const std::string& name) {
 
 void Player::Shutdown() {
     if (!running_) return;
-    world_->Shutdown();
-    for (auto it = shutdownHooks_.rbegin(); it != shutdownHooks_.rend(); ++it) {
-        if (*it) (*it)();
-    }
-    shutdownHooks_.clear();
-    pumps_.clear();
-    input_ = nullptr;
-    fixedHooks_.clear();
-    renderHooks_.clear();
+    world_->Shutdown();  // the scenes, then the run's shutdown hooks
     world_->ReleaseCurrent();
     world_.reset();
     Prefs::SetCurrent(nullptr);
@@ -187,10 +171,5 @@ void Player::Shutdown() {
     running_ = false;
 }
 
-void Player::AddPump(Hook pump) { pumps_.push_back(std::move(pump)); }
-void Player::SetInputHook(Hook input) { input_ = std::move(input); }
-void Player::AddFixedStepHook(Hook hook) { fixedHooks_.push_back(std::move(hook)); }
-void Player::AddRenderHook(std::function<void(render::Renderer&)> hook) { renderHooks_.push_back(std::move(hook)); }
-void Player::AddShutdownHook(Hook hook) { shutdownHooks_.push_back(std::move(hook)); }
 
 }  // namespace engine

@@ -54,7 +54,7 @@ struct PlayerSettings {
 // 10. render: BeginFrame, the render hooks, EndFrame
 class Player {
 public:
-    using Hook = std::function<void()>;
+    using Hook = RunHooks::Hook;
 
     explicit Player(PlayerSettings settings = {});
     // Shuts down if still running.
@@ -76,12 +76,14 @@ public:
     bool LoadSceneNow(const std::string& name);
     void Shutdown();
 
-    void AddPump(Hook pump);
-    void SetInputHook(Hook input);
-    void AddFixedStepHook(Hook hook);
-    void AddRenderHook(std::function<void(render::Renderer&)> hook);
+    // The hooks of this run (owned by the world; see RunHooks); only while running.
+    RunHooks& hooks() { return world_->hooks(); }
+    void AddPump(Hook pump) { hooks().AddPump(std::move(pump)); }
+    void SetInputHook(Hook input) { hooks().SetInputHook(std::move(input)); }
+    void AddFixedStepHook(Hook hook) { hooks().AddFixedStepHook(std::move(hook)); }
+    void AddRenderHook(RunHooks::RenderHook hook) { hooks().AddRenderHook(std::move(hook)); }
     // Run at shutdown after the scenes are gone, newest first.
-    void AddShutdownHook(Hook hook);
+    void AddShutdownHook(Hook hook) { hooks().AddShutdownHook(std::move(hook)); }
 
     World& world() { return *world_; }
     Scheduler& scheduler() { return world_->scheduler(); }
@@ -98,11 +100,6 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<render::Renderer> renderer_;
     std::unique_ptr<Prefs> prefs_;
-    std::vector<Hook> pumps_;
-    Hook input_;
-    std::vector<Hook> fixedHooks_;
-    std::vector<std::function<void(render::Renderer&)>> renderHooks_;
-    std::vector<Hook> shutdownHooks_;
     bool running_ = false;
     bool inFrame_ = false;
     double bootClock_ = 0.0;

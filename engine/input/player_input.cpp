@@ -1,31 +1,35 @@
 #include "engine/input/player_input.h"
 
+#include "engine/core/run_hooks.h"
 #include "engine/core/time.h"
-#include "engine/host/player.h"
 #include "engine/input/input_driver.h"
 
 namespace engine::input {
 
-void PlayerInput::Install(Player& player, InputDriver& driver, std::function<void()> poll) {
+void PlayerInput::Install(InputDriver& driver, std::function<void()> poll) {
+    RunHooks* hooks = RunHooks::Current();
+    if (!hooks) return;
     InputDriver::SetCurrent(&driver);
     InputDriver* d = &driver;
-    player.SetInputHook([d, poll = std::move(poll)] {
+    hooks->SetInputHook([d, poll = std::move(poll)] {
         if (poll) poll();
         d->BeginFrame(Time::realtimeSinceStartup());
     });
-    player.AddShutdownHook([d] {
+    hooks->AddShutdownHook([d] {
         d->Reset();
         if (&InputDriver::Current() == d) InputDriver::SetCurrent(nullptr);
     });
 }
 
-void PlayerInput::Install(Player& player, std::shared_ptr<InputDriver> driver, std::function<void()> poll) {
+void PlayerInput::Install(std::shared_ptr<InputDriver> driver, std::function<void()> poll) {
+    RunHooks* hooks = RunHooks::Current();
+    if (!hooks) return;
     InputDriver::SetCurrent(driver.get());
-    player.SetInputHook([driver, poll = std::move(poll)] {
+    hooks->SetInputHook([driver, poll = std::move(poll)] {
         if (poll) poll();
         driver->BeginFrame(Time::realtimeSinceStartup());
     });
-    player.AddShutdownHook([driver] {
+    hooks->AddShutdownHook([driver] {
         driver->Reset();
         if (&InputDriver::Current() == driver.get()) InputDriver::SetCurrent(nullptr);
     });

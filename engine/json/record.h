@@ -21,6 +21,18 @@
 
 namespace engine::json {
 
+// One JSON value read by the rules of a record field of type T (a number cut toward zero
+// into an integer, a number or boolean as text, a record from an object, ...); nullopt
+// when it does not fit: another type, or a number outside T's range.
+template <class T>
+[[nodiscard]] std::optional<T> ReadValue(const Json& value) {
+    T out{};
+    if (!detail::ReadValue(value, out)) {
+        return std::nullopt;
+    }
+    return out;
+}
+
 template <Record T>
 [[nodiscard]] std::optional<T> FromJson(const Json& value, std::string* error = nullptr) {
     if (!value.is_object()) {

@@ -120,7 +120,11 @@ void WebRequest::Send(Callback onSuccess, Callback onFailure) {
     RequestPump::Current().Start(std::move(self));
 }
 
-void WebRequest::Abort() {
+void WebRequest::Abort() { Stop("Request aborted"); }
+
+void WebRequest::Abandon() { Stop({}); }
+
+void WebRequest::Stop(std::string error) {
     if (IsDone()) {
         return;
     }
@@ -129,7 +133,7 @@ void WebRequest::Abort() {
     if (pump_ != nullptr) {
         pump_->Cancel(*this);
     }
-    Finish(WebRequestResult::Aborted, "Request aborted");
+    Finish(WebRequestResult::Aborted, std::move(error));
     Callback success = std::move(onSuccess_);
     Callback failure = std::move(onFailure_);
     onSuccess_ = nullptr;

@@ -73,6 +73,9 @@ public:
     // Cancels a request that has not finished: it becomes done with the result Aborted,
     // its callbacks never run, and no further reply data is taken. No effect once done.
     void Abort();
+    // Gives up on a request that has not finished, as Abort does, but leaves the error
+    // text empty: a caller that stopped waiting (a time-out) has no reply to describe.
+    void Abandon();
 
     const std::string& Url() const { return url_; }
     const std::string& Method() const { return method_; }
@@ -88,7 +91,7 @@ public:
     long ResponseCode() const { return responseCode_; }
     // Empty while running and after a success. "403 Forbidden" for an HTTP status of 400
     // or above; kCannotResolveHost, kCannotConnectHost or another description for a
-    // transport failure; "Request aborted" after Abort.
+    // transport failure; "Request aborted" after Abort; empty after Abandon.
     const std::string& Error() const { return error_; }
     // Technical detail of a transport failure (libcurl's message); for logs.
     const std::string& ErrorDetail() const { return errorDetail_; }
@@ -103,6 +106,7 @@ private:
     friend class RequestPump;
 
     bool IsFileUrl() const;
+    void Stop(std::string error);
     void Finish(WebRequestResult result, std::string error);
     void RunCallback();
 

@@ -1,7 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include "engine/core/time.h"
-#include "engine/host/player.h"
+#include "engine/core/run_hooks.h"
 #include "engine/physics/simulation2d.h"
 #include "engine/physics/simulation3d.h"
 
@@ -10,7 +10,6 @@ namespace {
 
 struct Installed {
     std::unique_ptr<PhysicsWorld> world;
-    Player* owner = nullptr;
 };
 
 Installed& installed() {
@@ -27,29 +26,18 @@ PhysicsWorld::PhysicsWorld() : sim2d_(std::make_unique<Simulation2D>()), sim3d_(
 PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld* PhysicsWorld::Current() {
-    Player* player = Player::Current();
-    Installed& state = installed();
-    if (!player) return nullptr;
-    if (state.world && state.owner == player) return state.world.get();
-    state.world = std::make_unique<PhysicsWorld>();
-    state.owner = player;
-    player->AddFixedStepHook([player] {
-        Installed& s = installed();
-        if (s.world && s.owner == player) s.world->Step(Time::fixedDeltaTime());
+    bool inRun = RunHooks::Once(&installed(), [](RunHooks& hooks) {
+        installed().world = std::make_unique<PhysicsWorld>();
+        hooks.AddFixedStepHook([] {
+            if (auto& world = installed().world) world->Step(Time::fixedDeltaTime());
+        });
+        hooks.AddShutdownHook([] { installed().world.reset(); });
     });
-    player->AddShutdownHook([player] {
-        Installed& s = installed();
-        if (s.owner == player) {
-            s.world.reset();
-            s.owner = nullptr;
-        }
-    });
-    return state.world.get();
+    return inRun ? installed().world.get() : nullptr;
 }
 
 PhysicsWorld* PhysicsWorld::Existing() {
-    Installed& state = installed();
-    return state.world && state.owner == Player::Current() ? state.world.get() : nullptr;
+    return RunHooks::Current() ? installed().world.get() : nullptr;
 }
 
 void PhysicsWorld::Step(float deltaTime) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/physics/slab_ray.h"
+
 namespace engine::physics::shape2d {
 namespace {
 
@@ -111,32 +113,15 @@ std::optional<RayHit2D> RayBox(const TurnedBox2D& box, const Vector2& origin, co
     Vector2 o = ToLocal(box, origin);
     Vector2 d{Vector2::Dot(dir, box.axisX), Vector2::Dot(dir, box.axisY)};
     if (std::fabs(o.x) <= box.halfSize.x && std::fabs(o.y) <= box.halfSize.y) return RayHit2D{0.0f, -dir};
-    float tMin = 0.0f;
-    float tMax = maxDistance;
+    const float from[] = {o.x, o.y};
+    const float along[] = {d.x, d.y};
+    const float half[] = {box.halfSize.x, box.halfSize.y};
+    const std::optional<SlabEntry> entry = SlabRay(from, along, half, maxDistance);
+    if (!entry) return std::nullopt;
     Vector2 normal;
-    for (int i = 0; i < 2; ++i) {
-        float oi = i == 0 ? o.x : o.y;
-        float di = i == 0 ? d.x : d.y;
-        float hi = i == 0 ? box.halfSize.x : box.halfSize.y;
-        if (std::fabs(di) < 1e-9f) {
-            if (std::fabs(oi) > hi) return std::nullopt;
-            continue;
-        }
-        float t1 = (-hi - oi) / di;
-        float t2 = (hi - oi) / di;
-        float sign = -1.0f;
-        if (t1 > t2) {
-            std::swap(t1, t2);
-            sign = 1.0f;
-        }
-        if (t1 > tMin) {
-            tMin = t1;
-            normal = i == 0 ? Vector2{sign, 0.0f} : Vector2{0.0f, sign};
-        }
-        tMax = std::min(tMax, t2);
-        if (tMin > tMax) return std::nullopt;
-    }
-    return RayHit2D{tMin, ToWorldDirection(box, normal)};
+    if (entry->axis == 0) normal = {entry->sign, 0.0f};
+    if (entry->axis == 1) normal = {0.0f, entry->sign};
+    return RayHit2D{entry->distance, ToWorldDirection(box, normal)};
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/physics/slab_ray.h"
+
 namespace engine::physics::shape3d {
 namespace {
 
@@ -212,35 +214,12 @@ std::optional<float> RaySphere(const Vector3& center, float radius, const Vector
 std::optional<RayHit3D> RayBox(const TurnedBox3D& box, const Vector3& origin, const Vector3& dir, float maxDistance) {
     Vector3 o = ToLocal(box, origin);
     Vector3 d{Vector3::Dot(dir, box.axes[0]), Vector3::Dot(dir, box.axes[1]), Vector3::Dot(dir, box.axes[2])};
-    float tMin = 0.0f;
-    float tMax = maxDistance;
-    int hitAxis = -1;
-    float hitSign = 0.0f;
-    for (int i = 0; i < 3; ++i) {
-        float oi = Component(o, i);
-        float di = Component(d, i);
-        float hi = Component(box.halfSize, i);
-        if (std::fabs(di) < 1e-9f) {
-            if (std::fabs(oi) > hi) return std::nullopt;
-            continue;
-        }
-        float t1 = (-hi - oi) / di;
-        float t2 = (hi - oi) / di;
-        float sign = -1.0f;
-        if (t1 > t2) {
-            std::swap(t1, t2);
-            sign = 1.0f;
-        }
-        if (t1 > tMin) {
-            tMin = t1;
-            hitAxis = i;
-            hitSign = sign;
-        }
-        tMax = std::min(tMax, t2);
-        if (tMin > tMax) return std::nullopt;
-    }
-    if (hitAxis < 0) return std::nullopt;  // the origin lies inside
-    return RayHit3D{tMin, ToWorldDirection(box, Unit(hitAxis, hitSign))};
+    const float from[] = {o.x, o.y, o.z};
+    const float along[] = {d.x, d.y, d.z};
+    const float half[] = {box.halfSize.x, box.halfSize.y, box.halfSize.z};
+    const std::optional<SlabEntry> entry = SlabRay(from, along, half, maxDistance);
+    if (!entry || entry->axis < 0) return std::nullopt;  // missed, or the origin lies inside
+    return RayHit3D{entry->distance, ToWorldDirection(box, Unit(entry->axis, entry->sign))};
 }
 
 std::optional<RayHit3D> RayCapsule(const Capsule3D& cap, const Vector3& origin, const Vector3& dir,

@@ -1,7 +1,7 @@
 #include "engine/platform/services.h"
 
 #include "engine/core/application.h"
-#include "engine/host/player.h"
+#include "engine/core/run_hooks.h"
 #include "engine/platform/null/null_services.h"
 
 namespace engine::platform {
@@ -16,8 +16,6 @@ struct Installed {
     std::shared_ptr<SystemBrowser> browser;
     std::shared_ptr<ScreenCapture> screenCapture;
     std::shared_ptr<OnScreenKeyboard> keyboard;
-    // The player whose shutdown drops the services; nullptr when none was running.
-    Player* owner = nullptr;
 };
 
 Installed& installed() {
@@ -25,15 +23,9 @@ Installed& installed() {
     return state;
 }
 
-// Ties the installed services to the running player, once per player.
+// Drops the installed services at the end of the current run (registered once per run).
 void Watch() {
-    Player* player = Player::Current();
-    Installed& state = installed();
-    if (!player || state.owner == player) return;
-    state.owner = player;
-    player->AddShutdownHook([player] {
-        if (installed().owner == player) Services::Reset();
-    });
+    RunHooks::Once(&installed(), [](RunHooks& hooks) { hooks.AddShutdownHook([] { Services::Reset(); }); });
 }
 
 template <class Null>
@@ -94,7 +86,7 @@ void Services::Reset() {
     state = Installed{};
     // The inert picker lives on: forget who listened to it in this run.
     Inert<null::NullImagePicker>().imagePicked.Clear();
-    if (hadBrowser && Player::Current()) Application::SetUrlOpener(nullptr);
+    if (hadBrowser && RunHooks::Current()) Application::SetUrlOpener(nullptr);
 }
 
 }  // namespace engine::platform

@@ -7,8 +7,8 @@
 
 #include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
+#include "engine/core/run_hooks.h"
 #include "engine/core/transform.h"
-#include "engine/host/player.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/raster/scene_rasterizer.h"
@@ -21,11 +21,6 @@
 namespace engine::render {
 
 namespace {
-
-Player*& RegisteredWith() {
-    static Player* player = nullptr;
-    return player;
-}
 
 bool InMask(const Camera& camera, const GameObject* go) {
     int layer = go->layer;
@@ -184,11 +179,8 @@ void FramePass::DrawAll(Renderer& r) {
 }
 
 void FramePass::EnsureRegistered() {
-    Player* player = Player::Current();
-    if (!player || RegisteredWith() == player) return;
-    RegisteredWith() = player;
-    player->AddRenderHook([](Renderer& r) { DrawCameras(r); });
-    player->AddShutdownHook([] { RegisteredWith() = nullptr; });
+    static const int key = 0;
+    RunHooks::Once(&key, [](RunHooks& hooks) { hooks.AddRenderHook([](Renderer& r) { DrawCameras(r); }); });
 }
 
 }  // namespace engine::render

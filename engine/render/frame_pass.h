@@ -1,9 +1,5 @@
 #pragma once
 
-namespace engine {
-class Player;
-}
-
 namespace engine::render {
 
 class Renderer;
@@ -20,9 +16,9 @@ public:
     // Cameras, then every UI canvas: one whole frame's content (captures, screenshots).
     static void DrawAll(Renderer& renderer);
 
-    // Adds DrawCameras as a render hook of the current player, once per player. Hosts call
-    // it right after Boot so the cameras draw before the canvases; the first enabled
-    // camera calls it too.
+    // Adds DrawCameras as a render hook of the current run, once per run. Hosts call it
+    // right after Boot so the cameras draw before the canvases; the first enabled camera
+    // calls it too.
     static void EnsureRegistered();
 };
 

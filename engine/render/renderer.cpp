@@ -69,7 +69,15 @@ void Renderer::BeginFrame(int width, int height, const Color& clear) {
     inFrame_ = true;
     ++counts_.frames;
     frameStartDrawCalls_ = counts_.DrawCalls();
-    DoBeginFrame(width_, height_, clear);
+    if (!skipUnchanged_) {
+        DoBeginFrame(width_, height_, clear);
+        return;
+    }
+    current_.Clear();
+    Command& c = Keep(Command::Kind::Begin);
+    c.width = width_;
+    c.height = height_;
+    c.color = clear;
 }
 
 void Renderer::BeginFrame() { BeginFrame(Screen::width(), Screen::height(), Color::Black()); }
@@ -78,9 +86,17 @@ void Renderer::EndFrame() {
     if (!inFrame_) return;
     if (!clips_.empty()) {
         clips_.clear();
-        DoSetClip(CurrentClip(), false);
+        SetClip(CurrentClip(), false);
     }
-    DoEndFrame();
+    if (!skipUnchanged_) {
+        DoEndFrame();
+        ++presented_;
+    } else if (invalid_ || !current_.Same(last_)) {
+        Replay(current_);
+        std::swap(current_, last_);
+        invalid_ = false;
+    }
+    current_.Clear();
     inFrame_ = false;
     lastFrameDrawCalls_ = counts_.DrawCalls() - frameStartDrawCalls_;
 }
@@ -88,25 +104,41 @@ void Renderer::EndFrame() {
 void Renderer::FillRect(const Rect& rect, const Color& color) {
     if (!inFrame_ || Empty(rect)) return;
     ++counts_.fillRects;
-    DoFillRect(rect, color);
+    if (!skipUnchanged_) return DoFillRect(rect, color);
+    Command& c = Keep(Command::Kind::FillRect);
+    c.rect = rect;
+    c.color = color;
 }
 
 void Renderer::OutlineRect(const Rect& rect, const Color& color, float thickness) {
     if (!inFrame_ || Empty(rect) || !(thickness > 0.0f)) return;
     ++counts_.outlineRects;
-    DoOutlineRect(rect, color, thickness);
+    if (!skipUnchanged_) return DoOutlineRect(rect, color, thickness);
+    Command& c = Keep(Command::Kind::OutlineRect);
+    c.rect = rect;
+    c.color = color;
+    c.value = thickness;
 }
 
 void Renderer::DrawTexture(const TextureDraw& draw) {
     if (!inFrame_ || !draw.texture || Empty(draw.destination)) return;
     ++counts_.textures;
-    DoDrawTexture(draw);
+    if (!skipUnchanged_) return DoDrawTexture(draw);
+    Command& c = Keep(Command::Kind::Texture);
+    c.texture = draw;
+    c.textureVersion = draw.texture->Version();
 }
 
 void Renderer::DrawText(const TextDraw& draw) {
     if (!inFrame_ || draw.text.empty() || !(draw.fontSize > 0.0f)) return;
     ++counts_.texts;
-    DoDrawText(draw);
+    if (!skipUnchanged_) return DoDrawText(draw);
+    Command& c = Keep(Command::Kind::Text);
+    c.text.assign(draw.text);
+    c.value = draw.fontSize;
+    c.style = draw.style;
+    c.color = draw.color;
+    c.point = draw.baseline;
 }
 
 TextMetrics Renderer::MeasureText(std::string_view text, float fontSize, FontStyle style) {
@@ -144,14 +176,14 @@ void Renderer::PushClipRect(const Rect& rect) {
     ++counts_.clipPushes;
     Rect r = Rect::MinMaxRect(rect.XMin(), rect.YMin(), rect.XMax(), rect.YMax());
     clips_.push_back(Intersect(r, CurrentClip()));
-    DoSetClip(clips_.back(), true);
+    SetClip(clips_.back(), true);
 }
 
 void Renderer::PopClipRect() {
     if (!inFrame_ || clips_.empty()) return;
     ++counts_.clipPops;
     clips_.pop_back();
-    DoSetClip(CurrentClip(), !clips_.empty());
+    SetClip(CurrentClip(), !clips_.empty());
 }
 
 Rect Renderer::CurrentClip() const {
@@ -164,7 +196,113 @@ void Renderer::DrawTriangles(std::span<const Vertex> vertices) {
     if (!inFrame_ || whole == 0) return;
     ++counts_.triangleCalls;
     counts_.triangles += static_cast<int>(whole / 3);
-    DoDrawTriangles(vertices.first(whole));
+    if (!skipUnchanged_) return DoDrawTriangles(vertices.first(whole));
+    Command& c = Keep(Command::Kind::Triangles);
+    c.first = current_.vertices.size();
+    c.count = whole;
+    current_.vertices.insert(current_.vertices.end(), vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(whole));
+}
+
+void Renderer::SetSkipUnchangedFrames(bool skip) {
+    if (skip == skipUnchanged_) return;
+    if (inFrame_) EndFrame();
+    skipUnchanged_ = skip;
+    invalid_ = true;
+    current_.Clear();
+    last_.Clear();
+}
+
+Renderer::Command& Renderer::Keep(Command::Kind kind) {
+    Command& c = current_.commands.emplace_back();
+    c.kind = kind;
+    return c;
+}
+
+void Renderer::SetClip(const Rect& clip, bool active) {
+    if (!skipUnchanged_) return DoSetClip(clip, active);
+    Command& c = Keep(Command::Kind::Clip);
+    c.rect = clip;
+    c.active = active;
+}
+
+void Renderer::Replay(const KeptFrame& frame) {
+    for (const Command& c : frame.commands) {
+        switch (c.kind) {
+            case Command::Kind::Begin: DoBeginFrame(c.width, c.height, c.color); break;
+            case Command::Kind::FillRect: DoFillRect(c.rect, c.color); break;
+            case Command::Kind::OutlineRect: DoOutlineRect(c.rect, c.color, c.value); break;
+            case Command::Kind::Texture: DoDrawTexture(c.texture); break;
+            case Command::Kind::Text: {
+                TextDraw d;
+                d.text = c.text;
+                d.fontSize = c.value;
+                d.style = c.style;
+                d.color = c.color;
+                d.baseline = c.point;
+                DoDrawText(d);
+                break;
+            }
+            case Command::Kind::Clip: DoSetClip(c.rect, c.active); break;
+            case Command::Kind::Triangles:
+                DoDrawTriangles(std::span<const Vertex>(frame.vertices).subspan(c.first, c.count));
+                break;
+        }
+    }
+    DoEndFrame();
+    ++presented_;
+}
+
+namespace {
+bool SameRect(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameTexture(const TextureDraw& a, const TextureDraw& b) {
+    return a.texture == b.texture && SameRect(a.source, b.source) && SameRect(a.destination, b.destination) &&
+           SameColor(a.tint, b.tint) && a.border.x == b.border.x && a.border.y == b.border.y &&
+           a.border.z == b.border.z && a.border.w == b.border.w && a.borderScale == b.borderScale &&
+           a.useUvRect == b.useUvRect && SameRect(a.uvRect, b.uvRect) && a.flipX == b.flipX && a.flipY == b.flipY &&
+           a.rotation == b.rotation;
+}
+}  // namespace
+
+bool Renderer::Command::Same(const Command& o, const std::vector<Vertex>& mine,
+                             const std::vector<Vertex>& theirs) const {
+    if (kind != o.kind) return false;
+    switch (kind) {
+        case Kind::Begin: return width == o.width && height == o.height && SameColor(color, o.color);
+        case Kind::FillRect: return SameRect(rect, o.rect) && SameColor(color, o.color);
+        case Kind::OutlineRect: return SameRect(rect, o.rect) && SameColor(color, o.color) && value == o.value;
+        case Kind::Texture: return textureVersion == o.textureVersion && SameTexture(texture, o.texture);
+        case Kind::Text:
+            return text == o.text && value == o.value && style == o.style && SameColor(color, o.color) &&
+                   point.x == o.point.x && point.y == o.point.y;
+        case Kind::Clip: return active == o.active && SameRect(rect, o.rect);
+        case Kind::Triangles:
+            if (count != o.count) return false;
+            for (std::size_t i = 0; i < count; ++i) {
+                const Vertex& a = mine[first + i];
+                const Vertex& b = theirs[o.first + i];
+                if (a.position.x != b.position.x || a.position.y != b.position.y || !SameColor(a.color, b.color)) {
+                    return false;
+                }
+            }
+            return true;
+    }
+    return false;
+}
+
+bool Renderer::KeptFrame::Same(const KeptFrame& o) const {
+    if (commands.size() != o.commands.size()) return false;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (!commands[i].Same(o.commands[i], vertices, o.vertices)) return false;
+    }
+    return true;
+}
+
+void Renderer::KeptFrame::Clear() {
+    commands.clear();
+    vertices.clear();
 }
 
 bool Renderer::SaveFrame(const std::string& path, std::string* error) {

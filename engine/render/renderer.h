@@ -195,6 +195,18 @@ public:
 
     const DrawCounts& counts() const { return counts_; }
 
+    // When set, a frame is kept as a list while it is drawn and handed to the backend at
+    // EndFrame only when it differs from the last frame handed on (its size, clear colour,
+    // draws, clips and the pixels' versions of its textures): an unchanged frame is
+    // neither drawn nor presented again. Off by default; while on, ReadPixels inside a
+    // frame sees the last presented frame.
+    void SetSkipUnchangedFrames(bool skip);
+    bool skipUnchangedFrames() const { return skipUnchanged_; }
+    // The next frame is drawn and presented even when unchanged (a window uncovered or resized).
+    void Invalidate() { invalid_ = true; }
+    // Frames handed to the backend (drawn and presented) since creation.
+    int presentedFrames() const { return presented_; }
+
 protected:
     Renderer() = default;
 
@@ -211,6 +223,39 @@ protected:
     virtual void DoDrawTriangles(std::span<const Vertex> vertices) = 0;
 
 private:
+    // One operation of a kept frame, with what it draws copied.
+    struct Command {
+        enum class Kind { Begin, FillRect, OutlineRect, Texture, Text, Clip, Triangles };
+        Kind kind = Kind::Begin;
+        Rect rect{};
+        Color color{};
+        float value = 0.0f;  // thickness, font size
+        bool active = false;
+        int width = 0, height = 0;
+        std::uint64_t textureVersion = 0;
+        TextureDraw texture;
+        std::string text;
+        FontStyle style = FontStyle::Normal;
+        Vector2 point{};
+        std::size_t first = 0, count = 0;  // vertices
+        bool Same(const Command& o, const std::vector<Vertex>& mine, const std::vector<Vertex>& theirs) const;
+    };
+    struct KeptFrame {
+        std::vector<Command> commands;
+        std::vector<Vertex> vertices;
+        bool Same(const KeptFrame& o) const;
+        void Clear();
+    };
+    Command& Keep(Command::Kind kind);
+    void SetClip(const Rect& clip, bool active);
+    void Replay(const KeptFrame& frame);
+
+    bool skipUnchanged_ = false;
+    bool invalid_ = true;
+    int presented_ = 0;
+    KeptFrame current_;
+    KeptFrame last_;
+
     bool inFrame_ = false;
     int width_ = 0;
     int height_ = 0;

@@ -20,7 +20,7 @@ void FakeDeepLinkClient::ShowShareSheet(const platform::ShareContent& content,
     if (!callback) return;
     platform::LinkParameters result;
     if (shareError_.empty()) {
-        result = {{kSharedLink, BuildLink(content, controlParameters)}, {kSharedChannel, "test"}};
+        result = {{kSharedLink, BuildLink(content, controlParameters)}, {kSharedChannel, shareChannel_}};
     }
     platform::RunOnLaterFrame("FakeDeepLinkClient",
                               [result = std::move(result), error = shareError_, callback = std::move(callback)] {

@@ -29,6 +29,8 @@ public:
     void SetSession(platform::LinkParameters parameters, std::string error = {});
     // What later shares answer: an error, or (empty error) the default result.
     void SetShareError(std::string error) { shareError_ = std::move(error); }
+    // The channel later successful shares report ("test" by default).
+    void SetShareChannel(std::string channel) { shareChannel_ = std::move(channel); }
 
     int sessionsStarted() const { return sessions_; }
     const std::vector<Share>& shares() const { return shares_; }
@@ -37,6 +39,7 @@ private:
     platform::LinkParameters parameters_;
     std::string sessionError_;
     std::string shareError_;
+    std::string shareChannel_ = "test";
     int sessions_ = 0;
     std::vector<Share> shares_;
 };

@@ -22,7 +22,7 @@ PlayerSettings MakeSettings(const HarnessOptions& options, const std::string& da
 
 Harness::Harness(HarnessOptions options)
     : options_(std::move(options)),
-      dataPath_(temp_.File("data")),
+      dataPath_(options_.dataPath.empty() ? temp_.File("data") : options_.dataPath),
       sink_(Log::AddSink([this](const LogEntry& e) { log_.push_back(e); })),
       player_(MakeSettings(options_, dataPath_, &clock_)) {
     if (!player_.Boot()) ADD_FAILURE() << "Harness: the player did not boot (see the log)";

@@ -17,6 +17,9 @@ struct HarnessOptions {
     std::uint32_t randomSeed = 12345;
     std::string version = "1.0.0";
     bool runningInDevelopment = false;
+    // The data folder; empty: a fresh "<temp>/data". A second harness given the first one's
+    // folder boots as the app does after a restart.
+    std::string dataPath;
 };
 
 // Boots a Player for one test on a fresh temp data folder ("<temp>/data") with a clock

@@ -12,7 +12,7 @@
 
 namespace engine::testing {
 
-UiDriver::UiDriver(Harness& harness) : harness_(harness) { input::PlayerInput::Install(harness.player(), input_); }
+UiDriver::UiDriver(Harness& harness) : harness_(harness) { input::PlayerInput::Install(input_); }
 
 void UiDriver::Step() { harness_.StepFrame(); }
 

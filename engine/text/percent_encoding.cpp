@@ -28,19 +28,21 @@ void AppendEscaped(std::string& out, unsigned char c) {
     out.push_back(kHex[c & 0x0F]);
 }
 
-std::optional<std::string> Decode(std::string_view text, bool plusIsSpace) {
+// A "%" without two hex digits fails the whole text, or with `lenient` stays as it is.
+std::optional<std::string> Decode(std::string_view text, bool plusIsSpace, bool lenient = false) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '%') {
-            if (i + 2 >= text.size()) {
-                return std::nullopt;
-            }
-            const int hi = HexValue(text[i + 1]);
-            const int lo = HexValue(text[i + 2]);
+            const int hi = i + 2 < text.size() ? HexValue(text[i + 1]) : -1;
+            const int lo = i + 2 < text.size() ? HexValue(text[i + 2]) : -1;
             if (hi < 0 || lo < 0) {
-                return std::nullopt;
+                if (!lenient) {
+                    return std::nullopt;
+                }
+                out.push_back(c);
+                continue;
             }
             out.push_back(static_cast<char>(hi * 16 + lo));
             i += 2;
@@ -86,6 +88,10 @@ std::string PercentEncoding::EncodeForm(const std::vector<std::pair<std::string,
 
 std::optional<std::string> PercentEncoding::DecodeFormComponent(std::string_view text) {
     return Decode(text, true);
+}
+
+std::string PercentEncoding::DecodeFormComponentLenient(std::string_view text) {
+    return Decode(text, true, true).value_or(std::string());
 }
 
 std::string PercentEncoding::EncodeComponent(std::string_view text) {

@@ -19,6 +19,8 @@ public:
     static std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& fields);
     // "+" reads as a blank, "%XX" as its byte; nullopt for a "%" without two hex digits.
     static std::optional<std::string> DecodeFormComponent(std::string_view text);
+    // The same, leniently: a "%" without two hex digits stays as it is.
+    static std::string DecodeFormComponentLenient(std::string_view text);
 
     // A URL component (RFC 3986): only the unreserved ASCII letters, digits and
     // "-", ".", "_", "~" stay; a blank becomes "%20".

@@ -10,8 +10,13 @@ namespace engine::text {
 
 struct Regex::Code {
     pcre2_code* code = nullptr;
+    // Set for NoMatchLimit: the limits raised as far as they go.
+    pcre2_match_context* context = nullptr;
     std::vector<std::string> names;  // by group number
-    ~Code() { pcre2_code_free(code); }
+    ~Code() {
+        pcre2_match_context_free(context);
+        pcre2_code_free(code);
+    }
 };
 
 namespace {
@@ -50,9 +55,54 @@ std::vector<std::string> GroupNames(const pcre2_code* code) {
 }
 
 // Runs one match; rc > 0 on success, PCRE2_ERROR_NOMATCH or another error otherwise.
-int RunMatch(const pcre2_code* code, std::string_view input, std::size_t start, std::uint32_t flags,
-             pcre2_match_data* data) {
-    return pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(input.data()), input.size(), start, flags, data, nullptr);
+// With a context (no limits) the JIT gets a stack that can grow large, and a search that
+// still outgrows it runs again in the interpreter, whose backtracking lives on the heap.
+int RunMatch(const pcre2_code* code, const pcre2_match_context* unlimited, std::string_view input, std::size_t start,
+             std::uint32_t flags, pcre2_match_data* data) {
+    const auto subject = reinterpret_cast<PCRE2_SPTR>(input.data());
+    if (unlimited == nullptr) return pcre2_match(code, subject, input.size(), start, flags, data, nullptr);
+    pcre2_match_context* context = pcre2_match_context_copy(const_cast<pcre2_match_context*>(unlimited));
+    pcre2_jit_stack* stack = pcre2_jit_stack_create(32 * 1024, 64 * 1024 * 1024, nullptr);
+    pcre2_jit_stack_assign(context, nullptr, stack);
+    int rc = pcre2_match(code, subject, input.size(), start, flags, data, context);
+    if (rc == PCRE2_ERROR_JIT_STACKLIMIT) {
+        rc = pcre2_match(code, subject, input.size(), start, flags | PCRE2_NO_JIT, data, context);
+    }
+    pcre2_jit_stack_free(stack);
+    pcre2_match_context_free(context);
+    return rc;
+}
+
+// The shorthand classes as the app's patterns mean them, outside and inside a bracket
+// class. An empty entry keeps the engine's own escape.
+struct ClassSpelling {
+    char escape;
+    const char* outside;
+    const char* inside;
+};
+
+constexpr const char* kWord = "\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}";
+constexpr const char* kSpace = "\\t\\n\\x0B\\f\\r\\x85\\p{Z}";
+
+const ClassSpelling* SpellingOf(char escape) {
+    static const std::string word = kWord;
+    static const std::string space = kSpace;
+    static const std::string wordClass = "[" + word + "]";
+    static const std::string notWordClass = "[^" + word + "]";
+    static const std::string spaceClass = "[" + space + "]";
+    static const std::string notSpaceClass = "[^" + space + "]";
+    static const ClassSpelling table[] = {
+        {'w', wordClass.c_str(), word.c_str()},
+        {'W', notWordClass.c_str(), ""},
+        {'d', "\\p{Nd}", "\\p{Nd}"},
+        {'D', "\\P{Nd}", "\\P{Nd}"},
+        {'s', spaceClass.c_str(), space.c_str()},
+        {'S', notSpaceClass.c_str(), ""},
+    };
+    for (const ClassSpelling& entry : table) {
+        if (entry.escape == escape) return &entry;
+    }
+    return nullptr;
 }
 
 RegexMatch BuildMatch(std::string_view input, pcre2_match_data* data, const std::vector<std::string>& names) {
@@ -180,8 +230,63 @@ const RegexGroup& RegexMatch::Group(std::string_view name) const {
     return EmptyGroup();
 }
 
+std::string Regex::Translate(std::string_view pattern) {
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    bool inClass = false;
+    bool quoted = false;  // between \Q and \E
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < pattern.size() && pattern[i + 1] == 'E') {
+                quoted = false;
+                out += "\\E";
+                ++i;
+            } else {
+                out.push_back(c);
+            }
+            continue;
+        }
+        if (c == '\\' && i + 1 < pattern.size()) {
+            const char next = pattern[i + 1];
+            ++i;
+            if (next == 'Q') {
+                quoted = true;
+                out += "\\Q";
+                continue;
+            }
+            const ClassSpelling* spelling = SpellingOf(next);
+            const char* replacement = spelling == nullptr ? "" : (inClass ? spelling->inside : spelling->outside);
+            if (*replacement != '\0') {
+                out += replacement;
+            } else {
+                out.push_back('\\');
+                out.push_back(next);
+            }
+            continue;
+        }
+        out.push_back(c);
+        if (!inClass && c == '[') {
+            inClass = true;
+            // A "^" and then a "]" right at the start are part of the class.
+            if (i + 1 < pattern.size() && pattern[i + 1] == '^') out.push_back(pattern[++i]);
+            if (i + 1 < pattern.size() && pattern[i + 1] == ']') out.push_back(pattern[++i]);
+        } else if (inClass && c == '[' && i + 1 < pattern.size() && pattern[i + 1] == ':') {
+            // A POSIX class such as [:alpha:] inside the brackets.
+            const std::size_t close = pattern.find(":]", i + 2);
+            if (close != std::string_view::npos) {
+                out.append(pattern.substr(i + 1, close + 2 - (i + 1)));
+                i = close + 1;
+            }
+        } else if (inClass && c == ']') {
+            inClass = false;
+        }
+    }
+    return out;
+}
+
 Regex::Regex(std::string_view pattern, RegexOptions options) : pattern_(pattern) {
-    std::uint32_t flags = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF;
+    std::uint32_t flags = PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF | PCRE2_ALT_BSUX;
     if (HasOption(options, RegexOptions::IgnoreCase)) {
         flags |= PCRE2_CASELESS;
     }
@@ -191,10 +296,14 @@ Regex::Regex(std::string_view pattern, RegexOptions options) : pattern_(pattern)
     if (HasOption(options, RegexOptions::Singleline)) {
         flags |= PCRE2_DOTALL;
     }
+    const std::string translated = Translate(pattern);
+    pcre2_compile_context* compileContext = pcre2_compile_context_create(nullptr);
+    pcre2_set_compile_extra_options(compileContext, PCRE2_EXTRA_ALT_BSUX);
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
-    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags,
-                                     &errorCode, &errorOffset, nullptr);
+    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(translated.data()), translated.size(), flags,
+                                     &errorCode, &errorOffset, compileContext);
+    pcre2_compile_context_free(compileContext);
     if (code == nullptr) {
         PCRE2_UCHAR buffer[256];
         pcre2_get_error_message(errorCode, buffer, sizeof buffer);
@@ -206,6 +315,12 @@ Regex::Regex(std::string_view pattern, RegexOptions options) : pattern_(pattern)
     code_ = std::make_shared<Code>();
     code_->code = code;
     code_->names = GroupNames(code);
+    if (HasOption(options, RegexOptions::NoMatchLimit)) {
+        code_->context = pcre2_match_context_create(nullptr);
+        pcre2_set_match_limit(code_->context, UINT32_MAX);
+        pcre2_set_depth_limit(code_->context, UINT32_MAX);
+        pcre2_set_heap_limit(code_->context, UINT32_MAX);
+    }
 }
 
 bool Regex::IsMatch(std::string_view input) const {
@@ -220,7 +335,7 @@ RegexMatch Regex::Match(std::string_view input, std::size_t startAt) const {
     if (data.data == nullptr) {
         return {};
     }
-    const int rc = RunMatch(code_->code, input, startAt, 0, data.data);
+    const int rc = RunMatch(code_->code, code_->context, input, startAt, 0, data.data);
     if (rc <= 0) {
         ReportMatchError(rc, pattern_);
         return {};
@@ -240,7 +355,7 @@ std::vector<RegexMatch> Regex::Matches(std::string_view input) const {
     std::size_t start = 0;
     std::uint32_t flags = 0;
     while (start <= input.size()) {
-        const int rc = RunMatch(code_->code, input, start, flags, data.data);
+        const int rc = RunMatch(code_->code, code_->context, input, start, flags, data.data);
         if (rc <= 0) {
             if (rc == PCRE2_ERROR_NOMATCH && flags != 0) {
                 // No non-empty match at this point: step over one character and go on.

@@ -16,6 +16,9 @@ enum class RegexOptions : unsigned {
     Multiline = 1u << 1,
     // "." also matches a line feed.
     Singleline = 1u << 2,
+    // No backtracking limit: the match runs to its true end however long it takes. For
+    // patterns whose input is short and whose answer must not depend on a limit.
+    NoMatchLimit = 1u << 3,
 };
 
 constexpr RegexOptions operator|(RegexOptions a, RegexOptions b) {
@@ -48,9 +51,19 @@ struct RegexMatch {
     const RegexGroup& Group(std::string_view name) const;
 };
 
-// A compiled regular expression (PCRE2, UTF-8, Unicode properties: \w, \d, \s and case
-// folding cover all scripts). "$" also matches before one final line feed. Conditionals
-// are written (?(?=x)yes|no). Text that is not valid UTF-8 is matched as far as it is
+// A compiled regular expression (PCRE2, UTF-8, Unicode properties, case folding over all
+// scripts). The shorthand classes mean:
+//   \w  a letter, a non-spacing mark, a decimal digit or connector punctuation
+//       ([\p{L}\p{Mn}\p{Nd}\p{Pc}]: "_" and combining accents are word characters, "²" and
+//       "½" are not);
+//   \d  a decimal digit of any script (\p{Nd});
+//   \s  tab, line feed, vertical tab, form feed, carriage return, U+0085 or a Unicode
+//       separator (\p{Z});
+// \W, \D and \S are their complements (inside a bracket class \W and \S keep the
+// engine's own near meaning). \uXXXX, \u{X...} and \xHH name a code point (a "\u" without
+// four hexadecimal digits is the letter u). "$" also
+// matches before one final line feed. Conditionals are written (?(?=x)yes|no);
+// look-behind works as written. Text that is not valid UTF-8 is matched as far as it is
 // valid; invalid bytes never match. Copies share the compiled pattern.
 class Regex {
 public:
@@ -61,8 +74,8 @@ public:
     const std::string& Error() const { return error_; }
     const std::string& Pattern() const { return pattern_; }
 
-    // An invalid pattern never matches. A match that runs into the engine's backtracking
-    // limit counts as no match.
+    // An invalid pattern never matches. Without NoMatchLimit a match that runs into the
+    // engine's backtracking limit counts as no match (and logs a warning).
     bool IsMatch(std::string_view input) const;
     // The first match at or after byte offset startAt.
     RegexMatch Match(std::string_view input, std::size_t startAt = 0) const;
@@ -78,6 +91,9 @@ public:
 
     static bool IsMatch(std::string_view input, std::string_view pattern,
                         RegexOptions options = RegexOptions::None);
+
+    // The pattern as handed to the engine: the shorthand classes spelled out.
+    static std::string Translate(std::string_view pattern);
 
 private:
     struct Code;

@@ -136,18 +136,6 @@ const std::vector<int>& Canvas::graphicNodes() {
     return graphicNodes_;
 }
 
-namespace {
-Rect ScreenBounds(RectTransform* rt) {
-    auto c = rt->WorldCorners();
-    Vector2 lo(c[0].x, c[0].y), hi = lo;
-    for (const auto& p : c) {
-        lo = Vector2::Min(lo, Vector2(p.x, p.y));
-        hi = Vector2::Max(hi, Vector2(p.x, p.y));
-    }
-    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
-}
-}  // namespace
-
 void Canvas::DrawNode(render::Renderer& renderer, Transform* t, float alpha) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
@@ -173,7 +161,7 @@ void Canvas::DrawNode(render::Renderer& renderer, Transform* t, float alpha) {
         auto* mask = go->GetComponent<Mask>();
         auto* rectMask = go->GetComponent<RectMask2D>();
         if ((mask && mask->MaskEnabled()) || (rectMask && rectMask->isActiveAndEnabled())) {
-            renderer.PushClipRect(ScreenBounds(rt));
+            renderer.PushClipRect(rt->WorldRect());
             ++clips;
         }
     }

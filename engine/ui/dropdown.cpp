@@ -24,8 +24,15 @@ std::optional<std::string> PathBelow(const Transform* root, const Transform* tar
     }
     return std::nullopt;
 }
-constexpr float kItemHeight = 20.0f;
+// The default list's rows: as tall as the dropdown, and never below what a finger can hit.
+constexpr float kMinItemHeight = 44.0f;
+constexpr int kDefaultItemFontSize = 24;
 }  // namespace
+
+float Dropdown::DefaultItemHeight() const {
+    const auto* own = dynamic_cast<const RectTransform*>(transform());
+    return std::max(kMinItemHeight, own != nullptr ? own->rect().height : 0.0f);
+}
 
 void Dropdown::Set(int v, bool notify) {
     int count = static_cast<int>(options.size());
@@ -81,10 +88,11 @@ GameObject* Dropdown::BuildDefaultList(Transform* parent) {
     contentRect->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
     contentRect->SetPivot(Vector2(0.5f, 1.0f));
     contentRect->SetAnchoredPosition(Vector2::Zero());
-    contentRect->SetSizeDelta(Vector2(0.0f, kItemHeight * static_cast<float>(options.size())));
+    const float itemHeight = DefaultItemHeight();
+    contentRect->SetSizeDelta(Vector2(0.0f, itemHeight * static_cast<float>(options.size())));
     float width = 160.0f;
     if (auto* own = dynamic_cast<RectTransform*>(transform())) width = own->rect().width;
-    listRect->SetSizeDelta(Vector2(width, kItemHeight * static_cast<float>(options.size())));
+    listRect->SetSizeDelta(Vector2(width, itemHeight * static_cast<float>(options.size())));
     return list;
 }
 
@@ -138,6 +146,17 @@ void Dropdown::Show() {
         own->GetWorldCorners(c);
         listRect->SetPivot(Vector2(0.0f, 1.0f));
         listRect->SetPosition(Vector3(c[0].x, c[0].y, 0.0f));
+        // Where the list would run off the bottom of the canvas, it opens above the dropdown.
+        std::array<Vector3, 4> listCorners;
+        listRect->GetWorldCorners(listCorners);
+        std::array<Vector3, 4> rootCorners;
+        if (auto* rootRect = dynamic_cast<RectTransform*>(root); rootRect != nullptr) {
+            rootRect->GetWorldCorners(rootCorners);
+            if (listCorners[0].y < rootCorners[0].y - 0.5f) {
+                listRect->SetPivot(Vector2(0.0f, 0.0f));
+                listRect->SetPosition(Vector3(c[1].x, c[1].y, 0.0f));
+            }
+        }
     }
     list_ = list;
 
@@ -158,19 +177,25 @@ void Dropdown::Show() {
                 picture = t ? t->gameObject()->GetComponent<Image>() : nullptr;
             }
         } else {
+            const float itemHeight = DefaultItemHeight();
             item = GameObject::Create<RectTransform>("Item", itemParent);
             auto* r = dynamic_cast<RectTransform*>(item->transform());
             r->SetAnchors(Vector2(0.0f, 1.0f), Vector2(1.0f, 1.0f));
             r->SetPivot(Vector2(0.5f, 1.0f));
-            r->SetSizeDelta(Vector2(0.0f, kItemHeight));
-            r->SetAnchoredPosition(Vector2(0.0f, -kItemHeight * static_cast<float>(i)));
+            r->SetSizeDelta(Vector2(0.0f, itemHeight));
+            r->SetAnchoredPosition(Vector2(0.0f, -itemHeight * static_cast<float>(i)));
             item->AddComponent<Image>();
             item->AddComponent<Toggle>();
             GameObject* l = GameObject::Create<RectTransform>("Item Label", item->transform());
             auto* lr = dynamic_cast<RectTransform*>(l->transform());
             lr->SetAnchors(Vector2::Zero(), Vector2::One());
-            lr->SetSizeDelta(Vector2::Zero());
+            lr->SetSizeDelta(Vector2(-32.0f, 0.0f));
             label = l->AddComponent<Text>();
+            // The rows read like the caption: its size and colour, left aligned, centred across.
+            const Text* caption = captionText.Get();
+            label->SetFontSize(caption != nullptr ? caption->fontSize() : kDefaultItemFontSize);
+            label->SetColor(caption != nullptr ? caption->color() : Color(0.1f, 0.1f, 0.12f, 1.0f));
+            label->alignment = TextAnchor::MiddleLeft;
         }
         item->name = "Item " + std::to_string(i) + ": " + option->text;
         if (label) label->SetText(option->text);

@@ -36,6 +36,8 @@ public:
     };
 
     Ref<RectTransform> templateRect;
+    // The height of a row of the list built without a template.
+    float DefaultItemHeight() const;
     Ref<Text> captionText;
     Ref<Image> captionImage;
     // Inside the template: the item's label and picture.

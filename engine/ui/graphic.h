@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
@@ -36,6 +38,13 @@ public:
 
     // The mesh in local space, rebuilt first when needed.
     const VertexHelper& mesh();
+    // True when the current mesh is only axis-aligned quads, each of one colour or of a
+    // straight ramp from one edge to the opposite one (drawn as filled rectangles, a ramp
+    // as one rectangle per pixel row or column, unless the graphic is rotated).
+    bool meshIsRects() {
+        mesh();
+        return meshIsRects_;
+    }
     // Rebuilds so far (tests check that a modifier's toggle forces one).
     int meshBuildCount() const { return meshBuilds_; }
 
@@ -44,6 +53,11 @@ public:
     void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     const Color& tintColor() const { return tint_; }
+
+    // When set, every graphic draws its mesh as coloured triangles, even where filled
+    // rectangles give the same picture (the reference drawing that tests compare with).
+    static void SetDrawMeshesAsTriangles(bool on);
+    static bool drawMeshesAsTriangles();
 
     // Whether a screen point already inside the rectangle counts as a hit (shapes with
     // holes override it).
@@ -57,18 +71,33 @@ public:
 protected:
     // Fills the mesh; the default is one quad over the rectangle in `color`.
     virtual void OnPopulateMesh(VertexHelper& vh);
-    // Draws the current mesh as coloured triangles.
+    // Draws the current mesh: filled rectangles when it is made of axis-aligned one-colour
+    // quads and the graphic is not rotated, coloured triangles otherwise.
     void DrawMesh(render::Renderer& renderer, const Color& multiply);
     // True when a mesh modifier is enabled on the object (the mesh then decides colours).
     bool HasActiveModifier() const;
     Color DrawColor(float alpha) const;
 
 private:
+    // One quad of the mesh as a rectangle in local space: one colour, or a ramp from
+    // `color` at the bottom (left) edge to `to` at the top (right) edge.
+    struct MeshRect {
+        enum class Ramp { None, Vertical, Horizontal };
+        Rect rect;
+        Color32 color;
+        Color32 to;
+        Ramp ramp = Ramp::None;
+    };
+    static void FillRamp(render::Renderer& renderer, const Rect& world, const MeshRect& m, const Color& multiply);
+    void FindRects();
+
     Color color_ = Color::White();
     Color tint_ = Color::White();
     bool verticesDirty_ = true;
     Rect builtRect_;
     VertexHelper mesh_;
+    std::vector<MeshRect> rects_;
+    bool meshIsRects_ = false;
     int meshBuilds_ = 0;
 };
 

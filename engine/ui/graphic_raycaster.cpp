@@ -54,9 +54,9 @@ struct PoseScratch {
         }
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             auto i = static_cast<std::size_t>(*it);
-            int parent = nodes[i].parent;
-            poses[i] = parent < 0 ? UiPose::Of(nodes[i].transform)
-                                  : poses[static_cast<std::size_t>(parent)].Child(nodes[i].transform);
+            int up = nodes[i].parent;
+            poses[i] = up < 0 ? UiPose::Of(nodes[i].transform)
+                              : poses[static_cast<std::size_t>(up)].Child(nodes[i].transform);
             filled[i] = stamp;
         }
         return poses[static_cast<std::size_t>(node)];

@@ -3,12 +3,16 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input_driver.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
 
@@ -189,13 +193,17 @@ void InputField::ActivateInputField() {
         textAtFocus_ = text_;
         // Text typed before the focus began is not taken.
         lastTypedFrame_ = Time::frameCount();
+        focusTime_ = Time::unscaledTime();
     }
     caret_ = Utf8::CodePointCount(text_);
+    UpdateCaret();
 }
 
 void InputField::EndEdit(bool submitted) {
     if (!focused_) return;
     focused_ = false;
+    UpdateCaret();
+    if (submitted) submittedFrame_ = Time::frameCount();
     if (submitted) onSubmit.Invoke(text_);
     onEndEdit.Invoke(text_);
 }
@@ -223,7 +231,16 @@ void InputField::ProcessTyping() {
     if (!focused_ || lastTypedFrame_ == Time::frameCount()) return;
     lastTypedFrame_ = Time::frameCount();
     auto& in = input::InputDriver::Current();
+    if (in.GetKeyDown(input::KeyCode::Tab)) {
+        const bool backwards = in.GetKey(input::KeyCode::LeftShift) || in.GetKey(input::KeyCode::RightShift);
+        if (InputField* next = NextField(backwards)) {
+            EndEdit(false);
+            next->ActivateInputField();
+            return;
+        }
+    }
     if (in.GetKeyDown(input::KeyCode::Escape)) {
+        escapeTakenFrame_ = Time::frameCount();
         std::string before = text_;
         text_ = textAtFocus_;
         caret_ = Utf8::CodePointCount(text_);
@@ -271,7 +288,73 @@ void InputField::ProcessTyping() {
     }
 }
 
-void InputField::Update() { ProcessTyping(); }
+void InputField::Update() {
+    ProcessTyping();
+    UpdateCaret();
+}
+
+Graphic* InputField::caret() const { return caretImage_.Get(); }
+
+void InputField::UpdateCaret() {
+    Text* label = textComponent.Get();
+    if (label == nullptr) return;
+    if (!caretImage_) {
+        if (!focused_) return;
+        GameObject* go = GameObject::Create<RectTransform>("Caret", label->transform());
+        auto* image = go->AddComponent<Image>();
+        image->raycastTarget = false;
+        caretImage_ = image;
+    }
+    Graphic* image = caretImage_.Get();
+    // On for half a second, off for the other half, from the moment the focus began.
+    const float since = Time::unscaledTime() - focusTime_;
+    const bool shown = focused_ && std::fmod(std::max(0.0f, since), 1.0f) < 0.5f;
+    if (image->gameObject()->activeSelf() != shown) image->gameObject()->SetActive(shown);
+    if (!shown) return;
+    auto* labelRect = RectTransform::Cast(label->transform());
+    auto* rt = RectTransform::Cast(image->transform());
+    if (labelRect == nullptr || rt == nullptr) return;
+    const TextGenerator& layout = label->layout();
+    const int shownCount = Utf8::CodePointCount(shownText());
+    const int index = std::clamp(caret_, 0, shownCount);
+    Vector2 top(0.0f, 0.0f);
+    float height = static_cast<float>(label->fontSize()) * 1.2f;
+    if (index < layout.characterCount()) top = layout.characters[static_cast<std::size_t>(index)].cursorPos;
+    if (!layout.lines.empty()) height = layout.lines.front().height;
+    rt->SetAnchors(labelRect->pivot(), labelRect->pivot());
+    rt->SetPivot(Vector2(0.0f, 1.0f));
+    rt->SetSizeDelta(Vector2(std::max(2.0f, static_cast<float>(label->fontSize()) / 12.0f), height));
+    rt->SetAnchoredPosition(top);
+    image->SetColor(label->color());
+}
+
+InputField* InputField::NextField(bool backwards) const {
+    Canvas* own = nullptr;
+    if (Text* label = textComponent.Get()) own = label->canvas() ? label->canvas()->rootCanvas() : nullptr;
+    struct Entry {
+        InputField* field;
+        Vector3 topLeft;
+    };
+    std::vector<Entry> fields;
+    for (Selectable* s : Selectable::allSelectables()) {
+        auto* field = dynamic_cast<InputField*>(s);
+        if (field == nullptr || (field != this && (!field->isActiveAndEnabled() || !field->IsInteractable()))) continue;
+        Canvas* theirs = nullptr;
+        if (Text* label = field->textComponent.Get()) theirs = label->canvas() ? label->canvas()->rootCanvas() : nullptr;
+        if (theirs != own) continue;
+        auto* rt = RectTransform::Cast(field->transform());
+        fields.push_back({field, rt != nullptr ? rt->WorldCorners()[1] : field->transform()->position()});
+    }
+    if (fields.size() < 2) return nullptr;
+    std::stable_sort(fields.begin(), fields.end(), [](const Entry& a, const Entry& b) {
+        if (std::fabs(a.topLeft.y - b.topLeft.y) > 1.0f) return a.topLeft.y > b.topLeft.y;
+        return a.topLeft.x < b.topLeft.x;
+    });
+    const auto self = std::find_if(fields.begin(), fields.end(), [this](const Entry& e) { return e.field == this; });
+    const auto at = static_cast<std::size_t>(self - fields.begin());
+    const std::size_t n = fields.size();
+    return fields[backwards ? (at + n - 1) % n : (at + 1) % n].field;
+}
 
 void InputField::OnUpdateSelected(BaseEventData&) { ProcessTyping(); }
 
@@ -281,8 +364,9 @@ void InputField::OnPointerClick(PointerEventData& eventData) {
 }
 
 void InputField::OnSubmit(BaseEventData&) {
-    // Return while selected but not focused starts editing (typing handles it otherwise).
-    if (!focused_) ActivateInputField();
+    // Return while selected but not focused starts editing (typing handles it otherwise);
+    // the Return that has just sent the field does not start it again.
+    if (!focused_ && submittedFrame_ != Time::frameCount()) ActivateInputField();
 }
 
 void InputField::OnDeselect(BaseEventData& eventData) {

@@ -22,7 +22,9 @@ class Text;
 // onValidateInput when set (code point 0 refuses it), else through the content type's
 // rule. characterLimit counts code points (0 = no limit). The shown text is the text, or
 // one asteriskChar per code point for passwords and PINs; the placeholder is shown while
-// the text is empty.
+// the text is empty. While focused, a thin caret in the text's colour blinks where typing
+// goes (a child "Caret" of the text component). Tab moves the focus to the next field of the
+// same canvas (top to bottom, then left to right; Shift+Tab to the one before).
 class InputField : public Selectable,
                    public IPointerClickHandler,
                    public IUpdateSelectedHandler,
@@ -80,6 +82,10 @@ public:
     void SetCaretPosition(int position);
     // What the text component shows.
     std::string shownText() const;
+    // The caret's image while focused (made at the first focus), or null.
+    Graphic* caret() const;
+    // The frame in which a focused field last took the Escape key to end its editing.
+    static int escapeTakenFrame() { return escapeTakenFrame_; }
 
     // The built-in rule of a character validation.
     static char32_t Validate(CharacterValidation validation, const std::u32string& text, int pos, char32_t ch);
@@ -98,6 +104,9 @@ private:
     bool Append(char32_t ch);
     void UpdateLabel();
     void EndEdit(bool submitted);
+    void UpdateCaret();
+    // The field that Tab (or Shift+Tab when `backwards`) moves the focus to, or null.
+    InputField* NextField(bool backwards) const;
 
     std::string text_;
     std::string textAtFocus_;
@@ -106,6 +115,10 @@ private:
     bool focused_ = false;
     int caret_ = 0;
     int lastTypedFrame_ = -1;
+    float focusTime_ = 0.0f;
+    int submittedFrame_ = -1;
+    Ref<Graphic> caretImage_;
+    static inline int escapeTakenFrame_ = -1;
 };
 
 std::string ToString(InputField::ContentType value);

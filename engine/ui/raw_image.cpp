@@ -23,12 +23,9 @@ void RawImage::Draw(render::Renderer& renderer, float alpha) {
     }
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    auto c = rt->WorldCorners();
-    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     render::TextureDraw draw;
     draw.texture = texture;
-    draw.destination = Rect::MinMaxRect(x0, y0, x1, y1);
+    draw.destination = rt->WorldRect();
     draw.useUvRect = true;
     draw.uvRect = uvRect;
     draw.tint = DrawColor(alpha);

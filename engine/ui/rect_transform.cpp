@@ -207,6 +207,16 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
     return corners;
 }
 
+Rect RectTransform::WorldRect() const {
+    const std::array<Vector3, 4> c = WorldCorners();
+    Vector2 lo(c[0].x, c[0].y), hi = lo;
+    for (const auto& p : c) {
+        lo = Vector2::Min(lo, Vector2(p.x, p.y));
+        hi = Vector2::Max(hi, Vector2(p.x, p.y));
+    }
+    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = axis == Axis::Horizontal ? 0 : 1;
     Vector2 parentSize = parentRect().Size();

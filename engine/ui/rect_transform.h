@@ -82,6 +82,8 @@ public:
     void GetLocalCorners(std::array<Vector3, 4>& corners) const;
     void GetWorldCorners(std::array<Vector3, 4>& corners) const;
     std::array<Vector3, 4> WorldCorners() const;
+    // The smallest upright rectangle (x and y of world space) around the world corners.
+    Rect WorldRect() const;
 
     // Makes the size along `axis` equal `size`, keeping the anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);

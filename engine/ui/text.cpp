@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "engine/core/game_object.h"
-#include "engine/host/player.h"
+#include "engine/core/run_hooks.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/ui_pose.h"
@@ -28,7 +28,8 @@ void Text::SetFontSize(int value) {
 
 TextGenerator::Measure Text::MeasureFunction() {
     return [](std::string_view text, float size, render::FontStyle style) {
-        if (Player* p = Player::Current()) return p->renderer().MeasureText(text, size, style);
+        RunHooks* hooks = RunHooks::Current();
+        if (hooks && hooks->renderer()) return hooks->renderer()->MeasureText(text, size, style);
         render::TextMetrics m;
         int n = Utf8::CodePointCount(text);
         m.advances.assign(static_cast<std::size_t>(n), size > 0 ? 0.5f * size : 0.0f);
@@ -156,6 +157,17 @@ void Text::Draw(render::Renderer& renderer, float alpha) {
     UiPose pose = UiPose::Of(transform());
     Color multiply = tintColor();
     multiply.a *= alpha;
+    if (backdrop.a > 0.0f && !text_.empty()) {
+        if (RectTransform* rt = rectTransform()) {
+            const auto c = rt->WorldCorners();
+            Color fill = backdrop;
+            fill.a *= multiply.a;
+            const auto at = [&c](int i) { return Vector2(c[static_cast<std::size_t>(i)].x, c[static_cast<std::size_t>(i)].y); };
+            const render::Vertex quad[6] = {{at(0), fill}, {at(1), fill}, {at(2), fill},
+                                            {at(0), fill}, {at(2), fill}, {at(3), fill}};
+            renderer.DrawTriangles(quad);
+        }
+    }
     const Outline* outline = GetComponent<Outline>();
     if (outline && !outline->isActiveAndEnabled()) outline = nullptr;
     auto drawRuns = [&](Vector2 offset, const Color* only) {

@@ -32,6 +32,9 @@ public:
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     // The font's name (the renderer has one font; kept for code that reads it).
     std::string font = "DejaVuSans";
+    // Filled over the whole rectangle behind the letters when not clear (and there is text), so it reads
+    // the same on any background (error messages on a coloured window).
+    Color backdrop = Color::Clear();
 
     Text();
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/host/player.h"
+#include "engine/core/run_hooks.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/selectable.h"
@@ -14,7 +14,6 @@ namespace {
 struct State {
     std::vector<Canvas*> canvases;
     std::vector<Selectable*> selectables;
-    Player* registeredWith = nullptr;
     bool updating = false;
     bool drawInHook = true;
 };
@@ -75,14 +74,12 @@ void UiSystem::Render(render::Renderer& renderer) {
 }
 
 void UiSystem::EnsureRegistered() {
-    State& s = S();
-    Player* player = Player::Current();
-    if (!player || s.registeredWith == player) return;
-    s.registeredWith = player;
-    player->AddRenderHook([](render::Renderer& renderer) {
-        if (S().drawInHook) UiSystem::Render(renderer);
+    RunHooks::Once(&S(), [](RunHooks& hooks) {
+        hooks.AddRenderHook([](render::Renderer& renderer) {
+            if (S().drawInHook) UiSystem::Render(renderer);
+        });
+        hooks.AddShutdownHook([] { UiSystem::Reset(); });
     });
-    player->AddShutdownHook([] { UiSystem::Reset(); });
 }
 
 void UiSystem::SetDrawInRenderHook(bool draw) { S().drawInHook = draw; }
@@ -92,7 +89,6 @@ void UiSystem::Reset() {
     s.drawInHook = true;
     s.canvases.clear();
     s.selectables.clear();
-    s.registeredWith = nullptr;
     s.updating = false;
     ++hierarchyGeneration_;
     LayoutRebuilder::Reset();

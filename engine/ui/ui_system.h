@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace engine {
-class Player;
-namespace render {
+namespace engine::render {
 class Renderer;
 }
-}  // namespace engine
 
 namespace engine::ui {
 

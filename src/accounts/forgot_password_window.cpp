@@ -5,7 +5,7 @@
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/ui/popup_manager.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
 
@@ -95,7 +95,7 @@ void ForgotPasswordWindow::OnForgotPasswordLowerFail(engine::net::WebRequest& ww
 
 void ForgotPasswordWindow::ShowErrorMessage(const std::string& message) {
     if (!errorMessage) return;
-    errorMessage->SetColor(engine::Color(0.85f, 0.1f, 0.1f, 1.0f));
+    errorMessage->SetColor(engine::Color(0.7f, 0.05f, 0.05f, 1.0f));
     errorMessage->SetText(message);
     CancelInvoke(&ForgotPasswordWindow::HideMessage);
     Invoke(&ForgotPasswordWindow::HideMessage, kMessageSeconds);

@@ -7,8 +7,9 @@
 #include "src/core/zeltor_lib.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
 namespace ZeltorKorvo::Panels {
@@ -64,6 +65,16 @@ void LoginWindow::OnLogin() {
         });
 }
 
+void LoginWindow::OnFieldSubmit() {
+    for (engine::ui::InputField* field : {username.Get(), password.Get()}) {
+        if (field != nullptr && field->text().empty()) {
+            field->ActivateInputField();
+            return;
+        }
+    }
+    OnLogin();
+}
+
 void LoginWindow::ShowErrorMessage(const std::string& message) {
     if (!errorMessage) return;
     errorMessage->gameObject()->SetActive(true);
@@ -79,6 +90,8 @@ void LoginWindow::OnLoginComplete() {
 
 void LoginWindow::OnLoginFail(engine::net::WebRequest& www) {
     if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    // No reply at all: the web layer has said that there is no connection.
+    if (Web::WebAPI::EndedWithoutReply(www)) return;
     std::string message;
     if (auto record = engine::json::FromJson<LoginError>(www.Text())) {
         message = LocalizationManger::Localize(record->error == "invalid_grant" ? "invalid_user_pass" : "error_occured");

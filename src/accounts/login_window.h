@@ -35,6 +35,8 @@ public:
     void AddEventListeners() override;
 
     void OnLogin();
+    // Enter in a field: the first empty field takes the focus, else the form is sent.
+    void OnFieldSubmit();
     void ShowErrorMessage(const std::string& message);
     void OnLoginComplete();
     void OnLoginFail(engine::net::WebRequest& www);

@@ -7,8 +7,9 @@
 #include "src/data/persistence.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
 namespace ZeltorKorvo::Panels {
@@ -88,8 +89,10 @@ void StartWindow::OnGuestLoginComplete() {
     engine::Log::Info("OnGuestLoginComplete!");
 }
 
-void StartWindow::OnGuestLoginFail(engine::net::WebRequest&) {
+void StartWindow::OnGuestLoginFail(engine::net::WebRequest& www) {
     if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    // No reply at all: the web layer has said that there is no connection.
+    if (Web::WebAPI::EndedWithoutReply(www)) return;
     if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("error_occured"));
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "src/classroom/assignment_loader.h"
-#include "src/classroom/assignment_request_manager.h"
+#include "src/core/assignment_loader.h"
+#include "src/core/assignment_request_manager.h"
 #include "src/core/app.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/i_network_service.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
 #include "src/data/persistence.h"
-#include "src/ui/on_click.h"
+#include "src/core/on_click.h"
 
 namespace ZeltorKorvo {
 

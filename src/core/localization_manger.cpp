@@ -6,6 +6,7 @@
 #include "src/core/event_manager.h"
 #include "src/core/text_assets.h"
 #include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
 
 engine::Ref<LocalizationManger>& LocalizationManger::Instance_() {
     static engine::Ref<LocalizationManger> live;
@@ -37,7 +38,12 @@ void LocalizationManger::Awake() {
         engine::Object::Destroy(gameObject());
     }
     std::string saved = "en";
-    if (App::reference != nullptr && App::reference->persistance) saved = App::reference->persistance->GetSavedLanguage();
+    if (App::reference != nullptr && App::reference->persistance) {
+        saved = App::reference->persistance->GetSavedLanguage();
+    } else if (ZeltorKorvo::ZeltorLib::Persistence != nullptr) {
+        // Without the screen UI's store, the language the window UI keeps.
+        saved = ZeltorKorvo::ZeltorLib::Persistence->Language();
+    }
     ChangeLanguage(saved);
 }
 

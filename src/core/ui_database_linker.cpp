@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "src/core/zeltor_lib.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 
 namespace ZeltorKorvo {
 
@@ -49,6 +49,8 @@ void GameUIDatabaseLinker::Start() {
     database->ImageInspectorPopup = ImageInspectorPopup;
     database->GuestPopup = GuestPopup;
     database->completeAssignmentPopup = FinishAssignmentPopup;
+    database->NotificationPopup = NotificationPopup;
+    database->NoConnectionPopup = NoConnectionPopup;
     if (zeltorLib == nullptr) zeltorLib = ZeltorLib::Instance;
     if (zeltorLib == nullptr) {
         engine::Log::Error("GameUIDatabaseLinker: no hub; start from the \"Boot\" scene");

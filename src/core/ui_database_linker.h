@@ -44,6 +44,9 @@ public:
     engine::Ref<engine::GameObject> ImageInspectorPopup;
     engine::Ref<engine::GameObject> GuestPopup;
     engine::Ref<engine::GameObject> FinishAssignmentPopup;
+    // A short message with an OK button (where a shared link went, and the like).
+    engine::Ref<engine::GameObject> NotificationPopup;
+    engine::Ref<engine::GameObject> NoConnectionPopup;
 
     void Start() override;
 };

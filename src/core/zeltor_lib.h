@@ -22,6 +22,7 @@ class WebService;
 class ResourceService;
 class MultimediaService;
 class DeepLinkManager;
+class AssignmentCompletionQueue;
 }  // namespace ZeltorKorvo::Web
 namespace Storage {
 class LocalStorage;
@@ -41,15 +42,17 @@ namespace ZeltorKorvo {
 class AssetDatabase;
 class AudioDatabase;
 class AudioManager;
+class HubWindows;
 class Persistence;
 class PopupManager;
 class User;
 class ZeltorLibLifeCycle;
 
 // The static service hub of the window UI: one component on the first scene's hub
-// object (with WebAPI and LocalStorage), kept across scene loads. It creates the services once, when it
-// wakes, and publishes them in its static members; they live until the player that
-// made them shuts down, when every static member is cleared.
+// object (with WebAPI and LocalStorage), kept across scene loads. When the first hub
+// wakes, the services are made once (by `createServices`, which the Boot scene hands in)
+// and published in its static members; they live until the player that made them shuts
+// down, when every static member is cleared.
 class ZeltorLib : public engine::Component {
 public:
     // --- Static services (set once, at the first hub's wake) ---
@@ -58,6 +61,8 @@ public:
     static inline Web::WebService* Service = nullptr;
     static inline Web::ResourceService* ResourceService = nullptr;
     static inline Web::MultimediaService* MultimediaService = nullptr;
+    // The confirmed assignment completions, kept until the service has them.
+    static inline Web::AssignmentCompletionQueue* Completions = nullptr;
     static inline ZeltorKorvo::AssetDatabase* AssetDatabase = nullptr;
     static inline ZeltorKorvo::AudioDatabase* AudioDatabase = nullptr;
     static inline ZeltorKorvo::AudioManager* AudioManager = nullptr;
@@ -68,10 +73,14 @@ public:
     static inline Web::WebAPI* WebAPI = nullptr;
     static inline Storage::LocalStorage* localStorage = nullptr;
     static inline ZeltorKorvo::PopupManager* Popups = nullptr;
+    // The menus' windows, loading widget and popups as the hub drives them.
+    static inline HubWindows* Windows = nullptr;
     // Made at the hub's start, once every object of the first scene has woken.
     static inline Web::DeepLinkManager* DeepLink = nullptr;
 
     // --- Set in the scene ---
+    // Makes and publishes the services at the first hub's wake; the result owns them.
+    std::function<std::shared_ptr<void>(ZeltorLib&)> createServices;
     Web::AppSettings appSettings;
     engine::Ref<ZeltorLibLifeCycle> zeltorLibLifeCycle;
     bool debugLogEnabled = true;
@@ -110,8 +119,15 @@ public:
     // `www` may be null.
     void DefaultError(engine::net::WebRequest* www);
     void DefaultError(const std::string* errorText);
+    // The web layer's notice for requests that ended without a reply: every wait is taken
+    // down and the no-connection popup offers to try them again.
+    static void TellNoConnection();
+    // A completion that could not be sent was just kept: the next no-connection notice says so.
+    static void NoteCompletionKept() { completionKept_ = true; }
     // The names of the services in the order the first hub created them.
     static const std::vector<std::string>& CreationOrder();
+    // Notes that the service `name` was made (for CreationOrder); only during a wake.
+    static void RecordCreation(const std::string& name);
     void InitWebGL(const std::function<void()>& callback) {
         if (callback) callback();
     }
@@ -120,7 +136,11 @@ public:
 private:
     struct Owned;
     static void ResetStatics();
+    static void RequestPermissions();
+    void WireDeepLink();
     static inline Owned* owned_ = nullptr;
+    // A completion that could not be sent was just kept: the next notice says so.
+    static inline bool completionKept_ = false;
 };
 
 }  // namespace ZeltorKorvo

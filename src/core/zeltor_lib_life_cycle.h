@@ -6,6 +6,9 @@
 #include "engine/core/component.h"
 #include "src/data/api_game_ids.h"
 
+namespace ZeltorKorvo::Models {
+struct GeneralScore;
+}
 namespace ZeltorKorvo::UI {
 struct UIDatabase;
 }
@@ -22,6 +25,11 @@ public:
     // `customAction` may be empty.
     virtual void OnExitGame(std::function<void()> customAction) = 0;
     virtual void SelectResource(int value) = 0;
+    // The end of a game (ZeltorLib::ShowLeaderboard); either action may be empty.
+    virtual void ShowLeaderboard(const Models::GeneralScore& generalScore, std::function<void()> ShowStartScene,
+                                 std::function<void()> ShowGameList) = 0;
+    // After the hub signed the user out: the menus forget what belonged to that user.
+    virtual void OnLogout() = 0;
 };
 
 }  // namespace ZeltorKorvo

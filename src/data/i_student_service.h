@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "src/data/catalogue_records.h"
-#include "src/web/class_requests.h"
+#include "src/data/class_requests.h"
 
 struct ErrorInfo;
 

@@ -1,26 +1,8 @@
 #include "src/data/resource_report.h"
 
-#include <cmath>
-#include <limits>
-
 namespace ZeltorKorvo::Models {
 
-namespace {
-
 using engine::json::Json;
-
-// A JSON number cut toward zero; nullopt for anything else or out of range.
-std::optional<std::int32_t> Truncated(const Json& value) {
-    if (!value.is_number()) return std::nullopt;
-    const double v = std::trunc(value.get<double>());
-    if (!std::isfinite(v) || v < std::numeric_limits<std::int32_t>::min() ||
-        v > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(v);
-}
-
-}  // namespace
 
 std::optional<ResourceData> ResourceData::Parse(std::string_view text) {
     const std::optional<Json> json = engine::json::Parse(text);
@@ -36,7 +18,7 @@ std::optional<ResourceData> ResourceData::Parse(std::string_view text) {
     }
     if (const auto it = json->find("completed_count"); it != json->end() && it->is_object()) {
         for (const auto& [key, value] : it->items()) {
-            if (const auto n = Truncated(value)) report->complete_count.Set(key, *n);
+            if (const auto n = engine::json::ReadValue<std::int32_t>(value)) report->complete_count.Set(key, *n);
         }
     }
     if (const auto it = json->find("score"); it != json->end() && it->is_object()) {
@@ -44,7 +26,7 @@ std::optional<ResourceData> ResourceData::Parse(std::string_view text) {
             OrderedMap<std::int32_t> perStudent;
             if (inner.is_object()) {
                 for (const auto& [studentKey, value] : inner.items()) {
-                    if (const auto n = Truncated(value)) perStudent.Set(studentKey, *n);
+                    if (const auto n = engine::json::ReadValue<std::int32_t>(value)) perStudent.Set(studentKey, *n);
                 }
             }
             report->score.Set(resourceKey, std::move(perStudent));

@@ -7,7 +7,7 @@
 #include "engine/json/record.h"
 #include "src/data/model.h"
 #include "src/data/resource.h"
-#include "src/web/post_data.h"
+#include "src/data/post_data.h"
 
 namespace ZeltorKorvo::Models {
 

@@ -1,8 +1,5 @@
 #include "src/data/spark_report.h"
 
-#include <cmath>
-#include <limits>
-
 namespace ZeltorKorvo::Models {
 
 namespace {
@@ -14,20 +11,10 @@ const Json* Member(const Json& object, const char* key) {
     return it != object.end() && it->is_object() ? &*it : nullptr;
 }
 
-std::optional<std::int32_t> Truncated(const Json& value) {
-    if (!value.is_number()) return std::nullopt;
-    const double v = std::trunc(value.get<double>());
-    if (!std::isfinite(v) || v < std::numeric_limits<std::int32_t>::min() ||
-        v > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(v);
-}
-
 void ReadCounts(const Json& json, const char* key, OrderedMap<std::int32_t>& into) {
     if (const Json* object = Member(json, key)) {
         for (const auto& [name, value] : object->items()) {
-            if (const auto n = Truncated(value)) into.Set(name, *n);
+            if (const auto n = engine::json::ReadValue<std::int32_t>(value)) into.Set(name, *n);
         }
     }
 }
@@ -49,16 +36,13 @@ std::optional<SparkData> SparkData::Parse(std::string_view text) {
     }
     if (const Json* object = Member(*json, "data")) {
         for (const auto& [key, value] : object->items()) {
-            std::vector<AssignmentUserData> rows;
-            engine::json::detail::ReadValue(value, rows);
-            report.data.Set(key, std::move(rows));
+            auto rows = engine::json::ReadValue<std::vector<AssignmentUserData>>(value);
+            report.data.Set(key, rows ? std::move(*rows) : std::vector<AssignmentUserData>());
         }
     }
     if (const Json* object = Member(*json, "assignment_type")) {
         for (const auto& [key, value] : object->items()) {
-            std::string name;
-            engine::json::detail::ReadValue(value, name);
-            report.assignment_type.Set(key, std::move(name));
+            report.assignment_type.Set(key, engine::json::ReadValue<std::string>(value).value_or(""));
         }
     }
     return report;

@@ -1,22 +1,25 @@
 #include "src/devtools/create_words_test_scene.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
-#include "src/core/boot_scene.h"
 #include "src/devtools/create_words_test.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::DevTools {
 
-void CreateWordsTestScene::Register(const WebSettings& settings) {
-    engine::SceneManager::RegisterScene(kName, [settings](engine::Scene& scene) { Build(scene, settings); });
+void CreateWordsTestScene::Register(const WebSettings& settings, HubBuilder buildHub) {
+    engine::SceneManager::RegisterScene(kName, [settings, buildHub = std::move(buildHub)](engine::Scene& scene) {
+        Build(scene, settings, buildHub);
+    });
 }
 
-void CreateWordsTestScene::Build(engine::Scene&, const WebSettings& settings) {
-    BootScene::BuildHubObject(settings);
+void CreateWordsTestScene::Build(engine::Scene&, const WebSettings& settings, const HubBuilder& buildHub) {
+    if (buildHub) buildHub(settings);
 
     auto* tester = engine::GameObject::Create("CreateWordsTest")->AddComponent<CreateWordsTest>();
     tester->username = settings.devUsername;

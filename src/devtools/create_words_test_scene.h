@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/scene.h"
 #include "src/data/web_settings.h"
 
@@ -11,9 +13,11 @@ namespace ZeltorKorvo::DevTools {
 class CreateWordsTestScene {
 public:
     static constexpr const char* kName = "CreateWordsTest";
-    // Registers "CreateWordsTest"; `settings` are copied.
-    static void Register(const WebSettings& settings);
-    static void Build(engine::Scene& scene, const WebSettings& settings);
+    // Registers "CreateWordsTest"; `settings` are copied; `buildHub` makes its hub object.
+    // Makes the hub object of "Boot" for the scene; the app hands it in.
+    using HubBuilder = std::function<void(const WebSettings&)>;
+    static void Register(const WebSettings& settings, HubBuilder buildHub);
+    static void Build(engine::Scene& scene, const WebSettings& settings, const HubBuilder& buildHub);
 };
 
 }  // namespace ZeltorKorvo::DevTools

@@ -1,22 +1,25 @@
 #include "src/devtools/force_login_scene.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "src/core/boot_scene.h"
 #include "src/devtools/force_login.h"
 #include "src/devtools/resource_game_opener.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::DevTools {
 
-void ForceLoginScene::Register(const WebSettings& settings) {
-    engine::SceneManager::RegisterScene(kName, [settings](engine::Scene& scene) { Build(scene, settings); });
+void ForceLoginScene::Register(const WebSettings& settings, HubBuilder buildHub) {
+    engine::SceneManager::RegisterScene(kName, [settings, buildHub = std::move(buildHub)](engine::Scene& scene) {
+        Build(scene, settings, buildHub);
+    });
 }
 
-void ForceLoginScene::Build(engine::Scene&, const WebSettings& settings) {
-    BootScene::BuildHubObject(settings);
+void ForceLoginScene::Build(engine::Scene&, const WebSettings& settings, const HubBuilder& buildHub) {
+    if (buildHub) buildHub(settings);
 
     auto* canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("Canvas");
     auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/scene.h"
 #include "src/data/web_settings.h"
 
@@ -12,10 +14,12 @@ namespace ZeltorKorvo::DevTools {
 class ForceLoginScene {
 public:
     static constexpr const char* kName = "ForceLogin";
-    // Registers "ForceLogin"; `settings` are copied. The menu and game scenes are
-    // registered by BootScene::RegisterScenes.
-    static void Register(const WebSettings& settings);
-    static void Build(engine::Scene& scene, const WebSettings& settings);
+    // Registers "ForceLogin"; `settings` are copied; `buildHub` makes its hub object.
+    // The menu and game scenes are registered by BootScene::RegisterScenes.
+    // Makes the hub object of "Boot" for the scene; the app hands it in.
+    using HubBuilder = std::function<void(const WebSettings&)>;
+    static void Register(const WebSettings& settings, HubBuilder buildHub);
+    static void Build(engine::Scene& scene, const WebSettings& settings, const HubBuilder& buildHub);
 };
 
 }  // namespace ZeltorKorvo::DevTools

@@ -7,7 +7,8 @@
 #include "src/games/shell/game_selection_window.h"
 #include "src/resources/resource_list_panel.h"
 #include "src/resources/search_controller.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
+#include "src/ui/drawer.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
 
@@ -90,7 +91,11 @@ void GameListWindow::OnCreateGameButtonClicked() {
 }
 
 void GameListWindow::OnHamburgerButtonClicked() {
-    // The side menu is not part of this scene yet: until it is, the button opens nothing.
+    if (drawer) drawer->Open();
+}
+
+void GameListWindow::OnEnable() {
+    if (drawer && drawer->IsInitialized()) drawer->SetToggleOn(nullptr);
 }
 
 void GameListWindow::gotoGameSelect() {

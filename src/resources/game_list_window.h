@@ -14,6 +14,7 @@
 namespace ZeltorKorvo {
 class SearchController;
 class ResourceListPanel;
+class Drawer;
 }  // namespace ZeltorKorvo
 
 namespace ZeltorKorvo::Panels {
@@ -36,6 +37,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> approvalSpecificGameObjects;
     engine::Ref<engine::ui::Button> createGameButton;
     engine::Signal<> onCreateGameButtonClick;
+    engine::Ref<Drawer> drawer;
 
     // --- What the list was last built for ---
     std::uint32_t selectedID = 0;
@@ -44,6 +46,8 @@ public:
 
     void Initialize() override;
     void AddEventListeners() override;
+    // None of the side menu's entries is marked while the game list shows.
+    void OnEnable() override;
     void OnDestroy() override;
 
     void OnCreateGameButtonClicked();

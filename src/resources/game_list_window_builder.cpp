@@ -18,7 +18,7 @@
 #include "src/resources/resource_list_panel.h"
 #include "src/resources/search_bar_builder.h"
 #include "src/resources/search_controller.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo {
@@ -143,18 +143,18 @@ ResourceListPanel* BuildList(GameObject* window, GameObject* slotTemplate) {
     return panel;
 }
 
-}  // namespace
+constexpr float kCardWidth = GameListWindowBuilder::kCardWidth;
+constexpr float kCardHeight = GameListWindowBuilder::kCardHeight;
+// The action sets' places: two rows of two buttons each.
+constexpr float kRow1 = 532.0f;
+constexpr float kRow2 = 604.0f;
+constexpr float kLeft = 12.0f;
+constexpr float kRight = 228.0f;
+constexpr float kBw = 200.0f;
+constexpr float kBh = 60.0f;
 
-GameObject* GameListWindowBuilder::BuildCardTemplate(Transform* parent) {
-    auto* rt = UiLayout::Place("Card", parent, 0.0f, 0.0f, kCardWidth, kCardHeight);
-    GameObject* go = rt->gameObject();
-    go->SetActive(false);
-    go->AddComponent<engine::ui::Image>()->SetColor(Color::White());
-    auto* card = go->AddComponent<ResourceCard>();
-    Ref<ResourceCard> self(card);
-    Transform* root = go->transform();
-
-    // Cover with the play control over it.
+// The card's cover with the play control over it, and the context button.
+void BuildCardCover(ResourceCard* card, const Ref<ResourceCard>& self, Transform* root) {
     card->defaultCover = UiLayout::SolidSprite(engine::Color32(196, 214, 238, 255));
     auto* cover = UiLayout::Place("Cover", root, 0.0f, 0.0f, kCardWidth, 240.0f);
     // A picture that keeps its shape is placed by the pivot: centred across the cover,
@@ -169,9 +169,11 @@ GameObject* GameListWindowBuilder::BuildCardTemplate(Transform* parent) {
     play->targetGraphic = coverImage;
     card->playButton = play;
     Bind(play, self, &ResourceCard::OnPlay);
-    card->playImage = TextAt("PlayImage", cover, 170.0f, 70.0f, 100.0f, 100.0f, "\xE2\x96\xB6", false, 72,
-                             TextAnchor::MiddleCenter, Color(1.0f, 1.0f, 1.0f, 0.9f))
-                          ->gameObject();
+    // The play sign on a dark square, so it reads on any cover picture.
+    auto* playSign = TextAt("PlayImage", cover, 170.0f, 70.0f, 100.0f, 100.0f, "\xE2\x96\xB6", false, 72,
+                            TextAnchor::MiddleCenter, Color::White());
+    playSign->backdrop = Color(0.0f, 0.0f, 0.0f, 0.6f);
+    card->playImage = playSign->gameObject();
     auto* spinner = TextAt("Spinner", cover, 120.0f, 90.0f, 200.0f, 60.0f, "loading", true, 24,
                            TextAnchor::MiddleCenter, kDark);
     spinner->gameObject()->SetActive(false);
@@ -181,8 +183,10 @@ GameObject* GameListWindowBuilder::BuildCardTemplate(Transform* parent) {
     Bind(context, self, &ResourceCard::OnContextMenu);
     context->gameObject()->SetActive(false);
     card->contextButton = context->gameObject();
+}
 
-    // Title, creator, description.
+// Title, creator, description.
+void BuildCardText(ResourceCard* card, Transform* root) {
     card->title = TextAt("Title", root, 16.0f, 248.0f, 352.0f, 36.0f, "", false, 24, TextAnchor::MiddleLeft, kDark);
     card->title->fontStyle = engine::render::FontStyle::Bold;
     auto* avatar = UiLayout::Place("Avatar", root, 16.0f, 290.0f, 36.0f, 36.0f);
@@ -193,8 +197,10 @@ GameObject* GameListWindowBuilder::BuildCardTemplate(Transform* parent) {
     card->avatarImage = avatarImage;
     card->user = TextAt("User", root, 60.0f, 290.0f, 364.0f, 36.0f, "", false, 20, TextAnchor::MiddleLeft, kMuted);
     card->content = TextAt("Content", root, 16.0f, 330.0f, 408.0f, 52.0f, "", false, 18, TextAnchor::UpperLeft, kDark);
+}
 
-    // Counts: high fives, reflections, views.
+// Counts: high fives, reflections, views.
+void BuildCardCounts(ResourceCard* card, const Ref<ResourceCard>& self, Transform* root) {
     GameObject* hi5 = Group("Hi5Group", root, 12.0f, 388.0f, 132.0f, 44.0f);
     card->hi5Group = hi5;
     auto* hi5Button = ButtonAt("HiFiveButton", hi5->transform(), 0.0f, 0.0f, 80.0f, 44.0f, "card_hi5", true, 18,
@@ -215,8 +221,10 @@ GameObject* GameListWindowBuilder::BuildCardTemplate(Transform* parent) {
                                TextAnchor::MiddleLeft, kDark);
     TextAt("ViewsLabel", root, 324.0f, 388.0f, 60.0f, 44.0f, "card_views", true, 16, TextAnchor::MiddleLeft, kMuted);
     card->views = TextAt("Views", root, 384.0f, 388.0f, 44.0f, 44.0f, "0", false, 20, TextAnchor::MiddleLeft, kDark);
+}
 
-    // Who assigned it, when it is due, and the message.
+// Who assigned it, when it is due, and the message.
+void BuildAssignmentDetails(ResourceCard* card, Transform* root) {
     GameObject* details = Group("AssignmentDetails", root, 16.0f, 436.0f, 408.0f, 86.0f);
     details->SetActive(false);
     card->assignmentDetails = details;
@@ -226,66 +234,90 @@ GameObject* GameListWindowBuilder::BuildCardTemplate(Transform* parent) {
                                TextAnchor::MiddleLeft, kDark);
     card->messageText = TextAt("Message", details->transform(), 0.0f, 56.0f, 408.0f, 28.0f, "", false, 18,
                                TextAnchor::MiddleLeft, kMuted);
+}
 
-    // The action sets: two rows of two buttons each.
-    const float row1 = 532.0f;
-    const float row2 = 604.0f;
-    const float left = 12.0f;
-    const float right = 228.0f;
-    const float bw = 200.0f;
-    const float bh = 60.0f;
+// Assign, share, download or upload, delete the stored copy.
+void BuildPublicActions(ResourceCard* card, const Ref<ResourceCard>& self, Transform* root) {
     GameObject* pub = Group("PublicActions", root, 0.0f, 0.0f, kCardWidth, kCardHeight);
     card->publicActionsGroup = pub;
-    GameObject* assignGroup = Group("AssignButtons", pub->transform(), left, row1, bw, bh);
+    GameObject* assignGroup = Group("AssignButtons", pub->transform(), kLeft, kRow1, kBw, kBh);
     card->assignButtonGroup = assignGroup;
-    auto* assign = ButtonAt("AssignButton", assignGroup->transform(), 0.0f, 0.0f, bw, bh, "card_assign", true, 22,
+    auto* assign = ButtonAt("AssignButton", assignGroup->transform(), 0.0f, 0.0f, kBw, kBh, "card_assign", true, 22,
                             kSecondary);
     Bind(assign, self, &ResourceCard::OnAssign);
     card->assignButton = assign;
-    auto* assignToDo = ButtonAt("AssignToDoButton", assignGroup->transform(), 0.0f, 0.0f, bw, bh, "card_assigned",
+    auto* assignToDo = ButtonAt("AssignToDoButton", assignGroup->transform(), 0.0f, 0.0f, kBw, kBh, "card_assigned",
                                 true, 22, kMuted);
     assignToDo->gameObject()->SetActive(false);
     card->assignToDoButton = assignToDo;
-    auto* assignComplete = ButtonAt("AssignCompleteButton", assignGroup->transform(), 0.0f, 0.0f, bw, bh,
+    auto* assignComplete = ButtonAt("AssignCompleteButton", assignGroup->transform(), 0.0f, 0.0f, kBw, kBh,
                                     "card_completed", true, 22, kPrimary);
     assignComplete->gameObject()->SetActive(false);
     card->assignCompleteButton = assignComplete;
-    auto* share = ButtonAt("ShareButton", pub->transform(), right, row1, bw, bh, "card_share", true, 22, kSecondary);
+    auto* share =
+        ButtonAt("ShareButton", pub->transform(), kRight, kRow1, kBw, kBh, "card_share", true, 22, kSecondary);
     Bind(share, self, &ResourceCard::OnShare);
     card->shareButton = share;
-    auto* download = ButtonAt("DownloadButton", pub->transform(), left, row2, bw, bh, "card_download", true, 22,
+    auto* download = ButtonAt("DownloadButton", pub->transform(), kLeft, kRow2, kBw, kBh, "card_download", true, 22,
                               kPrimary);
     Bind(download, self, &ResourceCard::DownloadResource);
     card->downloadButton = download;
-    auto* upload = ButtonAt("UploadButton", pub->transform(), left, row2, bw, bh, "card_upload", true, 22, kPrimary);
+    auto* upload =
+        ButtonAt("UploadButton", pub->transform(), kLeft, kRow2, kBw, kBh, "card_upload", true, 22, kPrimary);
     Bind(upload, self, &ResourceCard::UploadResource);
     upload->gameObject()->SetActive(false);
     card->uploadButton = upload;
-    auto* deleteLocal = ButtonAt("DeleteButton", pub->transform(), right, row2, bw, bh, "card_delete", true, 22,
+    auto* deleteLocal = ButtonAt("DeleteButton", pub->transform(), kRight, kRow2, kBw, kBh, "card_delete", true, 22,
                                  kDanger);
     Bind(deleteLocal, self, &ResourceCard::DeleteLocalResource);
     deleteLocal->gameObject()->SetActive(false);
     card->deleteButton = deleteLocal;
+}
 
+// The author's own resource: edit, submit for approval, delete.
+void BuildPrivateActions(ResourceCard* card, const Ref<ResourceCard>& self, Transform* root) {
     GameObject* priv = Group("PrivateActions", root, 0.0f, 0.0f, kCardWidth, kCardHeight);
     priv->SetActive(false);
     card->privateActionsGroup = priv;
-    auto* edit = ButtonAt("EditButton", priv->transform(), left, row1, bw, bh, "card_edit", true, 22, kSecondary);
+    auto* edit = ButtonAt("EditButton", priv->transform(), kLeft, kRow1, kBw, kBh, "card_edit", true, 22, kSecondary);
     Bind(edit, self, &ResourceCard::OnEdit);
     card->editResourceButton = edit;
-    auto* submit = ButtonAt("SubmitButton", priv->transform(), right, row1, bw, bh, "card_submit", true, 20,
+    auto* submit = ButtonAt("SubmitButton", priv->transform(), kRight, kRow1, kBw, kBh, "card_submit", true, 20,
                             kPrimary);
     Bind(submit, self, &ResourceCard::OnSubmitForApproval);
-    auto* deleteServer = ButtonAt("ServerDeleteButton", priv->transform(), left, row2, bw, bh, "card_delete", true,
+    auto* deleteServer = ButtonAt("ServerDeleteButton", priv->transform(), kLeft, kRow2, kBw, kBh, "card_delete", true,
                                   22, kDanger);
     Bind(deleteServer, self, &ResourceCard::OnDelete);
+}
 
+// A resource that waits for a reviewer.
+void BuildApprovalActions(ResourceCard* card, const Ref<ResourceCard>& self, Transform* root) {
     GameObject* approval = Group("ApprovalActions", root, 0.0f, 0.0f, kCardWidth, kCardHeight);
     approval->SetActive(false);
     card->approvalActionsGroup = approval;
-    auto* review = ButtonAt("ReviewButton", approval->transform(), left, row1, kCardWidth - 2 * left, bh,
+    auto* review = ButtonAt("ReviewButton", approval->transform(), kLeft, kRow1, kCardWidth - 2 * kLeft, kBh,
                             "card_review", true, 22, kPrimary);
     Bind(review, self, &ResourceCard::OnReviewButtonSelected);
+}
+
+}  // namespace
+
+GameObject* GameListWindowBuilder::BuildCardTemplate(Transform* parent) {
+    auto* rt = UiLayout::Place("Card", parent, 0.0f, 0.0f, kCardWidth, kCardHeight);
+    GameObject* go = rt->gameObject();
+    go->SetActive(false);
+    go->AddComponent<engine::ui::Image>()->SetColor(Color::White());
+    auto* card = go->AddComponent<ResourceCard>();
+    Ref<ResourceCard> self(card);
+    Transform* root = go->transform();
+
+    BuildCardCover(card, self, root);
+    BuildCardText(card, root);
+    BuildCardCounts(card, self, root);
+    BuildAssignmentDetails(card, root);
+    BuildPublicActions(card, self, root);
+    BuildPrivateActions(card, self, root);
+    BuildApprovalActions(card, self, root);
     return go;
 }
 

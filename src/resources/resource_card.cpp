@@ -10,7 +10,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
-#include "src/resources/reflections_popup.h"
+#include "src/games/shell/reflections_popup.h"
 #include "src/resources/search_filter.h"
 #include "src/storage/local_storage.h"
 #include "src/storage/resource_loader.h"
@@ -18,8 +18,8 @@
 #include "src/storage/web_utils.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
-#include "src/ui/ui_database.h"
-#include "src/web/deep_link_manager.h"
+#include "src/core/ui_database.h"
+#include "src/core/deep_link_manager.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
@@ -67,8 +67,8 @@ void ResourceCard::SetSearchFilter(SearchFilter* searchFilter) {
 }
 
 void ResourceCard::Initialize() {
-    User* user = ZeltorLib::User;
-    const bool parentOrTeacher = user != nullptr && user->isParentOrTeacher();
+    User* signedIn = ZeltorLib::User;
+    const bool parentOrTeacher = signedIn != nullptr && signedIn->isParentOrTeacher();
     SetShown(shareButton, parentOrTeacher && resource.status == ResourceStatus::Public);
 
     SetShown(publicActionsGroup, true);
@@ -81,12 +81,13 @@ void ResourceCard::Initialize() {
 
     WriteCounts();
     SetText(title, resource.title);
-    SetText(this->user, resource.creator_username);
+    SetText(user, resource.creator_username);
     SetText(content, resource.description);
 
     SetAssignState();
 
-    if (user != nullptr && !user->isGuest() && user->HasData() && resource.creator_username == user->Username()) {
+    if (signedIn != nullptr && !signedIn->isGuest() && signedIn->HasData() &&
+        resource.creator_username == signedIn->Username()) {
         SetShown(contextButton, true);
     }
 

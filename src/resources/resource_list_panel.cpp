@@ -18,8 +18,8 @@
 #include "src/storage/local_storage.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
-#include "src/ui/ui_database.h"
-#include "src/web/post_data.h"
+#include "src/core/ui_database.h"
+#include "src/data/post_data.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
@@ -192,8 +192,10 @@ void ResourceListPanel::OnFetchSparksFromServerComplete(const Models::Assignment
     LoadAssignmentCards(list);
 }
 
-void ResourceListPanel::OnFetchFromServerFail(engine::net::WebRequest&) {
+void ResourceListPanel::OnFetchFromServerFail(engine::net::WebRequest& www) {
     HideLoading();
+    // No reply at all: the web layer has said that there is no connection.
+    if (Web::WebAPI::EndedWithoutReply(www)) return;
     if (popupManager != nullptr) popupManager->ShowNotificationMessage(LocalizationManger::Localize("error_occured"));
 }
 

@@ -77,7 +77,7 @@ struct Tab {
 // A tab cell: a toggle without a check mark (the bar marks the current tab with the bold
 // label), so each click runs the tab's operation whatever the toggle's state.
 Tab MakeTab(const std::string& name, Transform* parent, int column, float y, const std::string& key) {
-    auto* rt = UiLayout::Place(name, parent, kPad + column * (kTabWidth + kPad), y, kTabWidth, kRowHeight);
+    auto* rt = UiLayout::Place(name, parent, kPad + static_cast<float>(column) * (kTabWidth + kPad), y, kTabWidth, kRowHeight);
     auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
     image->SetColor(kTabFill);
     auto* toggle = rt->gameObject()->AddComponent<engine::ui::Toggle>();

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/routine/wait.h"
 #include "engine/ui/rect_transform.h"
-#include "src/classroom/assignment_request_manager.h"
+#include "src/core/assignment_request_manager.h"
 #include "src/core/event_manager.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"

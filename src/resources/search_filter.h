@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "src/web/post_data.h"
+#include "src/data/post_data.h"
 
 namespace ZeltorKorvo {
 

@@ -1,6 +1,6 @@
 #include "src/storage/cache.h"
 
-#include "engine/host/player.h"
+#include "engine/core/run_hooks.h"
 
 namespace ZeltorKorvo {
 
@@ -17,9 +17,7 @@ Cache& Cache::Instance() {
     std::unique_ptr<Cache>& slot = Slot();
     if (!slot) {
         slot = std::make_unique<Cache>();
-        if (engine::Player* player = engine::Player::Current()) {
-            player->AddShutdownHook([] { Slot().reset(); });
-        }
+        engine::RunHooks::AtEnd([] { Slot().reset(); });
     }
     return *slot;
 }

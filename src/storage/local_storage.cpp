@@ -5,7 +5,6 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/json/record.h"
-#include "src/core/event_manager.h"
 #include "src/data/owner_only_file.h"
 #include "src/storage/file_saver.h"
 #include "src/storage/local_downloader.h"
@@ -218,12 +217,12 @@ void LocalStorage::DeleteResource(const Resource& resource) {
 
 void LocalStorage::Downloader_OnComplete() {
     if (hideLoadingWidget) hideLoadingWidget();
-    if (events != nullptr) events->BroadcastOnLocalResourceDownloaded();
+    if (onLocalResourceDownloaded) onLocalResourceDownloaded();
 }
 
 void LocalStorage::Uploader_OnComplete() {
     if (hideLoadingWidget) hideLoadingWidget();
-    if (events != nullptr) events->BroadcastOnLocalResourceUploaded();
+    if (onLocalResourceUploaded) onLocalResourceUploaded();
 }
 
 }  // namespace Storage

@@ -12,8 +12,6 @@
 #include "src/data/resource.h"
 #include "src/storage/offline_resource_creation.h"
 
-class EventManager;
-
 namespace ZeltorKorvo::Web {
 class WebAPI;
 }
@@ -31,9 +29,9 @@ class LocalUploader;
 // memory: every listing and read goes to the files, within the caller's frame.
 class LocalStorage : public engine::Component {
 public:
-    // Set by the hub. The app-wide events raised when a download or upload completes;
-    // may be null.
-    ::EventManager* events = nullptr;
+    // Set by the hub. Told when a download or upload completes; each may be empty.
+    std::function<void()> onLocalResourceDownloaded;
+    std::function<void()> onLocalResourceUploaded;
     // Hides the hub's loading widget; may be empty.
     std::function<void()> hideLoadingWidget;
     // The builder of resources made offline; made when the store wakes.

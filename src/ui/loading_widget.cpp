@@ -22,9 +22,11 @@ engine::GameObject* LoadingWidget::Build(engine::Transform* canvas, float width,
     widget->Dimmer = UiLayout::Panel("Dimmer", rt, engine::Color(0.0f, 0.0f, 0.0f, 0.5f));
     constexpr float kMargin = 40.0f;
     constexpr float kMessageHeight = 80.0f;
-    widget->message = UiLayout::AddText(
-        UiLayout::Place("Message", rt, kMargin, (height - kMessageHeight) / 2, width - 2 * kMargin, kMessageHeight),
-        kIdleText, 32, engine::ui::TextAnchor::MiddleCenter, engine::Color::White());
+    // The message on an opaque card, so nothing of the window below shows through its letters.
+    auto* card = UiLayout::Place("Card", rt, kMargin, (height - kMessageHeight) / 2, width - 2 * kMargin, kMessageHeight);
+    card->gameObject()->AddComponent<engine::ui::Image>()->SetColor(UiLayout::kDark);
+    widget->message = UiLayout::AddText(UiLayout::Place("Message", card, 0.0f, 0.0f, width - 2 * kMargin, kMessageHeight),
+                                        kIdleText, 32, engine::ui::TextAnchor::MiddleCenter, engine::Color::White());
     return go;
 }
 
@@ -42,6 +44,7 @@ void LoadingWidget::Show(const std::string& text, bool exitGame) {
         shown = LocalizationManger::Localize("loading");
     }
     if (message) message->SetText(shown);
+    exitGame_ = exitGame;
     if (Dimmer) Dimmer->SetColor(engine::Color(0.0f, 0.0f, 0.0f, exitGame ? 1.0f : 0.5f));
     transform()->SetAsLastSibling();
     gameObject()->SetActive(true);
@@ -51,6 +54,16 @@ void LoadingWidget::Hide() {
     if (message) message->SetText(kIdleText);
     gameObject()->SetActive(false);
 }
+
+bool LoadingWidget::Release() {
+    if (!gameObject()->activeSelf()) return false;
+    releasedText_ = message ? message->text() : std::string();
+    releasedExitGame_ = exitGame_;
+    Hide();
+    return true;
+}
+
+void LoadingWidget::Resume() { Show(releasedText_, releasedExitGame_); }
 
 void LoadingWidget::SetMessage(const std::string& text) {
     if (message) message->SetText(text);

@@ -28,9 +28,17 @@ public:
     void Show(const std::string& text, bool exitGame);
     void Hide();
     void SetMessage(const std::string& text);
+    // Takes the wait down because what it waited for will not come (no connection); true
+    // when it was showing. Resume shows that same wait again (for a second try).
+    bool Release();
+    void Resume();
 
 private:
     static engine::Ref<LoadingWidget>& Live();
+    // The wait that Release took down.
+    std::string releasedText_;
+    bool releasedExitGame_ = false;
+    bool exitGame_ = false;
 };
 
 }  // namespace ZeltorKorvo::UI

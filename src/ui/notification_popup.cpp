@@ -22,6 +22,11 @@ void ConfirmationPopup::OnConfirm() {
     Confirm();
 }
 
-void ConfirmationPopup::OnCancel() { gameObject()->SetActive(false); }
+void ConfirmationPopup::OnCancel() {
+    std::function<void()> cancelled = std::move(CancelCallback);
+    CancelCallback = nullptr;
+    gameObject()->SetActive(false);
+    if (cancelled) cancelled();
+}
 
 }  // namespace ZeltorKorvo::Panels

@@ -31,6 +31,8 @@ class ConfirmationPopup : public NotificationPopup {
 public:
     engine::Ref<engine::ui::Button> calcelButton;
     std::function<void()> ConfirmationCallback;
+    // Runs when the popup is closed with cancel; may be empty.
+    std::function<void()> CancelCallback;
 
     void OnConfirm();
     void OnCancel();

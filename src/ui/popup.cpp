@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "src/core/audio_manager.h"
 #include "src/core/zeltor_lib.h"
+#include "src/ui/back_navigation.h"
 #include "src/ui/control_listeners.h"
 
 namespace ZeltorKorvo {
@@ -16,6 +17,13 @@ void Popup::RefreshListeners() {
     RemoveAllListeners();
     if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->AddAudioListeners(gameObject());
     AddEventListeners();
+}
+
+bool Popup::GoBack() {
+    if (!UI::BackNavigation::PressNamed(gameObject(), {"CloseButton", "CancelButton", "BackButton", "OkButton", "ExitButton"})) {
+        gameObject()->SetActive(false);
+    }
+    return true;
 }
 
 void Popup::RemoveAllListeners() { UI::RemoveRuntimeControlListeners(gameObject()); }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "src/ui/back_handler.h"
 
 namespace ZeltorKorvo {
 
@@ -10,7 +11,9 @@ class AssetDatabase;
 
 // Base of the window UI's popups. PopupManager::AddPopup runs Initialize on every
 // showing: runtime listeners are dropped and added again, and the click sounds added.
-class Popup : public engine::Component {
+// Escape presses its shown close button ("CloseButton", "CancelButton", "BackButton",
+// "OkButton", then "ExitButton" of the end-of-game popups); a popup without one is hidden.
+class Popup : public engine::Component, public UI::BackHandler {
 public:
     AssetDatabase* assetDatabase = nullptr;
     std::function<void()> successCallback;
@@ -18,6 +21,7 @@ public:
     virtual void Initialize();
     virtual void AddEventListeners() {}
     virtual void AssignAssets() {}
+    bool GoBack() override;
     virtual void AddSuccessCallback(std::function<void()> callback) { successCallback = std::move(callback); }
 
     void RefreshListeners();

@@ -5,7 +5,7 @@
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/ui/notification_popup.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 
 namespace ZeltorKorvo {
 
@@ -55,6 +55,18 @@ void PopupManager::ShowConfirmationPopup(const std::string& message, std::functi
     p->SetMessage(message);
     p->ConfirmationCallback = std::move(confirmationCallback);
     p->Initialize();
+}
+
+bool PopupManager::ShowNoConnectionPopup(const std::string& message, std::function<void()> tryAgain,
+                                         std::function<void()> close) {
+    if (!uiDatabase || !uiDatabase->NoConnectionPopup) return false;
+    auto* p = dynamic_cast<Panels::ConfirmationPopup*>(AddPopup(uiDatabase->NoConnectionPopup.Get()));
+    if (p == nullptr) return false;
+    p->ConfirmationCallback = std::move(tryAgain);
+    p->CancelCallback = std::move(close);
+    p->Initialize();
+    p->SetMessage(message);
+    return true;
 }
 
 void PopupManager::ShowLaunchGamePopup(std::function<void()> confirmationCallback) {

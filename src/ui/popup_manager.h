@@ -34,6 +34,9 @@ public:
     // Runs actionWhenDone at once, right after the message shows.
     void ShowNotificationMessage(const std::string& notification, const std::function<void()>& actionWhenDone = {});
     void ShowConfirmationPopup(const std::string& message, std::function<void()> confirmationCallback);
+    // "No connection", with try again and close; false when the scene has no such popup.
+    bool ShowNoConnectionPopup(const std::string& message, std::function<void()> tryAgain,
+                               std::function<void()> close);
     void ShowLaunchGamePopup(std::function<void()> confirmationCallback);
     void ShowCreationWindows();
     void ShowTeacherSparkList();

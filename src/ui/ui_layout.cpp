@@ -101,7 +101,7 @@ engine::ui::InputField* UiLayout::MakeInput(const std::string& name, engine::Tra
 engine::ui::Dropdown* UiLayout::MakeDropdown(const std::string& name, engine::Transform* parent, float y) {
     auto* rt = Place(name, parent, kMargin, y, kControlWidth, kControlHeight);
     auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
-    image->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.92f));
+    image->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
     auto* caption = AddText(Place("Label", rt, 16.0f, 0.0f, kControlWidth - 32.0f, kControlHeight), "", 26,
                             engine::ui::TextAnchor::MiddleLeft, engine::Color(0.1f, 0.1f, 0.12f, 1.0f));
     auto* dropdown = rt->gameObject()->AddComponent<engine::ui::Dropdown>();

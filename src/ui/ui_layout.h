@@ -25,7 +25,7 @@ struct UiLayout {
     static constexpr float kControlHeight = 72.0f;
 
     // The menus' shared colours.
-    static inline const engine::Color kPrimary{0.13f, 0.55f, 0.27f, 1.0f};
+    static inline const engine::Color kPrimary{0.1f, 0.5f, 0.24f, 1.0f};
     static inline const engine::Color kSecondary{0.16f, 0.4f, 0.85f, 1.0f};
     static inline const engine::Color kNeutral{0.93f, 0.94f, 0.96f, 1.0f};
     static inline const engine::Color kDark{0.1f, 0.1f, 0.14f, 1.0f};

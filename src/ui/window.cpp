@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "src/core/audio_manager.h"
 #include "src/core/zeltor_lib.h"
+#include "src/ui/back_navigation.h"
 #include "src/ui/control_listeners.h"
 #include "src/ui/loading_widget.h"
 
@@ -28,6 +29,8 @@ void Window::RefreshListeners() {
     if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->AddAudioListeners(gameObject());
     AddEventListeners();
 }
+
+bool Window::GoBack() { return UI::BackNavigation::PressNamed(gameObject(), {"BackButton", "CloseButton"}); }
 
 void Window::SetLoadingWidget(UI::LoadingWidget* widget) { loadingWidget = widget; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "src/ui/back_handler.h"
 
 namespace ZeltorKorvo {
 class AssetDatabase;
@@ -20,7 +21,8 @@ namespace ZeltorKorvo::Panels {
 // Base of the full-screen windows. The window manager runs Initialize every time the
 // window is shown: it drops the listeners the window added last time, adds the click
 // sounds and then the window's own listeners again, so handlers never double.
-class Window : public engine::Component {
+// Escape presses the window's shown back button ("BackButton", else "CloseButton").
+class Window : public engine::Component, public UI::BackHandler {
 public:
     UI::WindowManager* windowManager = nullptr;
     std::shared_ptr<UI::UIDatabase> uiDatabase;
@@ -31,6 +33,7 @@ public:
     virtual void Initialize();
     virtual void AddEventListeners() {}
     virtual void AssignAssets() {}
+    bool GoBack() override;
 
     void SetWindowManager(UI::WindowManager* manager) { windowManager = manager; }
     void SetWindowDatabase(std::shared_ptr<UI::UIDatabase> database) { uiDatabase = std::move(database); }

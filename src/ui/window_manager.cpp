@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window.h"
 
 namespace ZeltorKorvo::UI {
@@ -40,7 +40,16 @@ void WindowManager::ChangeToCreateQuestionWindow() {
     Show(db != nullptr ? db->CreateQuestionWindow.Get() : nullptr);
 }
 
+void WindowManager::Back() {
+    if (!previousWindow) {
+        engine::Log::Warning("WindowManager.Back: no window was shown before this one");
+        return;
+    }
+    ChangeTo(previousWindow.Get());
+}
+
 void WindowManager::Show(engine::GameObject* newWindow) {
+    if (currentWindow.Get() != newWindow) previousWindow = currentWindow;
     currentWindow = newWindow;
     if (newWindow == nullptr) {
         engine::Log::Error("new window can't be null");

@@ -21,6 +21,8 @@ namespace ZeltorKorvo::UI {
 class WindowManager {
 public:
     engine::Ref<engine::GameObject> currentWindow;
+    // The window shown before the current one (Back goes there).
+    engine::Ref<engine::GameObject> previousWindow;
     engine::Ref<engine::Transform> container;
     engine::Ref<engine::Transform> windowBackground;
     // The background's colour ramp (the first gradient on it or beneath it).
@@ -38,6 +40,8 @@ public:
     // Hides the current window and shows and initialises `newWindow`.
     void ChangeTo(engine::GameObject* newWindow);
     void ChangeToCreateQuestionWindow();
+    // Shows the window shown before the current one; without one logs a warning.
+    void Back();
 
     void SetBackgroundObject(engine::Transform* backgroundTransform);
     // Applies the stored colours unless the stored icon colour is the clear colour.

@@ -6,6 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/routine/wait.h"
+#include "src/ui/back_navigation.h"
+#include "src/ui/screen_manager.h"
 
 void ZeltorScreen::Initialize() {
     screenAnimator = gameObject()->GetComponent<engine::anim::Animator>();
@@ -14,6 +16,13 @@ void ZeltorScreen::Initialize() {
     exitAnimEvent.Add([self] {
         if (self) self->gameObject()->SetActive(false);
     });
+}
+
+bool ZeltorScreen::GoBack() {
+    if (ZeltorKorvo::UI::BackNavigation::PressNamed(gameObject(), {"BackButton"})) return true;
+    if (!screenManager || screenManager->GetPreviousScreen() == nullptr) return false;
+    screenManager->Back();
+    return true;
 }
 
 bool ZeltorScreen::PlayState(const char* state) {

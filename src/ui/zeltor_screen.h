@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
+#include "src/ui/back_handler.h"
 
 namespace engine::anim {
 class Animator;
@@ -15,7 +16,8 @@ class ScreenManager;
 // animated by that object's animator through the states "screen_enter_anim" and
 // "screen_exit_anim". A ScreenManager registers each screen once and shows one at a
 // time; screens derived from this one call the base first where they keep its behaviour.
-class ZeltorScreen : public engine::Component {
+// Escape presses the screen's shown "BackButton", else goes to the previous screen.
+class ZeltorScreen : public engine::Component, public ZeltorKorvo::UI::BackHandler {
 public:
     static constexpr const char* kEnterState = "screen_enter_anim";
     static constexpr const char* kExitState = "screen_exit_anim";
@@ -42,6 +44,7 @@ public:
     virtual void Close();
     // Drops the state that belongs to the signed-in user; nothing in the base.
     virtual void ResetScreen() {}
+    bool GoBack() override;
 
 private:
     engine::Routine CloseWatch();

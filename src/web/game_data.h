@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "src/web/post_data.h"
+#include "src/data/post_data.h"
 
 namespace ZeltorKorvo::Web {
 

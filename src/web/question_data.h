@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "src/web/json_util.h"
-#include "src/web/post_data.h"
+#include "src/data/json_util.h"
+#include "src/data/post_data.h"
 
 namespace engine::media {
 class Texture2D;

@@ -1,5 +1,7 @@
 #include "src/web/web_api.h"
 
+#include <utility>
+
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/net/reachability.h"
@@ -39,10 +41,7 @@ WebAPI* WebAPI::Instance() { return PublishedInstance().Get(); }
 
 void WebAPI::ApplySettings(const WebSettings& settings) {
     _url = settings.environment;
-    productionUrl = settings.productionUrl;
-    testUrl = settings.testUrl;
-    stagingUrl = settings.stagingUrl;
-    customUrl = settings.customUrl;
+    baseUrl = settings.SelectedUrl();
     clientID = settings.clientID;
     clientSecret = settings.clientSecret;
     forceOffline = settings.forceOffline;
@@ -53,12 +52,7 @@ void WebAPI::ApplySettings(const WebSettings& settings) {
 void WebAPI::Awake() {
     engine::Ref<WebAPI>& instance = PublishedInstance();
     if (instance && instance.Get() != this) return;
-    switch (_url) {
-        case UrlEnum::Production: url = productionUrl; break;
-        case UrlEnum::TestServer: url = testUrl; break;
-        case UrlEnum::StagingServer: url = stagingUrl; break;
-        case UrlEnum::CustomServer: url = customUrl; break;
-    }
+    url = baseUrl;
     instance = this;
     loginData = Models::LoginData{};
 }
@@ -107,16 +101,60 @@ RequestHandle WebAPI::Send(RequestHandle request, HeaderSet headers, RequestCall
     for (const auto& [name, value] : headers) request->SetRequestHeader(name, value);
     request->Send();
     if (!onError) onError = genericErrorCallback;
+    // The same request once more, should it end without a reply and the user try again.
+    Action resend = [this, method = request->Method(), address = request->Url(), body = request->RequestBody(),
+                     type = request->ContentType(), headers, onSuccess, onError] {
+        WebLog::Info("Sending again: " + method + " " + address);
+        Send(WebRequest::Create(method, address, body, type), headers, onSuccess, onError);
+    };
     const std::string address = request->Url();
     RequestCallback successStep = [address, onSuccess = std::move(onSuccess)](WebRequest& done) {
         WebLog::Response(address, done.Text());
         if (onSuccess) onSuccess(done);
     };
-    StartRoutine(WaitForRequest(request, std::move(successStep), std::move(onError)));
+    StartRoutine(WaitForRequest(request, std::move(successStep), std::move(onError), std::move(resend)));
     return request;
 }
 
-engine::Routine WebAPI::WaitForRequest(RequestHandle request, RequestCallback onSuccess, RequestCallback onError) {
+bool WebAPI::EndedWithoutReply(const WebRequest& request) {
+    if (!request.IsDone()) return true;
+    if (request.Succeeded() || request.ResponseCode() != 0) return false;
+    // Cancelled by its caller: given up on (no error text) is a time-out, Abort is not.
+    if (request.Result() == engine::net::WebRequestResult::Aborted) return request.Error().empty();
+    return true;
+}
+
+void WebAPI::NoteUnanswered(Action resend) {
+    serviceAway_ = true;
+    unanswered_.push_back(std::move(resend));
+}
+
+void WebAPI::TellNoConnection() {
+    if (told_ || unanswered_.empty()) return;
+    told_ = true;
+    if (hooks.onNoReply) {
+        hooks.onNoReply();
+        return;
+    }
+    WebLog::Info("No connection to the service; nothing is set to tell the user");
+    DropUnanswered();
+}
+
+void WebAPI::RetryUnanswered() {
+    std::vector<Action> again = std::move(unanswered_);
+    unanswered_.clear();
+    told_ = false;
+    for (Action& resend : again) resend();
+}
+
+void WebAPI::DropUnanswered() {
+    unanswered_.clear();
+    told_ = false;
+    OnUnansweredDropped.Raise();
+}
+
+engine::Routine WebAPI::WaitForRequest(RequestHandle request, RequestCallback onSuccess, RequestCallback onError,
+                                       Action resend) {
     downloadFailed = false;
     float timer = 0.0f;
     int timeToCheckInternet = 0;
@@ -136,7 +174,9 @@ engine::Routine WebAPI::WaitForRequest(RequestHandle request, RequestCallback on
     if (request->Result() == engine::net::WebRequestResult::Aborted) co_return;
     if (request->IsDone() && request->Error().empty()) {
         isOffline = forceOffline;
+        const bool back = std::exchange(serviceAway_, false);
         if (onSuccess) onSuccess(*request);
+        if (back) OnBackOnline.Raise();
         co_return;
     }
     if (request->IsDone()) {
@@ -163,11 +203,18 @@ engine::Routine WebAPI::WaitForRequest(RequestHandle request, RequestCallback on
         }
     } else {
         WebLog::Error("Too long to connect to internet -- Timed out");
-        // Nobody waits for it any more; stop the transfer.
-        request->Abort();
+        // Nobody waits for it any more: stop the transfer. A time-out has no reply, so the
+        // handle carries no error text.
+        request->Abandon();
     }
-    if (isOffline) co_return;
-    if (onError) onError(*request);
+    if (EndedWithoutReply(*request)) {
+        NoteUnanswered(std::move(resend));
+        OnUnanswered.Raise(*request);
+        // Before the caller's own handling, so that the wait it shows can be shown again
+        // on a second try.
+        TellNoConnection();
+    }
+    if (!isOffline && onError) onError(*request);
 }
 
 void WebAPI::RequestPut(const std::string& path, const std::string& json, const HeaderSet& headers,

@@ -23,9 +23,9 @@
 #include "src/data/user_data.h"
 #include "src/data/web_settings.h"
 #include "src/web/assign_requests.h"
-#include "src/web/class_requests.h"
+#include "src/data/class_requests.h"
 #include "src/web/game_data.h"
-#include "src/web/post_data.h"
+#include "src/data/post_data.h"
 #include "src/web/question_data.h"
 #include "src/web/web_api_hooks.h"
 
@@ -68,10 +68,9 @@ public:
 
     // --- Set in the scene (ApplySettings copies a WebSettings) ---
     UrlEnum _url = UrlEnum::CustomServer;
-    std::string productionUrl;
-    std::string testUrl;
-    std::string stagingUrl;
-    std::string customUrl;
+    // The address the settings' environment selects; the published instance uses it from
+    // its wake on.
+    std::string baseUrl;
     std::string clientID;
     std::string clientSecret;
     bool forceOffline = false;
@@ -92,6 +91,13 @@ public:
     engine::Event<> OnIsOffline;
     // The failure flag shared by every waiting request.
     bool downloadFailed = false;
+    // Raised when a request succeeds after one ended without a reply: the service is back.
+    engine::Event<> OnBackOnline;
+    // Raised when the user closed the no-connection notice (DropUnanswered).
+    engine::Event<> OnUnansweredDropped;
+    // Raised for each GET or POST that ended without a reply, before the notice and the
+    // error callback.
+    engine::Event<const engine::net::WebRequest&> OnUnanswered;
 
     // The first instance that woke and still lives; null otherwise.
     static WebAPI* Instance();
@@ -116,6 +122,19 @@ public:
                     TextCallback onSuccess, RequestCallback onError = {});
     void RequestPatch(const std::string& path, const std::string& json, const HeaderSet& headers,
                       TextCallback onSuccess, RequestCallback onError = {});
+
+    // True when the request ended without any reply of the service: the host could not be
+    // resolved or reached, the connection was dropped, or nobody waited any longer (a
+    // time-out). The user has then been told that there is no connection.
+    static bool EndedWithoutReply(const engine::net::WebRequest& request);
+    // The GET and POST requests that ended without a reply since the user was last told
+    // (hooks.onNoReply); the told user chooses between the next two.
+    std::size_t UnansweredCount() const { return unanswered_.size(); }
+    // Sends each of them again as it was first sent, with the same callbacks. A handle
+    // kept by a caller still names the first attempt.
+    void RetryUnanswered();
+    // Forgets them; their callers have already had what the failure gives them.
+    void DropUnanswered();
 
     // True when offline; `callback` runs only in the offline cases.
     bool CheckIsOffline(const Action& callback = {});
@@ -211,7 +230,11 @@ private:
     RequestHandle Send(RequestHandle request, HeaderSet headers, RequestCallback onSuccess, RequestCallback onError);
     void SendWithoutTimeout(const std::string& method, const std::string& path, const std::string& json,
                             const HeaderSet& headers, TextCallback onSuccess, RequestCallback onError);
-    engine::Routine WaitForRequest(RequestHandle request, RequestCallback onSuccess, RequestCallback onError);
+    engine::Routine WaitForRequest(RequestHandle request, RequestCallback onSuccess, RequestCallback onError,
+                                   Action resend);
+    // Keeps `resend` and, when the user has not been told yet, tells them once.
+    void NoteUnanswered(Action resend);
+    void TellNoConnection();
     engine::Routine WaitWithoutTimeout(RequestHandle request, TextCallback onSuccess, RequestCallback onError);
 
     // GET of a record; `wrapKey` names the key under which a bare array reply is read.
@@ -227,6 +250,10 @@ private:
     int PlayedResourceId() const;
 
     std::string _clientSecretID;
+    std::vector<Action> unanswered_;
+    bool told_ = false;
+    // The last request that ended did so without a reply.
+    bool serviceAway_ = false;
 };
 
 }  // namespace ZeltorKorvo::Web

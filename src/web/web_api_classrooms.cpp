@@ -1,6 +1,6 @@
 // Class-room, student, assignment and approval endpoints of WebAPI.
 
-#include "src/web/json_util.h"
+#include "src/data/json_util.h"
 #include "src/web/web_api_templates.h"
 
 namespace ZeltorKorvo::Web {

@@ -15,6 +15,13 @@ struct WebAPIHooks {
     // "400 Bad Request": close the loading popup and show the simple popup "Error" with
     // the localized "error_occured". Default: a warning is logged.
     std::function<void()> onBadRequest;
+    // A request ended without a reply of the service (unreachable or refused host, dropped
+    // connection, time-out) and the user has not been told since the last answer: release
+    // whatever shows a wait (loading widget, loading popup, disabled button), say that
+    // there is no connection, and offer WebAPI::RetryUnanswered (try again) and
+    // WebAPI::DropUnanswered (close). Called once until one of those two runs. Default: a
+    // warning is logged and the requests are forgotten.
+    std::function<void()> onNoReply;
     // Whether the app is online (the network adapter's IsOnline). Default: not forced
     // offline and the reachability check says online.
     std::function<bool()> isOnline;

@@ -24,13 +24,6 @@ std::string WebLog::Mask(std::string_view text, std::string_view contentType, st
     return engine::net::RedactReply(text, contentType, IsTokenEndpoint(url));
 }
 
-void WebLog::FormField(std::string_view name, std::string_view value) {
-    std::string line(name);
-    line += " : ";
-    if (!engine::net::IsSecretName(name)) line += value;
-    engine::Log::Info(line);
-}
-
 void WebLog::RequestDetails(std::string_view method, std::string_view url, const engine::net::HeaderList& headers,
                             std::string_view body, std::string_view contentType) {
     std::string text = "<color=white>Request Details:</color>\n";
@@ -61,12 +54,18 @@ void WebLog::Response(std::string_view url, std::string_view text) {
 }
 
 void WebLog::Failure(std::string_view error, std::string_view url, std::string_view text) {
-    std::string line(error);
+    // The error names what failed where; the query (search words) and the reply (user
+    // content) go only to the full log.
+    std::string line(error.empty() ? std::string_view("No reply") : error);
     line += '\n';
-    line += url;
-    line += '\n';
-    line += Mask(text, {}, url);
+    line += WithoutQuery(url);
     engine::Log::Error(line);
+    if (text.empty() && WithoutQuery(url).size() == url.size()) return;
+    std::string detail = "Failed request: ";
+    detail += url;
+    detail += '\n';
+    detail += Mask(text, {}, url);
+    engine::Log::Info(detail);
 }
 
 void WebLog::Labeled(std::string_view label, std::string_view url, std::string_view text) {

@@ -15,14 +15,13 @@ public:
     // The ending of the token endpoint's address; its replies are never written.
     static constexpr std::string_view kTokenPath = "o/token/";
 
-    // "name : value", or "name : " for a secret field.
-    static void FormField(std::string_view name, std::string_view value);
     // "<color=white>Request Details:</color>", then the address, the headers and the body.
     static void RequestDetails(std::string_view method, std::string_view url, const engine::net::HeaderList& headers,
                                std::string_view body, std::string_view contentType);
     // "<color=white>Request response: </color>", then the address and the reply text.
     static void Response(std::string_view url, std::string_view text);
-    // An error: the error text, the address and the reply text on separate lines.
+    // An error with the error text and the address without its query; the whole address
+    // and the reply text follow as information (the terminal does not show them).
     static void Failure(std::string_view error, std::string_view url, std::string_view text);
     // A label followed by a reply text ("Got scores: ..."), as plain information.
     static void Labeled(std::string_view label, std::string_view url, std::string_view text);

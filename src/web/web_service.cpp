@@ -84,7 +84,10 @@ void WebService::SendToken(const std::shared_ptr<LoginAttempt>& attempt) {
         [this, current](engine::net::WebRequest& request) {
             std::shared_ptr<LoginAttempt> a = current();
             if (!a) return;
-            if (a->retried || (!HasUpperCase(a->username) && !HasUpperCase(a->password))) {
+            // Only a refusal is tried again in lower case: a request the service never
+            // answered would just wait a second time (the user is offered to try again).
+            if (a->retried || WebAPI::EndedWithoutReply(request) ||
+                (!HasUpperCase(a->username) && !HasUpperCase(a->password))) {
                 if (a->onLoginFail) a->onLoginFail(request);
                 return;
             }

@@ -73,6 +73,12 @@ protected:
 TEST_P(GameListScreen, TheTopBarTheSearchBarAndACardAreOnScreenDrawnAndLegible) {
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_TRUE(screen.Capture(std::string("game_list_") + GetParam() + ".png"));
+    {
+        // The search bar's rows are still 40 px (36 px grades) high, below the reach rule.
+        SCOPED_TRACE("contrast and stray text");
+        screen.ExpectContrast(window);
+        ScreenPlayer::ExpectNoStrayText(window);
+    }
     auto* topBar = Under(window, "TopBar");
     auto* searchBar = Under(window, "SearchBar");
     auto* list = Under(window, "ResourceList");
@@ -167,10 +173,12 @@ TEST_P(GameListScreen, TheTopBarTheSearchBarAndACardAreOnScreenDrawnAndLegible) 
         right = x;
     }
     ASSERT_GE(left, 0);
-    EXPECT_NEAR((left + right + 1) / 2.0f, picture.x + picture.width / 2, 3.0f) << left << ".." << right;
+    const auto leftEdge = static_cast<float>(left);
+    const auto rightEdge = static_cast<float>(right);
+    EXPECT_NEAR((leftEdge + rightEdge + 1) / 2.0f, picture.x + picture.width / 2, 3.0f) << left << ".." << right;
     const engine::Rect mark = ScreenPlayer::ScreenRect(card->playImage.Get());
-    EXPECT_GE(mark.x, left - 0.5f);
-    EXPECT_LE(mark.x + mark.width, right + 1.5f);
+    EXPECT_GE(mark.x, leftEdge - 0.5f);
+    EXPECT_LE(mark.x + mark.width, rightEdge + 1.5f);
     const engine::Rect title = ScreenPlayer::ScreenRect(card->title->gameObject());
     EXPECT_TRUE(Within(title, cardRect));
     EXPECT_FALSE(Overlap(title, picture));

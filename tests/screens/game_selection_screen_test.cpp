@@ -55,6 +55,10 @@ TEST_P(GameSelectionScreen, ElevenGamesTheDescriptionCardAndTheLaunchButtonAreOn
     ASSERT_EQ(picker->gameTitle->text(), "Quizmore");
     ASSERT_FALSE(picker->gameDescription->text().empty());
     ASSERT_TRUE(screen.Capture(std::string("game_selection_") + GetParam() + ".png"));
+    {
+        SCOPED_TRACE("contrast, reach and stray text");
+        screen.ExpectTidy(window);
+    }
 
     // The window's controls and every game's toggle: on screen, with a size, apart.
     // The close button shows only once a game other than Tickrush is stored.

@@ -25,11 +25,11 @@
 #include "engine/testing/fake_platform.h"
 #include "engine/ui/text.h"
 #include "service/test_server.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
 #include "src/data/web_settings.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/web/web_service.h"
 #include "tests/screens/screen_player.h"
 #include "tests/src/core/served_app_support.h"
@@ -47,14 +47,17 @@ protected:
     static ZeltorKorvo::UI::UIDatabase& Db() { return *ZeltorKorvo::ZeltorLib::UIDatabase(); }
 
     // Boots the app against the service and signs in the seeded student; the login hook
-    // opens the game picker.
-    void BootAndSignIn() {
+    // opens the game picker. `atStart` runs once the start window shows.
+    void BootAndSignIn(const std::function<void()>& atStart = {}) {
         engine::Log::SetConsoleEnabled(false);
         ASSERT_TRUE(zeltor_test::BootServed(screen, server));
         ASSERT_TRUE(WaitFor([] {
             auto* db = ZeltorKorvo::ZeltorLib::UIDatabase();
             return engine::SceneManager::activeSceneName() == "Start" && db != nullptr && Active(db->Start.Get());
         }));
+        if (atStart) {
+            ASSERT_NO_FATAL_FAILURE(atStart());
+        }
         std::string username, password;
         ASSERT_TRUE(zeltor_test::SeededAccount("student", &username, &password));
         bool done = false;

@@ -18,7 +18,7 @@
 #include "engine/net/reachability.h"
 #include "engine/testing/fake_platform.h"
 #include "service/test_server.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/core/zeltor_lib.h"
 #include "src/devtools/force_login_scene.h"
 #include "engine/ui/button.h"
@@ -28,6 +28,9 @@
 #include "src/games/quizmore/game_controller.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/games/shell/game_events.h"
+#include "src/ui/animated_button.h"
+#include "tests/screens/draw_path_comparison.h"
+#include "tests/screens/quizmore_play.h"
 #include "tests/screens/screen_player.h"
 
 namespace {
@@ -38,26 +41,8 @@ using ZeltorKorvo::Models::Question;
 using ZeltorKorvo::Models::Resource;
 using ZeltorKorvo::Quizmore::GameController;
 using ZeltorKorvo::Quizmore::QuizmoreScene;
+using zeltor_screens::SumsResource;
 using zeltor_screens::ScreenPlayer;
-
-// Questions like the seeded ones: a sum and four numbers, the first one right.
-Resource SumsResource(int questions) {
-    Resource resource;
-    resource.title = "Play Quizmore 1";
-    resource.description = "Answer every question";
-    for (int i = 0; i < questions; ++i) {
-        Question q;
-        q.title = "What is " + std::to_string(i + 3) + " + 4?";
-        for (int a = 0; a < 4; ++a) {
-            Answer answer;
-            answer.text = std::to_string(i + 7 + a);
-            answer.is_correct = a == 0;
-            q.answer.push_back(answer);
-        }
-        resource.questions.push_back(q);
-    }
-    return resource;
-}
 
 class QuizmoreScreen : public ::testing::Test {
 protected:
@@ -71,27 +56,7 @@ protected:
     // Loads the scene with `resource` and goes from the home panel through the
     // instructions to the first question, clicking as a person does.
     void Play(const Resource& resource) {
-        engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
-        QuizmoreScene::Wiring wiring;
-        wiring.loadResourceData = [resource](int, std::function<void(const Resource&)> done) { done(resource); };
-        wiring.showLeaderboard = [this](const GeneralScore& s, std::function<void()>, std::function<void()>) {
-            score = s;
-        };
-        QuizmoreScene::Register(wiring);
-        engine::SceneManager::RegisterScene(GameController::kSceneName, [wiring](engine::Scene& scene) {
-            engine::GameObject::Create("Localization")->AddComponent<LocalizationManger>();
-            QuizmoreScene::Build(scene, wiring);
-        });
-        ASSERT_TRUE(screen.player().LoadSceneNow(GameController::kSceneName));
-        screen.StepFrames(3);
-        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/HomePanel/PlayButton")));
-        screen.StepFrames(2);
-        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/InstructionsPanel/StartButton")));
-        ASSERT_TRUE(screen.RunUntil([] {
-            auto* panel = engine::GameObject::Find("Canvas/GamePanel");
-            return panel != nullptr && panel->activeInHierarchy();
-        }));
-        screen.StepFrames(3);
+        ASSERT_TRUE(zeltor_screens::PlayQuizmore(screen, resource, [this](const GeneralScore& s) { score = s; }));
     }
 
     GameController& game() { return *engine::GameObject::Find("GameController")->GetComponent<GameController>(); }
@@ -110,6 +75,12 @@ protected:
     ScreenPlayer screen;
     std::optional<GeneralScore> score;
 };
+
+TEST_F(QuizmoreScreen, AQuestionLooksTheSameDrawnAsRectanglesAsDrawnAsTriangles) {
+    ASSERT_NO_FATAL_FAILURE(Play(SumsResource(5)));
+    zeltor_screens::ExpectSameDrawnEitherWay("Quizmore question");
+    engine::ui::Graphic::SetDrawMeshesAsTriangles(false);
+}
 
 TEST_F(QuizmoreScreen, AQuestionShowsItsTextFourAnswersAndTheControlsOnScreen) {
     const Resource resource = SumsResource(5);
@@ -227,7 +198,7 @@ protected:
     // every answer right and waits for its filled leaderboard, then captures the screen.
     void PlayToLeaderboard() {
         ASSERT_TRUE(server.Start()) << server.error();
-        engine::net::AttachToPlayer(screen.player());
+        engine::net::AttachToRun();
         engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
         std::string error;
         auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
@@ -238,7 +209,7 @@ protected:
         ASSERT_GE(quizmore.size(), 2u);
         settings->devResourceID = static_cast<int>(quizmore[1]);
         ZeltorKorvo::BootScene::RegisterScenes(*settings);
-        ZeltorKorvo::DevTools::ForceLoginScene::Register(*settings);
+        ZeltorKorvo::DevTools::ForceLoginScene::Register(*settings, &ZeltorKorvo::BootScene::BuildHubObject);
         screen.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         ASSERT_TRUE(screen.player().LoadSceneNow(ZeltorKorvo::DevTools::ForceLoginScene::kName));
         // The game's sounds come from the service.
@@ -333,6 +304,40 @@ TEST_F(QuizmoreLeaderboardScreen, TheLeaderboardAfterTheGameShowsTheScoreAndTheB
                 << i << " overlaps " << j;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// "Assignment finished!" over the game, with Complete not yet usable (as while the
+// reflection is empty): its panel is opaque, every label stays on its button, and the
+// texts read well.
+TEST_F(QuizmoreScreen, TheAssignmentFinishedDialogKeepsItsLabelsOnItsButtons) {
+    ASSERT_NO_FATAL_FAILURE(Play(SumsResource(1)));
+    engine::Transform* popupTransform = engine::GameObject::Find("Canvas")->transform()->Find("CompleteAssignmentPopup");
+    ASSERT_NE(popupTransform, nullptr);
+    engine::GameObject* popup = popupTransform->gameObject();
+    popup->SetActive(true);
+    popup->transform()->SetAsLastSibling();
+    auto* complete = engine::GameObject::Find("Canvas/CompleteAssignmentPopup/Card/CompleteButton");
+    ASSERT_NE(complete, nullptr);
+    complete->GetComponent<engine::ui::Button>()->SetInteractable(false);
+    complete->GetComponent<AnimatedButton>()->RefreshButton();
+    screen.StepFrames(3);
+    ASSERT_TRUE(screen.Capture("assignment_finished.png"));
+    const engine::Rect card = ScreenPlayer::ScreenRect(engine::GameObject::Find("Canvas/CompleteAssignmentPopup/Card"));
+    for (auto* text : popup->GetComponentsInChildren<engine::ui::Text>()) {
+        if (text->text().empty()) continue;
+        EXPECT_TRUE(ScreenPlayer::Within(ScreenPlayer::InkBox(text), card)) << text->text();
+    }
+    screen.ExpectTidy(popup);
+    // Nothing of the game below shows through the card: its pixels are the card's white
+    // where no control or text lies (the gap between the score and the reflection).
+    const engine::Rect gap(card.x + 30.0f, card.y + card.height - 176.0f, card.width - 60.0f, 4.0f);
+    const int all = screen.Count(gap, [](int, int, engine::Color32) { return true; });
+    EXPECT_GT(all, 0);
+    EXPECT_EQ(screen.CountNear(gap, engine::Color32(255, 255, 255, 255), 6), all);
 }
 
 }  // namespace

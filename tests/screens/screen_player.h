@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,7 +24,10 @@
 #include "engine/render/sdl/sdl_renderers.h"
 #include "engine/testing/render_capture.h"
 #include "engine/testing/scoped_temp_dir.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
@@ -53,7 +58,7 @@ public:
         s.renderer = std::move(made.renderer);
         player_ = std::make_unique<engine::Player>(std::move(s));
         EXPECT_TRUE(player_->Boot());
-        engine::input::PlayerInput::Install(*player_, input_);
+        engine::input::PlayerInput::Install(input_);
     }
 
     ~ScreenPlayer() {
@@ -140,8 +145,9 @@ public:
     }
 
     static bool InsideScreen(const engine::Rect& r) {
-        return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= engine::Screen::width() + 0.5f &&
-               r.y + r.height <= engine::Screen::height() + 0.5f;
+        const auto width = static_cast<float>(engine::Screen::width());
+        const auto height = static_cast<float>(engine::Screen::height());
+        return r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= width + 0.5f && r.y + r.height <= height + 0.5f;
     }
 
     static int Distance(engine::Color32 a, engine::Color32 b) {
@@ -213,7 +219,7 @@ public:
         EXPECT_TRUE(InsideScreen(r));
         EXPECT_TRUE(layout.fits);
         EXPECT_LE(layout.width, r.width + 0.5f);
-        EXPECT_GE(text->fontSize() * text->pixelsPerUnit(), rules.minPixels);
+        EXPECT_GE(static_cast<float>(text->fontSize()) * text->pixelsPerUnit(), rules.minPixels);
         std::string shown;
         for (const auto& run : layout.runs) shown += run.text;
         EXPECT_EQ(shown, text->text());
@@ -234,6 +240,146 @@ public:
         if (Distance(backLeft, ink) > 40 && Distance(backRight, ink) > 40) {
             EXPECT_EQ(CountNear(left, ink, 40) + CountNear(right, ink, 40), 0) << "letters run out of the rectangle";
         }
+    }
+
+    // --- Layout, contrast and reach of a whole screen ---
+
+    // Where the text's letters are laid out on the screen (not its whole rectangle).
+    static engine::Rect InkBox(engine::ui::Text* text) {
+        engine::ui::UiSystem::UpdateCanvases();
+        auto* rt = engine::ui::RectTransform::Cast(text->transform());
+        const auto& layout = text->layout();
+        if (rt == nullptr || layout.lines.empty()) return {};
+        float x0 = 1e9f, x1 = -1e9f;
+        for (const auto& c : layout.characters) {
+            if (c.charWidth <= 0.0f) continue;
+            x0 = std::min(x0, c.cursorPos.x);
+            x1 = std::max(x1, c.cursorPos.x + c.charWidth);
+        }
+        if (x1 < x0) return {};
+        const float yTop = layout.lines.front().topY;
+        const float yBottom = layout.lines.back().topY - layout.lines.back().height;
+        const engine::Rect local = rt->rect();
+        const engine::Rect onScreen = ScreenRect(text->gameObject());
+        const float scale = local.width > 0.0f ? onScreen.width / local.width : 1.0f;
+        return engine::Rect(onScreen.x + (x0 - local.x) * scale, onScreen.y + (yBottom - local.y) * scale,
+                            (x1 - x0) * scale, (yTop - yBottom) * scale);
+    }
+
+    // The WCAG relative luminance of a colour.
+    static double Luminance(engine::Color32 c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    }
+    static double Contrast(engine::Color32 a, engine::Color32 b) {
+        const double la = Luminance(a), lb = Luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
+    // The commonest colour around the letters that is not the ink: what the text is drawn on.
+    engine::Color32 Behind(engine::ui::Text* text) const {
+        const engine::Color32 ink(text->color());
+        engine::Rect box = InkBox(text);
+        box = engine::Rect(box.x - 3, box.y - 3, box.width + 6, box.height + 6);
+        std::map<int, std::pair<int, engine::Color32>> counts;
+        Count(box, [&](int, int, engine::Color32 p) {
+            if (Distance(p, ink) <= 90) return false;
+            auto& slot = counts[(p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3)];
+            ++slot.first;
+            slot.second = p;
+            return false;
+        });
+        std::pair<int, engine::Color32> best{0, engine::Color32(0, 0, 0, 0)};
+        for (const auto& [key, slot] : counts) {
+            if (slot.first > best.first) best = slot;
+        }
+        return best.second;
+    }
+
+    // A label of a control that cannot be used now (such texts need no contrast).
+    static bool OnDisabledControl(engine::ui::Text* text) {
+        for (engine::Transform* t = text->transform(); t != nullptr; t = t->parent()) {
+            if (auto* control = t->gameObject()->GetComponent<engine::ui::Selectable>()) return !control->IsInteractable();
+        }
+        return false;
+    }
+
+    // Every shown text under `root` meets WCAG 2.1 AA contrast with what it is drawn on:
+    // 4.5:1, or 3:1 for large text (24 px, or 18.66 px bold). Needs a capture.
+    void ExpectContrast(engine::GameObject* root) const {
+        for (auto* text : root->GetComponentsInChildren<engine::ui::Text>()) {
+            if (text->text().empty() || !text->isActiveAndEnabled() || OnDisabledControl(text)) continue;
+            SCOPED_TRACE(text->gameObject()->name + ": " + text->text());
+            const float used = text->layout().fontSizeUsed > 0.0f ? text->layout().fontSizeUsed
+                                                                  : static_cast<float>(text->fontSize());
+            const float pixels = used * text->pixelsPerUnit();
+            const bool bold = text->fontStyle == engine::render::FontStyle::Bold;
+            const bool large = pixels >= 24.0f || (bold && pixels >= 18.66f);
+            const engine::Color32 ink(text->color());
+            const engine::Color32 behind = Behind(text);
+            EXPECT_GE(Contrast(ink, behind), large ? 3.0 : 4.5) << "ink " << ink << " on " << behind;
+        }
+    }
+
+    // Every control under `root` that a finger or the mouse must hit is at least 44 px on
+    // its short side (at the 540 px design width).
+    static void ExpectReachable(engine::GameObject* root) {
+        const float scale = static_cast<float>(std::min(engine::Screen::width(), engine::Screen::height())) / 540.0f;
+        for (auto* control : root->GetComponentsInChildren<engine::ui::Selectable>()) {
+            if (!control->isActiveAndEnabled() || !control->IsInteractable()) continue;
+            SCOPED_TRACE(control->gameObject()->name);
+            const engine::Rect r = ScreenRect(control->gameObject());
+            EXPECT_GE(std::min(r.width, r.height), 44.0f * scale - 0.5f);
+        }
+    }
+
+    // A label lies inside its control, and no text is drawn over another unless an opaque
+    // panel drawn between them hides the one below.
+    static void ExpectNoStrayText(engine::GameObject* root) {
+        const auto graphics = root->GetComponentsInChildren<engine::ui::Graphic>();
+        std::vector<std::size_t> texts;
+        for (std::size_t i = 0; i < graphics.size(); ++i) {
+            auto* text = dynamic_cast<engine::ui::Text*>(graphics[i]);
+            if (text == nullptr || text->text().empty() || !text->isActiveAndEnabled()) continue;
+            texts.push_back(i);
+            const engine::Rect ink = InkBox(text);
+            for (engine::Transform* t = text->transform()->parent(); t != nullptr && t != root->transform()->parent();
+                 t = t->parent()) {
+                if (auto* control = t->gameObject()->GetComponent<engine::ui::Selectable>()) {
+                    EXPECT_TRUE(Within(ink, ScreenRect(control->gameObject())))
+                        << "the label \"" << text->text() << "\" lies outside " << control->gameObject()->name;
+                    break;
+                }
+            }
+        }
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                auto* below = static_cast<engine::ui::Text*>(graphics[texts[a]]);
+                auto* above = static_cast<engine::ui::Text*>(graphics[texts[b]]);
+                const engine::Rect r1 = InkBox(below), r2 = InkBox(above);
+                if (!Overlap(r1, r2)) continue;
+                const float x0 = std::max(r1.x, r2.x), y0 = std::max(r1.y, r2.y);
+                const engine::Rect both(x0, y0, std::min(r1.x + r1.width, r2.x + r2.width) - x0,
+                                        std::min(r1.y + r1.height, r2.y + r2.height) - y0);
+                bool hidden = false;
+                for (std::size_t k = texts[a] + 1; k < texts[b] && !hidden; ++k) {
+                    auto* panel = dynamic_cast<engine::ui::Image*>(graphics[k]);
+                    hidden = panel != nullptr && panel->isActiveAndEnabled() && panel->color().a >= 0.99f &&
+                             panel->sprite() == nullptr && Within(both, ScreenRect(panel->gameObject()));
+                }
+                EXPECT_TRUE(hidden) << "\"" << above->text() << "\" is drawn over \"" << below->text() << "\"";
+            }
+        }
+    }
+
+    // The three checks above.
+    void ExpectTidy(engine::GameObject* root) const {
+        ExpectContrast(root);
+        ExpectReachable(root);
+        ExpectNoStrayText(root);
     }
 
 private:

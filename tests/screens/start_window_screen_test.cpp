@@ -11,11 +11,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "tests/screens/screen_player.h"
+#include "tests/screens/start_scene_support.h"
 
 namespace {
 
@@ -23,22 +24,8 @@ using zeltor_screens::ScreenPlayer;
 
 class StartWindowScreen : public ::testing::TestWithParam<const char*> {
 protected:
-    // Boots "Boot" with settings that send no request, up to the start window.
     void Boot() {
-        ZeltorKorvo::WebSettings settings;
-        settings.clientID = "test-client";
-        settings.clientSecret = "test-secret";
-        settings.guestUsername = "guest-name";
-        settings.guestPassword = "guest-pass";
-        settings.UseLoopbackPort(9);
-        ZeltorKorvo::BootScene::RegisterScenes(settings);
-        screen.ExpectLog(engine::LogLevel::Warning, "/data/Json");
-        ASSERT_TRUE(screen.player().LoadSceneNow(ZeltorKorvo::BootScene::kName));
-        ASSERT_TRUE(screen.RunUntil([] {
-            auto* db = ZeltorKorvo::ZeltorLib::UIDatabase();
-            return engine::SceneManager::activeSceneName() == "Start" && db != nullptr && db->Start &&
-                   db->Start->activeInHierarchy();
-        }));
+        ASSERT_NO_FATAL_FAILURE(zeltor_screens::BootToStartWindow(screen));
         window = ZeltorKorvo::ZeltorLib::UIDatabase()->Start.Get();
     }
 

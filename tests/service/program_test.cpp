@@ -18,16 +18,17 @@ std::filesystem::path ProgramPath() {
     return self.parent_path().parent_path() / "apps" / "zeltor-service";
 }
 
-// The program with its standard output on a pipe; killed on destruction if still running.
+// The program with its standard output (and, when asked, its standard error) on a pipe;
+// killed on destruction if still running.
 class Program {
 public:
-    explicit Program(std::vector<std::string> argv) {
+    explicit Program(std::vector<std::string> argv, bool withErrors = false) {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             dup2(fds[1], 1);
-            int devnull = open("/dev/null", O_WRONLY);
+            int devnull = withErrors ? fds[1] : open("/dev/null", O_WRONLY);
             if (devnull >= 0) dup2(devnull, 2);
             close(fds[0]);
             std::vector<char*> args;
@@ -156,6 +157,22 @@ TEST_F(ProgramTest, TestControlsFlagOpensTheFaultPaths) {
     EXPECT_EQ(client.Get("api/grades/").status, 403) << "cleared: the real route answers again";
     EXPECT_EQ(client.Send("POST", "_test/faults", "{bad", "application/json").status, 400);
     EXPECT_EQ(program.Signal(SIGTERM), 0);
+}
+
+// A second service on the port of a running one is refused, so requests never reach either
+// of two services at random.
+TEST_F(ProgramTest, RefusesAPortInUse) {
+    Program first({ProgramPath().string(), "--port", "0"});
+    std::smatch m;
+    std::string line = first.ReadLine(10000);
+    ASSERT_TRUE(std::regex_match(line, m, std::regex(R"(listening on 127\.0\.0\.1:(\d+))"))) << line;
+    Program second({ProgramPath().string(), "--port", std::string(m[1])}, true);
+    std::string said = second.ReadAll(10000);
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_NE(said.find("port " + std::string(m[1]) + " on 127.0.0.1 is already in use"), std::string::npos) << said;
+    EXPECT_EQ(said.find("listening"), std::string::npos) << said;
+    EXPECT_EQ(TestClient(std::stoi(m[1])).Get("").status, 200) << "the first one still answers";
+    EXPECT_EQ(first.Signal(SIGTERM), 0);
 }
 
 TEST_F(ProgramTest, RefusesBadFlags) {

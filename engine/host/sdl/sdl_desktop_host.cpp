@@ -2,15 +2,19 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/host/frame_pacer.h"
 #include "engine/host/player.h"
 #include "engine/host/sdl/sdl_input_feed.h"
+#include "engine/host/sdl/sdl_window_fit.h"
 #include "engine/input/input_driver.h"
 #include "engine/input/player_input.h"
 #include "engine/media/microphone.h"
@@ -74,8 +78,8 @@ bool Screenshot(render::Renderer& frameRenderer, const std::string& path) {
 }
 // Web polling, sound, recording and the platform services of a desktop run. Headless
 // runs keep the silent mixer and the fed capture device, so they need no sound card.
-void AttachDesktopServices(Player& player, const LaunchOptions& options) {
-    net::AttachToPlayer(player);
+void AttachDesktopServices(const LaunchOptions& options) {
+    net::AttachToRun();
     if (!options.headless) {
         std::string error;
         if (auto mixer = media::SdlMixer::Open("", &error)) {
@@ -89,7 +93,7 @@ void AttachDesktopServices(Player& player, const LaunchOptions& options) {
             Log::Warning("zeltor: no microphone (" + error + ")");
         }
     }
-    media::AttachToPlayer(player);
+    media::AttachToRun();
     platform::desktop::InstallDesktopPlatform({Application::persistentDataPath(), options.link, ""});
 }
 }  // namespace
@@ -116,6 +120,7 @@ int SdlDesktopHost::Run(const LaunchOptions& options, const Start& start) {
         return options.headless ? 1 : 2;
     }
     auto* window = dynamic_cast<render::SdlRenderer*>(made.renderer.get());
+    if (window != nullptr) SdlWindowFit::Apply(window->window(), ro.width, ro.height);
 
     PlayerSettings settings;
     settings.dataPath = options.dataDir;
@@ -128,37 +133,49 @@ int SdlDesktopHost::Run(const LaunchOptions& options, const Start& start) {
             return 1;
         }
         render::FramePass::EnsureRegistered();
-        AttachDesktopServices(player, options);
+        AttachDesktopServices(options);
         input::InputDriver driver;
         SdlInputFeed feed(driver);
+        // A still screen is not drawn again; a window that was uncovered or resized is.
+        player.renderer().SetSkipUnchangedFrames(true);
         auto poll = [&] {
             if (options.headless) return;
             SDL_Event e;
-            while (SDL_PollEvent(&e)) feed.Handle(e, Screen::height());
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_WINDOWEVENT) player.renderer().Invalidate();
+                feed.Handle(e, Screen::height());
+            }
         };
-        input::PlayerInput::Install(player, driver, poll);
+        input::PlayerInput::Install(driver, poll);
         if (!options.headless) SDL_StartTextInput();
 
         if (!start || !start()) {
             status = 1;
         } else {
-            Uint64 last = SDL_GetPerformanceCounter();
+            // At most 60 frames a second: vsync holds the present back where there is
+            // one, and the pacer sleeps out the rest (always on a frame nothing changed).
+            const Uint64 origin = SDL_GetPerformanceCounter();
+            FramePacer pacer(
+                [origin] {
+                    return static_cast<double>(SDL_GetPerformanceCounter() - origin) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+                },
+                [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); });
             int shownWidth = ro.width, shownHeight = ro.height;
             for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
                 float dt = kHeadlessFrameSeconds;
                 if (!options.headless) {
-                    Uint64 now = SDL_GetPerformanceCounter();
-                    dt = static_cast<float>(static_cast<double>(now - last) /
-                                            static_cast<double>(SDL_GetPerformanceFrequency()));
-                    last = now;
+                    dt = static_cast<float>(pacer.BeginFrame());
                     if (Screen::width() != shownWidth || Screen::height() != shownHeight) {
                         shownWidth = Screen::width();
                         shownHeight = Screen::height();
-                        if (window) window->SetWindowSize(shownWidth, shownHeight);
+                        // A turn keeps the window on the display, centred, at a size that fits.
+                        if (window) SdlWindowFit::Apply(window->window(), shownWidth, shownHeight);
                     }
                 }
                 feed.Tick(dt);
                 player.Step(dt);
+                if (!options.headless) pacer.EndFrame();
                 if (feed.quitRequested() || Application::quitRequested()) break;
                 if (options.headless && options.frames < 0 && frame + 1 >= kDefaultHeadlessFrames) break;
             }

@@ -1,6 +1,5 @@
 #include "engine/host/sdl/sdl_launch_options.h"
 
-#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -11,21 +10,6 @@
 namespace engine::host {
 
 namespace {
-template <std::size_t N>
-bool OneOf(const std::string& value, const char* const (&allowed)[N]) {
-    return std::any_of(std::begin(allowed), std::end(allowed), [&](const char* a) { return value == a; });
-}
-
-template <std::size_t N>
-std::string List(const char* const (&allowed)[N]) {
-    std::string out;
-    for (const char* a : allowed) {
-        if (!out.empty()) out += '|';
-        out += a;
-    }
-    return out;
-}
-
 bool ParseFrames(const std::string& text, int& out) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -49,10 +33,6 @@ bool ReadSettings(const std::filesystem::path& file, LaunchOptions& o, std::stri
         auto it = j.find(key);
         if (it != j.end() && it->is_string()) field = it->get<std::string>();
     };
-    text("env", o.env);
-    text("base_url", o.baseUrl);
-    text("link", o.link);
-    text("ui", o.ui);
     text("screenshot", o.screenshot);
     if (auto it = j.find("headless"); it != j.end() && it->is_boolean()) o.headless = it->get<bool>();
     if (auto it = j.find("frames"); it != j.end() && it->is_number_integer() && it->get<int>() >= 1) {
@@ -93,14 +73,6 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             o.headless = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
-        } else if (a == "--env") {
-            if (!value(o.env)) return std::nullopt;
-        } else if (a == "--base-url") {
-            if (!value(o.baseUrl)) return std::nullopt;
-        } else if (a == "--link") {
-            if (!value(o.link)) return std::nullopt;
-        } else if (a == "--ui") {
-            if (!value(o.ui)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--frames") {
@@ -115,18 +87,6 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             return std::nullopt;
         }
     }
-    if (!o.env.empty() && !OneOf(o.env, kEnvironments)) {
-        error = "--env must be one of " + List(kEnvironments) + ", not \"" + o.env + "\"";
-        return std::nullopt;
-    }
-    if (!o.ui.empty() && !OneOf(o.ui, kUiGenerations)) {
-        error = "--ui must be one of " + List(kUiGenerations) + ", not \"" + o.ui + "\"";
-        return std::nullopt;
-    }
-    if (o.env == "custom" && o.baseUrl.empty()) {
-        error = "--env custom needs --base-url URL";
-        return std::nullopt;
-    }
     return o;
 }
 
@@ -134,15 +94,11 @@ std::string LaunchOptions::Usage() {
     std::ostringstream os;
     os << "usage: zeltor [options]\n"
        << "  --data-dir DIR        data folder (default: $XDG_DATA_HOME/zeltor)\n"
-       << "  --env ENV             web environment: " << List(kEnvironments) << "\n"
-       << "  --base-url URL        service address for --env custom\n"
-       << "  --link URL            a deep link to open once started\n"
-       << "  --ui GEN              first menu generation: " << List(kUiGenerations) << "\n"
        << "  --headless            no window; draw offscreen\n"
        << "  --frames N            stop after N frames\n"
        << "  --screenshot FILE     write the last frame as PNG\n"
        << "Settings may also come from " << kSettingsFileName
-       << " beside the data folder (keys env, base_url, link, ui, headless, frames, screenshot); flags win.\n";
+       << " beside the data folder (keys headless, frames, screenshot); flags win.\n";
     return os.str();
 }
 

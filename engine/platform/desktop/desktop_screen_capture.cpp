@@ -9,14 +9,15 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
-#include "engine/host/player.h"
+#include "engine/core/run_hooks.h"
+#include "engine/render/renderer.h"
 
 namespace engine::platform::desktop {
 namespace {
 
 std::shared_ptr<media::Texture2D> PlayerFrame() {
-    Player* player = Player::Current();
-    return player ? player->renderer().ReadPixels() : nullptr;
+    RunHooks* hooks = RunHooks::Current();
+    return hooks && hooks->renderer() ? hooks->renderer()->ReadPixels() : nullptr;
 }
 
 // Makes the folders between `root` and `file` (owner-only); false when one cannot be made.

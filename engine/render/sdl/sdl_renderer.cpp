@@ -76,7 +76,9 @@ bool SdlRenderer::MakeSurface(int width, int height, std::string& error) {
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
     hasFrame_ = false;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The software blitters' fast paths (tinted, blended and scaled copies) are for this
+    // layout; ReadPixels converts to RGBA.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         error = std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
                 " surface: " + SDL_GetError();
@@ -145,9 +147,21 @@ void SdlRenderer::DoEndFrame() {
 
 void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
     if (!renderer_ || clipEmpty_) return;
-    SDL_FRect r{rect.XMin(), static_cast<float>(FrameHeight()) - rect.YMax(), rect.width, rect.height};
-    SetColor(color);
+    SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    // Each edge falls to the pixel boundary at or before it (frame rows counted from the
+    // top), as the same rectangle drawn as two triangles covers it; cutting x and width
+    // apart would lose or add a column wherever both have fractions.
+    const float frameH = static_cast<float>(FrameHeight());
+    const float x0 = std::floor(rect.XMin()), x1 = std::floor(rect.XMax());
+    const float y0 = std::floor(frameH - rect.YMax()), y1 = std::floor(frameH - rect.YMin());
+    if (!(x1 > x0) || !(y1 > y0)) return;
+    SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // An opaque fill replaces what is below: a plain fill gives the same pixels, faster.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &r);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DoOutlineRect(const Rect& rect, const Color& color, float thickness) {
@@ -202,7 +216,12 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
         int sy0 = static_cast<int>(std::lround(th - (s.y + s.height))), sy1 = static_cast<int>(std::lround(th - s.y));
         SDL_Rect sr{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
         SDL_FRect dr{d.x, frameH - (d.y + d.height), d.width, d.height};
-        SDL_RenderCopyExF(renderer_, tex, &sr, &dr, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        // A plain copy takes the blitter's direct path; turns and flips need the general one.
+        if (angle == 0.0 && flip == 0) {
+            SDL_RenderCopyF(renderer_, tex, &sr, &dr);
+        } else {
+            SDL_RenderCopyExF(renderer_, tex, &sr, &dr, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
     };
 
     const Vector4& b = draw.border;
@@ -239,10 +258,11 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
 
 void SdlRenderer::DoDrawText(const TextDraw& draw) {
     if (!renderer_ || clipEmpty_ || !texts_) return;
-    SdlTextCache::Run run = texts_->Get(draw.text, draw.fontSize, draw.style);
-    if (!run.texture) return;
     SDL_Color c = ToSdl(draw.color);
-    SDL_SetTextureColorMod(run.texture, c.r, c.g, c.b);
+    if (c.a == 0) return;
+    const std::uint32_t rgb = (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b;
+    SdlTextCache::Run run = texts_->Get(draw.text, draw.fontSize, draw.style, rgb);
+    if (!run.texture) return;
     SDL_SetTextureAlphaMod(run.texture, c.a);
     float top = static_cast<float>(FrameHeight()) - (draw.baseline.y + static_cast<float>(run.ascent));
     SDL_FRect dst{std::round(draw.baseline.x), std::round(top), static_cast<float>(run.width),
@@ -295,12 +315,10 @@ std::shared_ptr<media::Texture2D> SdlRenderer::ReadPixels() {
     const int w = surface_->w, h = surface_->h;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(w) * h * 4);
     if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-    const auto* src = static_cast<const std::uint8_t*>(surface_->pixels);
-    for (int y = 0; y < h; ++y) {
-        std::copy_n(src + static_cast<std::size_t>(y) * surface_->pitch, static_cast<std::size_t>(w) * 4,
-                    bytes.begin() + static_cast<std::ptrdiff_t>(y) * w * 4);
-    }
+    const int converted = SDL_ConvertPixels(w, h, surface_->format->format, surface_->pixels, surface_->pitch,
+                                            SDL_PIXELFORMAT_RGBA32, bytes.data(), w * 4);
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    if (converted != 0) return nullptr;
     auto texture = media::Texture2D::Create(w, h);
     if (!texture->LoadRawData(bytes)) return nullptr;
     texture->name = "frame";

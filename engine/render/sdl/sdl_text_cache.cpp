@@ -136,10 +136,11 @@ std::shared_ptr<media::Texture2D> SdlTextCache::Rasterize(std::string_view text,
     return texture;
 }
 
-SdlTextCache::Run SdlTextCache::Get(std::string_view text, float fontSize, FontStyle style) {
+SdlTextCache::Run SdlTextCache::Get(std::string_view text, float fontSize, FontStyle style, std::uint32_t rgb) {
     int size = PixelSize(fontSize);
     std::string clean = EncodeUtf8(DecodeUtf8(text));
-    auto key = std::make_tuple(static_cast<int>(style), size, clean);
+    rgb &= 0xFFFFFFu;
+    auto key = std::make_tuple(static_cast<int>(style), size, rgb, clean);
     auto it = runs_.find(key);
     if (it != runs_.end()) {
         it->second.lastUsed = frame_;
@@ -147,7 +148,9 @@ SdlTextCache::Run SdlTextCache::Get(std::string_view text, float fontSize, FontS
     }
     TTF_Font* font = Font(style, size);
     if (!font) return {};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, clean.c_str(), SDL_Color{255, 255, 255, 255});
+    const SDL_Color ink{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>((rgb >> 8) & 0xFFu),
+                        static_cast<Uint8>(rgb & 0xFFu), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, clean.c_str(), ink);
     if (!surface) return {};
     Run run;
     run.texture = SDL_CreateTextureFromSurface(renderer_, surface);

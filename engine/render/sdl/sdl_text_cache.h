@@ -16,7 +16,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine::render {
 
-// Fonts by style and pixel size, and textures of drawn runs (white, tinted when drawn),
+// Fonts by style and pixel size, and textures of drawn runs in their colour (the alpha
+// is applied when drawn, so a copy needs no colour tint, the blitter's fast path),
 // for one SDL renderer. Kerning is off so a run's width is the sum of its advances.
 // Run textures not drawn for kMaxIdleFrames frames are dropped, and so are the oldest
 // ones past kMaxRuns.
@@ -43,8 +44,9 @@ public:
         int height = 0;
         int ascent = 0;
     };
-    // The texture of a run (nullptr for a run of nothing visible or on failure).
-    Run Get(std::string_view text, float fontSize, FontStyle style);
+    // The texture of a run in colour `rgb` (0xRRGGBB; nullptr for a run of nothing
+    // visible or on failure).
+    Run Get(std::string_view text, float fontSize, FontStyle style, std::uint32_t rgb = 0xFFFFFF);
     // The run in white on transparent pixels, read back into a texture (nullptr on failure
     // or for a run of nothing visible).
     std::shared_ptr<media::Texture2D> Rasterize(std::string_view text, float fontSize, FontStyle style);
@@ -63,7 +65,7 @@ private:
     SDL_Renderer* renderer_;
     std::array<std::string, 4> paths_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
-    std::map<std::tuple<int, int, std::string>, RunEntry> runs_;
+    std::map<std::tuple<int, int, std::uint32_t, std::string>, RunEntry> runs_;
     std::uint64_t frame_ = 0;
     bool ttfInit_ = false;
 };

@@ -1,5 +1,8 @@
 #include "engine/render/sdl/sdl_texture_cache.h"
 
+#include <cstdint>
+#include <vector>
+
 #include <SDL2/SDL.h>
 
 #include "engine/core/log.h"
@@ -21,14 +24,23 @@ SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const media::Texture2D>&
         if (e.upload) SDL_DestroyTexture(e.upload);
         entries_.erase(it);
     }
-    SDL_Texture* upload = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    // Uploaded in the frame's own layout, so that drawing it needs no conversion.
+    SDL_Texture* upload = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                             texture->Width(), texture->Height());
     if (!upload) {
         Log::Error(std::string("SdlRenderer: cannot upload texture \"") + texture->name + "\": " + SDL_GetError());
         return nullptr;
     }
     auto bytes = texture->RawData();
-    SDL_UpdateTexture(upload, nullptr, bytes.data(), texture->Width() * media::Texture2D::kBytesPerPixel);
+    const int pitch = texture->Width() * media::Texture2D::kBytesPerPixel;
+    std::vector<std::uint8_t> argb(bytes.size());
+    if (SDL_ConvertPixels(texture->Width(), texture->Height(), SDL_PIXELFORMAT_RGBA32, bytes.data(), pitch,
+                          SDL_PIXELFORMAT_ARGB8888, argb.data(), pitch) != 0) {
+        Log::Error(std::string("SdlRenderer: cannot convert texture \"") + texture->name + "\": " + SDL_GetError());
+        SDL_DestroyTexture(upload);
+        return nullptr;
+    }
+    SDL_UpdateTexture(upload, nullptr, argb.data(), pitch);
     SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(upload, texture->filterMode == media::FilterMode::Point ? SDL_ScaleModeNearest
                                                                                       : SDL_ScaleModeLinear);

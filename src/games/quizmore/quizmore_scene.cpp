@@ -126,6 +126,171 @@ GameObject* Panel(const std::string& name, Transform* parent, const Color& colou
     return rt->gameObject();
 }
 
+// The answer buttons' states and the right-or-wrong marks.
+void SetSprites(GameController* controller) {
+    controller->NormalButton = UI::UiLayout::SolidSprite(Color(0.16f, 0.24f, 0.55f, 1.0f));
+    controller->SelectedButton = UI::UiLayout::SolidSprite(Color(0.95f, 0.62f, 0.10f, 1.0f));
+    controller->CorrectButton = UI::UiLayout::SolidSprite(Color(0.15f, 0.65f, 0.25f, 1.0f));
+    controller->WrongButton = UI::UiLayout::SolidSprite(Color(0.70f, 0.15f, 0.15f, 1.0f));
+    // A tick on the right answer, a cross on a wrong one. Texture rows count from the top:
+    // the tick's corner is low (row 25) and its long arm rises to the top right.
+    controller->CorrectPopupImage =
+        StrokeSprite({{Vector2(5, 16), Vector2(13, 25)}, {Vector2(13, 25), Vector2(27, 7)}}, Color::White());
+    controller->WrongPopupImage =
+        StrokeSprite({{Vector2(7, 7), Vector2(25, 25)}, {Vector2(7, 25), Vector2(25, 7)}}, Color::White());
+}
+
+// Home: the resource's title and picture, play and exit. Returns the picture.
+InspectableImage* BuildHomePanel(Transform* root, GameController* controller, GameUI* screen,
+                                 const std::shared_ptr<engine::ui::Sprite>& noPicture) {
+    engine::Ref<GameController> controllerRef(controller);
+    GameObject* home = Panel("HomePanel", root, Color(0.05f, 0.07f, 0.20f, 1.0f));
+    controller->HomePanel = home;
+    controller->GameTitle = AddText(Place("GameTitle", home->transform(), 80, 30, 800, 110), "", 44, Color::White());
+    FitText(controller->GameTitle.Get(), 20);
+    auto* gamePicture = AddInspectablePicture("GameImageFrame", "GameImage", home->transform(), 330, 160, 300, 170, noPicture);
+    screen->GameImage = gamePicture->image;
+    AddButton("PlayButton", home->transform(), 330, 360, 300, 80, "quizmore_play", Color(0.15f, 0.55f, 0.25f, 1.0f))
+        ->onClick.AddPersistentListener(controllerRef, &GameController::GoToInstructions);
+    AddButton("ExitButton", home->transform(), 20, 464, 160, 56, "quizmore_exit", Color(0.45f, 0.45f, 0.55f, 1.0f))
+        ->onClick.AddPersistentListener(controllerRef, &GameController::ExitGame);
+    return gamePicture;
+}
+
+// Instructions: the resource's description, start and exit.
+void BuildInstructionsPanel(Transform* root, GameController* controller, GameUI* screen) {
+    engine::Ref<GameController> controllerRef(controller);
+    engine::Ref<GameUI> screenRef(screen);
+    GameObject* instructions = Panel("InstructionsPanel", root, Color(0.05f, 0.07f, 0.20f, 1.0f));
+    controller->InstructionsPanel = instructions;
+    controller->LevelInstructions =
+        AddText(Place("LevelInstructions", instructions->transform(), 80, 40, 800, 310), "", 30, Color::White());
+    FitText(controller->LevelInstructions.Get(), 16);
+    auto* start =
+        AddButton("StartButton", instructions->transform(), 330, 380, 300, 80, "quizmore_start", Color(0.15f, 0.55f, 0.25f, 1.0f));
+    start->onClick.AddPersistentListener(screenRef, &GameUI::DontPlayInstruction);
+    start->onClick.AddPersistentListener(controllerRef, &GameController::StartGame);
+    AddButton("ExitButton", instructions->transform(), 20, 464, 160, 56, "quizmore_exit", Color(0.45f, 0.45f, 0.55f, 1.0f))
+        ->onClick.AddPersistentListener(controllerRef, &GameController::ExitGame);
+    instructions->SetActive(false);
+}
+
+// The four answers in a 2x2 grid, each with its label and its right-or-wrong icon.
+void BuildAnswers(Transform* playRoot, GameController* controller) {
+    engine::Ref<GameController> controllerRef(controller);
+    using Click = void (GameController::*)();
+    const Click clicks[GameController::kSlots] = {&GameController::OnClickAnswer1, &GameController::OnClickAnswer2,
+                                                 &GameController::OnClickAnswer3, &GameController::OnClickAnswer4};
+    for (int i = 0; i < GameController::kSlots; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        const float x = 300.0f + static_cast<float>(i % 2) * 235.0f;
+        const float y = 130.0f + static_cast<float>(i / 2) * 110.0f;
+        auto* button = AddButton("Answer" + std::to_string(i + 1), playRoot, x, y, 225, 96, "", Color::White());
+        auto* background = button->gameObject()->GetComponent<engine::ui::Image>();
+        background->SetSprite(controller->NormalButton);
+        button->onClick.AddPersistentListener(controllerRef, clicks[s]);
+        auto* slot = RectTransform::Cast(button->gameObject()->transform());
+        auto* label = AddText(Place("Label", slot, 10, 8, 165, 80), "", 24, Color::White());
+        FitText(label, 12);
+        auto* icon = Place("Icon", slot, 179, 28, 40, 40)->gameObject()->AddComponent<engine::ui::Image>();
+        icon->raycastTarget = false;
+        icon->CrossFadeAlpha(0.0f, 0.0f, true);
+        controller->AnswerLabels[s] = label;
+        controller->AnswerButtons[s] = background;
+        controller->ButtonsObjects[s] = button->gameObject();
+        controller->ButtonAnswerIcons[s] = icon;
+    }
+}
+
+// The submit button, which pulses while an answer waits to be sent.
+void BuildSubmitButton(Transform* playRoot, GameController* controller) {
+    engine::Ref<GameController> controllerRef(controller);
+    auto* submit = AddButton("SubmitButton", playRoot, 420, 360, 230, 70, "quizmore_submit", Color(0.95f, 0.62f, 0.10f, 1.0f));
+    submit->onClick.AddPersistentListener(controllerRef, &GameController::OnClickSubmit);
+    auto* submitAnimator = submit->gameObject()->AddComponent<engine::anim::Animator>();
+    Transform* submitTransform = submit->gameObject()->transform();
+    auto pulse = std::make_shared<engine::anim::AnimationClip>("Pulse", 0.6f, true);
+    pulse->AddLocalScaleTrack(submitTransform, {{0.0f, engine::Vector3::One()},
+                                                {0.3f, engine::Vector3(1.1f, 1.1f, 1.0f)},
+                                                {0.6f, engine::Vector3::One()}});
+    submitAnimator->AddState("Idle", nullptr);
+    submitAnimator->AddState("Pulse", pulse);
+    submitAnimator->SetDefaultState("Idle");
+    controller->SubmitButtonAnimator = submitAnimator;
+}
+
+    // The ladder: ten rungs from the bottom up, each labelled with its prize. A dim slot
+    // behind each rung keeps the prizes readable while the rung is unlit.
+void BuildLadder(Transform* playRoot, GameController* controller) {
+    auto* ladder = Place("Ladder", playRoot, 790, 16, 150, 500);
+    static const char* const kPrizes[GameController::kRungs] = {"1c", "25c", "$1", "$5", "$10", "$20", "$50", "$100", "$1000", "$1000000"};
+    for (int i = 0; i < GameController::kRungs; ++i) {
+        const float y = 450.0f - static_cast<float>(i) * 50.0f;
+        auto* slot = Place("Slot" + std::to_string(i + 1), ladder, 0, y, 150, 44)->gameObject()->AddComponent<engine::ui::Image>();
+        slot->SetColor(Color(0.16f, 0.20f, 0.38f, 1.0f));
+        slot->raycastTarget = false;
+        auto* rungRect = Place("Rung" + std::to_string(i + 1), ladder, 0, y, 150, 44);
+        auto* rung = rungRect->gameObject()->AddComponent<engine::ui::Image>();
+        rung->SetColor(Color(0.85f, 0.55f, 0.05f, 1.0f));
+        rung->raycastTarget = false;
+        AddText(Fill("Prize", rungRect), kPrizes[i], 22, Color::White());
+        controller->ScoreMarkers[static_cast<std::size_t>(i)] = rung;
+    }
+}
+
+// The pause button and the veil it lays over the answers.
+void BuildPause(Transform* playRoot, GameController* controller, GameUI* screen) {
+    engine::Ref<GameController> controllerRef(controller);
+    engine::Ref<GameUI> screenRef(screen);
+    auto* pauseButton = AddButton("PauseButton", playRoot, 20, 460, 120, 60, "", Color(0.3f, 0.3f, 0.4f, 1.0f));
+    AddText(Fill("Text", pauseButton->transform()), "II", 30, Color::White());
+    pauseButton->onClick.AddPersistentListener(controllerRef, &GameController::GamePause);
+    pauseButton->onClick.AddPersistentListener(screenRef, &GameUI::GamePause);
+    auto* pauseImage = Place("PauseImage", playRoot, 300, 130, 460, 206)->gameObject()->AddComponent<engine::ui::Image>();
+    pauseImage->SetColor(Color(0.0f, 0.0f, 0.0f, 0.6f));
+    pauseImage->raycastTarget = false;
+    pauseImage->CrossFadeAlpha(0.0f, 0.0f, true);
+    screen->pauseInstructions = pauseImage;
+}
+
+// Play: question on top, picture on the left, answers in a 2x2 grid, ladder on the right.
+// Returns the question's picture.
+InspectableImage* BuildGamePanel(Transform* root, GameController* controller, GameUI* screen,
+                                 const std::shared_ptr<engine::ui::Sprite>& noPicture) {
+    GameObject* play = Panel("GamePanel", root, Color(0.05f, 0.07f, 0.20f, 1.0f));
+    controller->GamePanel = play;
+    Transform* playRoot = play->transform();
+    screen->QuestionText = AddText(Place("QuestionText", playRoot, 20, 16, 750, 96), "", 30, Color::White());
+    FitText(screen->QuestionText.Get(), 16);
+    auto* questionPicture =
+        AddInspectablePicture("QuestionImageFrame", "QuestionImage", playRoot, 20, 130, 260, 206, noPicture);
+    screen->QuestionImage = questionPicture->image;
+    BuildAnswers(playRoot, controller);
+    BuildSubmitButton(playRoot, controller);
+    BuildLadder(playRoot, controller);
+    BuildPause(playRoot, controller, screen);
+    play->SetActive(false);
+    return questionPicture;
+}
+
+// Above the panels: the picture inspector and the message popup, then the shared
+// end-of-game popups with the loading widget, which must cover everything when shown.
+void BuildPopups(Transform* root, GameController* controller, InspectableImage* gamePicture,
+                 InspectableImage* questionPicture) {
+    engine::Ref<GameController> controllerRef(controller);
+    auto* inspector = ImageInspectorPopup::Build(root);
+    auto* message = PopUpMessage::Build(root);
+    message->button->onClick.AddPersistentListener(controllerRef, &GameController::ExitGame);
+    controller->popUpMessage = message;
+    GameUIDatabaseLinker* linker = GameScenePopups::Build(root);
+    gamePicture->inspectorPopup = inspector;
+    questionPicture->inspectorPopup = inspector;
+    if (linker != nullptr) {
+        linker->ImageInspectorPopup = inspector->gameObject();
+        if (linker->LoadingWidget) controller->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
+    }
+}
+
 }  // namespace
 
 void QuizmoreScene::Register(Wiring wiring) {
@@ -164,135 +329,15 @@ GameController* QuizmoreScene::Build(engine::Scene&, const Wiring& wiring) {
     controller->showLeaderboard = wiring.showLeaderboard;
     controller->exitGame = wiring.exitGame;
 
-    controller->NormalButton = UI::UiLayout::SolidSprite(Color(0.16f, 0.24f, 0.55f, 1.0f));
-    controller->SelectedButton = UI::UiLayout::SolidSprite(Color(0.95f, 0.62f, 0.10f, 1.0f));
-    controller->CorrectButton = UI::UiLayout::SolidSprite(Color(0.15f, 0.65f, 0.25f, 1.0f));
-    controller->WrongButton = UI::UiLayout::SolidSprite(Color(0.70f, 0.15f, 0.15f, 1.0f));
-    // A tick on the right answer, a cross on a wrong one.
-    controller->CorrectPopupImage =
-        StrokeSprite({{Vector2(5, 16), Vector2(13, 7)}, {Vector2(13, 7), Vector2(27, 25)}}, Color::White());
-    controller->WrongPopupImage =
-        StrokeSprite({{Vector2(7, 7), Vector2(25, 25)}, {Vector2(7, 25), Vector2(25, 7)}}, Color::White());
+    SetSprites(controller);
     // Shown where a picture is missing: draws nothing.
     const auto noPicture = UI::UiLayout::SolidSprite(Color(1.0f, 1.0f, 1.0f, 0.0f));
 
     Panel("Background", root, Color(0.05f, 0.07f, 0.20f, 1.0f));
-    engine::Ref<GameController> controllerRef(controller);
-    engine::Ref<GameUI> screenRef(screen);
-
-    // Home: the resource's title and picture, play and exit.
-    GameObject* home = Panel("HomePanel", root, Color(0.05f, 0.07f, 0.20f, 1.0f));
-    controller->HomePanel = home;
-    controller->GameTitle = AddText(Place("GameTitle", home->transform(), 80, 30, 800, 110), "", 44, Color::White());
-    FitText(controller->GameTitle.Get(), 20);
-    auto* gamePicture = AddInspectablePicture("GameImageFrame", "GameImage", home->transform(), 330, 160, 300, 170, noPicture);
-    screen->GameImage = gamePicture->image;
-    AddButton("PlayButton", home->transform(), 330, 360, 300, 80, "quizmore_play", Color(0.15f, 0.55f, 0.25f, 1.0f))
-        ->onClick.AddPersistentListener(controllerRef, &GameController::GoToInstructions);
-    AddButton("ExitButton", home->transform(), 20, 464, 160, 56, "quizmore_exit", Color(0.45f, 0.45f, 0.55f, 1.0f))
-        ->onClick.AddPersistentListener(controllerRef, &GameController::ExitGame);
-
-    // Instructions: the resource's description, start and exit.
-    GameObject* instructions = Panel("InstructionsPanel", root, Color(0.05f, 0.07f, 0.20f, 1.0f));
-    controller->InstructionsPanel = instructions;
-    controller->LevelInstructions =
-        AddText(Place("LevelInstructions", instructions->transform(), 80, 40, 800, 310), "", 30, Color::White());
-    FitText(controller->LevelInstructions.Get(), 16);
-    auto* start =
-        AddButton("StartButton", instructions->transform(), 330, 380, 300, 80, "quizmore_start", Color(0.15f, 0.55f, 0.25f, 1.0f));
-    start->onClick.AddPersistentListener(screenRef, &GameUI::DontPlayInstruction);
-    start->onClick.AddPersistentListener(controllerRef, &GameController::StartGame);
-    AddButton("ExitButton", instructions->transform(), 20, 464, 160, 56, "quizmore_exit", Color(0.45f, 0.45f, 0.55f, 1.0f))
-        ->onClick.AddPersistentListener(controllerRef, &GameController::ExitGame);
-    instructions->SetActive(false);
-
-    // Play: question on top, picture on the left, answers in a 2x2 grid, ladder on the right.
-    GameObject* play = Panel("GamePanel", root, Color(0.05f, 0.07f, 0.20f, 1.0f));
-    controller->GamePanel = play;
-    Transform* playRoot = play->transform();
-    screen->QuestionText = AddText(Place("QuestionText", playRoot, 20, 16, 750, 96), "", 30, Color::White());
-    FitText(screen->QuestionText.Get(), 16);
-    auto* questionPicture =
-        AddInspectablePicture("QuestionImageFrame", "QuestionImage", playRoot, 20, 130, 260, 206, noPicture);
-    screen->QuestionImage = questionPicture->image;
-
-    using Click = void (GameController::*)();
-    const Click clicks[GameController::kSlots] = {&GameController::OnClickAnswer1, &GameController::OnClickAnswer2,
-                                                 &GameController::OnClickAnswer3, &GameController::OnClickAnswer4};
-    for (int i = 0; i < GameController::kSlots; ++i) {
-        const auto s = static_cast<std::size_t>(i);
-        const float x = 300.0f + static_cast<float>(i % 2) * 235.0f;
-        const float y = 130.0f + static_cast<float>(i / 2) * 110.0f;
-        auto* button = AddButton("Answer" + std::to_string(i + 1), playRoot, x, y, 225, 96, "", Color::White());
-        auto* background = button->gameObject()->GetComponent<engine::ui::Image>();
-        background->SetSprite(controller->NormalButton);
-        button->onClick.AddPersistentListener(controllerRef, clicks[s]);
-        auto* slot = RectTransform::Cast(button->gameObject()->transform());
-        auto* label = AddText(Place("Label", slot, 10, 8, 165, 80), "", 24, Color::White());
-        FitText(label, 12);
-        auto* icon = Place("Icon", slot, 179, 28, 40, 40)->gameObject()->AddComponent<engine::ui::Image>();
-        icon->raycastTarget = false;
-        icon->CrossFadeAlpha(0.0f, 0.0f, true);
-        controller->AnswerLabels[s] = label;
-        controller->AnswerButtons[s] = background;
-        controller->ButtonsObjects[s] = button->gameObject();
-        controller->ButtonAnswerIcons[s] = icon;
-    }
-
-    auto* submit = AddButton("SubmitButton", playRoot, 420, 360, 230, 70, "quizmore_submit", Color(0.95f, 0.62f, 0.10f, 1.0f));
-    submit->onClick.AddPersistentListener(controllerRef, &GameController::OnClickSubmit);
-    auto* submitAnimator = submit->gameObject()->AddComponent<engine::anim::Animator>();
-    Transform* submitTransform = submit->gameObject()->transform();
-    auto pulse = std::make_shared<engine::anim::AnimationClip>("Pulse", 0.6f, true);
-    pulse->AddLocalScaleTrack(submitTransform, {{0.0f, engine::Vector3::One()},
-                                                {0.3f, engine::Vector3(1.1f, 1.1f, 1.0f)},
-                                                {0.6f, engine::Vector3::One()}});
-    submitAnimator->AddState("Idle", nullptr);
-    submitAnimator->AddState("Pulse", pulse);
-    submitAnimator->SetDefaultState("Idle");
-    controller->SubmitButtonAnimator = submitAnimator;
-
-    // The ladder: ten rungs from the bottom up, each labelled with its prize. A dim slot
-    // behind each rung keeps the prizes readable while the rung is unlit.
-    auto* ladder = Place("Ladder", playRoot, 790, 16, 150, 500);
-    static const char* const kPrizes[GameController::kRungs] = {"1c", "25c", "$1", "$5", "$10", "$20", "$50", "$100", "$1000", "$1000000"};
-    for (int i = 0; i < GameController::kRungs; ++i) {
-        const float y = 450.0f - static_cast<float>(i) * 50.0f;
-        auto* slot = Place("Slot" + std::to_string(i + 1), ladder, 0, y, 150, 44)->gameObject()->AddComponent<engine::ui::Image>();
-        slot->SetColor(Color(0.16f, 0.20f, 0.38f, 1.0f));
-        slot->raycastTarget = false;
-        auto* rungRect = Place("Rung" + std::to_string(i + 1), ladder, 0, y, 150, 44);
-        auto* rung = rungRect->gameObject()->AddComponent<engine::ui::Image>();
-        rung->SetColor(Color(0.85f, 0.55f, 0.05f, 1.0f));
-        rung->raycastTarget = false;
-        AddText(Fill("Prize", rungRect), kPrizes[i], 22, Color::White());
-        controller->ScoreMarkers[static_cast<std::size_t>(i)] = rung;
-    }
-
-    auto* pauseButton = AddButton("PauseButton", playRoot, 20, 460, 120, 60, "", Color(0.3f, 0.3f, 0.4f, 1.0f));
-    AddText(Fill("Text", pauseButton->transform()), "II", 30, Color::White());
-    pauseButton->onClick.AddPersistentListener(controllerRef, &GameController::GamePause);
-    pauseButton->onClick.AddPersistentListener(screenRef, &GameUI::GamePause);
-    auto* pauseImage = Place("PauseImage", playRoot, 300, 130, 460, 206)->gameObject()->AddComponent<engine::ui::Image>();
-    pauseImage->SetColor(Color(0.0f, 0.0f, 0.0f, 0.6f));
-    pauseImage->raycastTarget = false;
-    pauseImage->CrossFadeAlpha(0.0f, 0.0f, true);
-    screen->pauseInstructions = pauseImage;
-    play->SetActive(false);
-
-    // Above the panels: the picture inspector and the message popup, then the shared
-    // end-of-game popups with the loading widget, which must cover everything when shown.
-    auto* inspector = ImageInspectorPopup::Build(root);
-    auto* message = PopUpMessage::Build(root);
-    message->button->onClick.AddPersistentListener(controllerRef, &GameController::ExitGame);
-    controller->popUpMessage = message;
-    GameUIDatabaseLinker* linker = GameScenePopups::Build(root);
-    gamePicture->inspectorPopup = inspector;
-    questionPicture->inspectorPopup = inspector;
-    if (linker != nullptr) {
-        linker->ImageInspectorPopup = inspector->gameObject();
-        if (linker->LoadingWidget) controller->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
-    }
+    InspectableImage* gamePicture = BuildHomePanel(root, controller, screen, noPicture);
+    BuildInstructionsPanel(root, controller, screen);
+    InspectableImage* questionPicture = BuildGamePanel(root, controller, screen, noPicture);
+    BuildPopups(root, controller, gamePicture, questionPicture);
     return controller;
 }
 

@@ -23,6 +23,11 @@ RectTransform* Child(const std::string& name, engine::Transform* parent) {
 
 }  // namespace
 
+bool ImageInspectorPopup::GoBack() {
+    OnClose();
+    return true;
+}
+
 void ImageInspectorPopup::InspectImage(std::shared_ptr<engine::ui::Sprite> toInspect) {
     if (popupImage) popupImage->SetSprite(std::move(toInspect));
     gameObject()->SetActive(true);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/host/player.h"
+#include "engine/core/run_hooks.h"
 
 void GameEvents::ShowSpinner(bool value) { OnShowSpinner.Raise(value); }
 void GameEvents::LOAssigned(std::uint32_t value, std::string date, std::string msg) { OnLOAssigned.Raise(value, std::move(date), std::move(msg)); }
@@ -97,12 +97,6 @@ void GameEvents::RemoveAllHandlers() {
 }
 
 void GameEvents::ClearOnPlayerShutdown() {
-    static engine::Player* hooked = nullptr;
-    engine::Player* player = engine::Player::Current();
-    if (player == nullptr || player == hooked) return;
-    hooked = player;
-    player->AddShutdownHook([] {
-        RemoveAllHandlers();
-        hooked = nullptr;
-    });
+    static const int key = 0;
+    engine::RunHooks::Once(&key, [](engine::RunHooks& hooks) { hooks.AddShutdownHook([] { RemoveAllHandlers(); }); });
 }

@@ -108,6 +108,6 @@ public:
 
     // Empties every list; the player's shutdown runs it so that no run inherits handlers.
     static void RemoveAllHandlers();
-    // Registers RemoveAllHandlers as a shutdown hook of the current player (once per player).
+    // Registers RemoveAllHandlers as a shutdown hook of the current run (once per run).
     static void ClearOnPlayerShutdown();
 };

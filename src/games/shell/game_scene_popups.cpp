@@ -8,11 +8,13 @@
 #include "engine/ui/sprite.h"
 #include "src/games/shell/complete_assignment_popup.h"
 #include "src/games/shell/leaderboard_popup.h"
+#include "src/ui/notification_popup.h"
 #include "src/games/shell/score_entry.h"
-#include "src/resources/popup_layout.h"
-#include "src/resources/reflections_popup_builder.h"
+#include "src/ui/popup_layout.h"
+#include "src/games/shell/reflections_popup_builder.h"
 #include "src/ui/animated_button.h"
 #include "src/ui/loading_widget.h"
+#include "src/ui/no_connection_popup_builder.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo {
@@ -119,18 +121,37 @@ GameObject* BuildGuestNotice(Transform* canvas) {
     return go;
 }
 
+// A message on an opaque card with its OK button (a NotificationPopup).
+GameObject* BuildNotification(Transform* canvas) {
+    GameObject* go = PopupLayout::Overlay("NotificationPopup", canvas);
+    auto* popup = go->AddComponent<Panels::NotificationPopup>();
+    constexpr float cardW = 600.0f;
+    constexpr float cardH = 280.0f;
+    auto* card = PopupLayout::Card("Card", go->transform(), (kWidth - cardW) / 2, (kHeight - cardH) / 2, cardW, cardH);
+    popup->notificationMessage = PopupLayout::Label("Message", card, 30.0f, 24.0f, cardW - 60.0f, 150.0f, "", 24,
+                                                    TextAnchor::MiddleCenter);
+    auto* ok = PopupLayout::MakeButton("OkButton", card, (cardW - 240.0f) / 2, cardH - 24.0f - 64.0f, 240.0f, 64.0f,
+                                       "ok", PopupLayout::kPrimary);
+    popup->confirmationButton = ok;
+    engine::Ref<Panels::NotificationPopup> self(popup);
+    popup->ConfirmationButtonClick.AddPersistentListener(self, &Panels::NotificationPopup::Confirm);
+    return go;
+}
+
 // Complete is an animated button: a base (child 0) and a top (child 1) that sinks while
-// pressed and stays down while the button is not interactable.
+// pressed and stays down while the button is not interactable. Both are laid out alike
+// (same size and pivot, the top kLip units higher), so the sunk top stays on the base.
 engine::ui::Button* BuildCompleteButton(Transform* parent, float x, float y, float w, float h) {
+    constexpr float kLip = 6.0f;
     auto* rt = UiLayout::Place("CompleteButton", parent, x, y, w, h);
-    auto* base = UiLayout::Fill("Base", rt)->gameObject()->AddComponent<engine::ui::Image>();
+    auto* base = UiLayout::Place("Base", rt, 0.0f, kLip, w, h - kLip)->gameObject()->AddComponent<engine::ui::Image>();
     base->SetColor(Color(0.08f, 0.36f, 0.17f, 1.0f));
-    auto* topRect = UiLayout::Place("Top", rt, 0.0f, 0.0f, w, h - 6.0f);
+    auto* topRect = UiLayout::Place("Top", rt, 0.0f, 0.0f, w, h - kLip);
     auto* top = topRect->gameObject()->AddComponent<engine::ui::Image>();
     top->SetColor(PopupLayout::kPrimary);
     auto* button = rt->gameObject()->AddComponent<engine::ui::Button>();
     button->targetGraphic = top;
-    PopupLayout::Label("Text", topRect, 0.0f, 0.0f, w, h - 6.0f, "assignment_complete", 24, TextAnchor::MiddleCenter,
+    PopupLayout::Label("Text", topRect, 0.0f, 0.0f, w, h - kLip, "assignment_complete", 24, TextAnchor::MiddleCenter,
                        Color::White());
     rt->gameObject()->AddComponent<AnimatedButton>();
     return button;
@@ -170,6 +191,8 @@ GameUIDatabaseLinker* GameScenePopups::Build(engine::Transform* canvas) {
     linker->FinishAssignmentPopup = BuildCompletion(canvas);
     linker->ReflectionsPopup = Panels::ReflectionsPopupBuilder::Build(canvas, kWidth, kHeight);
     linker->GuestPopup = BuildGuestNotice(canvas);
+    linker->NotificationPopup = BuildNotification(canvas);
+    linker->NoConnectionPopup = UI::NoConnectionPopupBuilder::Build(canvas, kWidth, kHeight);
     linker->LoadingWidget = UI::LoadingWidget::Build(canvas, kWidth, kHeight);
     return linker;
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "src/classroom/assignment_loader.h"
-#include "src/classroom/assignment_request_manager.h"
+#include "src/core/assignment_loader.h"
+#include "src/core/assignment_request_manager.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
 #include "src/web/web_api.h"

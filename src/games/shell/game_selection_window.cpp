@@ -8,7 +8,7 @@
 #include "src/core/zeltor_lib_life_cycle.h"
 #include "src/data/persistence.h"
 #include "src/games/shell/game_selection_button.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
 

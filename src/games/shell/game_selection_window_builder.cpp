@@ -13,6 +13,7 @@
 #include "engine/ui/toggle_group.h"
 #include "src/core/localized_text.h"
 #include "src/games/shell/game_selection_button.h"
+#include "src/games/shell/game_logo_painter.h"
 #include "src/games/shell/game_selection_window.h"
 #include "src/ui/sprite_toggle.h"
 #include "src/ui/ui_layout.h"
@@ -27,8 +28,8 @@ using engine::ui::TextAnchor;
 
 const Color& kDark = UiLayout::kDark;
 const Color kMuted{0.3f, 0.32f, 0.38f, 1.0f};
-const Color kCard{1.0f, 1.0f, 1.0f, 0.96f};
-const Color kLaunch{0.13f, 0.55f, 0.27f, 1.0f};
+const Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
+const Color& kLaunch = UiLayout::kPrimary;
 const Color& kBadge = UiLayout::kBadge;
 
 constexpr float kGridX = 20.0f;
@@ -39,6 +40,7 @@ constexpr float kSpacing = 10.0f;
 constexpr float kCellWidth = (kGridWidth - (kColumns - 1) * kSpacing) / kColumns;
 constexpr float kCellHeight = 104.0f;
 constexpr float kBadgeSize = 34.0f;
+constexpr float kLogoSize = 42.0f;
 
 struct GameRow {
     APIGameIDs id;
@@ -98,6 +100,9 @@ GameSelectData BuildGameToggle(const GameRow& row, int index, engine::Transform*
     toggle->SetGroup(group);
 
     AddImage(UiLayout::Place("Stripe", rt, 0.0f, 0.0f, kCellWidth, 10.0f), row.colour, false);
+    const auto logo = GameLogoPainter::Paint(row.id, row.colour);
+    AddImage(UiLayout::Place("Logo", rt, (kCellWidth - kLogoSize) / 2, 11.0f, kLogoSize, kLogoSize), Color::White(), false)
+        ->SetSprite(logo);
     // Below the badge, so that a count never covers the name.
     auto* name = UiLayout::AddText(UiLayout::Place("Name", rt, 6.0f, 54.0f, kCellWidth - 12.0f, 44.0f), row.title, 22,
                          TextAnchor::MiddleCenter, kDark);
@@ -115,7 +120,7 @@ GameSelectData BuildGameToggle(const GameRow& row, int index, engine::Transform*
     data.gameName = lower;
     data.gameTitleColor = row.colour;
     data.toggle = toggle;
-    data.gameLogoSprite = UiLayout::SolidSprite(row.colour, lower + "_logo");
+    data.gameLogoSprite = logo;
     data.featureSprite = UiLayout::SolidSprite(row.colour, lower + "_feature");
     data.gameDescription = "game_description_" + lower;
     data.gameDescriptionColor = kMuted;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "src/core/zeltor_lib.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 
 bool InspectableImage::IsUsingDefaultImage() const { return image && image->sprite() == defaultImage; }
 

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RemoveCase{"SingleTarget", 'b', false, false, {"a:5", "fn", "a:5"}, true},
                       RemoveCase{"OtherMemberDoesNotMatch", 'a', true, false, {"a:5", "b:5", "fn", "a:5"}, false},
                       RemoveCase{"ByToken", 'a', false, true, {"a:5", "b:5", "a:5"}, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Event, RaiseUsesASnapshotAndAllowsNestedRaises) {
     std::vector<std::string> log;

@@ -77,7 +77,7 @@ TEST_P(InvokeCancel, CancelsByMemberOrAll) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, InvokeCancel,
                          ::testing::Values(CancelCase{"OneMember", false, 0, 1}, CancelCase{"All", true, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Invoke, RepeatingStopsAndRestarts) {
     Harness h;
@@ -118,7 +118,7 @@ TEST(Invoke, SurvivesDeactivationEndsWithDestruction) {
     EXPECT_EQ(t->ticks, 1);
     engine::Object::Destroy(go);
     h.StepSeconds(2.0f);  // the pending HideResult dies with it (no call on freed memory)
-    EXPECT_EQ(h.player().world().pendingInvokeCount(), 0);
+    EXPECT_EQ(h.player().world().delayedCalls().pendingCount(), 0);
 }
 
 TEST(Invoke, RepeatRateMustBePositive) {

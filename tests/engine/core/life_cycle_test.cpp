@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         ActiveCase{"Parent", true, {"grandchild.OnDisable", "child.OnDisable", "parent.OnDisable"},
                    {"parent.OnEnable", "child.OnEnable", "grandchild.OnEnable"}},
         ActiveCase{"Child", false, {"grandchild.OnDisable", "child.OnDisable"}, {"child.OnEnable", "grandchild.OnEnable"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(LifeCycle, InactiveChildWakesOnlyWhenActivated) {
     Harness h;

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TransformSiblings,
                                            SiblingCase{"ToMiddle", 0, 2, {"b", "c", "a", "d"}},
                                            SiblingCase{"PastTheEndClamps", 1, 99, {"a", "c", "d", "b"}},
                                            SiblingCase{"NegativeClamps", 2, -5, {"c", "a", "b", "d"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Transform, ChildrenChangedIsReported) {
     Harness h;

@@ -276,7 +276,7 @@ TEST(MediaPlayerHooks, ShutdownEndsSoundAndRecording) {
     Mixer::Install(std::move(owned));
     {
         engine::testing::Harness h;
-        AttachToPlayer(h.player());
+        AttachToRun();
         AudioSource::PlayClipAtPoint(AudioClip::Create("long", 1000, 1, 10), Vector3());
         AudioListener::SetPause(true);
         EXPECT_EQ(mixer->ActiveVoiceCount(), 1);

@@ -36,7 +36,7 @@ bool StepUntil(engine::testing::Harness& h, const std::function<bool()>& done) {
 TEST(PlayerHooks, FramesPollRequestsThatRoutinesAwait) {
     nettest::LoopbackServer server;
     engine::testing::Harness h;
-    engine::net::AttachToPlayer(h.player());
+    engine::net::AttachToRun();
 
     auto request = WebRequest::Get(server.Url("/echo?i=42"));
     request->Send();
@@ -61,7 +61,7 @@ TEST(PlayerHooks, ShutdownAbortsRunningRequestsAndResetsReachability) {
     std::shared_ptr<WebRequest> request;
     {
         engine::testing::Harness h;
-        engine::net::AttachToPlayer(h.player());
+        engine::net::AttachToRun();
         engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
         RequestPump::Current().settings.caFile = "/some/ca.pem";
         request = WebRequest::Get(server.Url("/hold"));

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"DeleteWithBody",
                  [](const std::string& url) { return WebRequest::Create("DELETE", url, "{}", "application/json"); },
                  "DELETE", "application/json", "{}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(WebRequestTest, GivenContentTypeHeaderOverridesTheFormType) {
     auto request = WebRequest::PostForm(server.Url("/echo"), {{"a", "1"}, {"b", "2"}});
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WebRequestStatus,
                                            StatusCase{503, "503 Service Unavailable"},
                                            StatusCase{499, "499 Unknown Error"}, StatusCase{201, ""},
                                            StatusCase{202, ""}),
-                         [](const auto& info) { return std::to_string(info.param.status); });
+                         [](const auto& testCase) { return std::to_string(testCase.param.status); });
 
 TEST_F(WebRequestTest, RefusedConnectionCannotConnect) {
     auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x");
@@ -350,6 +350,27 @@ TEST_F(WebRequestTest, AbortGivesNeitherCallback) {
     EXPECT_EQ(unsentOutcome.successes + unsentOutcome.failures, 0);
     EXPECT_EQ(unsent->Result(), WebRequestResult::Aborted);
     EXPECT_EQ(doneOutcome.successes, 1);
+}
+
+TEST_F(WebRequestTest, AbandonStopsLikeAbortButLeavesNoErrorText) {
+    auto running = WebRequest::Get(server.Url("/hold"));
+    Outcome outcome;
+    running->Send(outcome.Success(), outcome.Failure());
+    for (int i = 0; i < 5; ++i) {
+        RequestPump::Current().Poll();
+    }
+    running->Abandon();
+    EXPECT_TRUE(running->IsDone());
+    EXPECT_EQ(running->Result(), WebRequestResult::Aborted);
+    EXPECT_EQ(running->Error(), "");
+    EXPECT_EQ(RequestPump::Current().RunningCount(), 0u);
+    server.Release();
+    for (int i = 0; i < 20; ++i) {
+        RequestPump::Current().Poll();
+        RequestPump::Current().Wait(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(outcome.successes + outcome.failures, 0);
+    EXPECT_EQ(running->Text(), "") << "no reply data is taken after it was given up";
 }
 
 TEST_F(WebRequestTest, ResetAbortsRunningRequestsWithoutCallbacks) {

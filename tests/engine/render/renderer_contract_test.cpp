@@ -180,8 +180,8 @@ TEST_P(RendererContract, PixelsExistExactlyWhereTheBackendKeepsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RendererContract, ::testing::Values("null", "sdl-offscreen"),
-                         [](const auto& info) {
-                             std::string n = info.param;
+                         [](const auto& testCase) {
+                             std::string n = testCase.param;
                              for (char& c : n) c = (c == '-') ? '_' : c;
                              return n;
                          });

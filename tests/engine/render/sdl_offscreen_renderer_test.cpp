@@ -176,6 +176,37 @@ TEST_F(SdlOffscreen, TrianglesFillTheirArea) {
     EXPECT_EQ(At(*f, 15, 15), kBlack);  // beyond the hypotenuse
 }
 
+// A filled rectangle covers exactly the pixels that the same rectangle drawn as two
+// triangles covers, wherever its edges fall between pixels.
+TEST_F(SdlOffscreen, AFilledRectangleCoversThePixelsOfItsQuadAsTriangles) {
+    const float offsets[] = {0.0f, 0.1f, 0.25f, 0.4f, 0.5f, 0.6f, 0.75f, 0.9f};
+    for (float ox : offsets) {
+        for (float oy : offsets) {
+            for (float grow : {0.0f, 0.3f, 0.5f, 0.8f}) {
+                const Rect r(3.0f + ox, 4.0f + oy, 11.0f + grow, 7.0f + grow * 0.5f);
+                SCOPED_TRACE(::testing::Message() << r.x << "," << r.y << " " << r.width << "x" << r.height);
+                renderer->BeginFrame(kW, kH, Color::Black());
+                renderer->FillRect(r, Color::Red());
+                renderer->EndFrame();
+                auto asRect = Frame();
+                const Vertex quad[6] = {{{r.XMin(), r.YMin()}, Color::Red()}, {{r.XMin(), r.YMax()}, Color::Red()},
+                                        {{r.XMax(), r.YMax()}, Color::Red()}, {{r.XMax(), r.YMax()}, Color::Red()},
+                                        {{r.XMax(), r.YMin()}, Color::Red()}, {{r.XMin(), r.YMin()}, Color::Red()}};
+                renderer->BeginFrame(kW, kH, Color::Black());
+                renderer->DrawTriangles(quad);
+                renderer->EndFrame();
+                auto asTriangles = Frame();
+                ASSERT_TRUE(asRect && asTriangles);
+                int differing = 0;
+                for (int y = 0; y < kH; ++y) {
+                    for (int x = 0; x < kW; ++x) differing += At(*asRect, x, y) == At(*asTriangles, x, y) ? 0 : 1;
+                }
+                EXPECT_EQ(differing, 0);
+            }
+        }
+    }
+}
+
 TEST_F(SdlOffscreen, TextInksInsideItsMeasuredBoxOnly) {
     renderer->BeginFrame(kW * 4, kH * 2, Color::Black());
     TextMetrics m = renderer->MeasureText("Hi", 24.0f, FontStyle::Bold);
@@ -188,19 +219,34 @@ TEST_F(SdlOffscreen, TextInksInsideItsMeasuredBoxOnly) {
     for (int y = 0; y < f->Height(); ++y) {
         for (int x = 0; x < f->Width(); ++x) {
             if (At(*f, x, y).r < 128) continue;
-            bool inside = x >= baseline.x - 1 && x <= baseline.x + m.Width() + 1 && y >= baseline.y - m.descent - 1 &&
-                          y <= baseline.y + m.ascent + 1;
+            const auto fx = static_cast<float>(x);
+            const auto fy = static_cast<float>(y);
+            bool inside = fx >= baseline.x - 1 && fx <= baseline.x + m.Width() + 1 && fy >= baseline.y - m.descent - 1 &&
+                          fy <= baseline.y + m.ascent + 1;
             (inside ? inked : outside)++;
         }
     }
     EXPECT_GT(inked, 40);
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(renderer->CachedTextRuns(), 1);
-    // The same run again reuses its texture.
+    // The same run again reuses its texture; in another colour it has its own.
     renderer->BeginFrame(kW * 4, kH * 2, Color::Black());
-    renderer->DrawText({.text = "Hi", .fontSize = 24.0f, .style = FontStyle::Bold, .baseline = baseline});
+    renderer->DrawText({.text = "Hi", .fontSize = 24.0f, .style = FontStyle::Bold, .color = Color::White(),
+                        .baseline = baseline});
     renderer->EndFrame();
     EXPECT_EQ(renderer->CachedTextRuns(), 1);
+    renderer->BeginFrame(kW * 4, kH * 2, Color::Black());
+    renderer->DrawText({.text = "Hi", .fontSize = 24.0f, .style = FontStyle::Bold, .color = Color::Red(),
+                        .baseline = baseline});
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->CachedTextRuns(), 2);
+    int red = 0;
+    auto f2 = Frame();
+    ASSERT_TRUE(f2);
+    for (int y = 0; y < f2->Height(); ++y) {
+        for (int x = 0; x < f2->Width(); ++x) red += At(*f2, x, y) == Color32(255, 0, 0, 255) ? 1 : 0;
+    }
+    EXPECT_GT(red, 20) << "the red run is drawn in red";
 }
 
 TEST_F(SdlOffscreen, TheFrameFollowsTheRequestedSize) {

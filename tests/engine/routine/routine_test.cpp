@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoutineSeconds,
                                            SecondsCase{"ScaledAtHalfScaleLater", false, 0.5f, 1.0f, 2.1f, true},
                                            SecondsCase{"RealAtScaleZero", true, 0.0f, 1.0f, 1.05f, true},
                                            SecondsCase{"RealBeforeTime", true, 1.0f, 1.0f, 0.9f, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Routine, ZeroSecondsStillTakesAFrame) {
     Harness h;

@@ -45,5 +45,15 @@ TEST(PercentEncoding, DecodeRefusesBrokenEscapes) {
     EXPECT_EQ(PercentEncoding::DecodeFormComponent("a+b%2fc"), "a b/c");
 }
 
+TEST(PercentEncoding, LenientDecodeKeepsBrokenEscapesAndDecodesTheRest) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"%", "%"},         {"%4", "%4"},         {"%G1+x", "%G1 x"}, {"abc%2", "abc%2"},
+        {"%%41", "%A"},     {"100%+sure", "100% sure"}, {"a+b%2fc", "a b/c"}, {"%41%4", "A%4"},
+    };
+    for (const auto& [text, decoded] : cases) {
+        EXPECT_EQ(PercentEncoding::DecodeFormComponentLenient(text), decoded) << text;
+    }
+}
+
 }  // namespace
 }  // namespace engine::text

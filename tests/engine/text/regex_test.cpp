@@ -35,6 +35,23 @@ bool ValidateEmail(const std::string& address) {
     return email.IsMatch(converted);
 }
 
+// A pattern, its options, a text and whether the pattern is found in it.
+struct PatternCase {
+    const char* pattern;
+    RegexOptions options;
+    std::string text;
+    bool match;
+};
+
+template <std::size_t N>
+void ExpectMatches(const PatternCase (&cases)[N]) {
+    for (const PatternCase& c : cases) {
+        const Regex re(c.pattern, c.options);
+        ASSERT_TRUE(re.IsValid()) << c.pattern << ": " << re.Error();
+        EXPECT_EQ(re.IsMatch(c.text), c.match) << c.pattern << " on [" << c.text << "]";
+    }
+}
+
 TEST(Regex, EmailPatternCompiles) {
     const Regex email(kEmailPattern, RegexOptions::IgnoreCase);
     EXPECT_TRUE(email.IsValid()) << email.Error();
@@ -133,13 +150,7 @@ TEST(Regex, GroupsAndNamedGroups) {
 }
 
 TEST(Regex, UnicodeAwareClassesAndCase) {
-    struct Case {
-        const char* pattern;
-        RegexOptions options;
-        std::string text;
-        bool match;
-    };
-    const Case cases[] = {
+    const PatternCase cases[] = {
         {"^\\w+$", RegexOptions::None, "ñandú", true},
         {"^\\d+$", RegexOptions::None, "\xD9\xA3\xD9\xA4", true},  // Arabic-Indic digits
         {"^\xC3\xB1" "and$", RegexOptions::IgnoreCase, "\xC3\x91" "AND", true},
@@ -154,11 +165,7 @@ TEST(Regex, UnicodeAwareClassesAndCase) {
         {"b", RegexOptions::None, "a\xFF" "b", true},  // invalid bytes are skipped, not fatal
         {"^a.b$", RegexOptions::None, "a\xFF" "b", false},
     };
-    for (const Case& c : cases) {
-        const Regex re(c.pattern, c.options);
-        ASSERT_TRUE(re.IsValid()) << c.pattern << ": " << re.Error();
-        EXPECT_EQ(re.IsMatch(c.text), c.match) << c.pattern << " on [" << c.text << "]";
-    }
+    ExpectMatches(cases);
 }
 
 TEST(Regex, MatchesWalksEveryMatchIncludingEmptyOnes) {
@@ -233,6 +240,110 @@ TEST(Regex, RunawayBacktrackingEndsAsNoMatchWithAWarning) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].level, LogLevel::Warning);
     EXPECT_NE(entries[0].message.find("match limit exceeded"), std::string::npos) << entries[0].message;
+}
+
+TEST(Regex, ShorthandClassesMeanWhatThePatternsExpect) {
+    struct Case {
+        const char* pattern;
+        std::string text;
+        bool match;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"^\\w$", "a", true, "ASCII letter"},
+        {"^\\w$", "\xC3\xB1", true, "n with tilde"},
+        {"^\\w$", "\xD0\xB6", true, "Cyrillic letter"},
+        {"^\\w$", "_", true, "low line is connector punctuation"},
+        {"^\\w$", "\xE2\x80\xBF", true, "undertie is connector punctuation"},
+        {"^\\w$", "7", true, "decimal digit"},
+        {"^\\w$", "\xD9\xA3", true, "Arabic-Indic digit"},
+        {"^\\w$", "\xCC\x81", true, "combining acute accent is a non-spacing mark"},
+        {"^\\w+$", "e\xCC\x81", true, "letter plus combining accent"},
+        {"^\\w$", "\xC2\xB2", false, "superscript two is not a decimal digit"},
+        {"^\\w$", "\xC2\xBD", false, "vulgar half is not a decimal digit"},
+        {"^\\w$", "\xE2\x85\xA0", false, "Roman numeral one is a letter number"},
+        {"^\\w$", "-", false, "hyphen"},
+        {"^\\w$", " ", false, "space"},
+        {"^\\W$", "\xC2\xB2", true, "superscript two is a non-word character"},
+        {"^\\W$", "\xCC\x81", false, "a combining accent is no non-word character"},
+        {"^[\\w-]+$", "a-\xC3\xB1_\xCC\x81", true, "\\w inside brackets"},
+        {"^[^\\w]$", "\xC2\xBD", true, "\\w inside negated brackets"},
+        {"^[^\\w]$", "x", false, "\\w inside negated brackets"},
+        {"^\\d$", "5", true, "ASCII digit"},
+        {"^\\d$", "\xE0\xA5\xAA", true, "Devanagari digit"},
+        {"^\\d$", "\xC2\xB2", false, "superscript two"},
+        {"^\\d$", "\xC2\xBD", false, "vulgar half"},
+        {"^\\D$", "\xC2\xB2", true, "superscript two is a non-digit"},
+        {"^[\\d.]+$", "1.\xD9\xA3", true, "\\d inside brackets"},
+        {"^\\s$", " ", true, "space"},
+        {"^\\s$", "\t", true, "tab"},
+        {"^\\s$", "\n", true, "line feed"},
+        {"^\\s$", "\r", true, "carriage return"},
+        {"^\\s$", "\x0B", true, "vertical tab"},
+        {"^\\s$", "\x0C", true, "form feed"},
+        {"^\\s$", "\xC2\x85", true, "next line"},
+        {"^\\s$", "\xC2\xA0", true, "no-break space is a space separator"},
+        {"^\\s$", "\xE2\x80\xA8", true, "line separator"},
+        {"^\\s$", "\xE2\x80\xA9", true, "paragraph separator"},
+        {"^\\s$", "\xE3\x80\x80", true, "ideographic space"},
+        {"^\\s$", "\x1C", false, "file separator is a control, not a space"},
+        {"^\\s$", "\xE2\x80\x8B", false, "zero width space is a format character"},
+        {"^\\s$", "x", false, "letter"},
+        {"^\\S+$", "a\xC2\x85" "b", false, "next line breaks a run of non-spaces"},
+        {"^\\S+$", "a\xC2\xA0" "b", false, "no-break space breaks a run of non-spaces"},
+        {"^[\\s,]+$", " ,\xC2\x85", true, "\\s inside brackets"},
+        {"^\\\\w$", "\\w", true, "an escaped backslash is no class"},
+        {"^[\\]\\w]+$", "]a", true, "an escaped bracket inside brackets"},
+        {"^[]\\w]+$", "]a", true, "a bracket first in the class is literal"},
+        {"^[[:alpha:]\\d]+$", "a1", true, "a POSIX class next to \\d"},
+        {"^\\Q\\w\\E$", "\\w", true, "quoted text stays literal"},
+    };
+    for (const Case& c : cases) {
+        const Regex re(c.pattern);
+        ASSERT_TRUE(re.IsValid()) << c.pattern << ": " << re.Error();
+        EXPECT_EQ(re.IsMatch(c.text), c.match) << c.pattern << " (" << c.why << ")";
+    }
+}
+
+TEST(Regex, EscapesConditionalsLookBehindAndTheFinalLineFeed) {
+    const PatternCase cases[] = {
+        {"^\\u00F1$", RegexOptions::None, "\xC3\xB1", true},
+        {"^\\u00f1$", RegexOptions::None, "n", false},
+        {"^[\\u00C1-\\u00DA]+$", RegexOptions::None, "\xC3\x81\xC3\x9A", true},
+        {"^\\u{1F600}$", RegexOptions::None, "\xF0\x9F\x98\x80", true},
+        {"^\\x41$", RegexOptions::None, "A", true},
+        {"^\\u00F1$", RegexOptions::IgnoreCase, "\xC3\x91", true},
+        {"^(?(?=\")\"[^\"]+\"|[a-z]+)@$", RegexOptions::None, "\"a b\"@", true},
+        {"^(?(?=\")\"[^\"]+\"|[a-z]+)@$", RegexOptions::None, "ab@", true},
+        {"^(?(?=\")\"[^\"]+\"|[a-z]+)@$", RegexOptions::None, "\"ab@", false},
+        {"^(?(?=\")\"[^\"]+\"|[a-z]+)@$", RegexOptions::None, "a b@", false},
+        {"^\\w+(?<=[0-9a-z])@", RegexOptions::None, "ab1@", true},
+        {"^\\w+(?<=[0-9a-z])@", RegexOptions::None, "ab_@", false},
+        {"^ab$", RegexOptions::None, "ab\n", true},
+        {"^ab$", RegexOptions::None, "ab\n\n", false},
+        {"^ab$", RegexOptions::None, "ab\r\n", false},
+        {"^ab\\z", RegexOptions::None, "ab\n", false},
+    };
+    ExpectMatches(cases);
+    // A "\u" without four hexadecimal digits is the letter itself.
+    EXPECT_TRUE(Regex("^\\u12$").IsMatch("u12"));
+    EXPECT_FALSE(Regex("^\\u12$").IsMatch("\x12"));
+}
+
+TEST(Regex, WithoutMatchLimitALongSearchEndsWithTheTrueAnswer) {
+    // The first branch backtracks about 2^23 times before it fails; the second matches.
+    const std::string pattern = "^(?:(a+)+$|a+b)";
+    const std::string text = std::string(23, 'a') + "b";
+    std::vector<LogEntry> entries;
+    const Log::SinkId sink = Log::AddSink([&](const LogEntry& e) { entries.push_back(e); });
+    EXPECT_FALSE(Regex(pattern).IsMatch(text));
+    ASSERT_EQ(entries.size(), 1u);
+    entries.clear();
+    const Regex unlimited(pattern, RegexOptions::NoMatchLimit);
+    EXPECT_TRUE(unlimited.IsMatch(text));
+    EXPECT_EQ(unlimited.Match(text).Value(), text);
+    EXPECT_TRUE(entries.empty());
+    Log::RemoveSink(sink);
 }
 
 TEST(Regex, CopiesShareThePattern) {

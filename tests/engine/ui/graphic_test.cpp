@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/media/texture2d.h"
 #include "engine/render/null/null_renderer.h"
 #include "engine/ui/base_mesh_effect.h"
@@ -50,10 +53,10 @@ TEST(BaseMeshEffect, RewritesVertexColoursOnEveryRebuild) {
     effect->SetEnabled(true);
     EXPECT_EQ(img->mesh().vertices()[0].color, Color32(255, 0, 0, 255));
     EXPECT_GT(img->meshBuildCount(), builds);
-    // With the effect the image is drawn as coloured triangles.
-    int before = Renderer(s).counts().triangles;
+    // With the effect the image is drawn as a ramp: one filled row per pixel row.
+    int before = Renderer(s).counts().fillRects;
     s.harness.StepFrame();
-    EXPECT_EQ(Renderer(s).counts().triangles - before, 2);
+    EXPECT_EQ(Renderer(s).counts().fillRects - before, 100);
 }
 
 TEST(Graphic, ColourChangesRebuildTheMesh) {
@@ -102,17 +105,95 @@ TEST(UiSystem, TheRenderHookCanLeaveTheDrawingToAFramePass) {
         UiSystem::SetDrawInRenderHook(false);
         auto before = Renderer(s).counts();
         s.harness.StepFrame();
-        EXPECT_EQ(Renderer(s).counts().triangleCalls, before.triangleCalls);
+        EXPECT_EQ(Renderer(s).counts().fillRects, before.fillRects);
         Renderer(s).BeginFrame(540, 960, Color::Black());
         UiSystem::Render(Renderer(s));
         Renderer(s).EndFrame();
-        EXPECT_EQ(Renderer(s).counts().triangleCalls, before.triangleCalls + 1) << "drawn once, by the caller";
+        EXPECT_EQ(Renderer(s).counts().fillRects, before.fillRects + 1) << "drawn once, by the caller";
     }
     UiScene next;
     next.AddImage("Box", {0, 0, 10, 10});
     auto before = Renderer(next).counts();
     next.harness.StepFrame();
-    EXPECT_EQ(Renderer(next).counts().triangleCalls, before.triangleCalls + 1) << "the next player draws in its hook again";
+    EXPECT_EQ(Renderer(next).counts().fillRects, before.fillRects + 1) << "the next player draws in its hook again";
+}
+
+// Four corners of different colours: a shape only triangles draw.
+class FourCorners : public BaseMeshEffect {
+public:
+    void ModifyMesh(VertexHelper& vh) override {
+        std::uint8_t shade = 0;
+        for (auto& v : vh.vertices()) {
+            v.color = Color32(shade, 0, 0, 255);
+            shade = static_cast<std::uint8_t>(shade + 60);
+        }
+    }
+};
+
+// One-colour axis-aligned quads draw as filled rectangles at their screen place, a
+// straight ramp as one rectangle per pixel row; a rotation or colours that vary across
+// both sides need triangles, and so does every mesh while the reference drawing is asked for.
+TEST(Graphic, PlainQuadsDrawAsRectanglesAndOnlyShapesThatNeedItAsTriangles) {
+    struct Case {
+        const char* what;
+        std::function<void(Image*)> set;
+        int rects;  // none: triangles
+    };
+    const std::vector<Case> cases = {
+        {"a plain box", [](Image*) {}, 1},
+        {"a horizontal fill", [](Image* i) {
+             i->type = Image::Type::Filled;
+             i->fillMethod = Image::FillMethod::Horizontal;
+             i->SetFillAmount(0.5f);
+         }, 1},
+        {"a radial fill", [](Image* i) {
+             i->type = Image::Type::Filled;
+             i->fillMethod = Image::FillMethod::Radial360;
+             i->SetFillAmount(0.5f);
+         }, 0},
+        {"a ramp from bottom to top", [](Image* i) { i->gameObject()->AddComponent<TwoTone>(); }, 40},
+        {"four corner colours", [](Image* i) { i->gameObject()->AddComponent<FourCorners>(); }, 0},
+        {"a rotation", [](Image* i) { i->transform()->SetLocalEulerAngles({0, 0, 30}); }, 0},
+        {"the reference drawing", [](Image*) { Graphic::SetDrawMeshesAsTriangles(true); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UiScene s;
+        Image* img = s.AddImage("Box", {10, 20, 30, 40});
+        img->SetColor(Color(0, 0, 1, 1));
+        c.set(img);
+        s.harness.StepFrame();
+        auto before = Renderer(s).counts();
+        s.harness.StepFrame();
+        Graphic::SetDrawMeshesAsTriangles(false);
+        const auto after = Renderer(s).counts();
+        EXPECT_EQ(after.fillRects - before.fillRects, c.rects);
+        EXPECT_EQ(after.triangleCalls - before.triangleCalls, c.rects > 0 ? 0 : 1);
+    }
+}
+
+// A shadow-like effect adds a second one-colour quad: two rectangles, where the quads are.
+TEST(Graphic, EveryQuadOfAMeshBecomesItsOwnRectangle) {
+    struct Offset : BaseMeshEffect {
+        void ModifyMesh(VertexHelper& vh) override {
+            std::vector<UIVertex> copy(vh.vertices().begin(), vh.vertices().end());
+            UIVertex q[4];
+            for (int i = 0; i < 4; ++i) {
+                q[i] = copy[static_cast<std::size_t>(i)];
+                q[i].position.x += 5.0f;
+                q[i].color = Color32(0, 0, 0, 128);
+            }
+            vh.AddUIVertexQuad(q);
+        }
+    };
+    UiScene s;
+    Image* img = s.AddImage("Box", {10, 20, 30, 40});
+    img->gameObject()->AddComponent<Offset>();
+    EXPECT_TRUE(img->meshIsRects());
+    auto before = Renderer(s).counts();
+    s.harness.StepFrame();
+    EXPECT_EQ(Renderer(s).counts().fillRects - before.fillRects, 2);
+    EXPECT_EQ(Renderer(s).counts().triangleCalls, before.triangleCalls);
 }
 
 TEST(Image, PreserveAspectAndFilledDrawing) {

@@ -53,6 +53,24 @@ TEST(RectTransform, RectAndCornersFollowAnchorsPivotAndSize) {
     }
 }
 
+TEST(RectTransform, WorldRectBoundsTheCornersAlsoWhenTurnedOrMirrored) {
+    testing::Harness h;
+    auto* rt = dynamic_cast<RectTransform*>(GameObject::Create<RectTransform>("Box")->transform());
+    rt->SetPivot(Vector2(0.5f, 0.5f));
+    rt->SetSizeDelta({40, 20});
+    rt->SetPosition(Vector3(100, 50, 0));
+    EXPECT_EQ(rt->WorldRect(), Rect(80, 40, 40, 20));
+    rt->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    Rect turned = rt->WorldRect();
+    EXPECT_NEAR(turned.x, 90, 1e-3f);
+    EXPECT_NEAR(turned.y, 30, 1e-3f);
+    EXPECT_NEAR(turned.width, 20, 1e-3f);
+    EXPECT_NEAR(turned.height, 40, 1e-3f);
+    rt->SetLocalRotation(Quaternion::Identity());
+    rt->SetLocalScale(Vector3(-1, 1, 1));
+    EXPECT_EQ(rt->WorldRect(), Rect(80, 40, 40, 20)) << "a mirrored box keeps a positive size";
+}
+
 TEST(RectTransform, StretchedChildFollowsItsParentsResize) {
     testing::Harness h;
     GameObject* parentGo = GameObject::Create<RectTransform>("Parent");

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/ui/rect_transform.h"
-#include "src/classroom/assignment_loader.h"
-#include "src/classroom/assignment_request_manager.h"
+#include "src/core/assignment_loader.h"
+#include "src/core/assignment_request_manager.h"
 #include "src/core/app.h"
 #include "src/core/i_persistance.h"
 #include "src/data/i_network_service.h"

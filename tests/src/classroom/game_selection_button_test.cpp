@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/net/reachability.h"
-#include "src/classroom/assignment_loader.h"
-#include "src/classroom/assignment_request_manager.h"
+#include "src/core/assignment_loader.h"
+#include "src/core/assignment_request_manager.h"
 #include "src/games/shell/game_selection_window.h"
 #include "src/ui/window_manager.h"
 #include "tests/src/classroom/served_app.h"

@@ -11,7 +11,7 @@
 #include "service/test_server.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/web/web_service.h"
 #include "tests/src/core/served_app_support.h"
 

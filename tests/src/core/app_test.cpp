@@ -6,11 +6,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
-#include "src/core/build_app.h"
+#include "src/app/build_app.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/screen_name.h"
-#include "src/ui/start_scene.h"
+#include "src/app/start_scene.h"
 #include "tests/src/core/app_test_support.h"
 
 namespace {

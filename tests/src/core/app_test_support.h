@@ -6,11 +6,22 @@
 #include "engine/core/scene_manager.h"
 #include "engine/testing/fake_platform.h"
 #include "engine/testing/harness.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/core/zeltor_lib.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 
 namespace zeltor_test {
+
+// Web settings whose requests reach no service (a closed loopback port); booting sends none.
+inline ZeltorKorvo::WebSettings OfflineSettings() {
+    ZeltorKorvo::WebSettings settings;
+    settings.clientID = "test-client";
+    settings.clientSecret = "test-secret";
+    settings.guestUsername = "guest-name";
+    settings.guestPassword = "guest-pass";
+    settings.UseLoopbackPort(9);
+    return settings;
+}
 
 // A player booted on "Boot" with the default settings (no request is sent by booting),
 // stepped until the menu scene ("Start" unless asked otherwise) has linked its windows.
@@ -19,13 +30,7 @@ struct BootedApp {
     engine::testing::FakePlatform platform;
 
     explicit BootedApp(const std::string& menuScene = "Start") {
-        ZeltorKorvo::WebSettings settings;
-        settings.clientID = "test-client";
-        settings.clientSecret = "test-secret";
-        settings.guestUsername = "guest-name";
-        settings.guestPassword = "guest-pass";
-        settings.UseLoopbackPort(9);
-        ZeltorKorvo::BootScene::RegisterScenes(settings, menuScene);
+        ZeltorKorvo::BootScene::RegisterScenes(OfflineSettings(), menuScene);
         // The offline store names its folder when it wakes.
         h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         (void)h.player().LoadSceneNow(ZeltorKorvo::BootScene::kName);

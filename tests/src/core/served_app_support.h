@@ -20,11 +20,11 @@
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
 #include "service/test_server.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
 #include "src/data/web_settings.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 
 namespace zeltor_test {
 
@@ -82,7 +82,7 @@ bool BootServed(Host& h, zeltor::service::TestServer& server) {
         ADD_FAILURE() << server.error();
         return false;
     }
-    engine::net::AttachToPlayer(h.player());
+    engine::net::AttachToRun();
     engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
     auto settings = ServedSettings(server);
     if (!settings) return false;

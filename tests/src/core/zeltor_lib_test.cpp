@@ -16,11 +16,12 @@
 #include "src/games/shell/complete_assignment_popup.h"
 #include "src/games/shell/leaderboard_popup.h"
 #include "src/storage/co_creation_service.h"
+#include "src/storage/local_storage.h"
 #include "src/ui/loading_widget.h"
-#include "src/core/games_bundle_life_cycle.h"
+#include "src/app/games_bundle_life_cycle.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/popup_manager.h"
-#include "src/ui/start_scene.h"
+#include "src/app/start_scene.h"
 #include "src/ui/ui_layout.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
@@ -81,6 +82,22 @@ TEST(ZeltorLib, RestoresTheStoredGameWithoutWritingIt) {
     EXPECT_EQ(ZeltorLib::AppSettings()->appID, 3u);
     EXPECT_EQ(ZeltorLib::AppSettings()->appName, "quizmore");
     EXPECT_EQ(ZeltorLib::AppSettings()->displayAppName, "Quizmore");
+}
+
+TEST(ZeltorLib, TheOfflineStoresCompletionsReachTheAppsEvents) {
+    BootedApp app;
+    ASSERT_NE(ZeltorLib::localStorage, nullptr);
+    ASSERT_NE(ZeltorLib::Events, nullptr);
+    int downloaded = 0;
+    int uploaded = 0;
+    ZeltorLib::Events->OnLocalResourceDownloaded.Add([&] { ++downloaded; });
+    ZeltorLib::Events->OnLocalResourceUploaded.Add([&] { ++uploaded; });
+    ZeltorLib::localStorage->Downloader_OnComplete();
+    EXPECT_EQ(downloaded, 1);
+    EXPECT_EQ(uploaded, 0);
+    ZeltorLib::localStorage->Uploader_OnComplete();
+    EXPECT_EQ(downloaded, 1);
+    EXPECT_EQ(uploaded, 1);
 }
 
 TEST(ZeltorLib, ASecondHubDestroysItsOwnObjectAndKeepsTheFirstServices) {
@@ -195,6 +212,38 @@ TEST(ZeltorLib, DefaultErrorWithoutAFourInsideAGameLeavesTheGame) {
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
 }
 
+// The sign-in and registration windows asked for from a game: the game is left, then the
+// menu scene shows the window asked for.
+TEST(ZeltorLib, AWindowAskedForInsideAGameOpensInTheMenuSceneAfterLeavingTheGame) {
+    struct Case {
+        const char* name;
+        void (ZeltorLib::*open)();
+        engine::Ref<engine::GameObject> ZeltorKorvo::UI::UIDatabase::*window;
+    };
+    const Case cases[] = {
+        {"login", &ZeltorLib::OpenLoginWindow, &ZeltorKorvo::UI::UIDatabase::Login},
+        {"registration", &ZeltorLib::OpenRegistrationWindow, &ZeltorKorvo::UI::UIDatabase::RoleRegistrationWindow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InGame app;
+        ASSERT_TRUE(app.Enter());
+        (ZeltorLib::Instance->*c.open)();
+        ASSERT_TRUE(app.h.RunUntil(
+            [&] {
+                auto* db = ZeltorLib::UIDatabase();
+                return engine::SceneManager::activeSceneName() == "Start" && db != nullptr && (db->*c.window) &&
+                       (db->*c.window)->activeSelf();
+            },
+            20));
+        EXPECT_EQ(ZeltorLib::WindowManager->currentWindow.Get(), (app.db().*c.window).Get());
+        // Once in the menu scene, the window opens at once.
+        ZeltorLib::Instance->ShowGamelist();
+        (ZeltorLib::Instance->*c.open)();
+        EXPECT_TRUE((app.db().*c.window)->activeSelf());
+    }
+}
+
 TEST(ZeltorLib, ShowLeaderboardBranches) {
     struct Case {
         const char* name;
@@ -212,7 +261,6 @@ TEST(ZeltorLib, ShowLeaderboardBranches) {
         SCOPED_TRACE(c.name);
         InGame app;
         ASSERT_TRUE(app.Enter());
-        if (c.completionShown) app.h.ExpectLog(engine::LogLevel::Warning, "ReflectionSENT: ");
         ZeltorLib::Persistence->resource.assigned = c.assigned;
         ZeltorLib::Persistence->resource.id = 77;
         ZeltorKorvo::Models::GeneralScore score;
@@ -220,6 +268,8 @@ TEST(ZeltorLib, ShowLeaderboardBranches) {
         int replays = 0;
         int exits = 0;
         ZeltorLib::Instance->ShowLeaderboard(score, [&] { ++replays; }, [&] { ++exits; });
+        // The reflection is the student's text: logged, but below what the terminal shows.
+        EXPECT_EQ(app.h.LogContains(engine::LogLevel::Info, "ReflectionSENT: "), c.completionShown);
         auto& db = *ZeltorLib::UIDatabase();
         ASSERT_TRUE(db.LeaderboardPopup->activeSelf());
         auto* board = db.LeaderboardPopup->GetComponent<RecordingLeaderboard>();

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                 [](const SchoolData& d) { return d.id == 0; });
                          }),
         Case<LoginError>("LoginError", [](const LoginError& r) { return r.error.empty(); })),
-    [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RecordCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(ServerRecords, KeysAreMatchedExactly) {
     const auto list = FromJson<ResourceList>(

@@ -98,7 +98,7 @@ TEST(User, UpdateAvatarWithoutAvatarFailsOnce) {
 
 TEST(User, UpdateAvatarMakesASpriteOverTheWholePicture) {
     engine::testing::Harness harness;
-    engine::net::AttachToPlayer(harness.player());
+    engine::net::AttachToRun();
     const std::shared_ptr<engine::media::Texture2D> picture = engine::media::Texture2D::Create(6, 4);
     const std::vector<std::uint8_t> png = picture->EncodeToPNG();
     const std::string file = harness.tempPath() + "/avatar.png";

@@ -16,6 +16,7 @@
 #include "engine/testing/ui_driver.h"
 #include "service/database.h"
 #include "service/test_server.h"
+#include "src/app/boot_scene.h"
 #include "src/devtools/create_words_test_scene.h"
 #include "src/web/web_api.h"
 #include "tests/src/core/served_app_support.h"
@@ -31,13 +32,13 @@ class CreateWordsTestTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.Start()) << server.error();
-        engine::net::AttachToPlayer(h.player());
+        engine::net::AttachToRun();
         engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
         std::string error;
         auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
         ASSERT_TRUE(settings) << error;
         settings->UseLoopbackPort(server.port());
-        CreateWordsTestScene::Register(*settings);
+        CreateWordsTestScene::Register(*settings, &ZeltorKorvo::BootScene::BuildHubObject);
         h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     }
 

@@ -14,7 +14,7 @@
 #include "engine/testing/fake_platform.h"
 #include "engine/testing/harness.h"
 #include "service/test_server.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
@@ -34,7 +34,7 @@ class ForceLoginTest : public ::testing::Test {
 protected:
     void Boot(const std::function<void(ZeltorKorvo::WebSettings&)>& adjust = {}) {
         ASSERT_TRUE(server.Start()) << server.error();
-        engine::net::AttachToPlayer(h.player());
+        engine::net::AttachToRun();
         engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
         std::string error;
         auto loaded = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
@@ -44,7 +44,7 @@ protected:
         settings.environment = ZeltorKorvo::UrlEnum::CustomServer;
         if (adjust) adjust(settings);
         ZeltorKorvo::BootScene::RegisterScenes(settings);
-        ForceLoginScene::Register(settings);
+        ForceLoginScene::Register(settings, &ZeltorKorvo::BootScene::BuildHubObject);
         // The offline store names its folder when it wakes.
         h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     }

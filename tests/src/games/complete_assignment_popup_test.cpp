@@ -7,7 +7,12 @@
 #include "src/ui/animated_button.h"
 #include "src/games/shell/complete_assignment_popup.h"
 #include "src/games/shell/leaderboard_popup.h"
+#include "engine/prefs/prefs.h"
+#include "src/core/localization_manger.h"
 #include "src/ui/loading_widget.h"
+#include "src/ui/notification_popup.h"
+#include "src/web/assignment_completion_queue.h"
+#include "src/web/web_api.h"
 #include "tests/src/games/end_game_test_support.h"
 
 namespace {
@@ -64,7 +69,6 @@ TEST(CompleteAssignmentPopup, AnAssignedResourceWithScoreZeroSendsNothingAndShow
 TEST(CompleteAssignmentPopup, CompleteWaitsForAReflectionThenPostsItWithTheCompletionAndLeavesTheGame) {
     AssignedGame app;
     ASSERT_TRUE(app.Enter());
-    app.h.ExpectLog(engine::LogLevel::Warning, "ReflectionSENT: ");
     int replays = 0;
     int exits = 0;
     ZeltorLib::Instance->ShowLeaderboard(Score(60), [&] { ++replays; }, [&] { ++exits; });
@@ -112,6 +116,13 @@ TEST(CompleteAssignmentPopup, CompleteWaitsForAReflectionThenPostsItWithTheCompl
                             reflection + "'",
                         app.quiz, app.student),
               1);
+    // The reflection is the student's own text: not at a level the terminal shows.
+    for (const auto& entry : app.h.log()) {
+        if (entry.level != engine::LogLevel::Info) {
+            EXPECT_EQ(entry.message.find(reflection), std::string::npos);
+        }
+    }
+    EXPECT_EQ(ZeltorLib::Completions->Kept().size(), 0u) << "nothing is kept once the service has it";
     // Leaving went through the life cycle, not through the game's own actions.
     EXPECT_EQ(replays, 0);
     EXPECT_EQ(exits, 0);
@@ -129,7 +140,6 @@ TEST(CompleteAssignmentPopup, CompleteWaitsForAReflectionThenPostsItWithTheCompl
 TEST(CompleteAssignmentPopup, RetryReplaysAndExitLeavesWithoutPostingAnything) {
     AssignedGame app;
     ASSERT_TRUE(app.Enter());
-    app.h.ExpectLog(engine::LogLevel::Warning, "ReflectionSENT: ");
     int replays = 0;
     int exits = 0;
     ZeltorLib::Instance->ShowLeaderboard(Score(20), [&] { ++replays; }, [&] { ++exits; });
@@ -142,10 +152,9 @@ TEST(CompleteAssignmentPopup, RetryReplaysAndExitLeavesWithoutPostingAnything) {
     EXPECT_EQ(app.Requests("POST "), 1);  // the sign-in only
 }
 
-TEST(CompleteAssignmentPopup, OfflineTheLoadingWidgetGoesAwaySoTheButtonsAreReachableAgain) {
+TEST(CompleteAssignmentPopup, OfflineTheCompletionIsKeptTheUserIsToldAndTheButtonsAreReachableAgain) {
     AssignedGame app;
     ASSERT_TRUE(app.Enter());
-    app.h.ExpectLog(engine::LogLevel::Warning, "ReflectionSENT: ");
     app.h.ExpectLog(engine::LogLevel::Error, "Cannot connect to destination host");
     ZeltorLib::Instance->ShowLeaderboard(Score(60), [] {}, [] {});
     auto& ui = app.ui;
@@ -160,6 +169,50 @@ TEST(CompleteAssignmentPopup, OfflineTheLoadingWidgetGoesAwaySoTheButtonsAreReac
     EXPECT_EQ(engine::SceneManager::activeSceneName(), EndGameApp::kScene);
     EXPECT_TRUE(app.db().completeAssignmentPopup->activeSelf());
     EXPECT_TRUE(app.Completion()->completeButton->interactable());
+    // Told what happened: no connection, and the completion is kept.
+    ASSERT_TRUE(app.db().NoConnectionPopup->activeSelf());
+    auto* notice = app.db().NoConnectionPopup->GetComponent<ZeltorKorvo::Panels::ConfirmationPopup>();
+    EXPECT_EQ(notice->notificationMessage->text(),
+              LocalizationManger::Localize("assignment_completion_kept"));
+    const auto entries = ZeltorLib::Completions->Kept();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].resourceId, app.quiz);
+    EXPECT_EQ(entries[0].userId, app.student);
+    EXPECT_EQ(entries[0].reflection, "Offline thoughts");
+    // Kept in the stored preferences, not only in memory.
+    engine::Prefs reread(app.h.dataPath());
+    EXPECT_NE(reread.GetString(ZeltorKorvo::Web::AssignmentCompletionQueue::kPrefsKey).find("Offline thoughts"),
+              std::string::npos);
+}
+
+TEST(CompleteAssignmentPopup, ADroppedCompletionIsSentWhenTheUserTriesAgain) {
+    AssignedGame app;
+    ASSERT_TRUE(app.Enter());
+    // The dropped connection's failure names the address.
+    app.h.ExpectLog(engine::LogLevel::Error, "api/completed_assignment_notification/");
+    zeltor::service::FaultRule drop;
+    drop.path = "api/completed_assignment_notification/*";
+    drop.drop = true;
+    drop.times = 1;
+    app.server.faults().Add(drop);
+    ZeltorLib::Instance->ShowLeaderboard(Score(60), [] {}, [] {});
+    auto& ui = app.ui;
+    const std::string reflection = "Tens and ones";
+    ASSERT_TRUE(ui.Type(kInput, reflection));
+    app.h.StepFrame();
+    ASSERT_TRUE(ui.Click(kComplete));
+    ASSERT_TRUE(app.WaitFor([&] { return app.db().NoConnectionPopup->activeSelf(); }));
+    EXPECT_FALSE(ZeltorLib::LoadingWidget()->gameObject()->activeSelf());
+    EXPECT_EQ(ZeltorLib::Completions->Kept().size(), 1u);
+    ASSERT_TRUE(ui.Click("Canvas/NoConnectionPopup/Card/ConfirmButton"));
+    EXPECT_TRUE(ZeltorLib::LoadingWidget()->gameObject()->activeSelf()) << "the wait is back while it tries again";
+    ASSERT_TRUE(app.WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
+    EXPECT_EQ(app.Query("SELECT count(*) FROM assignment_students s JOIN assignments a ON a.id = s.assignment_id "
+                        "WHERE a.resource_id = ? AND s.student_id = ? AND s.completed = 1 AND s.reflection = '" +
+                            reflection + "'",
+                        app.quiz, app.student),
+              1);
+    EXPECT_EQ(ZeltorLib::Completions->Kept().size(), 0u);
 }
 
 }  // namespace

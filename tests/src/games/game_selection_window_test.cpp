@@ -11,7 +11,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/testing/ui_driver.h"
 #include "engine/ui/rect_transform.h"
-#include "src/core/games_bundle_life_cycle.h"
+#include "src/app/games_bundle_life_cycle.h"
 #include "src/data/persistence.h"
 #include "src/games/shell/game_selection_button.h"
 #include "src/ui/loading_widget.h"

@@ -11,6 +11,8 @@
 #include "src/games/shell/leaderboard_popup.h"
 #include "src/games/shell/score_entry.h"
 #include "src/web/web_api.h"
+#include "src/core/localization_manger.h"
+#include "src/ui/notification_popup.h"
 #include "tests/src/games/end_game_test_support.h"
 
 namespace {
@@ -225,6 +227,20 @@ TEST(LeaderboardPopup, ShareButtonStaysOnlyForPublicResources) {
     const auto& resource = ZeltorLib::Persistence->resource;
     EXPECT_EQ(app.platform.deepLinks->shares()[0].content.canonicalIdentifier,
               "gameID/" + std::to_string(resource.game) + "/id/" + std::to_string(resource.id));
+    // The shared message is the localized text, not its key.
+    EXPECT_EQ(app.platform.deepLinks->shares()[0].message.find("default_deeplink"), std::string::npos);
+    EXPECT_FALSE(app.platform.deepLinks->shares()[0].message.empty());
+    // Where the link went to the clipboard, the game scene says so in front of the board.
+    app.platform.deepLinks->SetShareChannel("clipboard");
+    ASSERT_TRUE(app.ui.Click("Canvas/LeaderboardPopup/Card/ShareButton"));
+    app.Settle(3);
+    auto notice = app.db().NotificationPopup;
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->activeInHierarchy());
+    auto* message = notice->GetComponent<ZeltorKorvo::Panels::NotificationPopup>()->notificationMessage.Get();
+    EXPECT_EQ(message->text(), LocalizationManger::Localize("share_link_copied"));
+    ASSERT_TRUE(app.ui.Click("Canvas/NotificationPopup/Card/OkButton"));
+    EXPECT_FALSE(notice->activeInHierarchy());
 }
 
 TEST(LeaderboardPopup, ReplayAndExitHideThePopupBeforeTheirActionsRun) {

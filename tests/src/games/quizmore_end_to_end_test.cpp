@@ -19,14 +19,14 @@
 #include "engine/ui/text.h"
 #include "service/test_server.h"
 #include "src/core/app_settings.h"
-#include "src/core/boot_scene.h"
+#include "src/app/boot_scene.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
 #include "src/games/quizmore/game_controller.h"
 #include "src/games/quizmore/game_ui.h"
 #include "src/games/shell/enlarged_image_popup.h"
 #include "src/storage/resource_service.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "tests/src/core/served_app_support.h"
 
 namespace {

@@ -626,3 +626,44 @@ TEST(ConvertScore, ShowsTheLadderTextOfAScore) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows of the texture's opaque pixels, top row first, at the left third and at the right
+// third of its width.
+struct InkRows {
+    int topLeft = 1 << 20, topRight = 1 << 20;
+    int bottomLeft = -1, bottomRight = -1;
+};
+
+InkRows InkOf(const engine::ui::Sprite& sprite) {
+    const auto& t = *sprite.texture();
+    InkRows rows;
+    for (int y = 0; y < t.Height(); ++y) {
+        for (int x = 0; x < t.Width(); ++x) {
+            if (t.GetPixel32(x, y).a < 128) continue;
+            const bool left = x < t.Width() / 3;
+            const bool right = x >= t.Width() * 2 / 3;
+            if (left) rows.topLeft = std::min(rows.topLeft, y), rows.bottomLeft = std::max(rows.bottomLeft, y);
+            if (right) rows.topRight = std::min(rows.topRight, y), rows.bottomRight = std::max(rows.bottomRight, y);
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(QuizmoreGame, TheRightAnswersMarkIsATickStandingUpright) {
+    QuizmoreRun run(MakeResource(1));
+    ASSERT_NE(run.game().CorrectPopupImage, nullptr);
+    const InkRows tick = InkOf(*run.game().CorrectPopupImage);
+    // The long arm rises to the top right; the short one on the left stays in the lower part.
+    EXPECT_LT(tick.topRight, tick.topLeft);
+    EXPECT_LT(tick.topRight, 12);
+    EXPECT_GT(tick.topLeft, 12);
+    // The arms end low on the left and high on the right: no peak ("^") in the middle.
+    EXPECT_GT(tick.bottomLeft, tick.bottomRight);
+    const InkRows cross = InkOf(*run.game().WrongPopupImage);
+    EXPECT_EQ(cross.topLeft, cross.topRight);
+    EXPECT_EQ(cross.bottomLeft, cross.bottomRight);
+}

@@ -4,7 +4,9 @@
 #include "engine/core/screen.h"
 #include "engine/prefs/prefs.h"
 #include "service/database.h"
+#include "src/core/localization_manger.h"
 #include "src/games/shell/game_selection_window.h"
+#include "src/ui/notification_popup.h"
 #include "src/resources/search_controller.h"
 #include "src/ui/window_manager.h"
 #include "tests/src/resources/game_list_test_support.h"
@@ -175,6 +177,39 @@ TEST_F(GameListWindowTest, GoingOfflineWhileShownListsTheStoredResources) {
     Search().filter.SearchByAllGames();
     ZeltorLib::WebAPI->OnIsOffline.Raise();
     EXPECT_FALSE(Search().filter.getOfflineResources);
+}
+
+TEST_F(GameListWindowTest, TheServiceGoingAwaySaysNoConnectionAndOffersTheStoredGames) {
+    SignIn("student.mika", "reading2020");
+    SelectGame(kQuizmore);
+    ASSERT_TRUE(ShowAndWaitForCards());
+    h.ExpectLog(engine::LogLevel::Error, "Cannot connect to destination host");
+    server.Stop();
+    Search().SearchAllGames();
+    ASSERT_TRUE(WaitFor([&] { return db().NoConnectionPopup->activeSelf(); }));
+    EXPECT_TRUE(Search().filter.getOfflineResources) << "the stored games are the way on";
+    ASSERT_TRUE(WaitFor([&] { return !LoadingShown(); }));
+    auto* notice = db().NoConnectionPopup->GetComponent<ZeltorKorvo::Panels::ConfirmationPopup>();
+    EXPECT_EQ(notice->notificationMessage->text(),
+              LocalizationManger::Localize("no_connection_stored_games"));
+    EXPECT_FALSE(db().ErrorPopup->activeSelf());
+    EXPECT_FALSE(db().NotificationPopup->activeSelf());
+}
+
+TEST_F(GameListWindowTest, OpeningAGameWithoutTheServiceSaysNoConnection) {
+    SignIn("student.mika", "reading2020");
+    SelectGame(kQuizmore);
+    ASSERT_TRUE(ShowAndWaitForCards());
+    h.ExpectLog(engine::LogLevel::Error, "Cannot connect to destination host");
+    server.Stop();
+    ASSERT_TRUE(Ui().Click("Canvas/GameListWindow/ResourceList/Content/CardContainer(Clone)/Card(Clone)/Cover"));
+    ASSERT_TRUE(WaitFor([&] {
+        auto* live = ZeltorLib::UIDatabase();
+        return live != nullptr && live->NoConnectionPopup && live->NoConnectionPopup->activeInHierarchy();
+    }));
+    auto* live = ZeltorLib::UIDatabase();
+    EXPECT_FALSE(live->ErrorPopup && live->ErrorPopup->activeInHierarchy());
+    EXPECT_FALSE(ZeltorLib::LoadingWidget() != nullptr && ZeltorLib::LoadingWidget()->gameObject()->activeInHierarchy());
 }
 
 TEST_F(GameListWindowTest, TheBackButtonLeadsToTheGamePicker) {

@@ -29,7 +29,7 @@
 #include "src/resources/resource_card.h"
 #include "src/resources/resource_list_panel.h"
 #include "src/resources/search_controller.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "tests/src/core/served_app_support.h"
 #include "tests/src/resources/game_list_test_support.h"

@@ -2,8 +2,8 @@
 
 #include "engine/text/date_time.h"
 #include "service/database.h"
-#include "src/resources/reflections_popup.h"
-#include "src/resources/reflections_popup_builder.h"
+#include "src/games/shell/reflections_popup.h"
+#include "src/games/shell/reflections_popup_builder.h"
 #include "src/resources/resource_card_container.h"
 #include "src/storage/local_storage.h"
 #include "src/ui/notification_popup.h"

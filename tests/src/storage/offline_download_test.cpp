@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, OfflineDownloadFailureTest,
                          ::testing::Values(FailureCase{"ServerError", 500, "{}", "500", true},
                                            FailureCase{"NotFound", 404, "{}", "404", true},
                                            FailureCase{"Malformed", 200, "{\"id\": ", "does not parse", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(OfflineDownloadTest, AnUnreachableServiceEndsTheDownloadInsteadOfWaitingForever) {
     SignIn();

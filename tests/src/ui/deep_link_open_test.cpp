@@ -8,7 +8,7 @@
 #include "engine/testing/ui_driver.h"
 #include "service/test_server.h"
 #include "src/core/zeltor_lib.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "tests/src/core/served_app_support.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/ui/loading_widget.h"
-#include "src/ui/ui_database.h"
+#include "src/core/ui_database.h"
 #include "tests/src/core/served_app_support.h"
 
 namespace {

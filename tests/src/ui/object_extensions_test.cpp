@@ -44,7 +44,7 @@ std::string WriteFile(const std::string& path, const std::vector<std::uint8_t>& 
 
 TEST(ObjectExtensions, LoadImageShowsTheSpinnerThenTheWholePicture) {
     engine::testing::Harness h;
-    engine::net::AttachToPlayer(h.player());
+    engine::net::AttachToRun();
     ImageItem item;
     const std::string url = WriteFile(h.tempPath() + "/reflection.png", engine::media::Texture2D::Create(8, 6)->EncodeToPNG());
     ObjectExtensions::LoadImage(item.component(), url, item.image, item.spinner);
@@ -65,7 +65,7 @@ TEST(ObjectExtensions, FailedLoadHidesTheSpinnerAndKeepsTheDefault) {
     for (const Case& c : {Case{"missing", false}, Case{"not a picture", true}}) {
         SCOPED_TRACE(c.name);
         engine::testing::Harness h;
-        engine::net::AttachToPlayer(h.player());
+        engine::net::AttachToRun();
         ImageItem item;
         std::string url = "file://" + h.tempPath() + "/missing.png";
         if (c.garbage) url = WriteFile(h.tempPath() + "/broken.png", {'n', 'o', 't', ' ', 'p', 'n', 'g'});
@@ -87,7 +87,7 @@ TEST(ObjectExtensions, LoadImageWithAnEmptyAddressDoesNothing) {
 
 TEST(ObjectExtensions, LoadImageWithoutASpinnerOrAfterThePictureDied) {
     engine::testing::Harness h;
-    engine::net::AttachToPlayer(h.player());
+    engine::net::AttachToRun();
     const std::string url = WriteFile(h.tempPath() + "/a.png", engine::media::Texture2D::Create(4, 4)->EncodeToPNG());
     ImageItem item;
     ObjectExtensions::LoadImage(item.component(), url, item.image, nullptr);

@@ -4,10 +4,10 @@
 
 #include "engine/json/json_text.h"
 #include "engine/net/form_encoding.h"
-#include "src/web/class_requests.h"
+#include "src/data/class_requests.h"
 #include "src/web/game_data.h"
-#include "src/web/json_util.h"
-#include "src/web/post_data.h"
+#include "src/data/json_util.h"
+#include "src/data/post_data.h"
 #include "src/web/question_data.h"
 #include "tests/src/web/web_test_support.h"
 

@@ -2,9 +2,6 @@
 // shared failure flag, cancel; PUT and PATCH outcomes.
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "engine/core/time.h"
 #include "tests/src/web/web_test_support.h"
@@ -38,6 +35,12 @@ struct Outcome {
 
 class WebApiFailureTest : public webtest::WebTest {
 protected:
+    // Counts the web layer's no-connection notices.
+    int noReplies = 0;
+    void CountNoReplies() {
+        api->hooks.onNoReply = [this] { ++noReplies; };
+    }
+
     // The service keeps requests to the path waiting until released.
     void Hold(const std::string& path) {
         zeltor::service::FaultRule rule;
@@ -52,18 +55,7 @@ protected:
         server.faults().Add(rule);
     }
 
-    // A closed loopback port: connections are refused.
-    static std::string ClosedAddress() {
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        socklen_t length = sizeof(address);
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        close(fd);
-        return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
-    }
+    static std::string ClosedAddress() { return webtest::ClosedAddress(); }
 };
 
 struct StatusCase {
@@ -83,6 +75,7 @@ TEST_P(WebApiStatusRows, MapsTheErrorText) {
     int logouts = 0;
     int logoutFrame = -1;
     api->hooks.onBadRequest = [&] { ++popups; };
+    CountNoReplies();
     api->hooks.onForbidden = [&] {
         ++logouts;
         logoutFrame = engine::Time::frameCount();
@@ -99,6 +92,8 @@ TEST_P(WebApiStatusRows, MapsTheErrorText) {
     EXPECT_FALSE(api->isOffline);
     EXPECT_EQ(popups, c.popup ? 1 : 0);
     EXPECT_EQ(logouts, c.logout ? 1 : 0);
+    EXPECT_EQ(noReplies, 0) << "a reply, even an error status, is no case of no connection";
+    EXPECT_EQ(api->UnansweredCount(), 0u);
     if (c.logout) {
         // The error callback comes one frame after the logout.
         EXPECT_EQ(outcome.errorFrame, logoutFrame + 1);
@@ -111,13 +106,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, WebApiStatusRows,
                                            StatusCase{"BadRequest", 400, "400 Bad Request", true, false},
                                            StatusCase{"Forbidden", 403, "403 Forbidden", false, true},
                                            StatusCase{"ServerError", 500, "500 Internal Server Error", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(WebApiFailureTest, RefusedConnectionGoesOfflineWithoutCallbacks) {
     harness.ExpectLog(LogLevel::Error, "Cannot connect to destination host");
     api->url = ClosedAddress();
     int offlineEvents = 0;
     api->OnIsOffline.Add([&] { ++offlineEvents; });
+    CountNoReplies();
     Outcome outcome;
     api->Request("api/users_info/", std::nullopt, api->CreateRequestHeader(), outcome.Success(), outcome.Error());
     ASSERT_TRUE(Pump([&] { return offlineEvents > 0; }));
@@ -125,6 +121,9 @@ TEST_F(WebApiFailureTest, RefusedConnectionGoesOfflineWithoutCallbacks) {
     EXPECT_TRUE(api->isOffline);
     EXPECT_EQ(offlineEvents, 1);
     EXPECT_EQ(outcome.successes + outcome.errors, 0);
+    // The caller hears nothing, but the user is told, once.
+    EXPECT_EQ(noReplies, 1);
+    EXPECT_EQ(api->UnansweredCount(), 1u);
 }
 
 TEST_F(WebApiFailureTest, UnknownHostGoesOffline) {
@@ -143,10 +142,12 @@ TEST_F(WebApiFailureTest, OtherTransportFailureCallsTheErrorCallback) {
     // The service closes the connection without a reply.
     api->url = server.baseUrl();
     Drop("api/users_info/");
+    CountNoReplies();
     Outcome outcome;
     api->GetUserInfo([](const auto&) {}, outcome.Error());
     ASSERT_TRUE(Pump([&] { return outcome.Finished(); }));
     EXPECT_EQ(outcome.errors, 1);
+    EXPECT_EQ(noReplies, 1) << "a dropped connection has no reply either";
     EXPECT_FALSE(outcome.errorText.empty());
     EXPECT_NE(outcome.errorText, engine::net::kCannotConnectHost);
     EXPECT_FALSE(api->isOffline);
@@ -185,6 +186,7 @@ TEST_F(WebApiFailureTest, TimesOutAfterThirtySecondsOfScaledTime) {
     ASSERT_TRUE(Pump([&] { return outcome.Finished(); }, 120));
     EXPECT_EQ(checks(), 8) << "twice after 30 seconds";
     EXPECT_EQ(outcome.errors, 1);
+    EXPECT_EQ(outcome.errorText, "") << "a request that timed out carries no error text";
     EXPECT_TRUE(api->downloadFailed);
     server.faults().Release("api/users_info/");
 }
@@ -223,6 +225,49 @@ TEST_F(WebApiFailureTest, OneTimeOutEndsEveryWaitingRequest) {
     EXPECT_EQ(first.errorFrame, second.errorFrame) << "both end in the same frame";
     server.faults().Release("api/users_info/");
     server.faults().Release("api/pages_read/");
+}
+
+TEST_F(WebApiFailureTest, RequestsWithoutReplyAreToldOnceAndTryAgainSendsEachOfThemAgain) {
+    harness.ExpectLog(LogLevel::Error, "Too long to connect to internet -- Timed out");
+    api->url = server.baseUrl();
+    CountNoReplies();
+    const auto& student = Seed("student");
+    // Token requests: the service answers them without a session.
+    Hold("o/token/");
+    int tokens = 0;
+    Outcome first;
+    Outcome second;
+    api->Login(student.username, student.password, [&](const auto&) { ++tokens; }, first.Error());
+    api->Login(student.username, student.password, [&](const auto&) { ++tokens; }, second.Error());
+    ASSERT_TRUE(WaitHeld("o/token/", 2));
+    harness.StepSeconds(30.5f);
+    harness.StepFrames(3);
+    ASSERT_EQ(first.errors + second.errors, 2);
+    EXPECT_EQ(noReplies, 1) << "one notice for both";
+    EXPECT_EQ(api->UnansweredCount(), 2u);
+    server.faults().Release("o/token/");
+
+    api->RetryUnanswered();
+    EXPECT_EQ(api->UnansweredCount(), 0u);
+    ASSERT_TRUE(Pump([&] { return tokens == 2; }));
+    EXPECT_EQ(first.errors + second.errors, 2) << "the second try answered";
+
+    // Closed instead: forgotten, and the next failure is told again.
+    Hold("o/token/");
+    api->Login(student.username, student.password, [&](const auto&) { ++tokens; }, first.Error());
+    ASSERT_TRUE(WaitHeld("o/token/"));
+    harness.StepSeconds(30.5f);
+    harness.StepFrames(3);
+    EXPECT_EQ(noReplies, 2);
+    api->DropUnanswered();
+    EXPECT_EQ(api->UnansweredCount(), 0u);
+    server.faults().Release("o/token/");
+    api->RetryUnanswered();
+    for (int i = 0; i < 20; ++i) {
+        engine::net::RequestPump::Current().Wait(std::chrono::milliseconds(10));
+        harness.StepFrame();
+    }
+    EXPECT_EQ(tokens, 2) << "a forgotten request is not sent again";
 }
 
 TEST_F(WebApiFailureTest, ARequestStartedInBetweenClearsTheSharedFlag) {

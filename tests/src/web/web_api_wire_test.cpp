@@ -250,6 +250,6 @@ INSTANTIATE_TEST_SUITE_P(
         WireCase{"ReflectionsV2WithoutTrailingSlash",
                  [](WebAPI& a) { a.GetReflectionV2(13, 5520, {}, [](engine::net::WebRequest&) {}); }, "GET",
                  "api/v2/resources_reflections/13/5520", "<absent>", true, "bearer", {}, "", R"({"comment":{}})"}),
-    [](const ::testing::TestParamInfo<WireCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WireCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

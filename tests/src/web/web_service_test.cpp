@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RetryCase{"CapitalNameFixedByRetry", Capitalised, Same, 2, true},
                       RetryCase{"CapitalNameStillRefused", Capitalised, Wrong, 2, false},
                       RetryCase{"CapitalPasswordRefusedTwice", Same, WrongCapital, 2, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(WebServiceTest, GuestLoginIsALoginWithTheGuestAccount) {
     bool done = false;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -222,6 +224,19 @@ inline std::optional<std::string> RunProgram(const std::vector<std::string>& arg
     return result;
 }
 
+// A closed loopback port: connections to it are refused.
+inline std::string ClosedAddress() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t length = sizeof(address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+}
+
 inline bool HavePython() { return RunProgram({"python3", "-c", "print(1)"}, "").has_value(); }
 
 // A player with the web client on the hub object, preferences in the harness's data
@@ -231,7 +246,7 @@ protected:
     void SetUp() override {
         // The harness reads every entry; the console stays quiet.
         engine::Log::SetConsoleEnabled(false);
-        engine::net::AttachToPlayer(harness.player());
+        engine::net::AttachToRun();
         engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
         prefs = std::make_unique<engine::Prefs>(harness.dataPath());
         engine::Prefs::SetCurrent(prefs.get());

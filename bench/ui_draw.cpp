@@ -1,0 +1,178 @@
+// Drawing a frame of each menu and of Quizmore in play with the SDL software renderer at
+// the phone screen size (540x960 portrait, 960x540 landscape), the whole app booted
+// headless against the in-process stand-in service; and what a still menu costs when the
+// player skips unchanged frames and paces itself to 60 frames a second.
+//
+// Each figure is printed beside its bound in the benchmark's label. The "triangles"
+// variants draw every UI mesh as triangles, as the renderer did before plain rectangles
+// were drawn as rectangles: the figure to compare with.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/host/frame_pacer.h"
+#include "engine/testing/fake_platform.h"
+#include "engine/ui/graphic.h"
+#include "service/test_server.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/user.h"
+#include "src/core/ui_database.h"
+#include "src/web/web_service.h"
+#include "tests/screens/quizmore_play.h"
+#include "tests/screens/screen_player.h"
+#include "tests/src/core/served_app_support.h"
+
+namespace {
+
+using zeltor_screens::ScreenPlayer;
+
+constexpr double kFrameBoundMs = 1.5;
+constexpr double kStillCoreBound = 0.05;
+
+enum class Screen { Start, GamePicker, GameList, Quizmore };
+
+bool Active(engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
+ZeltorKorvo::UI::UIDatabase& Db() { return *ZeltorKorvo::ZeltorLib::UIDatabase(); }
+
+// The app booted on one screen, drawn offscreen.
+class App {
+public:
+    explicit App(Screen which) {
+        engine::Log::SetConsoleEnabled(false);
+        ok_ = Open(which);
+    }
+    ~App() { engine::Log::SetConsoleEnabled(true); }
+    bool ok() const { return ok_; }
+    ScreenPlayer& screen() { return screen_; }
+
+private:
+    bool WaitFor(const std::function<bool()>& pred) { return zeltor_test::WaitForServed(screen_, pred, 1000, 0.0f, 1); }
+
+    bool Open(Screen which) {
+        if (which == Screen::Quizmore) {
+            screen_.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+            return zeltor_screens::PlayQuizmore(screen_, zeltor_screens::SumsResource(5), nullptr);
+        }
+        if (!zeltor_test::BootServed(screen_, server_)) return false;
+        if (!WaitFor([] { return ZeltorKorvo::ZeltorLib::UIDatabase() != nullptr && Active(Db().Start.Get()); })) {
+            return false;
+        }
+        if (which == Screen::Start) return Settle();
+        std::string username, password;
+        if (!zeltor_test::SeededAccount("student", &username, &password)) return false;
+        bool done = false;
+        ZeltorKorvo::ZeltorLib::Service->Login(username, password, [&done] { done = true; });
+        if (!WaitFor([&done] { return done && ZeltorKorvo::ZeltorLib::User->HasData(); })) return false;
+        if (!WaitFor([] { return Active(Db().GameSelectionWindow.Get()) && !Active(Db().LoadingWidget.Get()); })) {
+            return false;
+        }
+        if (which == Screen::GamePicker) return Settle();
+        if (!screen_.Click(engine::GameObject::Find("Canvas/GameSelectionWindow/GameGrid/Quizmore")) ||
+            !screen_.Click(engine::GameObject::Find("Canvas/GameSelectionWindow/LaunchGameButton"))) {
+            return false;
+        }
+        if (!WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); })) {
+            return false;
+        }
+        return Settle();
+    }
+    bool Settle() {
+        screen_.StepFrames(30);
+        return true;
+    }
+
+    ScreenPlayer screen_;
+    engine::testing::FakePlatform platform_;
+    zeltor::service::TestServer server_;
+    bool ok_ = false;
+};
+
+std::string Figure(double value, const char* unit, double bound) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%.3f %s a frame, bound %.1f %s: %s", value, unit, bound, unit,
+                  value < bound ? "within" : "OVER");
+    return text;
+}
+
+// Player frames that draw the whole screen every time (nothing skipped).
+void DrawFrames(benchmark::State& state, Screen which) {
+    const bool triangles = state.range(0) != 0;
+    App app(which);
+    if (!app.ok()) {
+        state.SkipWithError("the screen did not open");
+        return;
+    }
+    engine::ui::Graphic::SetDrawMeshesAsTriangles(triangles);
+    app.screen().StepFrames(3);
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) app.screen().StepFrame();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                      static_cast<double>(state.iterations());
+    engine::ui::Graphic::SetDrawMeshesAsTriangles(false);
+    state.SetLabel(triangles ? "every mesh as triangles (before): " + Figure(ms, "ms", kFrameBoundMs)
+                             : Figure(ms, "ms", kFrameBoundMs));
+}
+
+void BM_StartWindowFrame(benchmark::State& state) { DrawFrames(state, Screen::Start); }
+void BM_GamePickerFrame(benchmark::State& state) { DrawFrames(state, Screen::GamePicker); }
+void BM_GameListFrame(benchmark::State& state) { DrawFrames(state, Screen::GameList); }
+void BM_QuizmoreFrame(benchmark::State& state) { DrawFrames(state, Screen::Quizmore); }
+BENCHMARK(BM_StartWindowFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GamePickerFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameListFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuizmoreFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A still game picker for one second of real time, paced to 60 frames a second with
+// unchanged frames skipped, as the desktop player runs it: the share of a core it uses.
+void BM_StillMenuSecond(benchmark::State& state) {
+    App app(Screen::GamePicker);
+    if (!app.ok()) {
+        state.SkipWithError("the screen did not open");
+        return;
+    }
+    app.screen().player().renderer().SetSkipUnchangedFrames(true);
+    app.screen().StepFrames(3);
+    const auto origin = std::chrono::steady_clock::now();
+    engine::host::FramePacer pacer(
+        [origin] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - origin).count(); },
+        [](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); });
+    double share = 0.0;
+    int presented = 0;
+    for (auto _ : state) {
+        const int before = app.screen().player().renderer().presentedFrames();
+        const double cpu = ThreadCpuSeconds();
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 60; ++i) {
+            pacer.BeginFrame();
+            app.screen().StepFrame();
+            pacer.EndFrame();
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        share = (ThreadCpuSeconds() - cpu) / seconds;
+        presented = app.screen().player().renderer().presentedFrames() - before;
+    }
+    char text[160];
+    std::snprintf(text, sizeof text, "%.2f %% of a core (%d frames presented), bound %.0f %%: %s", share * 100.0,
+                  presented, kStillCoreBound * 100.0, share < kStillCoreBound ? "within" : "OVER");
+    state.SetLabel(text);
+}
+BENCHMARK(BM_StillMenuSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,20 @@
+#include "src/accounts/force_login_popup.h"
+
+#include "engine/core/game_object.h"
+#include "src/core/zeltor_lib.h"
+
+namespace ZeltorKorvo::Panels {
+
+void ForceLoginPopup::Login() {
+    gameObject()->SetActive(false);
+    if (ZeltorLib::Instance != nullptr) ZeltorLib::Instance->OpenLoginWindow();
+}
+
+void ForceLoginPopup::Register() {
+    gameObject()->SetActive(false);
+    if (ZeltorLib::Instance != nullptr) ZeltorLib::Instance->OpenRegistrationWindow();
+}
+
+void ForceLoginPopup::Close() { gameObject()->SetActive(false); }
+
+}  // namespace ZeltorKorvo::Panels

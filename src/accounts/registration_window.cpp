@@ -1,0 +1,175 @@
+#include "src/accounts/registration_window.h"
+
+#include "engine/core/log.h"
+#include "engine/text/char_class.h"
+#include "engine/text/text_case.h"
+#include "engine/text/utf8.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/storage/base64_encoder.h"
+#include "src/ui/loading_widget.h"
+#include "src/ui/popup_manager.h"
+#include "src/core/ui_database.h"
+#include "src/ui/window_manager.h"
+#include "src/web/web_log.h"
+#include "src/web/web_service.h"
+
+namespace ZeltorKorvo::Panels {
+
+namespace {
+
+std::string TextOf(const engine::Ref<engine::ui::InputField>& field) { return field ? field->text() : std::string(); }
+
+// The text without white space at either end.
+std::string Trimmed(const std::string& text) {
+    const std::u32string points = engine::text::Utf8::Decode(text);
+    std::size_t begin = 0;
+    std::size_t end = points.size();
+    while (begin < end && engine::text::CharClass::IsWhiteSpace(points[begin])) ++begin;
+    while (end > begin && engine::text::CharClass::IsWhiteSpace(points[end - 1])) --end;
+    return engine::text::Utf8::Encode(std::u32string_view(points).substr(begin, end - begin));
+}
+
+RoleRegistrationPanel* RolePanel() {
+    auto* db = ZeltorLib::UIDatabase();
+    if (db == nullptr || !db->RoleRegistrationWindow) return nullptr;
+    return db->RoleRegistrationWindow->GetComponent<RoleRegistrationPanel>();
+}
+
+void HideLoading() {
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+}
+
+}  // namespace
+
+void RegistrationWindow::Initialize() {
+    Window::Initialize();
+    webService = ZeltorLib::Service;
+    if (profilePicture) {
+        const bool student = selectedRole == Role::Student;
+        profilePicture->SetSprite(student ? defaultStudentPicture : defaultPicture);
+    }
+}
+
+void RegistrationWindow::AddEventListeners() {
+    if (backButton) backButton->onClick.AddListener([this] { onBackButtonClick.Invoke(); });
+    if (registerButton) registerButton->onClick.AddListener([this] { onRegisterButtonClick.Invoke(); });
+    // Return in any field sends the form.
+    for (auto* field : {firstName.Get(), lastName.Get(), email.Get(), username.Get(), password.Get()}) {
+        if (field == nullptr) continue;
+        field->onSubmit.RemoveAllListeners();
+        field->onSubmit.AddListener([this](const std::string&) { onRegisterButtonClick.Invoke(); });
+    }
+}
+
+void RegistrationWindow::OnBackButtonClicked() {
+    if (auto* panel = RolePanel()) panel->selectedRole = selectedRole;
+    auto* db = ZeltorLib::UIDatabase();
+    if (db != nullptr && ZeltorLib::WindowManager != nullptr) {
+        ZeltorLib::WindowManager->ChangeTo(db->RoleRegistrationWindow.Get());
+    }
+}
+
+std::string RegistrationWindow::PictureInfo() const {
+    if (selectedRole == Role::Student || !profilePicture || !profilePicture->sprite()) return "";
+    return Base64Encoder::EncodeTexture(profilePicture->sprite()->texture().get());
+}
+
+std::string RegistrationWindow::FirstFailedCheck() const {
+    const std::string first = TextOf(firstName);
+    const std::string last = TextOf(lastName);
+    const std::string mail = TextOf(email);
+    if (first.empty()) return "first_name_empty";
+    if (!validator_.ValidateName(Trimmed(first))) return "first_name_invalid";
+    if (last.empty()) return "last_name_empty";
+    if (!validator_.ValidateName(Trimmed(last))) return "last_name_invalid";
+    if (mail.empty() || !validator_.ValidateEmail(mail)) return "email_format_incorrect";
+    if (!validator_.ValidateUsername(TextOf(username))) return "username_empty";
+    if (!validator_.ValidatePassword(TextOf(password))) return "password_invalid";
+    return "";
+}
+
+Models::RegistrationData RegistrationWindow::BuildRecord() const {
+    Models::RegistrationData record;
+    record.username = engine::text::TextCase::ToLower(TextOf(username));
+    record.password = engine::text::TextCase::ToLower(TextOf(password));
+    record.firstname = TextOf(firstName);
+    record.lastname = TextOf(lastName);
+    record.email = TextOf(email);
+    record.groupID = static_cast<std::int32_t>(selectedRole);
+    record.imageInfo = PictureInfo();
+    return record;
+}
+
+void RegistrationWindow::OnRegister() {
+    const std::string failed = FirstFailedCheck();
+    if (!failed.empty()) {
+        ShowErrorMessage(LocalizationManger::Localize(failed));
+        return;
+    }
+    if (webService == nullptr) webService = ZeltorLib::Service;
+    if (webService == nullptr) {
+        engine::Log::Error("RegistrationWindow: no session service; the account cannot be created");
+        ShowErrorMessage(LocalizationManger::Localize("error_occured"));
+        return;
+    }
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(LocalizationManger::Localize("registering_user"), false);
+    engine::Ref<RegistrationWindow> self(this);
+    webService->Register(
+        BuildRecord(),
+        [self] {
+            if (self) {
+                self->OnRegistrationComplete();
+            } else {
+                HideLoading();
+            }
+        },
+        [self](engine::net::WebRequest& www) {
+            if (self) {
+                self->OnRegistrationFail(www);
+            } else {
+                HideLoading();
+            }
+        });
+}
+
+void RegistrationWindow::OnRegistrationComplete() {
+    HideLoading();
+    CleanFields();
+    if (auto* panel = RolePanel()) panel->selectedRole = Role::None;
+    selectedRole = Role::None;
+    if (ZeltorLib::Popups != nullptr) {
+        ZeltorLib::Popups->ShowNotificationMessage(LocalizationManger::Localize("register_successful"));
+    }
+}
+
+std::string RegistrationWindow::RefusalKey(const std::string& replyText) {
+    if (replyText.find("This field already exist") != std::string::npos) return "user_already_exists";
+    if (replyText.find("This field is not in the object") != std::string::npos &&
+        replyText.find("UsersGroup matching query does not exist") != std::string::npos) {
+        return "user_type_incorrect";
+    }
+    return "register_failed";
+}
+
+void RegistrationWindow::OnRegistrationFail(engine::net::WebRequest& www) {
+    HideLoading();
+    const std::string key = RefusalKey(www.Text());
+    if (key == "register_failed") {
+        // The reply is for the full log (masked), not for the user.
+        Web::WebLog::Labeled("Sign-up refused (" + www.Error() + "): ", www.Url(), www.Text());
+    }
+    ShowErrorMessage(LocalizationManger::Localize(key));
+}
+
+void RegistrationWindow::CleanFields() {
+    for (auto* field : {firstName.Get(), lastName.Get(), username.Get(), email.Get(), password.Get()}) {
+        if (field != nullptr) field->SetText("");
+    }
+}
+
+void RegistrationWindow::ShowErrorMessage(const std::string& message) {
+    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(message);
+}
+
+}  // namespace ZeltorKorvo::Panels

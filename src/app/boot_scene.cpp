@@ -1,0 +1,79 @@
+#include "src/app/boot_scene.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "src/app/games_bundle_life_cycle.h"
+#include "src/app/hub_services.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/devtools/create_words_test_scene.h"
+#include "src/devtools/force_login_scene.h"
+#include "src/games/quizmore/quizmore_scene.h"
+#include "src/storage/multimedia_service.h"
+#include "src/storage/resource_service.h"
+#include "src/app/start_scene.h"
+#include "src/ui/back_navigation.h"
+#include "src/storage/local_storage.h"
+#include "src/web/web_api.h"
+
+namespace ZeltorKorvo {
+
+void BootLoader::Start() { engine::SceneManager::LoadScene(menuScene); }
+
+void BootScene::RegisterScenes(const WebSettings& settings, const std::string& menuScene) {
+    engine::SceneManager::RegisterScene(kName, [settings, menuScene](engine::Scene&) {
+        auto* lifeCycle = BuildHubObject(settings)->GetComponent<GamesBundleLifeCycle>();
+        lifeCycle->zeltorKorvoGamesScene = menuScene;
+        auto* loader = engine::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
+        loader->menuScene = menuScene;
+    });
+    engine::SceneManager::RegisterScene(UI::StartScene::kName, &UI::StartScene::Build);
+    engine::SceneManager::RegisterScene(UI::NewStartScene::kName, &UI::NewStartScene::Build);
+    RegisterGameScenes();
+}
+
+engine::GameObject* BootScene::BuildHubObject(const WebSettings& settings) {
+    auto* hubObject = engine::GameObject::Create("ZeltorLib");
+    auto* webAPI = hubObject->AddComponent<Web::WebAPI>();
+    webAPI->ApplySettings(settings);
+    hubObject->AddComponent<Storage::LocalStorage>();
+    auto* lifeCycle = hubObject->AddComponent<GamesBundleLifeCycle>();
+    auto* hub = hubObject->AddComponent<ZeltorLib>();
+    hub->zeltorLibLifeCycle = lifeCycle;
+    hub->createServices = &HubServices::Create;
+    hub->guestUsername = settings.guestUsername;
+    hub->guestPassword = settings.guestPassword;
+    hubObject->AddComponent<LocalizationManger>();
+    hubObject->AddComponent<UI::BackNavigation>();
+    return hubObject;
+}
+
+// The game scenes reach the resource through the hub's services, which exist from the
+// hub's wake on; a game scene opened without a hub logs and loads nothing.
+void BootScene::RegisterGameScenes() {
+    Quizmore::QuizmoreScene::Wiring quizmore;
+    quizmore.loadResourceData = [](int id, std::function<void(const Models::Resource&)> done) {
+        if (ZeltorLib::ResourceService == nullptr) {
+            engine::Log::Error("Quizmore_Game: no resource service; start the app from the Boot scene");
+            return;
+        }
+        ZeltorLib::ResourceService->LoadResourceData(id, std::move(done));
+    };
+    quizmore.downloadQuestionAssets = [](const Models::Question& question,
+                                         std::function<void(const Web::AssetsData&)> done) {
+        if (ZeltorLib::MultimediaService == nullptr) {
+            engine::Log::Error("Quizmore_Game: no multimedia service; start the app from the Boot scene");
+            return;
+        }
+        ZeltorLib::MultimediaService->DownloadQuestionAssets(question, std::move(done));
+    };
+    Quizmore::QuizmoreScene::Register(std::move(quizmore));
+}
+
+void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {
+    DevTools::ForceLoginScene::Register(settings, &BuildHubObject);
+    DevTools::CreateWordsTestScene::Register(settings, &BuildHubObject);
+}
+
+}  // namespace ZeltorKorvo

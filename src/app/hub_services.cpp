@@ -1,0 +1,198 @@
+#include "src/app/hub_services.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/net/web_request.h"
+#include "src/app/build_app.h"
+#include "src/core/app.h"
+#include "src/core/asset_database.h"
+#include "src/core/audio_database.h"
+#include "src/core/audio_manager.h"
+#include "src/core/event_manager.h"
+#include "src/core/localization_manger.h"
+#include "src/core/ui_database.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+#include "src/data/user.h"
+#include "src/storage/co_creation_service.h"
+#include "src/storage/local_storage.h"
+#include "src/storage/multimedia_service.h"
+#include "src/storage/resource_service.h"
+#include "src/ui/loading_widget.h"
+#include "src/ui/popup_manager.h"
+#include "src/ui/window.h"
+#include "src/ui/window_manager.h"
+#include "src/ui/window_ui.h"
+#include "src/web/assignment_completion_queue.h"
+#include "src/web/web_api.h"
+#include "src/web/web_service.h"
+
+namespace ZeltorKorvo {
+
+namespace {
+
+// Destroyed in the reverse order of making.
+struct Services {
+    std::unique_ptr<ZeltorKorvo::Persistence> persistence;
+    std::unique_ptr<ZeltorKorvo::AssetDatabase> assetDatabase;
+    std::unique_ptr<ZeltorKorvo::AudioDatabase> audioDatabase;
+    std::unique_ptr<ZeltorKorvo::AudioManager> audioManager;
+    std::unique_ptr<::EventManager> events;
+    std::unique_ptr<ZeltorKorvo::User> user;
+    std::unique_ptr<Web::WebService> service;
+    std::unique_ptr<Web::ResourceService> resourceService;
+    std::unique_ptr<Web::MultimediaService> multimediaService;
+    std::unique_ptr<Web::AssignmentCompletionQueue> completions;
+    std::unique_ptr<UI::WindowManager> windowManager;
+    std::unique_ptr<PopupManager> popups;
+    std::unique_ptr<UI::WindowUI> windows;
+    std::unique_ptr<Panels::CoCreationService> coCreation;
+    std::unique_ptr<App> app;
+};
+
+void HideLoading() {
+    if (ZeltorLib::Windows != nullptr) ZeltorLib::Windows->HideLoading();
+}
+
+// The services that live on the hub's object: the web client and the offline store.
+void MakeWebServices(ZeltorLib& hub, Services& o) {
+    ZeltorLib::WebAPI = hub.gameObject()->GetComponent<Web::WebAPI>();
+    ZeltorLib::localStorage = hub.gameObject()->GetComponent<Storage::LocalStorage>();
+    ZeltorLib::RecordCreation("WebAPI");
+    auto* localStorage = ZeltorLib::localStorage;
+    if (localStorage != nullptr) {
+        localStorage->onLocalResourceDownloaded = [] {
+            if (ZeltorLib::Events != nullptr) ZeltorLib::Events->BroadcastOnLocalResourceDownloaded();
+        };
+        localStorage->onLocalResourceUploaded = [] {
+            if (ZeltorLib::Events != nullptr) ZeltorLib::Events->BroadcastOnLocalResourceUploaded();
+        };
+        localStorage->hideLoadingWidget = HideLoading;
+        ZeltorLib::RecordCreation("LocalStorage");
+    }
+    auto* webAPI = ZeltorLib::WebAPI;
+    if (webAPI == nullptr) {
+        engine::Log::Error("ZeltorLib: the hub object has no WebAPI; signing in is not possible");
+        return;
+    }
+    webAPI->persistence = ZeltorLib::Persistence;
+    o.service = std::make_unique<Web::WebService>(*webAPI, *ZeltorLib::Persistence, *ZeltorLib::User);
+    ZeltorLib::Service = o.service.get();
+    ZeltorLib::Service->guestUsername = hub.guestUsername;
+    ZeltorLib::Service->guestPassword = hub.guestPassword;
+    ZeltorLib::RecordCreation("WebService");
+    if (localStorage != nullptr) {
+        o.resourceService = std::make_unique<Web::ResourceService>(*webAPI, *localStorage);
+        ZeltorLib::ResourceService = o.resourceService.get();
+        ZeltorLib::RecordCreation("ResourceService");
+    }
+    o.multimediaService = std::make_unique<Web::MultimediaService>(*webAPI);
+    ZeltorLib::MultimediaService = o.multimediaService.get();
+    o.completions = std::make_unique<Web::AssignmentCompletionQueue>(*webAPI);
+    ZeltorLib::Completions = o.completions.get();
+    ZeltorLib::Completions->currentUser = [] {
+        return ZeltorLib::User != nullptr && ZeltorLib::User->HasData() ? ZeltorLib::User->ID() : 0;
+    };
+    ZeltorLib::RecordCreation("MultimediaService");
+}
+
+// The web client's answers that concern the whole app.
+void WireWebHooks() {
+    auto* service = ZeltorLib::Service;
+    if (service == nullptr) return;
+    service->SetGenericErrorCallback([](engine::net::WebRequest& www) {
+        if (ZeltorLib::Instance != nullptr) ZeltorLib::Instance->DefaultError(&www);
+    });
+    service->postLoginCallback = [] {
+        engine::Log::Info("postLoginCallback");
+        if (ZeltorLib::Service != nullptr) ZeltorLib::Service->GetGradeSubjects([](const auto&) {});
+        auto* user = ZeltorLib::User;
+        if (ZeltorLib::Completions != nullptr && user != nullptr && user->HasData()) {
+            ZeltorLib::Completions->SendKept(user->ID());
+        }
+    };
+    auto& hooks = ZeltorLib::WebAPI->hooks;
+    hooks.onForbidden = [] {
+        if (ZeltorLib::Service != nullptr) ZeltorLib::Service->Logout();
+        HideLoading();
+        auto* db = ZeltorLib::UIDatabase();
+        if (db != nullptr && db->Start && ZeltorLib::Windows != nullptr) ZeltorLib::Windows->ChangeTo(db->Start.Get());
+    };
+    hooks.onNoReply = [] { ZeltorLib::TellNoConnection(); };
+    hooks.onBadRequest = [] {
+        if (ZeltorLib::Windows != nullptr) {
+            ZeltorLib::Windows->ShowErrorPopup(LocalizationManger::Localize("error_occured"));
+        }
+    };
+    hooks.selectedAppName = [] {
+        return ZeltorLib::Instance != nullptr ? ZeltorLib::Instance->appSettings.appName : std::string();
+    };
+}
+
+}  // namespace
+
+std::shared_ptr<void> HubServices::Create(ZeltorLib& hub) {
+    auto owned = std::make_shared<Services>();
+    Services& o = *owned;
+
+    o.persistence = std::make_unique<ZeltorKorvo::Persistence>();
+    ZeltorLib::Persistence = o.persistence.get();
+    ZeltorLib::RecordCreation("Persistence");
+    hub.appSettings.persistence = ZeltorLib::Persistence;
+    hub.appSettings.Set(ZeltorLib::Persistence->LoadSelectedGameID(), ZeltorLib::Persistence->LoadSelectedName());
+    ZeltorLib::RecordCreation("AppSettings");
+    o.assetDatabase = ZeltorKorvo::AssetDatabase::Load("Asset Database");
+    ZeltorLib::AssetDatabase = o.assetDatabase.get();
+    o.audioDatabase = ZeltorKorvo::AudioDatabase::Load("Audio Database");
+    ZeltorLib::AudioDatabase = o.audioDatabase.get();
+    ZeltorLib::RecordCreation("AssetDatabase");
+    ZeltorLib::RecordCreation("AudioDatabase");
+    o.audioManager =
+        std::make_unique<ZeltorKorvo::AudioManager>(ZeltorLib::AudioDatabase, ZeltorLib::Persistence, &hub);
+    ZeltorLib::AudioManager = o.audioManager.get();
+    ZeltorLib::RecordCreation("AudioManager");
+    o.events = std::make_unique<::EventManager>();
+    ZeltorLib::Events = o.events.get();
+    ZeltorLib::RecordCreation("EventManager");
+    o.user = std::make_unique<ZeltorKorvo::User>();
+    ZeltorLib::User = o.user.get();
+    ZeltorLib::Persistence->currentUser = ZeltorLib::User;
+    ZeltorLib::RecordCreation("User");
+    MakeWebServices(hub, o);
+    o.windowManager = std::make_unique<UI::WindowManager>(ZeltorLib::Persistence);
+    ZeltorLib::WindowManager = o.windowManager.get();
+    o.popups = std::make_unique<PopupManager>();
+    ZeltorLib::Popups = o.popups.get();
+    o.windows = std::make_unique<UI::WindowUI>();
+    ZeltorLib::Windows = o.windows.get();
+    ZeltorLib::RecordCreation("WindowManager");
+    ZeltorLib::RecordCreation("PopupManager");
+    if (ZeltorLib::WebAPI != nullptr) {
+        o.coCreation = std::make_unique<Panels::CoCreationService>(*ZeltorLib::WebAPI);
+        ZeltorLib::CoCreation = o.coCreation.get();
+        // The loading widget of whichever scene is current when a save runs.
+        ZeltorLib::CoCreation->showLoading = [](const std::string& key) {
+            if (ZeltorLib::Windows == nullptr) return;
+            ZeltorLib::Windows->ShowLoading(LocalizationManger::Localize(key), false);
+        };
+        ZeltorLib::CoCreation->hideLoading = HideLoading;
+        ZeltorLib::RecordCreation("CoCreationService");
+    }
+
+    ZeltorLib::WindowManager->SetProperties([](Panels::Window& window) {
+        if (ZeltorLib::Instance == nullptr) return;
+        window.SetWindowDatabase(ZeltorLib::Instance->uiDatabase);
+        window.SetLoadingWidget(ZeltorLib::Instance->loadingWidget.Get());
+    });
+    WireWebHooks();
+    if (App::reference == nullptr) {
+        o.app = ZeltorLibAdapter::BuildApp::CreateApp();
+        o.app->Initialize();
+        ZeltorLib::RecordCreation("App");
+    }
+    return owned;
+}
+
+}  // namespace ZeltorKorvo

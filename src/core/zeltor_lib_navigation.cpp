@@ -1,0 +1,123 @@
+// The hub's navigation between the menus' windows, and its handling of failed requests.
+#include "src/core/zeltor_lib.h"
+
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/net/web_request.h"
+#include "src/core/hub_windows.h"
+#include "src/core/localization_manger.h"
+#include "src/core/ui_database.h"
+#include "src/core/zeltor_lib_life_cycle.h"
+#include "src/web/web_api.h"
+#include "src/web/web_service.h"
+
+namespace ZeltorKorvo {
+
+namespace {
+
+void ChangeTo(engine::GameObject* window) {
+    if (ZeltorLib::Windows != nullptr) ZeltorLib::Windows->ChangeTo(window);
+}
+
+void ShowLoading(const std::string& text, bool exitGame) {
+    if (ZeltorLib::Windows != nullptr) ZeltorLib::Windows->ShowLoading(text, exitGame);
+}
+
+void HideLoading() {
+    if (ZeltorLib::Windows != nullptr) ZeltorLib::Windows->HideLoading();
+}
+
+// From a game scene: leaves it behind the loading widget, then opens the menu scene's
+// `window`.
+void LeaveGameFor(ZeltorLibLifeCycle* lifeCycle, engine::Ref<engine::GameObject> UI::UIDatabase::*window) {
+    ShowLoading(LocalizationManger::Localize("exiting_game"), true);
+    if (lifeCycle == nullptr) return;
+    lifeCycle->OnExitGame([window] {
+        HideLoading();
+        if (auto* db = ZeltorLib::UIDatabase()) ChangeTo((db->*window).Get());
+    });
+}
+
+}  // namespace
+
+void ZeltorLib::ShowGamelist() {
+    if (uiDatabase) ChangeTo(uiDatabase->GameListWindow.Get());
+}
+
+void ZeltorLib::ShowUserSettings() {
+    if (uiDatabase) ChangeTo(uiDatabase->SettingsWindow.Get());
+}
+
+void ZeltorLib::OpenLoginWindow() {
+    const std::string scene = engine::SceneManager::activeSceneName();
+    engine::Log::Info("Your current scene: " + scene);
+    if (scene == "Start") {
+        if (uiDatabase) ChangeTo(uiDatabase->Login.Get());
+        return;
+    }
+    LeaveGameFor(zeltorLibLifeCycle.Get(), &UI::UIDatabase::Login);
+}
+
+void ZeltorLib::OpenRegistrationWindow() {
+    if (uiDatabase && uiDatabase->Start) {
+        ChangeTo(uiDatabase->RoleRegistrationWindow.Get());
+        return;
+    }
+    LeaveGameFor(zeltorLibLifeCycle.Get(), &UI::UIDatabase::RoleRegistrationWindow);
+}
+
+void ZeltorLib::Logout() {
+    if (Service != nullptr) Service->Logout();
+    if (zeltorLibLifeCycle) zeltorLibLifeCycle->OnLogout();
+}
+
+void ZeltorLib::TellNoConnection() {
+    const bool resume = Windows != nullptr && Windows->ReleaseLoading();
+    // Where stored games are the way on, the message says so.
+    auto* db = UIDatabase();
+    const bool onGameList = db != nullptr && db->GameListWindow && db->GameListWindow->activeInHierarchy();
+    const char* key = onGameList ? "no_connection_stored_games" : "no_connection";
+    if (std::exchange(completionKept_, false)) key = "assignment_completion_kept";
+    const std::string message = LocalizationManger::Localize(key);
+    engine::Log::Info("No connection to the service; the user was told and may try again");
+    const auto tryAgain = [resume] {
+        if (Windows != nullptr && resume) Windows->ResumeLoading();
+        if (WebAPI != nullptr) WebAPI->RetryUnanswered();
+    };
+    const auto closeNotice = [] {
+        if (WebAPI != nullptr) WebAPI->DropUnanswered();
+    };
+    if (Windows != nullptr && Windows->ShowNoConnectionPopup(message, tryAgain, closeNotice)) return;
+    // A scene without the popup: the plain error message, and nothing to try again.
+    if (Windows != nullptr) Windows->ShowErrorPopup(message);
+    closeNotice();
+}
+
+void ZeltorLib::DefaultError(engine::net::WebRequest* www) {
+    // A request without any reply has been reported by the web layer already.
+    if (www != nullptr && Web::WebAPI::EndedWithoutReply(*www)) {
+        HideLoading();
+        return;
+    }
+    const std::string* text = www != nullptr ? &www->Error() : nullptr;
+    DefaultError(text);
+}
+
+void ZeltorLib::DefaultError(const std::string* errorText) {
+    if (errorText != nullptr && errorText->find('4') != std::string::npos) {
+        engine::Log::Info("Showing error popup: " + *errorText);
+        if (Windows != nullptr) {
+            Windows->ShowErrorPopup(LocalizationManger::Localize("error_occured") + "\n" + *errorText);
+        }
+    } else if (engine::SceneManager::activeSceneName() != "Start") {
+        if (zeltorLibLifeCycle) zeltorLibLifeCycle->OnExitGame({});
+    } else if (Windows != nullptr) {
+        Windows->ShowNotificationMessage(LocalizationManger::Localize("error_occured"));
+    }
+    HideLoading();
+}
+
+}  // namespace ZeltorKorvo

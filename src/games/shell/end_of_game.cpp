@@ -1,0 +1,126 @@
+#include "src/games/shell/end_of_game.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/log.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_analytics.h"
+#include "src/core/zeltor_lib.h"
+#include "src/core/zeltor_lib_life_cycle.h"
+#include "src/core/ui_database.h"
+#include "src/data/api_game_ids.h"
+#include "src/data/persistence.h"
+#include "src/data/score_records.h"
+#include "src/data/user.h"
+#include "src/games/shell/complete_assignment_popup.h"
+#include "src/games/shell/leaderboard_popup.h"
+#include "src/ui/loading_widget.h"
+#include "src/ui/notification_popup.h"
+#include "src/ui/popup_manager.h"
+#include "src/web/assignment_completion_queue.h"
+#include "src/web/web_service.h"
+
+namespace ZeltorKorvo {
+
+namespace {
+
+// The second generation's game name of a server game id.
+std::string GameIdName(std::uint32_t apiGame) {
+    switch (static_cast<APIGameIDs>(apiGame)) {
+        case APIGameIDs::kartlane: return "Kartlane";
+        case APIGameIDs::gulpfin: return "Gulpfin";
+        case APIGameIDs::peekaroo: return "peekaroo";
+        case APIGameIDs::noosle: return "noosle";
+        case APIGameIDs::burstly: return "burstly";
+        case APIGameIDs::wobbler: return "wobbler";
+        case APIGameIDs::quizmore: return "quizmore";
+        case APIGameIDs::letterhive: return "letterhive";
+        case APIGameIDs::scriblet: return "scribblet";
+        case APIGameIDs::dashlo: return "dashlo";
+        case APIGameIDs::tickrush: return "tickrush";
+        default: return "noGame";
+    }
+}
+
+}  // namespace
+
+void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& generalScore,
+                                std::function<void()> ShowStartScene, std::function<void()> ShowGameList) {
+    const auto& uiDatabase = hub.uiDatabase;
+    auto* popups = ZeltorLib::Popups;
+    if (!uiDatabase || popups == nullptr) return;
+    auto* leaderboard = dynamic_cast<LeaderboardPopup*>(popups->AddPopup(uiDatabase->LeaderboardPopup.Get()));
+    if (leaderboard == nullptr) {
+        engine::Log::Error("ZeltorLib.ShowLeaderboard: the scene's LeaderboardPopup has no LeaderboardPopup component");
+        return;
+    }
+    leaderboard->Initialize();
+    if (leaderboard->finalScoreText) leaderboard->finalScoreText->SetText(std::to_string(generalScore.score));
+    leaderboard->RestartGame = ShowStartScene;
+    engine::Ref<engine::GameObject> leaderboardObject = leaderboard->gameObject();
+    leaderboard->EndGame = [leaderboardObject, ShowGameList] {
+        if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->RemovePopup(leaderboardObject.Get());
+        if (ShowGameList) ShowGameList();
+    };
+    if (ZeltorLib::Persistence == nullptr) return;
+    const Models::Resource resource = ZeltorLib::Persistence->resource;
+    if (!resource.assigned) {
+        leaderboard->PostScore(generalScore);
+        return;
+    }
+    if (generalScore.score < 1) return;
+    auto* complete =
+        dynamic_cast<completeAssignmentPopup*>(popups->AddPopup(uiDatabase->completeAssignmentPopup.Get()));
+    if (complete == nullptr) return;
+    complete->Initialize();
+    engine::Ref<ZeltorLib> self(&hub);
+    if (complete->retry) complete->retry->onClick.AddListener([ShowStartScene] {
+            if (ShowStartScene) ShowStartScene();
+        });
+    if (complete->exitGame) complete->exitGame->onClick.AddListener([self] {
+            if (self && self->zeltorLibLifeCycle) self->zeltorLibLifeCycle->OnExitGame({});
+        });
+    if (complete->scoreText) complete->scoreText->SetText(std::to_string(generalScore.score));
+    engine::Ref<completeAssignmentPopup> popupRef(complete);
+    engine::Ref<LeaderboardPopup> leaderboardRef(leaderboard);
+    if (complete->completeButton) {
+        complete->completeButton->onClick.RemoveAllListeners();
+        complete->completeButton->onClick.AddListener([self, popupRef, leaderboardRef, generalScore, resource] {
+            if (!self) return;
+            const std::string text = popupRef && popupRef->reflection ? popupRef->reflection->text() : std::string();
+            if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show("", false);
+            auto* service = ZeltorLib::Service;
+            if (service == nullptr) return;
+            service->PostReflection(text, resource.id, {});
+            if (leaderboardRef) leaderboardRef->PostScore(generalScore);
+            auto* completions = ZeltorLib::Completions;
+            if (completions == nullptr || ZeltorLib::User == nullptr) return;
+            // Kept until the service has it: without a connection it is sent later.
+            completions->Complete(
+                ZeltorLib::User->ID(), resource.id, text,
+                [self, resource] {
+                    ZeltorAnalytics::Instance().ResourceAssignmentCompleted(GameIdName(resource.game), resource.id);
+                    if (self && self->zeltorLibLifeCycle) self->zeltorLibLifeCycle->OnExitGame({});
+                },
+                // The no-connection notice says that the completion is kept: the one that
+                // shows already, or the one that follows.
+                [] {
+                    auto* db = ZeltorLib::UIDatabase();
+                    auto* notice = db != nullptr && db->NoConnectionPopup && db->NoConnectionPopup->activeSelf()
+                                       ? db->NoConnectionPopup->GetComponent<Panels::ConfirmationPopup>()
+                                       : nullptr;
+                    if (notice != nullptr) {
+                        notice->SetMessage(LocalizationManger::Localize("assignment_completion_kept"));
+                    } else {
+                        ZeltorLib::NoteCompletionKept();
+                    }
+                });
+        });
+    }
+    // The reflection is the student's own text: never at a level the terminal shows.
+    engine::Log::Info("ReflectionSENT: " + (complete->reflection ? complete->reflection->text() : std::string()));
+}
+
+}  // namespace ZeltorKorvo

@@ -1,0 +1,146 @@
+#include "src/ui/drawer.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/user.h"
+#include "src/ui/loading_widget.h"
+#include "src/core/ui_database.h"
+#include "src/ui/window_manager.h"
+#include "src/web/web_api.h"
+
+namespace ZeltorKorvo {
+
+namespace {
+
+bool UserIsGuest() { return ZeltorLib::User != nullptr && ZeltorLib::User->isGuest(); }
+
+// An entry is shown only when the window it opens is part of the scene.
+void ShowWhenPresent(DrawerToggle* entry, const engine::Ref<engine::GameObject>& window) {
+    if (entry != nullptr) entry->gameObject()->SetActive(static_cast<bool>(window));
+}
+
+}  // namespace
+
+void Drawer::TakeHub() {
+    windowManager = ZeltorLib::WindowManager;
+    UIDatabase = ZeltorLib::UIDatabase();
+    animator = gameObject()->GetComponent<engine::anim::Animator>();
+}
+
+void Drawer::Start() {
+    TakeHub();
+    InitializeDrawerItems();
+    AddEventListeners();
+}
+
+void Drawer::OnEnable() {
+    animator = gameObject()->GetComponent<engine::anim::Animator>();
+    if (initialized) ConfigureUserOptions();
+}
+
+void Drawer::Update() {
+    if (hideIn_ >= 0.0f) {
+        hideIn_ -= engine::Time::deltaTime();
+        if (hideIn_ <= 0.0f) Hide();
+    }
+}
+
+bool Drawer::GoBack() {
+    if (!IsClosing()) Exit();
+    return true;
+}
+
+void Drawer::InitializeDrawerItems() {
+    for (DrawerToggle* entry : {homeToggle.Get(), myProfileToggle.Get(), addGameToggle.Get(), settingsToggle.Get(),
+                                gameSelectionToggle.Get()}) {
+        if (entry != nullptr) entry->Initialize();
+    }
+    ConfigureUserOptions();
+    initialized = true;
+    ToggleHome();
+}
+
+void Drawer::AddEventListeners() {
+    if (homeToggle) homeToggle->AddListener(onHomeToggleOn);
+    if (myProfileToggle) myProfileToggle->AddListener(onMyProfileToggleOn);
+    if (addGameToggle) addGameToggle->AddListener(onAddGameToggleOn);
+    if (settingsToggle) settingsToggle->AddListener(onSettingsToggleOn);
+    if (gameSelectionToggle) gameSelectionToggle->AddListener(onGameSelectionToggledOn);
+}
+
+void Drawer::ConfigureUserOptions() {
+    const bool guest = UserIsGuest();
+    if (myProfileToggle) myProfileToggle->SetGuestEnabled(!guest);
+    if (addGameToggle) addGameToggle->SetGuestEnabled(!guest);
+    if (UIDatabase != nullptr) {
+        ShowWhenPresent(myProfileToggle.Get(), UIDatabase->UserProfileWindow);
+        ShowWhenPresent(addGameToggle.Get(), UIDatabase->CreateGameWindow);
+        ShowWhenPresent(settingsToggle.Get(), UIDatabase->SettingsWindow);
+        ShowWhenPresent(gameSelectionToggle.Get(), UIDatabase->GameSelectionWindow);
+    }
+}
+
+void Drawer::ToggleHome() {
+    if (!homeToggle) return;
+    const bool teacher = ZeltorLib::User != nullptr && ZeltorLib::User->Is(UserGroupType::Teacher);
+    homeToggle->gameObject()->SetActive(teacher && UIDatabase != nullptr && UIDatabase->GameListWindow);
+    bool offline = false;
+    if (Web::WebAPI* api = ZeltorLib::WebAPI; api != nullptr) {
+        api->CheckIsOffline();
+        offline = api->isOffline;
+    }
+    homeToggle->SetGuestEnabled(!offline);
+}
+
+void Drawer::Open() {
+    hideIn_ = -1.0f;
+    gameObject()->SetActive(true);
+    ToggleHome();
+    if (animator) animator->SetBool(openDrawerAnimatorBoolName, true);
+}
+
+void Drawer::Exit() {
+    if (!gameObject()->activeSelf() || hideIn_ >= 0.0f) return;
+    if (!animator) {
+        Hide();
+        return;
+    }
+    animator->SetBool(openDrawerAnimatorBoolName, false);
+    hideIn_ = animator->GetCurrentAnimatorStateInfo().length;
+}
+
+void Drawer::Hide() {
+    hideIn_ = -1.0f;
+    gameObject()->SetActive(false);
+}
+
+void Drawer::SetToggleOn(DrawerToggle* theToggle) {
+    for (DrawerToggle* entry : {myProfileToggle.Get(), addGameToggle.Get(), settingsToggle.Get(),
+                                gameSelectionToggle.Get()}) {
+        if (entry != nullptr) entry->SetToggle(entry == theToggle);
+    }
+}
+
+void Drawer::GoTo(engine::GameObject* window) {
+    Hide();
+    if (window == nullptr || windowManager == nullptr) return;
+    // Marking the entry of the window being shown re-raises its event from inside that
+    // window change: the window already showing is not shown again.
+    if (windowManager->currentWindow.Get() == window) return;
+    windowManager->ChangeTo(window);
+}
+
+void Drawer::OpenWindow(engine::Ref<engine::GameObject> UI::UIDatabase::*window) {
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    GoTo(UIDatabase != nullptr ? (UIDatabase->*window).Get() : nullptr);
+}
+
+void Drawer::OnHomeToggledOn() { OpenWindow(&UI::UIDatabase::GameListWindow); }
+void Drawer::OnMyProfileToggledOn() { OpenWindow(&UI::UIDatabase::UserProfileWindow); }
+void Drawer::OnAddGameToggledOn() { OpenWindow(&UI::UIDatabase::CreateGameWindow); }
+void Drawer::OnSettingsToggledOn() { OpenWindow(&UI::UIDatabase::SettingsWindow); }
+void Drawer::OnGameSelectionToggledOn() { OpenWindow(&UI::UIDatabase::GameSelectionWindow); }
+
+}  // namespace ZeltorKorvo

@@ -1,0 +1,51 @@
+// The menus drawn with plain rectangles where a graphic's mesh is one-colour quads look
+// as they do drawn with every mesh as triangles: compared pixel by pixel.
+#include <gtest/gtest.h>
+
+#include "engine/ui/graphic.h"
+#include "tests/screens/draw_path_comparison.h"
+#include "tests/screens/menu_screen_support.h"
+
+namespace {
+
+using zeltor_screens::ExpectSameDrawnEitherWay;
+
+class RectDrawingScreen : public zeltor_screens::MenuScreen {
+protected:
+    ~RectDrawingScreen() override { engine::ui::Graphic::SetDrawMeshesAsTriangles(false); }
+};
+
+TEST_F(RectDrawingScreen, TheStartLoginPickerAndListLookTheSameDrawnEitherWay) {
+    ASSERT_NO_FATAL_FAILURE(BootAndSignIn([this] {
+        ExpectSameDrawnEitherWay("start window");
+        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/StartWindow/LoginButton")));
+        ASSERT_TRUE(WaitFor([] { return Active(Db().Login.Get()); }));
+        screen.StepFrames(3);
+        ExpectSameDrawnEitherWay("login window");
+    }));
+    ExpectSameDrawnEitherWay("game picker");
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/GameSelectionWindow/GameGrid/Quizmore")));
+    ExpectSameDrawnEitherWay("game picker, Quizmore chosen");
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/GameSelectionWindow/LaunchGameButton")));
+    ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
+    screen.StepFrames(3);
+    ExpectSameDrawnEitherWay("game list");
+}
+
+// Over a still second (60 frames on the test's clock) a menu that shows nothing new is
+// not drawn or presented again.
+TEST_F(RectDrawingScreen, AStillMenuPresentsNoFrameInASecond) {
+    ASSERT_NO_FATAL_FAILURE(BootAndSignIn());
+    engine::render::Renderer& renderer = screen.player().renderer();
+    renderer.SetSkipUnchangedFrames(true);
+    screen.StepFrames(30);
+    const int settled = renderer.presentedFrames();
+    EXPECT_GE(settled, 1);
+    screen.StepFrames(60);
+    EXPECT_EQ(renderer.presentedFrames() - settled, 0) << "the game picker stood still";
+    // A choice in the picker shows at once.
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/GameSelectionWindow/GameGrid/Quizmore")));
+    EXPECT_GT(renderer.presentedFrames() - settled, 0);
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// The sign-up road of the window UI, by clicks and typing against the stand-in service:
+// the start window's "Sign up", the role window, the registration form, the new account
+// signed in, and a later sign-in with it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/testing/fake_platform.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/ui_driver.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+#include "service/database.h"
+#include "service/test_server.h"
+#include "src/accounts/registration_window.h"
+#include "src/accounts/role_registration_panel.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/user.h"
+#include "src/ui/notification_popup.h"
+#include "src/core/ui_database.h"
+#include "src/ui/window_manager.h"
+#include "src/web/web_service.h"
+#include "tests/src/core/served_app_support.h"
+
+namespace {
+
+using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::Panels::RegistrationWindow;
+using ZeltorKorvo::Panels::RoleRegistrationPanel;
+using zeltor_test::WaitForServed;
+
+bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+std::string PopupText(const engine::Ref<engine::GameObject>& popup) {
+    if (!Active(popup)) return "";
+    auto* p = popup->GetComponent<ZeltorKorvo::Panels::NotificationPopup>();
+    return p != nullptr && p->notificationMessage ? p->notificationMessage->text() : "";
+}
+
+struct Form {
+    std::string first = "Ana Mar\xC3\xAD" "a ";
+    std::string last = "N\xC3\xBA\xC3\xB1" "ez";
+    std::string email = "ana@b\xC3\xBC" "cher.de";
+    std::string username;
+    std::string password = "Secret12";
+};
+
+class SignUpWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(zeltor_test::BootServed(h, server));
+        ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
+    }
+
+    ZeltorKorvo::UI::UIDatabase& db() { return *ZeltorLib::UIDatabase(); }
+    RoleRegistrationPanel* roles() { return db().RoleRegistrationWindow->GetComponent<RoleRegistrationPanel>(); }
+    RegistrationWindow* form() { return db().RegistrationWindow->GetComponent<RegistrationWindow>(); }
+
+    // From the start window to the filled registration form of `roleButton`.
+    void OpenForm(const std::string& roleButton) {
+        ASSERT_TRUE(ui.Click("Canvas/StartWindow/SignUpButton"));
+        ASSERT_TRUE(Active(db().RoleRegistrationWindow));
+        EXPECT_FALSE(roles()->nextButton->interactable()) << "no role chosen yet";
+        ASSERT_TRUE(ui.Click("Canvas/RoleRegistrationWindow/" + roleButton));
+        EXPECT_TRUE(roles()->nextButton->interactable());
+        ASSERT_TRUE(ui.Click("Canvas/RoleRegistrationWindow/NextButton"));
+        ASSERT_TRUE(Active(db().RegistrationWindow));
+    }
+
+    void Fill(const Form& f) {
+        ASSERT_TRUE(ui.Type("Canvas/RegistrationWindow/FirstName", f.first));
+        ASSERT_TRUE(ui.Type("Canvas/RegistrationWindow/LastName", f.last));
+        ASSERT_TRUE(ui.Type("Canvas/RegistrationWindow/Email", f.email));
+        ASSERT_TRUE(ui.Type("Canvas/RegistrationWindow/Username", f.username));
+        ASSERT_TRUE(ui.Type("Canvas/RegistrationWindow/Password", f.password));
+    }
+
+    // The stored account: its group and whether it has a picture; "" when there is none.
+    std::string StoredGroup(const std::string& username, bool* hasAvatar = nullptr, std::string* first = nullptr) {
+        std::string group;
+        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+            group = store.QueryText("SELECT grp FROM users WHERE username = ?", username).value_or("");
+            if (hasAvatar != nullptr) {
+                *hasAvatar = !store.QueryText("SELECT avatar FROM users WHERE username = ?", username).value_or("").empty();
+            }
+            if (first != nullptr) *first = store.QueryText("SELECT first_name FROM users WHERE username = ?", username).value_or("");
+        });
+        return group;
+    }
+
+    engine::testing::Harness h;
+    engine::testing::FakePlatform platform;
+    zeltor::service::TestServer server;
+    engine::testing::UiDriver ui{h};
+};
+
+TEST_F(SignUpWindows, EachRoleRegistersSignsInAndCanSignInAgain) {
+    struct Case {
+        const char* button;
+        const char* group;
+        bool picture;
+    };
+    const Case cases[] = {{"TeacherButton", "teacher", true},
+                          {"ParentButton", "parent", true},
+                          {"StudentButton", "student", false},
+                          {"PrincipalButton", "principal", true}};
+    h.ExpectLog(engine::LogLevel::Error, "o/token/");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Form f;
+        f.username = std::string("New") + c.group;
+        const std::string stored = "new" + std::string(c.group);
+        ASSERT_NO_FATAL_FAILURE(OpenForm(c.button));
+        ASSERT_NO_FATAL_FAILURE(Fill(f));
+        ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/RegisterButton"));
+        ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
+        EXPECT_TRUE(ZeltorLib::User->HasData());
+        EXPECT_FALSE(ZeltorLib::User->isGuest());
+        EXPECT_EQ(PopupText(db().NotificationPopup), "Your account is ready. Welcome!");
+        EXPECT_FALSE(Active(db().LoadingWidget));
+        EXPECT_EQ(roles()->selectedRole, RoleRegistrationPanel::Role::None);
+        EXPECT_EQ(form()->username->text(), "");
+        EXPECT_EQ(form()->password->text(), "");
+
+        // Stored under the lower-cased name, in the chosen group, names as typed; a
+        // student sends no picture, the others the default one.
+        bool avatar = false;
+        std::string first;
+        EXPECT_EQ(StoredGroup(stored, &avatar, &first), c.group);
+        EXPECT_EQ(avatar, c.picture);
+        EXPECT_EQ(first, f.first) << "sent untrimmed";
+
+        // Signed out, then in again by clicks with the password as typed (capitals
+        // included): the login's lower-case retry meets the lower-cased password.
+        ZeltorLib::Instance->Logout();
+        db().NotificationPopup->SetActive(false);
+        ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
+        ASSERT_TRUE(ui.Click("Canvas/StartWindow/LoginButton"));
+        ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Username", f.username));
+        ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Password", f.password));
+        ASSERT_TRUE(ui.Click("Canvas/LoginWindow/LoginButton"));
+        ASSERT_TRUE(WaitForServed(h, [] {
+            return ZeltorLib::User->HasData() && Active(ZeltorLib::UIDatabase()->GameSelectionWindow) &&
+                   !Active(ZeltorLib::UIDatabase()->LoadingWidget);
+        }));
+        EXPECT_FALSE(ZeltorLib::User->isGuest());
+        EXPECT_EQ(ZeltorLib::User->Username(), stored);
+        EXPECT_EQ(ZeltorLib::User->Group(), c.group);
+        // The first attempt, as typed, is refused before the lower-cased one succeeds; the
+        // web layer's popup for that refusal is closed.
+        db().ErrorPopup->SetActive(false);
+        ZeltorLib::Instance->Logout();
+        ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
+    }
+}
+
+TEST_F(SignUpWindows, EnterInTheLastFieldSendsTheForm) {
+    Form f;
+    f.username = "enterkid";
+    ASSERT_NO_FATAL_FAILURE(OpenForm("StudentButton"));
+    ASSERT_NO_FATAL_FAILURE(Fill(f));
+    ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/Password"));
+    ui.PressKey(engine::input::KeyCode::Return);
+    ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::User->HasData(); }));
+    EXPECT_EQ(StoredGroup("enterkid"), "student");
+}
+
+TEST_F(SignUpWindows, BackButtonsWalkTheRoadBackAndKeepOrDropTheRole) {
+    ASSERT_NO_FATAL_FAILURE(OpenForm("TeacherButton"));
+    ASSERT_TRUE(ui.Type("Canvas/RegistrationWindow/FirstName", "Ana"));
+    // Back to the role window: the role is kept and a change to parent keeps the form.
+    ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/BackButton"));
+    ASSERT_TRUE(Active(db().RoleRegistrationWindow));
+    EXPECT_EQ(roles()->selectedRole, RoleRegistrationPanel::Role::Teacher);
+    EXPECT_TRUE(roles()->nextButton->interactable());
+    ASSERT_TRUE(ui.Click("Canvas/RoleRegistrationWindow/ParentButton"));
+    EXPECT_EQ(form()->firstName->text(), "Ana");
+    // A change to student empties it (the student form has no picture).
+    ASSERT_TRUE(ui.Click("Canvas/RoleRegistrationWindow/StudentButton"));
+    EXPECT_EQ(form()->firstName->text(), "");
+    ASSERT_TRUE(ui.Click("Canvas/RoleRegistrationWindow/NextButton"));
+    EXPECT_EQ(form()->profilePicture->sprite(), form()->defaultStudentPicture);
+    ASSERT_TRUE(ui.Type("Canvas/RegistrationWindow/FirstName", "Kid"));
+    ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/BackButton"));
+    // From student to teacher empties it too; the teacher's form shows the default picture.
+    ASSERT_TRUE(ui.Click("Canvas/RoleRegistrationWindow/TeacherButton"));
+    EXPECT_EQ(form()->firstName->text(), "");
+    ASSERT_TRUE(ui.Click("Canvas/RoleRegistrationWindow/NextButton"));
+    EXPECT_EQ(form()->profilePicture->sprite(), form()->defaultPicture);
+    ASSERT_TRUE(ui.Type("Canvas/RegistrationWindow/FirstName", "Eva"));
+    ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/BackButton"));
+    // The role window's back goes to the start window and forgets the role and the form.
+    ASSERT_TRUE(ui.Click("Canvas/RoleRegistrationWindow/BackButton"));
+    EXPECT_TRUE(Active(db().Start));
+    EXPECT_EQ(roles()->selectedRole, RoleRegistrationPanel::Role::None);
+    EXPECT_EQ(form()->firstName->text(), "");
+    ASSERT_TRUE(ui.Click("Canvas/StartWindow/SignUpButton"));
+    EXPECT_FALSE(roles()->nextButton->interactable());
+}
+
+TEST_F(SignUpWindows, TheChosenRoleStaysSelectedAfterATapElsewhere) {
+    ASSERT_TRUE(ui.Click("Canvas/StartWindow/SignUpButton"));
+    ASSERT_TRUE(ui.Click("Canvas/RoleRegistrationWindow/ParentButton"));
+    auto* events = engine::ui::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->currentSelectedGameObject(), roles()->parentButton->gameObject());
+    ui.ClickAt(engine::Vector2(270.0f, 960.0f - 604.0f));  // empty space above the next button
+    h.StepFrame();
+    EXPECT_EQ(events->currentSelectedGameObject(), roles()->parentButton->gameObject());
+}
+
+TEST_F(SignUpWindows, RefusalsShowALocalizedMessageAndNeverTheRawReply) {
+    struct Case {
+        int status;
+        std::string body;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, "", "That user name is taken. Please choose another one."},
+        {400,
+         R"({"message":"This field is not in the object: group_id. UsersGroup matching query does not exist."})",
+         "That kind of account cannot be created."},
+        {500, R"({"detail":"Traceback: db row 42 for ana@example.com"})",
+         "Your account could not be created. Please check your details and try again."},
+    };
+    h.ExpectLog(engine::LogLevel::Error, "api/users_register/");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        if (c.status != 0) {
+            zeltor::service::FaultRule rule;
+            rule.path = "api/users_register/";
+            rule.status = c.status;
+            rule.body = c.body;
+            rule.times = 1;
+            server.faults().Add(rule);
+        }
+        std::string taken, password;
+        ASSERT_TRUE(zeltor_test::SeededAccount("teacher", &taken, &password));
+        Form f;
+        f.username = c.status == 0 ? taken : "fresh" + std::to_string(c.status);
+        ASSERT_NO_FATAL_FAILURE(OpenForm("TeacherButton"));
+        ASSERT_NO_FATAL_FAILURE(Fill(f));
+        ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/RegisterButton"));
+        ASSERT_TRUE(WaitForServed(h, [&] { return PopupText(db().ErrorPopup) == c.shown; }))
+            << PopupText(db().ErrorPopup);
+        EXPECT_FALSE(Active(db().LoadingWidget));
+        EXPECT_FALSE(ZeltorLib::User->HasData());
+        EXPECT_TRUE(Active(db().RegistrationWindow)) << "the form stays for another try";
+        EXPECT_EQ(form()->username->text(), f.username);
+        db().ErrorPopup->SetActive(false);
+        ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/BackButton"));
+        ASSERT_TRUE(ui.Click("Canvas/RoleRegistrationWindow/BackButton"));
+    }
+}
+
+}  // namespace

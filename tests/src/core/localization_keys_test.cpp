@@ -1,0 +1,123 @@
+// Every key the app shows has a text in English and in Spanish: the keys are gathered from
+// the sources (the lookup calls and the menu builders' label, button and field keys) and
+// looked up in the shipped table.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "src/core/localization_table.h"
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Where a call text ends and where its first argument ends: the scan from `open` (the
+// index of its "(") to the matching ")", skipping quoted text; `firstComma` is the first
+// comma outside inner brackets (npos when the call has one argument).
+struct CallSpan {
+    std::size_t close = std::string::npos;
+    std::size_t firstComma = std::string::npos;
+};
+
+CallSpan ScanCall(const std::string& source, std::size_t open) {
+    CallSpan span;
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = open; i < source.size(); ++i) {
+        const char c = source[i];
+        if (quoted) {
+            if (c == '\\') ++i;
+            else if (c == '"') quoted = false;
+            continue;
+        }
+        if (c == '"') quoted = true;
+        else if (c == '(') ++depth;
+        else if (c == ',' && depth == 1 && span.firstComma == std::string::npos) span.firstComma = i;
+        else if (c == ')' && --depth == 0) {
+            span.close = i;
+            return span;
+        }
+    }
+    return span;
+}
+
+// Keys used by one source text.
+std::set<std::string> KeysIn(const std::string& source) {
+    std::set<std::string> keys;
+    static const std::regex lookup(R"re(\b[Ll]ocalize\(\s*"([A-Za-z0-9_]+)"\s*\))re");
+    static const std::regex assigned(R"re(->key\s*=\s*"([A-Za-z0-9_]+)")re");
+    for (const std::regex* re : {&lookup, &assigned}) {
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), *re); it != std::sregex_iterator(); ++it) {
+            keys.insert((*it)[1].str());
+        }
+    }
+    // The builders' keyed widgets: every string literal after the first argument (the
+    // object's name) is a key.
+    static const std::regex builder(R"re(UiLayout::(Label|MakeButton|MakeInput)\()re");
+    static const std::regex literal(R"re("([A-Za-z0-9_]+)")re");
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), builder); it != std::sregex_iterator(); ++it) {
+        const auto open = static_cast<std::size_t>(it->position() + it->length() - 1);
+        const CallSpan span = ScanCall(source, open);
+        if (span.close == std::string::npos || span.firstComma == std::string::npos) continue;
+        const std::string rest = source.substr(span.firstComma, span.close - span.firstComma);
+        for (auto lit = std::sregex_iterator(rest.begin(), rest.end(), literal); lit != std::sregex_iterator(); ++lit) {
+            keys.insert((*lit)[1].str());
+        }
+    }
+    return keys;
+}
+
+std::set<std::string> KeysUsedBySources() {
+    std::set<std::string> keys;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(ZK_SOURCE_DIR) / "src")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        const std::set<std::string> found = KeysIn(ReadFile(entry.path()));
+        keys.insert(found.begin(), found.end());
+    }
+    return keys;
+}
+
+TEST(LocalizationKeys, TheScanFindsKeysOfEveryKind) {
+    const std::string sample = R"(
+        Localize("alpha"); localize("beta");
+        text->key = "gamma";
+        UiLayout::Label("Title", root, 1.0f, 2.0f, "delta", 30, TextAnchor::MiddleCenter, Color::White());
+        UiLayout::MakeButton("Ok", card, Height(2.0f),
+                             "epsilon", kPrimary);
+        UiLayout::Label("Plain", root, 1.0f, 2.0f, "", 30, a, b);
+        UiLayout::MakeButton(two ? "Confirm" : "Ok", card, 1.0f, two ? "zeta" : "eta", kPrimary);
+    )";
+    EXPECT_EQ(KeysIn(sample), (std::set<std::string>{"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta"}));
+}
+
+TEST(LocalizationKeys, EveryKeyTheSourcesUseHasAnEnglishAndASpanishText) {
+    LocalizationTable table;
+    table.Read(ReadFile(std::filesystem::path(ZK_SOURCE_DIR) / "assets" / "Localization.csv"));
+    ASSERT_TRUE(table.HasLanguage("en"));
+    ASSERT_TRUE(table.HasLanguage("es"));
+    const std::set<std::string> keys = KeysUsedBySources();
+    // The share message and the menus' keys are among them.
+    EXPECT_TRUE(keys.count("default_deeplink_sharing_message"));
+    EXPECT_TRUE(keys.count("login_title"));
+    for (const std::string& key : keys) {
+        for (const char* language : {"en", "es"}) {
+            const auto& texts = table.possibleLanguages.at(language);
+            const auto it = texts.find(key);
+            EXPECT_TRUE(it != texts.end() && !it->second.empty())
+                << "\"" << key << "\" has no " << language << " text";
+        }
+    }
+}
+
+}  // namespace
