@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_system.h"
 
@@ -106,7 +107,7 @@ void AddParticles(std::vector<Layered>& out, Renderer& r, const Camera& camera, 
         float size = std::max(1.0f, p.size * pixelsPerUnit);
         Rect square(at.x - size * 0.5f, at.y - size * 0.5f, size, size);
         Color c = p.color;
-        out.push_back({0, z, [renderer, square, c] { renderer->FillRect(square, c); }});
+        out.push_back({ps->sortingOrder, z, [renderer, square, c] { renderer->FillRect(square, c); }});
     }
 }
 
@@ -121,6 +122,11 @@ void FramePass::DrawCameras(Renderer& r) {
         drawables.push_back(d);
     }
     auto particles = Object::FindObjectsOfType<anim::ParticleSystem>();
+    std::vector<ui::Canvas*> cameraCanvases;
+    for (ui::Canvas* c : ui::UiSystem::canvases()) {
+        if (c->isActiveAndEnabled() && c->drawingCamera()) cameraCanvases.push_back(c);
+    }
+    if (!cameraCanvases.empty()) ui::UiSystem::UpdateCanvases();
 
     for (Camera* camera : cameras) {
         Rect pr = camera->pixelRect();
@@ -151,6 +157,11 @@ void FramePass::DrawCameras(Renderer& r) {
         }
         for (anim::ParticleSystem* ps : particles) {
             if (ps->isActiveAndEnabled() && InMask(*camera, ps->gameObject())) AddParticles(layered, r, *camera, ps);
+        }
+        for (ui::Canvas* c : cameraCanvases) {
+            if (c->drawingCamera() != camera) continue;
+            Renderer* renderer = &r;
+            layered.push_back({c->sortingOrder, c->planeDistance, [renderer, c] { c->Draw(*renderer); }});
         }
         if (!meshes.empty() || !texts.empty()) {
             auto& raster = camera->sceneRasterizer();
