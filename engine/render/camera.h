@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@
 #include "engine/render/ray.h"
 
 namespace engine {
+
+namespace render {
+class SceneRasterizer;
+}
 
 // What a camera does with its viewport before drawing.
 enum class CameraClearFlags {
@@ -46,6 +51,11 @@ public:
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
     // Layers drawn: bit n for GameObject::layer n.
     int cullingMask = ~0;
+    // Meshes fade linearly into fogColor from fogStart to fogEnd (distance along forward).
+    bool fog = false;
+    Color fogColor = Color::White();
+    float fogStart = 20.0f;
+    float fogEnd = 80.0f;
 
     // The first enabled camera on an active object tagged "MainCamera", or nullptr.
     static Camera* main();
@@ -77,6 +87,12 @@ public:
     bool CanSee(const Bounds& box) const;
 
     void OnEnable() override;
+
+    // The picture of this camera's meshes, kept from frame to frame (the frame pass's).
+    std::shared_ptr<render::SceneRasterizer>& sceneRasterizer() { return sceneRasterizer_; }
+
+private:
+    std::shared_ptr<render::SceneRasterizer> sceneRasterizer_;
 };
 
 }  // namespace engine

@@ -11,8 +11,10 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/raster/scene_rasterizer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_system.h"
@@ -38,66 +40,22 @@ struct Layered {
     std::function<void()> draw;
 };
 
-void DrawMeshes(Renderer& r, const Camera& camera, const std::vector<MeshRenderer*>& meshes) {
-    struct Tri {
-        float depth;
-        Vertex v[3];
-    };
-    std::vector<Tri> tris;
-    const Vector3 toLight = (MeshRenderer::kLightDirection * -1.0f).Normalized();
-    const Vector3 eye = camera.transform()->position();
-    for (MeshRenderer* m : meshes) {
-        if (!m->mesh) continue;
-        const Mesh& mesh = *m->mesh;
-        Transform* t = m->transform();
-        const int count = static_cast<int>(mesh.vertices.size());
-        for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-            int idx[3] = {mesh.triangles[i], mesh.triangles[i + 1], mesh.triangles[i + 2]};
-            if (idx[0] < 0 || idx[1] < 0 || idx[2] < 0 || idx[0] >= count || idx[1] >= count || idx[2] >= count) {
-                continue;
-            }
-            Vector3 w[3];
-            Tri tri{};
-            bool clipped = false;
-            Color base(0, 0, 0, 0);
-            for (int k = 0; k < 3; ++k) {
-                w[k] = t->TransformPoint(mesh.vertices[static_cast<std::size_t>(idx[k])]);
-                float z = 0.0f;
-                tri.v[k].position = ToScreen(camera, w[k], &z);
-                if (z < camera.nearClipPlane || z > camera.farClipPlane) clipped = true;
-                tri.depth += z / 3.0f;
-                base += (mesh.colors.size() == mesh.vertices.size() ? mesh.colors[static_cast<std::size_t>(idx[k])]
-                                                                     : Color::White()) *
-                        (1.0f / 3.0f);
-            }
-            if (clipped) continue;
-            Vector3 n = Vector3::Cross(w[1] - w[0], w[2] - w[0]).Normalized();
-            Vector3 toEye = camera.orthographic ? camera.transform()->forward() * -1.0f : eye - w[0];
-            if (Vector3::Dot(n, toEye) <= 0.0f) {
-                if (!m->twoSided) continue;  // seen from behind
-                n = n * -1.0f;
-            }
-            float light = 0.45f + 0.55f * std::max(0.0f, Vector3::Dot(n, toLight));
-            Color c = base * m->color;
-            c = Color(c.r * light, c.g * light, c.b * light, c.a);
-            for (auto& v : tri.v) v.color = c;
-            tris.push_back(tri);
-        }
-    }
-    std::stable_sort(tris.begin(), tris.end(), [](const Tri& a, const Tri& b) { return a.depth > b.depth; });
-    std::vector<Vertex> vertices;
-    vertices.reserve(tris.size() * 3);
-    for (const Tri& tri : tris) vertices.insert(vertices.end(), tri.v, tri.v + 3);
-    r.DrawTriangles(vertices);
-}
+// A picture on the transform's x-y plane, `unitsPerPixel` world units per texture pixel.
+struct Flat {
+    const ui::Sprite* sprite = nullptr;
+    Transform* transform = nullptr;
+    Color tint = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+    int order = 0;
+    float unitsPerPixel = 0.01f;
+};
 
-void AddSprite(std::vector<Layered>& out, Renderer& r, const Camera& camera, SpriteRenderer* s) {
-    if (!s->sprite || !s->sprite->texture()) return;
-    const ui::Sprite& sprite = *s->sprite;
-    float ppu = sprite.pixelsPerUnit() > 0.0f ? sprite.pixelsPerUnit() : 100.0f;
-    float w = sprite.rect().width / ppu, h = sprite.rect().height / ppu;
+void AddFlat(std::vector<Layered>& out, Renderer& r, const Camera& camera, const Flat& f) {
+    const ui::Sprite& sprite = *f.sprite;
+    float w = sprite.rect().width * f.unitsPerPixel, h = sprite.rect().height * f.unitsPerPixel;
     float x0 = -sprite.pivot().x * w, y0 = -sprite.pivot().y * h;
-    Transform* t = s->transform();
+    Transform* t = f.transform;
     float z0 = 0.0f, z1 = 0.0f, z3 = 0.0f;
     Vector2 p0 = ToScreen(camera, t->TransformPoint({x0, y0, 0}), &z0);
     Vector2 p1 = ToScreen(camera, t->TransformPoint({x0 + w, y0, 0}), &z1);
@@ -114,12 +72,27 @@ void AddSprite(std::vector<Layered>& out, Renderer& r, const Camera& camera, Spr
     d.texture = sprite.texture();
     d.source = sprite.rect();
     d.destination = Rect(centre.x - width * 0.5f, centre.y - height * 0.5f, width, height);
-    d.tint = s->color;
-    d.flipX = s->flipX;
-    d.flipY = s->flipY != mirrored;
+    d.tint = f.tint;
+    d.flipX = f.flipX;
+    d.flipY = f.flipY != mirrored;
     d.rotation = angle;
     Renderer* renderer = &r;
-    out.push_back({s->sortingOrder, z0, [renderer, d] { renderer->DrawTexture(d); }});
+    out.push_back({f.order, z0, [renderer, d] { renderer->DrawTexture(d); }});
+}
+
+void AddSprite(std::vector<Layered>& out, Renderer& r, const Camera& camera, SpriteRenderer* s) {
+    if (!s->sprite || !s->sprite->texture()) return;
+    float ppu = s->sprite->pixelsPerUnit() > 0.0f ? s->sprite->pixelsPerUnit() : 100.0f;
+    AddFlat(out, r, camera, {s->sprite.get(), s->transform(), s->color, s->flipX, s->flipY, s->sortingOrder, 1.0f / ppu});
+}
+
+// Texts seen by a 2D camera sort with the sprites; the sprite is kept alive by the draw.
+void AddText(std::vector<Layered>& out, Renderer& r, const Camera& camera, TextMesh* text) {
+    std::shared_ptr<ui::Sprite> sprite = text->sprite();
+    if (!sprite || !sprite->texture() || !(text->fontSize > 0.0f)) return;
+    AddFlat(out, r, camera,
+            {sprite.get(), text->transform(), Color::White(), false, false, text->sortingOrder,
+             text->characterSize / text->fontSize});
 }
 
 void AddParticles(std::vector<Layered>& out, Renderer& r, const Camera& camera, anim::ParticleSystem* ps) {
@@ -165,12 +138,22 @@ void FramePass::DrawCameras(Renderer& r) {
         }
         r.PushClipRect(pr);
         std::vector<MeshRenderer*> meshes;
+        std::vector<TextMesh*> texts;
         std::vector<Layered> layered;
         for (Drawable* d : drawables) {
             if (!InMask(*camera, d->gameObject())) continue;
             if (camera->CanSee(d->bounds())) d->seenThisFrame_ = true;
-            if (auto* m = dynamic_cast<MeshRenderer*>(d)) meshes.push_back(m);
-            else if (auto* s = dynamic_cast<SpriteRenderer*>(d)) AddSprite(layered, r, *camera, s);
+            if (auto* m = dynamic_cast<MeshRenderer*>(d)) {
+                meshes.push_back(m);
+            } else if (auto* text = dynamic_cast<TextMesh*>(d)) {
+                if (camera->orthographic) {
+                    AddText(layered, r, *camera, text);
+                } else {
+                    texts.push_back(text);
+                }
+            } else if (auto* s = dynamic_cast<SpriteRenderer*>(d)) {
+                AddSprite(layered, r, *camera, s);
+            }
         }
         for (anim::ParticleSystem* ps : particles) {
             if (ps->isActiveAndEnabled() && InMask(*camera, ps->gameObject())) AddParticles(layered, r, *camera, ps);
@@ -180,7 +163,11 @@ void FramePass::DrawCameras(Renderer& r) {
             Renderer* renderer = &r;
             layered.push_back({c->sortingOrder, c->planeDistance, [renderer, c] { c->Draw(*renderer); }});
         }
-        DrawMeshes(r, *camera, meshes);
+        if (!meshes.empty() || !texts.empty()) {
+            auto& raster = camera->sceneRasterizer();
+            if (!raster) raster = std::make_shared<SceneRasterizer>();
+            raster->Draw(r, *camera, meshes, texts);
+        }
         std::stable_sort(layered.begin(), layered.end(), [](const Layered& a, const Layered& b) {
             if (a.order != b.order) return a.order < b.order;
             return a.depth > b.depth;

@@ -5,9 +5,11 @@ namespace engine::render {
 class Renderer;
 
 // The scene part of a frame: each camera in depth order clears its viewport and draws
-// what it sees of the loaded scenes, clipped to its viewport: meshes (far to near), then
-// sprites, particles and its camera-space canvases (by sortingOrder, then far to near).
-// The other UI canvases are drawn after it by the UI's own render hook. Then visibility messages go out (see Drawable).
+// what it sees of the loaded scenes, clipped to its viewport: meshes and (perspective
+// cameras') texts through its SceneRasterizer (depth-tested), then sprites, particles,
+// (orthographic cameras') texts and its camera-space canvases (by sortingOrder, then far
+// to near). The other UI canvases are drawn after it by the UI's own render hook. Then
+// visibility messages go out (see Drawable).
 class FramePass {
 public:
     // The cameras' part, as the player's render hook runs it.

@@ -10,8 +10,13 @@ Bounds MeshRenderer::bounds() const {
     Transform* t = transform();
     b.center = t->position();
     if (!mesh || mesh->vertices.empty()) return b;
-    b.center = t->TransformPoint(mesh->vertices.front());
-    for (const Vector3& v : mesh->vertices) b.Encapsulate(t->TransformPoint(v));
+    // The local box's corners carried to world space (cheaper than every vertex).
+    const Bounds local = mesh->bounds();
+    const Vector3 mn = local.Min(), mx = local.Max();
+    b.center = t->TransformPoint(mn);
+    for (int i = 1; i < 8; ++i) {
+        b.Encapsulate(t->TransformPoint({(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z}));
+    }
     return b;
 }
 

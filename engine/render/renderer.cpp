@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -147,6 +148,27 @@ TextMetrics Renderer::MeasureText(std::string_view text, float fontSize, FontSty
         return none;
     }
     return DoMeasureText(text, fontSize, style);
+}
+
+std::shared_ptr<media::Texture2D> Renderer::RasterizeText(std::string_view text, float fontSize, FontStyle style) {
+    TextMetrics m = MeasureText(text, fontSize, style);
+    const int width = static_cast<int>(std::ceil(m.Width()));
+    const int height = static_cast<int>(std::ceil(m.ascent + m.descent));
+    if (width <= 0 || height <= 0) return nullptr;
+    auto texture = media::Texture2D::Create(width, height);
+    const int baselineRow = static_cast<int>(std::lround(m.ascent));  // rows from the top
+    float x = 0.0f;
+    const std::vector<char32_t> codePoints = DecodeUtf8(text);
+    for (std::size_t i = 0; i < codePoints.size() && i < m.advances.size(); ++i) {
+        const int left = static_cast<int>(std::lround(x)) + 1;
+        x += m.advances[i];
+        const int right = static_cast<int>(std::lround(x)) - 1;
+        if (codePoints[i] == U' ') continue;
+        for (int row = 0; row < baselineRow; ++row) {
+            for (int col = left; col < right; ++col) texture->SetPixel32(col, row, Color32{255, 255, 255, 255});
+        }
+    }
+    return texture;
 }
 
 void Renderer::PushClipRect(const Rect& rect) {

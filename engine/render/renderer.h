@@ -162,6 +162,12 @@ public:
     // The null backend answers 0.5 x size per code point, 1.2 x size line height, ascent
     // 0.8 x size and descent 0.2 x size (sizes of 0 or less give zero advances).
     TextMetrics MeasureText(std::string_view text, float fontSize, FontStyle style = FontStyle::Normal);
+    // The run drawn in white on a transparent texture just large enough for it (its line
+    // height tall, the baseline at the descent); works outside a frame too. nullptr for a
+    // run of no width. Backends without fonts (null) give one solid block per code point
+    // (its advance wide, from the baseline to the ascent), so layouts still show.
+    virtual std::shared_ptr<media::Texture2D> RasterizeText(std::string_view text, float fontSize,
+                                                            FontStyle style = FontStyle::Normal);
     // Restricts the following draws to the intersection of `rect` and the current clip.
     void PushClipRect(const Rect& rect);
     // Restores the clip before the matching push; an unmatched pop is ignored.

@@ -98,6 +98,11 @@ void SdlRenderer::SetWindowSize(int width, int height) {
 
 int SdlRenderer::CachedTextRuns() const { return texts_ ? texts_->RunCount() : 0; }
 
+std::shared_ptr<media::Texture2D> SdlRenderer::RasterizeText(std::string_view text, float fontSize, FontStyle style) {
+    if (!texts_ || !(fontSize > 0.0f)) return nullptr;
+    return texts_->Rasterize(text, fontSize, style);
+}
+
 int SdlRenderer::LiveTextureCount() const { return textures_ ? textures_->LiveCount() : 0; }
 
 void SdlRenderer::ReleaseTexture(const media::Texture2D* texture) {

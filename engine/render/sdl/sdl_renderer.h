@@ -32,6 +32,7 @@ public:
     std::shared_ptr<media::Texture2D> ReadPixels() override;
     int LiveTextureCount() const override;
     void ReleaseTexture(const media::Texture2D* texture) override;
+    std::shared_ptr<media::Texture2D> RasterizeText(std::string_view text, float fontSize, FontStyle style) override;
 
     // The window (nullptr offscreen); the host resizes it when the orientation turns.
     SDL_Window* window() const { return window_; }

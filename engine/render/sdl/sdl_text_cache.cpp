@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/media/texture2d.h"
 
 namespace engine::render {
 
@@ -106,6 +107,33 @@ TextMetrics SdlTextCache::Measure(std::string_view text, float fontSize, FontSty
         m.advances.push_back(static_cast<float>(advance));
     }
     return m;
+}
+
+std::shared_ptr<media::Texture2D> SdlTextCache::Rasterize(std::string_view text, float fontSize, FontStyle style) {
+    std::string clean = EncodeUtf8(DecodeUtf8(text));
+    TTF_Font* font = clean.empty() ? nullptr : Font(style, PixelSize(fontSize));
+    if (!font) return nullptr;
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, clean.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!drawn) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    if (!rgba) return nullptr;
+    std::shared_ptr<media::Texture2D> texture;
+    if (rgba->w > 0 && rgba->h > 0 && rgba->w <= media::Texture2D::kMaxDimension &&
+        rgba->h <= media::Texture2D::kMaxDimension) {
+        const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+        std::vector<std::uint8_t> bytes(rowBytes * static_cast<std::size_t>(rgba->h));
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+            std::copy(row, row + rowBytes, bytes.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y)));
+        }
+        SDL_UnlockSurface(rgba);
+        texture = media::Texture2D::Create(rgba->w, rgba->h);
+        if (!texture->LoadRawData(bytes)) texture = nullptr;
+    }
+    SDL_FreeSurface(rgba);
+    return texture;
 }
 
 SdlTextCache::Run SdlTextCache::Get(std::string_view text, float fontSize, FontStyle style, std::uint32_t rgb) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -46,6 +47,9 @@ public:
     // The texture of a run in colour `rgb` (0xRRGGBB; nullptr for a run of nothing
     // visible or on failure).
     Run Get(std::string_view text, float fontSize, FontStyle style, std::uint32_t rgb = 0xFFFFFF);
+    // The run in white on transparent pixels, read back into a texture (nullptr on failure
+    // or for a run of nothing visible).
+    std::shared_ptr<media::Texture2D> Rasterize(std::string_view text, float fontSize, FontStyle style);
     // Called once per frame: ages and drops idle runs.
     void EndFrame();
     int RunCount() const { return static_cast<int>(runs_.size()); }

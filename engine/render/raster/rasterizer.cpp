@@ -1,0 +1,266 @@
+#include "engine/render/raster/rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/media/texture2d.h"
+
+namespace engine::render {
+
+namespace {
+
+RasterVertex Between(const RasterVertex& a, const RasterVertex& b, float t) {
+    return {Vector3::LerpUnclamped(a.position, b.position, t), Vector2::LerpUnclamped(a.uv, b.uv, t),
+            a.fog + (b.fog - a.fog) * t};
+}
+
+// Keeps the part of the polygon where sign * (z - plane) >= 0.
+int ClipAgainst(const RasterVertex* in, int count, RasterVertex* out, float plane, float sign) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const RasterVertex& p = in[i];
+        const RasterVertex& q = in[(i + 1) % count];
+        float dp = sign * (p.position.z - plane);
+        float dq = sign * (q.position.z - plane);
+        if (dp >= 0.0f) out[n++] = p;
+        if ((dp >= 0.0f) != (dq >= 0.0f)) out[n++] = Between(p, q, dp / (dp - dq));
+    }
+    return n;
+}
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+
+// e(x, y) = origin + stepX * x + stepY * y
+struct Edge {
+    float stepX, stepY, origin;
+};
+
+// An attribute over the screen: value(x, y) = origin + dx * x + dy * y.
+struct Plane {
+    float origin, dx, dy;
+    float At(float x, float y) const { return origin + dx * x + dy * y; }
+};
+
+}  // namespace
+
+// What the row loop needs of one triangle.
+struct Rasterizer::Setup {
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    Edge edges[3];
+    Plane depth, q, uq, vq, fog;
+    float color[4];
+    float fogColor[3];
+    std::span<const std::uint8_t> texels;
+    int tw = 0, th = 0;
+};
+
+void Rasterizer::Begin(const RasterView& view, Color32 clear) {
+    view_ = view;
+    view_.width = std::max(1, view.width);
+    view_.height = std::max(1, view.height);
+    const std::size_t count = static_cast<std::size_t>(view_.width) * static_cast<std::size_t>(view_.height);
+    pixels_.assign(count, clear);
+    depth_.assign(count, 0.0f);
+    filled_ = 0;
+    covered_ = 0;
+}
+
+Color32 Rasterizer::PixelAt(int x, int row) const {
+    if (x < 0 || row < 0 || x >= view_.width || row >= view_.height || pixels_.empty()) return {};
+    return pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(view_.width) + static_cast<std::size_t>(x)];
+}
+
+Rasterizer::Projected Rasterizer::Project(const RasterVertex& v) const {
+    const float w = static_cast<float>(view_.width), h = static_cast<float>(view_.height);
+    const Vector3& p = v.position;
+    Projected out{};
+    if (view_.orthographic) {
+        out.x = (p.x / view_.halfWidth + 1.0f) * 0.5f * w;
+        out.y = (1.0f - p.y / view_.halfHeight) * 0.5f * h;
+        out.depth = 1.0f - p.z / (view_.farPlane + 1.0f);
+        out.q = 1.0f;
+    } else {
+        const float inv = 1.0f / p.z;
+        out.x = (p.x * inv / view_.halfWidth + 1.0f) * 0.5f * w;
+        out.y = (1.0f - p.y * inv / view_.halfHeight) * 0.5f * h;
+        out.depth = inv;
+        out.q = inv;
+    }
+    out.uq = v.uv.x * out.q;
+    out.vq = v.uv.y * out.q;
+    out.fog = v.fog;
+    return out;
+}
+
+void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                              const RasterShade& shade) {
+    if (pixels_.empty()) return;
+    const float nearZ = std::max(view_.nearPlane, 1e-4f);
+    const float farZ = std::max(view_.farPlane, nearZ);
+    RasterVertex poly[3] = {a, b, c};
+    bool inside = true;
+    for (const RasterVertex& v : poly) inside = inside && v.position.z >= nearZ && v.position.z <= farZ;
+    RasterVertex first[5], second[5];
+    const RasterVertex* shape = poly;
+    int count = 3;
+    if (!inside) {
+        count = ClipAgainst(poly, 3, first, nearZ, 1.0f);
+        count = count >= 3 ? ClipAgainst(first, count, second, farZ, -1.0f) : 0;
+        shape = second;
+    }
+    if (count < 3) return;
+    Projected p[5];
+    for (int i = 0; i < count; ++i) p[i] = Project(shape[i]);
+    for (int i = 1; i + 1 < count; ++i) Fill(p[0], p[i], p[i + 1], shade);
+}
+
+void Rasterizer::Fill(const Projected& a, const Projected& bIn, const Projected& cIn, const RasterShade& shade) {
+    Projected b = bIn, c = cIn;
+    float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (!(std::fabs(area) > 1e-9f)) return;
+    if (area < 0.0f) {
+        std::swap(b, c);
+        area = -area;
+    }
+    const int width = view_.width, height = view_.height;
+    const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+    const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+    const int x0 = std::max(0, static_cast<int>(std::ceil(minX - 0.5f)));
+    const int x1 = std::min(width - 1, static_cast<int>(std::floor(maxX - 0.5f)));
+    const int y0 = std::max(0, static_cast<int>(std::ceil(minY - 0.5f)));
+    const int y1 = std::min(height - 1, static_cast<int>(std::floor(maxY - 0.5f)));
+    if (x0 > x1 || y0 > y1) return;
+    ++filled_;
+
+    // Edge functions: e0 weighs a (edge b-c), e1 weighs b (edge c-a), e2 weighs c (edge a-b).
+    auto edge = [](const Projected& p, const Projected& q) {
+        return Edge{-(q.y - p.y), q.x - p.x, (q.y - p.y) * p.x - (q.x - p.x) * p.y};
+    };
+    const Edge edges[3] = {edge(b, c), edge(c, a), edge(a, b)};
+    const float invArea = 1.0f / area;
+    auto plane = [&](float va, float vb, float vc) {
+        return Plane{(edges[0].origin * va + edges[1].origin * vb + edges[2].origin * vc) * invArea,
+                     (edges[0].stepX * va + edges[1].stepX * vb + edges[2].stepX * vc) * invArea,
+                     (edges[0].stepY * va + edges[1].stepY * vb + edges[2].stepY * vc) * invArea};
+    };
+    Setup setup;
+    setup.x0 = x0;
+    setup.x1 = x1;
+    setup.y0 = y0;
+    setup.y1 = y1;
+    setup.edges[0] = edges[0];
+    setup.edges[1] = edges[1];
+    setup.edges[2] = edges[2];
+    setup.depth = plane(a.depth, b.depth, c.depth);
+    setup.q = plane(a.q, b.q, c.q);
+    setup.uq = plane(a.uq, b.uq, c.uq);
+    setup.vq = plane(a.vq, b.vq, c.vq);
+    setup.fog = plane(a.fog, b.fog, c.fog);
+    setup.color[0] = shade.color.r * 255.0f;
+    setup.color[1] = shade.color.g * 255.0f;
+    setup.color[2] = shade.color.b * 255.0f;
+    setup.color[3] = shade.color.a * 255.0f;
+    setup.fogColor[0] = shade.fogColor.r * 255.0f;
+    setup.fogColor[1] = shade.fogColor.g * 255.0f;
+    setup.fogColor[2] = shade.fogColor.b * 255.0f;
+    if (shade.texture) {
+        setup.texels = shade.texture->RawData();
+        setup.tw = shade.texture->Width();
+        setup.th = shade.texture->Height();
+    }
+    const bool textured = !setup.texels.empty() && setup.tw > 0 && setup.th > 0;
+    const bool fogged = a.fog > 0.0f || b.fog > 0.0f || c.fog > 0.0f;
+    if (textured) {
+        if (fogged) FillRows<true, true>(setup);
+        else FillRows<true, false>(setup);
+    } else {
+        if (fogged) FillRows<false, true>(setup);
+        else FillRows<false, false>(setup);
+    }
+}
+
+template <bool kTextured, bool kFogged>
+void Rasterizer::FillRows(const Setup& st) {
+    const int width = view_.width;
+    const float ftw = static_cast<float>(st.tw), fth = static_cast<float>(st.th);
+    const bool solid = st.color[3] >= 254.5f;
+    const Color32 flat(ToByte(st.color[0]), ToByte(st.color[1]), ToByte(st.color[2]), 255);
+    for (int y = st.y0; y <= st.y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        // The span of this row where all three edge functions are non-negative.
+        float spanLo = static_cast<float>(st.x0) + 0.5f, spanHi = static_cast<float>(st.x1) + 0.5f;
+        bool empty = false;
+        for (const Edge& e : st.edges) {
+            const float rowValue = e.origin + e.stepY * py;  // e at x = 0
+            if (e.stepX > 0.0f) {
+                spanLo = std::max(spanLo, -rowValue / e.stepX);
+            } else if (e.stepX < 0.0f) {
+                spanHi = std::min(spanHi, -rowValue / e.stepX);
+            } else if (rowValue < 0.0f) {
+                empty = true;
+            }
+        }
+        if (empty || spanLo > spanHi) continue;
+        const int sx0 = std::max(st.x0, static_cast<int>(std::ceil(spanLo - 0.5f)));
+        const int sx1 = std::min(st.x1, static_cast<int>(std::floor(spanHi - 0.5f)));
+        if (sx0 > sx1) continue;
+        covered_ += sx1 - sx0 + 1;
+        const float px = static_cast<float>(sx0) + 0.5f;
+        const float dRow = st.depth.At(px, py);
+        const float qRow = st.q.At(px, py), uRow = st.uq.At(px, py), vRow = st.vq.At(px, py), fRow = st.fog.At(px, py);
+        const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        float* depthRow = &depth_[rowStart];
+        Color32* colorRow = &pixels_[rowStart];
+        for (int x = sx0; x <= sx1; ++x) {
+            const auto i = static_cast<std::size_t>(x);
+            const float step = static_cast<float>(x - sx0);
+            const float d = dRow + st.depth.dx * step;
+            if (d <= depthRow[i]) continue;
+            if (!kTextured && !kFogged && solid) {
+                colorRow[i] = flat;
+                depthRow[i] = d;
+                continue;
+            }
+            float r = st.color[0], g = st.color[1], bl = st.color[2], al = st.color[3];
+            if constexpr (kTextured) {
+                const float inv = 1.0f / (qRow + st.q.dx * step);
+                float u = (uRow + st.uq.dx * step) * inv, v = (vRow + st.vq.dx * step) * inv;
+                u -= std::floor(u);
+                v -= std::floor(v);
+                const int tx = std::min(st.tw - 1, static_cast<int>(u * ftw));
+                const int ty = std::min(st.th - 1, static_cast<int>((1.0f - v) * fth));
+                const std::size_t t =
+                    (static_cast<std::size_t>(ty) * static_cast<std::size_t>(st.tw) + static_cast<std::size_t>(tx)) * 4;
+                constexpr float k = 1.0f / 255.0f;
+                r *= static_cast<float>(st.texels[t]) * k;
+                g *= static_cast<float>(st.texels[t + 1]) * k;
+                bl *= static_cast<float>(st.texels[t + 2]) * k;
+                al *= static_cast<float>(st.texels[t + 3]) * k;
+            }
+            if constexpr (kFogged) {
+                const float f = std::clamp(fRow + st.fog.dx * step, 0.0f, 1.0f);
+                r += (st.fogColor[0] - r) * f;
+                g += (st.fogColor[1] - g) * f;
+                bl += (st.fogColor[2] - bl) * f;
+            }
+            Color32& out = colorRow[i];
+            if (al >= 254.5f) {
+                out = Color32(ToByte(r), ToByte(g), ToByte(bl), 255);
+                depthRow[i] = d;
+                continue;
+            }
+            if (al < 0.5f) continue;
+            // Straight alpha "over".
+            const float sa = al / 255.0f;
+            const float da = static_cast<float>(out.a) / 255.0f;
+            const float oa = sa + da * (1.0f - sa);
+            auto over = [&](float src, std::uint8_t dst) {
+                return ToByte((src * sa + static_cast<float>(dst) * da * (1.0f - sa)) / oa);
+            };
+            out = Color32(over(r, out.r), over(g, out.g), over(bl, out.b), ToByte(oa * 255.0f));
+            if (sa >= 0.5f) depthRow[i] = d;
+        }
+    }
+}
+
+}  // namespace engine::render

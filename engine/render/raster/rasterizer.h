@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/color32.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+
+namespace engine::media {
+class Texture2D;
+}
+
+namespace engine::render {
+
+// The projection a picture is drawn with: camera space has x right, y up and z forward.
+struct RasterView {
+    int width = 1;
+    int height = 1;
+    bool orthographic = false;
+    // Half the view's width and height: at distance 1 (perspective) or everywhere
+    // (orthographic).
+    float halfWidth = 1.0f;
+    float halfHeight = 1.0f;
+    float nearPlane = 0.3f;
+    float farPlane = 1000.0f;
+};
+
+// One corner of a triangle in camera space.
+struct RasterVertex {
+    Vector3 position{};
+    Vector2 uv{};
+    // 0 (no fog) .. 1 (only the fog colour); clamped to that range per pixel, so a value
+    // linear in space may run past it at the corners.
+    float fog = 0.0f;
+};
+
+// How a triangle's pixels are coloured: `color` times the texel at the interpolated
+// texture coordinates (repeating), then blended towards `fogColor` by the fog factor.
+// Pixels with alpha below 1 blend over what is there and write depth only from one half
+// up, so the clear parts of a picture (letters) do not hide what lies behind.
+struct RasterShade {
+    Color color = Color::White();
+    const media::Texture2D* texture = nullptr;
+    Color fogColor = Color::White();
+};
+
+// A software rasterizer with a depth buffer: triangles are clipped against the near and
+// far planes (so a camera inside a tube sees the walls that pass beside it), projected,
+// and filled with perspective-correct texture coordinates. The picture is RGBA bytes,
+// top row first, the layout Texture2D takes, so the same bytes reach every backend.
+class Rasterizer {
+public:
+    // Starts a picture: every pixel `clear`, every depth the farthest.
+    void Begin(const RasterView& view, Color32 clear);
+    void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterShade& shade);
+
+    const RasterView& view() const { return view_; }
+    std::span<const std::uint8_t> Pixels() const {
+        return {reinterpret_cast<const std::uint8_t*>(pixels_.data()), pixels_.size() * sizeof(Color32)};
+    }
+    Color32 PixelAt(int x, int row) const;
+    // Triangles filled since Begin (after clipping; a clipped triangle may fill two).
+    int FilledTriangles() const { return filled_; }
+    // Pixels inside the filled triangles since Begin, hidden ones included (over the
+    // picture's size: the overdraw).
+    long long CoveredPixels() const { return covered_; }
+
+private:
+    struct Projected {
+        float x, y;         // pixels from the left and from the top
+        float depth;        // larger is nearer
+        float q, uq, vq;  // perspective weight and texture coordinates times it
+        float fog;        // interpolated straight across the screen (it changes slowly)
+    };
+    Projected Project(const RasterVertex& v) const;
+    void Fill(const Projected& a, const Projected& b, const Projected& c, const RasterShade& shade);
+    struct Setup;
+    template <bool kTextured, bool kFogged>
+    void FillRows(const Setup& setup);
+
+    RasterView view_;
+    std::vector<Color32> pixels_;
+    std::vector<float> depth_;
+    int filled_ = 0;
+    long long covered_ = 0;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/raster/rasterizer.h"
+
+namespace engine {
+class Camera;
+class MeshRenderer;
+class TextMesh;
+namespace media {
+class Texture2D;
+}
+}  // namespace engine
+
+namespace engine::render {
+
+class Renderer;
+
+// What one camera sees of the meshes and texts in 3D, drawn by the software rasterizer
+// into a picture of the camera's viewport that then goes to the renderer as one texture,
+// so the window and the offscreen surface show the same pixels.
+//
+// A frame has three steps (the frame pass runs them in turn; benchmarks time them apart):
+//   Prepare  cull by bounds, run the materials' vertex hooks, carry vertices to camera
+//            space, drop back faces, light each face, sort (opaque near to far, the
+//            rest far to near)
+//   Fill     clear the picture and depth, fill every triangle
+//   Present  hand the picture to the renderer over the viewport
+class SceneRasterizer {
+public:
+    SceneRasterizer();
+    ~SceneRasterizer();
+    SceneRasterizer(const SceneRasterizer&) = delete;
+    SceneRasterizer& operator=(const SceneRasterizer&) = delete;
+
+    // Prepare, Fill and Present; nothing at all when no triangle is left to draw and the
+    // camera keeps what is behind it.
+    void Draw(Renderer& renderer, const Camera& camera, std::span<MeshRenderer* const> meshes,
+              std::span<TextMesh* const> texts);
+
+    void Prepare(const Camera& camera, std::span<MeshRenderer* const> meshes, std::span<TextMesh* const> texts);
+    void Fill(const Camera& camera);
+    void Present(Renderer& renderer, const Camera& camera);
+
+    // Triangles kept by the last Prepare, and meshes it left out by their bounds.
+    int PreparedTriangles() const { return static_cast<int>(opaque_.size() + blended_.size()); }
+    int CulledMeshes() const { return culled_; }
+    const Rasterizer& rasterizer() const { return raster_; }
+    const std::shared_ptr<media::Texture2D>& picture() const { return picture_; }
+
+private:
+    struct Triangle {
+        RasterVertex v[3];
+        RasterShade shade;
+        float depth = 0.0f;  // sort key: the mean distance in front of the camera
+    };
+    std::vector<Triangle> opaque_;
+    std::vector<Triangle> blended_;
+    std::vector<RasterVertex> scratch_;
+    // The letters' textures, alive until the next Prepare.
+    std::vector<std::shared_ptr<const media::Texture2D>> kept_;
+    int culled_ = 0;
+    Rasterizer raster_;
+    std::shared_ptr<media::Texture2D> picture_;
+};
+
+}  // namespace engine::render

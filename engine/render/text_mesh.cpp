@@ -1,0 +1,34 @@
+#include "engine/render/text_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/transform.h"
+#include "engine/render/text_sprite_cache.h"
+#include "engine/ui/sprite.h"
+
+namespace engine {
+
+std::shared_ptr<ui::Sprite> TextMesh::sprite() const {
+    render::TextSpriteCache* cache = render::TextSpriteCache::Current();
+    return cache ? cache->Get(text, fontSize, style, color) : nullptr;
+}
+
+Vector2 TextMesh::Size() const {
+    auto s = sprite();
+    if (!s || !(fontSize > 0.0f)) return {};
+    const float unit = characterSize / fontSize;
+    return {s->rect().width * unit, s->rect().height * unit};
+}
+
+Bounds TextMesh::bounds() const {
+    const Vector2 size = Size();
+    Transform* t = transform();
+    Bounds b(t->TransformPoint(Vector3::Zero()), Vector3::Zero());
+    for (float x : {-0.5f, 0.5f}) {
+        for (float y : {-0.5f, 0.5f}) b.Encapsulate(t->TransformPoint({x * size.x, y * size.y, 0.0f}));
+    }
+    return b;
+}
+
+}  // namespace engine
