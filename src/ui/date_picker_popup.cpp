@@ -143,8 +143,8 @@ void DatePickerPopup::FillGroup(engine::ui::ToggleGroup* group, int from, int to
     // Old toggles leave the list at once (their destruction waits for the frame's end),
     // so positions in the list always match the new values.
     engine::Transform* parent = group->transform();
-    while (parent->childCount() > 0) {
-        engine::GameObject* child = parent->GetChild(0)->gameObject();
+    for (int i = parent->childCount() - 1; i >= 0; --i) {
+        engine::GameObject* child = parent->GetChild(i)->gameObject();
         child->SetActive(false);
         child->transform()->SetParent(nullptr, false);
         engine::Object::Destroy(child);
