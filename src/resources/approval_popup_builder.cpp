@@ -33,6 +33,8 @@ engine::GameObject* ApprovalPopupBuilder::Build(engine::Transform* canvas, float
     auto* input = UiLayout::MakeInput("Message", card, 130.0f, "review_message_hint", false);
     fit(input, kInset, 130.0f, kInner);
     popup->message = input;
+    // The field stands out from the white card.
+    input->gameObject()->GetComponent<engine::ui::Image>()->SetColor(UiLayout::kNeutral);
     const float half = (kInner - 20.0f) / 2;
     auto* approve = UiLayout::MakeButton("ApproveButton", card, 250.0f, "approve", UiLayout::kPrimary);
     fit(approve, kInset, 250.0f, half);

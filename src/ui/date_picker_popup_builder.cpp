@@ -76,6 +76,8 @@ DatePickerPopup* DatePickerPopupBuilder::Build(engine::Transform* canvas, float 
     inputRect->SetSizeDelta(engine::Vector2(kInner, UiLayout::kControlHeight));
     inputRect->SetAnchoredPosition(engine::Vector2(kInset, -688.0f));
     popup->dateInput = input;
+    // The field stands out from the white card.
+    input->gameObject()->GetComponent<engine::ui::Image>()->SetColor(UiLayout::kNeutral);
 
     const float buttonsY = kCardHeight - 20.0f - UiLayout::kControlHeight;
     const float buttonWidth = (kInner - 20.0f) / 2;
