@@ -13,6 +13,7 @@
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
 #include "src/games/shell/game_selection_window_builder.h"
+#include "src/resources/approval_popup_builder.h"
 #include "src/resources/game_list_window_builder.h"
 #include "src/games/shell/reflections_popup_builder.h"
 #include "src/ui/gradient.h"
@@ -209,6 +210,7 @@ void StartScene::Build(engine::Scene&) {
     db->LaunchGamePopup =
         BuildMessagePopup<Panels::ConfirmationPopup>("LaunchGamePopup", root, "launch_game", true)->gameObject();
     db->ReflectionPopup = Panels::ReflectionsPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
+    db->ApprovalPopup = ApprovalPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
     db->NoConnectionPopup = NoConnectionPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
     db->LoadingWidget = LoadingWidget::Build(root, UiLayout::kWidth, UiLayout::kHeight);
 

@@ -1,5 +1,7 @@
 #include "src/resources/resource_card.h"
 
+#include "src/resources/approval_popup.h"
+
 #include "engine/core/log.h"
 #include "engine/media/texture2d.h"
 #include "engine/text/date_time_format.h"
@@ -339,12 +341,24 @@ engine::Routine ResourceCard::Upload() {
 }
 
 void ResourceCard::OnSubmitForApproval() {
-    // The approval and submit-for-approval popups are not part of this scene yet: the
-    // button opens nothing until they are.
+    // In the review tab this button reviews; elsewhere it submits, which the submit popup
+    // will do once it is part of the scene.
+    if (filter != nullptr && filter->searchMyReviews) OpenApprovalPopup(false);
 }
 
-void ResourceCard::OnReviewButtonSelected() {
-    // As OnSubmitForApproval: the approval popup is not part of this scene yet.
+void ResourceCard::OnReviewButtonSelected() { OpenApprovalPopup(true); }
+
+void ResourceCard::OpenApprovalPopup(bool announce) {
+    if (popupManager == nullptr || !uiDatabase || !uiDatabase->ApprovalPopup) return;
+    auto* popup = dynamic_cast<ApprovalPopup*>(popupManager->AddPopup(uiDatabase->ApprovalPopup.Get()));
+    if (popup == nullptr) return;
+    popup->Initialize(0);
+    popup->SetResourceID(resource.id);
+    if (announce) {
+        popup->onAnyButtonSelected = [] {
+            if (ZeltorLib::Events != nullptr) ZeltorLib::Events->BroadcastOnResourceApprovedOrRejected();
+        };
+    }
 }
 
 void ResourceCard::OnContextMenu() {

@@ -114,6 +114,9 @@ public:
     void OnAssignedToMyself(const std::string& message, const engine::text::DateTime& date);
 
 private:
+    // Adds the approval popup in mode 0 for this resource; `announce` sets the completion
+    // that tells the app a review was made.
+    void OpenApprovalPopup(bool announce);
     enum class Target { Cover, Avatar };
     void LoadCoverImage(const std::string& url);
     void LoadAvatarImage(const std::string& url);

@@ -1,0 +1,55 @@
+#include "src/resources/approval_popup.h"
+
+#include <string>
+
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/ui/popup_manager.h"
+#include "src/web/web_api.h"
+#include "src/web/web_service.h"
+
+using ZeltorKorvo::ZeltorLib;
+
+void ApprovalPopup::OnEnable() {
+    if (message) message->SetTextWithoutNotify("");
+}
+
+void ApprovalPopup::Initialize() {
+    Popup::Initialize();
+    WebService = ZeltorLib::Service;
+    onAnyButtonSelected = nullptr;
+}
+
+void ApprovalPopup::Initialize(int mode) {
+    Initialize();
+    if (mode < 0 || mode > 2) return;
+    if (AproveButton) AproveButton->SetActive(mode != 2);
+    if (RejectButton) RejectButton->SetActive(mode != 1);
+}
+
+void ApprovalPopup::OnApprove() { Send(true); }
+
+void ApprovalPopup::OnReject() { Send(false); }
+
+void ApprovalPopup::Close() { gameObject()->SetActive(false); }
+
+void ApprovalPopup::Send(bool approve) {
+    if (WebService == nullptr) return;
+    const std::string text = message ? message->text() : std::string();
+    // The outcome belongs to this opening: a later opening's action is not run for it.
+    std::function<void()> done = onAnyButtonSelected;
+    const auto status = approve ? ZeltorKorvo::ApprovalStatus::PARENT_APPROVED : ZeltorKorvo::ApprovalStatus::PARENT_REJECTED;
+    const std::string shown = approve ? "game_approved" : "game_rejected";
+    WebService->ChangeResourceApprovalStatus(
+        status, resourceID, text,
+        [done, shown] {
+            if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowNotificationMessage(LocalizationManger::Localize(shown));
+            if (done) done();
+        },
+        [](auto&) {
+            if (ZeltorLib::Popups != nullptr) {
+                ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("error_submit_review"));
+            }
+        });
+    Close();
+}

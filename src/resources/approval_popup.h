@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/input_field.h"
+#include "src/ui/popup.h"
+
+namespace ZeltorKorvo::Web {
+class WebService;
+}
+
+// Approves or rejects a resource under review, with an optional message. Openers add it
+// with PopupManager::AddPopup, then call Initialize(mode) and SetResourceID, and may set
+// onAnyButtonSelected.
+class ApprovalPopup : public ZeltorKorvo::Popup {
+public:
+    engine::Ref<engine::ui::InputField> message;
+    int resourceID = 0;
+    ZeltorKorvo::Web::WebService* WebService = nullptr;
+    // Runs after a successful approve or reject. Emptied at every opening, so that one
+    // opener's action never runs for the next.
+    std::function<void()> onAnyButtonSelected;
+    engine::Ref<engine::GameObject> AproveButton;
+    engine::Ref<engine::GameObject> RejectButton;
+
+    void OnEnable() override;
+    void Initialize() override;
+    // 0: approve and reject; 1: approve only; 2: reject only; other modes keep the buttons.
+    void Initialize(int mode);
+    void SetResourceID(int id) { resourceID = id; }
+    void OnApprove();
+    void OnReject();
+    void Close();
+
+private:
+    void Send(bool approve);
+};
