@@ -128,6 +128,12 @@ void ResourceCard::Initialize() {
     // Editing needs the create-game window: where the scene has none, it is not offered.
     const UI::UIDatabase* db = ZeltorLib::UIDatabase();
     if (db == nullptr || !db->CreateGameWindow) SetShown(editResourceButton, false);
+    // So does submitting one's own resource for approval, which needs its popup.
+    if (privateActionsGroup && (db == nullptr || !db->SubmitForApprovalPopup)) {
+        if (engine::Transform* submit = privateActionsGroup->transform()->Find("SubmitButton")) {
+            submit->gameObject()->SetActive(false);
+        }
+    }
 }
 
 void ResourceCard::WriteCounts() {

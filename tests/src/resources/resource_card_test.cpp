@@ -214,6 +214,7 @@ TEST_F(ResourceCardTest, ActionsWhoseWindowsTheSceneLacksAreNotOffered) {
     EXPECT_TRUE(Shown(card->privateActionsGroup));
     EXPECT_FALSE(Shown(card->assignButton));
     EXPECT_FALSE(Shown(card->editResourceButton));
+    EXPECT_FALSE(card->privateActionsGroup->transform()->Find("SubmitButton")->gameObject()->activeSelf());
     auto* list = db().GameListWindow->GetComponent<ZeltorKorvo::Panels::GameListWindow>();
     list->AddEventListeners();
     EXPECT_FALSE(Shown(list->createGameButton));
