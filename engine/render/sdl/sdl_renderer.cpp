@@ -188,19 +188,20 @@ void SdlRenderer::BlendFill(int x0, int y0, int x1, int y1, const SDL_Color& col
     x1 = std::min(x1, clip.x + clip.w);
     y1 = std::min(y1, clip.y + clip.h);
     if (x1 <= x0 || y1 <= y0) return;
-    // dst = src * a + dst * (1 - a) for colour and alpha alike, in 0..255 with rounding.
+    // dst = src * a + dst * (1 - a) for colour and alpha alike, each term cut to a whole
+    // step of 0..255 as the renderer's own blended fill does.
     const std::uint32_t a = color.a, keep = 255u - a;
-    const std::uint32_t pr = color.r * a, pg = color.g * a, pb = color.b * a, pa = 255u * a;
+    const std::uint32_t pr = color.r * a / 255u, pg = color.g * a / 255u, pb = color.b * a / 255u;
     if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
     auto* base = static_cast<std::uint8_t*>(surface_->pixels);
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch);
         for (int x = x0; x < x1; ++x) {
             const std::uint32_t d = row[x];
-            const std::uint32_t na = (pa + (d >> 24) * keep + 127u) / 255u;
-            const std::uint32_t nr = (pr + ((d >> 16) & 0xffu) * keep + 127u) / 255u;
-            const std::uint32_t ng = (pg + ((d >> 8) & 0xffu) * keep + 127u) / 255u;
-            const std::uint32_t nb = (pb + (d & 0xffu) * keep + 127u) / 255u;
+            const std::uint32_t na = a + (d >> 24) * keep / 255u;
+            const std::uint32_t nr = pr + ((d >> 16) & 0xffu) * keep / 255u;
+            const std::uint32_t ng = pg + ((d >> 8) & 0xffu) * keep / 255u;
+            const std::uint32_t nb = pb + (d & 0xffu) * keep / 255u;
             row[x] = (na << 24) | (nr << 16) | (ng << 8) | nb;
         }
     }
