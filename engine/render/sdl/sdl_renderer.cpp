@@ -192,17 +192,20 @@ void SdlRenderer::BlendFill(int x0, int y0, int x1, int y1, const SDL_Color& col
     // step of 0..255 as the renderer's own blended fill does.
     const std::uint32_t a = color.a, keep = 255u - a;
     const std::uint32_t pr = color.r * a / 255u, pg = color.g * a / 255u, pb = color.b * a / 255u;
+    const std::uint32_t addRb = (pr << 16) | pb, addAg = (a << 16) | pg;
+    // Two channels at a time, 16 bits apart; (t + 1 + (t >> 8)) >> 8 is t / 255 cut down
+    // for every t up to 255 * 255.
+    auto scaled = [keep](std::uint32_t pair) {
+        const std::uint32_t t = pair * keep;
+        return ((t + 0x00010001u + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
     if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
     auto* base = static_cast<std::uint8_t*>(surface_->pixels);
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch);
         for (int x = x0; x < x1; ++x) {
             const std::uint32_t d = row[x];
-            const std::uint32_t na = a + (d >> 24) * keep / 255u;
-            const std::uint32_t nr = pr + ((d >> 16) & 0xffu) * keep / 255u;
-            const std::uint32_t ng = pg + ((d >> 8) & 0xffu) * keep / 255u;
-            const std::uint32_t nb = pb + (d & 0xffu) * keep / 255u;
-            row[x] = (na << 24) | (nr << 16) | (ng << 8) | nb;
+            row[x] = (addRb + scaled(d & 0x00ff00ffu)) | ((addAg + scaled((d >> 8) & 0x00ff00ffu)) << 8);
         }
     }
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
