@@ -71,6 +71,9 @@ void GameListWindow::Initialize() {
 
 void GameListWindow::AddEventListeners() {
     if (!createGameButton) return;
+    // Creating needs the create-game window: where the scene has none, it is not offered.
+    const UI::UIDatabase* db = ZeltorLib::UIDatabase();
+    createGameButton->gameObject()->SetActive(db != nullptr && db->CreateGameWindow);
     createGameButton->onClick.RemoveAllListeners();
     createGameButton->onClick.AddListener(this, &GameListWindow::RaiseCreateGame);
 }

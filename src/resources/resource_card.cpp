@@ -123,6 +123,9 @@ void ResourceCard::Initialize() {
     if (filter != nullptr && filter->searchMyresources && resource.status != ResourceStatus::Public && assignButton) {
         assignButton->SetInteractable(false);
     }
+    // Editing needs the create-game window: where the scene has none, it is not offered.
+    const UI::UIDatabase* db = ZeltorLib::UIDatabase();
+    if (db == nullptr || !db->CreateGameWindow) SetShown(editResourceButton, false);
 }
 
 void ResourceCard::WriteCounts() {
@@ -136,7 +139,9 @@ void ResourceCard::SetAssignState() {
     SetShown(assignToDoButton, false);
     SetShown(assignCompleteButton, false);
     if (!resource.assigned) {
-        SetShown(assignButton, true);
+        // Assigning needs the assign popup: where the scene has none, it is not offered.
+        const UI::UIDatabase* db = ZeltorLib::UIDatabase();
+        SetShown(assignButton, db != nullptr && db->AssignPopup);
         return;
     }
     SetShown(assignToDoButton, true);

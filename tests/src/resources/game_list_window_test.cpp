@@ -261,7 +261,8 @@ TEST_F(GameListWindowTest, ControlsLieInsideTheirAreasWithoutOverlapping) {
     for (auto* b : engine::GameObject::Find("Canvas/GameListWindow/TopBar")->GetComponentsInChildren<engine::ui::Button>()) {
         bar.push_back(b->gameObject());
     }
-    EXPECT_EQ(bar.size(), 3u);
+    // Back and menu; create is not offered while the scene has no create-game window.
+    EXPECT_EQ(bar.size(), 2u);
     checkDisjoint(bar, topBar);
 
     // Every action set of a card, shown in turn, with the counts and the context button.

@@ -56,6 +56,13 @@ protected:
         ZeltorLib::User->SetData(data);
     }
 
+    // Stands in for the assign popup and the create-game window, which the Start scene
+    // does not hold yet: with them the card offers assigning and editing.
+    void OfferAssignAndEdit() {
+        ZeltorLib::UIDatabase()->AssignPopup = engine::GameObject::Create("AssignPopup");
+        ZeltorLib::UIDatabase()->CreateGameWindow = engine::GameObject::Create("CreateGameWindow");
+    }
+
     ResourceCard* MakeCard(const Resource& resource, SearchFilter& filter) {
         auto* panel = ActivePanel();
         panel->currentFilter = &filter;
@@ -106,6 +113,7 @@ TEST_F(ResourceCardTest, ButtonsFollowRoleTabStatusAndLocalCopy) {
         // A downloaded copy listed elsewhere has no assign buttons either.
         {Role::Teacher, Tab::All, 4, L::downloaded, false, true, true, false, false, false, false, true, false, true, false},
     };
+    OfferAssignAndEdit();
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(std::string("case ") + std::to_string(i) + " (" + Name(c.role) + ")");
@@ -177,6 +185,7 @@ TEST_F(ResourceCardTest, AssigningToOneselfShowsTheAssignedStateWithAnIsoDate) {
     r.id = 5;
     r.status = 4;
     SearchFilter filter;
+    OfferAssignAndEdit();
     ResourceCard* card = MakeCard(r, filter);
     ASSERT_TRUE(Shown(card->assignButton));
     auto date = engine::text::DateTime::FromParts(2031, 3, 7, 15, 30);
@@ -188,6 +197,34 @@ TEST_F(ResourceCardTest, AssigningToOneselfShowsTheAssignedStateWithAnIsoDate) {
     EXPECT_EQ(card->dueDateText->text(), "2031-03-07");
     EXPECT_EQ(card->fromAssignerText->text(), "student.mika");
     EXPECT_EQ(card->messageText->text(), "Practice");
+}
+
+// A button whose window the scene does not hold is not shown, so nothing offered does
+// nothing: assigning, editing and the game list's create button.
+TEST_F(ResourceCardTest, ActionsWhoseWindowsTheSceneLacksAreNotOffered) {
+    BeUser(Role::Teacher);
+    Resource r;
+    r.id = 7;
+    r.status = 4;
+    r.creator_username = ZeltorLib::User->Username();
+    SearchFilter filter;
+    Select(filter, Tab::MyGames);
+    ResourceCard* card = MakeCard(r, filter);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(Shown(card->privateActionsGroup));
+    EXPECT_FALSE(Shown(card->assignButton));
+    EXPECT_FALSE(Shown(card->editResourceButton));
+    auto* list = db().GameListWindow->GetComponent<ZeltorKorvo::Panels::GameListWindow>();
+    list->AddEventListeners();
+    EXPECT_FALSE(Shown(list->createGameButton));
+
+    OfferAssignAndEdit();
+    ResourceCard* offered = MakeCard(r, filter);
+    ASSERT_NE(offered, nullptr);
+    EXPECT_TRUE(Shown(offered->assignButton));
+    EXPECT_TRUE(Shown(offered->editResourceButton));
+    list->AddEventListeners();
+    EXPECT_TRUE(Shown(list->createGameButton));
 }
 
 TEST_F(ResourceCardTest, ContextButtonSwapsThePublicAndPrivateSets) {
