@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/media/texture2d.h"
+#include "engine/render/sdl/sdl_scaled_copy_cache.h"
 #include "engine/render/sdl/sdl_text_cache.h"
 #include "engine/render/sdl/sdl_texture_cache.h"
 
@@ -52,6 +55,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(const RendererOptions&
 }
 
 SdlRenderer::~SdlRenderer() {
+    scaled_.reset();
     texts_.reset();
     textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -62,6 +66,9 @@ SdlRenderer::~SdlRenderer() {
 
 bool SdlRenderer::StartCaches(const RendererOptions& options, std::string& error) {
     textures_ = std::make_unique<SdlTextureCache>(renderer_);
+    scaled_ = std::make_unique<SdlScaledCopyCache>(renderer_);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     texts_ = std::make_unique<SdlTextCache>(
         renderer_, std::array<std::string, 4>{options.fontPath, options.boldFontPath, options.italicFontPath,
                                               options.boldItalicFontPath});
@@ -70,6 +77,7 @@ bool SdlRenderer::StartCaches(const RendererOptions& options, std::string& error
 }
 
 bool SdlRenderer::MakeSurface(int width, int height, std::string& error) {
+    scaled_.reset();
     texts_.reset();
     textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -102,6 +110,7 @@ std::shared_ptr<media::Texture2D> SdlRenderer::RasterizeText(std::string_view te
     if (!texts_ || !(fontSize > 0.0f)) return nullptr;
     return texts_->Rasterize(text, fontSize, style);
 }
+int SdlRenderer::CachedScaledCopies() const { return scaled_ ? scaled_->Count() : 0; }
 
 int SdlRenderer::LiveTextureCount() const { return textures_ ? textures_->LiveCount() : 0; }
 
@@ -143,6 +152,7 @@ void SdlRenderer::DoEndFrame() {
     hasFrame_ = true;
     if (textures_) textures_->Sweep();
     if (texts_) texts_->EndFrame();
+    if (scaled_) scaled_->EndFrame();
 }
 
 void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
@@ -156,12 +166,53 @@ void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
     const float x0 = std::floor(rect.XMin()), x1 = std::floor(rect.XMax());
     const float y0 = std::floor(frameH - rect.YMax()), y1 = std::floor(frameH - rect.YMin());
     if (!(x1 > x0) || !(y1 > y0)) return;
+    if (surface_ && c.a < 255) {
+        BlendFill(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1), c);
+        return;
+    }
     SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     // An opaque fill replaces what is below: a plain fill gives the same pixels, faster.
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &r);
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::BlendFill(int x0, int y0, int x1, int y1, const SDL_Color& color) {
+    // What the renderer queued so far lands first, so the blend sees it.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect set{};
+        SDL_RenderGetClipRect(renderer_, &set);
+        if (!SDL_IntersectRect(&clip, &set, &clip)) return;
+    }
+    x0 = std::max(x0, clip.x);
+    y0 = std::max(y0, clip.y);
+    x1 = std::min(x1, clip.x + clip.w);
+    y1 = std::min(y1, clip.y + clip.h);
+    if (x1 <= x0 || y1 <= y0) return;
+    // dst = src * a + dst * (1 - a) for colour and alpha alike, each term cut to a whole
+    // step of 0..255 as the renderer's own blended fill does.
+    const std::uint32_t a = color.a, keep = 255u - a;
+    const std::uint32_t pr = color.r * a / 255u, pg = color.g * a / 255u, pb = color.b * a / 255u;
+    const std::uint32_t addRb = (pr << 16) | pb, addAg = (a << 16) | pg;
+    // Two channels at a time, 16 bits apart; (t + 1 + (t >> 8)) >> 8 is t / 255 cut down
+    // for every t up to 255 * 255.
+    auto scaled = [keep](std::uint32_t pair) {
+        const std::uint32_t t = pair * keep;
+        return ((t + 0x00010001u + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    auto* base = static_cast<std::uint8_t*>(surface_->pixels);
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t d = row[x];
+            row[x] = (addRb + scaled(d & 0x00ff00ffu)) | ((addAg + scaled((d >> 8) & 0x00ff00ffu)) << 8);
+        }
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
 }
 
 void SdlRenderer::DoOutlineRect(const Rect& rect, const Color& color, float thickness) {
@@ -217,6 +268,22 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
         SDL_Rect sr{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
         SDL_FRect dr{d.x, frameH - (d.y + d.height), d.width, d.height};
         // A plain copy takes the blitter's direct path; turns and flips need the general one.
+        // Drawn in software, a scaled copy is a plain one of a copy stretched once to the
+        // pixel size the renderer would stretch it to.
+        const int dw = static_cast<int>(dr.w), dh = static_cast<int>(dr.h);
+        if (angle == 0.0 && flip == 0 && software_ && dw >= 1 && dh >= 1 && (dw != sr.w || dh != sr.h)) {
+            const SdlTextureCache::Source source = textures_->SourceOf(draw.texture.get());
+            SDL_ScaleMode mode = SDL_ScaleModeNearest;
+            SDL_GetTextureScaleMode(tex, &mode);
+            if (SDL_Texture* copy = scaled_->Get(source.pixels, source.serial, sr, dw, dh, mode != SDL_ScaleModeNearest)) {
+                SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(copy, tint.a);
+                const SDL_FRect at{static_cast<float>(static_cast<int>(dr.x)), static_cast<float>(static_cast<int>(dr.y)),
+                                   static_cast<float>(dw), static_cast<float>(dh)};
+                SDL_RenderCopyF(renderer_, copy, nullptr, &at);
+                return;
+            }
+        }
         if (angle == 0.0 && flip == 0) {
             SDL_RenderCopyF(renderer_, tex, &sr, &dr);
         } else {

@@ -7,12 +7,14 @@
 #include "engine/render/renderer.h"
 #include "engine/render/renderer_factory.h"
 
+struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
 
 namespace engine::render {
 
+class SdlScaledCopyCache;
 class SdlTextCache;
 class SdlTextureCache;
 
@@ -40,6 +42,8 @@ public:
     void SetWindowSize(int width, int height);
     // Run textures held by the text cache (tests of the cache).
     int CachedTextRuns() const;
+    // Stretched copies held for scaled sprites and nine-slice pieces (tests of the cache).
+    int CachedScaledCopies() const;
 
 protected:
     void DoBeginFrame(int width, int height, const Color& clear) override;
@@ -57,6 +61,9 @@ private:
     [[nodiscard]] bool StartCaches(const RendererOptions& options, std::string& error);
     [[nodiscard]] bool MakeSurface(int width, int height, std::string& error);
     void SetColor(const Color& color);
+    // Blends a translucent colour over the frame's pixels inside the clip, in place of the
+    // renderer's own blended fill (the frame is in memory, ARGB8888).
+    void BlendFill(int x0, int y0, int x1, int y1, const SDL_Color& color);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -64,9 +71,12 @@ private:
     bool videoInit_ = false;
     bool clipEmpty_ = false;
     bool hasFrame_ = false;
+    // The renderer draws in software: scaled copies are made once (see SdlScaledCopyCache).
+    bool software_ = false;
     RendererOptions options_;
     std::unique_ptr<SdlTextureCache> textures_;
     std::unique_ptr<SdlTextCache> texts_;
+    std::unique_ptr<SdlScaledCopyCache> scaled_;
 };
 
 }  // namespace engine::render

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine::media {
@@ -25,6 +26,13 @@ public:
 
     // The upload for `texture`, made now if needed; nullptr when it cannot be made.
     SDL_Texture* Get(const std::shared_ptr<const media::Texture2D>& texture);
+    // The pixels of an upload made by Get, in the frame's layout, with a number that no
+    // other upload of this cache ever has (copies made from the pixels key on it).
+    struct Source {
+        SDL_Surface* pixels = nullptr;
+        std::uint64_t serial = 0;
+    };
+    Source SourceOf(const media::Texture2D* texture) const;
     void Release(const media::Texture2D* texture);
     // Drops uploads of textures that died.
     void Sweep();
@@ -36,8 +44,12 @@ private:
         std::weak_ptr<const media::Texture2D> texture;
         std::uint64_t version = 0;
         SDL_Texture* upload = nullptr;
+        SDL_Surface* pixels = nullptr;
+        std::uint64_t serial = 0;
     };
+    static void Free(Entry& entry);
     SDL_Renderer* renderer_;
+    std::uint64_t serials_ = 0;
     std::unordered_map<const media::Texture2D*, Entry> entries_;
 };
 

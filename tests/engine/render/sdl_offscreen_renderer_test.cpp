@@ -165,6 +165,47 @@ TEST_F(SdlOffscreen, NineSliceKeepsCornersAtTheirSize) {
     EXPECT_EQ(At(*f, 15, 10), kGreen);
 }
 
+TEST_F(SdlOffscreen, StretchedCopiesAreKeptWhileDrawnAndFollowTheirTexture) {
+    auto t = media::Texture2D::Create(2, 2);
+    t->filterMode = media::FilterMode::Point;
+    t->Fill(kRed);
+    const TextureDraw draw{.texture = t, .destination = {0, 0, 10, 10}, .tint = Color(1, 1, 1, 0.5f)};
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->BeginFrame(kW, kH, Color::Black());
+        renderer->DrawTexture(draw);
+        renderer->EndFrame();
+        EXPECT_EQ(renderer->CachedScaledCopies(), 1) << "frame " << frame;
+    }
+    EXPECT_EQ(At(*Frame(), 9, 9), (Color32{128, 0, 0, 255}));
+    // New pixels in the same texture draw at once, not the stretched copy of the old ones.
+    t->Fill(kGreen);
+    renderer->BeginFrame(kW, kH, Color::Black());
+    renderer->DrawTexture(draw);
+    renderer->EndFrame();
+    EXPECT_EQ(At(*Frame(), 5, 5), (Color32{0, 128, 0, 255}));
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->BeginFrame(kW, kH, Color::Black());
+        renderer->EndFrame();
+    }
+    EXPECT_EQ(renderer->CachedScaledCopies(), 0);
+}
+
+TEST_F(SdlOffscreen, TranslucentFillsBlendInsideTheClipOnly) {
+    renderer->BeginFrame(kW, kH, Color::Blue());
+    renderer->PushClipRect({0, 0, 20, 30});
+    renderer->FillRect({10, 0, 20, 10}, Color(1, 0, 0, 0.25f));
+    renderer->PopClipRect();
+    renderer->FillRect({0, 20, 10, 10}, Color(1, 1, 1, 0.5f));
+    renderer->EndFrame();
+    auto f = Frame();
+    EXPECT_EQ(At(*f, 10, 0), (Color32{64, 0, 191, 255}));
+    EXPECT_EQ(At(*f, 19, 9), (Color32{64, 0, 191, 255}));
+    EXPECT_EQ(At(*f, 20, 5), kBlue);
+    EXPECT_EQ(At(*f, 10, 10), kBlue);
+    EXPECT_EQ(At(*f, 5, 25), (Color32{128, 128, 255, 255}));
+    EXPECT_EQ(At(*f, 5, 19), kBlue);
+}
+
 TEST_F(SdlOffscreen, TrianglesFillTheirArea) {
     Vertex tri[3] = {{{0, 0}, Color::Red()}, {{20, 0}, Color::Red()}, {{0, 20}, Color::Red()}};
     renderer->BeginFrame(kW, kH, Color::Black());
