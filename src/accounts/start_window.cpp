@@ -105,7 +105,15 @@ void StartWindow::OnSignUpButtonClick() {
 
 void StartWindow::ChangeLanguage() {
     auto* l = LocalizationManger::instance();
-    if (l != nullptr && languageDropdown) l->ChangeLanguage(l->GetLanguageCode(languageDropdown->value()));
+    if (l == nullptr || !languageDropdown) return;
+    const std::string code = l->GetLanguageCode(languageDropdown->value());
+    l->ChangeLanguage(code);
+    // Kept as the settings window keeps it: stored under "language" and written at once,
+    // so the next start opens in the chosen language.
+    if (ZeltorLib::Persistence != nullptr) {
+        ZeltorLib::Persistence->SaveLanguage(code);
+        ZeltorLib::Persistence->DeleteData();
+    }
 }
 
 }  // namespace ZeltorKorvo::Panels

@@ -146,12 +146,35 @@ TEST_F(SignUpWindows, EachRoleRegistersSignsInAndCanSignInAgain) {
         EXPECT_FALSE(ZeltorLib::User->isGuest());
         EXPECT_EQ(ZeltorLib::User->Username(), stored);
         EXPECT_EQ(ZeltorLib::User->Group(), c.group);
-        // The first attempt, as typed, is refused before the lower-cased one succeeds; the
-        // web layer's popup for that refusal is closed.
-        db().ErrorPopup->SetActive(false);
+        // The first attempt, as typed, is refused before the lower-cased one succeeds: that
+        // refusal is not the last word and shows no error popup.
+        EXPECT_FALSE(Active(db().ErrorPopup)) << PopupText(db().ErrorPopup);
         ZeltorLib::Instance->Logout();
         ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
     }
+}
+
+TEST_F(SignUpWindows, AWrongPasswordWithCapitalsIsRefusedWithTheErrorPopup) {
+    Form f;
+    f.username = "Refusedkid";
+    ASSERT_NO_FATAL_FAILURE(OpenForm("StudentButton"));
+    ASSERT_NO_FATAL_FAILURE(Fill(f));
+    ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/RegisterButton"));
+    ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
+    ZeltorLib::Instance->Logout();
+    db().NotificationPopup->SetActive(false);
+    ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
+
+    // Both the attempt as typed and the lower-cased one are refused: the last refusal says so.
+    h.ExpectLog(engine::LogLevel::Error, "o/token/");
+    ASSERT_TRUE(ui.Click("Canvas/StartWindow/LoginButton"));
+    ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Username", f.username));
+    ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Password", "Wrong1234"));
+    ASSERT_TRUE(ui.Click("Canvas/LoginWindow/LoginButton"));
+    ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->ErrorPopup); }));
+    EXPECT_EQ(PopupText(db().ErrorPopup), "Sorry, an error occurred.");
+    EXPECT_FALSE(ZeltorLib::User->HasData());
+    EXPECT_FALSE(Active(db().GameSelectionWindow));
 }
 
 TEST_F(SignUpWindows, EnterInTheLastFieldSendsTheForm) {
