@@ -21,6 +21,14 @@ std::string LanguageCode(int index) {
     return l != nullptr ? l->GetLanguageCode(index) : "en";
 }
 
+// Kept as the settings window keeps it: stored under "language" and written at once, so
+// the next start opens in the chosen language even if the app is not closed cleanly.
+void StoreLanguage(const std::string& code) {
+    if (ZeltorLib::Persistence == nullptr) return;
+    ZeltorLib::Persistence->SaveLanguage(code);
+    ZeltorLib::Persistence->DeleteData();
+}
+
 }  // namespace
 
 void StartWindow::Initialize() {
@@ -49,7 +57,7 @@ void StartWindow::AddEventListeners() {
 
 void StartWindow::OnLanguageSelected(int value) {
     if (languageDropdown) languageDropdown->RefreshShownValue();
-    if (ZeltorLib::Persistence != nullptr) ZeltorLib::Persistence->SaveLanguage(LanguageCode(value));
+    StoreLanguage(LanguageCode(value));
 }
 
 void StartWindow::AssignAssets() {
@@ -108,12 +116,7 @@ void StartWindow::ChangeLanguage() {
     if (l == nullptr || !languageDropdown) return;
     const std::string code = l->GetLanguageCode(languageDropdown->value());
     l->ChangeLanguage(code);
-    // Kept as the settings window keeps it: stored under "language" and written at once,
-    // so the next start opens in the chosen language.
-    if (ZeltorLib::Persistence != nullptr) {
-        ZeltorLib::Persistence->SaveLanguage(code);
-        ZeltorLib::Persistence->DeleteData();
-    }
+    StoreLanguage(code);
 }
 
 }  // namespace ZeltorKorvo::Panels

@@ -172,7 +172,7 @@ TEST_F(SignUpWindows, AWrongPasswordWithCapitalsIsRefusedWithTheErrorPopup) {
     ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Password", "Wrong1234"));
     ASSERT_TRUE(ui.Click("Canvas/LoginWindow/LoginButton"));
     ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->ErrorPopup); }));
-    EXPECT_EQ(PopupText(db().ErrorPopup), "Sorry, an error occurred.");
+    EXPECT_EQ(PopupText(db().ErrorPopup), "Wrong user name or password.");
     EXPECT_FALSE(ZeltorLib::User->HasData());
     EXPECT_FALSE(Active(db().GameSelectionWindow));
 }
