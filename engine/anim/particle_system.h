@@ -55,6 +55,8 @@ public:
     bool useUnscaledTime = false;
     std::uint32_t randomSeed = 1;
     ParticleStopAction stopAction = ParticleStopAction::None;
+    // Draw order among the camera's sprites and camera-space canvases (higher in front).
+    int sortingOrder = 0;
 
     struct Emission {
         bool enabled = true;

@@ -8,15 +8,9 @@
 
 namespace engine::media {
 
-// Ogg Vorbis sounds (read only).
+// Ogg Vorbis sounds (read only), decoded by libvorbisfile from memory.
 class OggVorbis {
 public:
-    // Decoded sounds longer than this many samples (all channels) are refused, so a
-    // small file cannot make the decoder fill memory (64 Mi floats, 256 MiB).
-    static constexpr std::size_t kMaxSamples = 64u * 1024u * 1024u;
-    // Working memory of the decoder for one stream (headers, codebooks, buffers).
-    static constexpr std::size_t kDecoderMemory = 4u * 1024u * 1024u;
-
     // The whole stream decoded to float samples; a clip named clipName, or the reason
     // the bytes are not a readable Ogg Vorbis stream.
     static AudioReadResult Decode(std::span<const std::uint8_t> bytes, std::string clipName = "");

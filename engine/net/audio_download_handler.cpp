@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "engine/media/audio_clip.h"
+#include "engine/media/mpeg_audio.h"
+#include "engine/media/ogg_vorbis.h"
 #include "engine/media/wav.h"
 #include "engine/net/web_request.h"
 
@@ -22,6 +24,23 @@ std::string ToString(AudioType type) {
 }
 
 void PrintTo(AudioType type, std::ostream* os) { *os << ToString(type); }
+
+namespace {
+
+// The type as messages name it.
+std::string Label(AudioType type) {
+    switch (type) {
+        case AudioType::Wav:
+            return "WAV";
+        case AudioType::OggVorbis:
+            return "Ogg Vorbis";
+        case AudioType::Mpeg:
+            return "MPEG audio";
+    }
+    return ToString(type);
+}
+
+}  // namespace
 
 AudioType AudioTypeFromUrl(std::string_view url) {
     url = url.substr(0, url.find_first_of("?#"));
@@ -52,12 +71,20 @@ std::shared_ptr<media::AudioClip> AudioDownloadHandler::Content(const WebRequest
 }
 
 std::string AudioDownloadHandler::Complete(std::span<const std::uint8_t> bytes) {
-    if (type_ != AudioType::Wav) {
-        return "Cannot decode audio of type " + ToString(type_);
+    media::AudioReadResult read;
+    switch (type_) {
+        case AudioType::Wav:
+            read = media::Wav::Decode(bytes);
+            break;
+        case AudioType::OggVorbis:
+            read = media::OggVorbis::Decode(bytes);
+            break;
+        case AudioType::Mpeg:
+            read = media::MpegAudio::Decode(bytes);
+            break;
     }
-    media::WavReadResult read = media::Wav::Decode(bytes);
     if (!read) {
-        return "Failed to decode the WAV sound: " + read.error;
+        return "Failed to decode the " + Label(type_) + " sound: " + (read.error.empty() ? "unknown type" : read.error);
     }
     clip_ = std::move(read.clip);
     return {};

@@ -17,9 +17,9 @@ class WebRequest;
 
 // The encoding a sound download is read as.
 enum class AudioType {
-    Wav,        // RIFF/WAVE, decoded here
-    OggVorbis,  // not decodable here: the request ends as a DataProcessingError
-    Mpeg,       // not decodable here: the request ends as a DataProcessingError
+    Wav,        // RIFF/WAVE
+    OggVorbis,  // Ogg Vorbis
+    Mpeg,       // MPEG audio (layer 3 and its elders)
 };
 
 std::string ToString(AudioType type);
@@ -29,7 +29,8 @@ void PrintTo(AudioType type, std::ostream* os);
 // ".wav" Wav, ".ogg" OggVorbis, anything else Mpeg.
 AudioType AudioTypeFromUrl(std::string_view url);
 
-// Decodes a downloaded sound into a clip when the request succeeds.
+// Decodes a downloaded sound into a clip when the request succeeds; bytes that do not
+// decode as the type end the request as a DataProcessingError with the reason.
 class AudioDownloadHandler final : public DownloadHandler {
 public:
     explicit AudioDownloadHandler(AudioType type) : type_(type) {}

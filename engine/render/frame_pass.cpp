@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_system.h"
 
@@ -133,7 +134,7 @@ void AddParticles(std::vector<Layered>& out, Renderer& r, const Camera& camera, 
         float size = std::max(1.0f, p.size * pixelsPerUnit);
         Rect square(at.x - size * 0.5f, at.y - size * 0.5f, size, size);
         Color c = p.color;
-        out.push_back({0, z, [renderer, square, c] { renderer->FillRect(square, c); }});
+        out.push_back({ps->sortingOrder, z, [renderer, square, c] { renderer->FillRect(square, c); }});
     }
 }
 
@@ -148,6 +149,11 @@ void FramePass::DrawCameras(Renderer& r) {
         drawables.push_back(d);
     }
     auto particles = Object::FindObjectsOfType<anim::ParticleSystem>();
+    std::vector<ui::Canvas*> cameraCanvases;
+    for (ui::Canvas* c : ui::UiSystem::canvases()) {
+        if (c->isActiveAndEnabled() && c->drawingCamera()) cameraCanvases.push_back(c);
+    }
+    if (!cameraCanvases.empty()) ui::UiSystem::UpdateCanvases();
 
     for (Camera* camera : cameras) {
         Rect pr = camera->pixelRect();
@@ -168,6 +174,11 @@ void FramePass::DrawCameras(Renderer& r) {
         }
         for (anim::ParticleSystem* ps : particles) {
             if (ps->isActiveAndEnabled() && InMask(*camera, ps->gameObject())) AddParticles(layered, r, *camera, ps);
+        }
+        for (ui::Canvas* c : cameraCanvases) {
+            if (c->drawingCamera() != camera) continue;
+            Renderer* renderer = &r;
+            layered.push_back({c->sortingOrder, c->planeDistance, [renderer, c] { c->Draw(*renderer); }});
         }
         DrawMeshes(r, *camera, meshes);
         std::stable_sort(layered.begin(), layered.end(), [](const Layered& a, const Layered& b) {

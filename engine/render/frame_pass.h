@@ -6,8 +6,8 @@ class Renderer;
 
 // The scene part of a frame: each camera in depth order clears its viewport and draws
 // what it sees of the loaded scenes, clipped to its viewport: meshes (far to near), then
-// sprites and particles (by sortingOrder, then far to near). The UI's canvases are drawn
-// after it by the UI's own render hook. Then visibility messages go out (see Drawable).
+// sprites, particles and its camera-space canvases (by sortingOrder, then far to near).
+// The other UI canvases are drawn after it by the UI's own render hook. Then visibility messages go out (see Drawable).
 class FramePass {
 public:
     // The cameras' part, as the player's render hook runs it.

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/render/camera.h"
+
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -173,6 +175,12 @@ void Canvas::DrawNode(render::Renderer& renderer, Transform* t, float alpha) {
 void Canvas::Draw(render::Renderer& renderer) {
     if (!transform() || !isActiveAndEnabled()) return;
     DrawNode(renderer, transform(), 1.0f);
+}
+
+Camera* Canvas::drawingCamera() const {
+    if (renderMode != RenderMode::ScreenSpaceCamera || !isRootCanvas()) return nullptr;
+    Camera* camera = worldCamera.Get();
+    return camera && camera->isActiveAndEnabled() ? camera : nullptr;
 }
 
 void Canvas::OnEnable() { UiSystem::AddCanvas(this); }

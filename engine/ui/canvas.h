@@ -9,8 +9,10 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 
-namespace engine::render {
+namespace engine {
 class Camera;
+}
+namespace engine::render {
 class Renderer;
 }
 
@@ -24,7 +26,7 @@ class RectTransform;
 
 enum class RenderMode {
     ScreenSpaceOverlay,  // drawn over everything in screen pixels
-    ScreenSpaceCamera,   // placed like an overlay here (no camera projection)
+    ScreenSpaceCamera,   // screen pixels like an overlay, drawn by its camera among the scene
     WorldSpace,          // a canvas the scene places itself; not scaled to the screen
 };
 std::string ToString(RenderMode mode);
@@ -44,7 +46,10 @@ void PrintTo(ScaleMode mode, std::ostream* os);
 // height ratios to the reference resolution in log space by matchWidthOrHeight
 // (0 = width, 1 = height). Canvases are drawn by sortingOrder (higher in front; equal
 // orders: the one enabled later in front). A canvas below another canvas is drawn as part
-// of its parent.
+// of its parent. A ScreenSpaceCamera root canvas whose worldCamera is enabled is drawn by
+// that camera instead, among the camera's sprites and particles: by sortingOrder (theirs
+// against the canvas's), then farther first with the canvas at planeDistance, so effects
+// of a higher order draw over its widgets. Overlay canvases stay above everything.
 class Canvas : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -54,7 +59,13 @@ public:
     int sortingOrder = 0;
     // The camera of a ScreenSpaceCamera or WorldSpace canvas (kept for the code that sets
     // and reads it; such canvases are drawn in screen pixels like overlays).
-    Ref<render::Camera> worldCamera;
+    Ref<Camera> worldCamera;
+    // How far in front of its camera a ScreenSpaceCamera canvas sorts (world units).
+    float planeDistance = 100.0f;
+
+    // The camera that draws this root canvas in its own pass (a ScreenSpaceCamera canvas
+    // with an enabled worldCamera); null when the UI pass draws it.
+    Camera* drawingCamera() const;
 
     // The scale in effect (set by UpdateScale for ScaleWithScreenSize).
     float scaleFactor() const { return scaleFactor_; }

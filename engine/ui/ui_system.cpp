@@ -66,7 +66,8 @@ void UiSystem::Render(render::Renderer& renderer) {
     UpdateCanvases();
     std::vector<Canvas*> roots;
     for (Canvas* c : S().canvases) {
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+        // A canvas in camera space is drawn by its camera's pass.
+        if (c->isActiveAndEnabled() && c->isRootCanvas() && !c->drawingCamera()) roots.push_back(c);
     }
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,12 +138,61 @@ TEST_F(Downloads, AudioOfOtherTypesOrDamagedIsADataProcessingError) {
     server.Serve("/broken.wav", "RIFF\x10\0\0\0WAVEjunk", "audio/wav");
     auto ogg = Run(AudioDownloadHandler::Request(server.Url("/sound.ogg"), AudioType::OggVorbis));
     EXPECT_EQ(ogg->Result(), WebRequestResult::DataProcessingError);
-    EXPECT_EQ(ogg->Error(), "Cannot decode audio of type OggVorbis");
+    EXPECT_EQ(ogg->Error().rfind("Failed to decode the Ogg Vorbis sound: ", 0), 0u) << ogg->Error();
+    EXPECT_EQ(AudioDownloadHandler::Content(*ogg), nullptr);
     auto broken = Run(AudioDownloadHandler::Request(server.Url("/broken.wav"), AudioType::Wav));
     EXPECT_EQ(broken->Result(), WebRequestResult::DataProcessingError);
     EXPECT_EQ(broken->Error().rfind("Failed to decode the WAV sound", 0), 0u) << broken->Error();
     EXPECT_EQ(AudioDownloadHandler::Content(*broken), nullptr);
     EXPECT_EQ(failures, 2);
+}
+
+std::string SoundFile(const std::string& name) {
+    std::ifstream in(std::string(ZK_SOURCE_DIR) + "/tests/data/sounds/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The type chosen from the address decides the decoder: the known tone comes through in
+// each format under the extensions that select it, and bytes of another format fail.
+TEST_F(Downloads, AudioDecodesByTheAddressExtension) {
+    struct Case {
+        const char* path;
+        const char* file;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"/a/tone.wav", "tone440.wav", true},     {"/a/TONE.WAV?x=1", "tone440.wav", true},
+        {"/a/tone.ogg", "tone440.ogg", true},     {"/a/Tone.OGG#t", "tone440.ogg", true},
+        {"/a/tone.mp3", "tone440.mp3", true},     {"/a/tone.m4a", "tone440.mp3", true},
+        {"/a/tone", "tone440.mp3", true},         {"/a/tone.aac?v=2", "tone440.mp3", true},
+        {"/a/wrong.ogg", "tone440.wav", false},   {"/a/wrong.wav", "tone440.ogg", false},
+        {"/a/wrong.mp3", "tone440.ogg", false},   {"/a/cut.ogg", "", false},
+    };
+    int expectedFailures = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string bytes = SoundFile(c.file[0] != '\0' ? c.file : "tone440.ogg");
+        if (c.file[0] == '\0') bytes.resize(60);
+        std::string path = c.path;
+        path = path.substr(0, path.find_first_of("?#"));
+        server.Serve(path, bytes, "application/octet-stream");
+        const std::string url = server.Url(c.path);
+        auto request = Run(AudioDownloadHandler::Request(url, engine::net::AudioTypeFromUrl(url)));
+        const auto clip = AudioDownloadHandler::Content(*request);
+        if (c.decodes) {
+            ASSERT_EQ(request->Result(), WebRequestResult::Success) << request->Error();
+            ASSERT_NE(clip, nullptr);
+            EXPECT_EQ(clip->Frequency(), 8000);
+            EXPECT_EQ(clip->Channels(), 1);
+            EXPECT_NEAR(clip->Samples(), 2000, 1152);
+        } else {
+            ++expectedFailures;
+            EXPECT_EQ(request->Result(), WebRequestResult::DataProcessingError);
+            EXPECT_EQ(request->Error().rfind("Failed to decode the ", 0), 0u) << request->Error();
+            EXPECT_EQ(clip, nullptr);
+        }
+    }
+    EXPECT_EQ(failures, expectedFailures);
 }
 
 TEST(AudioTypeFromUrl, FollowsTheExtension) {

@@ -127,6 +127,39 @@ TEST_F(OfflineDownloadTest, BadMediaAreSkippedAndTheStoredStatusIsDownloaded) {
     EXPECT_TRUE(harness.LogContains(engine::LogLevel::Info, "SoundDownloader::Saving audioPath: " + Data("Audio/s1")));
 }
 
+std::string TestSound(const std::string& name) {
+    return ReadAll(std::string(ZK_SOURCE_DIR) + "/tests/data/sounds/" + name);
+}
+
+// Sounds in Ogg Vorbis and MPEG audio are decoded by their address's extension and
+// stored as 16-bit WAV files, which play back offline with the tone's length and rate.
+TEST_F(OfflineDownloadTest, OggAndMpegSoundsAreStoredAsWav) {
+    SignIn();
+    const std::string base = proxy.baseUrl();
+    proxy.Reply("m/Hum.OGG", 200, TestSound("tone440.ogg"), "audio/ogg");
+    proxy.Reply("m/buzz.mp3", 200, TestSound("tone440.mp3"), "audio/mpeg");
+    proxy.Reply("m/voice.m4a", 200, TestSound("tone440.mp3"), "audio/mp4");
+    Resource r = storagetest::MakeResource(9003, 3);
+    r.resource_audio = base + "m/Hum.OGG";
+    auto& q = r.questions.emplace_back();
+    q.question_sound = base + "m/buzz.mp3";
+    q.answer.emplace_back().sound = base + "m/voice.m4a";
+    proxy.Reply("api/resources_info/9003/", 200, engine::json::ToJsonText(r));
+    std::shared_ptr<Storage::LocalDownloader> downloader = DownloadAndWait(9003);
+    EXPECT_FALSE(downloader->Failed());
+    for (const char* name : {"Audio/Hum.wav", "Audio/buzz.wav", "Audio/voice.wav"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = ReadAll(Data(name));
+        ASSERT_FALSE(bytes.empty());
+        const engine::media::WavReadResult read =
+            engine::media::Wav::Decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        ASSERT_TRUE(read) << read.error;
+        EXPECT_EQ(read.clip->Frequency(), 8000);
+        EXPECT_EQ(read.clip->Channels(), 1);
+        EXPECT_NEAR(read.clip->Samples(), 2000, 1152);
+    }
+}
+
 TEST_F(OfflineDownloadTest, AResourceWithoutMediaStoresItsRecordAndCompletes) {
     SignIn();
     proxy.Reply("api/resources_info/9002/", 200, engine::json::ToJsonText(storagetest::MakeResource(9002, 5)));
