@@ -75,6 +75,12 @@ protected:
         ASSERT_TRUE(ui.Type("Canvas/RegistrationWindow/Password", f.password));
     }
 
+    // The registration form of `roleButton`, filled with `f`.
+    void OpenAndFill(const std::string& roleButton, const Form& f) {
+        ASSERT_NO_FATAL_FAILURE(OpenForm(roleButton));
+        ASSERT_NO_FATAL_FAILURE(Fill(f));
+    }
+
     // The stored account: its group and whether it has a picture; "" when there is none.
     std::string StoredGroup(const std::string& username, bool* hasAvatar = nullptr, std::string* first = nullptr) {
         std::string group;
@@ -110,8 +116,7 @@ TEST_F(SignUpWindows, EachRoleRegistersSignsInAndCanSignInAgain) {
         Form f;
         f.username = std::string("New") + c.group;
         const std::string stored = "new" + std::string(c.group);
-        ASSERT_NO_FATAL_FAILURE(OpenForm(c.button));
-        ASSERT_NO_FATAL_FAILURE(Fill(f));
+        ASSERT_NO_FATAL_FAILURE(OpenAndFill(c.button, f));
         ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/RegisterButton"));
         ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
         EXPECT_TRUE(ZeltorLib::User->HasData());
@@ -157,8 +162,7 @@ TEST_F(SignUpWindows, EachRoleRegistersSignsInAndCanSignInAgain) {
 TEST_F(SignUpWindows, AWrongPasswordWithCapitalsIsRefusedWithTheErrorPopup) {
     Form f;
     f.username = "Refusedkid";
-    ASSERT_NO_FATAL_FAILURE(OpenForm("StudentButton"));
-    ASSERT_NO_FATAL_FAILURE(Fill(f));
+    ASSERT_NO_FATAL_FAILURE(OpenAndFill("StudentButton", f));
     ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/RegisterButton"));
     ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
     ZeltorLib::Instance->Logout();
@@ -180,8 +184,7 @@ TEST_F(SignUpWindows, AWrongPasswordWithCapitalsIsRefusedWithTheErrorPopup) {
 TEST_F(SignUpWindows, EnterInTheLastFieldSendsTheForm) {
     Form f;
     f.username = "enterkid";
-    ASSERT_NO_FATAL_FAILURE(OpenForm("StudentButton"));
-    ASSERT_NO_FATAL_FAILURE(Fill(f));
+    ASSERT_NO_FATAL_FAILURE(OpenAndFill("StudentButton", f));
     ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/Password"));
     ui.PressKey(engine::input::KeyCode::Return);
     ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::User->HasData(); }));
