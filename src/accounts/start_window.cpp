@@ -21,6 +21,14 @@ std::string LanguageCode(int index) {
     return l != nullptr ? l->GetLanguageCode(index) : "en";
 }
 
+// Kept as the settings window keeps it: stored under "language" and written at once, so
+// the next start opens in the chosen language even if the app is not closed cleanly.
+void StoreLanguage(const std::string& code) {
+    if (ZeltorLib::Persistence == nullptr) return;
+    ZeltorLib::Persistence->SaveLanguage(code);
+    ZeltorLib::Persistence->DeleteData();
+}
+
 }  // namespace
 
 void StartWindow::Initialize() {
@@ -49,7 +57,7 @@ void StartWindow::AddEventListeners() {
 
 void StartWindow::OnLanguageSelected(int value) {
     if (languageDropdown) languageDropdown->RefreshShownValue();
-    if (ZeltorLib::Persistence != nullptr) ZeltorLib::Persistence->SaveLanguage(LanguageCode(value));
+    StoreLanguage(LanguageCode(value));
 }
 
 void StartWindow::AssignAssets() {
@@ -105,7 +113,10 @@ void StartWindow::OnSignUpButtonClick() {
 
 void StartWindow::ChangeLanguage() {
     auto* l = LocalizationManger::instance();
-    if (l != nullptr && languageDropdown) l->ChangeLanguage(l->GetLanguageCode(languageDropdown->value()));
+    if (l == nullptr || !languageDropdown) return;
+    const std::string code = l->GetLanguageCode(languageDropdown->value());
+    l->ChangeLanguage(code);
+    StoreLanguage(code);
 }
 
 }  // namespace ZeltorKorvo::Panels

@@ -146,8 +146,8 @@ ResourceListPanel* BuildList(GameObject* window, GameObject* slotTemplate) {
 constexpr float kCardWidth = GameListWindowBuilder::kCardWidth;
 constexpr float kCardHeight = GameListWindowBuilder::kCardHeight;
 // The action sets' places: two rows of two buttons each.
-constexpr float kRow1 = 532.0f;
-constexpr float kRow2 = 604.0f;
+constexpr float kRow1 = 528.0f;
+constexpr float kRow2 = 596.0f;
 constexpr float kLeft = 12.0f;
 constexpr float kRight = 228.0f;
 constexpr float kBw = 200.0f;
@@ -178,7 +178,7 @@ void BuildCardCover(ResourceCard* card, const Ref<ResourceCard>& self, Transform
                            TextAnchor::MiddleCenter, kDark);
     spinner->gameObject()->SetActive(false);
     card->spinner = spinner->gameObject();
-    auto* context = ButtonAt("ContextButton", root, 376.0f, 246.0f, 52.0f, 40.0f, "\xE2\x8B\xAF", false, 28,
+    auto* context = ButtonAt("ContextButton", root, 376.0f, 244.0f, 52.0f, 44.0f, "\xE2\x8B\xAF", false, 28,
                              kNeutral, kDark);
     Bind(context, self, &ResourceCard::OnContextMenu);
     context->gameObject()->SetActive(false);

@@ -12,15 +12,15 @@ namespace ZeltorKorvo {
 
 // Builds the home window of the "Start" scene on the 540x960 portrait layout: the top
 // bar (y 0..80: back to the game picker, title with the game's logo, create, side menu),
-// the search bar's band (y 80..260) and the card list (y 260..960), with the resource
+// the search bar's band (y 80..280) and the card list (y 280..960), with the resource
 // card template (the UI database's Card) and the list's slot template.
 class GameListWindowBuilder {
 public:
     static constexpr float kTopBarHeight = 80.0f;
     static constexpr float kSearchBarTop = 80.0f;
-    static constexpr float kListTop = 260.0f;
+    static constexpr float kListTop = 280.0f;
     static constexpr float kCardWidth = 440.0f;
-    static constexpr float kCardHeight = 680.0f;
+    static constexpr float kCardHeight = 668.0f;
 
     // Sets db.Card and db.GameListWindow; both objects start inactive.
     static void Build(engine::Transform* canvas, UI::UIDatabase& db);

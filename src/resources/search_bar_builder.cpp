@@ -43,15 +43,17 @@ const Color& kPrimary = UiLayout::kPrimary;
 const Color& kSecondary = UiLayout::kSecondary;
 
 constexpr float kPad = 6.0f;
-constexpr float kRowHeight = 40.0f;
+// Every control of the band is at least 44 px on its short side, so a finger reaches it.
+constexpr float kRowHeight = 44.0f;
 constexpr float kTabWidth = (UiLayout::kWidth - 4 * kPad) / 3;  // 174
 constexpr float kRow1 = 4.0f;
-constexpr float kRow2 = kRow1 + kRowHeight + 4.0f;      // 48
-constexpr float kKeywordRow = kRow2 + kRowHeight + 6.0f;  // 94
-constexpr float kGradeRow = kKeywordRow + kRowHeight + 4.0f;  // 138
+constexpr float kRow2 = kRow1 + kRowHeight + 4.0f;      // 52
+constexpr float kKeywordRow = kRow2 + kRowHeight + 6.0f;  // 102
+constexpr float kGradeRow = kKeywordRow + kRowHeight + 4.0f;  // 150
+static_assert(kGradeRow + kRowHeight + 6.0f == SearchBarBuilder::kHeight, "the band holds its four rows");
 constexpr float kSearchButtonWidth = 132.0f;
 constexpr float kGradeButtonWidth = 76.0f;
-constexpr float kGradeButtonHeight = 36.0f;
+constexpr float kGradeButtonHeight = kRowHeight;
 constexpr float kBadgeSize = 28.0f;
 
 // Grade button keys in grade-table order, with the label keys shown on them.

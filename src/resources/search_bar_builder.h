@@ -8,7 +8,7 @@ namespace ZeltorKorvo {
 
 class SearchController;
 
-// Builds the home window's search bar: a 540 x 180 band whose top edge is `top` units
+// Builds the home window's search bar: a 540 x 200 band whose top edge is `top` units
 // below the window's top edge. Rows, from the top: stored / all games / my games tabs;
 // assigned / favourites / review tabs (the assigned and review tabs carry the count
 // badges; for the guest this row is covered by the log-in and sign-up buttons); the
@@ -21,7 +21,7 @@ class SearchController;
 // review tab is for parents and teachers: the window shows it with its approval objects.
 class SearchBarBuilder {
 public:
-    static constexpr float kHeight = 180.0f;
+    static constexpr float kHeight = 200.0f;
 
     // Adds the SearchController to `window` (which must have a RectTransform) and binds
     // every control to it.

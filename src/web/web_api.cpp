@@ -101,10 +101,12 @@ RequestHandle WebAPI::Send(RequestHandle request, HeaderSet headers, RequestCall
     for (const auto& [name, value] : headers) request->SetRequestHeader(name, value);
     request->Send();
     if (!onError) onError = genericErrorCallback;
+    const bool quietRefusal = std::exchange(quietNextRefusal_, false);
     // The same request once more, should it end without a reply and the user try again.
     Action resend = [this, method = request->Method(), address = request->Url(), body = request->RequestBody(),
-                     type = request->ContentType(), headers, onSuccess, onError] {
+                     type = request->ContentType(), headers, onSuccess, onError, quietRefusal] {
         WebLog::Info("Sending again: " + method + " " + address);
+        if (quietRefusal) QuietNextRefusal();
         Send(WebRequest::Create(method, address, body, type), headers, onSuccess, onError);
     };
     const std::string address = request->Url();
@@ -112,7 +114,7 @@ RequestHandle WebAPI::Send(RequestHandle request, HeaderSet headers, RequestCall
         WebLog::Response(address, done.Text());
         if (onSuccess) onSuccess(done);
     };
-    StartRoutine(WaitForRequest(request, std::move(successStep), std::move(onError), std::move(resend)));
+    StartRoutine(WaitForRequest(request, std::move(successStep), std::move(onError), std::move(resend), quietRefusal));
     return request;
 }
 
@@ -154,7 +156,7 @@ void WebAPI::DropUnanswered() {
 }
 
 engine::Routine WebAPI::WaitForRequest(RequestHandle request, RequestCallback onSuccess, RequestCallback onError,
-                                       Action resend) {
+                                       Action resend, bool quietRefusal) {
     downloadFailed = false;
     float timer = 0.0f;
     int timeToCheckInternet = 0;
@@ -194,7 +196,7 @@ engine::Routine WebAPI::WaitForRequest(RequestHandle request, RequestCallback on
                 WebLog::Warning("403 Forbidden: no logout handler is set; the session's tokens were dropped");
             }
             co_await engine::Wait::Frame();
-        } else if (error == "400 Bad Request") {
+        } else if (error == "400 Bad Request" && !quietRefusal) {
             if (hooks.onBadRequest) {
                 hooks.onBadRequest();
             } else {

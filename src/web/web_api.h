@@ -135,6 +135,9 @@ public:
     void RetryUnanswered();
     // Forgets them; their callers have already had what the failure gives them.
     void DropUnanswered();
+    // The next request sent leaves a "400 Bad Request" to its own error callback, without
+    // hooks.onBadRequest: for a caller that tries once more and reports only the last refusal.
+    void QuietNextRefusal() { quietNextRefusal_ = true; }
 
     // True when offline; `callback` runs only in the offline cases.
     bool CheckIsOffline(const Action& callback = {});
@@ -231,7 +234,7 @@ private:
     void SendWithoutTimeout(const std::string& method, const std::string& path, const std::string& json,
                             const HeaderSet& headers, TextCallback onSuccess, RequestCallback onError);
     engine::Routine WaitForRequest(RequestHandle request, RequestCallback onSuccess, RequestCallback onError,
-                                   Action resend);
+                                   Action resend, bool quietRefusal);
     // Keeps `resend` and, when the user has not been told yet, tells them once.
     void NoteUnanswered(Action resend);
     void TellNoConnection();
@@ -252,6 +255,8 @@ private:
     std::string _clientSecretID;
     std::vector<Action> unanswered_;
     bool told_ = false;
+    // Set by QuietNextRefusal, taken by the next Send.
+    bool quietNextRefusal_ = false;
     // The last request that ended did so without a reply.
     bool serviceAway_ = false;
 };

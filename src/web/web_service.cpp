@@ -31,6 +31,9 @@ struct WebService::LoginAttempt {
     Action onLoginComplete;
     RequestCallback onLoginFail;
     bool retried = false;
+
+    // A refused attempt is tried once more in lower case when it has capitals to lower.
+    bool WillRetry() const { return !retried && (HasUpperCase(username) || HasUpperCase(password)); }
 };
 
 WebService::WebService(WebAPI& webAPI, Persistence& persistence, User& user)
@@ -66,6 +69,9 @@ void WebService::SendToken(const std::shared_ptr<LoginAttempt>& attempt) {
         std::shared_ptr<LoginAttempt> a = weakAttempt.lock();
         return a && a == attempt_ ? a : nullptr;
     };
+    // A refusal that is tried again in lower case is not the final word: only the last
+    // attempt's refusal shows the error popup.
+    if (attempt->WillRetry()) api->QuietNextRefusal();
     tokenRequest_ = api->Login(
         attempt->username, attempt->password,
         [this, current](const Models::LoginData& data) {
@@ -86,8 +92,7 @@ void WebService::SendToken(const std::shared_ptr<LoginAttempt>& attempt) {
             if (!a) return;
             // Only a refusal is tried again in lower case: a request the service never
             // answered would just wait a second time (the user is offered to try again).
-            if (a->retried || WebAPI::EndedWithoutReply(request) ||
-                (!HasUpperCase(a->username) && !HasUpperCase(a->password))) {
+            if (!a->WillRetry() || WebAPI::EndedWithoutReply(request)) {
                 if (a->onLoginFail) a->onLoginFail(request);
                 return;
             }

@@ -74,10 +74,8 @@ TEST_P(GameListScreen, TheTopBarTheSearchBarAndACardAreOnScreenDrawnAndLegible) 
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_TRUE(screen.Capture(std::string("game_list_") + GetParam() + ".png"));
     {
-        // The search bar's rows are still 40 px (36 px grades) high, below the reach rule.
-        SCOPED_TRACE("contrast and stray text");
-        screen.ExpectContrast(window);
-        ScreenPlayer::ExpectNoStrayText(window);
+        SCOPED_TRACE("contrast, reach and stray text");
+        screen.ExpectTidy(window);
     }
     auto* topBar = Under(window, "TopBar");
     auto* searchBar = Under(window, "SearchBar");

@@ -139,6 +139,11 @@ TEST_F(QuizmoreScreen, AQuestionShowsItsTextFourAnswersAndTheControlsOnScreen) {
     }
     EXPECT_EQ(prizes, GameController::kRungs);
 
+    {
+        SCOPED_TRACE("contrast, reach and stray text of the play panel");
+        screen.ExpectTidy(engine::GameObject::Find("Canvas/GamePanel"));
+    }
+
     for (auto* control : controls) {
         SCOPED_TRACE(control->name);
         const engine::Rect r = ScreenPlayer::ScreenRect(control);
@@ -305,6 +310,33 @@ TEST_F(QuizmoreLeaderboardScreen, TheLeaderboardAfterTheGameShowsTheScoreAndTheB
                 << i << " overlaps " << j;
         }
     }
+    {
+        SCOPED_TRACE("contrast, reach and stray text of the leaderboard");
+        screen.ExpectTidy(Find("Canvas/LeaderboardPopup"));
+    }
+
+    // Its reflections button opens the reflections popup, which passes the same checks.
+    ASSERT_TRUE(ClickWhenReachable("Canvas/LeaderboardPopup/Card/ReflectionButton"));
+    ASSERT_TRUE(WaitFor([] {
+        auto* reflections = engine::GameObject::Find("Canvas/ReflectionsPopup");
+        return reflections != nullptr && reflections->activeInHierarchy();
+    }));
+    screen.StepFrames(30);
+    ASSERT_TRUE(screen.Capture("quizmore_reflections.png"));
+    auto* reflections = Find("Canvas/ReflectionsPopup");
+    const engine::Rect reflectionsCard = ScreenPlayer::ScreenRect(Find("Canvas/ReflectionsPopup/Card"));
+    EXPECT_TRUE(ScreenPlayer::InsideScreen(reflectionsCard));
+    for (const char* name : {"Header", "ReflectionInput", "CancelButton", "SubmitButton"}) {
+        auto* control = Find(std::string("Canvas/ReflectionsPopup/Card/") + name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_TRUE(control->activeInHierarchy()) << name;
+        EXPECT_TRUE(ScreenPlayer::Within(ScreenPlayer::ScreenRect(control), reflectionsCard)) << name;
+    }
+    for (auto* text : reflections->GetComponentsInChildren<engine::ui::Text>()) {
+        if (!text->text().empty() && text->isActiveAndEnabled()) ExpectLegible(text);
+    }
+    SCOPED_TRACE("contrast, reach and stray text of the reflections popup");
+    screen.ExpectTidy(reflections);
 }
 
 }  // namespace

@@ -205,7 +205,8 @@ void BuildAnswers(Transform* playRoot, GameController* controller) {
 // The submit button, which pulses while an answer waits to be sent.
 void BuildSubmitButton(Transform* playRoot, GameController* controller) {
     engine::Ref<GameController> controllerRef(controller);
-    auto* submit = AddButton("SubmitButton", playRoot, 420, 360, 230, 70, "quizmore_submit", Color(0.95f, 0.62f, 0.10f, 1.0f));
+    auto* submit = AddButton("SubmitButton", playRoot, 420, 360, 230, 70, "quizmore_submit",
+                             Color(0.78f, 0.40f, 0.02f, 1.0f));  // dark enough for its white label
     submit->onClick.AddPersistentListener(controllerRef, &GameController::OnClickSubmit);
     auto* submitAnimator = submit->gameObject()->AddComponent<engine::anim::Animator>();
     Transform* submitTransform = submit->gameObject()->transform();

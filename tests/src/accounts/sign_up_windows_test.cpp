@@ -75,6 +75,12 @@ protected:
         ASSERT_TRUE(ui.Type("Canvas/RegistrationWindow/Password", f.password));
     }
 
+    // The registration form of `roleButton`, filled with `f`.
+    void OpenAndFill(const std::string& roleButton, const Form& f) {
+        ASSERT_NO_FATAL_FAILURE(OpenForm(roleButton));
+        ASSERT_NO_FATAL_FAILURE(Fill(f));
+    }
+
     // The stored account: its group and whether it has a picture; "" when there is none.
     std::string StoredGroup(const std::string& username, bool* hasAvatar = nullptr, std::string* first = nullptr) {
         std::string group;
@@ -107,8 +113,7 @@ TEST_F(SignUpWindows, EachRoleRegistersSignsInAndCanSignInAgain) {
         Form f;
         f.username = std::string("New") + c.group;
         const std::string stored = "new" + std::string(c.group);
-        ASSERT_NO_FATAL_FAILURE(OpenForm(c.button));
-        ASSERT_NO_FATAL_FAILURE(Fill(f));
+        ASSERT_NO_FATAL_FAILURE(OpenAndFill(c.button, f));
         ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/RegisterButton"));
         ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
         EXPECT_TRUE(ZeltorLib::User->HasData());
@@ -143,19 +148,40 @@ TEST_F(SignUpWindows, EachRoleRegistersSignsInAndCanSignInAgain) {
         EXPECT_FALSE(ZeltorLib::User->isGuest());
         EXPECT_EQ(ZeltorLib::User->Username(), stored);
         EXPECT_EQ(ZeltorLib::User->Group(), c.group);
-        // The first attempt, as typed, is refused before the lower-cased one succeeds; the
-        // web layer's popup for that refusal is closed.
-        db().ErrorPopup->SetActive(false);
+        // The first attempt, as typed, is refused before the lower-cased one succeeds: that
+        // refusal is not the last word and shows no error popup.
+        EXPECT_FALSE(Active(db().ErrorPopup)) << PopupText(db().ErrorPopup);
         ZeltorLib::Instance->Logout();
         ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
     }
 }
 
+TEST_F(SignUpWindows, AWrongPasswordWithCapitalsIsRefusedWithTheErrorPopup) {
+    Form f;
+    f.username = "Refusedkid";
+    ASSERT_NO_FATAL_FAILURE(OpenAndFill("StudentButton", f));
+    ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/RegisterButton"));
+    ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
+    ZeltorLib::Instance->Logout();
+    db().NotificationPopup->SetActive(false);
+    ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
+
+    // Both the attempt as typed and the lower-cased one are refused: the last refusal says so.
+    h.ExpectLog(engine::LogLevel::Error, "o/token/");
+    ASSERT_TRUE(ui.Click("Canvas/StartWindow/LoginButton"));
+    ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Username", f.username));
+    ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Password", "Wrong1234"));
+    ASSERT_TRUE(ui.Click("Canvas/LoginWindow/LoginButton"));
+    ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->ErrorPopup); }));
+    EXPECT_EQ(PopupText(db().ErrorPopup), "Wrong user name or password.");
+    EXPECT_FALSE(ZeltorLib::User->HasData());
+    EXPECT_FALSE(Active(db().GameSelectionWindow));
+}
+
 TEST_F(SignUpWindows, EnterInTheLastFieldSendsTheForm) {
     Form f;
     f.username = "enterkid";
-    ASSERT_NO_FATAL_FAILURE(OpenForm("StudentButton"));
-    ASSERT_NO_FATAL_FAILURE(Fill(f));
+    ASSERT_NO_FATAL_FAILURE(OpenAndFill("StudentButton", f));
     ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/Password"));
     ui.PressKey(engine::input::KeyCode::Return);
     ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::User->HasData(); }));

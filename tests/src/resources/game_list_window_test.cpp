@@ -64,8 +64,8 @@ TEST_F(GameListWindowTest, ShowingTheWindowListsTheSelectedGame) {
     // The list sits below the search bar's band and inside the screen.
     auto* list = dynamic_cast<engine::ui::RectTransform*>(Panel()->transform());
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->anchoredPosition().y, -260.0f);
-    EXPECT_EQ(list->sizeDelta().y, 700.0f);
+    EXPECT_EQ(list->anchoredPosition().y, -280.0f);
+    EXPECT_EQ(list->sizeDelta().y, 680.0f);
 
     // Showing it again for the same game, language and guest state keeps the cards and
     // asks for nothing.
@@ -246,7 +246,7 @@ TEST_F(GameListWindowTest, ControlsLieInsideTheirAreasWithoutOverlapping) {
     EXPECT_NEAR(topBar.y1, screen.y1, 0.5f);
     const Box list = BoxOf(Panel()->gameObject());
     EXPECT_TRUE(list.Inside(screen));
-    EXPECT_NEAR(topBar.y0 - list.y1, 180.0f * scale, 0.5f);
+    EXPECT_NEAR(topBar.y0 - list.y1, 200.0f * scale, 0.5f);
 
     auto checkDisjoint = [](const std::vector<engine::GameObject*>& objects, const Box& area) {
         for (size_t i = 0; i < objects.size(); ++i) {

@@ -708,9 +708,9 @@ TEST_F(SearchControllerTest, BarControlsLieInsideTheirBandWithoutOverlapping) {
         EXPECT_GE(b.left, 0.0f) << b.path;
         EXPECT_LE(b.right, 540.0f + 0.01f) << b.path;
         EXPECT_GE(b.top, 80.0f - 0.01f) << b.path;
-        EXPECT_LE(b.bottom, 260.0f + 0.01f) << b.path;
+        EXPECT_LE(b.bottom, 280.0f + 0.01f) << b.path;
         // Tall enough to read and to tap.
-        EXPECT_GE(b.bottom - b.top, 36.0f) << b.path;
+        EXPECT_GE(b.bottom - b.top, 44.0f) << b.path;
     }
     for (size_t i = 0; i < boxes.size(); ++i) {
         for (size_t j = i + 1; j < boxes.size(); ++j) {

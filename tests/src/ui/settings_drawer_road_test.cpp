@@ -24,6 +24,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
+#include "src/accounts/start_window.h"
 #include "src/resources/game_list_window.h"
 #include "src/ui/drawer.h"
 #include "src/ui/gradient.h"
@@ -223,6 +224,28 @@ TEST_F(SettingsDrawerRoad, LanguageSwitchesAndLogoutHoldAcrossARestart) {
     EXPECT_TRUE(ZeltorLib::Persistence->GetInstructionVolume());
     EXPECT_EQ(ZeltorLib::WindowManager->windowbackgroundGradient->StartColor, green);
     EXPECT_EQ(TextAt("Canvas/StartWindow/LoginButton"), "Iniciar sesión");
+}
+
+TEST_F(SettingsDrawerRoad, LanguageChosenInTheStartWindowHoldsAcrossARestart) {
+    const std::string dataPath = h->dataPath();
+    EXPECT_EQ(TextAt("Canvas/StartWindow/LoginButton"), "Log in");
+    ASSERT_TRUE(ui->Click("Canvas/StartWindow/LanguageDropdown"));
+    ASSERT_NE(engine::GameObject::Find("Canvas/Dropdown List"), nullptr);
+    ASSERT_TRUE(ui->Click("Canvas/Dropdown List/Content/Item 1: Espa\xC3\xB1ol"));
+    h->StepFrame();
+    EXPECT_EQ(TextAt("Canvas/StartWindow/LoginButton"), "Iniciar sesión");
+    EXPECT_EQ(engine::Prefs::Current().GetString("language"), "es");
+    EXPECT_FALSE(engine::Prefs::Current().HasUnsavedChanges()) << "written at once, not only on quit";
+
+    h->Shutdown();
+    const std::string kept = kept_.File("data");
+    std::filesystem::copy(dataPath, kept, std::filesystem::copy_options::recursive);
+    Stop();
+    ASSERT_NO_FATAL_FAILURE(Boot(kept));
+    h->StepFrame();
+    EXPECT_EQ(ZeltorLib::Persistence->Language(), "es");
+    EXPECT_EQ(TextAt("Canvas/StartWindow/LoginButton"), "Iniciar sesión");
+    EXPECT_EQ(Db().Start->GetComponent<ZeltorKorvo::Panels::StartWindow>()->languageDropdown->value(), 1);
 }
 
 // Who sees which entries of the side menu. The profile and editor windows are not part

@@ -83,7 +83,7 @@ TEST_P(WebServiceRetry, RetriesOnceInLowerCaseOnlyWhenCapitalsWereTyped) {
     EXPECT_EQ(failures, c.succeeds ? 0 : 1);
     const auto tokens = TokenRequests();
     ASSERT_EQ(static_cast<int>(tokens.size()), c.tokenRequests);
-    EXPECT_EQ(popups, c.succeeds ? 1 : c.tokenRequests) << "the transport's popup shows once per refused attempt";
+    EXPECT_EQ(popups, c.succeeds ? 0 : 1) << "only the last refusal shows the transport's popup";
     if (c.tokenRequests == 2) {
         const auto retried = engine::net::DecodeForm(tokens[1].body);
         EXPECT_EQ(retried[1].second, engine::text::TextCase::ToLower(engine::net::DecodeForm(tokens[0].body)[1].second));
