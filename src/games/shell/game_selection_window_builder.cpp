@@ -121,7 +121,8 @@ GameSelectData BuildGameToggle(const GameRow& row, int index, engine::Transform*
     data.gameTitleColor = row.colour;
     data.toggle = toggle;
     data.gameLogoSprite = logo;
-    data.featureSprite = UiLayout::SolidSprite(row.colour, lower + "_feature");
+    // The description card shows the game's own drawn logo, larger.
+    data.featureSprite = logo;
     data.gameDescription = "game_description_" + lower;
     data.gameDescriptionColor = kMuted;
     if (badge != nullptr) data.assignmentRequester = badge;
