@@ -3,10 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/media/texture2d.h"
 #include "engine/net/texture_download_handler.h"
+#include "engine/net/timed_send.h"
 #include "engine/net/web_request.h"
 #include "engine/routine/wait.h"
 #include "engine/ui/sprite.h"
-#include "src/storage/web_utils.h"
 
 namespace ZeltorKorvo {
 
@@ -45,7 +45,7 @@ engine::Routine User::UpdateAvatar(std::function<void()> onSuccess, std::functio
         co_return;
     }
     std::shared_ptr<engine::net::WebRequest> request = engine::net::TextureDownloadHandler::Request(avatar);
-    co_await WebUtils::SendAndWait(request);
+    co_await engine::net::TimedSend::SendAndWait(request);
     std::shared_ptr<engine::media::Texture2D> texture = engine::net::TextureDownloadHandler::Content(*request);
     if (!texture) {
         engine::Log::Warning(warning);

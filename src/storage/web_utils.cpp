@@ -6,6 +6,7 @@
 #include "engine/media/texture2d.h"
 #include "engine/net/audio_download_handler.h"
 #include "engine/net/texture_download_handler.h"
+#include "engine/net/timed_send.h"
 #include "engine/net/web_request.h"
 #include "engine/routine/wait.h"
 #include "engine/ui/sprite.h"
@@ -14,17 +15,7 @@
 namespace ZeltorKorvo {
 
 engine::Routine WebUtils::SendAndWait(std::shared_ptr<engine::net::WebRequest> request) {
-    request->Send();
-    float waited = 0.0f;
-    while (!request->IsDone() && waited <= kDownloadTimeoutSeconds) {
-        co_await engine::Wait::Frame();
-        waited += engine::Time::deltaTime();
-    }
-    if (!request->IsDone()) {
-        engine::Log::Warning("Download timed out after " + std::to_string(static_cast<int>(kDownloadTimeoutSeconds)) +
-                             " s: " + request->Url());
-        request->Abort();
-    }
+    co_await engine::net::TimedSend::SendAndWait(std::move(request), kDownloadTimeoutSeconds);
 }
 
 engine::Routine WebUtils::GetTextureFromURL(std::string address, AssetCallback<engine::media::Texture2D> callback) {

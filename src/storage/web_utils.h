@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/net/timed_send.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,7 +42,7 @@ public:
     static engine::Routine DownloadSoundClip(std::string address, AssetCallback<engine::media::AudioClip> callback);
 
     // A media download gets as long as any other request (game time), then is aborted.
-    static constexpr float kDownloadTimeoutSeconds = 30.0f;
+    static constexpr float kDownloadTimeoutSeconds = engine::net::TimedSend::kDefaultTimeoutSeconds;
     // Sends the request and waits until it is done or kDownloadTimeoutSeconds have passed;
     // a request still running then is aborted with a warning.
     static engine::Routine SendAndWait(std::shared_ptr<engine::net::WebRequest> request);
