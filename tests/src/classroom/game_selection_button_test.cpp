@@ -92,10 +92,11 @@ TEST(GameSelectionButton, ReloadsAtMostOncePerTenSecondsOfRealTime) {
     app.h.AdvanceRealtime(windowStart + 11.0 - app.h.realtime());
     Reshow();
     ASSERT_TRUE(app.WaitFor([] { return Badge(APIGameIDs::quizmore).assignmentBadge->text() == "2"; }));
-    ASSERT_TRUE(app.WaitFor(AllBadgesShown));
-    EXPECT_EQ(app.AssignmentRequests(), 3 * kGames);
+    // The requests leave one by one: a badge can show its old count before its
+    // loader has sent, so wait for all of them, then make sure none is sent twice.
+    ASSERT_TRUE(app.WaitFor([&] { return AllBadgesShown() && app.AssignmentRequests() >= 3 * kGames; }));
     Reshow();
-    app.h.StepFrames(5);
+    app.Settle();
     EXPECT_EQ(app.AssignmentRequests(), 3 * kGames);
 }
 
@@ -176,7 +177,8 @@ TEST(GameSelectionButton, AFailedLoadKeepsTheSpinnerUntilALaterWindowLoadsAgain)
     EXPECT_TRUE(Badge(APIGameIDs::quizmore).spinner->activeSelf());
     app.h.AdvanceRealtime(11.0);
     Reshow();
-    ASSERT_TRUE(app.WaitFor(AllBadgesShown));
+    ASSERT_TRUE(app.WaitFor([&] { return AllBadgesShown() && app.AssignmentRequests() >= 3 * kGames; }));
+    app.Settle();
     EXPECT_EQ(app.AssignmentRequests(), 3 * kGames);
     EXPECT_EQ(Badge(APIGameIDs::quizmore).assignmentBadge->text(), "1");
     EXPECT_TRUE(Badge(APIGameIDs::quizmore).assignmentIndicator->activeSelf());
