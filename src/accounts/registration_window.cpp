@@ -1,9 +1,7 @@
 #include "src/accounts/registration_window.h"
 
 #include "engine/core/log.h"
-#include "engine/text/char_class.h"
 #include "engine/text/text_case.h"
-#include "engine/text/utf8.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/storage/base64_encoder.h"
@@ -19,16 +17,6 @@ namespace ZeltorKorvo::Panels {
 namespace {
 
 std::string TextOf(const engine::Ref<engine::ui::InputField>& field) { return field ? field->text() : std::string(); }
-
-// The text without white space at either end.
-std::string Trimmed(const std::string& text) {
-    const std::u32string points = engine::text::Utf8::Decode(text);
-    std::size_t begin = 0;
-    std::size_t end = points.size();
-    while (begin < end && engine::text::CharClass::IsWhiteSpace(points[begin])) ++begin;
-    while (end > begin && engine::text::CharClass::IsWhiteSpace(points[end - 1])) --end;
-    return engine::text::Utf8::Encode(std::u32string_view(points).substr(begin, end - begin));
-}
 
 RoleRegistrationPanel* RolePanel() {
     auto* db = ZeltorLib::UIDatabase();
@@ -80,9 +68,9 @@ std::string RegistrationWindow::FirstFailedCheck() const {
     const std::string last = TextOf(lastName);
     const std::string mail = TextOf(email);
     if (first.empty()) return "first_name_empty";
-    if (!validator_.ValidateName(Trimmed(first))) return "first_name_invalid";
+    if (!validator_.ValidateName(StringValidator::Trimmed(first))) return "first_name_invalid";
     if (last.empty()) return "last_name_empty";
-    if (!validator_.ValidateName(Trimmed(last))) return "last_name_invalid";
+    if (!validator_.ValidateName(StringValidator::Trimmed(last))) return "last_name_invalid";
     if (mail.empty() || !validator_.ValidateEmail(mail)) return "email_format_incorrect";
     if (!validator_.ValidateUsername(TextOf(username))) return "username_empty";
     if (!validator_.ValidatePassword(TextOf(password))) return "password_invalid";

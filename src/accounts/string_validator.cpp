@@ -1,7 +1,9 @@
 #include "src/accounts/string_validator.h"
 
+#include "engine/text/char_class.h"
 #include "engine/text/idna.h"
 #include "engine/text/regex.h"
+#include "engine/text/utf8.h"
 
 namespace ZeltorKorvo {
 
@@ -62,5 +64,14 @@ bool StringValidator::ValidateName(const std::string& name) const { return NameR
 bool StringValidator::ValidateUsername(const std::string& username) const { return UsernameRule().IsMatch(username); }
 
 bool StringValidator::ValidatePassword(const std::string& password) const { return PasswordRule().IsMatch(password); }
+
+std::string StringValidator::Trimmed(const std::string& text) {
+    const std::u32string points = engine::text::Utf8::Decode(text);
+    std::size_t begin = 0;
+    std::size_t end = points.size();
+    while (begin < end && engine::text::CharClass::IsWhiteSpace(points[begin])) ++begin;
+    while (end > begin && engine::text::CharClass::IsWhiteSpace(points[end - 1])) --end;
+    return engine::text::Utf8::Encode(std::u32string_view(points).substr(begin, end - begin));
+}
 
 }  // namespace ZeltorKorvo

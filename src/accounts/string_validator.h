@@ -25,6 +25,9 @@ public:
     virtual bool ValidateUsername(const std::string& username) const;
     // At least 5 characters, none of them white space.
     virtual bool ValidatePassword(const std::string& password) const;
+
+    // The text without white space (any Unicode blank) at either end.
+    static std::string Trimmed(const std::string& text);
 };
 
 }  // namespace ZeltorKorvo

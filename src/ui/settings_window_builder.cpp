@@ -27,17 +27,6 @@ constexpr float kSwitchHeight = 64.0f;
 const Color kBar{0.08f, 0.2f, 0.42f, 0.92f};
 const Color kDanger{0.72f, 0.16f, 0.16f, 1.0f};
 
-engine::ui::Button* SquareButton(const std::string& name, Transform* parent, float x, float y,
-                                 const std::string& glyph) {
-    auto* rt = UiLayout::Place(name, parent, x, y, 64.0f, 64.0f);
-    auto* face = rt->gameObject()->AddComponent<engine::ui::Image>();
-    face->SetColor(UiLayout::kSecondary);
-    auto* button = rt->gameObject()->AddComponent<engine::ui::Button>();
-    button->targetGraphic = face;
-    UiLayout::AddText(UiLayout::Fill("Text", rt), glyph, 34, TextAnchor::MiddleCenter, Color::White());
-    return button;
-}
-
 // A switch: a toggle face with its own label, which the window relabels and recolours.
 engine::ui::Toggle* Switch(const std::string& name, Transform* parent, float x, float y, float w,
                            const std::string& key, SettingsWindow* window) {
@@ -105,11 +94,11 @@ void BuildSettingsWindow(Transform* canvas, UIDatabase& db) {
 
     auto* bar = UiLayout::Place("TopBar", root, 0.0f, 0.0f, UiLayout::kWidth, kTopBarHeight);
     bar->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBar);
-    w->backButton = SquareButton("BackButton", bar, 8.0f, 8.0f, "<");
+    w->backButton = UiLayout::GlyphButton("BackButton", bar, 8.0f, 8.0f, "<");
     auto* title = UiLayout::AddText(UiLayout::Place("Title", bar, 84.0f, 8.0f, UiLayout::kWidth - 168.0f, 64.0f),
                                     "settings_title", 32, TextAnchor::MiddleCenter, Color::White());
     title->gameObject()->AddComponent<LocalizedText>()->key = "settings_title";
-    w->hamburgerButton = SquareButton("MenuButton", bar, UiLayout::kWidth - 72.0f, 8.0f, "\xE2\x89\xA1");
+    w->hamburgerButton = UiLayout::GlyphButton("MenuButton", bar, UiLayout::kWidth - 72.0f, 8.0f, "\xE2\x89\xA1");
 
     UiLayout::Label("LanguageLabel", root, 100.0f, 40.0f, "start_language", 24, TextAnchor::MiddleLeft, Color::White());
     auto* languages = UiLayout::Place("Languages", root, 0.0f, 144.0f, UiLayout::kWidth, kSwitchHeight);

@@ -79,6 +79,17 @@ engine::ui::Button* UiLayout::MakeButton(const std::string& name, engine::Transf
     return button;
 }
 
+engine::ui::Button* UiLayout::GlyphButton(const std::string& name, engine::Transform* parent, float x, float y,
+                                          const std::string& glyph) {
+    auto* rt = Place(name, parent, x, y, 64.0f, 64.0f);
+    auto* face = rt->gameObject()->AddComponent<engine::ui::Image>();
+    face->SetColor(kSecondary);
+    auto* button = rt->gameObject()->AddComponent<engine::ui::Button>();
+    button->targetGraphic = face;
+    AddText(Fill("Text", rt), glyph, 34, engine::ui::TextAnchor::MiddleCenter, engine::Color::White());
+    return button;
+}
+
 engine::ui::InputField* UiLayout::MakeInput(const std::string& name, engine::Transform* parent, float y,
                                             const std::string& placeholderKey, bool password) {
     auto* rt = Place(name, parent, kMargin, y, kControlWidth, kControlHeight);

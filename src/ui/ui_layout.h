@@ -48,6 +48,9 @@ struct UiLayout {
     static engine::ui::Button* MakeButton(const std::string& name, engine::Transform* parent, float y,
                                           const std::string& key, const engine::Color& fill,
                                           const engine::Color& textColour = engine::Color::White());
+    // A square button of the top bars, showing a glyph ("<", "≡").
+    static engine::ui::Button* GlyphButton(const std::string& name, engine::Transform* parent, float x, float y,
+                                           const std::string& glyph);
     static engine::ui::InputField* MakeInput(const std::string& name, engine::Transform* parent, float y,
                                              const std::string& placeholderKey, bool password);
     static engine::ui::Dropdown* MakeDropdown(const std::string& name, engine::Transform* parent, float y);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -77,7 +78,8 @@ protected:
         rules.checkBehind = false;
         int texts = 0;
         for (auto* text : root->GetComponentsInChildren<engine::ui::Text>()) {
-            if (text->text().empty()) continue;
+            // An empty text, or a field's hint while the field holds a value, is not drawn.
+            if (text->text().empty() || !text->enabled()) continue;
             ++texts;
             screen.ExpectLegible(text, rules);
             const engine::Rect r = ScreenPlayer::ScreenRect(text->gameObject());
@@ -110,8 +112,9 @@ TEST_P(SettingsDrawerScreen, MenuOverTheGameListIsLaidOutAndLegible) {
     for (auto* child : At("Canvas/GameListWindow/Drawer/Panel/Entries")->transform()->children()) {
         if (child->gameObject()->activeInHierarchy()) entries.push_back(child->gameObject());
     }
-    // A student: settings and the game picker (no home, no windows this build lacks).
-    ASSERT_EQ(entries.size(), 2u);
+    // A student: the profile, settings and the game picker (no home, no windows this build
+    // lacks).
+    ASSERT_EQ(entries.size(), 3u);
     entries.push_back(At("Canvas/GameListWindow/Drawer/Panel/CloseButton"));
     entries.push_back(At("Canvas/GameListWindow/Drawer/Panel/Title"));
     ScreenPlayer::ExpectLaidOut(entries);
@@ -155,6 +158,35 @@ TEST_P(SettingsDrawerScreen, SettingsWindowIsLaidOutAndLegible) {
     EXPECT_EQ(settings->englishToggle->isOn(), std::string(GetParam()) == "en");
     ExpectReachable(window);
     ExpectReadable(window, 14);
+}
+
+TEST_P(SettingsDrawerScreen, ProfileWindowIsLaidOutAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    ASSERT_TRUE(screen.Click(At("Canvas/GameListWindow/Drawer/Panel/Entries/MyProfileToggle")));
+    auto* window = Db().UserProfileWindow.Get();
+    ASSERT_TRUE(Active(window));
+    ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget.Get()); }));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(std::string("profile_window_") + GetParam() + ".png"));
+
+    std::vector<engine::GameObject*> controls;
+    for (auto* child : window->transform()->children()) {
+        if (child->gameObject()->activeInHierarchy()) controls.push_back(child->gameObject());
+    }
+    // Top bar, picture, four labels with their fields, and save.
+    EXPECT_EQ(controls.size(), 11u);
+    ScreenPlayer::ExpectLaidOut(controls);
+    for (auto* control : controls) EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(control)));
+    // The signed-in student's own names fill the fields.
+    auto* first = At("Canvas/UserProfileWindow/FirstName")->GetComponent<engine::ui::InputField>();
+    EXPECT_EQ(first->text(), ZeltorKorvo::ZeltorLib::User->FirstName());
+    EXPECT_FALSE(first->text().empty());
+    auto* username = At("Canvas/UserProfileWindow/Username")->GetComponent<engine::ui::InputField>();
+    EXPECT_EQ(username->text(), ZeltorKorvo::ZeltorLib::User->Username());
+    EXPECT_FALSE(username->text().empty());
+    ExpectReachable(window);
+    // The title, four labels, four values and the save button's text.
+    ExpectReadable(window, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsDrawerScreen, ::testing::Values("en", "es"));

@@ -33,7 +33,7 @@
 #include "src/ui/window.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
-#include "tests/src/core/served_app_support.h"
+#include "tests/src/core/menu_road.h"
 
 namespace {
 
@@ -45,20 +45,9 @@ constexpr const char* kListMenu = "Canvas/GameListWindow/TopBar/MenuButton";
 constexpr const char* kListDrawer = "Canvas/GameListWindow/Drawer/Panel/Entries/";
 constexpr const char* kSettings = "Canvas/SettingsWindow/";
 
-ZeltorKorvo::UI::UIDatabase& Db() { return *ZeltorLib::UIDatabase(); }
-bool Active(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
-bool Current(const engine::Ref<engine::GameObject>& o) {
-    return ZeltorLib::WindowManager != nullptr && o && ZeltorLib::WindowManager->currentWindow.Get() == o.Get();
-}
-SettingsWindow* Settings() { return Db().SettingsWindow->GetComponent<SettingsWindow>(); }
+SettingsWindow* Settings() { return zeltor_test::MenuRoad::Db().SettingsWindow->GetComponent<SettingsWindow>(); }
 
-std::string TextAt(const std::string& path) {
-    auto* object = engine::GameObject::Find(path);
-    auto* text = object != nullptr ? object->GetComponentInChildren<engine::ui::Text>(true) : nullptr;
-    return text != nullptr ? text->text() : "<no text at " + path + ">";
-}
-
-class SettingsDrawerRoad : public ::testing::Test {
+class SettingsDrawerRoad : public ::testing::Test, public zeltor_test::MenuRoad {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
@@ -67,68 +56,14 @@ protected:
 
     void TearDown() override { Stop(); }
 
-    // Boots a player on `dataPath` (empty: a fresh folder) and waits for the start window.
-    void Boot(const std::string& dataPath) {
-        engine::testing::HarnessOptions options;
-        options.dataPath = dataPath;
-        h = std::make_unique<engine::testing::Harness>(options);
-        platform = std::make_unique<engine::testing::FakePlatform>();
-        ASSERT_TRUE(zeltor_test::BootServed(*h, server));
-        ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && Active(Db().Start); }));
-        ui = std::make_unique<engine::testing::UiDriver>(*h);
-    }
-
-    void Stop() {
-        if (!h) return;
-        h->Shutdown();
-        ui.reset();
-        platform.reset();
-        h.reset();
-    }
-
-    bool WaitFor(const std::function<bool()>& pred, int frames = 1000) {
-        return zeltor_test::WaitForServed(*h, pred, frames, 0.0f, 1);
-    }
-
-    void SignIn(const std::string& role) {
-        if (role == "guest") {
-            ASSERT_TRUE(ui->Click("Canvas/StartWindow/GuestButton"));
-            ASSERT_TRUE(WaitFor([] { return ZeltorLib::User->HasData() && Current(Db().GameSelectionWindow); }));
-            return;
-        }
-        ASSERT_TRUE(zeltor_test::SignInByClicks(*h, *ui, role));
-        ASSERT_TRUE(WaitFor([] { return Current(Db().GameSelectionWindow); }));
-    }
-
-    // From the game picker to the game list.
-    void OpenGameList() {
-        ASSERT_TRUE(ui->Click("Canvas/GameSelectionWindow/GameGrid/Quizmore"));
-        ASSERT_TRUE(ui->Click("Canvas/GameSelectionWindow/LaunchGameButton"));
-        ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow) && !Active(Db().LoadingWidget); }));
-    }
-
-    // Clicks a window's menu button and waits for the panel to slide in.
-    void OpenMenu(const std::string& button) {
-        ASSERT_TRUE(ui->Click(button));
-        h->StepSeconds(0.4f);
-    }
-
     static Drawer* ListDrawer() {
         return Db().GameListWindow->GetComponent<ZeltorKorvo::Panels::GameListWindow>()->drawer.Get();
     }
-
-    // First, so that the service stops after the player has closed its connections.
-    zeltor::service::TestServer server;
-    std::unique_ptr<engine::testing::Harness> h;
-    std::unique_ptr<engine::testing::FakePlatform> platform;
-    std::unique_ptr<engine::testing::UiDriver> ui;
-    engine::testing::ScopedTempDir kept_;
 };
 
 TEST_F(SettingsDrawerRoad, LanguageSwitchesAndLogoutHoldAcrossARestart) {
     ASSERT_NO_FATAL_FAILURE(SignIn("student"));
     ASSERT_NO_FATAL_FAILURE(OpenGameList());
-    const std::string dataPath = h->dataPath();
 
     // The menu button opens the side menu; its settings entry opens the settings window.
     ASSERT_NO_FATAL_FAILURE(OpenMenu(kListMenu));
@@ -206,13 +141,8 @@ TEST_F(SettingsDrawerRoad, LanguageSwitchesAndLogoutHoldAcrossARestart) {
     EXPECT_TRUE(ZeltorLib::WebAPI->loginData.access_token.empty());
     EXPECT_EQ(TextAt("Canvas/StartWindow/LoginButton"), "Iniciar sesión");
 
-    // A restart on the same data folder stays signed out and keeps the settings. The
-    // folder is kept aside first: it goes with the harness that made it.
-    h->Shutdown();
-    const std::string kept = kept_.File("data");
-    std::filesystem::copy(dataPath, kept, std::filesystem::copy_options::recursive);
-    Stop();
-    ASSERT_NO_FATAL_FAILURE(Boot(kept));
+    // A restart on the same data folder stays signed out and keeps the settings.
+    ASSERT_NO_FATAL_FAILURE(Restart());
     h->StepSeconds(1.0f);
     EXPECT_TRUE(Current(Db().Start));
     EXPECT_FALSE(ZeltorLib::User->HasData());
@@ -227,7 +157,6 @@ TEST_F(SettingsDrawerRoad, LanguageSwitchesAndLogoutHoldAcrossARestart) {
 }
 
 TEST_F(SettingsDrawerRoad, LanguageChosenInTheStartWindowHoldsAcrossARestart) {
-    const std::string dataPath = h->dataPath();
     EXPECT_EQ(TextAt("Canvas/StartWindow/LoginButton"), "Log in");
     ASSERT_TRUE(ui->Click("Canvas/StartWindow/LanguageDropdown"));
     ASSERT_NE(engine::GameObject::Find("Canvas/Dropdown List"), nullptr);
@@ -237,19 +166,15 @@ TEST_F(SettingsDrawerRoad, LanguageChosenInTheStartWindowHoldsAcrossARestart) {
     EXPECT_EQ(engine::Prefs::Current().GetString("language"), "es");
     EXPECT_FALSE(engine::Prefs::Current().HasUnsavedChanges()) << "written at once, not only on quit";
 
-    h->Shutdown();
-    const std::string kept = kept_.File("data");
-    std::filesystem::copy(dataPath, kept, std::filesystem::copy_options::recursive);
-    Stop();
-    ASSERT_NO_FATAL_FAILURE(Boot(kept));
+    ASSERT_NO_FATAL_FAILURE(Restart());
     h->StepFrame();
     EXPECT_EQ(ZeltorLib::Persistence->Language(), "es");
     EXPECT_EQ(TextAt("Canvas/StartWindow/LoginButton"), "Iniciar sesión");
     EXPECT_EQ(Db().Start->GetComponent<ZeltorKorvo::Panels::StartWindow>()->languageDropdown->value(), 1);
 }
 
-// Who sees which entries of the side menu. The profile and editor windows are not part
-// of this build, so their entries are never shown; the guest could not use them anyway.
+// Who sees which entries of the side menu. The editor window is not part of this build,
+// so its entry is never shown; the guest sees the profile entry but cannot use it.
 TEST_F(SettingsDrawerRoad, MenuEntriesFollowTheUser) {
     struct Case {
         const char* role;
@@ -269,7 +194,7 @@ TEST_F(SettingsDrawerRoad, MenuEntriesFollowTheUser) {
         if (c.home) {
             EXPECT_TRUE(drawer->homeToggle->toggle->IsInteractable());
         }
-        EXPECT_FALSE(drawer->myProfileToggle->gameObject()->activeSelf());
+        EXPECT_TRUE(drawer->myProfileToggle->gameObject()->activeSelf());
         EXPECT_FALSE(drawer->addGameToggle->gameObject()->activeSelf());
         const bool guest = std::string(c.role) == "guest";
         EXPECT_EQ(drawer->myProfileToggle->toggle->IsInteractable(), !guest);
