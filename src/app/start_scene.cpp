@@ -213,6 +213,7 @@ void StartScene::Build(engine::Scene&) {
         BuildMessagePopup<Panels::ConfirmationPopup>("LaunchGamePopup", root, "launch_game", true)->gameObject();
     db->ReflectionPopup = Panels::ReflectionsPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
     db->ApprovalPopup = ApprovalPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
+    db->SubmitForApprovalPopup = ApprovalPopupBuilder::BuildSubmitPopup(root, UiLayout::kWidth, UiLayout::kHeight);
     db->NoConnectionPopup = NoConnectionPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
     db->LoadingWidget = LoadingWidget::Build(root, UiLayout::kWidth, UiLayout::kHeight);
 

@@ -5,12 +5,15 @@
 
 namespace ZeltorKorvo {
 
-// The approval popup on a card over a canvas of width x height: a title, the message
-// field, "Approve" (ApproveButton), "Reject" (RejectButton) and "Close" (CloseButton).
-// Built inactive.
+// The approval popups, each on a card over a canvas of width x height, built inactive.
 class ApprovalPopupBuilder {
 public:
+    // A title, the message field, "Approve" (ApproveButton), "Reject" (RejectButton) and
+    // "Close" (CloseButton).
     static engine::GameObject* Build(engine::Transform* canvas, float width, float height);
+    // The header, the approver picker (UsersPicker) with its wait (Spinner), "Submit"
+    // (SubmitButton) and "Cancel" (CancelButton).
+    static engine::GameObject* BuildSubmitPopup(engine::Transform* canvas, float width, float height);
 };
 
 }  // namespace ZeltorKorvo

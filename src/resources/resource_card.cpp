@@ -1,6 +1,7 @@
 #include "src/resources/resource_card.h"
 
 #include "src/resources/approval_popup.h"
+#include "src/resources/submit_for_approval_popup.h"
 
 #include "engine/core/log.h"
 #include "engine/media/texture2d.h"
@@ -347,9 +348,14 @@ engine::Routine ResourceCard::Upload() {
 }
 
 void ResourceCard::OnSubmitForApproval() {
-    // In the review tab this button reviews; elsewhere it submits, which the submit popup
-    // will do once it is part of the scene.
-    if (filter != nullptr && filter->searchMyReviews) OpenApprovalPopup(false);
+    // In the review tab this button reviews; elsewhere it submits.
+    if (filter != nullptr && filter->searchMyReviews) {
+        OpenApprovalPopup(false);
+        return;
+    }
+    if (popupManager == nullptr || !uiDatabase || !uiDatabase->SubmitForApprovalPopup) return;
+    auto* popup = dynamic_cast<SubmitForApprovalPopup*>(popupManager->AddPopup(uiDatabase->SubmitForApprovalPopup.Get()));
+    if (popup != nullptr) popup->SetResourceID(resource.id);
 }
 
 void ResourceCard::OnReviewButtonSelected() { OpenApprovalPopup(true); }

@@ -11,6 +11,8 @@
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
 #include "src/resources/approval_popup.h"
+#include "src/data/classroom_records.h"
+#include "src/resources/submit_for_approval_popup.h"
 #include "src/ui/date_picker_popup_builder.h"
 #include "tests/screens/screen_player.h"
 #include "tests/screens/start_scene_support.h"
@@ -57,6 +59,26 @@ TEST_P(ReviewAndDatePopupsScreen, TheApprovalPopupIsReadable) {
     ASSERT_EQ(engine::Screen::width(), 540);
     ASSERT_TRUE(screen.Capture(std::string("approval_popup_") + GetParam() + ".png"));
     ExpectReadable(popup, 5);
+}
+
+// Its longest texts: the administrators' question, and the student's word that nobody
+// can approve.
+TEST_P(ReviewAndDatePopupsScreen, TheSubmitPopupIsReadable) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    engine::GameObject* popup = ZeltorKorvo::ZeltorLib::UIDatabase()->SubmitForApprovalPopup.Get();
+    ASSERT_NE(popup, nullptr);
+    popup->SetActive(true);
+    auto* submit = popup->GetComponent<SubmitForApprovalPopup>();
+    submit->Refresh();
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(std::string("submit_popup_admin_") + GetParam() + ".png"));
+    EXPECT_EQ(submit->headerText->text(), LocalizationManger::Localize("submit_to_admin"));
+    ExpectReadable(popup, 3);
+    submit->ShowApprovers({});
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(std::string("submit_popup_nobody_") + GetParam() + ".png"));
+    EXPECT_EQ(submit->headerText->text(), LocalizationManger::Localize("submit_no_approver"));
+    ExpectReadable(popup, 3);
 }
 
 TEST_P(ReviewAndDatePopupsScreen, TheDatePickerIsReadable) {

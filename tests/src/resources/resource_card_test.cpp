@@ -209,6 +209,9 @@ TEST_F(ResourceCardTest, ActionsWhoseWindowsTheSceneLacksAreNotOffered) {
     r.creator_username = ZeltorLib::User->Username();
     SearchFilter filter;
     Select(filter, Tab::MyGames);
+    const engine::Ref<engine::GameObject> submitPopup = db().SubmitForApprovalPopup;
+    ASSERT_TRUE(submitPopup);
+    db().SubmitForApprovalPopup = {};
     ResourceCard* card = MakeCard(r, filter);
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(Shown(card->privateActionsGroup));
@@ -220,10 +223,12 @@ TEST_F(ResourceCardTest, ActionsWhoseWindowsTheSceneLacksAreNotOffered) {
     EXPECT_FALSE(Shown(list->createGameButton));
 
     OfferAssignAndEdit();
+    db().SubmitForApprovalPopup = submitPopup;
     ResourceCard* offered = MakeCard(r, filter);
     ASSERT_NE(offered, nullptr);
     EXPECT_TRUE(Shown(offered->assignButton));
     EXPECT_TRUE(Shown(offered->editResourceButton));
+    EXPECT_TRUE(offered->privateActionsGroup->transform()->Find("SubmitButton")->gameObject()->activeSelf());
     list->AddEventListeners();
     EXPECT_TRUE(Shown(list->createGameButton));
 }
