@@ -7,6 +7,7 @@
 #include "src/core/localized_text.h"
 #include "src/core/on_click.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/widgets/date_picker_popup.h"
 
 namespace ZeltorKorvo::UI {
 
@@ -50,54 +51,69 @@ engine::GameObject* DateElementTemplate(engine::Transform* parent) {
     return go;
 }
 
-}  // namespace
-
-DatePickerPopup* DatePickerPopupBuilder::Build(engine::Transform* canvas, float width, float height) {
-    auto* rt = UiLayout::Fill("DatePickerPopup", canvas);
+// The card and its lists, fields and confirm button, for either picker; `popup` adds the
+// dimmer and the close button of the window UI's popup.
+template <class Picker>
+Picker* BuildPicker(engine::Transform* parent, const std::string& name, float width, float height, bool popup) {
+    auto* rt = UiLayout::Fill(name, parent);
     engine::GameObject* go = rt->gameObject();
     go->SetActive(false);
-    UiLayout::Panel("Dimmer", rt, Color(0.0f, 0.0f, 0.0f, 0.5f));
+    if (popup) UiLayout::Panel("Dimmer", rt, Color(0.0f, 0.0f, 0.0f, 0.5f));
     auto* card = UiLayout::Place("Card", rt, (width - kCardWidth) / 2, (height - kCardHeight) / 2, kCardWidth, kCardHeight);
     card->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
-    auto* popup = go->AddComponent<DatePickerPopup>();
+    auto* picker = go->AddComponent<Picker>();
 
     auto* title = UiLayout::AddText(UiLayout::Place("Title", card, kInset, 16.0f, kInner, 44.0f), "choose_due_date", 28,
                                     TextAnchor::MiddleCenter, UiLayout::kDark);
     title->gameObject()->AddComponent<LocalizedText>()->key = "choose_due_date";
-    popup->dateDisplay = UiLayout::AddText(UiLayout::Place("DateDisplay", card, kInset, 64.0f, kInner, 44.0f), "", 30,
-                                           TextAnchor::MiddleCenter, UiLayout::kPrimary);
-    popup->yearPicker = Grid("years", card, 120.0f, 56.0f, 5, 50.0f);
-    popup->monthPicker = Grid("months", card, 188.0f, 4 * 56.0f, 3, 50.0f);
-    popup->dayPicker = Grid("days", card, 424.0f, 5 * 50.0f, 7, 44.0f);
-    popup->dateElementTemplate = DateElementTemplate(card);
+    picker->dateDisplay = UiLayout::AddText(UiLayout::Place("DateDisplay", card, kInset, 64.0f, kInner, 44.0f), "", 30,
+                                            TextAnchor::MiddleCenter, UiLayout::kPrimary);
+    picker->yearPicker = Grid("years", card, 120.0f, 56.0f, 5, 50.0f);
+    picker->monthPicker = Grid("months", card, 188.0f, 4 * 56.0f, 3, 50.0f);
+    picker->dayPicker = Grid("days", card, 424.0f, 5 * 50.0f, 7, 44.0f);
+    picker->dateElementTemplate = DateElementTemplate(card);
 
     auto* input = UiLayout::MakeInput("DateInput", card, 688.0f, "type_date_hint", false);
     auto* inputRect = engine::ui::RectTransform::Cast(input->transform());
     inputRect->SetSizeDelta(engine::Vector2(kInner, UiLayout::kControlHeight));
     inputRect->SetAnchoredPosition(engine::Vector2(kInset, -688.0f));
-    popup->dateInput = input;
+    picker->dateInput = input;
     // The field stands out from the white card.
     input->gameObject()->GetComponent<engine::ui::Image>()->SetColor(UiLayout::kNeutral);
 
     const float buttonsY = kCardHeight - 20.0f - UiLayout::kControlHeight;
-    const float buttonWidth = (kInner - 20.0f) / 2;
+    const float buttonWidth = popup ? (kInner - 20.0f) / 2 : kInner;
     const auto place = [&](engine::ui::Button* button, float x) {
         auto* buttonRect = engine::ui::RectTransform::Cast(button->transform());
         buttonRect->SetSizeDelta(engine::Vector2(buttonWidth, UiLayout::kControlHeight));
         buttonRect->SetAnchoredPosition(engine::Vector2(x, -buttonsY));
     };
-    auto* closeButton = UiLayout::MakeButton("CloseButton", card, buttonsY, "close", UiLayout::kNeutral, UiLayout::kDark);
-    place(closeButton, kInset);
     auto* confirm = UiLayout::MakeButton("ConfirmButton", card, buttonsY, "choose_date", UiLayout::kPrimary);
-    place(confirm, kInset + buttonWidth + 20.0f);
-    engine::Ref<DatePickerPopup> self(popup);
-    confirm->onClick.AddPersistentListener(self, [](DatePickerPopup* p) {
+    place(confirm, popup ? kInset + buttonWidth + 20.0f : kInset);
+    engine::Ref<Picker> self(picker);
+    confirm->onClick.AddPersistentListener(self, [](Picker* p) {
         p->PickDate();
         p->Close();
     });
-    closeButton->onClick.AddPersistentListener(self, &DatePickerPopup::Close);
-    input->onEndEdit.AddPersistentListener(self, [](DatePickerPopup* p, const std::string&) { p->OnDateInputEndEdit(); });
-    return popup;
+    if (popup) {
+        auto* closeButton =
+            UiLayout::MakeButton("CloseButton", card, buttonsY, "close", UiLayout::kNeutral, UiLayout::kDark);
+        place(closeButton, kInset);
+        closeButton->onClick.AddPersistentListener(self, &Picker::Close);
+    }
+    input->onEndEdit.AddPersistentListener(self, [](Picker* p, const std::string&) { p->OnDateInputEndEdit(); });
+    return picker;
+}
+
+}  // namespace
+
+DatePickerPopup* DatePickerPopupBuilder::Build(engine::Transform* canvas, float width, float height) {
+    return BuildPicker<DatePickerPopup>(canvas, "DatePickerPopup", width, height, true);
+}
+
+ZeltorKorvoGames::UI::Widgets::DatePickerPopup* DatePickerPopupBuilder::BuildWidget(engine::Transform* parent, float width,
+                                                                                    float height) {
+    return BuildPicker<ZeltorKorvoGames::UI::Widgets::DatePickerPopup>(parent, "DatePicker", width, height, false);
 }
 
 }  // namespace ZeltorKorvo::UI

@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "src/ui/date_picker_popup.h"
+#include "src/ui/widgets/date_picker_popup.h"
 
 namespace ZeltorKorvo::UI {
 
@@ -12,6 +13,11 @@ namespace ZeltorKorvo::UI {
 class DatePickerPopupBuilder {
 public:
     static DatePickerPopup* Build(engine::Transform* canvas, float width, float height);
+    // The screen UI's picker on the same card, without dimmer or close button: "Choose
+    // date" hands the date on and the screen that shows it closes it. Built inactive; it
+    // fills its lists when it starts.
+    static ZeltorKorvoGames::UI::Widgets::DatePickerPopup* BuildWidget(engine::Transform* parent, float width,
+                                                                        float height);
 };
 
 }  // namespace ZeltorKorvo::UI

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/text/date_time.h"
 #include "engine/ui/toggle.h"
 #include "src/ui/date_picker_popup_builder.h"
+#include "src/ui/widgets/date_picker_popup.h"
 #include "tests/engine/ui/ui_test_scene.h"
 
 namespace {
@@ -85,11 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The popup ---------------------------------------------------------------------
 
-// The picker built as the app builds it, with the clock at `now` (local time).
-struct PickerScene : engine::ui::test::UiScene {
-    DatePickerPopup* picker = nullptr;
+// The picker built as the app builds it, with the clock at `now` (local time): the window
+// UI's popup, reset as its caller resets it, or the screen UI's widget, which resets
+// itself when it starts.
+template <class Picker>
+struct PickerSceneOf : engine::ui::test::UiScene {
+    Picker* picker = nullptr;
 
-    explicit PickerScene(const DateTime& now, int yearDistance = 5, const std::string& language = "en") {
+    explicit PickerSceneOf(const DateTime& now, int yearDistance = 5, const std::string& language = "en") {
         std::ifstream csv(std::string(ZK_SOURCE_DIR) + "/assets/Localization.csv");
         std::stringstream table;
         table << csv.rdbuf();
@@ -101,13 +106,19 @@ struct PickerScene : engine::ui::test::UiScene {
         localization->ChangeLanguage(language);
         const std::int64_t offset = DateTime::Now().Ticks() - DateTime::UtcNow().Ticks();
         DateTime::SetClockForTesting([now, offset] { return DateTime(now.Ticks() - offset); });
-        picker = ZeltorKorvo::UI::DatePickerPopupBuilder::Build(canvasObject->transform(), 540.0f, 960.0f);
-        picker->yearDistance = yearDistance;
-        picker->gameObject()->SetActive(true);
-        picker->Reset();
+        if constexpr (std::is_same_v<Picker, DatePickerPopup>) {
+            picker = ZeltorKorvo::UI::DatePickerPopupBuilder::Build(canvasObject->transform(), 540.0f, 960.0f);
+            picker->yearDistance = yearDistance;
+            picker->gameObject()->SetActive(true);
+            picker->Reset();
+        } else {
+            picker = ZeltorKorvo::UI::DatePickerPopupBuilder::BuildWidget(canvasObject->transform(), 540.0f, 960.0f);
+            picker->yearDistance = yearDistance;
+            picker->gameObject()->SetActive(true);
+        }
         harness.StepFrames(2);
     }
-    ~PickerScene() { DateTime::SetClockForTesting(nullptr); }
+    ~PickerSceneOf() { DateTime::SetClockForTesting(nullptr); }
 
     engine::Transform* Group(const engine::Ref<engine::ui::ToggleGroup>& group) const { return group->transform(); }
     std::vector<std::string> Names(const engine::Ref<engine::ui::ToggleGroup>& group) const {
@@ -124,8 +135,13 @@ struct PickerScene : engine::ui::test::UiScene {
         }
         return on;
     }
-    static std::string Card() { return "Canvas/DatePickerPopup/Card/"; }
+    static std::string Card() {
+        return std::is_same_v<Picker, DatePickerPopup> ? "Canvas/DatePickerPopup/Card/" : "Canvas/DatePicker/Card/";
+    }
 };
+
+using PickerScene = PickerSceneOf<DatePickerPopup>;
+using WidgetScene = PickerSceneOf<ZeltorKorvoGames::UI::Widgets::DatePickerPopup>;
 
 TEST(DatePickerPopup, ResetStartsOnTodayWithOneToggleEachAndTheDateShown) {
     PickerScene s(At(2025, 12, 31, 15), 2);
@@ -224,6 +240,38 @@ TEST(DatePickerPopup, WithoutACallerOrWithAnImpossibleDateNothingIsHandedOn) {
     s.picker->PickDate();
     EXPECT_TRUE(picked.empty());
     EXPECT_TRUE(s.harness.LogContains(engine::LogLevel::Error, "not a calendar date"));
+}
+
+// ---- The screen UI's widget ---------------------------------------------------------
+
+TEST(ScreenDatePicker, StartsOnTomorrowAndThePreviewRepeatsTheDate) {
+    WidgetScene s(At(2025, 12, 31, 15), 2);
+    EXPECT_EQ(s.Names(s.picker->yearPicker), (std::vector<std::string>{"2026", "2027"}));
+    EXPECT_EQ(s.picker->dateDisplay->text(), "01/01/2026");
+    EXPECT_EQ(s.On(s.picker->dayPicker), std::vector<std::string>{"1"});
+    engine::ui::Text* preview = engine::GameObject::Create<engine::ui::RectTransform>("Preview")
+                                    ->AddComponent<engine::ui::Text>();
+    s.picker->datePreviewDisplay = preview;
+    ASSERT_TRUE(s.ui.Click(s.Card() + "days/9"));
+    s.harness.StepFrames(2);
+    EXPECT_EQ(s.picker->dateDisplay->text(), "01/09/2026");
+    EXPECT_EQ(preview->text(), "01/09/2026");
+    EXPECT_EQ(s.picker->GetDateString(), "01/09/2026");
+}
+
+TEST(ScreenDatePicker, ChooseHandsTheDateOnAndTheWidgetStaysForItsScreenToClose) {
+    WidgetScene s(At(2025, 6, 15, 10));
+    // No close button: the screen that shows the widget closes it.
+    EXPECT_EQ(engine::GameObject::Find(s.Card() + "CloseButton"), nullptr);
+    std::vector<DateTime> picked;
+    s.picker->OnDateSelected = [&](const DateTime& d) { picked.push_back(d); };
+    ASSERT_TRUE(s.ui.Type(s.Card() + "DateInput", "06/15/2025"));
+    s.harness.StepFrames(2);
+    EXPECT_EQ(s.picker->dateDisplay->text(), "06/16/2025") << "today is refused; tomorrow stays chosen";
+    ASSERT_TRUE(s.ui.Click(s.Card() + "ConfirmButton"));
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0], At(2025, 6, 16));
+    EXPECT_TRUE(s.picker->gameObject()->activeSelf());
 }
 
 }  // namespace
