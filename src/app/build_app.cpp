@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "src/core/approval_service_adapter.h"
+#include "src/core/auth_service_adapter.h"
 #include "src/core/assignment_badge_service_adapter.h"
 #include "src/core/assignment_service_adapter.h"
 #include "src/core/audio_service_adapter.h"
@@ -9,6 +10,7 @@
 #include "src/core/localization_adapter.h"
 #include "src/core/network_service_adapter.h"
 #include "src/core/student_service_adapter.h"
+#include "src/core/user_service_adapter.h"
 #include "src/core/zeltor_lib.h"
 #include "src/storage/persistance_adapter.h"
 #include "src/ui/screen_history_manager.h"
@@ -18,9 +20,8 @@ namespace ZeltorLibAdapter {
 
 // The entries are created in a fixed order: a constructor may read an earlier entry
 // through App::reference, or a hub service. Entries whose adapters have not landed stay
-// empty: autologin, authService, imageImporter, resourcesService, resourceService,
-// classroomService, userService, the two assignment downloaders, createResourceService
-// and graphicsBankService.
+// empty: autologin, imageImporter, resourcesService, resourceService, classroomService,
+// the two assignment downloaders, createResourceService and graphicsBankService.
 std::unique_ptr<App> BuildApp::CreateApp() {
     auto app = std::make_unique<App>();
     app->studentService = std::make_shared<StudentServiceAdapter>();
@@ -28,7 +29,9 @@ std::unique_ptr<App> BuildApp::CreateApp() {
     app->assignmentBadgeService = std::make_shared<AssignmentBadgeServiceAdapter>();
     app->screenManager = engine::Object::FindObjectOfType<ScreenManager>();
     app->screenHistoryManager = std::make_shared<ScreenHistoryManager>();
+    app->authService = std::make_shared<AuthServiceAdapter>(ZeltorKorvo::ZeltorLib::Service, app->screenManager.Get());
     app->localization = std::make_shared<LocalizationAdapter>();
+    app->userService = std::make_shared<UserServiceAdapter>(ZeltorKorvo::ZeltorLib::Service);
     app->audioService = std::make_shared<AudioServiceAdapter>();
     app->approvalServiice = std::make_shared<ApprovalServiceAdapter>();
     app->assignmentService = std::make_shared<AssignmentServiceAdapter>();

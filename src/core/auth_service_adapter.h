@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "src/data/i_authentication_service.h"
+#include "src/data/registration_data.h"
+
+class ScreenManager;
+namespace ZeltorKorvo::Models {
+struct RegistrationData;
+}
+namespace ZeltorKorvo::Web {
+class WebService;
+}
+
+// The screen UI's sign-in, sign-up, password reset and sign-out over the hub's session
+// service. It keeps no state: tokens and the profile stay with the session service.
+class AuthServiceAdapter : public IAuthenticationService {
+public:
+    AuthServiceAdapter(ZeltorKorvo::Web::WebService* webService, ScreenManager* screenManager)
+        : webService_(webService), screenManager_(screenManager) {}
+
+    std::string GetUserType() override;
+    void ResetPassword(const std::string& username, const std::string& email, std::function<void()> onSuccess,
+                       std::function<void(const ErrorInfo&)> onFail) override;
+    void Login(const std::string& username, const std::string& password, std::function<void()> onComplete,
+               std::function<void(const ErrorInfo&)> onFail) override;
+    void Registration(const RegistrationData& data, std::function<void()> onComplete,
+                      std::function<void(const ErrorInfo&)> onFail) override;
+    void Logout() override;
+    void Autologin(std::function<void()> onComplete, std::function<void()> onFail) override;
+
+    // The session service's sign-up record: group 3 for teachers, 4 for parents, else 0.
+    static ZeltorKorvo::Models::RegistrationData ToServiceRecord(const RegistrationData& data);
+    // What a refused sign-in reports: a "403 Forbidden" keeps the reply text; otherwise
+    // the reply's error_description ("" when the reply is no such JSON).
+    static ErrorInfo LoginFailure(const std::string& error, const std::string& replyText);
+    // What a refused sign-up reports: the reply's "message" as the error, else the
+    // request's error text.
+    static ErrorInfo RegistrationFailure(const std::string& error, const std::string& replyText);
+
+private:
+    void ResetScreens();
+
+    ZeltorKorvo::Web::WebService* webService_;
+    ScreenManager* screenManager_;
+};
