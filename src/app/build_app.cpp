@@ -29,7 +29,10 @@ std::unique_ptr<App> BuildApp::CreateApp() {
     app->assignmentBadgeService = std::make_shared<AssignmentBadgeServiceAdapter>();
     app->screenManager = engine::Object::FindObjectOfType<ScreenManager>();
     app->screenHistoryManager = std::make_shared<ScreenHistoryManager>();
-    app->authService = std::make_shared<AuthServiceAdapter>(ZeltorKorvo::ZeltorLib::Service, app->screenManager.Get());
+    engine::Ref<ScreenManager> screens = app->screenManager;
+    app->authService = std::make_shared<AuthServiceAdapter>(ZeltorKorvo::ZeltorLib::Service, [screens] {
+        if (ScreenManager* manager = screens.Get()) manager->ResetAllScreens();
+    });
     app->localization = std::make_shared<LocalizationAdapter>();
     app->userService = std::make_shared<UserServiceAdapter>(ZeltorKorvo::ZeltorLib::Service);
     app->audioService = std::make_shared<AudioServiceAdapter>();

@@ -8,7 +8,6 @@
 #include "src/data/error_info.h"
 #include "src/data/user.h"
 #include "src/data/user_data.h"
-#include "src/ui/screen_manager.h"
 #include "src/web/web_api.h"
 #include "src/web/web_log.h"
 #include "src/web/web_service.h"
@@ -115,5 +114,5 @@ void AuthServiceAdapter::Autologin(std::function<void()> onComplete, std::functi
 }
 
 void AuthServiceAdapter::ResetScreens() {
-    if (screenManager_ != nullptr) screenManager_->ResetAllScreens();
+    if (resetAllScreens_) resetAllScreens_();
 }

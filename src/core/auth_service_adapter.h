@@ -6,7 +6,6 @@
 #include "src/data/i_authentication_service.h"
 #include "src/data/registration_data.h"
 
-class ScreenManager;
 namespace ZeltorKorvo::Models {
 struct RegistrationData;
 }
@@ -18,8 +17,10 @@ class WebService;
 // service. It keeps no state: tokens and the profile stay with the session service.
 class AuthServiceAdapter : public IAuthenticationService {
 public:
-    AuthServiceAdapter(ZeltorKorvo::Web::WebService* webService, ScreenManager* screenManager)
-        : webService_(webService), screenManager_(screenManager) {}
+    // `resetAllScreens` resets every screen of the scene's screen manager; the builder
+    // binds it, empty when the scene has none.
+    AuthServiceAdapter(ZeltorKorvo::Web::WebService* webService, std::function<void()> resetAllScreens)
+        : webService_(webService), resetAllScreens_(std::move(resetAllScreens)) {}
 
     std::string GetUserType() override;
     void ResetPassword(const std::string& username, const std::string& email, std::function<void()> onSuccess,
@@ -44,5 +45,5 @@ private:
     void ResetScreens();
 
     ZeltorKorvo::Web::WebService* webService_;
-    ScreenManager* screenManager_;
+    std::function<void()> resetAllScreens_;
 };
