@@ -9,10 +9,14 @@
 #include "src/core/grades_subjects_adapter.h"
 #include "src/core/localization_adapter.h"
 #include "src/core/network_service_adapter.h"
+#include "src/core/resource_service_adapter.h"
+#include "src/core/resources_service_adapter.h"
 #include "src/core/student_service_adapter.h"
 #include "src/core/user_service_adapter.h"
 #include "src/core/zeltor_lib.h"
+#include "src/core/zeltor_lib_life_cycle.h"
 #include "src/storage/persistance_adapter.h"
+#include "src/ui/loading_popup.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 
@@ -20,7 +24,7 @@ namespace ZeltorLibAdapter {
 
 // The entries are created in a fixed order: a constructor may read an earlier entry
 // through App::reference, or a hub service. Entries whose adapters have not landed stay
-// empty: autologin, imageImporter, resourcesService, resourceService, classroomService,
+// empty: autologin, imageImporter, classroomService,
 // the two assignment downloaders, createResourceService and graphicsBankService.
 std::unique_ptr<App> BuildApp::CreateApp() {
     auto app = std::make_unique<App>();
@@ -34,6 +38,17 @@ std::unique_ptr<App> BuildApp::CreateApp() {
         if (ScreenManager* manager = screens.Get()) manager->ResetAllScreens();
     });
     app->localization = std::make_shared<LocalizationAdapter>();
+    app->resourcesService = std::make_shared<ResourcesServiceAdapter>(ZeltorKorvo::ZeltorLib::WebAPI);
+    ResourceServiceAdapter::LoadingHooks loading;
+    loading.show = [](const std::string& title) {
+        if (auto* popup = LoadingPopup::instance.Get()) popup->ShowLoadingPopup(title);
+    };
+    loading.close = [] {
+        if (auto* popup = LoadingPopup::instance.Get()) popup->CloseLoadingPopup();
+    };
+    auto* hub = ZeltorKorvo::ZeltorLib::Instance;
+    app->resourceService =
+        std::make_shared<ResourceServiceAdapter>(hub != nullptr ? hub->zeltorLibLifeCycle : engine::Ref<ZeltorKorvo::ZeltorLibLifeCycle>(), loading);
     app->userService = std::make_shared<UserServiceAdapter>(ZeltorKorvo::ZeltorLib::Service);
     app->audioService = std::make_shared<AudioServiceAdapter>();
     app->approvalServiice = std::make_shared<ApprovalServiceAdapter>();

@@ -14,7 +14,7 @@
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/games/shell/reflections_popup.h"
-#include "src/resources/search_filter.h"
+#include "src/core/search_filter.h"
 #include "src/storage/local_storage.h"
 #include "src/storage/resource_loader.h"
 #include "src/storage/resource_service.h"

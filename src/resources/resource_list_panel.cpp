@@ -13,7 +13,7 @@
 #include "src/data/user.h"
 #include "src/resources/resource_card.h"
 #include "src/resources/resource_card_container.h"
-#include "src/resources/search_filter.h"
+#include "src/core/search_filter.h"
 #include "src/storage/file_saver.h"
 #include "src/storage/local_storage.h"
 #include "src/ui/loading_widget.h"

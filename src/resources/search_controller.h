@@ -15,7 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "src/data/catalogue_records.h"
-#include "src/resources/search_filter.h"
+#include "src/core/search_filter.h"
 
 namespace ZeltorKorvo::Web {
 class WebService;

@@ -34,7 +34,7 @@
 #include "src/resources/game_list_window.h"
 #include "src/resources/resource_card.h"
 #include "src/resources/resource_list_panel.h"
-#include "src/resources/search_filter.h"
+#include "src/core/search_filter.h"
 #include "src/ui/loading_widget.h"
 #include "src/core/ui_database.h"
 #include "src/web/web_api.h"

@@ -1,4 +1,4 @@
-#include "src/resources/search_filter.h"
+#include "src/core/search_filter.h"
 
 #include <sstream>
 
