@@ -9,8 +9,10 @@
 #include "src/core/grades_subjects_adapter.h"
 #include "src/core/localization_adapter.h"
 #include "src/core/network_service_adapter.h"
+#include "src/core/resource_downloader_adapter.h"
 #include "src/core/resource_service_adapter.h"
 #include "src/core/resources_service_adapter.h"
+#include "src/core/spark_downloader_adapter.h"
 #include "src/core/student_service_adapter.h"
 #include "src/core/user_service_adapter.h"
 #include "src/core/zeltor_lib.h"
@@ -24,8 +26,8 @@ namespace ZeltorLibAdapter {
 
 // The entries are created in a fixed order: a constructor may read an earlier entry
 // through App::reference, or a hub service. Entries whose adapters have not landed stay
-// empty: autologin, imageImporter, classroomService,
-// the two assignment downloaders, createResourceService and graphicsBankService.
+// empty: autologin, imageImporter, classroomService, createResourceService and
+// graphicsBankService.
 std::unique_ptr<App> BuildApp::CreateApp() {
     auto app = std::make_unique<App>();
     app->studentService = std::make_shared<StudentServiceAdapter>();
@@ -50,6 +52,8 @@ std::unique_ptr<App> BuildApp::CreateApp() {
     app->resourceService =
         std::make_shared<ResourceServiceAdapter>(hub != nullptr ? hub->zeltorLibLifeCycle : engine::Ref<ZeltorKorvo::ZeltorLibLifeCycle>(), loading);
     app->userService = std::make_shared<UserServiceAdapter>(ZeltorKorvo::ZeltorLib::Service);
+    app->sparkDownloaderAdapter = std::make_shared<SparkDownloaderAdapter>();
+    app->resourceDownloaderAdapter = std::make_shared<ResourceDownloaderAdapter>();
     app->audioService = std::make_shared<AudioServiceAdapter>();
     app->approvalServiice = std::make_shared<ApprovalServiceAdapter>();
     app->assignmentService = std::make_shared<AssignmentServiceAdapter>();
