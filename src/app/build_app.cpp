@@ -8,6 +8,7 @@
 #include "src/core/audio_service_adapter.h"
 #include "src/core/grades_subjects_adapter.h"
 #include "src/core/localization_adapter.h"
+#include "src/core/manage_classroom_service_adapter.h"
 #include "src/core/network_service_adapter.h"
 #include "src/core/resource_downloader_adapter.h"
 #include "src/core/resource_service_adapter.h"
@@ -26,8 +27,7 @@ namespace ZeltorLibAdapter {
 
 // The entries are created in a fixed order: a constructor may read an earlier entry
 // through App::reference, or a hub service. Entries whose adapters have not landed stay
-// empty: autologin, imageImporter, classroomService, createResourceService and
-// graphicsBankService.
+// empty: autologin, imageImporter, createResourceService and graphicsBankService.
 std::unique_ptr<App> BuildApp::CreateApp() {
     auto app = std::make_unique<App>();
     app->studentService = std::make_shared<StudentServiceAdapter>();
@@ -51,6 +51,7 @@ std::unique_ptr<App> BuildApp::CreateApp() {
     auto* hub = ZeltorKorvo::ZeltorLib::Instance;
     app->resourceService =
         std::make_shared<ResourceServiceAdapter>(hub != nullptr ? hub->zeltorLibLifeCycle : engine::Ref<ZeltorKorvo::ZeltorLibLifeCycle>(), loading);
+    app->classroomService = std::make_shared<ManageClassroomServiceAdapter>();
     app->userService = std::make_shared<UserServiceAdapter>(ZeltorKorvo::ZeltorLib::Service);
     app->sparkDownloaderAdapter = std::make_shared<SparkDownloaderAdapter>();
     app->resourceDownloaderAdapter = std::make_shared<ResourceDownloaderAdapter>();

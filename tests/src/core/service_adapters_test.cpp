@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,12 @@
 #include "src/core/approval_service_adapter.h"
 #include "src/core/assignment_service_adapter.h"
 #include "src/core/grades_subjects_adapter.h"
+#include "src/core/manage_classroom_service_adapter.h"
 #include "src/core/network_service_adapter.h"
 #include "src/core/student_service_adapter.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/assign_resource_data.h"
+#include "src/data/class_info.h"
 #include "src/data/error_info.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
@@ -68,6 +71,14 @@ std::vector<Operation> Operations() {
         {"GetGradeSubjects", "api/grades_subjects/",
          [](Ok ok, Fail fail) {
              App::reference->gradesSubjectService->GetGradeSubjects([ok](const auto&) { ok(); }, fail);
+         }},
+        {"GetClassesList", "api/classes/",
+         [](Ok ok, Fail fail) {
+             App::reference->classroomService->GetClassesList([ok](const auto&) { ok(); }, fail);
+         }},
+        {"GetClassroomAssignmentData", "api/v2/sparks_data/*",
+         [](Ok ok, Fail fail) {
+             App::reference->classroomService->GetClassroomAssignmentData(1, [ok](const auto&) { ok(); }, fail);
          }},
         {"AssignResource", "api/v2/assign_resources/",
          [](Ok ok, Fail fail) {
@@ -225,6 +236,76 @@ TEST_F(ServiceAdaptersTest, TheNetworkCheckFollowsTheWebLayer) {
     ZeltorLib::WebAPI->forceOffline = false;
     engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
     EXPECT_FALSE(network.IsOnline());
+}
+
+TEST_F(ServiceAdaptersTest, AClassRoomsCountsComeFromBothReports) {
+    const int classId = static_cast<int>(server.seeded().classIds.at(0));
+    std::optional<ClassroomAssignmentData> counts;
+    App::reference->classroomService->GetClassroomAssignmentData(classId, [&](const auto& c) { counts = c; }, {});
+    ASSERT_TRUE(zeltor_test::WaitForServed(h, [&] { return counts.has_value(); }));
+    EXPECT_EQ(counts->classID, classId);
+    EXPECT_EQ(counts->sparks, 1);
+    EXPECT_EQ(counts->assignments, 2);
+
+    // A failed first report is reported once and the second is not asked.
+    zeltor::service::FaultRule rule;
+    rule.path = "api/v2/sparks_data/*";
+    rule.status = 500;
+    rule.times = 1;
+    server.faults().Add(rule);
+    h.ExpectLog(engine::LogLevel::Error, "500");
+    Run({"GetClassroomAssignmentData", "", [classId](Ok ok, Fail fail) {
+             App::reference->classroomService->GetClassroomAssignmentData(classId, [ok](const auto&) { ok(); }, fail);
+         }});
+    h.StepFrames(3);
+    EXPECT_EQ(successes, 0);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].error.find("500"), std::string::npos);
+}
+
+TEST_F(ServiceAdaptersTest, ANewClassRoomIsReportedThenTiedToTheSchoolAndAFailedTieIsReportedToo) {
+    ClassroomData room;
+    room.name = "Robins";
+    room.description = "Reading group";
+    room.type = 1;
+    std::vector<std::string> events;
+    App::reference->classroomService->CreateClassroom(
+        room, [&](int id) { events.push_back("made " + std::to_string(id)); },
+        [&](const ErrorInfo& e) { events.push_back("failed " + e.error); });
+    ASSERT_TRUE(zeltor_test::WaitForServed(h, [&] { return !events.empty(); }));
+    ASSERT_EQ(events[0].rfind("made ", 0), 0u) << events[0];
+    ASSERT_TRUE(zeltor_test::WaitForServed(h, [&] {
+        for (const auto& line : server.logLines()) {
+            if (line.find("relate_class_with_school") != std::string::npos) return true;
+        }
+        return false;
+    }));
+    h.StepFrames(3);
+    EXPECT_EQ(events.size(), 1u);
+
+    zeltor::service::FaultRule rule;
+    rule.path = "api/relate_class_with_school/";
+    rule.status = 500;
+    rule.times = 1;
+    server.faults().Add(rule);
+    h.ExpectLog(engine::LogLevel::Error, "school");
+    h.ExpectLog(engine::LogLevel::Error, "500");
+    events.clear();
+    App::reference->classroomService->CreateClassroom(
+        room, [&](int id) { events.push_back("made " + std::to_string(id)); },
+        [&](const ErrorInfo& e) { events.push_back("failed " + e.error); });
+    ASSERT_TRUE(zeltor_test::WaitForServed(h, [&] { return events.size() >= 2; }));
+    EXPECT_EQ(events[0].rfind("made ", 0), 0u);
+    EXPECT_NE(events[1].find("500"), std::string::npos) << events[1];
+}
+
+TEST_F(ServiceAdaptersTest, AClassDetailIsNotOfferedAndSaysSo) {
+    std::optional<ErrorInfo> failure;
+    h.ExpectLog(engine::LogLevel::Error, "LoadClassDetail");
+    App::reference->classroomService->LoadClassDetail(1, [](const ClassInfo&) { ADD_FAILURE(); },
+                                                      [&](const ErrorInfo& e) { failure = e; });
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_FALSE(failure->error.empty());
 }
 
 }  // namespace
