@@ -41,7 +41,7 @@ std::shared_ptr<engine::ui::Sprite> BurstlyArt::BalloonSprite() {
             Color c(1.0f, 1.0f, 1.0f, 0.0f);
             if (d <= 1.0f) {
                 // Darker towards the lower right rim, a bright shine at the upper left.
-                const float shade = 0.82f + 0.18f * (1.0f - std::clamp(d * 0.9f + (dx + dy) * 0.15f, 0.0f, 1.0f));
+                const float shade = 0.9f + 0.1f * (1.0f - std::clamp(d * 0.9f + (dx + dy) * 0.15f, 0.0f, 1.0f));
                 c = Color(shade, shade, shade, 1.0f);
                 const float sx = (px - 32.0f) / 10.0f, sy = (py - 26.0f) / 15.0f;
                 if (sx * sx + sy * sy <= 1.0f) c = Color(1.0f, 1.0f, 1.0f, 1.0f);

@@ -47,7 +47,7 @@ using engine::Vector3;
 using engine::ui::RectTransform;
 
 const Color kInk(0.08f, 0.09f, 0.16f, 1.0f);
-const Color kCard(0.10f, 0.16f, 0.40f, 0.96f);
+const Color kCard(0.10f, 0.16f, 0.40f, 1.0f);
 const Color kGreen(0.10f, 0.50f, 0.22f, 1.0f);
 const Color kGrey(0.36f, 0.38f, 0.48f, 1.0f);
 const Color kBlue(0.14f, 0.36f, 0.78f, 1.0f);
@@ -296,7 +296,8 @@ Balloon* BurstlyScene::BuildBalloon(Transform* parent, bool question) {
     button->onClick.AddPersistentListener(engine::Ref<Balloon>(balloon), &Balloon::OnClick);
 
     const float bodyH = h * 0.84f;
-    auto* string = Place("String", rt, w * 0.5f - 1.5f, bodyH - 4.0f, 3.0f, h - bodyH + 4.0f);
+    // From the knot at the bottom of the body's picture down to the balloon's lower edge.
+    auto* string = Place("String", rt, w * 0.5f - 1.5f, bodyH * 0.9f, 3.0f, h - bodyH * 0.9f);
     auto* stringImage = string->gameObject()->AddComponent<engine::ui::Image>();
     stringImage->SetColor(Color(0.35f, 0.35f, 0.40f, 1.0f));
     stringImage->raycastTarget = false;
@@ -313,8 +314,8 @@ Balloon* BurstlyScene::BuildBalloon(Transform* parent, bool question) {
     picture->raycastTarget = false;
     picture->gameObject()->SetActive(false);
     balloon->image = picture;
-    auto* content = AddText(Place("Content", rt, w * 0.1f, bodyH * 0.48f, w * 0.8f, bodyH * 0.36f), "",
-                            question ? 30 : 34, kInk, 16);
+    auto* content = AddText(Place("Content", rt, w * 0.06f, bodyH * 0.48f, w * 0.88f, bodyH * 0.36f), "",
+                            question ? 28 : 34, kInk, 16);
     content->raycastTarget = false;
     balloon->content = content;
     AddDetector("TopDetector", rt, balloon, true, w, h);
