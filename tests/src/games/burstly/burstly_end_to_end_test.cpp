@@ -19,7 +19,9 @@
 #include "src/games/burstly/game_controller.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/storage/resource_service.h"
+#include "src/resources/game_list_window.h"
 #include "tests/src/core/served_app.h"
+#include "tests/src/resources/game_list_test_support.h"
 
 namespace {
 
@@ -209,6 +211,38 @@ TEST_F(BurstlyEndToEnd, AResourceWithoutQuestionsSaysItIsEmptyAndExits) {
     ASSERT_TRUE(ui.Click("Canvas/PopUpMessage/Panel/Button"));
     EXPECT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
     EXPECT_EQ(ScoreRow(empty).rows, 0);
+}
+
+// As a person gets there: the game picker, the game list's first card, play, and back to
+// the list on exit.
+TEST_F(BurstlyEndToEnd, ChosenFromTheGameListItPlaysAndItsExitReturnsToTheList) {
+    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
+    ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
+    ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/GameGrid/Burstly"));
+    ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/LaunchGameButton"));
+    const auto cards = [] {
+        auto* list = ZeltorLib::UIDatabase()->GameListWindow->GetComponent<ZeltorKorvo::Panels::GameListWindow>();
+        return gamelisttest::ListedCards(*list->resourceListPanel.Get());
+    };
+    ASSERT_TRUE(WaitFor([&] {
+        return Active(ZeltorLib::UIDatabase()->GameListWindow) && !cards().empty() &&
+               !Active(ZeltorLib::UIDatabase()->LoadingWidget);
+    }));
+    EXPECT_EQ(ZeltorLib::AppSettings()->appID, static_cast<std::uint32_t>(kBurstly));
+    const int resource = cards()[0]->resource.id;
+    ASSERT_TRUE(ui.Click("Canvas/GameListWindow/ResourceList/Content/CardContainer(Clone)/Card(Clone)/Cover"));
+    ASSERT_NO_FATAL_FAILURE(WaitForIntro());
+    EXPECT_EQ(Game()->resourceInfo().id, resource);
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd([](int) { return true; }));
+    ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->LeaderboardPopup); }));
+    ASSERT_TRUE(WaitFor([&] { return ScoreRow(resource).rows == 1; }));
+    ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ExitButton"));
+    ASSERT_TRUE(WaitFor([&] {
+        auto* db = ZeltorLib::UIDatabase();
+        return engine::SceneManager::activeSceneName() == "Start" && db != nullptr && Active(db->GameListWindow) &&
+               !Active(db->LoadingWidget) && !cards().empty();
+    }));
+    EXPECT_EQ(ZeltorLib::AppSettings()->appID, static_cast<std::uint32_t>(kBurstly));
 }
 
 }  // namespace
