@@ -30,6 +30,8 @@ using ZeltorKorvo::Burstly::GameController;
 constexpr double kUpdateBoundMs = 1.5;
 constexpr double kDrawBoundMs = 1.5;
 constexpr float kFrame = 1.0f / 60.0f;
+// Questions the last update run got through (the frames are of play, not of a stuck scene).
+int played_ = 0;
 
 // Loads the scene with a long resource and starts play as the buttons would. From then on
 // `Step` taps every question balloon and the right answer once they pass the middle, so the
@@ -69,6 +71,12 @@ void PopWhatIsHigh() {
     for (const auto& b : game->answerBalloons()) {
         if (b && b->ready() && !b->popped && b->isCorrect && b->transform()->position().y > middle) b->OnClick();
     }
+}
+
+// Questions decided so far in the running scene.
+int QuestionsPlayed() {
+    auto* object = engine::GameObject::Find("GameController");
+    return object != nullptr ? object->GetComponent<GameController>()->currentQuestion : 0;
 }
 
 double TimeFrames(benchmark::State& state, const std::function<void()>& frame) {
@@ -124,6 +132,7 @@ double UpdateMs(benchmark::State& state) {
         player.Step(kFrame);
         PopWhatIsHigh();
     });
+    played_ = QuestionsPlayed();
     player.Shutdown();
     return ms;
 }
@@ -132,7 +141,7 @@ void BM_BurstlyUpdate(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     const double ms = UpdateMs(state);
     engine::Log::SetConsoleEnabled(true);
-    state.SetLabel(Figure("update", ms, kUpdateBoundMs));
+    state.SetLabel(Figure("update", ms, kUpdateBoundMs) + " (" + std::to_string(played_) + " questions played)");
 }
 
 void BM_BurstlyDraw(benchmark::State& state) {
@@ -149,10 +158,12 @@ void BM_BurstlyDraw(benchmark::State& state) {
             screen.StepFrame(kFrame);
             PopWhatIsHigh();
         });
+        played_ = QuestionsPlayed();
     }
     const double updateMs = UpdateMsOver(static_cast<int>(state.iterations()));
     engine::Log::SetConsoleEnabled(true);
-    state.SetLabel(Figure("draw", frameMs - updateMs, kDrawBoundMs) + "; " + Figure("whole frame", frameMs, 3.0));
+    state.SetLabel(Figure("draw", frameMs - updateMs, kDrawBoundMs) + "; " + Figure("whole frame", frameMs, 3.0) + " (" +
+                   std::to_string(played_) + " questions played)");
 }
 
 }  // namespace
