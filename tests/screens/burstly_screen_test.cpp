@@ -13,6 +13,8 @@
 #include "engine/math/color32.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/core/localization_manger.h"
+#include "src/core/localized_text.h"
 #include "src/games/burstly/balloon.h"
 #include "src/games/burstly/game_controller.h"
 #include "tests/screens/burstly_play.h"
@@ -80,9 +82,27 @@ protected:
     ScreenPlayer screen;
 };
 
-TEST_F(BurstlyScreen, TheIntroShowsTheResourceAndItsButtons) {
-    ASSERT_NO_FATAL_FAILURE(Open());
-    ASSERT_TRUE(Capture("burstly_intro.png"));
+// The screens before play, in each offered language.
+class BurstlyScreenInLanguage : public BurstlyScreen, public ::testing::WithParamInterface<const char*> {
+protected:
+    void OpenInLanguage() {
+        ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_NE(LocalizationManger::instance(), nullptr);
+        LocalizationManger::instance()->ChangeLanguage(GetParam());
+        // What the app's language event does; this scene runs without the hub that raises it.
+        for (auto* label : Find("Canvas")->GetComponentsInChildren<LocalizedText>(true)) label->UpdateString();
+        screen.StepFrames(2);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, BurstlyScreenInLanguage, ::testing::Values("en", "es"));
+
+TEST_P(BurstlyScreenInLanguage, TheIntroShowsTheResourceAndItsButtons) {
+    ASSERT_NO_FATAL_FAILURE(OpenInLanguage());
+    ASSERT_TRUE(Capture(std::string("burstly_intro_") + GetParam() + ".png"));
+    const std::string howTo = TextAt("Canvas/IntroUI/Card/HowTo")->text();
+    EXPECT_EQ(howTo, std::string(GetParam()) == "es" ? "¡Revienta el globo con la respuesta correcta!"
+                                                    : "Pop the balloon with the right answer!");
     for (const char* path : {"Canvas/IntroUI/Card/Title", "Canvas/IntroUI/Card/Description", "Canvas/IntroUI/Card/HowTo",
                              "Canvas/Counter/Caption", "Canvas/Counter/Quantity"}) {
         SCOPED_TRACE(path);
@@ -108,11 +128,11 @@ TEST_F(BurstlyScreen, TheIntroShowsTheResourceAndItsButtons) {
     screen.ExpectTidy(Find("Canvas"));
 }
 
-TEST_F(BurstlyScreen, TheDescriptionPanelTellsHowToPlay) {
-    ASSERT_NO_FATAL_FAILURE(Open());
+TEST_P(BurstlyScreenInLanguage, TheDescriptionPanelTellsHowToPlay) {
+    ASSERT_NO_FATAL_FAILURE(OpenInLanguage());
     ASSERT_TRUE(screen.Click(Find("Canvas/IntroUI/Card/PlayButton")));
     screen.StepSeconds(0.6f);
-    ASSERT_TRUE(Capture("burstly_description.png"));
+    ASSERT_TRUE(Capture(std::string("burstly_description_") + GetParam() + ".png"));
     ExpectLegible(TextAt("Canvas/GameUI/DescriptionPanel/HowTo"));
     std::vector<engine::GameObject*> controls;
     for (const char* path : {"Canvas/GameUI/DescriptionPanel/ListenButton", "Canvas/GameUI/DescriptionPanel/StartButton",

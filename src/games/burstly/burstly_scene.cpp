@@ -24,6 +24,7 @@
 #include "src/storage/resource_service.h"
 #include "src/core/ui_database_linker.h"
 #include "src/games/burstly/answer_feedback.h"
+#include "src/games/burstly/balloon_keys.h"
 #include "src/games/burstly/burstly_art.h"
 #include "src/games/burstly/burstly_sounds.h"
 #include "src/games/burstly/collision_detector.h"
@@ -378,6 +379,7 @@ GameController* BurstlyScene::Build(engine::Scene&, const Wiring& wiring) {
     Built built;
     built.controller = controllerObject->AddComponent<GameController>();
     built.screens = controllerObject->AddComponent<UIController>();
+    controllerObject->AddComponent<BalloonKeys>();
     built.controller->uIController = built.screens;
     auto* voice = GameObject::Create("ServerSound", controllerObject->transform())->AddComponent<engine::media::AudioSource>();
     voice->playOnAwake = false;

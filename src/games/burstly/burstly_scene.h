@@ -15,7 +15,8 @@ namespace ZeltorKorvo::Burstly {
 // "BottomBoundary"), "HUD/ExitButton", "DescriptionPanel" ("HowTo", "ListenButton",
 // "StartButton") and the feedback badge "AnswerFeedback"; the question "Counter" (its
 // "Quantity") above both; then the picture inspector, "PopUpMessage" (its button exits)
-// and the shared end-of-game popups. Controller and screens sit on "GameController".
+// and the shared end-of-game popups. Controller, screens and the balloons' keys (Space, 1-9)
+// sit on "GameController".
 class BurstlyScene {
 public:
     static constexpr float kWidth = 960.0f;

@@ -67,6 +67,7 @@ bool GameController::HasPlayableQuestion(const Models::Resource& resource) {
 
 void GameController::Start() {
     Live() = engine::Ref<GameController>(this);
+    lastAnswerWasCorrect = false;  // nothing decided yet in this run
     if (bgmSource && BurstlySwitches::MusicOn()) bgmSource->Play();
     FetchGameInformation();
 }

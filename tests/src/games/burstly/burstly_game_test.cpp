@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/input/key_code.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/text.h"
 #include "src/data/persistence.h"
@@ -120,6 +121,35 @@ TEST(BurstlyGame, ABalloonBelowTheMiddleCannotBePoppedAndCanOnceItHasPassedIt) {
     run.Tap(right->gameObject());
     EXPECT_TRUE(right->popped);
     EXPECT_EQ(run.game().correctAnswers, 1);
+}
+
+TEST(BurstlyGame, SpaceTapsTheQuestionAndDigitsTapTheAnswersFromTheLeft) {
+    for (int digit = 1; digit <= 3; ++digit) {
+        SCOPED_TRACE(digit);
+        BurstlyRun run(Sums(1));
+        run.Begin();
+        ASSERT_TRUE(run.Until([&] {
+            auto* b = run.game().questionBalloon();
+            return b != nullptr && b->ready() && BurstlyRun::Height(b) > 100.0f;
+        }));
+        run.ui->PressKey(engine::input::KeyCode::Space);
+        EXPECT_FALSE(run.game().questionBalloon()->popped) << "below the middle, as a tap";
+        ASSERT_TRUE(run.QuestionAtTheMiddle());
+        run.ui->PressKey(engine::input::KeyCode::Space);
+        EXPECT_TRUE(run.game().questionBalloon()->popped);
+        ASSERT_TRUE(run.AnswersAtTheMiddle());
+        std::vector<Balloon*> fromLeft;
+        for (const auto& b : run.game().answerBalloons()) fromLeft.push_back(b.Get());
+        std::sort(fromLeft.begin(), fromLeft.end(), [](Balloon* a, Balloon* b) {
+            return a->transform()->position().x < b->transform()->position().x;
+        });
+        Balloon* chosen = fromLeft[static_cast<std::size_t>(digit - 1)];
+        const bool right = chosen->isCorrect;
+        run.ui->PressKey(static_cast<engine::input::KeyCode>(static_cast<int>(engine::input::KeyCode::Alpha0) + digit));
+        EXPECT_TRUE(chosen->popped);
+        EXPECT_EQ(run.game().correctAnswers, right ? 1 : 0);
+        EXPECT_EQ(GameController::lastAnswerWasCorrect, right);
+    }
 }
 
 TEST(BurstlyGame, TappingTheQuestionBringsItsAnswersSoonerThanLettingItFloatAway) {
