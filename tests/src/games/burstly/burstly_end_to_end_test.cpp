@@ -60,8 +60,14 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Start());
         ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
-        ASSERT_TRUE(zeltor_test::SignInByClicks(h, ui, "student"));
+        if (asGuest_) {
+            ASSERT_TRUE(SignInAsGuest());
+        } else {
+            ASSERT_TRUE(zeltor_test::SignInByClicks(h, ui, "student"));
+        }
     }
+
+    bool asGuest_ = false;
 
     // Chooses a resource as the game list's card does and waits for the intro.
     void Open(int64_t resourceId) {
@@ -211,6 +217,42 @@ TEST_F(BurstlyEndToEnd, AResourceWithoutQuestionsSaysItIsEmptyAndExits) {
     ASSERT_TRUE(ui.Click("Canvas/PopUpMessage/Panel/Button"));
     EXPECT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
     EXPECT_EQ(ScoreRow(empty).rows, 0);
+}
+
+TEST_F(BurstlyEndToEnd, TheIntroSharesTheResourceAndEnlargesItsPicture) {
+    const int64_t resource = SeededResource();
+    ASSERT_NO_FATAL_FAILURE(Open(resource));
+    ASSERT_TRUE(ui.Click("Canvas/IntroUI/Card/ShareButton"));
+    ASSERT_EQ(platform.deepLinks->shares().size(), 1u);
+    EXPECT_EQ(platform.deepLinks->shares()[0].content.canonicalIdentifier,
+              "gameID/6/id/" + std::to_string(resource));
+    // The seeded resource has a picture: its magnifier shows and a tap opens it large.
+    auto* icon = engine::GameObject::Find("Canvas/IntroUI/Card/PictureFrame/InspectorIcon");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(ui.Click("Canvas/IntroUI/Card/PictureFrame"));
+    auto& inspector = ZeltorLib::UIDatabase()->ImageInspectorPopup;
+    ASSERT_TRUE(Active(inspector));
+    ASSERT_TRUE(ui.Click("Canvas/ImageInspectorPopup/CloseButton"));
+    EXPECT_FALSE(Active(inspector));
+}
+
+// A guest plays to the end: told what signing in would keep, and no score is stored.
+class BurstlyGuestEndToEnd : public BurstlyEndToEnd {
+protected:
+    BurstlyGuestEndToEnd() { asGuest_ = true; }
+};
+
+TEST_F(BurstlyGuestEndToEnd, AGuestIsShownTheGuestNoticeAtTheEnd) {
+    const int64_t resource = SeededResource();
+    ASSERT_NO_FATAL_FAILURE(Open(resource));
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd([](int) { return true; }));
+    ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->GuestPopup); }));
+    Settle();
+    long long guestRows = -1;
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        guestRows = store.QueryInt("SELECT count(*) FROM scores WHERE user_id = ?", server.seeded().guestId).value_or(-1);
+    });
+    EXPECT_EQ(guestRows, 0);
 }
 
 // As a person gets there: the game picker, the game list's first card, play, and back to

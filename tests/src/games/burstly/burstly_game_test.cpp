@@ -294,6 +294,19 @@ TEST(BurstlyGame, TheSwitchesSilenceTheEffectsAndTheSpokenQuestion) {
     }
 }
 
+TEST(BurstlyGame, TheMusicPlaysInALoopOnlyWithTheMusicSwitchOn) {
+    for (bool music : {true, false}) {
+        SCOPED_TRACE(music ? "music on" : "music off");
+        BurstlyRun run(Sums(1), 12345, [music] { ZeltorKorvo::Persistence().SetMusicVolume(music); });
+        auto& source = run.game().bgmSource;
+        ASSERT_TRUE(source);
+        EXPECT_EQ(source->isPlaying(), music);
+        EXPECT_TRUE(source->loop());
+        ASSERT_NE(source->clip(), nullptr);
+        EXPECT_GT(source->clip()->Length(), 4.0f) << "a tune, not a click";
+    }
+}
+
 TEST(BurstlyGame, PlayStartsOnceAfterASecond) {
     BurstlyRun run(Sums(2));
     run.Tap("Canvas/IntroUI/Card/PlayButton");
