@@ -27,7 +27,9 @@ void CollisionDetector::OnTriggerEnter2D(engine::physics::Collider2D* other) {
                 game->Question_OnTouchBoundary();
             }
         }
-        engine::Object::Destroy(owner->gameObject());
+        // A balloon popped just as it left still falls back, and decides its question when it
+        // drops off the bottom; removing it here would leave the question undecided for good.
+        if (!owner->popped) engine::Object::Destroy(owner->gameObject());
         return;
     }
     if (top && owner->popped && other->gameObject()->CompareTag(kBottomBoundaryTag)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/screen.h"
 #include "engine/input/key_code.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/text.h"
@@ -19,6 +20,7 @@ namespace {
 
 using burstly_test::Balloon;
 using burstly_test::BurstlyRun;
+using burstly_test::BurstlyScene;
 using burstly_test::GameController;
 using burstly_test::Question;
 using burstly_test::Resource;
@@ -192,6 +194,43 @@ TEST(BurstlyGame, AWrongPopBurstsEveryAnswerAndLaterTapsChangeNothing) {
     ASSERT_TRUE(run.QuestionAtTheMiddle());
     EXPECT_EQ(run.Find("Canvas/GameUI/PlayField/AnswersContainer")->transform()->childCount(), 3);
     EXPECT_EQ(run.game().currentQuestion, 1);
+}
+
+// A balloon popped in the very frame in which it reaches the top edge still decides: it
+// falls back down and off the screen instead of vanishing with the question undecided.
+TEST(BurstlyGame, ABalloonPoppedJustAsItLeavesStillDecidesItsQuestion) {
+    for (bool question : {true, false}) {
+        SCOPED_TRACE(question ? "the question's balloon" : "an answer's balloon");
+        BurstlyRun run(Sums(1));
+        run.Begin();
+        ASSERT_TRUE(run.QuestionAtTheMiddle());
+        const auto edgeReached = [&](Balloon* b) {
+            const float bottom = BurstlyRun::Height(b) - b->transform()->localScale().y * 0.5f *
+                                                             (question ? BurstlyScene::kQuestionBalloonHeight
+                                                                       : BurstlyScene::kBalloonHeight);
+            return bottom + 5.0f >= static_cast<float>(engine::Screen::height());
+        };
+        if (!question) {
+            ASSERT_TRUE(run.AnswersAtTheMiddle());
+        }
+        engine::Ref<Balloon> target(question ? run.game().questionBalloon() : run.AnswerWhere(true));
+        ASSERT_TRUE(target);
+        // Up to the frame that carries its lower edge onto the top boundary, before the
+        // physics step that would notice it.
+        ASSERT_TRUE(run.Until([&] { return !target || edgeReached(target.Get()); }));
+        ASSERT_TRUE(target) << "still there when its edge reaches the top";
+        target->OnClick();
+        ASSERT_TRUE(target->popped);
+        if (question) {
+            EXPECT_TRUE(run.Until([&] { return !run.game().answerBalloons().empty() && run.game().answerBalloons()[0]->ready(); }))
+                << "its answers come";
+        } else {
+            ASSERT_TRUE(run.FeedbackDone());
+            EXPECT_EQ(run.shownOutcomes, std::vector<bool>{true});
+            ASSERT_TRUE(run.Until([&] { return run.score.has_value(); }));
+            EXPECT_EQ(run.score->score, 1);
+        }
+    }
 }
 
 TEST(BurstlyGame, AnswersLeftToFloatAwayCountAsWrongWithOneFeedback) {
