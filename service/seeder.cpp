@@ -35,8 +35,8 @@ uint32_t Colour(int n) {
 }
 
 // Questions shaped for each game: spelling words for Noosle (first answer) and Letterhive
-// (description), letters for Scriblet, four answers for Quizmore, math for Tickrush and a
-// mix of right and wrong answers for the others.
+// (description), letters for Scriblet, four answers for Quizmore, three for Burstly's balloons,
+// math for Tickrush and a mix of right and wrong answers for the others.
 std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int count) {
     const auto& words = spanish ? kWordsEs : kWordsEn;
     std::vector<SeedQuestion> out;
@@ -72,6 +72,11 @@ std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int 
                              {std::to_string(a + b + 1), false},
                              {std::to_string(a + b + 2), false},
                              {std::to_string(a + b > 2 ? a + b - 1 : a + b + 3), false}};
+                break;
+            case 6:  // burstly: three short answers, one per balloon
+                q.title = ask;
+                q.description = spanish ? "Revienta el globo correcto" : "Pop the right balloon";
+                q.answers = {{sum, true}, {std::to_string(a + b + 1), false}, {std::to_string(a + b + 2), false}};
                 break;
             default:
                 q.title = ask;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/media/audio_clip.h"
+#include "engine/media/audio_source.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+
+namespace ZeltorKorvo::Burstly {
+
+// The short right-or-wrong picture and sound after each question.
+class AnswerFeedback : public engine::Component {
+public:
+    // Set in the scene.
+    std::shared_ptr<engine::ui::Sprite> correctAnswerSprite;
+    std::shared_ptr<engine::ui::Sprite> wrongAnswerSprite;
+    engine::Ref<engine::media::AudioSource> audioSource;
+    std::vector<std::shared_ptr<engine::media::AudioClip>> correctSounds;
+    std::vector<std::shared_ptr<engine::media::AudioClip>> wrongSounds;
+    engine::Ref<engine::anim::Animator> animator;
+    engine::Ref<engine::ui::Image> image;
+
+    // Shows the outcome of the question just decided (GameController::lastAnswerWasCorrect)
+    // with a random clip of its kind, heard only while the effects switch is on.
+    void Play();
+};
+
+}  // namespace ZeltorKorvo::Burstly

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ZeltorKorvo::Burstly {
+
+// The player's sound switches and the chosen resource, read from the hub's persistence
+// or, without a hub, from the stored preferences.
+struct BurstlySwitches {
+    static bool MusicOn();
+    static bool EffectsOn();
+    static bool InstructionsOn();
+    static int ResourceID();
+};
+
+}  // namespace ZeltorKorvo::Burstly
