@@ -9,6 +9,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
+#include "src/games/noosle/noosle_scene.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
@@ -69,6 +70,32 @@ void BootScene::RegisterGameScenes() {
         ZeltorLib::MultimediaService->DownloadQuestionAssets(question, std::move(done));
     };
     Quizmore::QuizmoreScene::Register(std::move(quizmore));
+
+    Noosle::NoosleScene::Wiring noosle;
+    noosle.loadResourceData = [](int id, std::function<void(const Models::Resource&)> done) {
+        if (ZeltorLib::ResourceService == nullptr) {
+            engine::Log::Error("Noosle_Game: no resource service; start the app from the Boot scene");
+            return;
+        }
+        ZeltorLib::ResourceService->LoadResourceData(id, std::move(done));
+    };
+    noosle.downloadQuestionAssets = [](const Models::Question& question,
+                                       std::function<void(const Web::AssetsData&)> done) {
+        if (ZeltorLib::MultimediaService == nullptr) {
+            engine::Log::Error("Noosle_Game: no multimedia service; start the app from the Boot scene");
+            return;
+        }
+        ZeltorLib::MultimediaService->DownloadQuestionAssets(question, std::move(done));
+    };
+    noosle.downloadResourceInstructionsAssets = [](const Models::Resource& resource,
+                                                   std::function<void(const Web::AssetsData&)> done) {
+        if (ZeltorLib::MultimediaService == nullptr) {
+            engine::Log::Error("Noosle_Game: no multimedia service; start the app from the Boot scene");
+            return;
+        }
+        ZeltorLib::MultimediaService->DownloadResourceInstructionsAssets(resource, std::move(done));
+    };
+    Noosle::NoosleScene::Register(std::move(noosle));
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {
