@@ -17,6 +17,7 @@
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
 #include "src/games/noosle/answer_result.h"
+#include "src/games/noosle/answer_slots.h"
 #include "src/games/noosle/figure_art.h"
 #include "src/games/noosle/key_button.h"
 #include "src/games/noosle/noosle.h"
@@ -252,8 +253,12 @@ InspectableImage* BuildGameUI(Transform* root, NoosleGameController* controller,
     flash->incorrectAnswer = wrong->gameObject();
     controller->answerResult = flash;
 
-    controller->playerAnswerText = AddText(Place("PlayerAnswer", ui, 16, 308, 928, 72), "", 52, Color::White());
-    FitText(controller->playerAnswerText.Get(), 20);
+    auto* answerRect = Place("PlayerAnswer", ui, 16, 308, 928, 72);
+    controller->playerAnswerText = AddText(answerRect, "", 52, Color::White());
+    auto* slots = answerRect->gameObject()->AddComponent<AnswerSlots>();
+    slots->source = controller->playerAnswerText;
+    slots->width = 928.0f;
+    slots->height = 72.0f;
 
     controller->LettersGrid = BuildGrid("LettersGrid", ui, NoosleScene::LetterKeys(), 9, controller);
     controller->NumbersGrid = BuildGrid("NumbersGrid", ui, NoosleScene::NumberKeys(), 8, controller);
