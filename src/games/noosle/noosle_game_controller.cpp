@@ -1,5 +1,6 @@
 #include "src/games/noosle/noosle_game_controller.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -36,9 +37,14 @@ int StoredResourceId() {
 }  // namespace
 
 bool NoosleGameController::TestEmptyResouce(const Models::Resource& loaded) {
-    if (!loaded.questions.empty()) return false;
-    engine::Log::Info("Noosle: the resource has no questions");
-    return true;
+    const auto count = std::to_string(loaded.questions.size());
+    engine::Log::Info("TestEmptyResouce " + count);
+    if (loaded.questions.empty()) {
+        engine::Log::Info("resource is Empty");
+        return true;
+    }
+    engine::Log::Info("resource Has " + count + " quiestions");
+    return false;
 }
 
 UI::LoadingWidget* NoosleGameController::Loading() const {

@@ -29,8 +29,8 @@ bool AllKeys(NoosleGameController& game, bool interactable) {
 }
 
 TEST(NoosleGame, TheResourceLeadsThroughTutorialAndInstructionsToTheFirstQuestion) {
-    ZeltorKorvo::Persistence().SetInstructionVolume(true);
     NoosleRun run(Words({"ice cream", "dog"}));
+    ZeltorKorvo::Persistence().SetInstructionVolume(true);
     auto& g = run.game();
     EXPECT_EQ(run.requestedIds.size(), 1u);
     EXPECT_TRUE(run.Active("Canvas/Tutorial"));
@@ -306,6 +306,22 @@ TEST(NoosleGame, ExitShowsTheExitingWidgetAndLeaves) {
     ASSERT_TRUE(run.ui.Click("Canvas/GameUI/ExitButton"));
     EXPECT_EQ(run.exits, 1);
     EXPECT_TRUE(run.game().loadingWidget->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NoosleGame, WithTheInstructionSoundSwitchedOffNoSoundPlays) {
+    NoosleRun run(Words({"cat"}));
+    ZeltorKorvo::Persistence().SetInstructionVolume(false);
+    ASSERT_TRUE(run.ui.Click("Canvas/Tutorial/NextButton"));
+    EXPECT_FALSE(run.game().soundPlayer->isPlaying());
+    ASSERT_TRUE(run.ui.Click("Canvas/GameInstructions/PlayButton"));
+    run.Frame();
+    run.Seconds(0.6f);
+    EXPECT_TRUE(run.game().timer->running);
+    EXPECT_FALSE(run.game().soundPlayer->isPlaying());
 }
 
 }  // namespace
