@@ -222,4 +222,28 @@ TEST_F(NoosleEndToEnd, AResourceWithoutQuestionsSaysItIsEmptyAndItsButtonExits) 
     EXPECT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
 }
 
+TEST_F(NoosleEndToEnd, ChosenFromTheGameListItOpensOnItsTutorialAndItsExitReturnsToTheList) {
+    // The media loader names every sound it fetches.
+    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
+    ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
+    ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/GameGrid/Noosle"));
+    ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/LaunchGameButton"));
+    const char* const card = "Canvas/GameListWindow/ResourceList/Content/CardContainer(Clone)/Card(Clone)/Cover";
+    ASSERT_TRUE(WaitFor([card] {
+        return Active(ZeltorLib::UIDatabase()->GameListWindow) && engine::GameObject::Find(card) != nullptr &&
+               !Active(ZeltorLib::UIDatabase()->LoadingWidget);
+    }));
+    ASSERT_TRUE(ui.Click(card));
+    ASSERT_TRUE(WaitFor([] {
+        return engine::SceneManager::activeSceneName() == NoosleGameController::kSceneName && Game() != nullptr &&
+               Active(Game()->Tutorial) && !Active(ZeltorLib::UIDatabase()->LoadingWidget);
+    }));
+    EXPECT_FALSE(Game()->questions().empty());
+    ASSERT_TRUE(ui.Click("Canvas/Tutorial/ExitButton"));
+    EXPECT_TRUE(WaitFor([] {
+        return engine::SceneManager::activeSceneName() == "Start" && ZeltorLib::UIDatabase() != nullptr &&
+               Active(ZeltorLib::UIDatabase()->GameListWindow);
+    }));
+}
+
 }  // namespace
