@@ -10,6 +10,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
+#include "src/core/localized_text.h"
 #include "src/games/noosle/answer_slots.h"
 #include "src/games/noosle/key_button.h"
 #include "src/games/noosle/noosle_game_controller.h"
@@ -24,7 +25,7 @@ using ZeltorKorvo::Noosle::NoosleGameController;
 using ZeltorKorvo::Noosle::NoosleScene;
 using zeltor_screens::ScreenPlayer;
 
-class NoosleScreen : public ::testing::Test {
+class NoosleScreen : public ::testing::TestWithParam<const char*> {
 protected:
     NoosleScreen() {
         // The scene runs without the app's hub, to which its linker would hand the popups.
@@ -35,6 +36,15 @@ protected:
     void Play() {
         ASSERT_TRUE(zeltor_screens::PlayNoosle(screen, zeltor_screens::NoosleWords(),
                                                [this](const GeneralScore& s) { score = s; }));
+        SpeakTheLanguage();
+    }
+    // The language of the run, once the scene's string table is up.
+    void SpeakTheLanguage() {
+        ASSERT_NE(LocalizationManger::instance(), nullptr);
+        LocalizationManger::instance()->ChangeLanguage(GetParam());
+        // Without the app's hub no language event is raised: the labels read the table again.
+        for (auto* label : Find("Canvas")->GetComponentsInChildren<LocalizedText>(true)) label->UpdateString();
+        screen.StepFrames(2);
     }
     NoosleGameController& game() { return *engine::GameObject::Find("GameController")->GetComponent<NoosleGameController>(); }
     static engine::GameObject* Find(const std::string& path) { return engine::GameObject::Find(path); }
@@ -58,7 +68,7 @@ protected:
     std::optional<GeneralScore> score;
 };
 
-TEST_F(NoosleScreen, TheTutorialShowsTheWholeFigureAndReadableTexts) {
+TEST_P(NoosleScreen, TheTutorialShowsTheWholeFigureAndReadableTexts) {
     engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
     using ZeltorKorvo::Noosle::NoosleScene;
     NoosleScene::Wiring wiring;
@@ -72,7 +82,8 @@ TEST_F(NoosleScreen, TheTutorialShowsTheWholeFigureAndReadableTexts) {
     });
     ASSERT_TRUE(screen.player().LoadSceneNow(NoosleGameController::kSceneName));
     screen.StepFrames(5);
-    ASSERT_TRUE(screen.Capture("noosle_tutorial.png"));
+    ASSERT_NO_FATAL_FAILURE(SpeakTheLanguage());
+    ASSERT_TRUE(screen.Capture(std::string("noosle_tutorial_") + GetParam() + ".png"));
     auto* tutorial = Find("Canvas/Tutorial");
     ASSERT_NE(tutorial, nullptr);
     ASSERT_TRUE(tutorial->activeInHierarchy());
@@ -87,18 +98,33 @@ TEST_F(NoosleScreen, TheTutorialShowsTheWholeFigureAndReadableTexts) {
     ScreenPlayer::ExpectLaidOut({Find("Canvas/Tutorial/Title"), Find("Canvas/Tutorial/Figure"),
                                  Find("Canvas/Tutorial/HowToPlay"), Find("Canvas/Tutorial/NextButton"),
                                  Find("Canvas/Tutorial/ExitButton")});
-    SCOPED_TRACE("contrast, reach and stray text of the tutorial");
-    screen.ExpectTidy(tutorial);
+    {
+        SCOPED_TRACE("contrast, reach and stray text of the tutorial");
+        screen.ExpectTidy(tutorial);
+    }
+
+    // The instructions: the resource's description, play and exit.
+    ASSERT_TRUE(screen.Click(Find("Canvas/Tutorial/NextButton")));
+    screen.StepFrames(2);
+    auto* instructions = Find("Canvas/GameInstructions");
+    ASSERT_NE(instructions, nullptr);
+    EXPECT_EQ(Find("Canvas/GameInstructions/InstructionsText")->GetComponent<engine::ui::Text>()->text(),
+              resource.description);
+    for (auto* text : instructions->GetComponentsInChildren<engine::ui::Text>()) ExpectLegible(text);
+    ScreenPlayer::ExpectLaidOut({Find("Canvas/GameInstructions/InstructionsText"), Find("Canvas/GameInstructions/PlayButton"),
+                                 Find("Canvas/GameInstructions/ExitButton")});
+    SCOPED_TRACE("contrast, reach and stray text of the instructions");
+    screen.ExpectTidy(instructions);
 }
 
-TEST_F(NoosleScreen, TheQuestionShowsItsClueBlanksFigureKeysAndControlsOnScreen) {
+TEST_P(NoosleScreen, TheQuestionShowsItsClueBlanksFigureKeysAndControlsOnScreen) {
     ASSERT_NO_FATAL_FAILURE(Play());
     ASSERT_EQ(engine::Screen::width(), 960);
     ASSERT_EQ(engine::Screen::height(), 540);
     // Two right keys and four wrong ones: four parts of the figure show.
     for (const char* key : {"C", "E", "X", "Z", "Q", "W"}) ASSERT_TRUE(Press(key)) << key;
     screen.StepFrames(2);
-    ASSERT_TRUE(screen.Capture("noosle_question.png"));
+    ASSERT_TRUE(screen.Capture(std::string("noosle_question_") + GetParam() + ".png"));
 
     auto* answer = Find("Canvas/GameUI/PlayerAnswer");
     ASSERT_NE(answer, nullptr);
@@ -178,11 +204,11 @@ TEST_F(NoosleScreen, TheQuestionShowsItsClueBlanksFigureKeysAndControlsOnScreen)
     screen.ExpectTidy(Find("Canvas/GameUI"));
 }
 
-TEST_F(NoosleScreen, TheNumbersGridHoldsTheDigitsAndAccentedVowels) {
+TEST_P(NoosleScreen, TheNumbersGridHoldsTheDigitsAndAccentedVowels) {
     ASSERT_NO_FATAL_FAILURE(Play());
     ASSERT_TRUE(screen.Click(Find("Canvas/GameUI/NumbersButton")));
     screen.StepFrames(2);
-    ASSERT_TRUE(screen.Capture("noosle_numbers.png"));
+    ASSERT_TRUE(screen.Capture(std::string("noosle_numbers_") + GetParam() + ".png"));
     auto* grid = Find("Canvas/GameUI/NumbersGrid");
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(grid->activeInHierarchy());
@@ -197,5 +223,7 @@ TEST_F(NoosleScreen, TheNumbersGridHoldsTheDigitsAndAccentedVowels) {
     EXPECT_EQ(shown, NoosleScene::NumberKeys());
     screen.ExpectTidy(Find("Canvas/GameUI"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, NoosleScreen, ::testing::Values("en", "es"));
 
 }  // namespace
