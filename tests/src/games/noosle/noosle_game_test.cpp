@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/text/text_case.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/button.h"
 #include "src/data/persistence.h"
 #include "src/games/noosle/answer_result.h"
@@ -322,6 +325,27 @@ TEST(NoosleGame, WithTheInstructionSoundSwitchedOffNoSoundPlays) {
     run.Seconds(0.6f);
     EXPECT_TRUE(run.game().timer->running);
     EXPECT_FALSE(run.game().soundPlayer->isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+// The answer is upper-cased, so a key with a lower-case character could never be right.
+TEST(NoosleScene, EveryKeyCarriesOneUpperCaseCharacterOnceAndShowsIt) {
+    NoosleRun run(Words({"cat"}));
+    std::set<std::string> seen;
+    const auto keys = run.game().Keys();
+    ASSERT_EQ(keys.size(), ZeltorKorvo::Noosle::NoosleScene::LetterKeys().size() +
+                               ZeltorKorvo::Noosle::NoosleScene::NumberKeys().size());
+    for (auto* key : keys) {
+        SCOPED_TRACE(key->character);
+        EXPECT_EQ(engine::text::Utf8::Length(key->character), 1u);
+        EXPECT_EQ(engine::text::TextCase::ToUpper(key->character), key->character);
+        EXPECT_TRUE(seen.insert(key->character).second) << "twice";
+        EXPECT_EQ(key->gameObject()->GetComponentInChildren<engine::ui::Text>(true)->text(), key->character);
+    }
+    for (const char* needed : {"A", "Z", "Ñ", "Á", "É", "Í", "Ó", "Ú", "Ü", "0", "9"}) EXPECT_EQ(seen.count(needed), 1u) << needed;
 }
 
 }  // namespace
