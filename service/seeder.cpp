@@ -1,6 +1,7 @@
 #include "service/seeder.h"
 
 #include <map>
+#include <utility>
 #include <tuple>
 
 #include "service/call_context.h"
@@ -48,11 +49,28 @@ std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int 
         std::string ask = spanish ? "¿Cuánto es " + std::to_string(a) + " + " + std::to_string(b) + "?"
                                   : "What is " + std::to_string(a) + " + " + std::to_string(b) + "?";
         switch (game) {
-            case 2:  // noosle
-                q.title = spanish ? "Adivina la palabra" : "Guess the word";
-                q.description = word;
-                q.answers = {{word, true}};
+            case 2: {  // noosle: a clue to read, the word to guess (a space, a digit, accents and Ñ among them)
+                static const std::vector<std::pair<std::string, std::string>> kCluesEn = {
+                    {"It says meow", "cat"}, {"It barks and wags its tail", "dog"},
+                    {"It shines in the sky by day", "sun"}, {"A cold sweet treat", "ice cream"},
+                    {"It swims in the sea", "fish"}, {"It has wings and sings", "bird"},
+                    {"A red or green fruit", "apple"}, {"You live in it", "house"},
+                    {"How many legs has a spider?", "8"}, {"The colour of grass", "green"},
+                    {"You drink it when you are thirsty", "water"}, {"It is white and floats in the sky", "cloud"}};
+                static const std::vector<std::pair<std::string, std::string>> kCluesEs = {
+                    {"Dice miau", "gato"}, {"Ladra y mueve la cola", "perro"},
+                    {"Tiene tronco, ramas y hojas", "árbol"}, {"Lo contrario de niña", "niño"},
+                    {"Brilla en el cielo de día", "sol"}, {"Nada en el mar", "pez"},
+                    {"¿Cuántas patas tiene una araña?", "8"}, {"Un ave que vive en el hielo", "pingüino"},
+                    {"Bebes esto cuando tienes sed", "agua"}, {"Es blanca y flota en el cielo", "nube"},
+                    {"Sale de noche en el cielo", "luna"}, {"Tiene pétalos y huele bien", "flor"}};
+                const auto& clues = spanish ? kCluesEs : kCluesEn;
+                const auto& [clue, answer] = clues[static_cast<std::size_t>(i + variant * 3) % clues.size()];
+                q.title = clue;
+                q.description = spanish ? "Adivina la palabra" : "Guess the word";
+                q.answers = {{answer, true}};
                 break;
+            }
             case 15:  // letterhive
                 q.title = spanish ? "Deletrea la palabra" : "Spell the word";
                 q.description = word;

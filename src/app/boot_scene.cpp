@@ -10,6 +10,7 @@
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
 #include "src/games/burstly/burstly_scene.h"
+#include "src/games/noosle/noosle_scene.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
@@ -50,27 +51,52 @@ engine::GameObject* BootScene::BuildHubObject(const WebSettings& settings) {
     return hubObject;
 }
 
+namespace {
+
 // The game scenes reach the resource through the hub's services, which exist from the
 // hub's wake on; a game scene opened without a hub logs and loads nothing.
-void BootScene::RegisterGameScenes() {
-    Quizmore::QuizmoreScene::Wiring quizmore;
-    quizmore.loadResourceData = [](int id, std::function<void(const Models::Resource&)> done) {
-        if (ZeltorLib::ResourceService == nullptr) {
-            engine::Log::Error("Quizmore_Game: no resource service; start the app from the Boot scene");
-            return;
-        }
+void NoHub(const std::string& scene, const char* service) {
+    engine::Log::Error(scene + ": no " + service + " service; start the app from the Boot scene");
+}
+
+std::function<void(int, std::function<void(const Models::Resource&)>)> LoadResourceFor(const std::string& scene) {
+    return [scene](int id, std::function<void(const Models::Resource&)> done) {
+        if (ZeltorLib::ResourceService == nullptr) return NoHub(scene, "resource");
         ZeltorLib::ResourceService->LoadResourceData(id, std::move(done));
     };
-    quizmore.downloadQuestionAssets = [](const Models::Question& question,
-                                         std::function<void(const Web::AssetsData&)> done) {
-        if (ZeltorLib::MultimediaService == nullptr) {
-            engine::Log::Error("Quizmore_Game: no multimedia service; start the app from the Boot scene");
-            return;
-        }
+}
+
+std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> QuestionAssetsFor(
+    const std::string& scene) {
+    return [scene](const Models::Question& question, std::function<void(const Web::AssetsData&)> done) {
+        if (ZeltorLib::MultimediaService == nullptr) return NoHub(scene, "multimedia");
         ZeltorLib::MultimediaService->DownloadQuestionAssets(question, std::move(done));
     };
+}
+
+std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)> InstructionAssetsFor(
+    const std::string& scene) {
+    return [scene](const Models::Resource& resource, std::function<void(const Web::AssetsData&)> done) {
+        if (ZeltorLib::MultimediaService == nullptr) return NoHub(scene, "multimedia");
+        ZeltorLib::MultimediaService->DownloadResourceInstructionsAssets(resource, std::move(done));
+    };
+}
+
+}  // namespace
+
+void BootScene::RegisterGameScenes() {
+    Quizmore::QuizmoreScene::Wiring quizmore;
+    quizmore.loadResourceData = LoadResourceFor("Quizmore_Game");
+    quizmore.downloadQuestionAssets = QuestionAssetsFor("Quizmore_Game");
     Quizmore::QuizmoreScene::Register(std::move(quizmore));
+
     Burstly::BurstlyScene::RegisterWithHub();
+
+    Noosle::NoosleScene::Wiring noosle;
+    noosle.loadResourceData = LoadResourceFor("Noosle_Game");
+    noosle.downloadQuestionAssets = QuestionAssetsFor("Noosle_Game");
+    noosle.downloadResourceInstructionsAssets = InstructionAssetsFor("Noosle_Game");
+    Noosle::NoosleScene::Register(std::move(noosle));
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {

@@ -101,9 +101,19 @@ TEST(GamesBundleLifeCycle, SelectResourceStoresTheResourceAndLoadsTheGameScene) 
 TEST(GamesBundleLifeCycle, AGameThisBuildDoesNotCarryLeavesTheMenuWithAMessage) {
     SignedIn app;
     ASSERT_TRUE(app.Ready());
-    ASSERT_FALSE(engine::SceneManager::IsRegistered("Noosle_Game"));
-    app.h.ExpectLog(engine::LogLevel::Warning, "no scene Noosle_Game");
-    ZeltorLib::AppSettings()->appID = 2;
+    // The first game of the table whose scene this build does not register.
+    auto* lifeCycle = dynamic_cast<GamesBundleLifeCycle*>(ZeltorLib::Instance->zeltorLibLifeCycle.Get());
+    ASSERT_NE(lifeCycle, nullptr);
+    std::uint32_t missing = 0;
+    for (std::uint32_t id : {1u, 2u, 3u, 4u, 6u, 11u, 12u, 13u, 14u, 15u, 16u}) {
+        if (!engine::SceneManager::IsRegistered(lifeCycle->GameSceneFor(id))) {
+            missing = id;
+            break;
+        }
+    }
+    if (missing == 0) GTEST_SKIP() << "this build carries every game";
+    app.h.ExpectLog(engine::LogLevel::Warning, "no scene " + lifeCycle->GameSceneFor(missing));
+    ZeltorLib::AppSettings()->appID = missing;
     ZeltorLib::Instance->zeltorLibLifeCycle->SelectResource(77);
     app.h.StepFrames(2);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "Start");

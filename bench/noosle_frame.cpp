@@ -1,0 +1,119 @@
+// Noosle in play: what one frame's update costs (the scene stepped on the null renderer,
+// keys pressed now and then so that questions are won, lost and replaced), and what a whole
+// frame costs drawn by the SDL software renderer at 960x540. Each figure is printed beside
+// its bound in the benchmark's label.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/testing/harness.h"
+#include "engine/ui/button.h"
+#include "src/games/noosle/key_button.h"
+#include "src/games/noosle/noosle_game_controller.h"
+#include "src/games/noosle/noosle_scene.h"
+#include "tests/screens/noosle_play.h"
+#include "tests/screens/screen_player.h"
+
+namespace {
+
+using ZeltorKorvo::Noosle::NoosleGameController;
+using ZeltorKorvo::Noosle::NoosleScene;
+
+constexpr double kUpdateBoundMs = 1.5;
+constexpr double kDrawBoundMs = 1.5;
+
+std::string Figure(double value, double bound, const char* what) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%s %.3f ms a frame, bound %.1f ms: %s", what, value, bound,
+                  value < bound ? "within" : "OVER");
+    return text;
+}
+
+// Many words, so that the run never reaches the end of the game.
+ZeltorKorvo::Models::Resource ManyWords() {
+    ZeltorKorvo::Models::Resource resource;
+    const char* const words[] = {"ice cream", "cat", "árbol", "niño", "8", "house", "water", "pingüino"};
+    for (int i = 0; i < 400; ++i) {
+        ZeltorKorvo::Models::Question q;
+        q.title = "Clue " + std::to_string(i + 1);
+        ZeltorKorvo::Models::Answer answer;
+        answer.text = words[i % 8];
+        q.answer.push_back(answer);
+        resource.questions.push_back(q);
+    }
+    return resource;
+}
+
+NoosleGameController* Game() {
+    auto* object = engine::GameObject::Find("GameController");
+    return object != nullptr ? object->GetComponent<NoosleGameController>() : nullptr;
+}
+
+// Presses the next key in turn (a person typing about four keys a second at 60 frames a second).
+void PressSomeKey(int frame) {
+    if (frame % 15 != 0) return;
+    auto* game = Game();
+    const auto& keys = NoosleScene::LetterKeys();
+    auto* key = game->KeyFor(keys[static_cast<std::size_t>(frame / 15) % keys.size()]);
+    if (key != nullptr && key->IsInteractable()) key->gameObject()->GetComponent<engine::ui::Button>()->onClick.Invoke();
+}
+
+void BM_NoosleUpdate(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::testing::Harness h;
+    h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+    engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
+    const auto resource = ManyWords();
+    NoosleScene::Wiring wiring;
+    wiring.loadResourceData = [resource](int, std::function<void(const ZeltorKorvo::Models::Resource&)> done) { done(resource); };
+    h.LoadScene(NoosleGameController::kSceneName, [wiring](engine::Scene& scene) { NoosleScene::Build(scene, wiring); });
+    h.StepFrames(3);
+    Game()->OnShowInstructions();
+    Game()->OnPlay();
+    h.StepFrames(60);
+    int frame = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        PressSomeKey(++frame);
+        h.StepFrame();
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                      static_cast<double>(state.iterations());
+    state.SetLabel(Figure(ms, kUpdateBoundMs, "update") + " (" + std::to_string(Game()->currentQuestionIndex) +
+                   " questions played)");
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_NoosleUpdate)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+void BM_NoosleFrameDrawn(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    {
+        zeltor_screens::ScreenPlayer screen;
+        screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        if (!zeltor_screens::PlayNoosle(screen, ManyWords(), nullptr)) {
+            state.SkipWithError("the play screen did not open");
+            return;
+        }
+        int frame = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (auto _ : state) {
+            PressSomeKey(++frame);
+            screen.StepFrame();
+        }
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                          static_cast<double>(state.iterations());
+        state.SetLabel(Figure(ms, kDrawBoundMs, "update and drawing"));
+    }
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_NoosleFrameDrawn)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,332 @@
+#include "src/games/noosle/noosle_game_controller.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/text/text_case.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/button.h"
+#include "engine/ui/sprite.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+#include "src/games/noosle/answer_blanks.h"
+#include "src/games/noosle/key_button.h"
+#include "src/games/shell/tap_to_enlarge_image.h"
+
+namespace ZeltorKorvo::Noosle {
+
+namespace {
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+bool InstructionSoundOn() {
+    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetInstructionVolume();
+    return ZeltorKorvo::Persistence().GetInstructionVolume();
+}
+
+int StoredResourceId() {
+    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetResourceID();
+    return ZeltorKorvo::Persistence().GetResourceID();
+}
+
+}  // namespace
+
+bool NoosleGameController::TestEmptyResouce(const Models::Resource& loaded) {
+    const auto count = std::to_string(loaded.questions.size());
+    engine::Log::Info("TestEmptyResouce " + count);
+    if (loaded.questions.empty()) {
+        engine::Log::Info("resource is Empty");
+        return true;
+    }
+    engine::Log::Info("resource Has " + count + " quiestions");
+    return false;
+}
+
+UI::LoadingWidget* NoosleGameController::Loading() const {
+    if (loadingWidget) return loadingWidget.Get();
+    return ZeltorLib::LoadingWidget();
+}
+
+void NoosleGameController::Start() {
+    playerAnswer.clear();
+    if (auto* loading = Loading()) loading->Show(LocalizationManger::Localize("loading_game_assets"), false);
+    SetActive(GameInstructions, false);
+    SetActive(GameUI, false);
+    if (!loadResourceData) {
+        engine::Log::Error("NoosleGameController.Start: no resource loader is wired; set loadResourceData");
+        return;
+    }
+    engine::Ref<NoosleGameController> self(this);
+    loadResourceData(StoredResourceId(), [self](const Models::Resource& loaded) {
+        if (self) self->ResourceLoadCompleted(loaded);
+    });
+}
+
+void NoosleGameController::Update() {
+    if (timer && timer->IsTimerFinished()) TransitionToNextQuestion();
+    PressTypedKeys();
+}
+
+void NoosleGameController::PressTypedKeys() {
+    const std::string& typed = engine::input::Input::inputString();
+    if (typed.empty() || !GameUI || !GameUI->activeInHierarchy()) return;
+    if (auto* loading = Loading(); loading != nullptr && loading->gameObject()->activeInHierarchy()) return;
+    for (char32_t c : engine::text::Utf8::Decode(typed)) {
+        std::string character;
+        engine::text::Utf8::Append(character, engine::text::TextCase::ToUpper(c));
+        KeyButton* key = KeyFor(character);
+        if (key == nullptr || !key->IsInteractable()) continue;
+        if (auto* button = key->gameObject()->GetComponent<engine::ui::Button>()) button->onClick.Invoke();
+    }
+}
+
+void NoosleGameController::ResourceLoadCompleted(const Models::Resource& loaded) {
+    resource = loaded;
+    questions_ = AnswerBlanks::PlayableQuestions(loaded.questions);
+    if (TestEmptyResouce(loaded) || questions_.empty()) {
+        if (popUpMessage) {
+            popUpMessage->SetMessage("Resource is Empty", "EXIT");
+            popUpMessage->Show();
+        } else {
+            engine::Log::Error("NoosleGameController: the resource has nothing to play and the scene set no popUpMessage");
+        }
+        if (auto* loading = Loading()) loading->Hide();
+        return;
+    }
+    engine::Ref<NoosleGameController> self(this);
+    auto arrived = [self](const Web::AssetsData& assets) {
+        if (!self) return;
+        SetActive(self->Tutorial, true);
+        if (self->instructionsText) self->instructionsText->SetText(self->resource.description);
+        self->resourceAudio = assets.sound;
+        if (auto* loading = self->Loading()) loading->Hide();
+    };
+    if (downloadResourceInstructionsAssets) {
+        downloadResourceInstructionsAssets(resource, std::move(arrived));
+    } else {
+        arrived({});
+    }
+}
+
+void NoosleGameController::OnShowInstructions() {
+    SetActive(Tutorial, false);
+    SetActive(GameInstructions, true);
+    if (InstructionSoundOn() && soundPlayer && resourceAudio) {
+        soundPlayer->SetClip(resourceAudio);
+        soundPlayer->Play();
+    }
+}
+
+void NoosleGameController::OnPlay() {
+    if (questions_.empty()) return;
+    StopSound();
+    SetActive(GameInstructions, false);
+    SetActive(GameUI, true);
+    engine::Ref<NoosleGameController> self(this);
+    FetchQuestionAssets(currentQuestionIndex, [self] {
+        if (self) self->Invoke(&NoosleGameController::StartQuestion, kFirstQuestionDelay);
+    });
+    if (questionText) questionText->SetText(questions_[static_cast<std::size_t>(currentQuestionIndex)].title);
+    PrepareAnswer();
+}
+
+void NoosleGameController::FetchQuestionAssets(int index, std::function<void()> completion) {
+    if (index < 0 || index >= static_cast<int>(questions_.size())) return;
+    if (auto* loading = Loading()) loading->Show(LocalizationManger::Localize("loading_game_assets"), false);
+    engine::Ref<NoosleGameController> self(this);
+    const int run = run_;
+    auto arrived = [self, run, completion = std::move(completion)](const Web::AssetsData& assets) {
+        if (!self || self->run_ != run) return;
+        self->questionAudio = assets.sound;
+        if (auto& image = self->questionImage) {
+            image->SetSprite(assets.image);
+            image->preserveAspect = true;
+            engine::Transform* parent = image->transform()->parent();
+            auto* inspectable = parent != nullptr ? parent->gameObject()->GetComponent<InspectableImage>() : nullptr;
+            if (inspectable != nullptr) {
+                if (assets.image) {
+                    inspectable->EnableInspectorIcon();
+                } else {
+                    inspectable->SetDefaultImage();
+                }
+            }
+        }
+        if (auto* loading = self->Loading()) loading->Hide();
+        if (completion) completion();
+    };
+    if (downloadQuestionAssets) {
+        downloadQuestionAssets(questions_[static_cast<std::size_t>(index)], std::move(arrived));
+    } else {
+        arrived({});
+    }
+}
+
+void NoosleGameController::PrepareAnswer() {
+    const auto index = static_cast<std::size_t>(currentQuestionIndex);
+    currentAnswer = index < questions_.size() ? AnswerBlanks::AnswerOf(questions_[index]).value_or("") : "";
+    playerAnswer = AnswerBlanks::Blanks(currentAnswer);
+    if (playerAnswerText) playerAnswerText->SetText(AnswerBlanks::Joined(playerAnswer));
+}
+
+void NoosleGameController::OnKey(const std::string& key) {
+    // Nothing to guess yet: the question is still loading or has ended.
+    if (currentAnswer.empty() || IsInvoking(&NoosleGameController::NextQuestion)) return;
+    if (AnswerBlanks::Reveal(currentAnswer, key, playerAnswer)) {
+        if (answerResult) answerResult->ShowAnswerResult(true);
+        if (playerAnswerText) playerAnswerText->SetText(AnswerBlanks::Joined(playerAnswer));
+    } else {
+        if (answerResult) answerResult->ShowAnswerResult(false);
+        if (noosle) noosle->DrawNextPart();
+    }
+    CheckQuestionOver();
+}
+
+void NoosleGameController::CheckQuestionOver() {
+    const bool won = AnswerBlanks::IsSolved(currentAnswer, playerAnswer);
+    const bool lost = !won && noosle && noosle->IsManHanged();
+    if (!won && !lost) return;
+    if (won) {
+        ++score;
+        if (scoreText) scoreText->SetText(std::to_string(score));
+    }
+    if (answerResult) answerResult->ShowAnswerResult(won);
+    if (playerAnswerText) playerAnswerText->SetText(currentAnswer);
+    TransitionToNextQuestion();
+}
+
+void NoosleGameController::TransitionToNextQuestion() {
+    if (IsInvoking(&NoosleGameController::NextQuestion)) return;
+    SetKeysInteractable(false);
+    if (timer) timer->Restart();
+    Invoke(&NoosleGameController::NextQuestion, kNextQuestionDelay);
+}
+
+void NoosleGameController::ResetQuestionScreen() {
+    currentAnswer.clear();
+    playerAnswer.clear();
+    if (playerAnswerText) playerAnswerText->SetText("");
+    if (noosle) noosle->RestartNoosle();
+    SetKeysInteractable(true);
+}
+
+void NoosleGameController::NextQuestion() {
+    ResetQuestionScreen();
+    ++currentQuestionIndex;
+    if (currentQuestionIndex >= static_cast<int>(questions_.size())) {
+        EndGame();
+        return;
+    }
+    engine::Ref<NoosleGameController> self(this);
+    FetchQuestionAssets(currentQuestionIndex, [self] {
+        if (!self) return;
+        const auto index = static_cast<std::size_t>(self->currentQuestionIndex);
+        if (self->questionText) self->questionText->SetText(self->questions_[index].title);
+        self->PrepareAnswer();
+        self->StopSound();
+        self->StartQuestion();
+    });
+}
+
+void NoosleGameController::StartQuestion() {
+    if (InstructionSoundOn() && soundPlayer && questionAudio) {
+        soundPlayer->SetClip(questionAudio);
+        soundPlayer->Play();
+    }
+    if (timer) timer->Run();
+}
+
+void NoosleGameController::EndGame() {
+    if (timer) timer->Stop();
+    SetActive(GameUI, false);
+    Models::GeneralScore general;
+    general.score = score;
+    general.number_of_questions = static_cast<int>(questions_.size());
+    general.number_of_correct_answers = score;
+    engine::Ref<NoosleGameController> self(this);
+    auto replay = [self] {
+        if (self) self->RestartGame();
+    };
+    auto exit = [self] {
+        if (self) self->OnExit();
+    };
+    if (showLeaderboard) {
+        showLeaderboard(general, replay, exit);
+    } else if (ZeltorLib::Instance != nullptr) {
+        ZeltorLib::Instance->ShowLeaderboard(general, replay, exit);
+    } else {
+        engine::Log::Error("NoosleGameController.EndGame: no hub to show the leaderboard; set showLeaderboard");
+    }
+}
+
+void NoosleGameController::RestartGame() {
+    // A question that was about to start or move on belongs to the run that ends here.
+    ++run_;
+    CancelInvoke(&NoosleGameController::StartQuestion);
+    CancelInvoke(&NoosleGameController::NextQuestion);
+    SetActive(Tutorial, true);
+    SetActive(GameInstructions, false);
+    SetActive(GameUI, false);
+    OnShowLettersGrid();
+    ResetQuestionScreen();
+    score = 0;
+    if (scoreText) scoreText->SetText(std::to_string(score));
+    currentQuestionIndex = 0;
+    if (timer) timer->Restart();
+    if (auto* loading = Loading(); loading != nullptr && loading->gameObject()->activeSelf()) loading->Hide();
+}
+
+void NoosleGameController::OnReplay() {
+    StopSound();
+    RestartGame();
+}
+
+void NoosleGameController::OnExit() {
+    if (auto* loading = Loading()) loading->Show(LocalizationManger::Localize("exiting_game"), true);
+    StopSound();
+    if (exitGame) {
+        exitGame();
+    } else if (ZeltorLib::Instance != nullptr) {
+        ZeltorLib::Instance->ExitGame();
+    }
+}
+
+void NoosleGameController::StopSound() {
+    if (soundPlayer && soundPlayer->isPlaying()) soundPlayer->Stop();
+}
+
+void NoosleGameController::OnShowLettersGrid() {
+    SetActive(LettersGrid, true);
+    SetActive(NumbersGrid, false);
+}
+
+void NoosleGameController::OnShowNumbersGrid() {
+    SetActive(NumbersGrid, true);
+    SetActive(LettersGrid, false);
+}
+
+std::vector<KeyButton*> NoosleGameController::Keys() const {
+    std::vector<KeyButton*> keys;
+    for (const auto* grid : {&LettersGrid, &NumbersGrid}) {
+        if (!*grid) continue;
+        for (auto* key : (*grid)->GetComponentsInChildren<KeyButton>(true)) keys.push_back(key);
+    }
+    return keys;
+}
+
+KeyButton* NoosleGameController::KeyFor(const std::string& character) const {
+    for (auto* key : Keys()) {
+        if (key->character == character) return key;
+    }
+    return nullptr;
+}
+
+void NoosleGameController::SetKeysInteractable(bool flag) {
+    for (auto* key : Keys()) key->SetInteractable(flag);
+}
+
+}  // namespace ZeltorKorvo::Noosle
