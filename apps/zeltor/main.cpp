@@ -19,6 +19,7 @@
 #include "engine/host/sdl/sdl_launch_options.h"
 #include "src/app/boot_scene.h"
 #include "src/data/web_settings.h"
+#include "src/devtools/api_tester_scene.h"
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
 #include "src/app/start_scene.h"
@@ -48,7 +49,7 @@ constexpr const char* kAppUsage =
     "  --base-url URL        service address for --env custom\n"
     "  --link URL            a deep link to open once started\n"
     "  --ui GEN              first menu generation: windows|screens\n"
-    "  --scene NAME          first scene: Boot (default), ForceLogin, CreateWordsTest\n"
+    "  --scene NAME          first scene: Boot (default), ForceLogin, CreateWordsTest, ApiTester\n"
     "  --username NAME       account of the developer scenes (default: dev_tools of the settings file)\n"
     "  --password TEXT       its password (or ZELTOR_DEV_PASSWORD; flags show in the process list)\n"
     "  --resource ID         resource that ForceLogin opens (default: dev_tools resource_id)\n"
@@ -59,7 +60,7 @@ constexpr const char* kAppUsage =
 
 bool IsFirstScene(const std::string& name) {
     return name == ZeltorKorvo::BootScene::kName || name == ZeltorKorvo::DevTools::ForceLoginScene::kName ||
-           name == ZeltorKorvo::DevTools::CreateWordsTestScene::kName;
+           name == ZeltorKorvo::DevTools::CreateWordsTestScene::kName || name == ZeltorKorvo::DevTools::ApiTesterScene::kName;
 }
 
 // Removes the app's flags from `args`; false with `error` on a flag without its value or
@@ -99,7 +100,7 @@ bool TakeAppFlags(std::vector<std::string>& args, AppFlags& flags, std::string& 
         } else if (text != nullptr) {
             flags.*text = value;
         } else if (!IsFirstScene(value)) {
-            error = "--scene must be Boot, ForceLogin or CreateWordsTest, not \"" + value + "\"";
+            error = "--scene must be Boot, ForceLogin, CreateWordsTest or ApiTester, not \"" + value + "\"";
             return false;
         } else {
             flags.scene = value;

@@ -7,6 +7,7 @@
 #include "src/app/hub_services.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
+#include "src/devtools/api_tester_scene.h"
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
 #include "src/games/burstly/burstly_scene.h"
@@ -102,6 +103,7 @@ void BootScene::RegisterGameScenes() {
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {
     DevTools::ForceLoginScene::Register(settings, &BuildHubObject);
     DevTools::CreateWordsTestScene::Register(settings, &BuildHubObject);
+    DevTools::ApiTesterScene::Register(settings, &BuildHubObject);
 }
 
 }  // namespace ZeltorKorvo
