@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -187,9 +189,11 @@ int TracingTemplates::RegisterAll() {
     RegisterLevelObjects(std::make_shared<Pictures>());
     int count = 0;
     for (const std::string& name : AvailableNames()) {
-        const auto text = TextAssets::Load("Scriblet/" + name);
-        if (!text) continue;
-        const auto glyph = Parse(*text, name);
+        std::ifstream in(std::filesystem::path(TextAssets::Folder()) / "Scriblet" / (name + ".json"), std::ios::binary);
+        if (!in) continue;
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto glyph = Parse(text.str(), name);
         if (!glyph) continue;
         RegisterLetter(name, *glyph);
         ++count;

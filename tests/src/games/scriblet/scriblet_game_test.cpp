@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/prefabs.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/ui_driver.h"
+#include "engine/ui/text.h"
+#include "src/games/scriblet/bee_controller.h"
+#include "src/games/scriblet/game_controller.h"
+#include "src/games/scriblet/game_ui.h"
+#include "src/games/scriblet/scriblet_scene.h"
+#include "src/games/shell/game_events.h"
+#include "src/games/shell/pop_up_message.h"
+#include "tests/src/games/scriblet/scriblet_play.h"
+
+namespace {
+
+using ZeltorKorvo::Models::Answer;
+using ZeltorKorvo::Models::GeneralScore;
+using ZeltorKorvo::Models::Question;
+using ZeltorKorvo::Models::Resource;
+using ZeltorKorvo::Scriblet::GameController;
+using ZeltorKorvo::Scriblet::GameUI;
+using ZeltorKorvo::Scriblet::ScribletScene;
+using namespace scriblet_test;
+
+Question Letter(const std::string& text) {
+    Question q;
+    q.title = text;
+    q.description = "Trace " + text;
+    if (!text.empty() || true) {
+        Answer a;
+        a.text = text;
+        a.is_correct = true;
+        q.answer.push_back(a);
+    }
+    return q;
+}
+
+Question NoAnswers() {
+    Question q;
+    q.description = "nothing to trace";
+    return q;
+}
+
+Resource Letters(std::vector<Question> questions, int language = 1) {
+    Resource r;
+    r.title = "Letters";
+    r.language = language;
+    r.questions = std::move(questions);
+    return r;
+}
+
+// The game scene on a landscape harness with scripted services: the resource arrives on the
+// frame after it was asked for, and the end of the game is recorded.
+class ScribletRun {
+public:
+    explicit ScribletRun(Resource resource) : h(Options()), ui(h), resource_(std::move(resource)) {
+        GameEvents::RemoveAllHandlers();
+        engine::Random::InitState(7);
+        engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
+        h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        wiring_.loadResourceData = [this](int id, std::function<void(const Resource&)> done) {
+            requestedIds.push_back(id);
+            pending_.push_back([this, done] { done(resource_); });
+        };
+        wiring_.showLeaderboard = [this](const GeneralScore& s, std::function<void()> replay, std::function<void()> exit) {
+            score = s;
+            replayAction = std::move(replay);
+            exitAction = std::move(exit);
+        };
+        wiring_.exitGame = [this] { ++exits; };
+        ScribletScene::Register(wiring_);
+        h.LoadScene(GameController::kSceneName, [this](engine::Scene& scene) { ScribletScene::Build(scene, wiring_); });
+        Frame();  // Start asks for the resource
+        Frame();  // the reply arrives
+        rockHits_ = GameEvents::OnRockHit.Add([this] { ++rockHits; });
+    }
+    ~ScribletRun() {
+        GameEvents::OnRockHit.Remove(rockHits_);
+        engine::Time::SetTimeScale(1.0f);
+    }
+    static engine::testing::HarnessOptions Options() {
+        engine::testing::HarnessOptions options;
+        options.frameDelta = 0.05f;
+        return options;
+    }
+
+    void Frame() {
+        h.StepFrame();
+        auto due = std::move(pending_);
+        pending_.clear();
+        for (auto& f : due) f();
+    }
+
+    GameController& game() { return *Game(); }
+    GameUI& screen() { return *game().Game_Interface; }
+
+    // From the title to the first letter laid out (caption shown and faded).
+    void Begin() {
+        game().ShowInstructions();
+        game().StartGame();
+        WaitForLetter();
+    }
+    void WaitForLetter() {
+        ASSERT_TRUE(h.RunUntil([] { return !OpenSeeds().empty(); }, 200));
+    }
+    // Lets the celebration run out: NextLetter comes three seconds after the last seed.
+    void Celebrate() { h.StepSeconds(3.05f); }
+
+    engine::testing::Harness h;
+    engine::testing::UiDriver ui;
+    std::vector<int> requestedIds;
+    std::optional<GeneralScore> score;
+    std::function<void()> replayAction;
+    std::function<void()> exitAction;
+    int exits = 0;
+    int rockHits = 0;
+
+private:
+    Resource resource_;
+    ScribletScene::Wiring wiring_;
+    std::vector<std::function<void()>> pending_;
+    engine::Event<>::Token rockHits_{};
+};
+
+struct TemplateCase {
+    const char* text;
+    const char* path;
+};
+
+TEST(ScribletTemplateChoice, TheFirstAnswerNamesTheTemplate) {
+    const std::vector<TemplateCase> cases = {
+        {"A", "Uppercase/LevelA"},      {"B", "Uppercase/LevelB"},        {"a", "Lowercase/Lettera"},
+        {"b", "Lowercase/Letterb"},     {"7", "Numbers/Number7"},         {"0", "Numbers/Number0"},
+        {"?", "Uppercase/Level_"},      {"", "Uppercase/Level_"},         {" ", "Uppercase/Level_"},
+        {"Ab", "Uppercase/LevelA"},     {"ab", "Uppercase/LevelA"},       {"12", "Uppercase/LevelA"},
+        {"Ñ", "Uppercase/LevelÑ"},      {"é", "Lowercase/Letteré"},       {"E\xCC\x81", "Uppercase/LevelA"},
+        {"\xD9\xA3", "Numbers/Number\xD9\xA3"},  // an Arabic-Indic three: one numeric code point
+        {"½", "Numbers/Number½"},       {"ß", "Lowercase/Letterß"},       {"-", "Uppercase/Level_"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(GameController::TemplatePathFor(c.text), c.path);
+    }
+}
+
+TEST(ScribletTemplateChoice, EveryLetterAndDigitHasATemplateAndOthersFallBack) {
+    ScribletRun run(Letters({Letter("A")}));
+    std::vector<std::string> characters;
+    for (char c = 'A'; c <= 'Z'; ++c) characters.emplace_back(1, c);
+    for (char c = 'a'; c <= 'z'; ++c) characters.emplace_back(1, c);
+    for (char c = '0'; c <= '9'; ++c) characters.emplace_back(1, c);
+    for (const auto& c : characters) {
+        SCOPED_TRACE(c);
+        const std::string path = GameController::TemplatePathFor(c);
+        EXPECT_TRUE(engine::Prefabs::Has(path));
+        EXPECT_EQ(GameController::AvailableTemplate(path), path);
+    }
+    EXPECT_TRUE(engine::Prefabs::Has(GameController::kFallbackTemplate));
+    for (const char* missing : {"Uppercase/LevelÑ", "Uppercase/LevelÉ", "Lowercase/Letterñ", "Numbers/Number½"}) {
+        SCOPED_TRACE(missing);
+        EXPECT_EQ(GameController::AvailableTemplate(missing), GameController::kFallbackTemplate);
+    }
+}
+
+TEST(ScribletGame, AResourceWithoutQuestionsShowsTheEmptyMessage) {
+    struct Case {
+        const char* name;
+        std::vector<Question> questions;
+    };
+    const std::vector<Case> cases = {{"no questions", {}}, {"only questions without answers", {NoAnswers(), NoAnswers()}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScribletRun run(Letters(c.questions));
+        auto& popup = *run.game().popUpMessage;
+        EXPECT_TRUE(popup.gameObject()->activeInHierarchy());
+        EXPECT_EQ(popup.messageString, "Resource is Empty");
+        EXPECT_EQ(popup.buttonString, "EXIT");
+        EXPECT_TRUE(run.game().TitleObj->activeSelf());
+        EXPECT_FALSE(run.game().GameObj->activeSelf());
+        popup.button->onClick.Invoke();
+        EXPECT_EQ(run.exits, 1);
+    }
+}
+
+TEST(ScribletGame, QuestionsWithoutAnswersAreLeftOutAndTheRestPlays) {
+    ScribletRun run(Letters({NoAnswers(), Letter("L"), NoAnswers()}));
+    ASSERT_EQ(run.game()._questionsList.size(), 1u);
+    run.Begin();
+    EXPECT_EQ(run.game().currentTemplatePath, "Uppercase/LevelL");
+    ASSERT_TRUE(TraceLetter(run.ui));
+    run.Celebrate();
+    ASSERT_TRUE(run.score.has_value());
+    EXPECT_EQ(run.score->number_of_questions, 1);
+    EXPECT_EQ(run.score->number_of_correct_answers, 1);
+}
+
+TEST(ScribletGame, APerfectLetterScoresItsSeedsAndTheBonus) {
+    ScribletRun run(Letters({Letter("L")}));
+    run.Begin();
+    const int seeds = LetterSeeds();
+    ASSERT_GT(seeds, 5);
+    EXPECT_EQ(CurrentCounter()->maxScore + run.screen().Score, seeds);
+    ASSERT_TRUE(TraceLetter(run.ui));
+    EXPECT_EQ(run.rockHits, 0);
+    EXPECT_LT(run.screen().Score, seeds + 3);  // the bonus comes one point at a time
+    EXPECT_EQ(run.screen().CongratsText->text(), "perfect");
+    EXPECT_TRUE(run.screen().BonusPointsText->gameObject()->activeSelf());
+    EXPECT_EQ(run.screen().BonusPointsText->text(), "+10");
+    run.h.StepSeconds(1.05f);
+    EXPECT_EQ(run.screen().Score, seeds + 10);
+    EXPECT_EQ(run.screen().ScoreText->text(), "score: " + std::to_string(seeds + 10));
+    run.Celebrate();
+    ASSERT_TRUE(run.score.has_value());
+    EXPECT_EQ(run.score->score, seeds + 10);
+    EXPECT_EQ(run.score->number_of_questions, 1);
+    EXPECT_EQ(run.score->number_of_correct_answers, 1);
+    EXPECT_FALSE(run.game().GameObj->activeSelf());
+    EXPECT_FALSE(run.game().ExitButton->activeInHierarchy());
+}
+
+TEST(ScribletGame, StonesForfeitTheBonusButCostNoPoints) {
+    for (int stones : {1, 2}) {
+        SCOPED_TRACE(stones);
+        ScribletRun run(Letters({Letter("L")}));
+        run.Begin();
+        const int seeds = LetterSeeds();
+        auto all = CurrentStones();
+        ASSERT_GE(all.size(), 2u);
+        for (int i = 0; i < stones; ++i) BumpStone(run.ui, all[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(run.rockHits, stones);
+        EXPECT_EQ(run.game().bonusPointsToAdd, 0);
+        ASSERT_TRUE(TraceLetter(run.ui));
+        EXPECT_EQ(run.screen().CongratsText->text(), "great");
+        EXPECT_FALSE(run.screen().BonusPointsText->gameObject()->activeSelf());
+        run.h.StepSeconds(1.05f);
+        run.Celebrate();
+        ASSERT_TRUE(run.score.has_value());
+        EXPECT_EQ(run.score->score, seeds);
+    }
+}
+
+TEST(ScribletGame, AFinishedLettersStonesAreHarmlessUntilTheNextLetter) {
+    ScribletRun run(Letters({Letter("L"), Letter("L")}));
+    run.Begin();
+    ASSERT_TRUE(TraceLetter(run.ui));
+    EXPECT_FALSE(run.game().canShake);
+    const engine::Vector3 rest = run.game().objectToShake->transform()->position();
+    BumpStone(run.ui, CurrentStones().front());
+    EXPECT_EQ(run.rockHits, 0);
+    EXPECT_EQ(run.game().objectToShake->transform()->position(), rest);
+    run.Celebrate();
+    // The next letter's stones count again, and the bonus is whole again.
+    EXPECT_EQ(run.game()._currentQuestionIndex, 1);
+    EXPECT_EQ(run.game().bonusPointsToAdd, 10);
+    EXPECT_TRUE(run.game().canShake);
+    run.WaitForLetter();
+    BumpStone(run.ui, CurrentStones().front());
+    EXPECT_EQ(run.rockHits, 1);
+}
+
+TEST(ScribletGame, AStoneShakesThePlayFieldOnceAndPutsItBack) {
+    ScribletRun run(Letters({Letter("L")}));
+    run.Begin();
+    auto& game = run.game();
+    const engine::Vector3 rest = game.objectToShake->transform()->position();
+    GameEvents::RockHit();
+    EXPECT_TRUE(game.isShaking);
+    run.Frame();
+    EXPECT_NE(game.objectToShake->transform()->position(), rest);
+    GameEvents::RockHit();  // during the shake: no second one
+    EXPECT_EQ(game.bonusPointsToAdd, 0);
+    for (int i = 0; i < 4 && game.isShaking; ++i) run.Frame();
+    EXPECT_FALSE(game.isShaking);
+    EXPECT_EQ(game.objectToShake->transform()->position(), rest);
+    EXPECT_EQ(run.rockHits, 2);
+}
+
+TEST(ScribletGame, ASeedScoresOnceAndEachStoneContactCounts) {
+    ScribletRun run(Letters({Letter("L")}));
+    run.Begin();
+    auto* seed = OpenSeeds()[2];
+    const engine::Vector2 home = BeePoint();
+    run.ui.PointerDown(home);
+    HoldUntil(run.ui, ScreenPoint(seed), [seed] { return !seed->canCollectSeeds; });
+    const int after = run.screen().Score;
+    HoldUntil(run.ui, home, [home] { return engine::Vector2::Distance(BeePoint(), home) < 2.0f; });
+    HoldUntil(run.ui, ScreenPoint(seed), [seed] { return engine::Vector2::Distance(BeePoint(), ScreenPoint(seed)) < 2.0f; });
+    EXPECT_EQ(run.screen().Score, after);
+    auto* stone = CurrentStones().front();
+    BumpStone(run.ui, stone);
+    BumpStone(run.ui, stone);
+    EXPECT_EQ(run.rockHits, 2);
+}
+
+TEST(ScribletGame, EveryQuestionCountsAsAnsweredWhateverTheScore) {
+    ScribletRun run(Letters({Letter("I"), Letter("l"), Letter("1"), Letter("?"), Letter("Ñ")}));
+    run.Begin();
+    const std::vector<std::string> drawn = {"Uppercase/LevelI", "Lowercase/Letterl", "Numbers/Number1", "Uppercase/Level_",
+                                            "Uppercase/LevelÑ"};
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(run.game().currentTemplatePath, drawn[i]);
+        if (i == 2) BumpStone(run.ui, CurrentStones().front());
+        ASSERT_TRUE(TraceLetter(run.ui));
+        run.h.StepSeconds(1.05f);
+        run.Celebrate();
+        if (i + 1 < drawn.size()) run.WaitForLetter();
+    }
+    ASSERT_TRUE(run.score.has_value());
+    EXPECT_EQ(run.score->number_of_questions, 5);
+    EXPECT_EQ(run.score->number_of_correct_answers, 5);
+    EXPECT_EQ(run.score->score, run.screen().Score);
+}
+
+TEST(ScribletGame, ALetterWithoutATemplateOfItsOwnIsTracedOnTheFallback) {
+    ScribletRun run(Letters({Letter("Ñ")}));
+    run.Begin();
+    auto* copy = LetterParent()->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(copy->name, "Level_(Clone)");
+    EXPECT_FALSE(copy->transform()->Find("Guide/SpawnPoint")->gameObject()->activeSelf());
+    ASSERT_TRUE(TraceLetter(run.ui));
+    run.h.StepSeconds(1.05f);
+    run.Celebrate();
+    EXPECT_TRUE(run.score.has_value());
+}
+
+TEST(ScribletGame, ReplayStartsAgainFromTheTitleWithNoScore) {
+    ScribletRun run(Letters({Letter("L")}));
+    run.Begin();
+    ASSERT_TRUE(TraceLetter(run.ui));
+    run.h.StepSeconds(1.05f);
+    run.Celebrate();
+    ASSERT_TRUE(run.replayAction);
+    run.replayAction();
+    run.Frame();
+    run.Frame();
+    run.Frame();
+    ASSERT_NE(Game(), nullptr);
+    EXPECT_TRUE(run.game().TitleObj->activeSelf());
+    EXPECT_FALSE(run.game().GameObj->activeSelf());
+    EXPECT_EQ(run.screen().Score, 0);
+    EXPECT_EQ(run.requestedIds.size(), 2u);
+    ASSERT_TRUE(run.exitAction);
+}
+
+TEST(ScribletGame, TheCaptionShowsTheQuestionThenTheLetterIsDrawn) {
+    ScribletRun run(Letters({Letter("L")}));
+    run.game().ShowInstructions();
+    run.game().StartGame();
+    run.Frame();
+    EXPECT_TRUE(run.screen().FinalResult->activeSelf());
+    EXPECT_EQ(run.screen().Result_Label->text(), "Trace L");
+    EXPECT_FALSE(run.screen().QuestionImage->gameObject()->activeSelf());  // the question has no picture
+    EXPECT_EQ(LetterParent()->transform()->childCount(), 0);
+    run.h.StepSeconds(3.9f);
+    EXPECT_EQ(LetterParent()->transform()->childCount(), 0);
+    run.h.StepSeconds(0.3f);
+    EXPECT_EQ(LetterParent()->transform()->childCount(), 1);
+    EXPECT_TRUE(run.screen().QuestionText.empty());
+}
+
+}  // namespace
