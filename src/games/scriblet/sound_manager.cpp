@@ -18,10 +18,21 @@ void PlayOnce(const engine::Ref<engine::media::AudioSource>& source, const std::
 }
 
 // The hub's store, else a store over the same preferences (a scene opened without a hub).
-ZeltorKorvo::Persistence& Store() {
-    if (ZeltorLib::Persistence != nullptr) return *ZeltorLib::Persistence;
-    static ZeltorKorvo::Persistence standIn;
-    return standIn;
+bool MusicOn() {
+    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetMusicVolume();
+    return ZeltorKorvo::Persistence().GetMusicVolume();
+}
+
+bool VibrationOn() {
+    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetVibrationMode();
+    return ZeltorKorvo::Persistence().GetVibrationMode();
+}
+
+void StoreSoundSwitches(bool on) {
+    ZeltorKorvo::Persistence standIn;
+    ZeltorKorvo::Persistence& store = ZeltorLib::Persistence != nullptr ? *ZeltorLib::Persistence : standIn;
+    store.SetMusicVolume(on);
+    store.SetSFXVolume(on);
 }
 
 }  // namespace
@@ -58,21 +69,20 @@ void SoundManager::GameStarted() {
         BGMSource->SetLoop(true);
         BGMSource->Play();
     }
-    _soundOn = Store().GetMusicVolume();
+    _soundOn = MusicOn();
     ApplyVolume();
 }
 
 void SoundManager::ToggleSound() {
     _soundOn = !_soundOn;
-    Store().SetMusicVolume(_soundOn);
-    Store().SetSFXVolume(_soundOn);
+    StoreSoundSwitches(_soundOn);
     ApplyVolume();
 }
 
 void SoundManager::WrongAnswer() {
     if (!_gameRunning) return;
     PlayOnce(MainSource, WrongAnswer_clip);
-    if (Store().GetVibrationMode()) engine::platform::Services::vibration().Vibrate();
+    if (VibrationOn()) engine::platform::Services::vibration().Vibrate();
 }
 
 void SoundManager::FlowerBloomed() {
