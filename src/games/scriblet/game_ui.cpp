@@ -25,8 +25,9 @@ bool InstructionSoundOn() {
 
 bool Offline() { return ZeltorLib::WebAPI != nullptr && ZeltorLib::WebAPI->isOffline; }
 
+// A label's fade sits on the label or on the panel that holds it with its backing.
 FadeObject* FadeOf(const engine::GameObject* object) {
-    return object != nullptr ? object->GetComponent<FadeObject>() : nullptr;
+    return object != nullptr ? object->GetComponentInParent<FadeObject>() : nullptr;
 }
 
 }  // namespace

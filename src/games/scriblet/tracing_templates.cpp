@@ -92,9 +92,10 @@ void RegisterLevelObjects(const std::shared_ptr<Pictures>& pictures) {
         return rt->gameObject();
     });
     engine::Prefabs::Register(LevelFactory::ObjectTemplateName(LevelObjectType::ARROW), [pictures](engine::Transform* parent) {
-        auto* rt = Centred("ARROW", parent, 0, 0, 0.6f, 0.6f);
+        // The arrow stands just before the stroke's first seed, pointing along the stroke.
+        auto* rt = Centred("ARROW", parent, 0, 0, 0.0f, 0.0f);
         rt->gameObject()->tag = ToString(LevelObjectType::ARROW);
-        Picture(rt, pictures->arrow);
+        Picture(Centred("Picture", rt, -0.62f, 0.0f, 0.6f, 0.6f), pictures->arrow);
         return rt->gameObject();
     });
 }

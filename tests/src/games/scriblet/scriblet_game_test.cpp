@@ -14,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "src/games/scriblet/bee_controller.h"
 #include "src/games/scriblet/game_controller.h"
@@ -120,6 +121,8 @@ TEST(ScribletGame, APerfectLetterScoresItsSeedsAndTheBonus) {
     EXPECT_EQ(run.screen().BonusPointsText->text(), "+10");
     run.h.StepSeconds(1.05f);
     EXPECT_EQ(run.screen().Score, seeds + 10);
+    EXPECT_GE(engine::ui::CanvasGroup::AlphaAt(run.screen().CongratsText->gameObject()), 1.0f);
+    EXPECT_GE(engine::ui::CanvasGroup::AlphaAt(run.screen().BonusPointsText->gameObject()), 1.0f);
     EXPECT_EQ(run.screen().ScoreText->text(), "score: " + std::to_string(seeds + 10));
     run.Celebrate();
     ASSERT_TRUE(run.score.has_value());
