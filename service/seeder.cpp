@@ -60,8 +60,8 @@ std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int 
                 break;
             case 4: {  // scriblet: one character to trace per question (the first answer)
                 // Capitals first, then small letters and digits; the Spanish set has its vowels,
-                // a few consonants (the Ñ among them) and digits.
-                static const char* const kSpanishSet[] = {"A", "E", "I", "O", "U", "Ñ", "m", "p", "s", "t", "1", "2"};
+                // a few consonants and digits (each one has a tracing template of its own).
+                static const char* const kSpanishSet[] = {"A", "E", "I", "O", "U", "L", "m", "p", "s", "t", "1", "2"};
                 std::string letter;
                 if (spanish) {
                     letter = kSpanishSet[i % 12];

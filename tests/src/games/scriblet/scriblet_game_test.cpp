@@ -122,9 +122,10 @@ TEST(ScribletGame, APerfectLetterScoresItsSeedsAndTheBonus) {
     run.h.StepSeconds(1.05f);
     EXPECT_EQ(run.screen().Score, seeds + 10);
     EXPECT_GE(engine::ui::CanvasGroup::AlphaAt(run.screen().CongratsText->gameObject()), 1.0f);
+    run.h.StepSeconds(0.4f);  // the bonus label follows 0.75 s later
     EXPECT_GE(engine::ui::CanvasGroup::AlphaAt(run.screen().BonusPointsText->gameObject()), 1.0f);
     EXPECT_EQ(run.screen().ScoreText->text(), "score: " + std::to_string(seeds + 10));
-    run.Celebrate();
+    run.h.StepSeconds(2.65f);  // NextLetter comes 3 s after the last seed
     ASSERT_TRUE(run.score.has_value());
     EXPECT_EQ(run.score->score, seeds + 10);
     EXPECT_EQ(run.score->number_of_questions, 1);
