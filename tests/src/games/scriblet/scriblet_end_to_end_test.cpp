@@ -170,4 +170,32 @@ TEST_F(ScribletEndToEnd, AResourceWithoutQuestionsSaysSoAndExits) {
     EXPECT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
 }
 
+// The window UI's road: the game picker, the game list, a card's play, and the way back.
+TEST_F(ScribletEndToEnd, ChosenFromTheGameListItLoadsAndExitsBackToTheList) {
+    ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
+    ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/GameGrid/Scriblet"));
+    ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/LaunchGameButton"));
+    const std::string card = "Canvas/GameListWindow/ResourceList/Content/CardContainer(Clone)/Card(Clone)/Cover";
+    ASSERT_TRUE(WaitFor([&card] {
+        return engine::GameObject::Find(card) != nullptr && !Active(ZeltorLib::UIDatabase()->LoadingWidget);
+    }));
+    ASSERT_TRUE(ui.Click(card));
+    ASSERT_TRUE(WaitFor([] {
+        auto* game = Game();
+        return engine::SceneManager::activeSceneName() == GameController::kSceneName && game != nullptr &&
+               !game->_questionsList.empty() && !Active(ZeltorLib::UIDatabase()->LoadingWidget);
+    }));
+    EXPECT_TRUE(Active(Game()->TitleObj));
+    ASSERT_TRUE(ui.Click("Canvas/TitlePanel/PlayButton"));
+    ASSERT_TRUE(ui.Click("Canvas/InstructionsPanel/StartButton"));
+    ASSERT_TRUE(WaitFor([] { return !OpenSeeds().empty(); }, 400));
+    ASSERT_TRUE(ui.Click("Canvas/GamePanel/TopBar/ExitButton"));
+    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
+    EXPECT_TRUE(WaitFor([] {
+        auto* db = ZeltorLib::UIDatabase();
+        return db != nullptr && Active(db->GameListWindow) && !Active(db->LoadingWidget);
+    }));
+    EXPECT_EQ(ZeltorLib::AppSettings()->appID, 4u);
+}
+
 }  // namespace
