@@ -16,6 +16,7 @@
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
 #include "src/games/scriblet/game_controller.h"
+#include "src/games/scriblet/game_ui.h"
 #include "src/games/scriblet/scriblet_scene.h"
 #include "src/games/scriblet/seed2_flower.h"
 #include "src/games/shell/game_events.h"
@@ -118,7 +119,8 @@ void BM_ScribletUpdate(benchmark::State& state) {
                 h.StepFrame();
             }
             lastUpdateMs = MsPerFrame(start, state.iterations());
-            state.SetLabel(Figure("update", lastUpdateMs, kUpdateBoundMs));
+            state.SetLabel(Figure("update", lastUpdateMs, kUpdateBoundMs) + " (" +
+                           std::to_string(game->Game_Interface->Score) + " points traced)");
         }
     }
     engine::Log::SetConsoleEnabled(true);

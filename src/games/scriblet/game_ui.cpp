@@ -51,7 +51,11 @@ void GameUI::UpdateScoreText() {
 void GameUI::LoadGameData(const Models::Resource& resource) { _currentGameData = resource; }
 
 engine::Routine GameUI::LoadCurrentQuestion(Models::Question question, int) {
-    if (QuestionImage) QuestionImage->SetSprite(nullptr);
+    if (QuestionImage) {
+        // Nothing shows in the picture's place until the picture has arrived.
+        QuestionImage->SetSprite(nullptr);
+        QuestionImage->SetColor(engine::Color::Clear());
+    }
     QuestionText = question.description;
     _currentQuestion = question;
     if (QuestionImage) {
@@ -84,7 +88,9 @@ void GameUI::LoadPicture(std::string address) {
     }
     engine::Ref<engine::ui::Image> image = QuestionImage;
     StartRoutine(WebUtils::LoadSpriteFromURL(std::move(address), [image](std::shared_ptr<engine::ui::Sprite> sprite) {
-        if (image && sprite) image->SetSprite(std::move(sprite));
+        if (!image || !sprite) return;
+        image->SetSprite(std::move(sprite));
+        image->SetColor(engine::Color::White());
     }));
 }
 

@@ -275,4 +275,26 @@ TEST(ScribletGame, TheCaptionShowsTheQuestionThenTheLetterIsDrawn) {
     EXPECT_TRUE(run.screen().QuestionText.empty());
 }
 
+TEST(ScribletGame, NothingMovesOnAtTimeScaleZero) {
+    ScribletRun run(Letters({Letter("L")}));
+    run.game().ShowInstructions();
+    run.game().StartGame();
+    run.Frame();
+    engine::Time::SetTimeScale(0.0f);
+    run.h.StepSeconds(10.0f);
+    EXPECT_EQ(LetterParent()->transform()->childCount(), 0);  // the caption waits
+    engine::Time::SetTimeScale(1.0f);
+    run.WaitForLetter();
+    ASSERT_TRUE(TraceLetter(run.ui));
+    const int score = run.screen().Score;
+    engine::Time::SetTimeScale(0.0f);
+    run.h.StepSeconds(10.0f);
+    EXPECT_EQ(run.screen().Score, score);  // the bonus waits
+    EXPECT_FALSE(run.score.has_value());   // and so does the next letter
+    engine::Time::SetTimeScale(1.0f);
+    run.h.StepSeconds(3.1f);
+    ASSERT_TRUE(run.score.has_value());
+    EXPECT_EQ(run.score->score, score + 9);  // the first bonus point came with the last seed
+}
+
 }  // namespace
