@@ -44,7 +44,7 @@ using engine::ui::RectTransform;
 
 const Color kMeadow(0.42f, 0.68f, 0.32f, 1.0f);
 const Color kSky(0.55f, 0.80f, 0.95f, 1.0f);
-const Color kCard(0.08f, 0.12f, 0.28f, 0.92f);
+const Color kCard(0.08f, 0.12f, 0.28f, 1.0f);
 const Color kGo(0.10f, 0.45f, 0.20f, 1.0f);
 const Color kQuiet(0.30f, 0.30f, 0.42f, 1.0f);
 
