@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,12 +16,17 @@
 #include "engine/core/time.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
+#include "engine/media/texture2d.h"
+#include "engine/testing/scoped_temp_dir.h"
+#include "engine/media/wav.h"
+#include "engine/net/player_hooks.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "src/games/scriblet/bee_controller.h"
 #include "src/games/scriblet/game_controller.h"
 #include "src/games/scriblet/game_ui.h"
 #include "src/games/scriblet/scriblet_scene.h"
+#include "src/games/scriblet/scriblet_sounds.h"
 #include "src/games/shell/game_events.h"
 #include "src/games/shell/pop_up_message.h"
 #include "tests/src/games/scriblet/scriblet_run.h"
@@ -295,6 +302,53 @@ TEST(ScribletGame, NothingMovesOnAtTimeScaleZero) {
     run.h.StepSeconds(3.1f);
     ASSERT_TRUE(run.score.has_value());
     EXPECT_EQ(run.score->score, score + 9);  // the first bonus point came with the last seed
+}
+
+TEST(ScribletGame, TheCaptionShowsTheQuestionsPictureAndPlaysItsSound) {
+    engine::testing::ScopedTempDir folder;
+    const std::string data = folder.File("data");
+    std::filesystem::create_directories(data);
+    const std::string picture = data + "/bee.png";
+    const std::string sound = data + "/buzz.wav";
+    {
+        engine::media::Texture2D texture(8, 8);
+        const auto png = texture.EncodeToPNG();
+        std::ofstream(picture, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                       static_cast<std::streamsize>(png.size()));
+        ASSERT_TRUE(engine::media::Wav::WriteFile(sound, *ZeltorKorvo::Scriblet::ScribletSounds::Bloom()));
+    }
+    struct Case {
+        const char* name;
+        std::string image;
+        std::string audio;
+        bool pictureShown;
+        bool soundPlays;
+    };
+    const std::vector<Case> cases = {
+        {"both arrive", "file://" + picture, "file://" + sound, true, true},
+        {"neither exists: the caption shows without them", "file://" + picture + ".missing", "file://" + sound + ".missing",
+         false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Question q = Letter("L");
+        q.question_image = c.image;
+        q.question_sound = c.audio;
+        ScribletRun one(Letters({q}), data);
+        engine::net::AttachToRun();  // file addresses load through the web layer
+        one.game().ShowInstructions();
+        one.game().StartGame();
+        ASSERT_TRUE(one.h.RunUntil([&one] { return one.screen().FinalResult->activeSelf(); }, 400));
+        if (c.pictureShown) {
+            ASSERT_TRUE(one.h.RunUntil([&one] { return one.screen().QuestionImage->sprite() != nullptr; }, 400));
+        }
+        auto& screen = one.screen();
+        EXPECT_EQ(screen.Result_Label->text(), "Trace L");
+        EXPECT_TRUE(screen.QuestionImage->gameObject()->activeSelf());
+        EXPECT_EQ(screen.QuestionImage->sprite() != nullptr, c.pictureShown);
+        EXPECT_EQ(screen.Source->isPlaying(), c.soundPlays);
+        one.WaitForLetter();  // the letter comes either way
+    }
 }
 
 }  // namespace

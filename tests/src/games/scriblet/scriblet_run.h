@@ -58,7 +58,9 @@ inline Resource Letters(std::vector<Question> questions, int language = 1) {
 // frame after it was asked for, and the end of the game is recorded.
 class ScribletRun {
 public:
-    explicit ScribletRun(Resource resource) : h(Options()), ui(h), resource_(std::move(resource)) {
+    // dataPath: the player's data folder (empty: a fresh one).
+    explicit ScribletRun(Resource resource, std::string dataPath = "")
+        : h(Options(std::move(dataPath))), ui(h), resource_(std::move(resource)) {
         GameEvents::RemoveAllHandlers();
         engine::Random::InitState(7);
         engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
@@ -83,9 +85,10 @@ public:
         GameEvents::OnRockHit.Remove(rockHits_);
         engine::Time::SetTimeScale(1.0f);
     }
-    static engine::testing::HarnessOptions Options() {
+    static engine::testing::HarnessOptions Options(std::string dataPath = "") {
         engine::testing::HarnessOptions options;
         options.frameDelta = 0.05f;
+        options.dataPath = std::move(dataPath);
         return options;
     }
 
