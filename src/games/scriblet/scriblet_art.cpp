@@ -147,6 +147,24 @@ std::shared_ptr<engine::ui::Sprite> ScribletArt::Arrow() {
     });
 }
 
+std::shared_ptr<engine::ui::Sprite> ScribletArt::Speaker(bool on) {
+    return Paint(40, 40, [on](float x, float y) {
+        const Vector2 p(x, y);
+        const bool box = x >= 6 && x <= 13 && y >= 15 && y <= 25;
+        const bool cone = x > 13 && x <= 22 && std::fabs(y - 20.0f) <= 5.0f + (x - 13.0f) * 0.9f;
+        if (box || cone) return Color::White();
+        if (on) {
+            const float d = Vector2::Distance(p, Vector2(20, 20));
+            const bool inFront = x > 24;
+            if (inFront && (std::fabs(d - 8.0f) < 1.6f || std::fabs(d - 14.0f) < 1.6f)) return Color::White();
+        } else if (SegmentDistance(p, Vector2(26, 13), Vector2(36, 27)) < 2.2f ||
+                   SegmentDistance(p, Vector2(26, 27), Vector2(36, 13)) < 2.2f) {
+            return Color(1.0f, 0.55f, 0.55f, 1.0f);
+        }
+        return Color::Clear();
+    });
+}
+
 std::shared_ptr<engine::ui::Sprite> ScribletArt::Outline(const std::vector<std::vector<Vector2>>& strokes,
                                                          const Vector2& min, const Vector2& max, float pixelsPerUnit) {
     const int w = std::max(1, static_cast<int>(std::ceil((max.x - min.x) * pixelsPerUnit)));

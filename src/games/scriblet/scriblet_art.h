@@ -21,6 +21,8 @@ public:
     static std::shared_ptr<engine::ui::Sprite> Stone();
     // Pointing right (+x).
     static std::shared_ptr<engine::ui::Sprite> Arrow();
+    // A loudspeaker with sound waves, or crossed out when the sound is off; 40x40.
+    static std::shared_ptr<engine::ui::Sprite> Speaker(bool on);
     // The strokes (template units, y up) as a wide pale band over the box min..max,
     // `pixelsPerUnit` pixels per unit.
     static std::shared_ptr<engine::ui::Sprite> Outline(const std::vector<std::vector<engine::Vector2>>& strokes,

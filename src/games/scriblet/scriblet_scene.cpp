@@ -223,9 +223,15 @@ void BuildPlay(Transform* root, GameController* controller, GameUI* screen, Soun
     AddImage(bar, kCard);
     screen->ScoreText = AddText(Place("ScoreText", bar, 20, 8, 400, 54), "", 36, Color::White(), 16);
     screen->ScoreText->alignment = engine::ui::TextAnchor::MiddleLeft;
-    auto* sound = AddButton("SoundButton", bar, 680, 8, 110, 54, "scriblet_sound", kQuiet);
+    auto* sound = AddButton("SoundButton", bar, 620, 8, 170, 54, "", kQuiet);
     sound->onClick.AddPersistentListener(engine::Ref<SoundManager>(sounds), &SoundManager::ToggleSound);
-    AvoidedByBee(sound, 110, 54, steering);
+    AvoidedByBee(sound, 170, 54, steering);
+    auto* icon = AddImage(Place("Icon", sound->transform(), 8, 7, 40, 40), Color::White());
+    sounds->soundOnSprite = ScribletArt::Speaker(true);
+    sounds->soundOffSprite = ScribletArt::Speaker(false);
+    icon->SetSprite(sounds->soundOnSprite);
+    sounds->soundIcon = icon;
+    AddLocalizedText(Place("Text", sound->transform(), 52, 4, 112, 46), "scriblet_sound", 30, Color::White(), 14);
     auto* exit = AddButton("ExitButton", bar, 810, 8, 130, 54, "scriblet_exit", Color(0.62f, 0.16f, 0.16f, 1.0f));
     exit->onClick.AddPersistentListener(self, &GameController::EndGame);
     AvoidedByBee(exit, 130, 54, steering);

@@ -60,6 +60,7 @@ void SoundManager::ApplyVolume() {
     for (const auto* source : {&WordSource, &MainSource, &BGMSource, &ScoreSource}) {
         if (*source) (*source)->SetVolume(volume);
     }
+    if (soundIcon) soundIcon->SetSprite(_soundOn ? soundOnSprite : soundOffSprite);
 }
 
 void SoundManager::GameStarted() {

@@ -6,6 +6,8 @@
 #include "engine/core/ref.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 
 namespace ZeltorKorvo::Scriblet {
 
@@ -23,6 +25,10 @@ public:
     std::shared_ptr<engine::media::AudioClip> CorrectAnswer_clip;
     std::shared_ptr<engine::media::AudioClip> Score_clip;
     std::shared_ptr<engine::media::AudioClip> Complete_clip;
+    // The sound button's icon and its two pictures (set by the scene builder).
+    engine::Ref<engine::ui::Image> soundIcon;
+    std::shared_ptr<engine::ui::Sprite> soundOnSprite;
+    std::shared_ptr<engine::ui::Sprite> soundOffSprite;
     bool _soundOn = true;
     bool _gameRunning = false;
 

@@ -394,7 +394,9 @@ TEST(ScribletSoundManager, TheMusicSwitchMutesEverySourceAndEffectsWaitForTheNex
     EXPECT_TRUE(sounds->BGMSource->loop());
     for (auto* s : {&sounds->WordSource, &sounds->MainSource, &sounds->BGMSource, &sounds->ScoreSource}) EXPECT_EQ((*s)->volume(), 1.0f);
 
+    EXPECT_EQ(sounds->soundIcon->sprite(), sounds->soundOnSprite);
     sounds->ToggleSound();
+    EXPECT_EQ(sounds->soundIcon->sprite(), sounds->soundOffSprite);
     ZeltorKorvo::Persistence store;
     EXPECT_FALSE(store.GetMusicVolume());
     EXPECT_FALSE(store.GetSFXVolume());
