@@ -76,10 +76,23 @@ std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int 
                 q.description = word;
                 q.answers = {{word, true}};
                 break;
-            case 4: {  // scriblet
-                std::string letter(1, static_cast<char>('A' + (i + variant) % 26));
+            case 4: {  // scriblet: one character to trace per question (the first answer)
+                // Capitals first, then small letters and digits; the Spanish set has its vowels,
+                // a few consonants and digits (each one has a tracing template of its own).
+                static const char* const kSpanishSet[] = {"A", "E", "I", "O", "U", "L", "m", "p", "s", "t", "1", "2"};
+                std::string letter;
+                if (spanish) {
+                    letter = kSpanishSet[i % 12];
+                } else if (variant == 0) {
+                    letter = std::string(1, static_cast<char>('A' + i % 26));
+                } else {
+                    letter = i % 2 == 0 ? std::string(1, static_cast<char>('a' + (i / 2) % 26))
+                                        : std::string(1, static_cast<char>('0' + (i / 2) % 10));
+                }
+                const bool digit = letter[0] >= '0' && letter[0] <= '9';
                 q.title = letter;
-                q.description = spanish ? "Traza la letra " + letter : "Trace the letter " + letter;
+                q.description = spanish ? (digit ? "Traza el número " : "Traza la letra ") + letter
+                                        : (digit ? "Trace the number " : "Trace the letter ") + letter;
                 q.answers = {{letter, true}};
                 break;
             }

@@ -13,6 +13,7 @@
 #include "src/games/burstly/burstly_scene.h"
 #include "src/games/noosle/noosle_scene.h"
 #include "src/games/quizmore/quizmore_scene.h"
+#include "src/games/scriblet/scriblet_scene.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
 #include "src/app/start_scene.h"
@@ -98,6 +99,10 @@ void BootScene::RegisterGameScenes() {
     noosle.downloadQuestionAssets = QuestionAssetsFor("Noosle_Game");
     noosle.downloadResourceInstructionsAssets = InstructionAssetsFor("Noosle_Game");
     Noosle::NoosleScene::Register(std::move(noosle));
+
+    Scriblet::ScribletScene::Wiring scriblet;
+    scriblet.loadResourceData = LoadResourceFor("Scriblet_Game");
+    Scriblet::ScribletScene::Register(std::move(scriblet));
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {

@@ -51,9 +51,12 @@ TEST_F(SeedContentTest, EveryPlayableGameHasResourcesShapedForIt) {
                         EXPECT_LE(description.size(), 15u);
                         EXPECT_EQ(description.find(' '), std::string::npos);
                         break;
-                    case 4:  // one letter to trace
+                    case 4:  // one letter or digit to trace: the first answer, also the title
                         EXPECT_EQ(q["title"].get<std::string>().size(), 1u);
-                        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(q["title"].get<std::string>()[0])));
+                        EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(q["title"].get<std::string>()[0])));
+                        ASSERT_FALSE(answers.empty());
+                        EXPECT_EQ(answers[0]["text"].get<std::string>(), q["title"].get<std::string>());
+                        EXPECT_TRUE(answers[0]["is_correct"].get<bool>());
                         break;
                     default:  // right and wrong answers to pick from
                         EXPECT_GT(answers.size(), static_cast<size_t>(right));
