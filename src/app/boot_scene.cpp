@@ -9,6 +9,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
+#include "src/games/letterhive/letterhive_scene.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
@@ -68,7 +69,19 @@ void BootScene::RegisterGameScenes() {
         }
         ZeltorLib::MultimediaService->DownloadQuestionAssets(question, std::move(done));
     };
+    Letterhive::LetterhiveScene::Wiring letterhive;
+    letterhive.loadResourceData = quizmore.loadResourceData;
+    letterhive.downloadQuestionAssets = quizmore.downloadQuestionAssets;
+    letterhive.downloadResourceInstructionsAssets = [](const Models::Resource& resource,
+                                                       std::function<void(const Web::AssetsData&)> done) {
+        if (ZeltorLib::MultimediaService == nullptr) {
+            engine::Log::Error("Letterhive_Game: no multimedia service; start the app from the Boot scene");
+            return;
+        }
+        ZeltorLib::MultimediaService->DownloadResourceInstructionsAssets(resource, std::move(done));
+    };
     Quizmore::QuizmoreScene::Register(std::move(quizmore));
+    Letterhive::LetterhiveScene::Register(std::move(letterhive));
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {

@@ -1,0 +1,48 @@
+#include "src/games/letterhive/assets.h"
+
+#include "engine/core/log.h"
+#include "engine/media/asset_registry.h"
+#include "engine/text/text_case.h"
+
+namespace ZeltorKorvo::Letterhive {
+
+Assets& Assets::Instance() {
+    static Assets instance;
+    return instance;
+}
+
+void Assets::Reset() {
+    Instance().loaded_ = false;
+    Instance().sprites_.clear();
+}
+
+void Assets::Load() {
+    loaded_ = true;
+    sprites_.clear();
+    auto& shelf = engine::media::AssetRegistry::Sprites();
+    for (const std::string& path : shelf.PathsIn(kFolder)) {
+        sprites_.emplace_back(path.substr(path.find_last_of('/') + 1), shelf.Get(path));
+    }
+}
+
+std::shared_ptr<engine::ui::Sprite> Assets::GetSpriteFromLetter(const std::string& letter) {
+    return GetSprite(engine::text::TextCase::ToLower(letter));
+}
+
+std::shared_ptr<engine::ui::Sprite> Assets::GetSprite(const std::string& name) {
+    if (!loaded_) Load();
+    const std::string wanted = name == "?" ? "interrogation_sign" : name;
+    std::shared_ptr<engine::ui::Sprite> found;
+    int matches = 0;
+    for (const auto& [spriteName, sprite] : sprites_) {
+        if (spriteName != wanted) continue;
+        found = sprite;
+        ++matches;
+    }
+    if (matches == 1) return found;
+    engine::Log::Error("Assets.GetSprite: " + std::to_string(matches) + " sprites named \"" + wanted + "\" in " +
+                       kFolder);
+    return nullptr;
+}
+
+}  // namespace ZeltorKorvo::Letterhive
