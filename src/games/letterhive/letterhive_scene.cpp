@@ -324,6 +324,7 @@ InspectableImage* BuildHowToPlay(Transform* canvas, GameController* controller, 
                               &GameController::StartGame);
     instructions->page1 = page1->gameObject();
     instructions->page2 = page2->gameObject();
+    page2->gameObject()->SetActive(false);
     instructions->image = picture;
     instructions->title = title;
     instructions->description = description;
