@@ -283,6 +283,8 @@ void BuildStartScene(Transform* canvas, GameController* controller, const Pictur
                               &GameController::SetEasyMode);
     AddButton<GameController>("NormalButton", start, 510, 340, 280, 90, "letterhive_normal", kButtonBrown, self,
                               &GameController::SetNormalMode);
+    AddButton<GameController>("ExitButton", start, 20, 460, 160, 60, "letterhive_exit", Color(0.40f, 0.40f, 0.45f, 1.0f),
+                              self, &GameController::OnExit);
     controller->startScene = start->gameObject();
 }
 
@@ -349,12 +351,14 @@ void BuildPauseCard(Transform* canvas, GameController* controller, const Picture
     auto* image = AddImage(Place("Image", imagePanel, 10, 10, 240, 200), Color::White(),
                            UI::UiLayout::SolidSprite(Color(1, 1, 1, 0)));
     image->raycastTarget = false;
-    auto* listen = AddButton<GameController>("ListenButton", container, 30, 330, 200, 100, "", kButtonBrown, self,
+    auto* listen = AddButton<GameController>("ListenButton", container, 30, 318, 120, 100, "", kButtonBrown, self,
                                              &GameController::OnReplaySound);
-    AddImage(Place("Icon", RectTransform::Cast(listen->transform()), 68, 18, 64, 64), Color::White(), art.speaker)
+    AddImage(Place("Icon", RectTransform::Cast(listen->transform()), 28, 18, 64, 64), Color::White(), art.speaker)
         ->raycastTarget = false;
-    AddButton<PauseMenuController>("ResumeButton", container, 260, 330, 210, 100, "letterhive_go", kGo, pauseRef,
+    AddButton<PauseMenuController>("ResumeButton", container, 170, 318, 170, 100, "letterhive_go", kGo, pauseRef,
                                    &PauseMenuController::OnResume);
+    AddButton<GameController>("ExitButton", container, 360, 318, 110, 100, "letterhive_exit", Color(0.40f, 0.40f, 0.45f, 1.0f),
+                              self, &GameController::OnExit);
     pause->container = container->gameObject();
     pause->imagePanel = imagePanel->gameObject();
     pause->image = image;
