@@ -61,7 +61,7 @@ public:
                 return Vector2::Dot(p - u, n);
             };
             const float sign = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0 ? -1.0f : 1.0f;
-            return std::max({-sign * edge(a, b), -sign * edge(b, c), -sign * edge(c, a)});
+            return std::max({sign * edge(a, b), sign * edge(b, c), sign * edge(c, a)});
         }, colour);
     }
     void Segment(Vector2 a, Vector2 b, float halfWidth, const Color& c) {

@@ -131,12 +131,12 @@ GameObject* MakeLetterBee(const Pictures& art, const Vector3& at) {
     collider->radius = 0.45f;
     auto* follower = root->AddComponent<FollowerBee>();
     GameObject* body = GameObject::Create("Body", root->transform());
-    AddSprite(body, art.bee, 0.72f, 1);
+    AddSprite(body, art.bee, 1.0f, 1);
     GameObject* disc = GameObject::Create("Disc", root->transform());
-    disc->transform()->SetLocalPosition(Vector3(-0.06f, 0.0f, 0.0f));
-    AddSprite(disc, art.disc, 0.56f, 2);
+    disc->transform()->SetLocalPosition(Vector3(-0.14f, -0.04f, 0.0f));
+    AddSprite(disc, art.disc, 0.58f, 2);
     GameObject* letter = GameObject::Create("Letter", root->transform());
-    letter->transform()->SetLocalPosition(Vector3(-0.06f, 0.0f, 0.0f));
+    letter->transform()->SetLocalPosition(Vector3(-0.14f, -0.04f, 0.0f));
     auto* letterRenderer = letter->AddComponent<engine::SpriteRenderer>();
     letterRenderer->sortingOrder = 3;
     follower->child = body;
@@ -159,7 +159,7 @@ GameObject* MakeWasp(const Pictures& art, const Vector3& at) {
     auto* wasp = root->AddComponent<Wasp>();
     wasp->waspAudio = buzz;
     GameObject* body = GameObject::Create("Body", root->transform());
-    AddSprite(body, art.wasp, 0.7f, 4);
+    AddSprite(body, art.wasp, 0.9f, 4);
     wasp->body = body;
     return root;
 }
@@ -236,7 +236,7 @@ void BuildWorld(GameController* controller, const Pictures& art) {
     player->AddComponent<CollisionChecker>();
     auto* bee = player->AddComponent<MainBee>();
     GameObject* body = GameObject::Create("Body", player->transform());
-    AddSprite(body, art.bee, 1.0f, 5);
+    AddSprite(body, art.bee, 1.15f, 5);
     bee->player = player;
     bee->body = body;
     controller->beeBuzzingSFX = AddSource(player, LetterhiveSounds::BeeBuzz(), true, 0.5f);
