@@ -285,6 +285,33 @@ TEST_F(LetterhiveEndToEnd, LosingEveryLifeEndsTheGameWithTheWordsSpelledSoFar) {
     EXPECT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
 }
 
+// The window UI's road: the game picker, the game list, a card; the exit comes back to
+// the list it came from.
+TEST_F(LetterhiveEndToEnd, PickedFromTheGameListTheGameOpensAndItsExitReturnsToTheList) {
+    auto* db = ZeltorLib::UIDatabase();
+    ASSERT_TRUE(WaitFor([db] { return Active(db->GameSelectionWindow) && !Active(db->LoadingWidget); }));
+    ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/GameGrid/Letterhive"));
+    ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/LaunchGameButton"));
+    const std::string card = "Canvas/GameListWindow/ResourceList/Content/CardContainer(Clone)/Card(Clone)/Cover";
+    ASSERT_TRUE(WaitFor([db, &card] { return Active(db->GameListWindow) && !Active(db->LoadingWidget) &&
+                                             engine::GameObject::Find(card) != nullptr; }));
+    EXPECT_EQ(ZeltorLib::AppSettings()->appID, static_cast<std::uint32_t>(kLetterhive));
+    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
+    ASSERT_TRUE(ui.Click(card));
+    ASSERT_TRUE(WaitFor([] {
+        return engine::SceneManager::activeSceneName() == GameController::kSceneName && Game() != nullptr &&
+               !Game()->playableQuestions().empty() && !Active(ZeltorLib::UIDatabase()->LoadingWidget);
+    }));
+    EXPECT_TRUE(ActiveAt("Canvas/StartScene"));
+    ASSERT_TRUE(ui.Click("Canvas/StartScene/ExitButton"));
+    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
+    ASSERT_TRUE(WaitFor([] {
+        auto* menu = ZeltorLib::UIDatabase();
+        return menu != nullptr && Active(menu->GameListWindow) && !Active(menu->LoadingWidget);
+    }));
+    EXPECT_EQ(ZeltorLib::AppSettings()->appID, static_cast<std::uint32_t>(kLetterhive));
+}
+
 TEST_F(LetterhiveEndToEnd, AResourceWithoutQuestionsSaysItIsEmptyAndExits) {
     long long resource = -1;
     server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
