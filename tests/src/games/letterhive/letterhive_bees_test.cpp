@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/input/key_code.h"
 #include "engine/math/quaternion.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "src/games/letterhive/assets.h"
 #include "src/games/letterhive/pause_menu_controller.h"
@@ -129,6 +132,26 @@ TEST(LetterhiveMainBee, BouncesOffTheEdgesItHeadsFor) {
         EXPECT_NEAR(f.y, c.expected.y, 1e-3f);
         EXPECT_NEAR(f.z, 0.0f, 1e-4f);
     }
+}
+
+TEST(LetterhiveMainBee, TheDesktopKeysSteerPauseAndResume) {
+    Flight run;
+    run.ui.input().KeyDown(engine::input::KeyCode::LeftArrow);
+    run.Seconds(0.2f);
+    run.ui.input().KeyUp(engine::input::KeyCode::LeftArrow);
+    run.Frame();
+    EXPECT_NEAR(Heading(run.bee().transform()), run.bee().turnSpeed * 0.2f, 3.0f) << "Left turns the bee to its left";
+    run.ui.input().KeyDown(engine::input::KeyCode::RightArrow);
+    run.Seconds(0.4f);
+    run.ui.input().KeyUp(engine::input::KeyCode::RightArrow);
+    run.Frame();
+    EXPECT_LT(Heading(run.bee().transform()), -10.0f) << "Right turns it to its right";
+    run.ui.PressKey(engine::input::KeyCode::Escape);
+    EXPECT_TRUE(run.CardOpen());
+    EXPECT_TRUE(run.bee().CheckPause());
+    run.ui.PressKey(engine::input::KeyCode::Space);
+    EXPECT_FALSE(run.CardOpen());
+    EXPECT_FALSE(run.bee().CheckPause());
 }
 
 TEST(LetterhiveMainBee, ThePausedBeeStaysWhereItIs) {

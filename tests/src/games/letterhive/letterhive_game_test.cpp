@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/media/audio_source.h"
 #include "engine/physics/circle_collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/ui/image.h"
 #include "src/data/persistence.h"
 #include "src/games/letterhive/camera_utility.h"
@@ -139,6 +140,13 @@ TEST(LetterhiveGame, UpperCaseCountsAndALowerCaseDecoyIsWrong) {
     EXPECT_EQ(run.game().lives, 2);
     EXPECT_EQ(run.game().currentLetterIndex, 0);
     EXPECT_TRUE(decoy->flying());
+    // The bee and the decoy meet no more while it flies away through the bee.
+    EXPECT_TRUE(engine::physics::Physics2D::GetIgnoreCollision(run.bee().GetComponent<engine::physics::CircleCollider2D>(),
+                                                               decoy->GetComponent<engine::physics::CircleCollider2D>()));
+    run.bee().transform()->SetPosition(decoy->transform()->position());
+    run.Frame();
+    run.Frame();
+    EXPECT_EQ(run.game().lives, 2);
 }
 
 TEST(LetterhiveGame, ADecoyWithTheRightLetterIsRightToo) {
