@@ -205,13 +205,16 @@ void GameController::StartGame() {
     ShowPause();
     LoadWords();
     PickAWord();
+    // Without a word the game is already over: no bees, no wasps on the leaderboard.
+    if (ended_) return;
     SetupSlots();
     PlaceBees(2);
     AddWasps();
 }
 
 void GameController::LoadWords() {
-    if (resource.questions.empty()) {
+    // Nothing to spell (no questions, or none that gives a word): the game then ends at once.
+    if (playable_.empty()) {
         const std::string text = LocalizationManger::Localize("resource_no_words");
         if (showErrorPopup) {
             showErrorPopup(text);

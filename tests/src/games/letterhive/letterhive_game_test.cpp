@@ -391,6 +391,15 @@ TEST(LetterhiveGame, AnEmptyResourceShowsTheEmptyMessageWhoseButtonExits) {
         EXPECT_EQ(popup->GetComponent<PopUpMessage>()->messageString, "Resource is Empty");
         EXPECT_EQ(popup->GetComponent<PopUpMessage>()->buttonString, "EXIT");
         EXPECT_EQ(run.instructionDownloads, 0);
+        // Started anyway, the game says there are no words and ends at once.
+        run.game().SetNormalMode();
+        run.game().StartGame();
+        EXPECT_EQ(run.errorPopups.size(), 1u);
+        EXPECT_EQ(Wasp::counter, 0) << "no wasp comes after the end";
+        ASSERT_TRUE(run.score.has_value());
+        EXPECT_EQ(run.score->score, 0);
+        EXPECT_EQ(run.score->number_of_questions, static_cast<int>(c.descriptions.size()));
+        EXPECT_TRUE(LetterhiveRun::Waiting().empty()) << "no bee for an empty word";
         ASSERT_TRUE(run.ui.Click("Canvas/PopUpMessage/Panel/Button"));
         EXPECT_EQ(run.exits, 1);
     }
