@@ -1,19 +1,27 @@
 #include "src/games/letterhive/assets.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_hooks.h"
 #include "engine/media/asset_registry.h"
 #include "engine/text/text_case.h"
 
 namespace ZeltorKorvo::Letterhive {
 
-Assets& Assets::Instance() {
+Assets& Assets::Storage() {
     static Assets instance;
     return instance;
 }
 
+Assets& Assets::Instance() {
+    // The sprites taken belong to the running player: forgotten when it shuts down.
+    static const int key = 0;
+    engine::RunHooks::Once(&key, [](engine::RunHooks& hooks) { hooks.AddShutdownHook([] { Reset(); }); });
+    return Storage();
+}
+
 void Assets::Reset() {
-    Instance().loaded_ = false;
-    Instance().sprites_.clear();
+    Storage().loaded_ = false;
+    Storage().sprites_.clear();
 }
 
 void Assets::Load() {

@@ -8,7 +8,8 @@
 
 namespace ZeltorKorvo::Letterhive {
 
-// The letter sprites: every sprite of the asset folder kFolder, taken once on first use.
+// The letter sprites: every sprite of the asset folder kFolder, taken once on first use
+// and forgotten when the player shuts down.
 // Sprites are named after the lower-case letter; "interrogation_sign" is the question mark.
 class Assets {
 public:
@@ -26,6 +27,7 @@ public:
     std::shared_ptr<engine::ui::Sprite> GetSprite(const std::string& name);
 
 private:
+    static Assets& Storage();
     void Load();
     bool loaded_ = false;
     std::vector<std::pair<std::string, std::shared_ptr<engine::ui::Sprite>>> sprites_;
