@@ -71,11 +71,17 @@ std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int 
                 q.answers = {{answer, true}};
                 break;
             }
-            case 15:  // letterhive
+            case 15: {  // letterhive: a word of at most 15 letters to spell, accents and one blank included
+                static const std::vector<std::string> en = {"cat",   "dog",   "sun",   "tree",  "fish",  "bird",
+                                                            "apple", "house", "green", "water", "cloud", "ice cream"};
+                static const std::vector<std::string> es = {"gato", "perro", "sol",  "árbol", "pez",  "casa",
+                                                            "agua", "nube",  "río",  "verde", "luna", "flor"};
+                const std::string& spell = (spanish ? es : en)[(static_cast<std::size_t>(i) + static_cast<std::size_t>(variant) * 3) % en.size()];
                 q.title = spanish ? "Deletrea la palabra" : "Spell the word";
-                q.description = word;
-                q.answers = {{word, true}};
+                q.description = spell;
+                q.answers = {{spell, true}};
                 break;
+            }
             case 4: {  // scriblet: one character to trace per question (the first answer)
                 // Capitals first, then small letters and digits; the Spanish set has its vowels,
                 // a few consonants and digits (each one has a tracing template of its own).

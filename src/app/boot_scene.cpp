@@ -12,6 +12,7 @@
 #include "src/devtools/force_login_scene.h"
 #include "src/games/burstly/burstly_scene.h"
 #include "src/games/noosle/noosle_scene.h"
+#include "src/games/letterhive/letterhive_scene.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/games/scriblet/scriblet_scene.h"
 #include "src/storage/multimedia_service.h"
@@ -103,6 +104,12 @@ void BootScene::RegisterGameScenes() {
     Scriblet::ScribletScene::Wiring scriblet;
     scriblet.loadResourceData = LoadResourceFor("Scriblet_Game");
     Scriblet::ScribletScene::Register(std::move(scriblet));
+
+    Letterhive::LetterhiveScene::Wiring letterhive;
+    letterhive.loadResourceData = LoadResourceFor("Letterhive_Game");
+    letterhive.downloadQuestionAssets = QuestionAssetsFor("Letterhive_Game");
+    letterhive.downloadResourceInstructionsAssets = InstructionAssetsFor("Letterhive_Game");
+    Letterhive::LetterhiveScene::Register(std::move(letterhive));
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {

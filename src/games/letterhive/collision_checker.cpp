@@ -1,0 +1,16 @@
+#include "src/games/letterhive/collision_checker.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "src/games/letterhive/game_controller.h"
+
+namespace ZeltorKorvo::Letterhive {
+
+void CollisionChecker::OnTriggerEnter2D(engine::physics::Collider2D* other) {
+    if (other == nullptr || !gameObject()->CompareTag("Player") || !other->gameObject()->CompareTag("Follower")) return;
+    if (auto* own = GetComponent<engine::physics::Collider2D>()) engine::physics::Physics2D::IgnoreCollision(own, other);
+    if (GameController* game = GameController::Instance().Get()) game->CollideWithBee(other->gameObject());
+}
+
+}  // namespace ZeltorKorvo::Letterhive

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector3.h"
+
+namespace ZeltorKorvo::Letterhive {
+
+// The player's bee: always flies forward, turns toward the finger while the finger moves
+// and bounces off the screen's edges. Starts paused.
+class MainBee : public engine::Component {
+public:
+    // The bee of the running scene (dead once that scene is gone). Kept on the heap for the
+    // whole run, so that no handle outlives the object registry at exit.
+    static engine::Ref<MainBee>& Instance() {
+        static auto* instance = new engine::Ref<MainBee>();
+        return *instance;
+    }
+
+    // The object it moves (its own object when unset).
+    engine::Ref<engine::GameObject> player;
+    // World units per second.
+    float speed = 5.0f;
+    // Degrees per second.
+    float turnSpeed = 100.0f;
+    // The visible body, drawn along the heading (upright, mirrored when heading left).
+    engine::Ref<engine::GameObject> body;
+
+    void Awake() override;
+    void Update() override;
+
+    void Pause() { isPause = true; }
+    void Resume() { isPause = false; }
+    bool CheckPause() const { return isPause; }
+    bool ableToMoveNow() const { return ableToMove; }
+
+    // Turns the object to head along `direction` (in the x-y plane).
+    void HeadTowards(const engine::Vector3& direction);
+
+private:
+    engine::Transform* Moved() const;
+    void ShowBody() const;
+
+    float cameraDistance = 10.0f;
+    engine::Vector3 relativePos;
+    bool firstMove = false;
+    engine::Vector3 screenPoint;
+    bool ableToMove = false;
+    bool isPause = true;
+    float minRadiusForRotation = 0.5f;
+};
+
+}  // namespace ZeltorKorvo::Letterhive

@@ -1,0 +1,251 @@
+// Letterhive as a person sees it on the 960x540 landscape screen: the title screen, the
+// instructions, the pause card and the play field with the player's bee, the letter bees,
+// a wasp, the letter slots, the lives and the buttons, in English and Spanish.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
+#include "src/games/letterhive/follower_bee.h"
+#include "src/games/letterhive/game_controller.h"
+#include "src/games/letterhive/main_bee.h"
+#include "src/games/shell/game_events.h"
+#include "tests/screens/letterhive_play.h"
+#include "tests/screens/screen_player.h"
+
+namespace {
+
+using ZeltorKorvo::Letterhive::FollowerBee;
+using ZeltorKorvo::Letterhive::GameController;
+using ZeltorKorvo::Letterhive::MainBee;
+using zeltor_screens::ScreenPlayer;
+
+engine::GameObject* Find(const std::string& path) { return engine::GameObject::Find(path); }
+
+// The letter slots, shown or not, in order.
+std::vector<engine::GameObject*> Slots() {
+    std::vector<engine::GameObject*> out;
+    for (auto* t : Find("SlotRow/Slots")->transform()->children()) out.push_back(t->gameObject());
+    return out;
+}
+
+// Where a world object's sprite is drawn on the screen (points from the bottom-left).
+engine::Rect WorldRect(engine::GameObject* object) {
+    auto* sprite = object->GetComponent<engine::SpriteRenderer>();
+    if (sprite == nullptr) return {};
+    const auto b = sprite->bounds();
+    const auto* camera = engine::Camera::main();
+    const auto lo = camera->WorldToScreenPoint(b.Min());
+    const auto hi = camera->WorldToScreenPoint(b.Max());
+    return engine::Rect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y));
+}
+
+class LetterhiveScreen : public ::testing::TestWithParam<const char*> {
+protected:
+    LetterhiveScreen() {
+        GameEvents::RemoveAllHandlers();
+        // The scene runs without the app's hub, to which its linker would hand the popups.
+        screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+    }
+    ~LetterhiveScreen() override { engine::Time::SetTimeScale(1.0f); }
+
+    void Open() {
+        ASSERT_TRUE(zeltor_screens::OpenLetterhive(screen, zeltor_screens::LetterhiveWords({"bird", "Paris", "ice cream"}),
+                                                   GetParam()));
+        ASSERT_EQ(engine::Screen::width(), 960);
+        ASSERT_EQ(engine::Screen::height(), 540);
+    }
+
+    void ExpectTexts(engine::GameObject* root) {
+        ASSERT_NE(root, nullptr);
+        for (auto* text : root->GetComponentsInChildren<engine::ui::Text>()) {
+            if (!text->gameObject()->activeInHierarchy() || text->text().empty()) continue;
+            SCOPED_TRACE(text->gameObject()->name + ": " + text->text());
+            zeltor_screens::Legibility rules;
+            rules.minPixels = 18.0f;
+            rules.minInk = 8;
+            screen.ExpectLegible(text, rules);
+        }
+        screen.ExpectTidy(root);
+    }
+
+    // Pixels of `r` near `colour`.
+    int Near(const engine::Rect& r, engine::Color32 colour, int tolerance = 90) const {
+        return screen.CountNear(r, colour, tolerance);
+    }
+
+    ScreenPlayer screen;
+};
+
+TEST_P(LetterhiveScreen, TheTitleAndInstructionScreensAreReadable) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(screen.Capture(std::string("letterhive_title_") + GetParam() + ".png"));
+    const std::string title = Find("Canvas/StartScene/Easy" "Button/Text")->GetComponent<engine::ui::Text>()->text();
+    EXPECT_EQ(title, std::string(GetParam()) == "es" ? "Fácil" : "Easy") << "the screen speaks the chosen language";
+    ExpectTexts(Find("Canvas/StartScene"));
+    ScreenPlayer::ExpectLaidOut({Find("Canvas/StartScene/Title"), Find("Canvas/StartScene/Subtitle"),
+                                 Find("Canvas/StartScene/Bee"), Find("Canvas/StartScene/EasyButton"),
+                                 Find("Canvas/StartScene/NormalButton"), Find("Canvas/StartScene/ExitButton")});
+
+    ASSERT_TRUE(screen.Click(Find("Canvas/StartScene/EasyButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(std::string("letterhive_how_to_play_") + GetParam() + ".png"));
+    ExpectTexts(Find("Canvas/HowToPlay"));
+    ScreenPlayer::ExpectLaidOut({Find("Canvas/HowToPlay/Page1/Title"), Find("Canvas/HowToPlay/Page1/Bee"),
+                                 Find("Canvas/HowToPlay/Page1/Text"), Find("Canvas/HowToPlay/Page1/AboutButton"),
+                                 Find("Canvas/HowToPlay/StartButton")});
+
+    ASSERT_TRUE(screen.Click(Find("Canvas/HowToPlay/Page1/AboutButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(std::string("letterhive_about_") + GetParam() + ".png"));
+    EXPECT_EQ(Find("Canvas/HowToPlay/Page2/Title")->GetComponent<engine::ui::Text>()->text(), "Play Letterhive 1");
+    ExpectTexts(Find("Canvas/HowToPlay"));
+}
+
+TEST_P(LetterhiveScreen, ThePauseCardShowsTheWordsPictureAndItsButtons) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(zeltor_screens::PlayLetterhive(screen, "NormalButton"));
+    ASSERT_TRUE(screen.Capture(std::string("letterhive_card_") + GetParam() + ".png"));
+    const engine::Rect picture = ScreenPlayer::ScreenRect(Find("Canvas/PauseCard/Container/ImagePanel/Image"));
+    const float side = std::min(picture.width, picture.height);
+    EXPECT_GT(Near(picture, engine::Color32(230, 77, 51, 255), 40), 0.9f * side * side)
+        << "the word's picture fills its panel, its shape kept";
+    ExpectTexts(Find("Canvas/PauseCard"));
+    std::vector<engine::GameObject*> parts;
+    for (const char* name : {"Title", "ImagePanel", "ListenButton", "ResumeButton", "ExitButton"}) {
+        parts.push_back(Find(std::string("Canvas/PauseCard/Container/") + name));
+        ASSERT_NE(parts.back(), nullptr) << name;
+        EXPECT_TRUE(ScreenPlayer::Within(ScreenPlayer::ScreenRect(parts.back()),
+                                         ScreenPlayer::ScreenRect(Find("Canvas/PauseCard/Container"))))
+            << name;
+    }
+    ScreenPlayer::ExpectLaidOut(parts);
+}
+
+TEST_P(LetterhiveScreen, ThePlayFieldShowsEveryBeeTheWaspTheSlotsAndTheControls) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(zeltor_screens::PlayLetterhive(screen, "NormalButton"));
+    ASSERT_TRUE(zeltor_screens::ResumeLetterhive(screen));
+    screen.StepFrames(5);
+    ASSERT_TRUE(screen.Capture(std::string("letterhive_play_") + GetParam() + ".png"));
+
+    const engine::Color32 honey(250, 199, 31, 255);
+    const engine::Color32 ink(20, 15, 13, 255);
+    // The player's bee: yellow and black.
+    auto* bee = Find("PlayerBee/Body");
+    ASSERT_NE(bee, nullptr);
+    const engine::Rect beeRect = WorldRect(bee);
+    EXPECT_TRUE(ScreenPlayer::InsideScreen(beeRect));
+    EXPECT_GT(Near(beeRect, honey), 300) << "a yellow bee";
+    EXPECT_GT(Near(beeRect, ink, 40), 200) << "with black stripes and head";
+
+    // Every letter bee with its letter dark on its white disc, big enough to read.
+    std::vector<engine::Rect> bees{beeRect};
+    auto letters = engine::GameObject::FindGameObjectsWithTag("Follower");
+    ASSERT_EQ(letters.size(), 3u) << "the first letter and two decoys";
+    for (auto* object : letters) {
+        auto* follower = object->GetComponent<FollowerBee>();
+        SCOPED_TRACE("letter " + follower->letter());
+        const engine::Rect body = WorldRect(object->transform()->Find("Body")->gameObject());
+        EXPECT_TRUE(ScreenPlayer::InsideScreen(body));
+        EXPECT_GT(Near(body, honey), 100);
+        const engine::Rect letter = WorldRect(object->transform()->Find("Letter")->gameObject());
+        ASSERT_GT(letter.height, 0.0f) << "the letter has a sprite";
+        EXPECT_GE(letter.height, 18.0f) << "drawn large enough for a child";
+        const engine::Rect disc = WorldRect(object->transform()->Find("Disc")->gameObject());
+        EXPECT_TRUE(ScreenPlayer::Within(letter, disc)) << "the letter sits on its disc";
+        EXPECT_GT(Near(letter, ink, 60), 15) << "its ink is drawn";
+        EXPECT_GT(Near(disc, engine::Color32(255, 255, 255, 255), 30), 200) << "on white";
+        for (const auto& other : bees) EXPECT_FALSE(ScreenPlayer::Overlap(body, other)) << "no bee hides another";
+        bees.push_back(body);
+    }
+    EXPECT_EQ(letters[0]->GetComponent<FollowerBee>()->letter(), "b");
+
+    // The wasp of the first word: orange and black.
+    auto* wasp = engine::GameObject::FindWithTag("Enemy");
+    ASSERT_NE(wasp, nullptr);
+    const engine::Rect waspRect = WorldRect(wasp->transform()->Find("Body")->gameObject());
+    EXPECT_TRUE(ScreenPlayer::InsideScreen(waspRect));
+    EXPECT_GT(Near(waspRect, engine::Color32(245, 107, 13, 255), 60), 150) << "an orange wasp";
+
+    // One slot per letter of "bird", along the top right.
+    int slots = 0;
+    ASSERT_EQ(Slots().size(), 15u);
+    for (auto* slot : Slots()) {
+        if (!slot->activeInHierarchy()) continue;
+        ++slots;
+        const engine::Rect r = WorldRect(slot);
+        EXPECT_TRUE(ScreenPlayer::InsideScreen(r)) << slot->name;
+        EXPECT_GT(r.y + r.height, 480.0f) << "at the top";
+        EXPECT_GT(Near(r, engine::Color32(255, 237, 166, 255), 30), 0.3f * r.width * r.height) << "a honey cell";
+    }
+    EXPECT_EQ(slots, 4);
+
+    // Three hearts, the replay and the pause buttons.
+    std::vector<engine::GameObject*> controls;
+    for (int i = 1; i <= 3; ++i) {
+        auto* heart = Find("Canvas/GameController/Hud/Lives/Life" + std::to_string(i));
+        const engine::Rect r = ScreenPlayer::ScreenRect(heart);
+        EXPECT_GT(Near(r, engine::Color32(219, 26, 41, 255), 50), 0.3f * r.width * r.height) << "heart " << i;
+        controls.push_back(heart);
+    }
+    for (const char* name : {"ReplaySoundButton", "PauseButton"}) {
+        auto* button = Find(std::string("Canvas/GameController/Hud/") + name);
+        ASSERT_TRUE(button->activeInHierarchy()) << name;
+        const engine::Rect r = ScreenPlayer::ScreenRect(button);
+        EXPECT_GT(Near(r, engine::Color32(255, 255, 255, 255), 30), 60) << name << " has its white icon";
+        controls.push_back(button);
+    }
+    ScreenPlayer::ExpectLaidOut(controls);
+    ScreenPlayer::ExpectReachable(Find("Canvas/GameController/Hud"));
+    for (auto* control : controls) {
+        const engine::Rect r = ScreenPlayer::ScreenRect(control);
+        for (auto* slot : Slots()) {
+            if (slot->activeInHierarchy()) {
+                EXPECT_FALSE(ScreenPlayer::Overlap(r, WorldRect(slot))) << control->name;
+            }
+        }
+    }
+}
+
+TEST_P(LetterhiveScreen, ACompletedWordStandsInItsSlotsUnderTheWellDoneBanner) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(zeltor_screens::PlayLetterhive(screen, "EasyButton"));
+    ASSERT_TRUE(zeltor_screens::ResumeLetterhive(screen));
+    auto& game = *GameController::Instance().Get();
+    for (int i = 0; i < 4; ++i) {
+        FollowerBee* right = nullptr;
+        for (auto* object : engine::GameObject::FindGameObjectsWithTag("Follower")) {
+            auto* f = object->GetComponent<FollowerBee>();
+            if (!f->collected && f->letter() == game.letters()[static_cast<std::size_t>(game.currentLetterIndex)]) right = f;
+        }
+        ASSERT_NE(right, nullptr);
+        MainBee::Instance()->transform()->SetPosition(right->transform()->position());
+        screen.StepFrames(2);
+    }
+    screen.StepSeconds(1.8f);
+    ASSERT_TRUE(screen.Capture(std::string("letterhive_word_done_") + GetParam() + ".png"));
+    ExpectTexts(Find("Canvas/GameController/WordComplete"));
+    // The four letters sit on their four slots.
+    for (int i = 1; i <= 4; ++i) {
+        const engine::Rect slot = WorldRect(Find("SlotRow/Slots/Slot" + std::to_string(i)));
+        bool covered = false;
+        for (auto* object : engine::GameObject::FindGameObjectsWithTag("Follower")) {
+            const engine::Rect disc = WorldRect(object->transform()->Find("Disc")->gameObject());
+            const float cx = disc.x + disc.width / 2, cy = disc.y + disc.height / 2;
+            covered = covered || (cx > slot.x && cx < slot.x + slot.width && cy > slot.y && cy < slot.y + slot.height);
+        }
+        EXPECT_TRUE(covered) << "slot " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LetterhiveScreen, ::testing::Values("en", "es"));
+
+}  // namespace
