@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/math/quaternion.h"
 #include "engine/routine/wait.h"
 #include "src/core/localization_manger.h"
@@ -68,13 +69,17 @@ void GameController::StartCountdown() { StartRoutine(Countdown()); }
 
 engine::Routine GameController::Countdown() {
     isFrozen = false;
+    // Each tick falls due a whole second after the one before, measured from the start,
+    // so that frame boundaries do not stretch the minute.
+    float nextTick = engine::Time::time();
     while (true) {
         if (!UI || UI->Timer == 0) {
             GameEvents::GameOver();
             co_return;
         }
         if (isFrozen) co_return;
-        co_await engine::Wait::Seconds(1.0f);
+        nextTick += 1.0f;
+        co_await engine::Wait::Until([&nextTick] { return engine::Time::time() + 0.0005f >= nextTick; });
         if (UI) UI->TickDown();
     }
 }

@@ -341,12 +341,19 @@ void Germ::OnTriggerEnter2D(engine::physics::Collider2D* other) {
     if (ahead == nullptr || ahead->GetDistanceToShip() >= GetDistanceToShip()) return;
     moving = false;
     ++germsAhead;
+    blockers.emplace_back(ahead);
 }
 
+// A germ that stopped this one is uncounted when it leaves, wherever it went: had it
+// moved farther from the ship than this one, this germ would otherwise wait forever.
 void Germ::OnTriggerExit2D(engine::physics::Collider2D* other) {
     if (other == nullptr || !other->gameObject()->CompareTag(GameController::TAG_ENEMY)) return;
     auto* ahead = other->gameObject()->GetComponent<Germ>();
-    if (ahead != nullptr && ahead->GetDistanceToShip() < GetDistanceToShip() && germsAhead > 0) --germsAhead;
+    auto it = std::find_if(blockers.begin(), blockers.end(), [ahead](const engine::Ref<Germ>& g) { return g.Get() == ahead; });
+    if (ahead != nullptr && it != blockers.end()) {
+        blockers.erase(it);
+        if (germsAhead > 0) --germsAhead;
+    }
     if (germsAhead == 0) moving = true;
 }
 

@@ -60,6 +60,8 @@ public:
     float acceleration = 0.1f;
     bool moving = true;
     int germsAhead = 0;
+    // The germs counted in germsAhead, so that each is uncounted when it leaves.
+    std::vector<engine::Ref<Germ>> blockers;
 
     // --- Colours ---
     float transitionFreezeTimer = 0.0f;

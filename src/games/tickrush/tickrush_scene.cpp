@@ -346,9 +346,13 @@ void BuildHud(Transform* game, GameUI* ui, const Art& art) {
     for (const char* t : {"StartPulseMid", "StartPulseEnd", "ResetTimer"}) {
         timerAnimator->AddParameter(t, engine::anim::AnimatorParameterType::Trigger);
     }
-    timerAnimator->AddAnyStateTransition("PulseMid").When(engine::anim::AnimatorConditionMode::If, "StartPulseMid");
-    timerAnimator->AddAnyStateTransition("PulseEnd").When(engine::anim::AnimatorConditionMode::If, "StartPulseEnd");
-    timerAnimator->AddAnyStateTransition("Idle").When(engine::anim::AnimatorConditionMode::If, "ResetTimer");
+    // The strongest signal first: the reset at zero, then the last ten seconds, then the
+    // half; the pulse only ever grows stronger until the reset.
+    using Mode = engine::anim::AnimatorConditionMode;
+    timerAnimator->AddAnyStateTransition("Idle").When(Mode::If, "ResetTimer");
+    timerAnimator->AddTransition("Idle", "PulseEnd").When(Mode::If, "StartPulseEnd");
+    timerAnimator->AddTransition("PulseMid", "PulseEnd").When(Mode::If, "StartPulseEnd");
+    timerAnimator->AddTransition("Idle", "PulseMid").When(Mode::If, "StartPulseMid");
     ui->timerAnimator = engine::Ref<engine::anim::Animator>(timerAnimator);
 
     auto* score = Centered("ScoreBox", game, -530, 40, 200, 130);
@@ -681,6 +685,8 @@ void BuildTutorialPanel(Transform* stage, Built& b, const Art& art) {
     MakeButton("NoButton", confirm, 150, -80, 240, 90, "tick_rush_no", kBack, menu, &TutorialMenu::OnConfirmNo);
     confirm->gameObject()->SetActive(false);
     menu->confirmationPanel = engine::Ref<GameObject>(confirm->gameObject());
+    // Shown by the tutorial prompt; its menu starts when it first shows.
+    panel->SetActive(false);
     b.menus->TutorialPanel = engine::Ref<GameObject>(panel);
 }
 
