@@ -396,6 +396,8 @@ struct Built {
     Transform* splatContainer = nullptr;
     Transform* tutorialLaserContainer = nullptr;
     Transform* tutorialSplatContainer = nullptr;
+    LaserGenerator* lasers = nullptr;
+    SplatGenerator* splatter = nullptr;
     GameObject* ship = nullptr;
     std::vector<engine::Ref<GameObject>> keypads;
 };
@@ -440,6 +442,8 @@ void BuildGamePanel(Transform* stage, Built& b, const Art& art) {
     auto* splatter = GameObject::Create("SplatGenerator")->AddComponent<SplatGenerator>();
     splatter->splatPrefab = engine::Ref<GameObject>(BuildSplatTemplate(holder));
     splatter->splatContainer = engine::Ref<Transform>(b.splatContainer);
+    b.lasers = lasers;
+    b.splatter = splatter;
     // The tutorial's containers are set once the tutorial panel is built.
 }
 
@@ -751,12 +755,8 @@ GameController* TickrushScene::Build(engine::Scene&, const Wiring& wiring) {
     BuildCustomPanel(stage, b);
     BuildTutorialPrompt(stage, b);
     BuildTutorialPanel(stage, b, art);
-    if (auto* lasers = engine::Object::FindObjectOfType<LaserGenerator>()) {
-        lasers->_tutorialLaserContainer = engine::Ref<Transform>(b.tutorialLaserContainer);
-    }
-    if (auto* splats = engine::Object::FindObjectOfType<SplatGenerator>()) {
-        splats->tutorialSplatContainer = engine::Ref<Transform>(b.tutorialSplatContainer);
-    }
+    b.lasers->_tutorialLaserContainer = engine::Ref<Transform>(b.tutorialLaserContainer);
+    b.splatter->tutorialSplatContainer = engine::Ref<Transform>(b.tutorialSplatContainer);
     controllerObject->AddComponent<KeyboardShortcuts>()->keypads = b.keypads;
 
     GameUIDatabaseLinker* linker = GameScenePopups::Build(root);
