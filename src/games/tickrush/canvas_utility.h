@@ -11,6 +11,8 @@ public:
     static inline engine::Rect screenRect;
 
     void Start() override { Refresh(); }
+    // The canvas may be laid out or rescaled after the start.
+    void LateUpdate() override { Refresh(); }
     void Refresh();
 };
 

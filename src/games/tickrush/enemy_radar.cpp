@@ -53,6 +53,7 @@ void EnemyRadar::SetGermType(GermType type) {
 
 void EnemyRadar::Update() {
     if (!target) return;
+    screenRect = CanvasUtility::screenRect;
     const engine::Vector3 germ = target->transform()->position();
     const engine::Vector3 at = EdgePoint(screenRect, germ);
     transform()->SetPosition(at);

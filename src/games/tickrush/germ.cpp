@@ -266,11 +266,14 @@ void Germ::MoveTowardsShip(float direction) {
     const float dt = engine::Time::deltaTime();
     const engine::Vector3 step(MOVE_SPEED_X * currentSpeed * to.x * dt, MOVE_SPEED_Y * currentSpeed * to.y * dt, 0.0f);
     transform()->SetLocalPosition(here + step * direction);
-    if (radarPoint) {
-        const engine::Vector3 world = transform()->position();
-        const engine::Rect& r = CanvasUtility::screenRect;
-        if (world.x >= r.x && world.x <= r.x + r.width && world.y >= r.y && world.y <= r.y + r.height) DestroyRadar();
-    }
+    DropRadarWhenInView();
+}
+
+void Germ::DropRadarWhenInView() {
+    if (!radarPoint) return;
+    const engine::Vector3 world = transform()->position();
+    const engine::Rect& r = CanvasUtility::screenRect;
+    if (r.width > 0.0f && world.x >= r.x && world.x <= r.x + r.width && world.y >= r.y && world.y <= r.y + r.height) DestroyRadar();
 }
 
 void Germ::Update() {
@@ -279,6 +282,8 @@ void Germ::Update() {
         fadeElapsed_ = std::min(kFadeSeconds, fadeElapsed_ + dt);
         SetAlpha(germSprite, fadeFrom_ + (fadeTo_ - fadeFrom_) * (fadeElapsed_ / kFadeSeconds));
     }
+    // A germ held in place (queued or stopped) still drops its marker once in view.
+    if (!moving || currentGermState == GermState::STOPPED) DropRadarWhenInView();
     const engine::Vector3 local = transform()->localPosition();
     if (local.y <= 330.0f && std::fabs(local.x) <= 400.0f) isVisible = true;
 

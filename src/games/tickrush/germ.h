@@ -133,6 +133,7 @@ private:
     void FadeGermImage(float alpha);
     void SetImageRgb(const engine::Color& colour);
     void DestroyRadar();
+    void DropRadarWhenInView();
     bool splatted_ = false;
     bool leaving_ = false;
     float fadeFrom_ = 1.0f;

@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "src/core/localization_manger.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
 #include "src/games/shell/game_scene_popups.h"
@@ -171,7 +172,7 @@ GermParts BuildGermBody(const std::string& name, Transform* parent, const std::v
     p.overlay = overlay->gameObject();
     auto* solution = Centered("Solution", rt, 0, -110, 110, 44);
     AddImage(solution, nullptr, Color(1.0f, 0.95f, 0.6f, 1.0f));
-    p.result = AddText(Centered("Result", solution, 0, 0, 100, 42), "", 32, Color(0.1f, 0.1f, 0.2f, 1.0f));
+    p.result = AddText(Centered("Result", solution, 0, 0, 80, 42), "", 32, Color(0.1f, 0.1f, 0.2f, 1.0f));
     p.solution = solution->gameObject();
     auto* box = p.root->AddComponent<engine::physics::BoxCollider2D>();
     box->size = Vector2(110.0f, 110.0f);
@@ -231,7 +232,7 @@ std::map<std::string, SpritePtr> SpriteTable(const Art& a) {
 
 // The ship with its two guns; tagged "ship".
 GameObject* BuildShip(Transform* parent, const Art& art) {
-    auto* rt = Centered("Ship", parent, 0, -290, 120, 120);
+    auto* rt = Centered("Ship", parent, 0, -285, 110, 110);
     GameObject* ship = rt->gameObject();
     ship->tag = GameController::TAG_SHIP;
     AddImage(rt, art.ship);
@@ -256,7 +257,7 @@ GameObject* BuildShip(Transform* parent, const Art& art) {
 
 // The keypad: 7 8 9 / 4 5 6 / 1 2 3 / x 0, each key raising its value.
 GameObject* BuildKeypad(Transform* parent, float x, float y, std::vector<engine::Ref<engine::ui::Image>>* images) {
-    auto* pad = Centered("NumberList", parent, x, y, 270, 360);
+    auto* pad = Centered("NumberList", parent, x, y, 240, 320);
     AddImage(pad, nullptr, Color(0.0f, 0.0f, 0.0f, 0.35f));
     static const char* const kRows[4][3] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}, {"x", "0", ""}};
     for (int r = 0; r < 4; ++r) {
@@ -264,7 +265,7 @@ GameObject* BuildKeypad(Transform* parent, float x, float y, std::vector<engine:
             const std::string value = kRows[r][c];
             if (value.empty()) continue;
             const std::string name = value == "x" ? "KeyX" : "Key" + value;
-            auto* keyRt = Centered(name, pad, -88.0f + 88.0f * static_cast<float>(c), 132.0f - 88.0f * static_cast<float>(r), 80, 80);
+            auto* keyRt = Centered(name, pad, -78.0f + 78.0f * static_cast<float>(c), 117.0f - 78.0f * static_cast<float>(r), 72, 72);
             auto* image = AddImage(keyRt, TickrushArt::Get("button_off"),
                                    value == "x" ? Color(0.85f, 0.3f, 0.3f, 1.0f) : Color(0.3f, 0.45f, 0.95f, 1.0f), true);
             auto* button = keyRt->gameObject()->AddComponent<engine::ui::Button>();
@@ -406,7 +407,7 @@ void BuildGamePanel(Transform* stage, Built& b, const Art& art) {
     GameObject* game = Panel("GamePanel", stage, kSpace);
     Transform* g = game->transform();
     Stars(g);
-    auto* visible = Centered("VisibleArea", g, 0, 0, 800, 660);
+    auto* visible = Centered("VisibleArea", g, 0, 0, 740, 660);
     visible->gameObject()->AddComponent<CanvasUtility>();
     auto* splats = Fill("SplatContainer", g);
     auto* germs = Fill("GermContainer", g);
@@ -416,7 +417,7 @@ void BuildGamePanel(Transform* stage, Built& b, const Art& art) {
     auto* overlay = AddImage(Fill("BGFrozenOverlay", g), nullptr, Color(0.55f, 0.85f, 1.0f, 0.0f));
     b.ui->BGFrozenOverlay = engine::Ref<engine::ui::Image>(overlay);
     BuildHud(g, b.ui, art);
-    b.keypads.emplace_back(BuildKeypad(g, 500, -120, &b.ui->numbers));
+    b.keypads.emplace_back(BuildKeypad(g, 512, -120, &b.ui->numbers));
     BuildFireworks(g, b.ui, art);
     b.menus->GamePanel = engine::Ref<GameObject>(game);
     b.controller->ship = engine::Ref<GameObject>(b.ship);
@@ -432,7 +433,7 @@ void BuildGamePanel(Transform* stage, Built& b, const Art& art) {
     spawner->SpawningPool = engine::Ref<Tundrel::ObjectPool>(pool);
     spawner->GermContainer = engine::Ref<Transform>(germs);
     spawner->radarPointPrefab = engine::Ref<GameObject>(BuildRadarTemplate(holder, art));
-    spawner->CanvasRect = engine::Rect(0.0f, 0.0f, 800.0f, 720.0f);
+    spawner->CanvasRect = engine::Rect(0.0f, 0.0f, 700.0f, 720.0f);
     b.menus->GermGenerator = engine::Ref<GameObject>(generator);
     b.controller->Spawner = engine::Ref<ObjectSpawner>(spawner);
 
@@ -582,10 +583,10 @@ void BuildCustomPanel(Transform* stage, Built& b) {
     for (int operand = 1; operand <= 2; ++operand) {
         const float x = operand == 1 ? -250.0f : 250.0f;
         auto* label = Centered("SelectOperand" + std::to_string(operand), p, x, -60, 400, 50);
-        auto* labelText = AddText(label, "", 30);
+        auto* labelText = AddText(label, LocalizationManger::Localize(operand == 1 ? "tick_rush_select_a" : "tick_rush_select_b"), 30);
         auto* tap = MakeButton<InstructionController, InstructionController>("TapToView" + std::to_string(operand), p, x, -130, 340,
                                                                              80, "", Color(0.3f, 0.45f, 0.95f, 1.0f), nullptr, nullptr);
-        auto* tapText = AddText(Fill("Text", RectTransform::Cast(tap->transform())), "", 30);
+        auto* tapText = AddText(Fill("Text", RectTransform::Cast(tap->transform())), LocalizationManger::Localize("tick_rush_tap_to_edit"), 30);
         if (operand == 1) {
             b.menus->SelectOperand1 = engine::Ref<engine::ui::Text>(labelText);
             b.menus->TapToView1 = engine::Ref<engine::ui::Text>(tapText);
@@ -664,7 +665,7 @@ void BuildTutorialPanel(Transform* stage, Built& b, const Art& art) {
         if (name == "Explode") menu->Explode = object;
     }
     menu->BGFrozenOverlay = engine::Ref<engine::ui::Image>(AddImage(Fill("BGFrozenOverlay", p), nullptr, kFreeze));
-    GameObject* keypad = BuildKeypad(p, 500, -120, nullptr);
+    GameObject* keypad = BuildKeypad(p, 512, -120, nullptr);
     menu->NumberList = engine::Ref<GameObject>(keypad);
     b.keypads.emplace_back(keypad);
     menu->dimmer = engine::Ref<engine::ui::Image>(AddImage(Fill("Dimmer", p), nullptr, Color(0.0f, 0.0f, 0.0f, 0.75f)));
@@ -721,12 +722,11 @@ GameController* TickrushScene::Build(engine::Scene&, const Wiring& wiring) {
     GameObject* canvasObject = GameObject::Create<RectTransform>("Canvas");
     auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
     canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = Vector2(kWidth, kHeight);
+    canvas->referenceResolution = Vector2(kStageWidth, kStageHeight);
     canvas->matchWidthOrHeight = 0.5f;
     GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
     Transform* root = canvasObject->transform();
-    auto* stage = Centered("Stage", root, 0, 0, kStageWidth, kStageHeight);
-    stage->SetLocalScale(Vector3(kWidth / kStageWidth, kHeight / kStageHeight, 1.0f));
+    auto* stage = Fill("Stage", root);
 
     // The sprites must be in the table before the first germ is drawn.
     const Art art = MakeArt();
@@ -759,7 +759,10 @@ GameController* TickrushScene::Build(engine::Scene&, const Wiring& wiring) {
     b.splatter->tutorialSplatContainer = engine::Ref<Transform>(b.tutorialSplatContainer);
     controllerObject->AddComponent<KeyboardShortcuts>()->keypads = b.keypads;
 
-    GameUIDatabaseLinker* linker = GameScenePopups::Build(root);
+    // The shared popups are laid out for 960x540: a layer of that size, scaled to the canvas.
+    auto* popups = Centered("Popups", root, 0, 0, kWidth, kHeight);
+    popups->SetLocalScale(Vector3(kStageWidth / kWidth, kStageHeight / kHeight, 1.0f));
+    GameUIDatabaseLinker* linker = GameScenePopups::Build(popups);
     if (linker != nullptr && linker->LoadingWidget) {
         b.controller->loadingWidget = engine::Ref<ZeltorKorvo::UI::LoadingWidget>(linker->LoadingWidget->GetComponent<ZeltorKorvo::UI::LoadingWidget>());
     }

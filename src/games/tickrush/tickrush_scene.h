@@ -8,9 +8,9 @@
 
 namespace ZeltorKorvo::Tickrush {
 
-// The scene "Tickrush_Game" built in code: landscape, a 960x540 canvas holding the stage
-// ("Canvas/Stage", laid out in 1280x720 units with its origin at the centre) and, above
-// it, the shared end-of-game popups. On the stage: the set-up menus "StartPanel",
+// The scene "Tickrush_Game" built in code: landscape, a 1280x720 canvas holding the stage
+// ("Canvas/Stage", its origin at the centre) and, above it, the shared end-of-game popups
+// on a 960x540 layer scaled to the canvas ("Canvas/Popups"). On the stage: the set-up menus "StartPanel",
 // "OperationPanel", "DifficultySelectPanel", "CustomSelectPanel", "TutorialPrompt", the
 // tutorial "TutorialPanel" and the play field "GamePanel" with "GermContainer", "Ship"
 // (two "Gunner" guns), "Clock", "ScoreBox", the keypad "NumberList" ("Key0".."Key9",

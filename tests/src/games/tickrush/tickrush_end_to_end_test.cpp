@@ -159,7 +159,7 @@ protected:
         EXPECT_EQ(Query("SELECT score FROM scores WHERE resource_id = ? AND user_id = ?", resource), score);
         EXPECT_EQ(Query("SELECT number_of_questions FROM scores WHERE resource_id = ? AND user_id = ?", resource), 1);
         EXPECT_EQ(Query("SELECT number_of_correct_answers FROM scores WHERE resource_id = ? AND user_id = ?", resource), 1);
-        auto* label = engine::GameObject::Find("Canvas/LeaderboardPopup/Card/FinalScore");
+        auto* label = engine::GameObject::Find("Canvas/Popups/LeaderboardPopup/Card/FinalScore");
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->GetComponent<engine::ui::Text>()->text(), std::to_string(score));
     }
@@ -183,7 +183,7 @@ TEST_F(TickrushEndToEnd, EveryOperationPostsItsRoundUnderItsOwnLeaderboard) {
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         SCOPED_TRACE(rounds[i].operation + std::string(" ") + rounds[i].level);
         if (i > 0) {
-            ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ReplayButton"));
+            ASSERT_TRUE(ui.Click("Canvas/Popups/LeaderboardPopup/Card/ReplayButton"));
             ASSERT_NO_FATAL_FAILURE(WaitForMenus());
         }
         ASSERT_NO_FATAL_FAILURE(ChooseRound(rounds[i].operation, rounds[i].level));
@@ -192,7 +192,7 @@ TEST_F(TickrushEndToEnd, EveryOperationPostsItsRoundUnderItsOwnLeaderboard) {
         EXPECT_GE(score, 3u);
         ASSERT_NO_FATAL_FAILURE(ExpectPosted(rounds[i].resource, score));
     }
-    ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ExitButton"));
+    ASSERT_TRUE(ui.Click("Canvas/Popups/LeaderboardPopup/Card/ExitButton"));
     ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
     EXPECT_TRUE(WaitFor([] {
         auto* db = ZeltorLib::UIDatabase();

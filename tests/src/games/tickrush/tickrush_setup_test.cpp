@@ -246,7 +246,7 @@ TEST(TickrushSetUp, TheSpawnerUsesTheDifficultysDelaysAndStaysInsideTheField) {
         auto* germ = s.SpawnGerm();
         ASSERT_NE(germ, nullptr);
         const auto p = germ->transform()->localPosition();
-        EXPECT_LE(std::fabs(p.x), 400.0f);
+        EXPECT_LE(std::fabs(p.x), 350.0f);
         EXPECT_FLOAT_EQ(p.y, 720.0f - 110.0f);
         left += p.x < 0.0f ? 1 : 0;
         auto* g = germ->GetComponent<Germ>();
