@@ -2,6 +2,7 @@
 // screen: the scene built as the app builds it, with the string table.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "src/games/tickrush/enemy_radar.h"
 #include "src/games/tickrush/germ.h"
 #include "src/games/tickrush/instruction_controller.h"
+#include "src/games/tickrush/tutorial_menu.h"
 #include "src/games/tickrush/object_spawner.h"
 #include "tests/screens/screen_player.h"
 #include "tests/screens/tickrush_play.h"
@@ -167,5 +169,40 @@ TEST_P(TickrushMenuScreen, EveryMenuTextFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TickrushMenuScreen, ::testing::Values("en", "es"));
+
+// Each step of the tutorial shows its help beside the object it is about, both whole on
+// the screen and apart, the help readable.
+TEST_F(TickrushScreen, TheTutorialsHelpSitsBesideWhatItIsAbout) {
+    ASSERT_TRUE(zeltor_screens::LoadTickrush(screen));
+    auto click = [this](const std::string& path) {
+        const bool done = screen.Click(Find(path));
+        screen.StepFrames(2);
+        return done;
+    };
+    ASSERT_TRUE(click("StartPanel/StartButton"));
+    ASSERT_TRUE(click("OperationPanel/Addition"));
+    ASSERT_TRUE(click("OperationPanel/OperatorNextButton"));
+    ASSERT_TRUE(click("DifficultySelectPanel/EasyButton"));
+    ASSERT_TRUE(click("DifficultySelectPanel/DifficultyNextButton"));
+    ASSERT_TRUE(click("CustomSelectPanel/PlayButton"));
+    ASSERT_TRUE(click("TutorialPrompt/YesButton"));
+    auto* menu = Find("TutorialPanel")->GetComponent<TutorialMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(click("TutorialPanel/NextButton"));
+    const std::vector<std::pair<const char*, std::function<bool()>>> steps = {
+        {"the first germ", [] { return true; }},
+        {"the keypad", [&] { return click("TutorialPanel/Pink1"); }},
+    };
+    for (const auto& [what, act] : steps) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(act());
+        screen.StepFrames(30);
+        ASSERT_TRUE(screen.Capture("tickrush_tutorial.png"));
+        auto* focus = menu->stateList[static_cast<std::size_t>(menu->currentState)].objToFocus.Get();
+        ASSERT_NE(focus, nullptr);
+        ScreenPlayer::ExpectLaidOut({focus, menu->helpPanel.Get()});
+        ExpectLegible(menu->helpText.Get());
+    }
+}
 
 }  // namespace

@@ -669,9 +669,9 @@ void BuildTutorialPanel(Transform* stage, Built& b, const Art& art) {
     menu->NumberList = engine::Ref<GameObject>(keypad);
     b.keypads.emplace_back(keypad);
     menu->dimmer = engine::Ref<engine::ui::Image>(AddImage(Fill("Dimmer", p), nullptr, Color(0.0f, 0.0f, 0.0f, 0.75f)));
-    auto* help = Centered("HelpPanel", p, 0, 0, 460, 200);
+    auto* help = Centered("HelpPanel", p, 0, 0, 300, 190);
     AddImage(help, nullptr, Color(1.0f, 0.97f, 0.85f, 1.0f));
-    menu->helpText = engine::Ref<engine::ui::Text>(AddText(Centered("HelpText", help, 0, 0, 430, 180), "", 30, Color(0.1f, 0.1f, 0.25f, 1.0f)));
+    menu->helpText = engine::Ref<engine::ui::Text>(AddText(Centered("HelpText", help, 0, 0, 276, 170), "", 30, Color(0.1f, 0.1f, 0.25f, 1.0f)));
     menu->helpPanel = engine::Ref<GameObject>(help->gameObject());
     auto* next = MakeButton("NextButton", p, 0, -180, 260, 90, "tick_rush_next", kGo, menu, &TutorialMenu::OnNextState);
     menu->nextButton = engine::Ref<GameObject>(next->gameObject());

@@ -1,11 +1,13 @@
 #include "src/games/tickrush/tutorial_menu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/math/quaternion.h"
 #include "engine/routine/wait.h"
+#include "engine/ui/rect_transform.h"
 #include "src/core/localization_manger.h"
 #include "src/games/tickrush/game_events.h"
 #include "src/games/tickrush/ship.h"
@@ -96,6 +98,7 @@ void TutorialMenu::UpdateState() {
         if (helpPanel) {
             helpPanel->transform()->SetPosition(step.objToFocus->transform()->position());
             helpPanel->transform()->SetLocalPosition(helpPanel->transform()->localPosition() + step.helpOffset);
+            KeepBeside(step.objToFocus.Get(), step.helpOffset);
         }
         if (step.objToFocus != NumberList) {
             engine::Vector3 p = step.objToFocus->transform()->localPosition();
@@ -115,6 +118,31 @@ void TutorialMenu::UpdateState() {
         SetActive(GoToGame, true);
         SetActive(space, false);
     }
+}
+
+// The help panel must not hide what it talks about: when it still covers the focused
+// object it moves off it on the side the offset points to, and stays inside the screen.
+void TutorialMenu::KeepBeside(engine::GameObject* focus, const engine::Vector3& offset) {
+    auto* panel = engine::ui::RectTransform::Cast(helpPanel->transform());
+    auto* target = engine::ui::RectTransform::Cast(focus->transform());
+    auto* area = engine::ui::RectTransform::Cast(helpPanel->transform()->parent());
+    if (panel == nullptr || target == nullptr || area == nullptr || target->parent() != panel->parent()) return;
+    engine::Vector3 p = panel->localPosition();
+    const engine::Vector3 f = target->localPosition();
+    const engine::Rect pr = panel->rect();
+    const engine::Rect fr = target->rect();
+    const float gap = 12.0f;
+    const bool overlapX = std::fabs(p.x - f.x) < (pr.width + fr.width) / 2.0f;
+    const bool overlapY = std::fabs(p.y - f.y) < (pr.height + fr.height) / 2.0f;
+    if (overlapX && overlapY) {
+        if (offset.x < 0.0f) p.x = f.x - (pr.width + fr.width) / 2.0f - gap;
+        if (offset.x > 0.0f) p.x = f.x + (pr.width + fr.width) / 2.0f + gap;
+        if (offset.x == 0.0f) p.y = offset.y < 0.0f ? f.y - (pr.height + fr.height) / 2.0f - gap : f.y + (pr.height + fr.height) / 2.0f + gap;
+    }
+    const engine::Rect ar = area->rect();
+    p.x = std::clamp(p.x, ar.x + pr.width / 2.0f, ar.x + ar.width - pr.width / 2.0f);
+    p.y = std::clamp(p.y, ar.y + pr.height / 2.0f, ar.y + ar.height - pr.height / 2.0f);
+    panel->SetLocalPosition(p);
 }
 
 void TutorialMenu::OnNextState() {

@@ -103,6 +103,7 @@ public:
 
 private:
     void ChangeState(GameState state);
+    void KeepBeside(engine::GameObject* focus, const engine::Vector3& offset);
     void RemoveHandlers();
     engine::Ref<TutorialGerm> lastShot_;
 };
