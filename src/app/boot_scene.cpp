@@ -15,6 +15,7 @@
 #include "src/games/letterhive/letterhive_scene.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/games/scriblet/scriblet_scene.h"
+#include "src/games/tickrush/tickrush_scene.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
 #include "src/app/start_scene.h"
@@ -110,6 +111,7 @@ void BootScene::RegisterGameScenes() {
     letterhive.downloadQuestionAssets = QuestionAssetsFor("Letterhive_Game");
     letterhive.downloadResourceInstructionsAssets = InstructionAssetsFor("Letterhive_Game");
     Letterhive::LetterhiveScene::Register(std::move(letterhive));
+    Tickrush::TickrushScene::Register();
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {

@@ -1,0 +1,119 @@
+// A frame of Tickrush in play, a full field of germs on the move: the update alone on the
+// headless test player, and the whole frame drawn by the SDL software renderer at the
+// phone's landscape size (960x540). Each figure is printed beside its bound.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/testing/harness.h"
+#include "src/games/tickrush/game_controller.h"
+#include "src/games/tickrush/game_ui.h"
+#include "src/games/tickrush/germ.h"
+#include "src/games/tickrush/instruction_controller.h"
+#include "src/games/tickrush/operator_button.h"
+#include "src/games/tickrush/object_spawner.h"
+#include "src/games/tickrush/tickrush_scene.h"
+#include "tests/screens/screen_player.h"
+#include "tests/screens/tickrush_play.h"
+
+namespace {
+
+using namespace ZeltorKorvo::Tickrush;
+
+constexpr double kUpdateBoundMs = 1.5;
+constexpr double kDrawBoundMs = 1.5;
+constexpr int kGerms = 8;
+
+std::string Figure(double value, double bound) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%.3f ms a frame, bound %.1f ms: %s", value, bound, value < bound ? "within" : "OVER");
+    return text;
+}
+
+// Keeps the field full and the clock from running out.
+void Refill() {
+    auto* generator = engine::GameObject::Find("GermGenerator");
+    auto* ui = engine::GameObject::Find("GameController")->GetComponent<GameUI>();
+    ui->Timer = 60;
+    if (generator == nullptr) return;
+    auto* spawner = generator->GetComponent<ObjectSpawner>();
+    int live = 0;
+    for (auto* object : engine::GameObject::FindGameObjectsWithTag(GameController::TAG_ENEMY)) live += object->destroyPending() ? 0 : 1;
+    while (live++ < kGerms) {
+        auto* germ = spawner->SpawnGerm();
+        if (germ == nullptr) return;
+        const float y = 100.0f + static_cast<float>(live * 60 % 500);
+        germ->transform()->SetLocalPosition(engine::Vector3(static_cast<float>(live * 83 % 600) - 300.0f, y, 0.0f));
+    }
+}
+
+template <class Player>
+double TimeFrames(benchmark::State& state, Player& player) {
+    double total = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Refill();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        player.StepFrame();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    return total / static_cast<double>(state.iterations());
+}
+
+// The update of a frame: the scene on the headless player (no drawing).
+void BM_TickrushUpdate(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    {
+        engine::testing::Harness h;
+        h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        TickrushScene::Wiring wiring;
+        wiring.showLeaderboard = [](const ZeltorKorvo::Models::GeneralScore&, std::function<void()>, std::function<void()>) {};
+        h.LoadScene(GameController::kSceneName, [wiring](engine::Scene& scene) { TickrushScene::Build(scene, wiring); });
+        h.StepFrame();
+        auto* menus = engine::GameObject::Find("InstructionController")->GetComponent<InstructionController>();
+        menus->OnNext();
+        menus->OperatorButtons[2]->OnClick();
+        menus->OnNext();
+        menus->AddHardNumbers();
+        menus->OnNext();
+        menus->CheckListsBeforePlaying();
+        menus->OnTutorialNo();
+        h.StepFrames(30);
+        const double ms = TimeFrames(state, h);
+        state.SetLabel(Figure(ms, kUpdateBoundMs));
+        for (const char* w : {"Invalid germ!", "Still trying to freeze germ after frozen!", "Trying to play laser when already playing!"}) {
+            if (h.LogContains(engine::LogLevel::Warning, w)) h.ExpectLog(engine::LogLevel::Warning, w);
+        }
+    }
+    engine::Log::SetConsoleEnabled(true);
+}
+
+// The whole frame, update and software drawing.
+void BM_TickrushDrawnFrame(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    {
+        zeltor_screens::ScreenPlayer screen;
+        screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        screen.ExpectLog(engine::LogLevel::Warning, "");
+        if (!zeltor_screens::PlayTickrush(screen, "Multiplication", "Hard")) {
+            state.SkipWithError("the round did not start");
+            return;
+        }
+        screen.StepFrames(30);
+        const double ms = TimeFrames(state, screen);
+        state.SetLabel(Figure(ms, kUpdateBoundMs + kDrawBoundMs) + " (update and drawing)");
+    }
+    engine::Log::SetConsoleEnabled(true);
+}
+
+BENCHMARK(BM_TickrushUpdate)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickrushDrawnFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/key_code.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/ui_driver.h"
+#include "service/database.h"
+#include "src/core/ui_database.h"
+#include "src/core/zeltor_lib.h"
+#include "src/games/tickrush/app_details.h"
+#include "src/games/tickrush/game_controller.h"
+#include "src/games/tickrush/game_events.h"
+#include "src/games/tickrush/game_ui.h"
+#include "src/games/tickrush/germ.h"
+#include "src/games/tickrush/instruction_controller.h"
+#include "tests/src/core/served_app.h"
+
+namespace {
+
+using ZeltorKorvo::ZeltorLib;
+using namespace ZeltorKorvo::Tickrush;
+
+bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+InstructionController* Menus() {
+    auto* object = engine::GameObject::Find("InstructionController");
+    return object != nullptr ? object->GetComponent<InstructionController>() : nullptr;
+}
+
+GameUI* Ui() {
+    auto* object = engine::GameObject::Find("GameController");
+    return object != nullptr ? object->GetComponent<GameUI>() : nullptr;
+}
+
+// The seeded student, signed in through the windows, picks Tickrush in the game picker.
+class TickrushEndToEnd : public ::testing::Test, public zeltor_test::ServedApp {
+protected:
+    TickrushEndToEnd() : ServedApp(Options()) {}
+
+    static engine::testing::HarnessOptions Options() {
+        engine::testing::HarnessOptions options;
+        options.frameDelta = 0.05f;
+        return options;
+    }
+
+    void SetUp() override {
+        engine::Random::InitState(2024);
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
+        ASSERT_TRUE(zeltor_test::SignInByClicks(h, ui, "student"));
+        ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
+        ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/GameGrid/Tickrush"));
+        ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/LaunchGameButton"));
+        ASSERT_TRUE(ui.Click("Canvas/LaunchGamePopup/Card/ConfirmButton"));
+        WaitForMenus();
+    }
+
+    void TearDown() override {
+        // Warnings whose number depends on the germs drawn: a second laser sound while the
+        // first plays, freeze colours already reached, the empty selection after a solve.
+        for (const char* w : {"Invalid germ!", "Trying to play laser when already playing!",
+                              "Still trying to freeze germ after frozen!", "Still trying to thaw germ after thaw!",
+                              "Transition SFX already being played!"}) {
+            if (h.LogContains(engine::LogLevel::Warning, w)) h.ExpectLog(engine::LogLevel::Warning, w);
+        }
+    }
+
+    void WaitForMenus() {
+        ASSERT_TRUE(WaitFor([] {
+            auto* m = Menus();
+            return engine::SceneManager::activeSceneName() == GameController::kSceneName && m != nullptr &&
+                   m->mode == InstructionController::InstructionMode::START && Active(m->StartPanel);
+        }));
+    }
+
+    bool Click(const std::string& path) { return ui.Click("Canvas/Stage/" + path); }
+
+    // The menus by clicks: an operation, then a difficulty ("Easy", "Medium", "Hard") or
+    // custom numbers, no tutorial.
+    void ChooseRound(const std::string& operation, const std::string& level) {
+        ASSERT_TRUE(Click("StartPanel/StartButton"));
+        ASSERT_TRUE(Click("OperationPanel/" + operation));
+        ASSERT_TRUE(Click("OperationPanel/OperatorNextButton"));
+        ASSERT_TRUE(Click("DifficultySelectPanel/" + level + "Button"));
+        ASSERT_TRUE(Click("DifficultySelectPanel/DifficultyNextButton"));
+        if (level == "Custom") {
+            ASSERT_TRUE(Click("CustomSelectPanel/TapToView1"));
+            ASSERT_TRUE(Click("CustomSelectPanel/Operand1Panel/Number6"));
+            ASSERT_TRUE(Click("CustomSelectPanel/Operand1Panel/Number12"));
+            ASSERT_TRUE(Click("CustomSelectPanel/Operand1Panel/CloseButton"));
+            h.StepSeconds(0.3f);
+            ASSERT_TRUE(Click("CustomSelectPanel/TapToView2"));
+            ASSERT_TRUE(Click("CustomSelectPanel/Operand2Panel/Number3"));
+            ASSERT_TRUE(Click("CustomSelectPanel/Operand2Panel/CloseButton"));
+            h.StepSeconds(0.3f);
+        }
+        h.StepFrame();
+        ASSERT_TRUE(Click("CustomSelectPanel/PlayButton"));
+        ASSERT_TRUE(Click("TutorialPrompt/NoButton"));
+        ASSERT_TRUE(Active(Menus()->GamePanel));
+    }
+
+    // Plays until the clock runs out. Answering: taps the nearest germ whose problem shows
+    // and types its answer, by the keypad or by the keyboard's number keys in turn.
+    void PlayRound(bool answer) {
+        int turn = 0;
+        for (int frame = 0; frame < 4000 && GameController::sCurrentGameState != GameState::FINISHED; ++frame) {
+            if (!answer) {
+                h.StepFrame();
+                continue;
+            }
+            Germ* target = nullptr;
+            for (auto* object : engine::GameObject::FindGameObjectsWithTag(GameController::TAG_ENEMY)) {
+                auto* germ = object->GetComponent<Germ>();
+                if (germ == nullptr || germ->splatted() || germ->currentGermState != GermState::NOT_SOLVING) continue;
+                if (!germ->isVisible || !germ->OverlayContainer->activeSelf()) continue;
+                if (target == nullptr || germ->GetDistanceToShip() < target->GetDistanceToShip()) target = germ;
+            }
+            if (target == nullptr) {
+                h.StepFrame();
+                continue;
+            }
+            engine::Ref<Germ> ref(target);
+            ui.ClickAt(ui.CenterOf(target->gameObject()));
+            if (!ref || ref->currentGermState != GermState::SOLVING) continue;
+            const std::string answerText = GameDetails::NumberText(ref->result);
+            for (char c : answerText) {
+                if (turn % 2 == 0) {
+                    ASSERT_TRUE(Click(std::string("GamePanel/NumberList/Key") + c));
+                } else {
+                    ui.PressKey(static_cast<engine::input::KeyCode>(static_cast<int>(engine::input::KeyCode::Alpha0) + (c - '0')));
+                }
+            }
+            ++turn;
+        }
+        ASSERT_EQ(GameController::sCurrentGameState, GameState::FINISHED);
+    }
+
+    long long Query(const std::string& sql, long long resource) {
+        long long n = -1;
+        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+            n = store.QueryInt(sql, static_cast<int64_t>(resource), static_cast<int64_t>(server.seeded().studentId)).value_or(-1);
+        });
+        return n;
+    }
+
+    // The round's score is on the service under the operation's resource id.
+    void ExpectPosted(int resource, std::uint32_t score) {
+        ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->LeaderboardPopup); }, 400));
+        ASSERT_TRUE(WaitFor([&] {
+            return Query("SELECT count(*) FROM scores WHERE resource_id = ? AND user_id = ?", resource) == 1;
+        }));
+        EXPECT_EQ(Query("SELECT score FROM scores WHERE resource_id = ? AND user_id = ?", resource), score);
+        EXPECT_EQ(Query("SELECT number_of_questions FROM scores WHERE resource_id = ? AND user_id = ?", resource), 1);
+        EXPECT_EQ(Query("SELECT number_of_correct_answers FROM scores WHERE resource_id = ? AND user_id = ?", resource), 1);
+        auto* label = engine::GameObject::Find("Canvas/Popups/LeaderboardPopup/Card/FinalScore");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetComponent<engine::ui::Text>()->text(), std::to_string(score));
+    }
+
+    engine::testing::UiDriver& ui{Ui()};
+};
+
+// One round per operation and one of custom numbers, each replayed from the leaderboard,
+// then the exit back to the game picker.
+TEST_F(TickrushEndToEnd, EveryOperationPostsItsRoundUnderItsOwnLeaderboard) {
+    struct Round {
+        const char* operation;
+        const char* level;
+        int resource;
+    };
+    const std::vector<Round> rounds = {{"Addition", "Easy", AppDetails::APPID_ADDITION},
+                                       {"Subtraction", "Medium", AppDetails::APPID_SUBTRACTION},
+                                       {"Multiplication", "Hard", AppDetails::APPID_MULTIPLICATION},
+                                       {"Division", "Hard", AppDetails::APPID_DIVISION},
+                                       {"Division", "Custom", AppDetails::APPID_CUSTOM}};
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        SCOPED_TRACE(rounds[i].operation + std::string(" ") + rounds[i].level);
+        if (i > 0) {
+            ASSERT_TRUE(ui.Click("Canvas/Popups/LeaderboardPopup/Card/ReplayButton"));
+            ASSERT_NO_FATAL_FAILURE(WaitForMenus());
+        }
+        ASSERT_NO_FATAL_FAILURE(ChooseRound(rounds[i].operation, rounds[i].level));
+        ASSERT_NO_FATAL_FAILURE(PlayRound(true));
+        const std::uint32_t score = ::Ui()->Score;
+        EXPECT_GE(score, 3u);
+        ASSERT_NO_FATAL_FAILURE(ExpectPosted(rounds[i].resource, score));
+    }
+    ASSERT_TRUE(ui.Click("Canvas/Popups/LeaderboardPopup/Card/ExitButton"));
+    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
+    EXPECT_TRUE(WaitFor([] {
+        auto* db = ZeltorLib::UIDatabase();
+        return db != nullptr && Active(db->GameSelectionWindow);
+    }));
+}
+
+// Nobody answers: the germs reach the ship and splat there for no point; the round still
+// ends on the clock and a score of 0 goes to the leaderboard.
+TEST_F(TickrushEndToEnd, ARoundWithoutAnswersEndsWithNoPoints) {
+    ASSERT_NO_FATAL_FAILURE(ChooseRound("Addition", "Easy"));
+    int splats = 0;
+    auto token = GameEvents::OnSplat.Add([&](GermInfo) { ++splats; });
+    ASSERT_NO_FATAL_FAILURE(PlayRound(false));
+    GameEvents::OnSplat.Remove(token);
+    EXPECT_GE(splats, 2);
+    EXPECT_EQ(::Ui()->Score, 0u);
+    ASSERT_NO_FATAL_FAILURE(ExpectPosted(AppDetails::APPID_ADDITION, 0));
+}
+
+// Tickrush needs no resource: it never asks the service for one, and a choice that cannot
+// be played (custom numbers left empty) never gets past the set-up menus.
+TEST_F(TickrushEndToEnd, AnUnplayableChoiceNeverStartsARound) {
+    EXPECT_EQ(RequestsTo("api/resources_info/"), 0);
+    ASSERT_TRUE(Click("StartPanel/StartButton"));
+    ASSERT_TRUE(Click("OperationPanel/Addition"));
+    ASSERT_TRUE(Click("OperationPanel/OperatorNextButton"));
+    ASSERT_TRUE(Click("DifficultySelectPanel/CustomButton"));
+    ASSERT_TRUE(Click("DifficultySelectPanel/DifficultyNextButton"));
+    h.StepSeconds(1.0f);
+    EXPECT_FALSE(Active(Menus()->PlayButton));
+    EXPECT_EQ(Menus()->operand1Text->text(), "?");
+    EXPECT_FALSE(Active(Menus()->GamePanel));
+    EXPECT_FALSE(Menus()->GermGenerator->activeSelf());
+    EXPECT_EQ(RequestsTo("api/resources_info/"), 0);
+}
+
+}  // namespace
