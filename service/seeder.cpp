@@ -53,6 +53,11 @@ std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int 
                 q.description = word;
                 q.answers = {{word, true}};
                 break;
+            case 12:  // peekaroo: the title is the word the others describe
+                q.title = word;
+                q.description = spanish ? "Describe la palabra" : "Describe the word";
+                q.answers = {{word, true}};
+                break;
             case 15:  // letterhive
                 q.title = spanish ? "Deletrea la palabra" : "Spell the word";
                 q.description = word;

@@ -9,6 +9,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
+#include "src/games/peekaroo/peekaroo_scene.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
@@ -69,6 +70,16 @@ void BootScene::RegisterGameScenes() {
         ZeltorLib::MultimediaService->DownloadQuestionAssets(question, std::move(done));
     };
     Quizmore::QuizmoreScene::Register(std::move(quizmore));
+
+    Peekaroo::PeekarooScene::Wiring peekaroo;
+    peekaroo.loadResourceData = [](int id, std::function<void(const Models::Resource&)> done) {
+        if (ZeltorLib::ResourceService == nullptr) {
+            engine::Log::Error("Peekaroo_Game: no resource service; start the app from the Boot scene");
+            return;
+        }
+        ZeltorLib::ResourceService->LoadResourceData(id, std::move(done));
+    };
+    Peekaroo::PeekarooScene::Register(std::move(peekaroo));
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {
