@@ -356,9 +356,9 @@ engine::Routine PeekarooGameController::ScrollToNewRow() {
 
 void PeekarooGameController::ShowLeaderboard() {
     if (uIController) uIController->HideAllPanels();
-    SetShown(viewWordsButton, true);
     if (leaderboardLoaded) {
         SetShown(leaderboard, true);
+        ShowViewWords();
         return;
     }
     // The resource the app chose to play; without a hub, the one this scene loaded.
@@ -383,6 +383,14 @@ void PeekarooGameController::ShowLeaderboard() {
     } else {
         engine::Log::Error("PeekarooGameController.ShowLeaderboard: no hub to show the leaderboard; set showLeaderboard");
     }
+    ShowViewWords();
+}
+
+void PeekarooGameController::ShowViewWords() {
+    if (!viewWordsButton) return;
+    // Over the leaderboard, which its popup manager puts in front when it opens.
+    viewWordsButton->transform()->SetAsLastSibling();
+    viewWordsButton->SetActive(true);
 }
 
 void PeekarooGameController::OnViewWords() {

@@ -130,6 +130,7 @@ public:
 
 private:
     void BuildStateMachine();
+    void ShowViewWords();
     void SetCard(std::size_t colour);
     void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text);
     void PlayClip(const std::shared_ptr<engine::media::AudioClip>& clip);
