@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/routine/wait.h"
+#include "engine/ui/rich_text.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
@@ -341,7 +342,12 @@ void PeekarooGameController::AddRow(std::size_t word, WordStates result) {
     if (result == WordStates::Last) {
         if (auto* ground = wordRow->gameObject()->GetComponent<engine::ui::Image>()) ground->SetColor(lastRowColour);
     }
-    if (wordRow->wordLabel) wordRow->wordLabel->SetText(colour + text + "</color>");
+    if (wordRow->wordLabel) {
+        wordRow->wordLabel->SetText(colour + text + "</color>");
+        // The label's own colour follows the mark-up, so whatever reads it sees the ink drawn.
+        const std::string name = colour.substr(7, colour.size() - 8);
+        if (auto ink = engine::ui::RichText::ParseColor(name)) wordRow->wordLabel->SetColor(*ink);
+    }
 }
 
 engine::Routine PeekarooGameController::ScrollToNewRow() {

@@ -50,7 +50,7 @@ const Color kPlay(0.10f, 0.50f, 0.24f, 1.0f);
 const Color kExit(0.36f, 0.36f, 0.46f, 1.0f);
 
 // The big label's places: the middle of the card while playing, the top on the ending list.
-const engine::Rect kMainInPlay(100.0f, 110.0f, 760.0f, 300.0f);
+const engine::Rect kMainInPlay(140.0f, 120.0f, 680.0f, 300.0f);
 const engine::Rect kMainAtEnd(100.0f, 24.0f, 760.0f, 70.0f);
 
 RectTransform* Place(const std::string& name, Transform* parent, float x, float y, float w, float h) {
@@ -132,7 +132,7 @@ void BuildGamePanel(Transform* root, PeekarooGameController* game, UIController*
     FitText(game->topLabel.Get(), 18);
     top->gameObject()->SetActive(false);
 
-    auto* badge = Place("TimerBadge", play->transform(), 816, 30, 104, 104);
+    auto* badge = Place("TimerBadge", play->transform(), 828, 28, 104, 104);
     auto* disc = badge->gameObject()->AddComponent<engine::ui::Image>();
     disc->SetSprite(PeekarooArt::Disc(104));
     disc->SetColor(Color(0.05f, 0.05f, 0.10f, 1.0f));
