@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
@@ -162,6 +163,27 @@ void PeekarooGameController::Update() {
     SetText(timerLabel, Ceil(gameTimer));
     zAccel = ReadTilt();
     if (machineBuilt_ && !stateMachine_.IsIn(GameStates::Idle)) stateMachine_.Update();
+    if (engine::Application::runningInDevelopment()) DevelopmentKeys();
+}
+
+void PeekarooGameController::DevelopmentKeys() {
+    using engine::input::Input;
+    using engine::input::KeyCode;
+    if (!machineBuilt_) return;
+    if (Input::GetKeyDown(KeyCode::A)) ChangeState(GameStates::GetReady);
+    if (Input::GetKeyDown(KeyCode::S)) ChangeState(GameStates::Gameplay);
+    if (Input::GetKeyDown(KeyCode::Z)) ChangeState(GameStates::Correct);
+    if (Input::GetKeyDown(KeyCode::X)) ChangeState(GameStates::Pass);
+    if (Input::GetKeyDown(KeyCode::D)) DebugEnding();
+}
+
+void PeekarooGameController::DebugEnding() {
+    ChangeState(GameStates::Idle);
+    currentWord = static_cast<int>(words.size());
+    spellingTurnCounter = 0;
+    score = 0;
+    wordStates.assign(words.size() * (spellingMode ? 2u : 1u), WordStates::Correct);
+    ChangeState(GameStates::Finish);
 }
 
 void PeekarooGameController::BuildStateMachine() {

@@ -123,6 +123,9 @@ public:
     // The next word, or nothing once every word has been taken.
     std::optional<std::string> NextWord();
 
+    // A development aid: every word guessed, then the ending list.
+    void DebugEnding();
+
     // The mark-up colour of a listed result.
     static std::string ResultColour(WordStates result);
     // The ending screen's running total.
@@ -131,6 +134,9 @@ public:
 private:
     void BuildStateMachine();
     void ShowViewWords();
+    // Only while running in development: A, S, Z and X enter GetReady, Gameplay, Correct
+    // and Pass; D runs DebugEnding.
+    void DevelopmentKeys();
     void SetCard(std::size_t colour);
     void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text);
     void PlayClip(const std::shared_ptr<engine::media::AudioClip>& clip);

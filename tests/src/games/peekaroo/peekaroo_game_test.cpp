@@ -427,6 +427,55 @@ TEST(PeekarooGame, TheSceneTurnsTheScreenToLandscape) {
     EXPECT_FALSE(engine::Screen::autorotateToPortraitUpsideDown());
 }
 
+TEST(PeekarooGame, DebugEndingListsEveryWordAsGuessed) {
+    for (bool spelling : {false, true}) {
+        SCOPED_TRACE(spelling);
+        PeekarooRun run(Words({"cat", "dog"}), [spelling](PeekarooGameController* game) { game->spellingMode = spelling; });
+        run.game().Play();
+        run.game().DebugEnding();
+        EXPECT_EQ(run.state(), GameStates::Finish);
+        EXPECT_EQ(run.game().wordStates.size(), spelling ? 4u : 2u);
+        ASSERT_TRUE(run.RunEnding());
+        EXPECT_EQ(run.Rows().size(), 2u);
+        EXPECT_EQ(run.game().score, 2);
+    }
+}
+
+TEST(PeekarooGame, DevelopmentKeysWorkOnlyInDevelopment) {
+    {
+        // A device build: the keys do nothing.
+        PeekarooRun run(CountedWords(2));
+        run.game().Play();
+        run.ui.PressKey(engine::input::KeyCode::D);
+        EXPECT_NE(run.state(), GameStates::Finish);
+        run.ui.PressKey(engine::input::KeyCode::S);
+        EXPECT_NE(run.state(), GameStates::Gameplay);
+    }
+
+    auto options = PeekarooRun::Options();
+    options.runningInDevelopment = true;
+    PeekarooRun dev(CountedWords(2), {}, options);
+    // Held tilted, the game would wait on the forehead prompt without the keys.
+    dev.Tilt(PeekarooRun::kFloor);
+    dev.game().Play();
+    dev.Frame();
+    ASSERT_EQ(dev.state(), GameStates::PlaceOnForehead);
+    struct Case {
+        engine::input::KeyCode key;
+        GameStates state;
+    };
+    for (const Case& c : {Case{engine::input::KeyCode::A, GameStates::GetReady},
+                          Case{engine::input::KeyCode::S, GameStates::Gameplay},
+                          Case{engine::input::KeyCode::Z, GameStates::Correct},
+                          Case{engine::input::KeyCode::X, GameStates::Pass},
+                          Case{engine::input::KeyCode::D, GameStates::Finish}}) {
+        SCOPED_TRACE(ToString(c.state));
+        dev.ui.PressKey(c.key);
+        EXPECT_EQ(dev.state(), c.state);
+        dev.Upright();
+    }
+}
+
 TEST(PeekarooShuffle, EveryOrderIsEquallyLikely) {
     engine::Random::InitState(2024);
     std::map<std::vector<int>, int> seen;

@@ -88,8 +88,9 @@ public:
     static constexpr float kFloor = 0.9f;
     static constexpr float kCeiling = -0.9f;
 
-    explicit PeekarooRun(Resource resource, std::function<void(PeekarooGameController*)> setUp = {})
-        : h(Options()), resource_(std::move(resource)) {
+    explicit PeekarooRun(Resource resource, std::function<void(PeekarooGameController*)> setUp = {},
+                         engine::testing::HarnessOptions options = Options())
+        : h(std::move(options)), resource_(std::move(resource)) {
         // The scene runs without the app's hub, to which its linker would hand the popups.
         h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
         engine::media::Mixer::Install(std::make_unique<RecordingMixer>(&clips, [this] { return h.realtime(); }));
