@@ -52,9 +52,14 @@ void SetShown(const engine::Ref<engine::ui::Text>& label, bool shown) {
 }  // namespace
 
 bool PeekarooGameController::TestEmptyResouce(const Models::Resource& resource) {
-    if (!resource.questions.empty()) return false;
-    engine::Log::Info("Peekaroo: the resource \"" + resource.title + "\" has no question");
-    return true;
+    const std::string count = std::to_string(resource.questions.size());
+    engine::Log::Info("TestEmptyResouce " + count);
+    if (resource.questions.empty()) {
+        engine::Log::Info("resource is Empty");
+        return true;
+    }
+    engine::Log::Info("resource Has " + count + " quiestions");
+    return false;
 }
 
 std::string PeekarooGameController::ResultColour(WordStates result) {

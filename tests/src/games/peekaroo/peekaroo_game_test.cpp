@@ -12,6 +12,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/testing/fake_platform.h"
 #include "src/data/persistence.h"
+#include "src/storage/cache.h"
 #include "src/games/peekaroo/i_list_extensions.h"
 #include "src/games/peekaroo/take_screenshot.h"
 #include "src/games/peekaroo/ui_controller.h"
@@ -331,6 +332,40 @@ TEST(PeekarooGame, AnEmptyResourceShowsTheMessageAndBuildsNoGame) {
     EXPECT_TRUE(game.uIController->StartPanel->activeSelf());
     game.popUpMessage->button->onClick.Invoke();
     EXPECT_EQ(run.exits, 1);
+    EXPECT_TRUE(run.h.LogContains(engine::LogLevel::Info, "TestEmptyResouce 0"));
+    EXPECT_TRUE(run.h.LogContains(engine::LogLevel::Info, "resource is Empty"));
+}
+
+TEST(PeekarooGame, ThePanelSwitcherKeepsTheFirstResourceAndPlaysOnlyCachedSounds) {
+    Resource first = Words({"cat"});
+    first.sound = "file:///nonexistent-peekaroo-test/never-downloaded.wav";
+    PeekarooRun run(first);
+    auto& panels = *run.game().uIController;
+    EXPECT_TRUE(run.h.LogContains(engine::LogLevel::Info, "resource Has 1 quiestions"));
+    EXPECT_TRUE(panels.hasResource());
+    EXPECT_EQ(panels.resourceInfo.sound, first.sound);
+    EXPECT_FALSE(panels.serverSoundAudioSource->isPlaying()) << "nothing is downloaded for it";
+    Resource second = Words({"dog", "sun"});
+    panels.SetResource(second);
+    EXPECT_EQ(panels.resourceInfo.questions.size(), 1u) << "once only";
+    panels.ShowEnd();
+    EXPECT_TRUE(panels.EndPanel->activeSelf());
+    EXPECT_FALSE(panels.StartPanel->activeSelf());
+    EXPECT_FALSE(panels.GamePanel->activeSelf());
+    panels.HideAllPanels();
+    EXPECT_FALSE(panels.EndPanel->activeSelf());
+    EXPECT_EQ(run.Count("resource_sound"), 0);
+}
+
+TEST(PeekarooGame, TheResourceSoundPlaysWhenTheMediaCacheHoldsIt) {
+    Resource resource = Words({"cat"});
+    resource.sound = "http://127.0.0.1:9/media/resource.wav";
+    PeekarooRun run(resource, [&resource](PeekarooGameController*) {
+        ZeltorKorvo::Cache::Instance().SetAudioClip(resource.sound,
+                                                    engine::media::AudioClip::Create("resource_sound", 2205, 1, 22050));
+    });
+    EXPECT_EQ(run.Count("resource_sound"), 1);
+    EXPECT_TRUE(run.game().uIController->serverSoundAudioSource->isPlaying());
 }
 
 TEST(PeekarooGame, TheMouseWheelStandsInForAShortTilt) {
