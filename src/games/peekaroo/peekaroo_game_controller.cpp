@@ -271,11 +271,15 @@ void PeekarooGameController::StartSpelling() {
 }
 
 void PeekarooGameController::DecideTurn() {
+    using engine::input::Input;
+    using engine::input::KeyCode;
+    // On the desktop the Up arrow tilts toward the floor and the Down arrow toward the
+    // ceiling; a press too short to tilt that far still counts when the key comes up.
     if (gameTimer <= 0.0f) {
         ChangeState(GameStates::Finish);
-    } else if (zAccel < -accelerometerSensitivity) {
+    } else if (zAccel < -accelerometerSensitivity || Input::GetKeyUp(KeyCode::DownArrow)) {
         ChangeState(GameStates::Pass);
-    } else if (zAccel > accelerometerSensitivity) {
+    } else if (zAccel > accelerometerSensitivity || Input::GetKeyUp(KeyCode::UpArrow)) {
         ChangeState(GameStates::Correct);
     }
 }

@@ -1,6 +1,6 @@
 // Peekaroo played whole in the app booted against the in-process service: chosen from the
-// game picker and the game list by clicks, played by tilting (and one mouse-wheel turn),
-// ended on the leaderboard, whose score reaches the service.
+// game picker and the game list by clicks, played by tilting, a mouse-wheel turn and the
+// arrow keys, ended on the leaderboard, whose score reaches the service.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/key_code.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
 #include "engine/ui/text.h"
@@ -149,7 +150,10 @@ TEST_F(PeekarooEndToEnd, AStudentPicksPeekarooGuessesEveryWordAndTheScoreReaches
     // The first word by a turn of the mouse wheel, the others by tilting.
     ui.Scroll(ui.CenterOf(engine::GameObject::Find("Canvas/GameCard")), engine::Vector2(0.0f, 1.0f));
     ASSERT_TRUE(WaitFor([game] { return game->wordStates.size() == 1 && State() == GameStates::Gameplay; }, 60));
-    for (long long i = 1; i < words; ++i) ASSERT_NO_FATAL_FAILURE(Tilt(true));
+    // The second by the Up arrow, as on the desktop; the others by tilting.
+    ui.PressKey(engine::input::KeyCode::UpArrow);
+    ASSERT_TRUE(WaitFor([game] { return game->wordStates.size() == 2 && State() == GameStates::Gameplay; }, 60));
+    for (long long i = 2; i < words; ++i) ASSERT_NO_FATAL_FAILURE(Tilt(true));
     ASSERT_EQ(State(), GameStates::Finish);
     EXPECT_EQ(game->mainLabel->text(), "COMPLETE!");
     ASSERT_TRUE(WaitFor([] { return Active("Canvas/EndPanel/ContinueButton"); }, 600));
@@ -199,8 +203,10 @@ TEST_F(PeekarooEndToEnd, TimeRunsOutAfterOneGuessAndOnePassAndTheServiceGetsOne)
 
     ASSERT_NO_FATAL_FAILURE(PlayToFirstWord());
     ASSERT_NO_FATAL_FAILURE(Tilt(true));
-    ASSERT_NO_FATAL_FAILURE(Tilt(false));
-    ASSERT_EQ(State(), GameStates::Gameplay);
+    // Passed by the Down arrow.
+    ui.PressKey(engine::input::KeyCode::DownArrow);
+    ASSERT_TRUE(WaitFor([game] { return game->wordStates.size() == 2 && State() == GameStates::Gameplay; }, 60));
+    EXPECT_EQ(game->wordStates.back(), ZeltorKorvo::Peekaroo::WordStates::Pass);
     // The third word stays on screen until the minute is over.
     h.StepSeconds(60.0f);
     ASSERT_EQ(State(), GameStates::Finish);

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/input/input_driver.h"
 #include "engine/input/key_code.h"
 #include "engine/prefs/prefs.h"
 #include "engine/testing/fake_platform.h"
@@ -381,6 +382,27 @@ TEST(PeekarooGame, TheMouseWheelStandsInForAShortTilt) {
         run.Frame();
         EXPECT_EQ(run.state(), c.result);
         // The wheel's tilt passes and the next word comes after the result's second.
+        ASSERT_TRUE(run.RunUntilState(GameStates::Gameplay, 1.5f));
+        EXPECT_EQ(run.game().wordStates.size(), 1u);
+    }
+}
+
+TEST(PeekarooGame, TheArrowKeysGuessAndPassWhenTheyComeUp) {
+    struct Case {
+        engine::input::KeyCode key;
+        GameStates result;
+    };
+    for (const Case& c : {Case{engine::input::KeyCode::UpArrow, GameStates::Correct},
+                          Case{engine::input::KeyCode::DownArrow, GameStates::Pass}}) {
+        SCOPED_TRACE(engine::input::ToString(c.key));
+        PeekarooRun run(CountedWords(3));
+        ASSERT_NO_FATAL_FAILURE(run.StartToFirstWord());
+        run.ui.input().KeyDown(c.key);
+        run.h.StepSeconds(0.5f);
+        EXPECT_EQ(run.state(), GameStates::Gameplay) << "a held key is no result yet";
+        run.ui.input().KeyUp(c.key);
+        run.Frame();
+        EXPECT_EQ(run.state(), c.result);
         ASSERT_TRUE(run.RunUntilState(GameStates::Gameplay, 1.5f));
         EXPECT_EQ(run.game().wordStates.size(), 1u);
     }
