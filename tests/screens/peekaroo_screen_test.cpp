@@ -52,7 +52,7 @@ protected:
         screen.ExpectLegible(text, rules);
     }
 
-    // A text with colour mark-up: laid out whole inside its rectangle at a readable size,
+    // A text with colour mark-up or line breaks: laid out whole inside its rectangle at a readable size,
     // showing its words without the mark-up. (Its contrast is checked with the screen's.)
     void ExpectFits(engine::ui::Text* text, float minPixels) const {
         ASSERT_NE(text, nullptr);
@@ -66,7 +66,10 @@ protected:
         EXPECT_GE(used * text->pixelsPerUnit(), minPixels);
         std::string shown;
         for (const auto& run : layout.runs) shown += run.text;
-        EXPECT_EQ(shown, engine::ui::RichText::Strip(text->text()));
+        // Line breaks start new lines rather than runs.
+        std::string expected = engine::ui::RichText::Strip(text->text());
+        std::erase(expected, '\n');
+        EXPECT_EQ(shown, expected);
         EXPECT_FALSE(shown.empty());
     }
 
@@ -106,8 +109,20 @@ TEST_P(PeekarooScreen, TheStartPanelShowsHowToPlayAndItsButtons) {
 TEST_P(PeekarooScreen, AWordFillsTheCardWithThePromptAndTheTimer) {
     ASSERT_TRUE(zeltor_screens::OpenPeekaroo(screen, PeekarooWords({"butterfly", "rainbow"})));
     ASSERT_NO_FATAL_FAILURE(InLanguage());
-    screen.input().SetAcceleration(engine::Vector3(0.0f, -1.0f, 0.0f));
+    // Not yet upright: the card asks for the phone on the forehead, in two lines.
+    screen.input().SetAcceleration(engine::Vector3(0.0f, -0.4f, 0.9f));
     ASSERT_TRUE(screen.Click(Find("Canvas/StartPanel/PlayButton")));
+    screen.StepFrames(3);
+    ASSERT_EQ(PeekarooState(), GameStates::PlaceOnForehead);
+    ASSERT_TRUE(screen.Capture(std::string("peekaroo_forehead_") + GetParam() + ".png"));
+    EXPECT_GE(TextAt("Canvas/MainLabel")->layout().lines.size(), 2u) << "the line break is kept";
+    ExpectFits(TextAt("Canvas/MainLabel"), 40.0f);
+    screen.ExpectContrast(Find("Canvas"));
+    screen.input().SetAcceleration(engine::Vector3(0.0f, -1.0f, 0.0f));
+    screen.StepFrames(2);
+    ASSERT_EQ(PeekarooState(), GameStates::GetReady);
+    ASSERT_TRUE(screen.Capture("peekaroo_ready.png"));
+    ExpectLegible(TextAt("Canvas/MainLabel"), 40.0f);
     for (int i = 0; i < 200 && PeekarooState() != GameStates::Gameplay; ++i) screen.StepFrame(0.05f);
     ASSERT_EQ(PeekarooState(), GameStates::Gameplay);
     screen.StepFrames(3);
