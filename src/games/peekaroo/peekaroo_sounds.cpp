@@ -1,5 +1,6 @@
 #include "src/games/peekaroo/peekaroo_sounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -38,9 +39,10 @@ void PeekarooSounds::Fill(AudioClips& clips) {
     // C5 E5 G5 C6 and friends.
     clips.correct = Tune("correct", {{523.3f, 0.09f}, {659.3f, 0.09f}, {784.0f, 0.09f}, {1046.5f, 0.25f}});
     clips.incorrect = Tune("incorrect", {{392.0f, 0.14f}, {311.1f, 0.30f}}, 3);
+    // A beep on each of the countdown's five seconds, then a higher one as the first word comes.
     clips.countDown = Tune("countDown", {{440.0f, 0.12f}, {0.0f, 0.88f}, {440.0f, 0.12f}, {0.0f, 0.88f},
                                          {440.0f, 0.12f}, {0.0f, 0.88f}, {440.0f, 0.12f}, {0.0f, 0.88f},
-                                         {880.0f, 0.40f}});
+                                         {440.0f, 0.12f}, {0.0f, 0.88f}, {880.0f, 0.40f}});
     clips.timeRunningOut = Tune("timeRunningOut", {{988.0f, 0.08f}, {0.0f, 0.08f}, {988.0f, 0.08f}, {0.0f, 0.08f},
                                                    {988.0f, 0.08f}});
     clips.end = Tune("end", {{784.0f, 0.15f}, {659.3f, 0.15f}, {523.3f, 0.15f}, {392.0f, 0.45f}}, 2);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "engine/testing/fake_platform.h"
 #include "src/data/persistence.h"
 #include "src/storage/cache.h"
+#include "src/games/peekaroo/audio_clips.h"
 #include "src/games/peekaroo/i_list_extensions.h"
 #include "src/games/peekaroo/take_screenshot.h"
 #include "src/games/peekaroo/ui_controller.h"
@@ -531,6 +535,33 @@ TEST(PeekarooGame, DevelopmentKeysWorkOnlyInDevelopment) {
         EXPECT_EQ(dev.state(), c.state);
         dev.Upright();
     }
+}
+
+TEST(PeekarooSounds, EveryClipIsAnAudibleToneOfItsOwn) {
+    PeekarooRun run(CountedWords(1));
+    const auto& clips = *run.game().audioClips;
+    const std::vector<std::pair<std::string, std::shared_ptr<engine::media::AudioClip>>> named = {
+        {"correct", clips.correct},         {"incorrect", clips.incorrect}, {"countDown", clips.countDown},
+        {"timeRunningOut", clips.timeRunningOut}, {"end", clips.end},   {"ready", clips.ready},
+        {"tally", clips.tally},             {"peekaroo", clips.peekaroo},   {"spellit", clips.spellit},
+        {"peekaroo_es", clips.peekaroo_es}, {"spellit_es", clips.spellit_es},
+    };
+    std::vector<std::vector<float>> seen;
+    for (const auto& [name, clip] : named) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->name, name);
+        EXPECT_GE(clip->Length(), 0.05f);
+        EXPECT_LE(clip->Length(), 6.0f) << "the countdown is the longest";
+        float peak = 0.0f;
+        for (float v : clip->Data()) peak = std::max(peak, std::fabs(v));
+        EXPECT_GT(peak, 0.1f);
+        EXPECT_LE(peak, 1.0f);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), clip->Data()), 0) << "sounds like no other clip";
+        seen.push_back(clip->Data());
+    }
+    // The countdown beeps on each of its five seconds and once more as the first word comes.
+    EXPECT_NEAR(clips.countDown->Length(), 5.4f, 0.05f);
 }
 
 TEST(PeekarooShuffle, EveryOrderIsEquallyLikely) {
