@@ -71,6 +71,11 @@ std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int 
                 q.answers = {{answer, true}};
                 break;
             }
+            case 12:  // peekaroo: the title is the word the others describe
+                q.title = word;
+                q.description = spanish ? "Describe la palabra" : "Describe the word";
+                q.answers = {{word, true}};
+                break;
             case 15: {  // letterhive: a word of at most 15 letters to spell, accents and one blank included
                 static const std::vector<std::string> en = {"cat",   "dog",   "sun",   "tree",  "fish",  "bird",
                                                             "apple", "house", "green", "water", "cloud", "ice cream"};

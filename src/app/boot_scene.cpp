@@ -13,6 +13,7 @@
 #include "src/games/burstly/burstly_scene.h"
 #include "src/games/noosle/noosle_scene.h"
 #include "src/games/letterhive/letterhive_scene.h"
+#include "src/games/peekaroo/peekaroo_scene.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/games/scriblet/scriblet_scene.h"
 #include "src/games/tickrush/tickrush_scene.h"
@@ -112,6 +113,10 @@ void BootScene::RegisterGameScenes() {
     letterhive.downloadResourceInstructionsAssets = InstructionAssetsFor("Letterhive_Game");
     Letterhive::LetterhiveScene::Register(std::move(letterhive));
     Tickrush::TickrushScene::Register();
+
+    Peekaroo::PeekarooScene::Wiring peekaroo;
+    peekaroo.loadResourceData = LoadResourceFor("Peekaroo_Game");
+    Peekaroo::PeekarooScene::Register(std::move(peekaroo));
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {

@@ -51,6 +51,13 @@ TEST_F(SeedContentTest, EveryPlayableGameHasResourcesShapedForIt) {
                         EXPECT_LE(description.size(), 15u);
                         EXPECT_EQ(description.find(' '), std::string::npos);
                         break;
+                    case 12: {  // the title is the word the others describe: one word
+                        const std::string title = q["title"];
+                        EXPECT_FALSE(title.empty());
+                        EXPECT_EQ(title.find(' '), std::string::npos);
+                        EXPECT_EQ(answers[0]["text"].get<std::string>(), title);
+                        break;
+                    }
                     case 4:  // one letter or digit to trace: the first answer, also the title
                         EXPECT_EQ(q["title"].get<std::string>().size(), 1u);
                         EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(q["title"].get<std::string>()[0])));

@@ -1,0 +1,154 @@
+// Peekaroo in play at 960x540: the cost of a frame's update (the game, its state machine,
+// the UI's layout; no drawing), and of a whole frame drawn by the SDL software renderer
+// offscreen, while a word is on the card with the timer running, and while the ending
+// list adds its rows. The drawing's cost is the whole frame's less the update's.
+//
+// Each figure is printed beside its bound in the benchmark's label.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
+#include "engine/host/player.h"
+#include "engine/input/input_driver.h"
+#include "engine/input/player_input.h"
+#include "engine/testing/scoped_temp_dir.h"
+#include "src/core/localization_manger.h"
+#include "src/games/peekaroo/peekaroo_game_controller.h"
+#include "src/games/peekaroo/peekaroo_scene.h"
+#include "tests/screens/peekaroo_play.h"
+#include "tests/screens/screen_player.h"
+
+namespace {
+
+using ZeltorKorvo::Peekaroo::GameStates;
+using ZeltorKorvo::Peekaroo::PeekarooGameController;
+using ZeltorKorvo::Peekaroo::PeekarooScene;
+
+constexpr double kUpdateBoundMs = 1.5;
+constexpr double kDrawBoundMs = 1.5;
+constexpr float kFrame = 1.0f / 60.0f;
+
+enum class Phase { Word, Ending };
+
+const std::vector<std::string> kWords = {"cat", "dog", "sun", "tree", "fish", "bird", "apple", "house", "green", "water"};
+
+// Guesses words until the phase is reached: a word on the card, or the ending list adding
+// its rows (every word guessed).
+template <class Step>
+bool Reach(Phase phase, engine::input::InputDriver& input, Step step) {
+    const auto state = [] { return zeltor_screens::PeekarooState(); };
+    input.SetAcceleration(engine::Vector3(0.0f, -1.0f, 0.0f));
+    if (auto* game = zeltor_screens::PeekarooGame()) game->Play();
+    for (int i = 0; i < 600 && state() != GameStates::Gameplay; ++i) step(0.05f);
+    if (state() != GameStates::Gameplay) return false;
+    if (phase == Phase::Word) return true;
+    for (std::size_t w = 0; w < kWords.size(); ++w) {
+        input.SetAcceleration(engine::Vector3(0.0f, -0.4f, 0.9f));
+        step(kFrame);
+        input.SetAcceleration(engine::Vector3(0.0f, -1.0f, 0.0f));
+        for (int i = 0; i < 200 && state() != GameStates::Gameplay && state() != GameStates::Finish; ++i) step(kFrame);
+    }
+    // Past the first second of the ending, into the rows.
+    for (int i = 0; i < 70; ++i) step(kFrame);
+    return state() == GameStates::Finish;
+}
+
+PeekarooScene::Wiring Wiring() {
+    PeekarooScene::Wiring wiring;
+    const auto resource = zeltor_screens::PeekarooWords(kWords);
+    wiring.loadResourceData = [resource](int, std::function<void(const ZeltorKorvo::Models::Resource&)> done) {
+        done(resource);
+    };
+    return wiring;
+}
+
+std::string Figure(const char* what, double value, double bound) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%s %.3f ms a frame, bound %.1f ms: %s", what, value, bound,
+                  value < bound ? "within" : "OVER");
+    return text;
+}
+
+// Frames without drawing: a player with the null renderer.
+double UpdateMs(Phase phase, int frames, bool* ok) {
+    engine::testing::ScopedTempDir temp;
+    double clock = 0.0;
+    engine::PlayerSettings settings;
+    settings.dataPath = temp.File("data");
+    settings.randomSeed = 12345;
+    settings.realtimeClock = [&clock] { return clock; };
+    settings.orientation = engine::ScreenOrientation::LandscapeRight;
+    engine::Player player(std::move(settings));
+    engine::input::InputDriver input;
+    *ok = player.Boot();
+    if (!*ok) return 0.0;
+    engine::input::PlayerInput::Install(input);
+    const auto wiring = Wiring();
+    engine::SceneManager::RegisterScene(PeekarooGameController::kSceneName, [wiring](engine::Scene& scene) {
+        engine::GameObject::Create("Localization")->AddComponent<LocalizationManger>();
+        PeekarooScene::Build(scene, wiring);
+    });
+    auto step = [&](float dt) {
+        clock += dt;
+        player.Step(dt);
+    };
+    *ok = player.LoadSceneNow(PeekarooGameController::kSceneName);
+    for (int i = 0; i < 3; ++i) step(kFrame);
+    *ok = *ok && Reach(phase, input, step);
+    if (!*ok) return 0.0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) step(kFrame);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+    player.Shutdown();
+    return ms;
+}
+
+// Whole frames drawn offscreen by the SDL software renderer.
+double FrameMs(Phase phase, int frames, bool* ok) {
+    zeltor_screens::ScreenPlayer screen;
+    screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+    *ok = zeltor_screens::OpenPeekaroo(screen, zeltor_screens::PeekarooWords(kWords)) &&
+          Reach(phase, screen.input(), [&screen](float dt) { screen.StepFrame(dt); });
+    if (!*ok) return 0.0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) screen.StepFrame(kFrame);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
+void Measure(benchmark::State& state, Phase phase) {
+    engine::Log::SetConsoleEnabled(false);
+    constexpr int kFrames = 120;
+    double update = 0.0, frame = 0.0;
+    bool ok = true;
+    for (auto _ : state) {
+        update = UpdateMs(phase, kFrames, &ok);
+        if (!ok) break;
+        frame = FrameMs(phase, kFrames, &ok);
+        if (!ok) break;
+    }
+    engine::Log::SetConsoleEnabled(true);
+    if (!ok) {
+        state.SkipWithError("the game did not reach the phase");
+        return;
+    }
+    state.counters["update_ms"] = update;
+    state.counters["frame_ms"] = frame;
+    state.SetLabel(Figure("update", update, kUpdateBoundMs) + "; " + Figure("draw", frame - update, kDrawBoundMs));
+}
+
+void BM_PeekarooWordFrame(benchmark::State& state) { Measure(state, Phase::Word); }
+void BM_PeekarooEndingFrame(benchmark::State& state) { Measure(state, Phase::Ending); }
+BENCHMARK(BM_PeekarooWordFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeekarooEndingFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

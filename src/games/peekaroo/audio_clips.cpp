@@ -1,0 +1,1 @@
+#include "src/games/peekaroo/audio_clips.h"

@@ -1,0 +1,1 @@
+#include "src/games/peekaroo/word_row.h"
