@@ -184,13 +184,7 @@ TPopup* BuildMessagePopup(const std::string& name, Transform* canvas, const std:
 
 void StartScene::Build(engine::Scene&) {
     auto db = std::make_shared<UIDatabase>();
-    GameObject* canvasObject = GameObject::Create<engine::ui::RectTransform>("Canvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = engine::Vector2(UiLayout::kWidth, UiLayout::kHeight);
-    canvas->matchWidthOrHeight = 0.5f;
-    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    Transform* root = canvasObject->transform();
+    engine::Transform* root = UiLayout::SceneCanvas(UiLayout::kWidth, UiLayout::kHeight);
 
     BuildBackground(root, *db);
     BuildStartWindow(root, *db);

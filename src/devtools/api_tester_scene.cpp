@@ -75,13 +75,7 @@ void ApiTesterScene::Register(const WebSettings& settings, HubBuilder buildHub) 
 
 void ApiTesterScene::Build(engine::Scene&, const WebSettings& settings, const HubBuilder& buildHub) {
     if (buildHub) buildHub(settings);
-    auto* canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("Canvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = engine::Vector2(UiLayout::kWidth, UiLayout::kHeight);
-    canvas->matchWidthOrHeight = 0.5f;
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    Transform* root = canvasObject->transform();
+    engine::Transform* root = UiLayout::SceneCanvas(UiLayout::kWidth, UiLayout::kHeight);
     UiLayout::Panel("Background", root, Color(0.16f, 0.36f, 0.66f, 1.0f))->raycastTarget = false;
 
     auto* controller = engine::GameObject::Create("ApiTester")->AddComponent<ApiTesterController>();

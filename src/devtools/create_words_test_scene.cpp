@@ -25,13 +25,7 @@ void CreateWordsTestScene::Build(engine::Scene&, const WebSettings& settings, co
     tester->username = settings.devUsername;
     tester->password = settings.devPassword;
 
-    auto* canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("Canvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = engine::Vector2(UI::UiLayout::kWidth, UI::UiLayout::kHeight);
-    canvas->matchWidthOrHeight = 0.5f;
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    auto* root = canvasObject->transform();
+    engine::Transform* root = UI::UiLayout::SceneCanvas(UI::UiLayout::kWidth, UI::UiLayout::kHeight);
     UI::UiLayout::Panel("Background", root, engine::Color(0.16f, 0.36f, 0.66f, 1.0f))->raycastTarget = false;
     UI::UiLayout::Label("Title", root, 200.0f, 80.0f, "devtools_create_words_title", 32,
                         engine::ui::TextAnchor::MiddleCenter, engine::Color::White());

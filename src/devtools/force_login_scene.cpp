@@ -21,14 +21,10 @@ void ForceLoginScene::Register(const WebSettings& settings, HubBuilder buildHub)
 void ForceLoginScene::Build(engine::Scene&, const WebSettings& settings, const HubBuilder& buildHub) {
     if (buildHub) buildHub(settings);
 
-    auto* canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("Canvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = engine::Vector2(UI::UiLayout::kWidth, UI::UiLayout::kHeight);
-    canvas->matchWidthOrHeight = 0.5f;
-    UI::UiLayout::Panel("Background", canvasObject->transform(), engine::Color(0.16f, 0.36f, 0.66f, 1.0f))
+    engine::Transform* root = UI::UiLayout::SceneCanvas(UI::UiLayout::kWidth, UI::UiLayout::kHeight, false);
+    UI::UiLayout::Panel("Background", root, engine::Color(0.16f, 0.36f, 0.66f, 1.0f))
         ->raycastTarget = false;
-    UI::UiLayout::Label("Notice", canvasObject->transform(), (UI::UiLayout::kHeight - 80.0f) / 2, 80.0f,
+    UI::UiLayout::Label("Notice", root, (UI::UiLayout::kHeight - 80.0f) / 2, 80.0f,
                         "devtools_force_login", 28, engine::ui::TextAnchor::MiddleCenter, engine::Color::White());
 
     auto* controller = engine::GameObject::Create("Controller");

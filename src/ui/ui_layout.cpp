@@ -1,12 +1,26 @@
 #include "src/ui/ui_layout.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+
+#include "engine/core/game_object.h"
 #include "engine/media/texture2d.h"
 #include "src/core/localized_text.h"
 
 namespace ZeltorKorvo::UI {
 
 using engine::Vector2;
+
+engine::Transform* UiLayout::SceneCanvas(float width, float height, bool events) {
+    auto* canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("Canvas");
+    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = engine::Vector2(width, height);
+    canvas->matchWidthOrHeight = 0.5f;
+    if (events) engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    return canvasObject->transform();
+}
 
 engine::ui::RectTransform* UiLayout::Place(const std::string& name, engine::Transform* parent, float x, float y,
                                            float w, float h) {

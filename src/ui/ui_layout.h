@@ -34,6 +34,9 @@ struct UiLayout {
     // A small one-colour sprite (button faces, highlights), named for tests and logs.
     static std::shared_ptr<engine::ui::Sprite> SolidSprite(const engine::Color& colour, const std::string& name = "");
 
+    // The scene's "Canvas" scaled from a width x height layout (matching both sides
+    // half-way), with the scene's "EventSystem" unless `events` is off; gives its transform.
+    static engine::Transform* SceneCanvas(float width, float height, bool events = true);
     static engine::ui::RectTransform* Place(const std::string& name, engine::Transform* parent, float x, float y,
                                             float w, float h);
     static engine::ui::RectTransform* Fill(const std::string& name, engine::Transform* parent);

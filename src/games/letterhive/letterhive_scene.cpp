@@ -398,13 +398,7 @@ GameController* LetterhiveScene::Build(engine::Scene&, const Wiring& wiring) {
     art.heart = LetterhiveArt::Heart();
     art.speaker = LetterhiveArt::Speaker();
 
-    GameObject* canvasObject = GameObject::Create<RectTransform>("Canvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = engine::Vector2(kWidth, kHeight);
-    canvas->matchWidthOrHeight = 0.5f;
-    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    Transform* root = canvasObject->transform();
+    engine::Transform* root = ZeltorKorvo::UI::UiLayout::SceneCanvas(kWidth, kHeight);
 
     auto* controllerRect = Fill("GameController", root);
     auto* controller = controllerRect->gameObject()->AddComponent<GameController>();

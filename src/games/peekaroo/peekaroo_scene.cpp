@@ -228,13 +228,7 @@ void PeekarooScene::Register(Wiring wiring) {
 }
 
 PeekarooGameController* PeekarooScene::Build(engine::Scene&, const Wiring& wiring) {
-    GameObject* canvasObject = GameObject::Create<RectTransform>("Canvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = Vector2(kWidth, kHeight);
-    canvas->matchWidthOrHeight = 0.5f;
-    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    Transform* root = canvasObject->transform();
+    engine::Transform* root = ZeltorKorvo::UI::UiLayout::SceneCanvas(kWidth, kHeight);
 
     GameObject* controllerObject = GameObject::Create("GameController");
     auto* game = controllerObject->AddComponent<PeekarooGameController>();

@@ -287,13 +287,7 @@ void ScribletScene::Register(Wiring wiring) {
 
 GameController* ScribletScene::Build(engine::Scene&, const Wiring& wiring) {
     TracingTemplates::RegisterAll();
-    GameObject* canvasObject = GameObject::Create<RectTransform>("Canvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = Vector2(kWidth, kHeight);
-    canvas->matchWidthOrHeight = 0.5f;
-    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    Transform* root = canvasObject->transform();
+    engine::Transform* root = ZeltorKorvo::UI::UiLayout::SceneCanvas(kWidth, kHeight);
 
     GameObject* owner = GameObject::Create("GameController");
     auto* controller = owner->AddComponent<GameController>();

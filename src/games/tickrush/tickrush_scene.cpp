@@ -719,13 +719,7 @@ void TickrushScene::Register(Wiring wiring) {
 }
 
 GameController* TickrushScene::Build(engine::Scene&, const Wiring& wiring) {
-    GameObject* canvasObject = GameObject::Create<RectTransform>("Canvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = Vector2(kStageWidth, kStageHeight);
-    canvas->matchWidthOrHeight = 0.5f;
-    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    Transform* root = canvasObject->transform();
+    engine::Transform* root = ZeltorKorvo::UI::UiLayout::SceneCanvas(kStageWidth, kStageHeight);
     auto* stage = Fill("Stage", root);
 
     // The sprites must be in the table before the first germ is drawn.
