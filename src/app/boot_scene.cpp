@@ -10,6 +10,7 @@
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
 #include "src/games/quizmore/quizmore_scene.h"
+#include "src/games/wobbler/wobbler_scene.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
 #include "src/app/start_scene.h"
@@ -69,6 +70,16 @@ void BootScene::RegisterGameScenes() {
         ZeltorLib::MultimediaService->DownloadQuestionAssets(question, std::move(done));
     };
     Quizmore::QuizmoreScene::Register(std::move(quizmore));
+
+    Wobbler::WobblerScene::Wiring wobbler;
+    wobbler.loadResourceData = [](int id, std::function<void(const Models::Resource&)> done) {
+        if (ZeltorLib::ResourceService == nullptr) {
+            engine::Log::Error("Wobbler_Game: no resource service; start the app from the Boot scene");
+            return;
+        }
+        ZeltorLib::ResourceService->LoadResourceData(id, std::move(done));
+    };
+    Wobbler::WobblerScene::Register(std::move(wobbler));
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {
