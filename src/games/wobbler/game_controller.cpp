@@ -151,6 +151,7 @@ void GameController::DecideThingToPickUp() {
         (answer.is_correct ? currentCorrectList : currentWrongList).push_back(answer.text);
     }
     if (QuestionLabel) TextFit::Set(*QuestionLabel, question.description, kBannerTextSize, kBannerTextWidth);
+    currentQuestionCounted_ = false;
     if (QuestionBanner) {
         QuestionBanner->transform()->SetPosition(BannerStart);
         StartRoutine(PutBannerOnScreen());
@@ -172,7 +173,10 @@ engine::Routine GameController::PutBannerOnScreen() {
         co_await engine::Wait::Seconds(0.01f);
     }
     ShouldSpawnAnswers = true;
-    timesQuestionWasAsked += 1;
+    if (!questionsClosed_) {
+        timesQuestionWasAsked += 1;
+        currentQuestionCounted_ = true;
+    }
     StartRoutine(BounceBannerOnScreen());
 }
 
@@ -276,6 +280,12 @@ void GameController::MoveBossesOffscreen() {
         IsThereBoss = false;
         StartRoutine(SpawnBossMonster());
     }
+}
+
+void GameController::UncountCurrentQuestion() {
+    if (currentQuestionCounted_) timesQuestionWasAsked = std::max(0, timesQuestionWasAsked - 1);
+    currentQuestionCounted_ = false;
+    questionsClosed_ = true;
 }
 
 void GameController::GameOver() {

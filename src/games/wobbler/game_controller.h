@@ -118,6 +118,9 @@ public:
     void SpawnNewBoss();
     void BossEventOver();
     void GameOver();
+    // The player's death: the question on screen is not counted (never below 0), also
+    // when its banner is still on its way.
+    void UncountCurrentQuestion();
     // One cycle of the answer items (the routine runs it every 3 s).
     void AnswerCycle();
     // One runner from the nine; skipped when none is free.
@@ -146,6 +149,8 @@ private:
     engine::Routine EndPowerupState();
     engine::Routine RotateIcecube(engine::Ref<engine::GameObject> cube);
     bool PlayerPoweredUp() const;
+    bool currentQuestionCounted_ = false;
+    bool questionsClosed_ = false;
 };
 
 }  // namespace ZeltorKorvo::Wobbler

@@ -235,7 +235,7 @@ void PlayerController::DeathTest() {
     if (HP > 0) return;
     isDead = true;
     // The question on screen at the death is not counted, and the count never goes below 0.
-    if (auto* game = GameController::Instance) game->timesQuestionWasAsked = std::max(0, game->timesQuestionWasAsked - 1);
+    if (auto* game = GameController::Instance) game->UncountCurrentQuestion();
     SetGlobalMusic(0.3f);
     if (rg2D) rg2D->simulated = false;
     if (gunRenderer) gunRenderer->SetEnabled(false);
