@@ -33,7 +33,7 @@ public:
     static inline GameController* Instance = nullptr;
     // Letter sizes and widest lines of the banner's question and the items' answers.
     static constexpr float kBannerTextSize = 0.5f;
-    static constexpr float kBannerTextWidth = 9.2f;
+    static constexpr float kBannerTextWidth = 6.1f;
     static constexpr float kItemTextSize = 0.45f;
     static constexpr float kItemTextWidth = 1.9f;
 
@@ -41,7 +41,7 @@ public:
     float PowerupTime = 10.0f;
     engine::Ref<engine::TextMesh> QuestionLabel;
     engine::Ref<engine::GameObject> QuestionBanner;
-    engine::Vector3 BannerStart{14.0f, 4.6f, 0.0f};
+    engine::Vector3 BannerStart{14.0f, 5.0f, 0.0f};
     float obstacleSpawnDelay = 1.0f;
     std::vector<engine::Ref<engine::GameObject>> obstacles;
     // The nine enemies by kind (Imp1, Imp2, Ship1, Ship2 twice, then Ship3) and the three

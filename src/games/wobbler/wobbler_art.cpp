@@ -188,11 +188,11 @@ WobblerArt::SpritePtr WobblerArt::Bubble() {
 }
 
 WobblerArt::SpritePtr WobblerArt::Banner() {
-    PixelPainter p(400, 60);
-    p.RoundRect(0.0f, 0.0f, 1.0f, 1.0f, 0.03f, Color(0.35f, 0.2f, 0.08f, 1.0f));
-    p.RoundRect(0.01f, 0.08f, 0.99f, 0.92f, 0.025f, Color(0.45f, 0.26f, 0.1f, 1.0f));
-    for (float x : {0.03f, 0.97f}) p.Circle(x, 0.5f, 0.008f, kGold);
-    return p.Sprite(10.0f);
+    PixelPainter p(264, 48);
+    p.RoundRect(0.0f, 0.0f, 1.0f, 1.0f, 0.04f, Color(0.35f, 0.2f, 0.08f, 1.0f));
+    p.RoundRect(0.012f, 0.08f, 0.988f, 0.92f, 0.035f, Color(0.45f, 0.26f, 0.1f, 1.0f));
+    for (float x : {0.035f, 0.965f}) p.Circle(x, 0.5f, 0.012f, kGold);
+    return p.Sprite(6.6f);
 }
 
 WobblerArt::SpritePtr WobblerArt::Rock() {
@@ -231,7 +231,7 @@ WobblerArt::SpritePtr WobblerArt::Ground() {
 }
 
 WobblerArt::SpritePtr WobblerArt::Hills() {
-    PixelPainter p(400, 80);
+    PixelPainter p(720, 144);
     p.Ellipse(0.2f, 0.0f, 0.3f, 0.9f, Color(0.45f, 0.75f, 0.45f, 1.0f));
     p.Ellipse(0.7f, 0.0f, 0.35f, 0.7f, Color(0.4f, 0.7f, 0.4f, 1.0f));
     p.Ellipse(1.05f, 0.0f, 0.2f, 0.5f, Color(0.45f, 0.75f, 0.45f, 1.0f));
@@ -240,7 +240,7 @@ WobblerArt::SpritePtr WobblerArt::Hills() {
 }
 
 WobblerArt::SpritePtr WobblerArt::Clouds() {
-    PixelPainter p(400, 60);
+    PixelPainter p(720, 108);
     const Color cloud(1.0f, 1.0f, 1.0f, 0.85f);
     for (float x : {0.12f, 0.55f, 0.85f}) {
         p.Ellipse(x, 0.5f, 0.06f, 0.3f, cloud);
