@@ -11,6 +11,7 @@
 #include "src/devtools/force_login_scene.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/games/wobbler/wobbler_scene.h"
+#include "src/games/wobbler/wobbler_title_scene.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
 #include "src/app/start_scene.h"
@@ -80,6 +81,7 @@ void BootScene::RegisterGameScenes() {
         ZeltorLib::ResourceService->LoadResourceData(id, std::move(done));
     };
     Wobbler::WobblerScene::Register(std::move(wobbler));
+    Wobbler::WobblerTitleScene::Register();
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {
