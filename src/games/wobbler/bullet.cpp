@@ -23,6 +23,10 @@ bool Bullet::IsStrongPlayerBullet(const std::string& tag) {
 void Bullet::OnEnable() {
     if (gameObject()->CompareTag("PBullet")) RotateBullet(0.0f);
     ControlledUpdate::FixedUpdater.Add(this, &Bullet::ZeltorUpdate);
+    if (gameObject()->GetComponentInParent<BulletGroup>() != nullptr && transform()->parent() != nullptr) {
+        parentGrp = transform()->parent()->gameObject()->GetComponent<BulletGroup>();
+    }
+    if (parentGrp) parentGrp->UpdateChildren();
 }
 
 void Bullet::OnDisable() { ControlledUpdate::FixedUpdater.Remove(this, &Bullet::ZeltorUpdate); }
@@ -56,7 +60,9 @@ void Bullet::ZeltorUpdate() {
         done = p.x <= -positionLimit.x;
     }
     transform()->SetPosition(p);
-    if (done) gameObject()->SetActive(false);
+    if (!done) return;
+    gameObject()->SetActive(false);
+    if (parentGrp) parentGrp->UpdateChildren();
 }
 
 void Bullet::OnTriggerEnter2D(engine::physics::Collider2D* other) {
@@ -83,6 +89,7 @@ void Bullet::OnTriggerEnter2D(engine::physics::Collider2D* other) {
         if (game != nullptr) game->CreateIceCube(transform()->position(), other);
         thing->SetActive(false);
         gameObject()->SetActive(false);
+        if (auto* shot = thing->GetComponent<Bullet>(); shot != nullptr && shot->parentGrp) shot->parentGrp->UpdateChildren();
     } else if (tag == "Boss") {
         if (thing->name == "InvulnerableArea") {
             SoundManager::Play(Constants::WRONG_SOUND);

@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/physics/trigger_handler2d.h"
+#include "src/games/wobbler/bullet_group.h"
 
 namespace ZeltorKorvo::Wobbler {
 
@@ -17,6 +18,8 @@ public:
     engine::Vector2 positionLimit{10.0f, 7.0f};
     bool isUp = false;
     bool isDown = false;
+    // The group of one shot this bullet belongs to (its direct parent's), if any.
+    engine::Ref<BulletGroup> parentGrp;
 
     bool IsEnemyBullet() const;
     // "PBullet1" to "PBullet6": the player bullets that destroy runners, traps and shots.

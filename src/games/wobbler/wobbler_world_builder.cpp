@@ -21,6 +21,7 @@
 #include "src/games/wobbler/enemy.h"
 #include "src/games/wobbler/move_to_left_side.h"
 #include "src/games/wobbler/obstacle_script.h"
+#include "src/games/wobbler/off_screen.h"
 #include "src/games/wobbler/wobbler_art.h"
 
 namespace ZeltorKorvo::Wobbler {
@@ -219,6 +220,7 @@ void WobblerWorldBuilder::BuildEnemies(GameController& game) {
         Draw(enemy, kinds[i], kActorOrder);
         Box(enemy, runner ? Vector2(0.9f, 1.1f) : Vector2(1.3f, 0.7f), true);
         Make("Firepoint", Vector3(-0.7f, 0.0f, 0.0f), enemy->transform());
+        enemy->AddComponent<OffScreen>();
         auto* script = enemy->AddComponent<Enemy>();
         for (int b = 0; b < 3; ++b) script->bullets.emplace_back(EnemyBullet("EnemyShot", shot));
         enemy->SetActive(false);
