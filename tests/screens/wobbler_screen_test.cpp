@@ -149,6 +149,10 @@ TEST_F(WobblerScreen, ThePlayViewShowsEveryThingTheGameNamesAndItsTextsFit) {
         EXPECT_GT(screen.CountNear(r, engine::Color32(t.text->color), 40), 8 * static_cast<int>(t.text->text.size()));
     }
 
+    // A bubble at the top of its flight (4.5 plus its bobbing) keeps its answer below the sign.
+    game().itemTypes[0]->transform()->SetPosition(engine::Vector3(0.0f, 5.0f, 1.0f));
+    EXPECT_LT(game().itemText[0]->bounds().Max().y, banner->bounds().Min().y);
+
     // The HUD: the coins readable, the lives and the pause button big enough to press.
     auto* ui = UIManager::Instance;
     ScreenPlayer::Legibility rules;

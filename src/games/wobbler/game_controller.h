@@ -41,7 +41,7 @@ public:
     float PowerupTime = 10.0f;
     engine::Ref<engine::TextMesh> QuestionLabel;
     engine::Ref<engine::GameObject> QuestionBanner;
-    engine::Vector3 BannerStart{14.0f, 5.0f, 0.0f};
+    engine::Vector3 BannerStart{14.0f, 5.9f, 0.0f};
     float obstacleSpawnDelay = 1.0f;
     std::vector<engine::Ref<engine::GameObject>> obstacles;
     // The nine enemies by kind (Imp1, Imp2, Ship1, Ship2 twice, then Ship3) and the three

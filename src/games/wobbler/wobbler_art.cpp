@@ -188,7 +188,7 @@ WobblerArt::SpritePtr WobblerArt::Bubble() {
 }
 
 WobblerArt::SpritePtr WobblerArt::Banner() {
-    PixelPainter p(264, 48);
+    PixelPainter p(264, 40);
     p.RoundRect(0.0f, 0.0f, 1.0f, 1.0f, 0.04f, Color(0.35f, 0.2f, 0.08f, 1.0f));
     p.RoundRect(0.012f, 0.08f, 0.988f, 0.92f, 0.035f, Color(0.45f, 0.26f, 0.1f, 1.0f));
     for (float x : {0.035f, 0.965f}) p.Circle(x, 0.5f, 0.012f, kGold);

@@ -31,7 +31,7 @@ public:
     static SpritePtr Coin();
     static SpritePtr Explosion(const engine::Color& outer);
     static SpritePtr IceCube();
-    // The answer bubble (2.2 x 1) and the question sign (6.6 x 1.2).
+    // The answer bubble (2.2 x 1) and the question sign (6.6 x 1).
     static SpritePtr Bubble();
     static SpritePtr Banner();
     // A spiky rock (1.2 x 1.5) and a cactus (0.9 x 1.6).

@@ -131,7 +131,7 @@ void WobblerWorldBuilder::SetUpLayers() {
 }
 
 void WobblerWorldBuilder::BuildCamera() {
-    auto* cameraObject = Make("Main Camera", Vector3(0.0f, 1.0f, -10.0f));
+    auto* cameraObject = Make("Main Camera", Vector3(0.0f, 1.5f, -10.0f));
     cameraObject->tag = engine::Camera::kMainCameraTag;
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->orthographic = true;
