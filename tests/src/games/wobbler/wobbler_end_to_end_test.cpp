@@ -22,6 +22,7 @@
 #include "src/games/wobbler/game_controller.h"
 #include "src/games/wobbler/obstacle_script.h"
 #include "src/games/wobbler/player_controller.h"
+#include "src/data/persistence.h"
 #include "src/storage/resource_service.h"
 #include "tests/src/core/served_app.h"
 
@@ -70,6 +71,23 @@ protected:
             return engine::SceneManager::activeSceneName() == GameController::kSceneName &&
                    GameController::Instance != nullptr && !GameController::Instance->_currentGameData.questions.empty();
         }, 3000));
+    }
+
+    // Picks Wobbler in the game picker and plays the first card of its list, by clicks;
+    // gives the resource id the card started.
+    std::int64_t OpenWobblerFromTheList() {
+        auto shown = [](const engine::Ref<engine::GameObject>& w) { return Active(w) && !Active(ZeltorLib::UIDatabase()->LoadingWidget); };
+        EXPECT_TRUE(WaitFor([&] { return shown(ZeltorLib::UIDatabase()->GameSelectionWindow); }, 2000));
+        EXPECT_TRUE(ui.Click("Canvas/GameSelectionWindow/GameGrid/Wobbler"));
+        EXPECT_TRUE(ui.Click("Canvas/GameSelectionWindow/LaunchGameButton"));
+        const char* card = "Canvas/GameListWindow/ResourceList/Content/CardContainer(Clone)/Card(Clone)/Cover";
+        EXPECT_TRUE(WaitFor([&] { return shown(ZeltorLib::UIDatabase()->GameListWindow) && ui.Find(card) != nullptr; }, 2000));
+        EXPECT_TRUE(ui.Click(card));
+        EXPECT_TRUE(WaitFor([] {
+            return engine::SceneManager::activeSceneName() == GameController::kSceneName &&
+                   GameController::Instance != nullptr && !GameController::Instance->_currentGameData.questions.empty();
+        }, 3000));
+        return ZeltorLib::Persistence->GetResourceID();
     }
 
     void Hold(bool hold) {
@@ -197,10 +215,10 @@ private:
 };
 
 TEST_F(WobblerEndToEnd, AStudentCatchesARightAnswerPlaysToTheLeaderboardReplaysAndExits) {
-    const auto& resources = server.seeded().resourcesByGame.at(kWobbler);
-    ASSERT_FALSE(resources.empty());
-    const auto resource = resources.front();
-    ASSERT_NO_FATAL_FAILURE(OpenWobbler(resource));
+    const auto resource = OpenWobblerFromTheList();
+    ASSERT_FALSE(HasFailure());
+    const auto& seeded = server.seeded().resourcesByGame.at(kWobbler);
+    ASSERT_NE(std::find(seeded.begin(), seeded.end(), resource), seeded.end());
     EXPECT_FALSE(GameController::Instance->QuestionLabel->text.empty());
     ASSERT_NO_FATAL_FAILURE(PlayUntilTheEnd(1));
     EXPECT_GE(PlayerController::Instance->numberOfCorrectAnswers, 1);
@@ -215,10 +233,13 @@ TEST_F(WobblerEndToEnd, AStudentCatchesARightAnswerPlaysToTheLeaderboardReplaysA
     EXPECT_FLOAT_EQ(GameController::Instance->coinAmount, 0.0f);
     EXPECT_EQ(PlayerController::Instance->numberOfCorrectAnswers, 0);
 
-    // The pause menu's exit returns to the menu scene.
+    // The pause menu's exit returns to the list the game came from.
     ASSERT_TRUE(ui.Click("Canvas/PauseButton"));
     ASSERT_TRUE(ui.Click("Canvas/PauseMenu/Card/MenuButton"));
-    EXPECT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }, 1000));
+    EXPECT_TRUE(WaitFor([] {
+        return engine::SceneManager::activeSceneName() == "Start" && ZeltorLib::UIDatabase() != nullptr &&
+               Active(ZeltorLib::UIDatabase()->GameListWindow);
+    }, 2000));
 }
 
 TEST_F(WobblerEndToEnd, CatchingWrongAnswersAndFlyingIntoEnemiesLosesAndExitReturnsToTheList) {
