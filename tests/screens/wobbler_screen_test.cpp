@@ -59,6 +59,8 @@ protected:
         ControlledUpdate::_fixedUpdaterRunning = false;
         g.playerSpeed = 0.0f;
         for (auto& o : g.obstacles) o->SetActive(false);
+        // Bullets held still in the air would still hit what is staged.
+        for (auto& b : PlayerController::Instance->bulletPool) b->SetActive(false);
         std::vector<Staged> staged = {
             {"right answer", g.itemTypes[0].Get(), {-1.0f, 2.2f, 1.0f}},
             {"wrong answer", g.itemTypes[1].Get(), {2.5f, 0.5f, 1.0f}},
@@ -110,6 +112,7 @@ TEST_F(WobblerScreen, ThePlayViewShowsEveryThingTheGameNamesAndItsTextsFit) {
 
     for (const auto& s : staged) {
         SCOPED_TRACE(s.name);
+        ASSERT_TRUE(s.object->activeInHierarchy());
         const auto r = OnScreen(s.object->GetComponentInChildren<engine::SpriteRenderer>()->bounds());
         EXPECT_TRUE(ScreenPlayer::InsideScreen(r)) << r.x << "," << r.y << " " << r.width << "x" << r.height;
         const auto& before = behind[s.name];

@@ -1,13 +1,17 @@
 #include "src/games/wobbler/player_controller.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "engine/anim/animation_clip.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics2d.h"
 #include "engine/routine/wait.h"
 #include "src/games/wobbler/controlled_update.h"
+#include "src/games/wobbler/death_finished.h"
+#include "src/games/wobbler/spawn_finished.h"
 #include "src/games/wobbler/game_controller.h"
 #include "src/games/wobbler/obstacle_script.h"
 #include "src/games/wobbler/sound_manager.h"
@@ -54,17 +58,37 @@ void PlayerController::Start() {
     SetZeltorFixedUpdateRunning(false);
     HP = 1;
     if (rg2D) rg2D->simulated = false;
-    StartRoutine(SpawnSequence());
 }
 
-// The spawn: the player appears while the world stands still, then play begins.
-engine::Routine PlayerController::SpawnSequence() {
-    PlayerSpawning();
-    co_await engine::Wait::Seconds(kSpawnSeconds);
-    PlayerSpawnComplete();
-    co_await engine::Wait::Frame();
-    // The spawn state is left: the world starts moving.
-    ControlledUpdate::_fixedUpdaterRunning = true;
+void PlayerController::AddAnimations(engine::anim::Animator& animator, PlayerController& player) {
+    using engine::Vector3;
+    engine::Ref<PlayerController> self(&player);
+    auto* body = player.transform();
+    // The spawn: the player grows out of nothing while the world stands still.
+    auto spawn = std::make_shared<engine::anim::AnimationClip>("Spawn", kSpawnSeconds, false);
+    spawn->AddLocalScaleTrack(body, {{0.0f, Vector3(0.1f, 0.1f, 1.0f)}, {0.7f, Vector3(1.2f, 1.2f, 1.0f)},
+                                     {kSpawnSeconds, Vector3::One()}});
+    spawn->AddEvent(0.01f, [self] { if (self) self->PlayerSpawning(); }, "PlayerSpawning");
+    spawn->AddEvent(kSpawnSeconds * 0.9f, [self] { if (self) self->PlayerSpawnComplete(); }, "PlayerSpawnComplete");
+    // The death: the player spins away.
+    auto death = std::make_shared<engine::anim::AnimationClip>("Death", kDeathSeconds, false);
+    death->AddLocalEulerTrack(body, {{0.0f, Vector3::Zero()}, {kDeathSeconds, Vector3(0.0f, 0.0f, 720.0f)}});
+    death->AddLocalScaleTrack(body, {{0.0f, Vector3::One()}, {kDeathSeconds, Vector3(0.3f, 0.3f, 1.0f)}});
+    death->AddEvent(0.01f, [self] { if (self) self->PlayerDeathSequenceStart(); }, "PlayerDeathSequenceStart");
+    death->AddEvent(0.2f, [self] { if (self) self->PlayerDying(); }, "PlayerDying");
+    animator.AddState("Spawn", spawn);
+    animator.AddState("Play", nullptr);
+    animator.AddState("Death", death);
+    animator.AddState("DeathEnd", nullptr);
+    animator.SetDefaultState("Spawn");
+    animator.AddParameter("Fly", engine::anim::AnimatorParameterType::Bool);
+    animator.AddParameter("Look", engine::anim::AnimatorParameterType::Trigger);
+    animator.AddParameter("Death", engine::anim::AnimatorParameterType::Trigger);
+    animator.AddTransition("Spawn", "Play").ExitTime(1.0f);
+    animator.AddTransition("Play", "Death").When(engine::anim::AnimatorConditionMode::If, "Death");
+    animator.AddTransition("Death", "DeathEnd").ExitTime(1.0f);
+    animator.AddBehaviour("Spawn", std::make_shared<SpawnFinished>());
+    animator.AddBehaviour("DeathEnd", std::make_shared<DeathFinished>());
 }
 
 void PlayerController::PlayerSpawning() {
@@ -109,6 +133,7 @@ void PlayerController::ZeltorUpdate() {
     if (rg2D) rg2D->simulated = true;
     if (isJump) {
         if (rg2D) rg2D->velocity = engine::Vector2(0.0f, jumpForce);
+        if (anim) anim->SetBool("Fly", true);
         SetThrust(true);
         SetHover(false);
     } else {
@@ -119,6 +144,7 @@ void PlayerController::ZeltorUpdate() {
         const auto p = groundCheck->position();
         const int walkable = engine::physics::LayerMask::GetMask({"Walkable"});
         if (engine::physics::Physics2D::OverlapCircle(engine::Vector2(p.x, p.y), 0.1f, walkable) != nullptr) {
+            if (anim) anim->SetBool("Fly", false);
             isHover = true;
         }
     }
@@ -206,6 +232,7 @@ void PlayerController::PickUp(engine::GameObject* item) {
         game->CreateCoinEffect(where);
         ++numCACollected;
         if (Hud() != nullptr) Hud()->UpdatePlayerHP(100);
+        if (anim) anim->SetTrigger("Look");
         if (numCACollected >= 1) {
             isPoweredUp = true;
             game->ShouldSpawnAnswers = false;
@@ -245,7 +272,11 @@ void PlayerController::DeathTest() {
     SetThrust(false);
     SetHover(false);
     StartRoutine(HurtAnimation());
-    StartRoutine(DeathSequence());
+    if (anim) {
+        anim->SetTrigger("Death");
+    } else {
+        DeathCompleted();
+    }
 }
 
 engine::Routine PlayerController::HurtAnimation() {
@@ -253,20 +284,6 @@ engine::Routine PlayerController::HurtAnimation() {
     co_await engine::Wait::Seconds(0.25f);
     if (bodyRenderer) bodyRenderer->color = engine::Color::White();
     co_await engine::Wait::Seconds(0.25f);
-}
-
-// The death: the player spins and fades out, then the game is over.
-engine::Routine PlayerController::DeathSequence() {
-    PlayerDeathSequenceStart();
-    co_await engine::Wait::Seconds(0.2f);
-    PlayerDying();
-    float spent = 0.0f;
-    while (spent < kDeathSeconds) {
-        spent += engine::Time::deltaTime();
-        transform()->SetEulerAngles(engine::Vector3(0.0f, 0.0f, spent * 360.0f));
-        co_await engine::Wait::Frame();
-    }
-    DeathCompleted();
 }
 
 void PlayerController::PlayerDeathSequenceStart() { SetZeltorFixedUpdateRunning(false); }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -25,6 +26,8 @@ public:
     static inline PlayerController* Instance = nullptr;
     static constexpr float kSpawnSeconds = 1.0f;
     static constexpr float kDeathSeconds = 1.2f;
+    // The spawn and death animations, with their events, on `anim`.
+    static void AddAnimations(engine::anim::Animator& animator, PlayerController& player);
 
     // --- Set in the scene ---
     float jumpForce = 5.0f;
@@ -34,6 +37,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> bulletPool;
     engine::Ref<engine::Transform> firePoint;
     engine::Ref<engine::Transform> groundCheck;
+    // States "Spawn" (events PlayerSpawning, PlayerSpawnComplete), "Play", "Death" (events
+    // PlayerDeathSequenceStart, PlayerDying) and "DeathEnd"; parameters "Fly", "Look", "Death".
+    engine::Ref<engine::anim::Animator> anim;
     engine::Ref<engine::physics::Rigidbody2D> rg2D;
     engine::Ref<engine::SpriteRenderer> bodyRenderer;
     engine::Ref<engine::SpriteRenderer> gunRenderer;
@@ -82,8 +88,6 @@ private:
     void SetHover(bool on);
     engine::Routine GunRecoil();
     engine::Routine HurtAnimation();
-    engine::Routine SpawnSequence();
-    engine::Routine DeathSequence();
 };
 
 }  // namespace ZeltorKorvo::Wobbler

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/layer_mask.h"
@@ -170,6 +171,9 @@ PlayerController* WobblerWorldBuilder::BuildPlayer(GameController& game) {
     Box(player, Vector2(0.8f, 1.1f), false);
     auto* controller = player->AddComponent<PlayerController>();
     controller->rg2D = body;
+    auto* animator = player->AddComponent<engine::anim::Animator>();
+    PlayerController::AddAnimations(*animator, *controller);
+    controller->anim = animator;
     controller->bodyRenderer = Draw(player, WobblerArt::Player(), kActorOrder);
     auto* gun = Make("Gun", Vector3(0.35f, -0.05f, 0.0f), player->transform());
     controller->gunRenderer = Draw(gun, WobblerArt::Gun(), kActorOrder + 1);
