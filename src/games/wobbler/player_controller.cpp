@@ -58,6 +58,7 @@ void PlayerController::Start() {
     SetZeltorFixedUpdateRunning(false);
     HP = 1;
     if (rg2D) rg2D->simulated = false;
+    if (bodyRenderer) bodyRenderer->color = bodyTint;
 }
 
 void PlayerController::AddAnimations(engine::anim::Animator& animator, PlayerController& player) {
@@ -282,7 +283,7 @@ void PlayerController::DeathTest() {
 engine::Routine PlayerController::HurtAnimation() {
     if (bodyRenderer) bodyRenderer->color = engine::Color(1.0f, 0.35f, 0.35f, 1.0f);
     co_await engine::Wait::Seconds(0.25f);
-    if (bodyRenderer) bodyRenderer->color = engine::Color::White();
+    if (bodyRenderer) bodyRenderer->color = bodyTint;
     co_await engine::Wait::Seconds(0.25f);
 }
 

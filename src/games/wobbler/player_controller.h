@@ -42,6 +42,8 @@ public:
     engine::Ref<engine::anim::Animator> anim;
     engine::Ref<engine::physics::Rigidbody2D> rg2D;
     engine::Ref<engine::SpriteRenderer> bodyRenderer;
+    // The chosen shop character's tint, back after every hurt.
+    engine::Color bodyTint = engine::Color::White();
     engine::Ref<engine::SpriteRenderer> gunRenderer;
     // Stand in for the flame emitters: shown while they emit.
     engine::Ref<engine::GameObject> jetPackThrusters;

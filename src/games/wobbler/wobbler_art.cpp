@@ -24,6 +24,14 @@ void Eye(PixelPainter& p, float x, float y, float r) {
 
 }  // namespace
 
+engine::Color WobblerArt::SuitColour(int character) {
+    static const Color kSuits[8] = {{1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 0.55f, 0.55f, 1.0f}, {0.6f, 1.0f, 0.6f, 1.0f},
+                                    {1.0f, 0.9f, 0.4f, 1.0f}, {0.8f, 0.6f, 1.0f, 1.0f},  {0.5f, 1.0f, 1.0f, 1.0f},
+                                    {1.0f, 0.7f, 0.3f, 1.0f}, {0.7f, 0.7f, 0.7f, 1.0f}};
+    if (character < 1 || character > 8) return kSuits[0];
+    return kSuits[character - 1];
+}
+
 WobblerArt::SpritePtr WobblerArt::Player() {
     PixelPainter p(64, 77);
     // Jet pack on the back, with its nozzle.

@@ -15,6 +15,8 @@ public:
 
     // The jet-pack kid (1 x 1.2), the gun, the thrust and hover flames, the power-up stars.
     static SpritePtr Player();
+    // The tint of shop character 1 to 8 (1 is untinted).
+    static engine::Color SuitColour(int character);
     static SpritePtr Gun();
     static SpritePtr Flame(float length);
     static SpritePtr Stars();

@@ -31,11 +31,6 @@ using engine::ui::RectTransform;
 const Color kSky{0.1f, 0.16f, 0.4f, 1.0f};
 const Color kCard{0.16f, 0.24f, 0.55f, 1.0f};
 const Color kGreen{0.12f, 0.42f, 0.2f, 1.0f};
-// Suit colours of the eight characters.
-const Color kSuits[8] = {{1.0f, 1.0f, 1.0f, 1.0f},  {1.0f, 0.55f, 0.55f, 1.0f}, {0.6f, 1.0f, 0.6f, 1.0f},
-                         {1.0f, 0.9f, 0.4f, 1.0f},  {0.8f, 0.6f, 1.0f, 1.0f},  {0.5f, 1.0f, 1.0f, 1.0f},
-                         {1.0f, 0.7f, 0.3f, 1.0f},  {0.7f, 0.7f, 0.7f, 1.0f}};
-
 RectTransform* Place(const std::string& name, Transform* parent, float x, float y, float w, float h) {
     return UI::UiLayout::Place(name, parent, x, y, w, h);
 }
@@ -93,7 +88,7 @@ void BuildCard(Transform* strip, TitleController* title, int n) {
     button->onClick.AddPersistentListener(engine::Ref<CharacterCard>(script), &CharacterCard::OnClick);
     auto* picture = Place("Picture", card, 50, 20, 100, 120)->gameObject()->AddComponent<engine::ui::Image>();
     picture->SetSprite(WobblerArt::Player());
-    picture->SetColor(kSuits[i]);
+    picture->SetColor(WobblerArt::SuitColour(n));
     picture->raycastTarget = false;
     auto* check = Place("Check", card, 150, 8, 44, 44);
     check->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kGreen);

@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/prefs/prefs.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -175,6 +176,8 @@ PlayerController* WobblerWorldBuilder::BuildPlayer(GameController& game) {
     PlayerController::AddAnimations(*animator, *controller);
     controller->anim = animator;
     controller->bodyRenderer = Draw(player, WobblerArt::Player(), kActorOrder);
+    // The character chosen in the shop.
+    controller->bodyTint = WobblerArt::SuitColour(engine::Prefs::Current().GetInt(Constants::CHARACTER_SELECT, 1));
     auto* gun = Make("Gun", Vector3(0.35f, -0.05f, 0.0f), player->transform());
     controller->gunRenderer = Draw(gun, WobblerArt::Gun(), kActorOrder + 1);
     controller->firePoint = Make("FirePoint", Vector3(0.7f, -0.02f, 0.0f), player->transform())->transform();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/games/wobbler/boss.h"
+#include "src/games/wobbler/enemy.h"
 #include "src/games/wobbler/game_events.h"
+#include "src/games/wobbler/wobbler_art.h"
 #include "tests/src/games/wobbler/wobbler_run.h"
 
 namespace {
@@ -389,6 +392,83 @@ TEST(WobblerGame, AKilledBossPaysFiveHundredAndFallsAway) {
     run.Seconds(1.0f);
     EXPECT_TRUE(game.bossMonsters[static_cast<std::size_t>(0)]->activeSelf());
     EXPECT_TRUE(game.IsThereBoss);
+}
+
+TEST(WobblerGame, AShotFlyerFreezesAndLeavesItsBulletsFlyingAsLargerCopies) {
+    WobblerRun run(SumsResource(1));
+    ASSERT_TRUE(run.WaitForPlay());
+    auto& game = run.game();
+    game.playerSpeed = 0.0f;
+    for (auto& o : game.obstacles) o->SetActive(false);
+    auto* flyer = game.enemiesRun[2].Get();
+    flyer->SetActive(true);
+    flyer->transform()->SetPosition(engine::Vector3(6.0f, 3.0f, 0.0f));
+    auto* enemy = flyer->GetComponent<ZeltorKorvo::Wobbler::Enemy>();
+    auto& shot = enemy->bullets[0];
+    shot->SetActive(true);
+    shot->transform()->SetPosition(engine::Vector3(3.0f, 3.0f, 0.0f));
+    const auto shotScale = shot->transform()->localScale();
+    const float coins = game.coinAmount;
+    auto* bullet = run.player().bulletPool[0].Get();
+    bullet->SetActive(true);
+    bullet->transform()->SetPosition(flyer->transform()->position());
+    run.Frame();
+    run.Frame();
+    EXPECT_FALSE(flyer->activeSelf());
+    EXPECT_FALSE(bullet->activeSelf());
+    EXPECT_FALSE(shot->activeSelf());
+    EXPECT_GE(game.coinAmount, coins + 50.0f);
+    EXPECT_TRUE(game.iceCube && game.iceCube->activeSelf());
+    engine::GameObject* copy = nullptr;
+    for (auto* e : engine::GameObject::FindGameObjectsWithTag("EBullet")) {
+        if (e != shot.Get() && std::fabs(e->transform()->position().y - 3.0f) < 0.01f) copy = e;
+    }
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(copy->transform()->localScale().x, shotScale.x * 1.9f);
+    const float x = copy->transform()->position().x;
+    run.Seconds(0.2f);
+    EXPECT_LT(copy->transform()->position().x, x);  // flies on by itself
+}
+
+TEST(WobblerGame, ABossShieldTurnsPlayerBulletsBack) {
+    WobblerRun run(SumsResource(1));
+    ASSERT_TRUE(run.WaitForPlay());
+    auto& game = run.game();
+    auto* boss = game.bossMonsters[0].Get();
+    auto* shield = engine::GameObject::Create("InvulnerableArea");
+    shield->tag = "Boss";
+    shield->layer = boss->layer;
+    auto* box = shield->AddComponent<engine::physics::BoxCollider2D>();
+    box->isTrigger = true;
+    shield->transform()->SetPosition(engine::Vector3(4.0f, 3.0f, 0.0f));
+    auto* bullet = run.player().bulletPool[0].Get();
+    bullet->SetActive(true);
+    bullet->transform()->SetPosition(engine::Vector3(4.0f, 3.0f, 0.0f));
+    run.Frame();
+    EXPECT_TRUE(bullet->activeSelf());
+    const float angle = bullet->transform()->eulerAngles().z;
+    EXPECT_GE(angle, 135.0f - 0.01f);
+    EXPECT_LE(angle, 225.0f + 0.01f);
+    shield->SetActive(false);
+    const float x = bullet->transform()->position().x;
+    run.Frame();
+    EXPECT_LT(bullet->transform()->position().x, x);  // flies back
+}
+
+TEST(WobblerGame, ThePlayerWearsTheCharacterChosenInTheShop) {
+    WobblerRun run(SumsResource(1), 7, [] { engine::Prefs::Current().SetInt("CharacterSelect", 3); });
+    ASSERT_TRUE(run.WaitForPlay());
+    const auto tint = ZeltorKorvo::Wobbler::WobblerArt::SuitColour(3);
+    EXPECT_NE(tint, engine::Color::White());
+    EXPECT_EQ(run.player().bodyRenderer->color, tint);
+    // A powered hit flashes red, then the tint comes back.
+    run.player().isPoweredUp = true;
+    auto* enemy = run.game().enemiesRun[2].Get();
+    enemy->SetActive(true);
+    run.PutOnPlayer(enemy);
+    EXPECT_NE(run.player().bodyRenderer->color, tint);
+    run.Seconds(0.4f);
+    EXPECT_EQ(run.player().bodyRenderer->color, tint);
 }
 
 TEST(WobblerGame, InvalidPowerUpRequestsAreIgnored) {

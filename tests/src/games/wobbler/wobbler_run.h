@@ -64,8 +64,10 @@ inline Resource SumsResource(int questions) {
 // physics step.
 class WobblerRun {
 public:
-    explicit WobblerRun(Resource resource, std::uint32_t seed = 7) : h(Options()), resource_(std::move(resource)) {
+    explicit WobblerRun(Resource resource, std::uint32_t seed = 7, const std::function<void()>& beforeLoad = {})
+        : h(Options()), resource_(std::move(resource)) {
         engine::Random::InitState(seed);
+        if (beforeLoad) beforeLoad();
         h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
         WobblerScene::Wiring wiring;
         wiring.loadResourceData = [this](int, std::function<void(const Resource&)> done) {
