@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/routine/wait.h"
@@ -47,6 +48,15 @@ void UIManager::Start() {
     if (playerHPBar) playerHPBar->SetLocalScale(engine::Vector3::Zero());
     engine::Time::SetTimeScale(1.0f);
     GameEvents::OnPowerupStateChange.Add(this, &UIManager::PowerupChange);
+}
+
+void UIManager::Update() {
+    if (!engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape)) return;
+    if (pauseMenu && pauseMenu->activeSelf()) {
+        PlayBtn_Onlick();
+    } else if (pauseBtn && pauseBtn->activeInHierarchy()) {
+        PauseBtn_Onclick();
+    }
 }
 
 void UIManager::InitUI(const Models::Resource& resource) { resourceInfo = resource; }

@@ -48,6 +48,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Escape on the desktop opens and closes the pause menu.
+    void Update() override;
     void OnDestroy() override;
 
     void InitUI(const Models::Resource& resource);

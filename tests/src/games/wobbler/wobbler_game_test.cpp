@@ -12,6 +12,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/testing/ui_driver.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/games/wobbler/boss.h"
 #include "src/games/wobbler/enemy.h"
@@ -506,6 +507,18 @@ TEST(WobblerGame, TheHudShowsWholeCoinsClampsTheBarAndKeepsTwoLivesAtMost) {
     for (int i = 0; i < 3; ++i) ui->UpdateLifeCount(1);
     EXPECT_EQ(ui->lifeCount, 2);
     EXPECT_TRUE(ui->seal_Icons[1]->activeSelf());
+}
+
+TEST(WobblerGame, EscapeOpensAndClosesThePauseMenu) {
+    WobblerRun run(SumsResource(1));
+    engine::testing::UiDriver ui(run.h);
+    auto* ui_ = UIManager::Instance;
+    ui.PressKey(engine::input::KeyCode::Escape);
+    EXPECT_TRUE(ui_->pauseMenu->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    ui.PressKey(engine::input::KeyCode::Escape);
+    EXPECT_FALSE(ui_->pauseMenu->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST(WobblerGame, PauseStopsTheGameAndReplayReloadsTheSceneAfterASecond) {
