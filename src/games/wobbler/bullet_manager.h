@@ -4,37 +4,10 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/sprite.h"
+#include "src/games/wobbler/bullet_orientation.h"
+#include "src/games/wobbler/bullet_properties.h"
 
 namespace ZeltorKorvo::Wobbler {
-
-// A bullet's position and heading.
-enum class BulletDirection { kLeft = 0, kRight = 1, kUp = 2, kDown = 3 };
-
-struct BulletOrientation {
-    float x = 0.0f;
-    float y = 0.0f;
-    BulletDirection dir = BulletDirection::kLeft;
-
-    BulletOrientation() = default;
-    BulletOrientation(float xPos, float yPos, BulletDirection d) : x(xPos), y(yPos), dir(d) {}
-    float X() const { return x; }
-    float Y() const { return y; }
-    BulletDirection Direction() const { return dir; }
-    void UpdatePosition(float deltaX, float deltaY) {
-        x += deltaX;
-        y += deltaY;
-    }
-    void ChangeDirection(BulletDirection bd) { dir = bd; }
-};
-
-// The kinds a bullet's settings are looked up by.
-struct BulletProperties {
-    enum class Speed { kNormal = 0, kFast = 1, kStopped = 2 };
-    enum class Power { kNormal = 0, kStrong = 1 };
-    enum class Variance { kStraight = 0 };
-    enum class Sprite { kNormal = 0, kPowerup = 1 };
-    enum class RateOfFire { kNormal = 0, kFrequent = 1 };
-};
 
 // The bullets' settings, one for the whole run (Instance makes one when none exists).
 class BulletManager : public engine::Component {

@@ -454,12 +454,12 @@ void GameController::RequestPowerupChange(PowerupState ps) {
         engine::Log::Info("Requesting powerup state be changed to invalid. Ignoring");
         return;
     }
-    engine::Log::Info("Sending event for changing powerup state to " + std::to_string(static_cast<int>(ps)));
+    engine::Log::Info("Sending event for changing powerup state to " + ToString(ps));
     GameEvents::PowerupStateChange(ps);
 }
 
 void GameController::ChangePowerupState(PowerupState ps) {
-    engine::Log::Info("Changing powerup state to " + std::to_string(static_cast<int>(ps)));
+    engine::Log::Info("Changing powerup state to " + ToString(ps));
     if (ps == PowerupState::kInvalid) {
         engine::Log::Warning("Trying to set powerup state to invalid. Ignoring!");
         return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <ostream>
+#include <string>
+
 namespace ZeltorKorvo::Wobbler {
 
 // The game's preference keys, sound names and score values.
@@ -38,5 +41,10 @@ enum class PowerupState { kNormal = 0, kPowerup = 1, kInvalid = 2 };
 
 // The three bosses.
 enum class BossType { Ploddoc = 0, Gruffwick = 1, Vexaroo = 2 };
+
+std::string ToString(PowerupState state);
+void PrintTo(PowerupState state, std::ostream* os);
+std::string ToString(BossType type);
+void PrintTo(BossType type, std::ostream* os);
 
 }  // namespace ZeltorKorvo::Wobbler
