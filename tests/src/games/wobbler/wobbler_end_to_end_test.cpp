@@ -59,7 +59,6 @@ protected:
         ASSERT_TRUE(Start());
         ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
         ASSERT_TRUE(zeltor_test::SignInByClicks(h, ui, "student"));
-        engine::Random::InitState(11);
     }
 
     // Picks Wobbler and its first seeded resource, as the game picker and a resource card
@@ -71,6 +70,7 @@ protected:
             return engine::SceneManager::activeSceneName() == GameController::kSceneName &&
                    GameController::Instance != nullptr && !GameController::Instance->_currentGameData.questions.empty();
         }, 3000));
+        engine::Random::InitState(11);
     }
 
     // Picks Wobbler in the game picker and plays the first card of its list, by clicks;
@@ -87,6 +87,8 @@ protected:
             return engine::SceneManager::activeSceneName() == GameController::kSceneName &&
                    GameController::Instance != nullptr && !GameController::Instance->_currentGameData.questions.empty();
         }, 3000));
+        // The play from here on is the same on every run.
+        engine::Random::InitState(11);
         return ZeltorLib::Persistence->GetResourceID();
     }
 

@@ -17,6 +17,7 @@
 #include "src/games/wobbler/boss.h"
 #include "src/games/wobbler/enemy.h"
 #include "src/games/wobbler/game_events.h"
+#include "src/games/wobbler/sound_manager.h"
 #include "src/games/wobbler/wobbler_art.h"
 #include "tests/src/games/wobbler/wobbler_run.h"
 
@@ -507,6 +508,36 @@ TEST(WobblerGame, TheHudShowsWholeCoinsClampsTheBarAndKeepsTwoLivesAtMost) {
     for (int i = 0; i < 3; ++i) ui->UpdateLifeCount(1);
     EXPECT_EQ(ui->lifeCount, 2);
     EXPECT_TRUE(ui->seal_Icons[1]->activeSelf());
+}
+
+TEST(WobblerGame, TheGameSoundsItsEvents) {
+    WobblerRun run(SumsResource(2));
+    auto* sounds = ZeltorKorvo::Wobbler::SoundManager::Instance;
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_TRUE(sounds->spawnIn->isPlaying());  // the player appears
+    EXPECT_TRUE(sounds->selectedBGM->isPlaying());
+    ASSERT_TRUE(run.WaitForPlay());
+    auto& game = run.game();
+    game.playerSpeed = 0.0f;
+    for (auto& o : game.obstacles) o->SetActive(false);
+    run.player().JumpBtnDown();
+    EXPECT_TRUE(sounds->thrusters->isPlaying());
+    run.player().JumpBtnUp();
+    EXPECT_FALSE(sounds->thrusters->isPlaying());
+    bool shot = false;  // it fires by itself, every half second
+    for (int frame = 0; frame < 30 && !shot; ++frame) {
+        run.Frame();
+        shot = sounds->selectedPlayerShoot->isPlaying();
+    }
+    EXPECT_TRUE(shot);
+    run.PutOnPlayer(run.ShowItem(0, game.currentWrongList.front()));
+    EXPECT_TRUE(sounds->selectedWrong->isPlaying());
+    run.PutOnPlayer(run.ShowItem(1, game.currentCorrectList.front()));
+    EXPECT_TRUE(sounds->coin->isPlaying());
+    auto* enemy = game.enemiesRun[2].Get();
+    enemy->SetActive(true);
+    run.PutOnPlayer(enemy);
+    EXPECT_TRUE(sounds->selectedTakeDamage->isPlaying());
 }
 
 TEST(WobblerGame, EscapeOpensAndClosesThePauseMenu) {
