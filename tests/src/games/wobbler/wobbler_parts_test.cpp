@@ -15,6 +15,15 @@
 #include "src/games/wobbler/controlled_update.h"
 #include "src/games/wobbler/off_screen.h"
 #include "src/games/wobbler/wobbler_art.h"
+#include "engine/core/application.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/text.h"
+#include "src/games/wobbler/commit_sudoku.h"
+#include "src/games/wobbler/load_scene.h"
+#include "src/games/wobbler/score_entry.h"
+#include "src/games/wobbler/target_frame_rate_selector.h"
+#include "src/games/wobbler/turn_off.h"
+#include "src/games/wobbler/ui_element.h"
 
 namespace {
 
@@ -131,6 +140,65 @@ TEST(WobblerConstantFX, ParticlesKeepMovingWhileTheGameIsPaused) {
     }
     EXPECT_GT(particles->time(), before + 0.3f);
     engine::Time::SetTimeScale(1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ZeltorKorvo::Wobbler;
+
+TEST(WobblerDisplayParts, SmallEffectAndPanelHelpersDoWhatTheirAnimationsAsk) {
+    engine::testing::Harness h;
+    engine::GameObject *flash = nullptr, *spark = nullptr, *panel = nullptr, *row = nullptr;
+    h.LoadScene("Parts", [&](engine::Scene&) {
+        flash = engine::GameObject::Create("Flash");
+        flash->AddComponent<TurnOff>();
+        spark = engine::GameObject::Create("Spark");
+        spark->AddComponent<CommitSudoku>();
+        panel = engine::GameObject::Create("Panel");
+        panel->AddComponent<UIElement>()->animate = true;
+        panel->SetActive(false);
+        row = engine::GameObject::Create("Row");
+        auto* entry = row->AddComponent<ScoreEntry>();
+        entry->playerName = engine::GameObject::Create("Name", row->transform())->AddComponent<engine::ui::Text>();
+        entry->scoreValue = engine::GameObject::Create("Value", row->transform())->AddComponent<engine::ui::Text>();
+        engine::GameObject::Create("Rate")->AddComponent<TargetFrameRateSelector>()->frameRateToTarget = 30;
+    });
+    h.StepFrame();
+    EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+
+    flash->GetComponent<TurnOff>()->Off();
+    EXPECT_FALSE(flash->activeSelf());
+    engine::Ref<engine::GameObject> sparkRef(spark);
+    spark->GetComponent<CommitSudoku>()->DeathByDestruction();
+    h.StepFrame();
+    EXPECT_FALSE(sparkRef);
+
+    row->GetComponent<ScoreEntry>()->Init("Mika", 1050);
+    EXPECT_EQ(row->GetComponent<ScoreEntry>()->playerName->text(), "Mika");
+    EXPECT_EQ(row->GetComponent<ScoreEntry>()->scoreValue->text(), "1050");
+
+    auto* element = panel->GetComponent<UIElement>();
+    element->Show(true);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(panel->transform()->localPosition().y, 100.0f);  // slides down from above
+    h.StepSeconds(UIElement::kSlideSeconds + 0.1f);
+    EXPECT_NEAR(panel->transform()->localPosition().y, 0.0f, 1e-3f);
+    element->Hide();
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+TEST(WobblerDisplayParts, TheSceneLoaderCountsTheTimeTheLoadTakes) {
+    engine::testing::Harness h;
+    LoadScene* loader = nullptr;
+    bool built = false;
+    engine::SceneManager::RegisterScene("Menu", [&built](engine::Scene&) { built = true; });
+    h.LoadScene("Loader", [&](engine::Scene&) { loader = engine::GameObject::Create("Loader")->AddComponent<LoadScene>(); });
+    h.StepFrame();
+    loader->LoadMenuRequest();
+    for (int i = 0; i < 10 && !built; ++i) h.StepFrame();
+    EXPECT_TRUE(built);
 }
 
 }  // namespace
