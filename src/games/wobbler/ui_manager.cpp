@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/routine/wait.h"
+#include "engine/ui/button.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/games/wobbler/game_controller.h"
@@ -65,6 +66,8 @@ void UIManager::UpdateCoin(float coinAmount) { UpdateScore(std::nearbyint(coinAm
 
 void UIManager::UpdateScore(float score) {
     if (coinText) coinText->SetText(std::to_string(static_cast<long long>(score)));
+    if (!scoreParentUI) return;
+    if (auto* button = scoreParentUI->GetComponent<engine::ui::Button>()) button->onClick.Invoke();
 }
 
 void UIManager::UpdatePlayerHP(int amount) {

@@ -27,6 +27,8 @@ public:
 
     // --- Set in the scene ---
     engine::Ref<engine::GameObject> hudUI;
+    // Carries the button whose click the coin counter's changes invoke.
+    engine::Ref<engine::GameObject> scoreParentUI;
     engine::Ref<engine::GameObject> jumpUI;
     engine::Ref<engine::GameObject> pauseMenu;
     engine::Ref<engine::GameObject> HelpMenu;

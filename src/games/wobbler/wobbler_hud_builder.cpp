@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/core/localized_text.h"
+#include "src/games/wobbler/coin_pulse.h"
 #include "src/games/wobbler/jump_control.h"
 #include "src/games/wobbler/wobbler_art.h"
 #include "src/ui/ui_layout.h"
@@ -70,7 +71,15 @@ GameObject* Card(const std::string& name, Transform* parent) {
 
 void BuildCoins(Transform* hud, UIManager* ui) {
     auto* badge = Place("CoinBadge", hud, 16, 12, 180, 56);
-    badge->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBadge);
+    auto* backing = badge->gameObject()->AddComponent<engine::ui::Image>();
+    backing->SetColor(kBadge);
+    backing->raycastTarget = false;
+    // The counter pops whenever the coins change.
+    auto* pulse = badge->gameObject()->AddComponent<CoinPulse>();
+    auto* button = badge->gameObject()->AddComponent<engine::ui::Button>();
+    button->targetGraphic = backing;
+    button->onClick.AddPersistentListener(engine::Ref<CoinPulse>(pulse), &CoinPulse::Pulse);
+    ui->scoreParentUI = badge->gameObject();
     Picture("CoinIcon", badge, 8, 8, 40, 40, WobblerArt::CoinIcon());
     auto* text = UI::UiLayout::AddText(Place("CoinText", badge, 54, 4, 118, 48), "0", 30,
                                        engine::ui::TextAnchor::MiddleLeft, Color::White());

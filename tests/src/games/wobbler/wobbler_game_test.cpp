@@ -492,6 +492,10 @@ TEST(WobblerGame, TheHudShowsWholeCoinsClampsTheBarAndKeepsTwoLivesAtMost) {
     auto* ui = UIManager::Instance;
     ui->UpdateCoin(1050.0f);
     EXPECT_EQ(ui->coinText->text(), "1050");
+    run.Frame();
+    EXPECT_GT(ui->scoreParentUI->transform()->localScale().x, 1.0f);  // the counter pops
+    run.Seconds(0.3f);
+    EXPECT_FLOAT_EQ(ui->scoreParentUI->transform()->localScale().x, 1.0f);
     ui->UpdateCoin(12.5f);
     EXPECT_EQ(ui->coinText->text(), "12");
     ui->playerHPBar->SetLocalScale(engine::Vector3::Zero());
