@@ -107,6 +107,14 @@ std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int 
                 q.answers = {{letter, true}};
                 break;
             }
+            case 13:  // wobbler: the question rides on the banner, the answers on small bubbles
+                q.title = spanish ? "Suma" : "Addition";
+                q.description = ask;
+                q.answers = {{sum, true},
+                             {std::to_string(a + b + 1), false},
+                             {std::to_string(a + b + 2), false},
+                             {std::to_string(a + b > 2 ? a + b - 1 : a + b + 3), false}};
+                break;
             case 3:  // quizmore
                 q.title = ask;
                 q.description = spanish ? "Elige la respuesta correcta" : "Choose the right answer";

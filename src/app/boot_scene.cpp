@@ -17,6 +17,8 @@
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/games/scriblet/scriblet_scene.h"
 #include "src/games/tickrush/tickrush_scene.h"
+#include "src/games/wobbler/wobbler_scene.h"
+#include "src/games/wobbler/wobbler_title_scene.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
 #include "src/app/start_scene.h"
@@ -117,6 +119,11 @@ void BootScene::RegisterGameScenes() {
     Peekaroo::PeekarooScene::Wiring peekaroo;
     peekaroo.loadResourceData = LoadResourceFor("Peekaroo_Game");
     Peekaroo::PeekarooScene::Register(std::move(peekaroo));
+
+    Wobbler::WobblerScene::Wiring wobbler;
+    wobbler.loadResourceData = LoadResourceFor("Wobbler_Game");
+    Wobbler::WobblerScene::Register(std::move(wobbler));
+    Wobbler::WobblerTitleScene::Register();
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {

@@ -1,0 +1,130 @@
+// Wobbler in play at 960x540: a busy moment (four answer bubbles, five enemies, a boss on
+// stage, bullets and effects flying) stepped frame by frame. The frame's update is measured
+// on the null renderer; the whole frame, update and drawing, with the SDL software
+// renderer offscreen, and the drawing is the difference. Bounds: update 1.5 ms, drawing
+// 1.5 ms (a 2D scene).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
+#include "engine/testing/harness.h"
+#include "src/core/localization_manger.h"
+#include "src/games/wobbler/controlled_update.h"
+#include "src/games/wobbler/game_controller.h"
+#include "src/games/wobbler/player_controller.h"
+#include "src/games/wobbler/wobbler_scene.h"
+#include "tests/screens/screen_player.h"
+#include "tests/screens/wobbler_play.h"
+
+namespace {
+
+using ZeltorKorvo::Wobbler::GameController;
+using ZeltorKorvo::Wobbler::PlayerController;
+using ZeltorKorvo::Wobbler::WobblerScene;
+
+constexpr double kUpdateBoundMs = 1.5;
+constexpr double kDrawBoundMs = 1.5;
+constexpr int kFrames = 300;
+
+// Fills the screen: every bubble, five enemies, a boss, and the player powered up and
+// kept out of reach, so that the world keeps moving and shooting for the whole run.
+void MakeBusy() {
+    auto* game = GameController::Instance;
+    auto* player = PlayerController::Instance;
+    player->isPoweredUp = true;
+    player->HP = 1000000;
+    game->ShouldSpawnAnswers = true;
+    for (int i = 0; i < 4; ++i) game->AnswerCycle();
+    for (auto& item : game->itemTypes) item->SetActive(true);
+    for (int i = 0; i < 5; ++i) game->SpawnRunner();
+    game->bossMonsters[0]->SetActive(true);
+    game->coinEffect[0]->SetActive(true);
+    game->smallExplosion[0]->SetActive(true);
+    game->iceCubes[0]->SetActive(true);
+}
+
+// Keeps the moment busy: what has left the screen comes back.
+void KeepBusy(int frame) {
+    auto* game = GameController::Instance;
+    if (frame % 30 == 0) {
+        game->SpawnRunner();
+        for (auto& item : game->itemTypes) item->SetActive(true);
+    }
+}
+
+std::string Label(double updateMs, double drawMs) {
+    char text[200];
+    std::snprintf(text, sizeof text, "update %.3f ms a frame, bound %.1f ms: %s; drawing %.3f ms, bound %.1f ms: %s",
+                  updateMs, kUpdateBoundMs, updateMs < kUpdateBoundMs ? "within" : "OVER", drawMs, kDrawBoundMs,
+                  drawMs < kDrawBoundMs ? "within" : "OVER");
+    return text;
+}
+
+template <class Step>
+double TimeFrames(Step step) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kFrames; ++i) {
+        KeepBusy(i);
+        step();
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+}
+
+// The update alone, on the harness's null renderer.
+double UpdateMs() {
+    engine::testing::HarnessOptions options;
+    options.frameDelta = 1.0f / 60.0f;
+    engine::testing::Harness h(options);
+    h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+    engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
+    engine::Random::InitState(3);
+    WobblerScene::Wiring wiring;
+    wiring.loadResourceData = [](int, std::function<void(const ZeltorKorvo::Models::Resource&)> done) {
+        done(zeltor_screens::WobblerSums(5));
+    };
+    wiring.showLeaderboard = [](const ZeltorKorvo::Models::GeneralScore&, std::function<void()>, std::function<void()>) {};
+    h.LoadScene(GameController::kSceneName, [wiring](engine::Scene& scene) { WobblerScene::Build(scene, wiring); });
+    for (int i = 0; i < 150 && !ZeltorKorvo::Wobbler::ControlledUpdate::_fixedUpdaterRunning; ++i) h.StepFrame();
+    MakeBusy();
+    h.StepFrames(10);
+    return TimeFrames([&h] { h.StepFrame(); });
+}
+
+// The whole frame with the software renderer offscreen.
+double FrameMs() {
+    zeltor_screens::ScreenPlayer screen;
+    screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+    engine::Random::InitState(3);
+    if (!zeltor_screens::PlayWobbler(screen, zeltor_screens::WobblerSums(5))) return -1.0;
+    MakeBusy();
+    screen.StepFrames(10);
+    return TimeFrames([&screen] { screen.StepFrame(); });
+}
+
+void BM_WobblerFrame(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    double update = 0.0, frame = 0.0;
+    for (auto _ : state) {
+        update = UpdateMs();
+        frame = FrameMs();
+    }
+    engine::Log::SetConsoleEnabled(true);
+    if (frame < 0.0) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    state.SetLabel(Label(update, frame - update));
+}
+BENCHMARK(BM_WobblerFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

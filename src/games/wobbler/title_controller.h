@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector2.h"
+#include "engine/media/audio_source.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace ZeltorKorvo::Wobbler {
+
+// The title screen with its character shop: eight characters, the first free, the others
+// bought with the coins the games left in "Coin"; ownership ("CharState2".."CharState8")
+// and the choice ("CharacterSelect") are kept in the preferences.
+class TitleController : public engine::Component {
+public:
+    static constexpr float kSlide = 220.0f;
+
+    // --- Set in the scene ---
+    engine::Ref<engine::GameObject> playSection;
+    engine::Ref<engine::GameObject> shopSection;
+    engine::Ref<engine::GameObject> loading;
+    engine::Ref<engine::media::AudioSource> clickSource;
+    engine::Ref<engine::media::AudioSource> gameMusic;
+    engine::Ref<engine::ui::RectTransform> scrollContent;
+    std::array<engine::Ref<engine::GameObject>, 8> checkedCharacter;
+    std::array<engine::Ref<engine::GameObject>, 7> characterPrice;
+    std::array<engine::Ref<engine::GameObject>, 7> availableCharacter;
+    engine::Ref<engine::GameObject> purchaseOrNot;
+    engine::Ref<engine::ui::Text> coinAmount;
+    // The scene the play button loads.
+    std::string playScene = "Play";
+
+    // --- State ---
+    engine::Vector2 startPos;
+    engine::Vector2 endPos;
+    float timeStartedLerp = 0.0f;
+    int currentPrice = 0;
+    bool isLerping = false;
+
+    // The preference key of character 2 to 8's ownership.
+    static std::string CharState(int character) { return "CharState" + std::to_string(character); }
+    // A coin balance as plain number text ("150", "12.5").
+    static std::string CoinText(float coins);
+
+    void Start() override;
+    void Update() override;
+
+    void LeftArrowBtn_Onclick();
+    void RightArrowBtn_Onclick();
+    void BuyCharacterBtn_Onclick(int price);
+    void BuyBtn_Onclick();
+    void CancelBtn_Onclick();
+    void MenuBtn_Onclick();
+    void ShopBtn_Onclick();
+    void QuitBtn_Onclick();
+    void PlayGameBtn_Onclick();
+    void OnLanguageButtonClick();
+    void OnFeedbackButtonClick();
+
+private:
+    void Click();
+    void StartSlide(float dx);
+    void KeepOnlyMark(int except);
+    engine::Routine PlayGame();
+};
+
+}  // namespace ZeltorKorvo::Wobbler

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/scene.h"
+#include "src/games/wobbler/title_controller.h"
+
+namespace ZeltorKorvo::Wobbler {
+
+// The title screen "Wobbler_Title", landscape 960x540, built in code: "PlaySection" (the
+// name, "PlayButton", "ShopButton", "FeedbackButton", the balance), "ShopSection" (the strip
+// "Viewport/Strip/Card1".."Card8", each with "Picture", "Price", "Owned" and "Check", the
+// arrows, "MenuButton") and the confirmation "PurchaseOrNot" with "BuyButton" and
+// "CancelButton". Its play button loads the game scene.
+class WobblerTitleScene {
+public:
+    static constexpr const char* kSceneName = "Wobbler_Title";
+
+    static void Register();
+    static TitleController* Build(engine::Scene& scene);
+};
+
+}  // namespace ZeltorKorvo::Wobbler

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/key_code.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/ui_driver.h"
+#include "engine/ui/text.h"
+#include "service/database.h"
+#include "service/test_server.h"
+#include "src/core/app_settings.h"
+#include "src/core/ui_database.h"
+#include "src/core/zeltor_lib.h"
+#include "src/games/shell/pop_up_message.h"
+#include "src/games/wobbler/game_controller.h"
+#include "src/games/wobbler/obstacle_script.h"
+#include "src/games/wobbler/player_controller.h"
+#include "src/data/persistence.h"
+#include "src/storage/resource_service.h"
+#include "tests/src/core/served_app.h"
+
+namespace {
+
+using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::Wobbler::GameController;
+using ZeltorKorvo::Wobbler::ObstacleScript;
+using ZeltorKorvo::Wobbler::PlayerController;
+using engine::input::KeyCode;
+
+constexpr int kWobbler = 13;
+
+bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+std::string FinalScore() {
+    auto* label = engine::GameObject::Find("Canvas/LeaderboardPopup/Card/FinalScore");
+    return label != nullptr ? label->GetComponent<engine::ui::Text>()->text() : "(no label)";
+}
+
+// The student signed in by clicks against the in-process service, playing Wobbler by
+// holding and releasing Space.
+class WobblerEndToEnd : public ::testing::Test, public zeltor_test::ServedApp {
+protected:
+    WobblerEndToEnd() : ServedApp(Options()) {}
+
+    static engine::testing::HarnessOptions Options() {
+        engine::testing::HarnessOptions options;
+        options.frameDelta = 0.02f;
+        return options;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
+        ASSERT_TRUE(zeltor_test::SignInByClicks(h, ui, "student"));
+    }
+
+    // Picks Wobbler and its first seeded resource, as the game picker and a resource card
+    // do, and waits until the player has appeared.
+    void OpenWobbler(std::int64_t resource) {
+        ZeltorLib::AppSettings()->Set(kWobbler);
+        ZeltorLib::ResourceService->SelectResource(static_cast<int>(resource));
+        ASSERT_TRUE(WaitFor([] {
+            return engine::SceneManager::activeSceneName() == GameController::kSceneName &&
+                   GameController::Instance != nullptr && !GameController::Instance->_currentGameData.questions.empty();
+        }, 3000));
+        engine::Random::InitState(11);
+    }
+
+    // Picks Wobbler in the game picker and plays the first card of its list, by clicks;
+    // gives the resource id the card started.
+    std::int64_t OpenWobblerFromTheList() {
+        auto shown = [](const engine::Ref<engine::GameObject>& w) { return Active(w) && !Active(ZeltorLib::UIDatabase()->LoadingWidget); };
+        EXPECT_TRUE(WaitFor([&] { return shown(ZeltorLib::UIDatabase()->GameSelectionWindow); }, 2000));
+        EXPECT_TRUE(ui.Click("Canvas/GameSelectionWindow/GameGrid/Wobbler"));
+        EXPECT_TRUE(ui.Click("Canvas/GameSelectionWindow/LaunchGameButton"));
+        const char* card = "Canvas/GameListWindow/ResourceList/Content/CardContainer(Clone)/Card(Clone)/Cover";
+        EXPECT_TRUE(WaitFor([&] { return shown(ZeltorLib::UIDatabase()->GameListWindow) && ui.Find(card) != nullptr; }, 2000));
+        EXPECT_TRUE(ui.Click(card));
+        EXPECT_TRUE(WaitFor([] {
+            return engine::SceneManager::activeSceneName() == GameController::kSceneName &&
+                   GameController::Instance != nullptr && !GameController::Instance->_currentGameData.questions.empty();
+        }, 3000));
+        // The play from here on is the same on every run.
+        engine::Random::InitState(11);
+        return ZeltorLib::Persistence->GetResourceID();
+    }
+
+    void Hold(bool hold) {
+        if (hold == holding_) return;
+        holding_ = hold;
+        if (hold) {
+            ui.input().KeyDown(KeyCode::Space);
+        } else {
+            ui.input().KeyUp(KeyCode::Space);
+        }
+    }
+
+    // Steers the player towards height y: Space held while below it.
+    void SteerTo(float y) {
+        auto* player = PlayerController::Instance;
+        if (player != nullptr) Hold(player->transform()->position().y < y);
+    }
+
+    // The right (or a wrong) answer's bubble still ahead of the player, if one is flying.
+    static engine::GameObject* RightItemAhead(bool right = true) {
+        auto* game = GameController::Instance;
+        const float px = PlayerController::Instance->transform()->position().x;
+        for (std::size_t i = 0; i < game->itemTypes.size(); ++i) {
+            auto& item = game->itemTypes[i];
+            if (!item->activeSelf() || item->transform()->position().x < px - 0.5f) continue;
+            if (!item->GetComponent<engine::physics::BoxCollider2D>()->enabled()) continue;
+            const auto& list = game->currentCorrectList;
+            const bool isRight = std::find(list.begin(), list.end(), game->itemText[i]->text) != list.end();
+            if (isRight == right) return item.Get();
+        }
+        return nullptr;
+    }
+
+    // The nearest flying or running enemy ahead of the player.
+    static engine::GameObject* EnemyAhead() {
+        auto* game = GameController::Instance;
+        const float px = PlayerController::Instance->transform()->position().x;
+        engine::GameObject* nearest = nullptr;
+        for (auto& enemy : game->enemiesRun) {
+            const float x = enemy->transform()->position().x;
+            if (!enemy->activeSelf() || x < px) continue;
+            if (nearest == nullptr || x < nearest->transform()->position().x) nearest = enemy.Get();
+        }
+        return nearest;
+    }
+
+    // Plays until the leaderboard's score is posted: collects `rightAnswers` right answers
+    // (or, with none asked for, `wrongAnswers` wrong ones) first, then flies into the
+    // enemies. Every coin change on the way follows the rules:
+    // +50 for a right answer or a hit, +500 for a boss, -500 (floored at 0) for a wrong one.
+    void PlayUntilTheEnd(int rightAnswers, int wrongAnswers = 0) {
+        auto* game = GameController::Instance;
+        float coins = game->coinAmount;
+        for (int frame = 0; frame < 60 * 50 * 4 && !game->gameOver; ++frame) {
+            auto* player = PlayerController::Instance;
+            if (player == nullptr) break;
+            engine::GameObject* target = nullptr;
+            if (player->numberOfCorrectAnswers < rightAnswers) target = RightItemAhead();
+            if (rightAnswers == 0 && wrongLosses < wrongAnswers) target = RightItemAhead(false);
+            float y = -3.0f;
+            if (target == nullptr && player->numberOfCorrectAnswers >= rightAnswers && wrongLosses >= wrongAnswers) {
+                target = EnemyAhead();
+            }
+            if (target != nullptr) y = target->transform()->position().y;
+            // Enough right answers: a right bubble close ahead is flown around.
+            if (player->numberOfCorrectAnswers >= rightAnswers) {
+                if (auto* right = RightItemAhead()) {
+                    const auto p = player->transform()->position(), r = right->transform()->position();
+                    if (r.x - p.x < 4.0f && std::fabs(r.y - p.y) < 1.6f) y = r.y > p.y ? -3.0f : 6.0f;
+                }
+            }
+            SteerTo(y);
+            h.StepFrame();
+            const float now = game->coinAmount;
+            if (now != coins) {
+                const float delta = now - coins;
+                const bool gain = delta > 0.0f && std::fmod(delta, 50.0f) == 0.0f;
+                const bool loss = now == std::max(0.0f, coins - 500.0f);
+                EXPECT_TRUE(gain || loss) << coins << " -> " << now;
+                if (!gain && loss) ++wrongLosses;
+                coins = now;
+            }
+        }
+        Hold(false);
+        ASSERT_TRUE(game->gameOver) << "the game did not end";
+        ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->LeaderboardPopup); }, 1000));
+    }
+
+    // The last score the service stored for the student on the resource.
+    struct Stored {
+        long long score = -1, questions = -1, correct = -1;
+    };
+    Stored StoredScore(std::int64_t resource) {
+        Stored s;
+        const auto student = server.seeded().studentId;
+        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+            const char* where = " FROM scores WHERE resource_id = ? AND user_id = ? ORDER BY id DESC LIMIT 1";
+            s.score = store.QueryInt(std::string("SELECT score") + where, resource, student).value_or(-1);
+            s.questions = store.QueryInt(std::string("SELECT number_of_questions") + where, resource, student).value_or(-1);
+            s.correct = store.QueryInt(std::string("SELECT number_of_correct_answers") + where, resource, student).value_or(-1);
+        });
+        return s;
+    }
+
+    void ExpectStored(std::int64_t resource) {
+        auto* game = GameController::Instance;
+        const auto& sent = game->lastScore;
+        EXPECT_EQ(sent.score, static_cast<int>(game->coinAmount));
+        EXPECT_EQ(sent.number_of_questions, game->timesQuestionWasAsked);
+        EXPECT_GE(sent.number_of_questions, 0);
+        EXPECT_EQ(sent.number_of_correct_answers, PlayerController::Instance->numberOfCorrectAnswers);
+        ASSERT_TRUE(WaitFor([&] { return StoredScore(resource).score == sent.score; }, 500));
+        const auto stored = StoredScore(resource);
+        EXPECT_EQ(stored.questions, sent.number_of_questions);
+        EXPECT_EQ(stored.correct, sent.number_of_correct_answers);
+        EXPECT_EQ(FinalScore(), std::to_string(sent.score));
+    }
+
+    engine::testing::UiDriver& ui{Ui()};
+    // Wrong pick-ups seen as coin losses.
+    int wrongLosses = 0;
+
+private:
+    bool holding_ = false;
+};
+
+TEST_F(WobblerEndToEnd, AStudentCatchesARightAnswerPlaysToTheLeaderboardReplaysAndExits) {
+    const auto resource = OpenWobblerFromTheList();
+    ASSERT_FALSE(HasFailure());
+    const auto& seeded = server.seeded().resourcesByGame.at(kWobbler);
+    ASSERT_NE(std::find(seeded.begin(), seeded.end(), resource), seeded.end());
+    EXPECT_FALSE(GameController::Instance->QuestionLabel->text.empty());
+    ASSERT_NO_FATAL_FAILURE(PlayUntilTheEnd(1));
+    EXPECT_GE(PlayerController::Instance->numberOfCorrectAnswers, 1);
+    EXPECT_GE(GameController::Instance->timesQuestionWasAsked, 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectStored(resource));
+
+    // Replay loads the scene anew, with no coins.
+    engine::Ref<GameController> first(GameController::Instance);
+    ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ReplayButton"));
+    ASSERT_TRUE(WaitFor([first] { return !first && GameController::Instance != nullptr; }, 500));
+    ASSERT_TRUE(WaitFor([] { return PlayerController::Instance != nullptr; }, 500));
+    EXPECT_FLOAT_EQ(GameController::Instance->coinAmount, 0.0f);
+    EXPECT_EQ(PlayerController::Instance->numberOfCorrectAnswers, 0);
+
+    // The pause menu's exit returns to the list the game came from.
+    ASSERT_TRUE(ui.Click("Canvas/PauseButton"));
+    ASSERT_TRUE(ui.Click("Canvas/PauseMenu/Card/MenuButton"));
+    EXPECT_TRUE(WaitFor([] {
+        return engine::SceneManager::activeSceneName() == "Start" && ZeltorLib::UIDatabase() != nullptr &&
+               Active(ZeltorLib::UIDatabase()->GameListWindow);
+    }, 2000));
+}
+
+TEST_F(WobblerEndToEnd, CatchingWrongAnswersAndFlyingIntoEnemiesLosesAndExitReturnsToTheList) {
+    const auto resource = server.seeded().resourcesByGame.at(kWobbler).back();
+    ASSERT_NO_FATAL_FAILURE(OpenWobbler(resource));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilTheEnd(0, 2));
+    EXPECT_GE(wrongLosses, 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectStored(resource));
+    ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ExitButton"));
+    EXPECT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }, 1000));
+}
+
+TEST_F(WobblerEndToEnd, AResourceWithoutQuestionsSaysSoAndItsButtonLeaves) {
+    // A resource of the game emptied on the service.
+    const auto resource = server.seeded().resourcesByGame.at(kWobbler).front();
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        store.Run("DELETE FROM answers WHERE question_id IN (SELECT id FROM questions WHERE resource_id = ?)", resource);
+        store.Run("DELETE FROM questions WHERE resource_id = ?", resource);
+    });
+    ZeltorLib::AppSettings()->Set(kWobbler);
+    ZeltorLib::ResourceService->SelectResource(static_cast<int>(resource));
+    ASSERT_TRUE(WaitFor([] { return Active(engine::Ref<engine::GameObject>(engine::GameObject::Find("Canvas/PopUpMessage"))); }, 3000));
+    auto* popup = engine::GameObject::Find("Canvas/PopUpMessage")->GetComponent<PopUpMessage>();
+    EXPECT_EQ(popup->messageString, "Resource is Empty");
+    EXPECT_EQ(popup->buttonString, "EXIT");
+    Settle(100);
+    EXPECT_FALSE(Active(GameController::Instance->PlayerCharacter));
+    ui.ClickAt(ui.CenterOf(popup->button->gameObject()));
+    EXPECT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }, 1000));
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/prefs/prefs.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/ui_driver.h"
+#include "src/games/wobbler/title_controller.h"
+#include "src/games/wobbler/wobbler_rules.h"
+#include "src/games/wobbler/wobbler_title_scene.h"
+
+namespace {
+
+using ZeltorKorvo::Wobbler::TitleController;
+using ZeltorKorvo::Wobbler::WobblerRules;
+using ZeltorKorvo::Wobbler::WobblerTitleScene;
+
+// The title screen on a harness, with the preferences set before it starts.
+class TitleRun {
+public:
+    explicit TitleRun(float coins = 0.0f, int owned = 0) {
+        auto& prefs = engine::Prefs::Current();
+        if (coins > 0.0f) prefs.SetFloat("Coin", coins);
+        if (owned != 0) prefs.SetInt(TitleController::CharState(owned), 1);
+        h.LoadScene(WobblerTitleScene::kSceneName, [](engine::Scene& scene) { WobblerTitleScene::Build(scene); });
+        h.StepFrame();
+        h.StepFrame();
+    }
+    TitleController& title() {
+        return *engine::GameObject::Find("TitleController")->GetComponent<TitleController>();
+    }
+    int VisibleMarks() {
+        int n = 0;
+        for (auto& mark : title().checkedCharacter) n += mark->activeSelf() ? 1 : 0;
+        return n;
+    }
+    engine::testing::Harness h;
+};
+
+TEST(WobblerTitle, AFreshInstallShowsTheFirstCharacterChosenEveryPriceAndNoCoins) {
+    TitleRun run;
+    auto& title = run.title();
+    EXPECT_EQ(title.coinAmount->text(), "0");
+    EXPECT_TRUE(title.checkedCharacter[0]->activeSelf());
+    EXPECT_EQ(run.VisibleMarks(), 1);
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_TRUE(title.characterPrice[i]->activeSelf());
+        EXPECT_FALSE(title.availableCharacter[i]->activeSelf());
+    }
+    EXPECT_EQ(engine::Prefs::Current().GetInt("LanguagePicked", -1), 0);
+}
+
+TEST(WobblerTitle, BuyingCharacterFiveWithAThousandCoinsLeavesHundredFiftyAndKeepsTheChoice) {
+    TitleRun run(1000.0f);
+    auto& title = run.title();
+    title.BuyCharacterBtn_Onclick(WobblerRules::CharacterPrice(5));
+    ASSERT_TRUE(title.purchaseOrNot->activeSelf());
+    EXPECT_EQ(title.currentPrice, 850);
+    title.BuyBtn_Onclick();
+    EXPECT_FLOAT_EQ(engine::Prefs::Current().GetFloat("Coin"), 150.0f);
+    EXPECT_EQ(title.coinAmount->text(), "150");
+    EXPECT_EQ(engine::Prefs::Current().GetInt("CharState5"), 1);
+    EXPECT_FALSE(title.characterPrice[3]->activeSelf());
+    EXPECT_TRUE(title.availableCharacter[3]->activeSelf());
+    EXPECT_FALSE(title.purchaseOrNot->activeSelf());
+    EXPECT_EQ(engine::Prefs::Current().GetInt("CharacterSelect", 1), 1);
+    EXPECT_TRUE(title.checkedCharacter[0]->activeSelf());
+    // A second press on the owned card chooses it, with one mark left.
+    title.BuyCharacterBtn_Onclick(850);
+    EXPECT_EQ(engine::Prefs::Current().GetInt("CharacterSelect"), 5);
+    EXPECT_TRUE(title.checkedCharacter[4]->activeSelf());
+    EXPECT_EQ(run.VisibleMarks(), 1);
+}
+
+TEST(WobblerTitle, TooFewCoinsBuyNothing) {
+    TitleRun run(600.0f);
+    auto& title = run.title();
+    title.BuyCharacterBtn_Onclick(650);
+    title.BuyBtn_Onclick();
+    EXPECT_TRUE(title.purchaseOrNot->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Prefs::Current().GetFloat("Coin"), 600.0f);
+    EXPECT_EQ(engine::Prefs::Current().GetInt("CharState3"), 0);
+    title.CancelBtn_Onclick();
+    EXPECT_FALSE(title.purchaseOrNot->activeSelf());
+    title.BuyCharacterBtn_Onclick(123);  // no character costs that
+    EXPECT_FALSE(title.purchaseOrNot->activeSelf());
+    EXPECT_EQ(run.VisibleMarks(), 1);
+}
+
+TEST(WobblerTitle, OwnedCharactersShowAsOwnedWhenTheScreenStarts) {
+    TitleRun run(0.0f, 7);
+    EXPECT_FALSE(run.title().characterPrice[5]->activeSelf());
+    EXPECT_TRUE(run.title().availableCharacter[5]->activeSelf());
+    EXPECT_TRUE(run.title().characterPrice[4]->activeSelf());
+}
+
+TEST(WobblerTitle, TheStripSlidesInHalfASecondAndStopsAtItsLimits) {
+    TitleRun run;
+    auto& title = run.title();
+    title.ShopBtn_Onclick();
+    EXPECT_TRUE(title.shopSection->activeSelf());
+    EXPECT_FALSE(title.playSection->activeSelf());
+    const float x0 = title.scrollContent->anchoredPosition().x;
+    title.LeftArrowBtn_Onclick();
+    run.h.StepSeconds(0.25f);
+    EXPECT_LT(title.scrollContent->anchoredPosition().x, x0);
+    EXPECT_GT(title.scrollContent->anchoredPosition().x, x0 - 220.0f);
+    run.h.StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(title.scrollContent->anchoredPosition().x, x0 - 220.0f);
+    // Far to the left the strip does not move further.
+    title.scrollContent->SetAnchoredPosition(engine::Vector2(-700.0f, title.scrollContent->anchoredPosition().y));
+    title.LeftArrowBtn_Onclick();
+    EXPECT_FALSE(title.isLerping);
+    title.scrollContent->SetAnchoredPosition(engine::Vector2(700.0f, title.scrollContent->anchoredPosition().y));
+    title.RightArrowBtn_Onclick();
+    EXPECT_FALSE(title.isLerping);
+    title.MenuBtn_Onclick();
+    EXPECT_TRUE(title.playSection->activeSelf());
+}
+
+TEST(WobblerTitle, PlayLoadsTheGameSceneAfterASecond) {
+    TitleRun run;
+    bool built = false;
+    engine::SceneManager::RegisterScene(run.title().playScene, [&built](engine::Scene&) { built = true; });
+    run.title().PlayGameBtn_Onclick();
+    run.h.StepSeconds(0.9f);
+    EXPECT_FALSE(built);
+    run.h.StepSeconds(0.5f);
+    EXPECT_TRUE(built);
+}
+
+}  // namespace
