@@ -1,5 +1,7 @@
 #include "src/games/wobbler/wobbler_scene.h"
 
+#include "src/ui/ui_layout.h"
+
 #include <string>
 #include <utility>
 
@@ -86,13 +88,7 @@ GameController* WobblerScene::Build(engine::Scene&, const Wiring& wiring) {
     WobblerWorldBuilder::BuildBanner(*game);
     WobblerWorldBuilder::BuildEffects(*game);
 
-    auto* canvasObject = engine::GameObject::Create<engine::ui::RectTransform>("Canvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = engine::Vector2(kWidth, kHeight);
-    canvas->matchWidthOrHeight = 0.5f;
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    engine::Transform* root = canvasObject->transform();
+    engine::Transform* root = ZeltorKorvo::UI::UiLayout::SceneCanvas(kWidth, kHeight);
     WobblerHudBuilder::Build(root, *game);
 
     auto* message = PopUpMessage::Build(root);

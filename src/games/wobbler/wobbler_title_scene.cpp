@@ -148,13 +148,8 @@ void BuildShop(Transform* root, TitleController* title) {
 void WobblerTitleScene::Register() { engine::SceneManager::RegisterScene(kSceneName, &WobblerTitleScene::Build); }
 
 TitleController* WobblerTitleScene::Build(engine::Scene&) {
-    GameObject* canvasObject = GameObject::Create<RectTransform>("Canvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = engine::Vector2(960.0f, 540.0f);
-    canvas->matchWidthOrHeight = 0.5f;
-    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    UI::UiLayout::Fill("Background", canvasObject->transform())->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kSky);
+    engine::Transform* canvasRoot = UI::UiLayout::SceneCanvas(960.0f, 540.0f);
+    UI::UiLayout::Fill("Background", canvasRoot)->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kSky);
 
     auto* owner = GameObject::Create("TitleController");
     auto* title = owner->AddComponent<TitleController>();
@@ -169,9 +164,9 @@ TitleController* WobblerTitleScene::Build(engine::Scene&) {
     title->gameMusic = music;
 
     engine::ui::Text* balance = nullptr;
-    BuildPlaySection(canvasObject->transform(), title, balance);
+    BuildPlaySection(canvasRoot, title, balance);
     title->coinAmount = balance;
-    BuildShop(canvasObject->transform(), title);
+    BuildShop(canvasRoot, title);
     return title;
 }
 
