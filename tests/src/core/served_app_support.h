@@ -79,6 +79,22 @@ inline std::optional<ZeltorKorvo::WebSettings> ServedSettings(const zeltor::serv
     return settings;
 }
 
+// Starts the service, gives the player its network and registers one developer scene
+// (`Register(settings, buildHub)`) with settings aimed at the service.
+template <typename Register>
+[[nodiscard]] bool ServeDeveloperScene(zeltor::service::TestServer& server, Register registerScene) {
+    if (!server.Start()) {
+        ADD_FAILURE() << server.error();
+        return false;
+    }
+    engine::net::AttachToRun();
+    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
+    auto settings = ServedSettings(server);
+    if (!settings) return false;
+    registerScene(*settings, &ZeltorKorvo::BootScene::BuildHubObject);
+    return true;
+}
+
 // Starts the service (unless the test already has), gives the player its network,
 // registers the app's scenes with settings aimed at the service and loads "Boot". The
 // caller waits for what it needs.

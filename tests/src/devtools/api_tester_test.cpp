@@ -31,14 +31,7 @@ using ZeltorKorvo::DevTools::ApiTesterScene;
 class ApiTesterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.Start()) << server.error();
-        engine::net::AttachToRun();
-        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
-        std::string error;
-        auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
-        ASSERT_TRUE(settings) << error;
-        settings->UseLoopbackPort(server.port());
-        ApiTesterScene::Register(*settings, &ZeltorKorvo::BootScene::BuildHubObject);
+        ASSERT_TRUE(zeltor_test::ServeDeveloperScene(server, &ApiTesterScene::Register));
         h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         ASSERT_TRUE(h.player().LoadSceneNow(ApiTesterScene::kName));
         h.StepFrames(2);
