@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/core/time.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/text_mesh.h"
+#include "src/core/localization_manger.h"
+#include "src/games/kartlane/kart_art.h"
+#include "src/games/kartlane/race_rules.h"
+#include "tests/src/games/kartlane/kartlane_run.h"
+
+namespace {
+
+using namespace kartlane_test;
+using ZeltorKorvo::Kartlane::RaceRules;
+
+TEST(KartlaneGame, ARaceCatchingRightTokensCountsEveryQuestionAndScoresThePlace) {
+    KartlaneRun run(Sums(2));
+    ASSERT_NO_FATAL_FAILURE(run.ToCountdown());
+    GameManager& g = run.game();
+    EXPECT_EQ(g.track.numSegs, 35);
+    EXPECT_EQ(g.track.segs.size(), 79u);
+    ASSERT_EQ(g.AICars.size(), 7u);
+    std::set<std::string> numbers{g.playerCarNum};
+    for (auto* ai : g.AICars) {
+        EXPECT_TRUE(numbers.insert(ZeltorKorvo::Kartlane::KartArt::NumberOf(ai->gameObject())->text).second);
+    }
+    EXPECT_EQ(g.GetPolePosition(), 8);
+    ASSERT_NO_FATAL_FAILURE(run.Drive(true));
+    ASSERT_EQ(run.leaderboards, 1);
+    ASSERT_TRUE(run.score.has_value());
+    EXPECT_EQ(run.popups, 2);
+    ASSERT_EQ(run.popupTitles.size(), 2u);
+    EXPECT_EQ(run.popupTitles[0], LocalizationManger::Localize("question_number") + "1");
+    EXPECT_EQ(run.popupTitles[1], LocalizationManger::Localize("question_number") + "2");
+    EXPECT_EQ(g.tunnelEvents, 1);
+    EXPECT_EQ(run.score->number_of_questions, 2);
+    EXPECT_EQ(run.score->number_of_correct_answers, 2);
+    EXPECT_EQ(run.score->score, RaceRules::PlaceBonus(g.GetPolePosition()));
+    EXPECT_EQ(g.finalPlace->text(), RaceRules::PlaceText(g.GetPolePosition()));
+    EXPECT_TRUE(run.Active("Canvas/EndPanel"));
+    // The hand-off runs once though the race stays over.
+    for (int i = 0; i < 30; ++i) run.Frame();
+    EXPECT_EQ(run.leaderboards, 1);
+    run.replayAction();
+    EXPECT_EQ(run.reloads, 1);
+    run.exitAction();
+    EXPECT_EQ(run.exits, 1);
+    EXPECT_NE(engine::Prefs::Current().GetInt("KLNativeResX"), 0);
+    EXPECT_NE(engine::Prefs::Current().GetInt("KLNativeResY"), 0);
+}
+
+TEST(KartlaneGame, ARaceThroughWrongTokensCountsNoQuestion) {
+    KartlaneRun run(Sums(1));
+    ASSERT_NO_FATAL_FAILURE(run.ToCountdown());
+    ASSERT_NO_FATAL_FAILURE(run.Drive(false));
+    ASSERT_TRUE(run.score.has_value());
+    EXPECT_EQ(run.popups, 1);
+    EXPECT_EQ(run.score->number_of_questions, 1);
+    EXPECT_EQ(run.score->number_of_correct_answers, 0);
+    EXPECT_EQ(run.score->score, RaceRules::PlaceBonus(run.game().GetPolePosition()));
+    EXPECT_GT(run.game().GetPolePosition(), 1) << "spinning out all race long, the leaders stay ahead";
+}
+
+TEST(KartlaneGame, TheQuestionPopupStopsTimeAndTheCountdownSaysReadySetGo) {
+    KartlaneRun run(Sums(1));
+    ASSERT_NO_FATAL_FAILURE(run.ToCountdown());
+    GameManager& g = run.game();
+    std::set<std::string> words;
+    for (int f = 0; f < 200 && g.phase == GameManager::Phase::Countdown; ++f) {
+        run.Frame();
+        words.insert(g.countdownText->text());
+    }
+    EXPECT_EQ(words, (std::set<std::string>{LocalizationManger::Localize("rsg_ready"), LocalizationManger::Localize("rsg_set"),
+                                            LocalizationManger::Localize("rsg_go")}));
+    ASSERT_EQ(g.phase, GameManager::Phase::Question);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    const float z = g.PlayerZ();
+    for (int i = 0; i < 10; ++i) run.Frame();
+    EXPECT_EQ(g.PlayerZ(), z);
+    // Rows: one per answer.
+    EXPECT_TRUE(run.Active("Canvas/QuestionPopup/RowD"));
+    ASSERT_TRUE(run.ui.Click("Canvas/QuestionPopup/ContinueButton"));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    for (int i = 0; i < 10; ++i) run.Frame();
+    EXPECT_GT(g.PlayerZ(), z);
+    // Pausing stops it again and resuming restores it.
+    ASSERT_TRUE(run.ui.Click("Canvas/PauseButton"));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_TRUE(run.ui.Click("Canvas/PausePanel/ResumeButton"));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST(KartlaneGame, OneKeyPressChangesOneLaneAndASwipeToo) {
+    KartlaneRun run(Sums(1));
+    ASSERT_NO_FATAL_FAILURE(run.ToCountdown());
+    GameManager& g = run.game();
+    for (int f = 0; f < 200 && g.phase != GameManager::Phase::Question; ++f) run.Frame();
+    ASSERT_TRUE(run.ui.Click("Canvas/QuestionPopup/ContinueButton"));
+    run.ui.PressKey(engine::input::KeyCode::LeftArrow);
+    EXPECT_FLOAT_EQ(g.kart.targetX, -7.5f);
+    run.ui.PressKey(engine::input::KeyCode::LeftArrow);
+    EXPECT_FLOAT_EQ(g.kart.targetX, -7.5f);
+    // Held down, the right arrow moves one lane only.
+    run.h.StepFrame();
+    run.ui.PressKey(engine::input::KeyCode::RightArrow);
+    EXPECT_FLOAT_EQ(g.kart.targetX, 0.0f);
+    const float w = static_cast<float>(engine::Screen::width()), hgt = static_cast<float>(engine::Screen::height());
+    run.ui.Drag({w * 0.5f, hgt * 0.5f}, {w * 0.5f + 120.0f, hgt * 0.5f + 10.0f}, 1);
+    EXPECT_FLOAT_EQ(g.kart.targetX, 7.5f);
+    // A drag that is mostly upwards is no swipe.
+    run.ui.Drag({w * 0.5f, hgt * 0.5f}, {w * 0.5f - 20.0f, hgt * 0.5f + 150.0f}, 1);
+    EXPECT_FLOAT_EQ(g.kart.targetX, 7.5f);
+}
+
+TEST(KartlaneGame, AResourceWithoutPlayableQuestionsSaysResourceIsEmpty) {
+    Resource empty = Sums(0);
+    Resource noRight = Sums(0);
+    noRight.questions.push_back(Ask("Which?", {{"a", false}, {"b", false}}));
+    for (const Resource& r : {empty, noRight}) {
+        KartlaneRun run(r);
+        EXPECT_EQ(run.game().phase, GameManager::Phase::Empty);
+        ASSERT_TRUE(run.Active("Canvas/PopUpMessage"));
+        EXPECT_EQ(run.game().popUpMessage->messageString, "Resource is Empty");
+        EXPECT_FALSE(run.Active("Canvas/Customisation"));
+        ASSERT_TRUE(run.ui.Click("Canvas/PopUpMessage/Panel/Button"));
+        EXPECT_EQ(run.exits, 1);
+    }
+}
+
+TEST(KartlaneGame, AQuestionWithoutARightAnswerIsLeftOut) {
+    Resource r = Sums(2);
+    r.questions.insert(r.questions.begin() + 1, Ask("None", {{"x", false}}));
+    KartlaneRun run(r);
+    EXPECT_EQ(run.game().NumQuestions(), 2);
+    EXPECT_EQ(run.game().track.totalLegs, 2);
+}
+
+TEST(KartlaneGame, AResourceThatNeverArrivesEndsInAMessage) {
+    KartlaneRun run(Sums(1), false);
+    run.h.ExpectLog(engine::LogLevel::Error, "Kartlane: the resource did not arrive");
+    for (int f = 0; f < 40 * 30 && run.game().phase == GameManager::Phase::Loading; ++f) run.Frame();
+    EXPECT_EQ(run.game().phase, GameManager::Phase::Empty);
+    EXPECT_TRUE(run.Active("Canvas/PopUpMessage"));
+    ASSERT_TRUE(run.ui.Click("Canvas/PopUpMessage/Panel/Button"));
+    EXPECT_EQ(run.exits, 1);
+}
+
+TEST(KartlaneGame, FewColoursAndEyesAreReusedAndTheChoicesShowOnTheKart) {
+    KartlaneRun run(Sums(1));
+    GameManager& g = run.game();
+    g.CarColors.resize(3);
+    g.CarEyes.resize(2);
+    ASSERT_TRUE(run.ui.Click("Canvas/Customisation/ColorPage/Color_1"));
+    ASSERT_TRUE(run.ui.Click("Canvas/Customisation/NextButton"));
+    ASSERT_TRUE(run.ui.Click("Canvas/Customisation/NumberPage/TensUp"));
+    ASSERT_TRUE(run.ui.Click("Canvas/Customisation/NumberPage/OnesDown"));
+    EXPECT_EQ(g.carNumberText->text(), "10");
+    ASSERT_TRUE(run.ui.Click("Canvas/Customisation/NextButton"));
+    ASSERT_TRUE(run.ui.Click("Canvas/Customisation/NextButton"));
+    ASSERT_TRUE(run.ui.Click("Canvas/Customisation/ConfirmDialog/StartButton"));
+    ASSERT_EQ(g.AICars.size(), 7u);
+    EXPECT_EQ(g.playerCarNum, "10");
+    EXPECT_EQ(g.CarColors.size(), 2u);  // the player's colour is taken out
+}
+
+}  // namespace
