@@ -10,6 +10,7 @@
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
 #include "src/games/burstly/burstly_scene.h"
+#include "src/games/kartlane/kartlane_scene.h"
 #include "src/games/noosle/noosle_scene.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/storage/multimedia_service.h"
@@ -97,6 +98,11 @@ void BootScene::RegisterGameScenes() {
     noosle.downloadQuestionAssets = QuestionAssetsFor("Noosle_Game");
     noosle.downloadResourceInstructionsAssets = InstructionAssetsFor("Noosle_Game");
     Noosle::NoosleScene::Register(std::move(noosle));
+
+    Kartlane::KartlaneScene::Wiring kartlane;
+    kartlane.loadResourceData = LoadResourceFor("Kartlane_Game");
+    kartlane.downloadQuestionAssets = QuestionAssetsFor("Kartlane_Game");
+    Kartlane::KartlaneScene::Register(std::move(kartlane));
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {
