@@ -318,7 +318,7 @@ void GameManager::OnTunnelEntered() {
     SetText(popupQuestion, next.title);
     for (std::size_t i = 0; i < 4; ++i) {
         SetActive(popupRows[i], static_cast<int>(i) < letters.letters);
-        SetText(popupAnswers[i], std::string(AnswerLetters::Letter(static_cast<int>(i))) + ")  " + AnswersCopy[i]);
+        SetText(popupAnswers[i], AnswersCopy[i]);
     }
     SetActive(questionPopup, true);
     SetActive(pauseButton, false);
