@@ -167,3 +167,37 @@ TEST(KartlaneGame, FewColoursAndEyesAreReusedAndTheChoicesShowOnTheKart) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kartlane_test;
+
+TEST(KartlaneGame, AKartRunsOneBehaviourRoutineHoweverOftenItIsTouched) {
+    KartlaneRun run(Sums(1));
+    ASSERT_NO_FATAL_FAILURE(run.ToCountdown());
+    GameManager& g = run.game();
+    ASSERT_EQ(g.AICars.size(), 7u);
+    auto* ai = g.AICars[1];  // car 2 runs the third routine
+    EXPECT_EQ(ZeltorKorvo::Kartlane::RaceRules::BehaviorFor(ai->carNumber), 3);
+    EXPECT_TRUE(ai->StartProfile(3));
+    EXPECT_FALSE(ai->StartProfile(3));
+    EXPECT_FALSE(ai->StartProfile(6));
+    EXPECT_EQ(ai->profile, 3);
+    // Its lane target stays on the track whatever it is asked.
+    for (int i = 0; i < 5; ++i) ai->MoveRight();
+    EXPECT_FLOAT_EQ(ai->targetX, 7.5f);
+    for (int i = 0; i < 5; ++i) ai->MoveLeft();
+    EXPECT_FLOAT_EQ(ai->targetX, -7.5f);
+    // A spinning kart ignores lane requests, slows to 20 and is back at its speed after it.
+    ai->speed = ai->defaultSpeed = 25.0f;
+    ai->StartSlowDown();
+    ai->direction = 1;
+    for (int i = 0; i < 10; ++i) ai->Step(0.1f, false, -7.5f);
+    EXPECT_FLOAT_EQ(ai->targetX, -7.5f);
+    EXPECT_FLOAT_EQ(ai->speed, 20.0f);
+    for (int i = 0; i < 30; ++i) ai->Step(0.1f, false, -7.5f);
+    EXPECT_FALSE(ai->isSpinout);
+    EXPECT_FLOAT_EQ(ai->speed, ai->defaultSpeed);
+}
+
+}  // namespace
