@@ -680,8 +680,8 @@ void GameManager::StepTunnelCamera(float dt) {
 }
 
 void GameManager::UpdateMinimap() {
-    const int place = GetPolePosition();
-    SetText(placeText, std::to_string(place));
+    const std::string place = std::to_string(GetPolePosition());
+    if (placeText && placeText->text() != place) placeText->SetText(place);
     for (std::size_t i = 0; i < minimapMarkers.size(); ++i) {
         if (!minimapMarkers[i]) continue;
         float z = PlayerZ();
@@ -690,9 +690,12 @@ void GameManager::UpdateMinimap() {
             z = AICars[i - 1]->transform()->position().z;
         }
         const float f = std::clamp(track.RacePercent(z), 0.0f, 1.0f);
+        // Moved only by whole pixels, so that the canvas is not laid out again every frame.
+        const float y = -std::round(minimapTop + minimapHeight * (1.0f - f));
         if (auto* rt = dynamic_cast<engine::ui::RectTransform*>(minimapMarkers[i]->transform())) {
             engine::Vector2 at = rt->anchoredPosition();
-            at.y = -(minimapTop + minimapHeight * (1.0f - f));
+            if (at.y == y) continue;
+            at.y = y;
             rt->SetAnchoredPosition(at);
         }
     }
