@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -491,6 +492,7 @@ void GameManager::StepRace(float dt) {
     StepTiles();
     StepTokens(dt);
     StepContacts();
+    StepKartContacts();
     StepTunnelCamera(dt);
     UpdateMinimap();
     UpdateStrip();
@@ -648,6 +650,40 @@ void GameManager::StepContacts() {
             if (audio) audio->PlaySpinout();
         }
         if (audio) audio->PlayCarHit();
+    }
+}
+
+void GameManager::StepKartContacts() {
+    for (std::size_t i = 0; i < AICars.size(); ++i) {
+        for (std::size_t j = i + 1; j < AICars.size(); ++j) {
+            AIController* self = AICars[i];
+            AIController* other = AICars[j];
+            const Vector3 a = self->transform()->position();
+            const Vector3 b = other->transform()->position();
+            const std::uint64_t bit = std::uint64_t{1} << (i * 8 + j);
+            const bool overlap = std::fabs(a.x - b.x) < 3.4f && std::fabs(a.z - b.z) < RaceRules::kCapsuleRadius;
+            if (!overlap) {
+                kartContacts_ &= ~bit;
+                continue;
+            }
+            if ((kartContacts_ & bit) != 0) continue;
+            kartContacts_ |= bit;
+            switch (RaceRules::BetweenKarts(a.z, b.z, a.x, self->prevX)) {
+                case RaceRules::KartContact::ThisSpins:
+                    self->StartSlowDown();
+                    break;
+                case RaceRules::KartContact::OtherSpins:
+                    if (self->isSpinout) self->StopSlowDown();
+                    other->StartSlowDown();
+                    break;
+                case RaceRules::KartContact::Nothing:
+                    break;
+                case RaceRules::KartContact::ThisReversesOtherSpins:
+                    self->ForceShift();
+                    other->StartSlowDown();
+                    break;
+            }
+        }
     }
 }
 

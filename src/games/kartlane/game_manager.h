@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -169,6 +170,8 @@ private:
     void StepTokens(float dt);
     void PlaceToken(AnswerToken& token);
     void StepContacts();
+    // Contacts between computer karts: who spins out is decided from the receiving one.
+    void StepKartContacts();
     void StepTunnelCamera(float dt);
     void UpdateMinimap();
     void UpdateStrip();
@@ -189,6 +192,8 @@ private:
     std::vector<engine::Ref<engine::GameObject>> spills_;
     std::vector<float> spillTimes_;
     int stripToken_ = -1;
+    // One bit per pair of computer karts touching now.
+    std::uint64_t kartContacts_ = 0;
 };
 
 }  // namespace ZeltorKorvo::Kartlane

@@ -201,3 +201,32 @@ TEST(KartlaneGame, AKartRunsOneBehaviourRoutineHoweverOftenItIsTouched) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kartlane_test;
+
+TEST(KartlaneGame, AComputerKartRunningIntoAnotherFromBehindSpinsOnlyTheOne) {
+    KartlaneRun run(Sums(1));
+    ASSERT_NO_FATAL_FAILURE(run.ToCountdown());
+    GameManager& g = run.game();
+    for (int f = 0; f < 300 && g.phase != GameManager::Phase::Question; ++f) run.Frame();
+    ASSERT_TRUE(run.ui.Click("Canvas/QuestionPopup/ContinueButton"));
+    // Car 1 is put 8 behind car 4 in the same lane, far ahead of the player.
+    auto* front = g.AICars[3];
+    auto* back = g.AICars[0];
+    const auto at = front->transform()->position();
+    back->transform()->SetPosition({at.x, at.y, at.z - 8.0f});
+    back->targetX = back->prevX = at.x;
+    run.Frame();
+    EXPECT_TRUE(back->isSpinout != front->isSpinout) << "one of the two spins out";
+    EXPECT_TRUE(back->isSpinout);  // the kart that ran into the other spins
+    // Still touching: the contact is not counted again.
+    back->isSpinout = false;
+    back->StopSlowDown();
+    back->transform()->SetPosition({at.x, at.y, front->transform()->position().z - 8.0f});
+    run.Frame();
+    EXPECT_FALSE(back->isSpinout);
+}
+
+}  // namespace
