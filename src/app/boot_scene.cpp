@@ -102,6 +102,7 @@ void BootScene::RegisterGameScenes() {
     Kartlane::KartlaneScene::Wiring kartlane;
     kartlane.loadResourceData = LoadResourceFor("Kartlane_Game");
     kartlane.downloadQuestionAssets = QuestionAssetsFor("Kartlane_Game");
+    kartlane.downloadResourceInstructionsAssets = InstructionAssetsFor("Kartlane_Game");
     Kartlane::KartlaneScene::Register(std::move(kartlane));
 }
 

@@ -16,6 +16,7 @@
 #include "src/games/kartlane/game_manager.h"
 #include "src/games/kartlane/kart_art.h"
 #include "src/games/kartlane/kartlane_scene.h"
+#include "src/ui/ui_layout.h"
 #include "tests/screens/screen_player.h"
 
 namespace {
@@ -126,10 +127,16 @@ TEST_F(KartlaneScreen, TheQuestionPopupShowsTheQuestionAndItsLetteredAnswers) {
     ASSERT_NO_FATAL_FAILURE(ToRace());
     // Back to the popup as it was shown: the race stands still behind it.
     game().currentQuestionNum = -1;
+    game().nextQuestionImage = ZeltorKorvo::UI::UiLayout::SolidSprite(engine::Color(0.1f, 0.8f, 0.2f, 1.0f));
     game().OnTunnelEntered();
     screen.StepFrames(2);
     ASSERT_TRUE(screen.Capture("kartlane_popup.png"));
     GameManager& g = game();
+    // The question's picture beside its text.
+    auto* picture = engine::GameObject::Find("Canvas/QuestionPopup/Picture");
+    ASSERT_TRUE(picture != nullptr && picture->activeInHierarchy());
+    const engine::Rect box = ScreenPlayer::ScreenRect(picture);
+    EXPECT_GT(screen.CountNear(box, engine::Color32(engine::Color(0.1f, 0.8f, 0.2f, 1.0f)), 60), static_cast<int>(box.width * box.height / 3));
     screen.ExpectLegible(g.popupTitle.Get());
     screen.ExpectLegible(g.popupQuestion.Get());
     for (const auto& a : g.popupAnswers) screen.ExpectLegible(a.Get());

@@ -129,6 +129,19 @@ void GameManager::ResourceLoadCompleted(const Models::Resource& loaded) {
     track.GenerateRace();
     SetText(titleText, resource.title);
     SetText(descriptionText, resource.description);
+    if (resourceImage) resourceImage->gameObject()->SetActive(false);
+    if (downloadResourceInstructionsAssets) {
+        engine::Ref<GameManager> self(this);
+        downloadResourceInstructionsAssets(resource, [self](const Web::AssetsData& assets) {
+            if (!self) return;
+            self->instructionSound = assets.sound;
+            if (self->resourceImage && assets.image) {
+                self->resourceImage->SetSprite(assets.image);
+                self->resourceImage->gameObject()->SetActive(true);
+            }
+            if (self->phase == Phase::Instructions && self->audio) self->audio->PlayQuestion(self->instructionSound);
+        });
+    }
     if (auto* loading = Loading()) loading->Hide();
     if (SkipCharacterCreation) {
         CharacterCreationOver();
@@ -222,6 +235,7 @@ void GameManager::CharacterCreationOver() {
     currentQuestionNum = -1;
     PrepareQuestion(0);
     SetText(stripQuestion, questionsList.front().title);
+    if (audio) audio->PlayQuestion(instructionSound);
 }
 
 void GameManager::SpawnAICars() {
@@ -264,6 +278,7 @@ void GameManager::BeginCountdown() {
     if (audio) {
         audio->StopMusic();
         audio->PlayCountdownStart();
+        if (audio->serverPlayer && audio->serverPlayer->isPlaying()) audio->serverPlayer->Stop();
     }
     FetchAhead(0);
 }
@@ -302,10 +317,14 @@ void GameManager::PrepareQuestion(int index) {
 }
 
 void GameManager::FetchAhead(int index) {
+    nextQuestionSound = nullptr;
+    nextQuestionImage = nullptr;
     if (index < 0 || index >= NumQuestions() || !downloadQuestionAssets) return;
     engine::Ref<GameManager> self(this);
     downloadQuestionAssets(questionsList[static_cast<std::size_t>(index)], [self](const Web::AssetsData& assets) {
-        if (self) self->nextQuestionSound = assets.sound;
+        if (!self) return;
+        self->nextQuestionSound = assets.sound;
+        self->nextQuestionImage = assets.image;
     });
 }
 
@@ -320,6 +339,10 @@ void GameManager::OnTunnelEntered() {
     for (std::size_t i = 0; i < 4; ++i) {
         SetActive(popupRows[i], static_cast<int>(i) < letters.letters);
         SetText(popupAnswers[i], AnswersCopy[i]);
+    }
+    if (questionImage) {
+        questionImage->SetSprite(nextQuestionImage);
+        questionImage->gameObject()->SetActive(nextQuestionImage != nullptr);
     }
     SetActive(questionPopup, true);
     SetActive(pauseButton, false);

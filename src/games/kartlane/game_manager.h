@@ -13,6 +13,7 @@
 #include "engine/math/color.h"
 #include "engine/media/audio_clip.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
@@ -60,6 +61,8 @@ public:
     // --- Wiring (the hub fills it; tests script it) ---
     std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
     std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
+    std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)>
+        downloadResourceInstructionsAssets;
     std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
     std::function<void()> exitGame;
     std::function<void()> reloadGame;
@@ -90,6 +93,9 @@ public:
     std::array<engine::Ref<engine::GameObject>, 3> customisationPages;
     engine::Ref<engine::GameObject> confirmDialog;
     engine::Ref<engine::ui::Image> trophy;
+    // The resource's picture on the instructions and the question's in the popup (hidden
+    // when there is none).
+    engine::Ref<engine::ui::Image> resourceImage, questionImage;
     engine::Ref<engine::ui::Image> eyePreview;
     std::vector<engine::Ref<engine::ui::Image>> markerImages;
     float minimapTop = 0.0f, minimapHeight = 0.0f;
@@ -125,6 +131,8 @@ public:
     bool isRightPressed = false;
     engine::Color playerColor{0.0f, 0.46f, 0.647f, 1.0f};
     std::shared_ptr<engine::media::AudioClip> nextQuestionSound;
+    std::shared_ptr<engine::ui::Sprite> nextQuestionImage;
+    std::shared_ptr<engine::media::AudioClip> instructionSound;
     bool paused = false;
 
     void Start() override;

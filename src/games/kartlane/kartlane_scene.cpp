@@ -204,7 +204,10 @@ void BuildInstructions(Transform* root, GameManager* m) {
     Transform* p = panel->transform();
     Box("Card", p, 30, 120, 480, 700, kCard);
     m->titleText = Text("Title", p, 50, 140, 440, 80, "", 40, kYellow);
-    m->descriptionText = Text("Description", p, 50, 230, 440, 200, "", 28);
+    m->descriptionText = Text("Description", p, 50, 225, 440, 90, "", 28);
+    m->resourceImage = Box("Picture", p, 170, 320, 200, 130, Color::White());
+    m->resourceImage->preserveAspect = true;
+    m->resourceImage->raycastTarget = false;
     // The controls hint: a finger swiping between two arrows, and the words.
     Box("HintLeft", p, 110, 470, 90, 60, kBlue);
     Text("HintLeftArrow", p, 110, 470, 90, 60, "<", 44);
@@ -267,7 +270,10 @@ void BuildQuestionPopup(Transform* root, GameManager* m) {
     Transform* p = panel->transform();
     Box("Card", p, 30, 150, 480, 680, kCard);
     m->popupTitle = Text("Title", p, 50, 165, 440, 60, "", 36, kYellow);
-    m->popupQuestion = Text("Question", p, 50, 230, 440, 150, "", 34);
+    m->popupQuestion = Text("Question", p, 50, 225, 300, 160, "", 34);
+    m->questionImage = Box("Picture", p, 360, 235, 130, 140, Color::White());
+    m->questionImage->preserveAspect = true;
+    m->questionImage->raycastTarget = false;
     const Color badge[] = {{0.9f, 0.3f, 0.25f, 1}, {0.2f, 0.5f, 0.9f, 1}, {0.2f, 0.7f, 0.3f, 1}, {0.95f, 0.6f, 0.1f, 1}};
     for (int i = 0; i < 4; ++i) {
         auto* row = Place(std::string("Row") + AnswerLetters::Letter(i), p, 50, 395.0f + static_cast<float>(i) * 80.0f, 440, 70);
@@ -326,6 +332,7 @@ GameManager* KartlaneScene::Build(engine::Scene&, const Wiring& wiring) {
     auto* manager = managerObject->AddComponent<GameManager>();
     manager->loadResourceData = wiring.loadResourceData;
     manager->downloadQuestionAssets = wiring.downloadQuestionAssets;
+    manager->downloadResourceInstructionsAssets = wiring.downloadResourceInstructionsAssets;
     manager->showLeaderboard = wiring.showLeaderboard;
     manager->exitGame = wiring.exitGame;
     manager->reloadGame = wiring.reloadGame;

@@ -27,6 +27,8 @@ public:
     struct Wiring {
         std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
         std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
+        std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)>
+            downloadResourceInstructionsAssets;
         std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
         std::function<void()> exitGame;
         std::function<void()> reloadGame;

@@ -174,6 +174,8 @@ TEST_F(KartlaneEndToEnd, AResourceWithoutQuestionsSaysItIsEmptyAndItsButtonExits
 }
 
 TEST_F(KartlaneEndToEnd, ChosenFromTheGameListItOpensInPortraitOnItsCustomisationAndItsExitReturnsToTheList) {
+    // The media loader names every sound it fetches.
+    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
     ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/GameGrid/Kartlane"));
     ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/LaunchGameButton"));
