@@ -506,6 +506,7 @@ void GameManager::StepRace(float dt) {
     const bool wasBoost = kart.isBoost && kart.boostTotal > 0.0f;
     kart.Step(dt);
     if (wasBoost && kart.boostTotal <= 0.0f && audio) audio->StopBoost();
+    if (boostParticles) boostParticles->emission.rateOverDistance = kart.isBoost && kart.boostTotal > 0.0f ? rateOverDist : 0.0f;
     if (toMoveForward) toMoveForward->transform()->Translate(Vector3(0, 0, kart.speed * dt));
     const float playerLane = kart.targetX;
     for (auto* ai : AICars) {

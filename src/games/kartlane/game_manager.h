@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/anim/particle_system.h"
 #include "engine/math/color.h"
 #include "engine/media/audio_clip.h"
 #include "engine/ui/image.h"
@@ -78,6 +79,9 @@ public:
     std::vector<engine::Color> CarColors;
     std::vector<engine::Color> CarEyes;
     engine::Ref<AudioManager> audio;
+    // Sparks behind the kart while it boosts, emitted by distance driven.
+    engine::Ref<engine::anim::ParticleSystem> boostParticles;
+    float rateOverDist = 5.0f;
     engine::Ref<PopUpMessage> popUpMessage;
     engine::Ref<UI::LoadingWidget> loadingWidget;
     bool SkipCharacterCreation = false;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/math/quaternion.h"
@@ -110,6 +111,17 @@ void BuildWorld(GameManager* m) {
     kart->tag = "Player";
     kart->transform()->SetLocalPosition({0, 0, 0});
     m->playerKart = kart;
+    GameObject* sparks = GameObject::Create("BoostParticles", kart->transform());
+    sparks->transform()->SetLocalPosition({0, 0.8f, -2.6f});
+    auto* ps = sparks->AddComponent<engine::anim::ParticleSystem>();
+    ps->startLifetime = 0.5f;
+    ps->startSpeed = 1.5f;
+    ps->startSize = 0.6f;
+    ps->startColor = Color(1.0f, 0.65f, 0.1f, 1.0f);
+    ps->maxParticles = 60;
+    ps->emission.rateOverTime = 0.0f;
+    ps->emission.rateOverDistance = 0.0f;
+    m->boostParticles = ps;
     GameObject* cameraObject = GameObject::Create("Main Camera", rig->transform());
     cameraObject->tag = engine::Camera::kMainCameraTag;
     cameraObject->transform()->SetLocalPosition({0, 7.0f, -13.0f});

@@ -230,3 +230,34 @@ TEST(KartlaneGame, AComputerKartRunningIntoAnotherFromBehindSpinsOnlyTheOne) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kartlane_test;
+
+TEST(KartlaneGame, ARightTokenBoostsWithSparksAndAWrongOneSpinsTheKartOut) {
+    KartlaneRun run(Sums(1));
+    ASSERT_NO_FATAL_FAILURE(run.ToCountdown());
+    GameManager& g = run.game();
+    for (int f = 0; f < 300 && g.phase != GameManager::Phase::Question; ++f) run.Frame();
+    ASSERT_TRUE(run.ui.Click("Canvas/QuestionPopup/ContinueButton"));
+    ZeltorKorvo::Kartlane::AnswerToken right;
+    right.isCorrect = true;
+    g.CollectToken(right);
+    EXPECT_EQ(g.timesQuestionWasAnsweredCorrectly, 1);
+    g.CollectToken(right);  // a token is collected once
+    EXPECT_EQ(g.timesQuestionWasAnsweredCorrectly, 1);
+    for (int i = 0; i < 10; ++i) run.Frame();
+    EXPECT_FLOAT_EQ(g.kart.speed, 40.0f);
+    EXPECT_FLOAT_EQ(g.boostParticles->emission.rateOverDistance, 5.0f);
+    EXPECT_GT(g.boostParticles->particles().size(), 0u);
+    ZeltorKorvo::Kartlane::AnswerToken wrong;
+    g.CollectToken(wrong);
+    EXPECT_FALSE(g.kart.isBoost);
+    EXPECT_TRUE(g.kart.isWrong);
+    run.Frame();
+    EXPECT_FLOAT_EQ(g.boostParticles->emission.rateOverDistance, 0.0f);
+    EXPECT_LT(g.kart.speed, 40.0f);
+}
+
+}  // namespace
