@@ -20,7 +20,9 @@
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
+#include "src/games/kartlane/circle_around_target.h"
 #include "src/games/kartlane/kart_art.h"
+#include "src/games/kartlane/look_at_target.h"
 #include "src/games/kartlane/race_rules.h"
 
 namespace ZeltorKorvo::Kartlane {
@@ -803,6 +805,16 @@ void GameManager::GameOverStart() {
     SetActive(pauseButton, false);
     SetActive(questionStrip, false);
     SetText(finalPlace, placeTextShown);
+    // A victory shot: the camera circles the kart, looking at it.
+    if (mainCamera && playerKart) {
+        auto* circle = mainCamera->AddComponent<CircleAroundTarget>();
+        circle->target = playerKart->transform();
+        circle->height = 6.0f;
+        circle->distance = 14.0f;
+        circle->speed = 30.0f;
+        circle->angle = 180.0f;
+        mainCamera->AddComponent<LookAtTarget>()->target = playerKart->transform();
+    }
     if (trophy) {
         static const engine::Color kTrophy[] = {{1.0f, 0.82f, 0.1f, 1}, {0.78f, 0.8f, 0.85f, 1}, {0.8f, 0.5f, 0.25f, 1},
                                                 {0.35f, 0.6f, 0.9f, 1}};

@@ -41,9 +41,17 @@ TEST(KartlaneGame, ARaceCatchingRightTokensCountsEveryQuestionAndScoresThePlace)
     EXPECT_EQ(run.score->score, RaceRules::PlaceBonus(g.GetPolePosition()));
     EXPECT_EQ(g.finalPlace->text(), RaceRules::PlaceText(g.GetPolePosition()));
     EXPECT_TRUE(run.Active("Canvas/EndPanel"));
-    // The hand-off runs once though the race stays over.
+    // The hand-off runs once though the race stays over; meanwhile the camera circles
+    // the kart and turns to it.
+    const engine::Vector3 cameraBefore = g.mainCamera->transform()->position();
     for (int i = 0; i < 30; ++i) run.Frame();
     EXPECT_EQ(run.leaderboards, 1);
+    const engine::Vector3 camera = g.mainCamera->transform()->position();
+    EXPECT_GT((camera - cameraBefore).SqrMagnitude(), 1.0f);
+    engine::Vector3 toKart = g.playerKart->transform()->position() - camera;
+    toKart = toKart * (1.0f / toKart.Magnitude());
+    const engine::Vector3 forward = g.mainCamera->transform()->forward();
+    EXPECT_GT(forward.x * toKart.x + forward.y * toKart.y + forward.z * toKart.z, 0.9f);
     run.replayAction();
     EXPECT_EQ(run.reloads, 1);
     run.exitAction();
