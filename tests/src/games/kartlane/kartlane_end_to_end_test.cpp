@@ -37,6 +37,14 @@ bool Active(const engine::Ref<engine::GameObject>& object) { return object && ob
 // opened as a resource card opens it and driven with the arrow keys.
 class KartlaneEndToEnd : public ::testing::Test, public zeltor_test::ServedApp {
 protected:
+    // Twenty frames a second: a race of a few minutes in a few thousand frames.
+    KartlaneEndToEnd() : ServedApp(Options()) {}
+    static engine::testing::HarnessOptions Options() {
+        engine::testing::HarnessOptions options;
+        options.frameDelta = 1.0f / 20.0f;
+        return options;
+    }
+
     void SetUp() override {
         ASSERT_TRUE(Start());
         ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));

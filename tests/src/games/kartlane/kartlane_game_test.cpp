@@ -269,3 +269,51 @@ TEST(KartlaneGame, ARightTokenBoostsWithSparksAndAWrongOneSpinsTheKartOut) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace kartlane_test;
+
+// The hand-off for a race whose questions were counted as `counted` before the last leg
+// closes with `lastTally` right tokens, finished with `ahead` computer karts in front.
+GeneralScore Finish(int questions, int counted, int lastTally, int ahead) {
+    KartlaneRun run(Sums(questions));
+    EXPECT_NO_FATAL_FAILURE(run.ToCountdown());
+    GameManager& g = run.game();
+    for (int f = 0; f < 300 && g.phase != GameManager::Phase::Question; ++f) run.Frame();
+    EXPECT_TRUE(run.ui.Click("Canvas/QuestionPopup/ContinueButton"));
+    g.currentQuestionNum = questions - 1;
+    g.numberOfCorrectAnswers = counted;
+    g.timesQuestionWasAnsweredCorrectly = lastTally;
+    const float z = g.PlayerZ();
+    for (int i = 0; i < 7; ++i) {
+        auto* ai = g.AICars[static_cast<std::size_t>(i)];
+        const auto p = ai->transform()->position();
+        // Level with the player counts as behind.
+        ai->transform()->SetPosition({p.x, p.y, i < ahead ? z + 400.0f : (i == ahead ? z : z - 400.0f)});
+        ai->speed = 0.0f;
+        ai->defaultSpeed = 0.0f;
+    }
+    g.isGameOver = true;
+    run.Frame();
+    EXPECT_EQ(run.leaderboards, 1);
+    return run.score.value_or(GeneralScore{});
+}
+
+TEST(KartlaneGame, TheScoreIsThePlaceBonusAndTheCountedLegs) {
+    struct Case {
+        int questions, counted, lastTally, ahead;
+        int score, correct;
+    };
+    const Case cases[] = {{3, 1, 5, 1, 90, 2},  // three questions, two counted, second place
+                          {3, 1, 4, 0, 100, 1}, {1, 0, 5, 2, 80, 1}, {5, 4, 6, 3, 70, 5}, {2, 0, 0, 7, 70, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.questions * 100 + c.ahead);
+        const GeneralScore s = Finish(c.questions, c.counted, c.lastTally, c.ahead);
+        EXPECT_EQ(s.score, c.score);
+        EXPECT_EQ(s.number_of_questions, c.questions);
+        EXPECT_EQ(s.number_of_correct_answers, c.correct);
+    }
+}
+
+}  // namespace

@@ -87,7 +87,7 @@ public:
 
     static engine::testing::HarnessOptions Options() {
         engine::testing::HarnessOptions options;
-        options.frameDelta = 1.0f / 30.0f;
+        options.frameDelta = 1.0f / 20.0f;
         options.randomSeed = 77;
         return options;
     }
