@@ -5,7 +5,10 @@
 
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
+#include "engine/media/audio_listener.h"
+#include "engine/media/audio_source.h"
 #include "engine/render/text_mesh.h"
+#include "src/data/persistence.h"
 #include "src/core/localization_manger.h"
 #include "src/games/kartlane/kart_art.h"
 #include "src/games/kartlane/race_rules.h"
@@ -313,6 +316,66 @@ TEST(KartlaneGame, TheScoreIsThePlaceBonusAndTheCountedLegs) {
         EXPECT_EQ(s.score, c.score);
         EXPECT_EQ(s.number_of_questions, c.questions);
         EXPECT_EQ(s.number_of_correct_answers, c.correct);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace kartlane_test;
+
+std::string Playing(const engine::Ref<engine::media::AudioSource>& source) {
+    return source && source->isPlaying() && source->clip() ? source->clip()->name : std::string("(silent)");
+}
+
+// To the race with the music and effect switches as given; returns after the first popup.
+void RaceWithSwitches(KartlaneRun& run, bool music, bool effects) {
+    ZeltorKorvo::Persistence switches;
+    switches.SetMusicVolume(music);
+    switches.SetSFXVolume(effects);
+    ASSERT_NO_FATAL_FAILURE(run.ToCountdown());
+    GameManager& g = run.game();
+    EXPECT_EQ(Playing(g.audio->musicPlayer), "(silent)");
+    EXPECT_EQ(Playing(g.audio->countdownStartPlayer), effects ? "sfx_countdownStart" : "(silent)");
+    for (int f = 0; f < 300 && g.phase != GameManager::Phase::Question; ++f) run.Frame();
+    ASSERT_TRUE(run.ui.Click("Canvas/QuestionPopup/ContinueButton"));
+}
+
+TEST(KartlaneGame, TheMusicAndEffectsFollowTheRaceAndTheUsersSwitches) {
+    {
+        KartlaneRun run(Sums(1));
+        ASSERT_NO_FATAL_FAILURE(RaceWithSwitches(run, true, true));
+        GameManager& g = run.game();
+        EXPECT_EQ(Playing(g.audio->musicPlayer), "mus_bgMain");
+        ZeltorKorvo::Kartlane::AnswerToken right;
+        right.isCorrect = true;
+        g.CollectToken(right);
+        EXPECT_EQ(Playing(g.audio->boostPlayer), "sfx_boost");
+        ZeltorKorvo::Kartlane::AnswerToken wrong;
+        g.CollectToken(wrong);
+        EXPECT_EQ(Playing(g.audio->spinoutPlayer), "sfx_spinout");
+        EXPECT_EQ(Playing(g.audio->boostPlayer), "(silent)");
+        g.isGameOver = true;
+        run.Frame();
+        EXPECT_EQ(Playing(g.audio->musicPlayer), "mus_victory");
+        EXPECT_EQ(Playing(g.audio->spinoutPlayer), "(silent)");
+        // The mute switch of the pause menu silences everything and back.
+        g.MuteSound();
+        EXPECT_EQ(engine::media::AudioListener::volume(), 0.0f);
+        g.MuteSound();
+        EXPECT_EQ(engine::media::AudioListener::volume(), 1.0f);
+    }
+    {
+        KartlaneRun run(Sums(1));
+        ASSERT_NO_FATAL_FAILURE(RaceWithSwitches(run, false, false));
+        GameManager& g = run.game();
+        EXPECT_EQ(Playing(g.audio->musicPlayer), "(silent)");
+        ZeltorKorvo::Kartlane::AnswerToken right;
+        right.isCorrect = true;
+        g.CollectToken(right);
+        EXPECT_EQ(Playing(g.audio->boostPlayer), "(silent)");
+        EXPECT_TRUE(g.kart.isBoost);
     }
 }
 
