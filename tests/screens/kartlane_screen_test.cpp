@@ -52,6 +52,25 @@ protected:
 
     GameManager& game() { return *engine::GameObject::Find("GameManager")->GetComponent<GameManager>(); }
 
+    void Load() {
+        engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
+        KartlaneScene::Wiring wiring;
+        const Resource resource = Race();
+        wiring.loadResourceData = [resource](int, std::function<void(const Resource&)> done) { done(resource); };
+        engine::SceneManager::RegisterScene(GameManager::kSceneName, [wiring](engine::Scene& scene) {
+            engine::GameObject::Create("Localization")->AddComponent<LocalizationManger>();
+            KartlaneScene::Build(scene, wiring);
+        });
+        ASSERT_TRUE(screen.player().LoadSceneNow(GameManager::kSceneName));
+        screen.StepFrames(3);
+    }
+
+    engine::ui::Text* TextAt(const std::string& path) {
+        auto* object = engine::GameObject::Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object != nullptr ? object->GetComponent<engine::ui::Text>() : nullptr;
+    }
+
     // Loads the scene, clicks through the customisation, the instructions and the first
     // question's popup, and races a little.
     void ToRace() {
@@ -141,6 +160,30 @@ TEST_F(KartlaneScreen, TheQuestionPopupShowsTheQuestionAndItsLetteredAnswers) {
     screen.ExpectLegible(g.popupQuestion.Get());
     for (const auto& a : g.popupAnswers) screen.ExpectLegible(a.Get());
     screen.ExpectLegible(engine::GameObject::Find("Canvas/QuestionPopup/ContinueButton/Text")->GetComponent<engine::ui::Text>());
+}
+
+TEST_F(KartlaneScreen, TheCustomisationAndTheInstructionsAreReadable) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_TRUE(screen.Capture("kartlane_colour.png"));
+    for (const char* path : {"Canvas/Customisation/Title", "Canvas/Customisation/ColorPage/Caption",
+                             "Canvas/Customisation/BackButton/Text", "Canvas/Customisation/NextButton/Text"}) {
+        screen.ExpectLegible(TextAt(path));
+    }
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("kartlane_number.png"));
+    screen.ExpectLegible(game().carNumberText.Get());
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("kartlane_confirm.png"));
+    screen.ExpectLegible(TextAt("Canvas/Customisation/ConfirmDialog/Message"));
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/ConfirmDialog/StartButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("kartlane_instructions.png"));
+    for (const char* path : {"Canvas/Instructions/Title", "Canvas/Instructions/Description", "Canvas/Instructions/Controls",
+                             "Canvas/Instructions/StartButton/Text"}) {
+        screen.ExpectLegible(TextAt(path));
+    }
 }
 
 }  // namespace
