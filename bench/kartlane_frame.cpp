@@ -1,5 +1,6 @@
 // Kartlane in play: what one frame's update costs (the race stepped on the null renderer
-// with a driver changing lanes now and then and closing each question's popup), and what a
+// with a driver changing lanes now and then and closing each question's popup, its camera
+// switched off so that the software rasterizer of the frame pass is left out), and what a
 // whole frame costs drawn by the SDL software renderer at 540x960. Each figure is printed
 // beside its bound in the benchmark's label.
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/testing/harness.h"
 #include "src/core/localization_manger.h"
 #include "src/games/kartlane/game_manager.h"
@@ -84,6 +86,7 @@ void BM_KartlaneUpdate(benchmark::State& state) {
         Drive(f);
         h.StepFrame();
     }
+    if (auto* camera = engine::Camera::main()) camera->SetEnabled(false);
     int frame = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {

@@ -30,17 +30,17 @@ struct Meshes {
     std::shared_ptr<engine::Mesh> body = MeshPrimitives::Box({3.2f, 1.0f, 4.6f});
     std::shared_ptr<engine::Mesh> nose = MeshPrimitives::Wedge({3.0f, 0.8f, 1.4f});
     std::shared_ptr<engine::Mesh> seat = MeshPrimitives::Box({1.8f, 1.2f, 0.5f});
-    std::shared_ptr<engine::Mesh> tyre = MeshPrimitives::Cylinder(0.7f, 0.7f, 10);
-    std::shared_ptr<engine::Mesh> eye = MeshPrimitives::Sphere(0.45f, 5, 8);
-    std::shared_ptr<engine::Mesh> pupil = MeshPrimitives::Sphere(0.22f, 4, 6);
+    std::shared_ptr<engine::Mesh> tyre = MeshPrimitives::Cylinder(0.7f, 0.7f, 8);
+    std::shared_ptr<engine::Mesh> eye = MeshPrimitives::Sphere(0.45f, 4, 6);
+    std::shared_ptr<engine::Mesh> pupil = MeshPrimitives::Sphere(0.22f, 3, 5);
     std::shared_ptr<engine::Mesh> ground = MeshPrimitives::PlaneGrid(24.0f, 48.0f, 1, 2);
     std::shared_ptr<engine::Mesh> verge = MeshPrimitives::PlaneGrid(30.0f, 48.0f, 1, 1);
-    std::shared_ptr<engine::Mesh> line = MeshPrimitives::Box({0.3f, 0.05f, 6.0f});
+    std::shared_ptr<engine::Mesh> line = MeshPrimitives::PlaneGrid(0.3f, 6.0f, 1, 1);
     std::shared_ptr<engine::Mesh> wall = MeshPrimitives::Box({1.5f, 9.0f, 48.0f});
     std::shared_ptr<engine::Mesh> roof = MeshPrimitives::Box({27.0f, 1.5f, 48.0f});
     std::shared_ptr<engine::Mesh> tree = MeshPrimitives::Cone(2.2f, 6.0f, 6);
-    std::shared_ptr<engine::Mesh> rock = MeshPrimitives::Sphere(1.6f, 4, 6);
-    std::shared_ptr<engine::Mesh> disc = MeshPrimitives::Cylinder(2.2f, 0.5f, 12);
+    std::shared_ptr<engine::Mesh> rock = MeshPrimitives::Sphere(1.6f, 3, 5);
+    std::shared_ptr<engine::Mesh> disc = MeshPrimitives::Cylinder(2.2f, 0.5f, 10);
     std::shared_ptr<engine::Mesh> puddle = MeshPrimitives::Cylinder(2.5f, 0.05f, 10);
 };
 
