@@ -41,6 +41,7 @@ uint32_t Colour(int n) {
 std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int count) {
     const auto& words = spanish ? kWordsEs : kWordsEn;
     std::vector<SeedQuestion> out;
+    if (game == 16) count = 1 + (variant * 2) % 5;  // kartlane: 1, 3 and 5 questions, one leg each
     for (int i = 0; i < count; ++i) {
         SeedQuestion q;
         const std::string& word = words[(i + variant * 3) % words.size()];
@@ -127,6 +128,13 @@ std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int 
                 q.title = ask;
                 q.description = spanish ? "Revienta el globo correcto" : "Pop the right balloon";
                 q.answers = {{sum, true}, {std::to_string(a + b + 1), false}, {std::to_string(a + b + 2), false}};
+                break;
+            case 16:  // kartlane: one right answer among up to four, lettered A to D on the track
+                q.title = ask;
+                q.description = spanish ? "Conduce por la letra correcta" : "Drive through the right letter";
+                q.answers = {{sum, true}, {std::to_string(a + b + 1), false}};
+                if (i % 2 == 0) q.answers.push_back({std::to_string(a + b + 2), false});
+                if (i % 3 == 0) q.answers.push_back({std::to_string(a * 10 + b), false});
                 break;
             default:
                 q.title = ask;

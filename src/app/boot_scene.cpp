@@ -11,6 +11,7 @@
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
 #include "src/games/burstly/burstly_scene.h"
+#include "src/games/kartlane/kartlane_scene.h"
 #include "src/games/noosle/noosle_scene.h"
 #include "src/games/letterhive/letterhive_scene.h"
 #include "src/games/peekaroo/peekaroo_scene.h"
@@ -124,6 +125,11 @@ void BootScene::RegisterGameScenes() {
     wobbler.loadResourceData = LoadResourceFor("Wobbler_Game");
     Wobbler::WobblerScene::Register(std::move(wobbler));
     Wobbler::WobblerTitleScene::Register();
+    Kartlane::KartlaneScene::Wiring kartlane;
+    kartlane.loadResourceData = LoadResourceFor("Kartlane_Game");
+    kartlane.downloadQuestionAssets = QuestionAssetsFor("Kartlane_Game");
+    kartlane.downloadResourceInstructionsAssets = InstructionAssetsFor("Kartlane_Game");
+    Kartlane::KartlaneScene::Register(std::move(kartlane));
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {

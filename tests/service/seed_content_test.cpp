@@ -26,8 +26,13 @@ TEST_F(SeedContentTest, EveryPlayableGameHasResourcesShapedForIt) {
             EXPECT_EQ(r["status"], 4);
             languages.insert(r["language"].get<int>());
             size_t questions = r["questions"].size();
-            EXPECT_GE(questions, 3u);
-            EXPECT_LE(questions, 12u);
+            if (game == 16) {  // kartlane: one leg per question, from one to five legs
+                EXPECT_GE(questions, 1u);
+                EXPECT_LE(questions, 5u);
+            } else {
+                EXPECT_GE(questions, 3u);
+                EXPECT_LE(questions, 12u);
+            }
             anyPicture |= !r["resource_image"].get<std::string>().empty();
             anySound |= !r["sound"].get<std::string>().empty();
             for (const auto& q : r["questions"]) {
@@ -64,6 +69,11 @@ TEST_F(SeedContentTest, EveryPlayableGameHasResourcesShapedForIt) {
                         ASSERT_FALSE(answers.empty());
                         EXPECT_EQ(answers[0]["text"].get<std::string>(), q["title"].get<std::string>());
                         EXPECT_TRUE(answers[0]["is_correct"].get<bool>());
+                        break;
+                    case 16:  // one right answer among at most four, lettered A to D
+                        EXPECT_LE(answers.size(), 4u);
+                        EXPECT_EQ(right, 1);
+                        EXPECT_GT(answers.size(), 1u);
                         break;
                     default:  // right and wrong answers to pick from
                         EXPECT_GT(answers.size(), static_cast<size_t>(right));

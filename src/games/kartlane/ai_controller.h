@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace ZeltorKorvo::Kartlane {
+
+// A computer kart: it glides between lanes, spins out after crashes and, once the player
+// has touched it, runs its behaviour profile: one routine per kart however many contacts
+// follow. The race manager moves it forward by `speed`.
+class AIController : public engine::Component {
+public:
+    static constexpr float kShift = 7.5f;
+    static constexpr float kPlayerSpeed = 35.0f;
+
+    int carNumber = 0;  // 1 to 7
+    float speed = 25.0f;
+    float defaultSpeed = 25.0f;
+    float maxSpeed = 50.0f;
+    float slowSpeed = 20.0f;
+    float acceleration = 1.0f;
+    int direction = 0;
+    float targetX = 0.0f;
+    float prevX = 0.0f;
+    bool lerpToTarget = false;
+    bool isSpinout = false;
+    float timerCounter = 0.0f;
+    float timerTotal = 0.0f;
+    // The player's kart is touching this one (a contact counts once per touch).
+    bool touching = false;
+
+    // The behaviour routine: 0 none yet, else the routine number (1 to 7).
+    int profile = 0;
+    float profileClock = 0.0f;
+    int profileStep = 0;
+
+    void MoveLeft();
+    void MoveRight();
+    void StartSlowDown();
+    void StopSlowDown();
+    // Undoes the lane change under way.
+    void ForceShift();
+    // Two lanes away from the player's x.
+    void BoostShift(float playerX);
+    // Starts the routine unless one runs already; returns whether it started.
+    bool StartProfile(int routine);
+    // One frame: the glide, the requests, the spin-out and the routine.
+    void Step(float dt, bool raceOver, float playerLaneX);
+};
+
+}  // namespace ZeltorKorvo::Kartlane

@@ -1,0 +1,211 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/anim/particle_system.h"
+#include "engine/math/color.h"
+#include "engine/media/audio_clip.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "src/data/resource.h"
+#include "src/data/score_records.h"
+#include "src/games/kartlane/ai_controller.h"
+#include "src/games/kartlane/answer_letters.h"
+#include "src/games/kartlane/audio_manager.h"
+#include "src/games/kartlane/car_customisation.h"
+#include "src/games/kartlane/countdown.h"
+#include "src/games/kartlane/kart_motion.h"
+#include "src/games/kartlane/track_plan.h"
+#include "src/games/shell/pop_up_message.h"
+#include "src/storage/assets_data.h"
+#include "src/ui/loading_widget.h"
+
+namespace ZeltorKorvo::Kartlane {
+
+// One answer token on the track.
+struct AnswerToken {
+    engine::Ref<engine::GameObject> object;
+    bool isCorrect = false;
+    bool isCollected = false;
+    std::string letter;
+};
+
+// The kart race: the player's kart races seven computer karts down a track of one leg per
+// question, each leg closed by a tunnel. Leaving a tunnel (and the start) opens the next
+// question on a popup that stops time; tokens lettered A to D then roll down the lanes.
+// A right token boosts, a wrong one spins the kart out; five right tokens on a leg count
+// its question. Past the end of the track the place gives the score (100, 90, 80, else
+// 70), which goes to the leaderboard. Questions without a right answer are left out; a
+// resource with nothing to play shows "Resource is Empty".
+class GameManager : public engine::Component {
+public:
+    static constexpr const char* kSceneName = "Kartlane_Game";
+    static constexpr int kAICars = 7;
+    static constexpr float kLaneWidth = 7.5f;
+    static constexpr float kTokenSpacing = 20.0f;
+    static constexpr float kAnswerSpeed = 20.0f;
+    static constexpr float kPlayerDist = 22.0f;
+    static constexpr float kForcedPerLeg = 5.0f;
+    static constexpr float kLoadTimeout = 30.0f;
+
+    enum class Phase { Loading, Empty, Customising, Instructions, Countdown, Question, Racing, Finished };
+
+    // --- Wiring (the hub fills it; tests script it) ---
+    std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
+    std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
+    std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)>
+        downloadResourceInstructionsAssets;
+    std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
+    std::function<void()> exitGame;
+    std::function<void()> reloadGame;
+
+    // --- Set in the scene ---
+    engine::Ref<engine::GameObject> toMoveForward;  // the rig: kart and camera
+    engine::Ref<engine::GameObject> playerKart;
+    engine::Ref<engine::GameObject> mainCamera;
+    engine::Ref<engine::GameObject> trackRoot;
+    engine::Ref<engine::GameObject> tokenRoot;
+    engine::Ref<engine::GameObject> aiRoot;
+    std::vector<engine::Ref<engine::GameObject>> tilePool;
+    std::vector<engine::Color> CarColors;
+    std::vector<engine::Color> CarEyes;
+    engine::Ref<AudioManager> audio;
+    // Sparks behind the kart while it boosts, emitted by distance driven.
+    engine::Ref<engine::anim::ParticleSystem> boostParticles;
+    float rateOverDist = 5.0f;
+    engine::Ref<PopUpMessage> popUpMessage;
+    engine::Ref<UI::LoadingWidget> loadingWidget;
+    bool SkipCharacterCreation = false;
+    // UI.
+    engine::Ref<engine::GameObject> customisationPanel, instructionsPanel, countdownPanel, hud, questionPopup,
+        pausePanel, pauseButton, endPanel, questionStrip;
+    engine::Ref<engine::ui::Text> titleText, descriptionText, countdownText, placeText, popupTitle, popupQuestion,
+        stripQuestion, stripAnswer, stripLetter, finalPlace, carNumberText, eyeText, pauseQuestion;
+    std::array<engine::Ref<engine::GameObject>, 4> popupRows;
+    std::array<engine::Ref<engine::ui::Text>, 4> popupAnswers;
+    std::array<engine::Ref<engine::ui::Text>, 4> pauseAnswers;
+    std::array<engine::Ref<engine::GameObject>, 8> minimapMarkers;
+    std::array<engine::Ref<engine::GameObject>, 3> customisationPages;
+    engine::Ref<engine::GameObject> confirmDialog;
+    engine::Ref<engine::ui::Image> trophy;
+    // The resource's picture on the instructions and the question's in the popup (hidden
+    // when there is none).
+    engine::Ref<engine::ui::Image> resourceImage, questionImage;
+    engine::Ref<engine::ui::Image> eyePreview;
+    std::vector<engine::Ref<engine::ui::Image>> markerImages;
+    float minimapTop = 0.0f, minimapHeight = 0.0f;
+
+    // --- State ---
+    Phase phase = Phase::Loading;
+    bool isGameOver = false;
+    bool gameIsStarted = false;
+    bool hasPostedScore = false;
+    Models::Resource resource;
+    std::vector<Models::Question> questionsList;
+    int currentQuestionNum = -1;
+    int timesQuestionWasAnsweredCorrectly = 0;
+    int requiredAmountOfCorrectAnswers = 5;
+    int numberOfCorrectAnswers = 0;
+    float score = 0.0f;
+    std::array<std::string, 4> AnswersCopy;
+    std::string playerCarNum = "1";
+    std::string placeTextShown;
+    KartMotion kart;
+    TrackPlan track;
+    AnswerLetters letters;
+    CarCustomisation custom;
+    Countdown countdown;
+    std::vector<AIController*> AICars;
+    std::vector<AnswerToken> tokens;
+    int lastTileNum = 0;
+    int poolIndex = 0;
+    bool tunnelActive = false;
+    float cameraDip = 0.0f;
+    int tunnelEvents = 0;
+    bool isLeftPressed = false;
+    bool isRightPressed = false;
+    engine::Color playerColor{0.0f, 0.46f, 0.647f, 1.0f};
+    std::shared_ptr<engine::media::AudioClip> nextQuestionSound;
+    std::shared_ptr<engine::ui::Sprite> nextQuestionImage;
+    std::shared_ptr<engine::media::AudioClip> instructionSound;
+    bool paused = false;
+
+    void Start() override;
+    void Update() override;
+
+    void ResourceLoadCompleted(const Models::Resource& loaded);
+    int NumQuestions() const { return static_cast<int>(questionsList.size()); }
+    // The player's place: 1 plus the computer karts strictly ahead.
+    int GetPolePosition() const;
+    float PlayerZ() const;
+
+    // Bound in the scene.
+    void OnColor(int index);
+    void OnNumber(bool ones, bool up);
+    void OnEyes(bool next);
+    void OnNextPanel();
+    void OnPrevPanel();
+    void OnBackFromConfirm();
+    void StartRace();  // the confirm dialogue's start
+    void CharacterCreationOver();
+    void BeginCountdown();  // the instructions' start
+    void RaceStart();
+    void OnTunnelEntered();
+    void HideQuestionPopup();  // the popup's continue
+    void PauseGame();          // the pause toggle
+    void MuteSound();
+    void ExitGame();
+    void ReloadGame();
+    void GameOverStart();
+    void MoveLeft();
+    void MoveRight();
+    void CollectToken(AnswerToken& token);
+
+private:
+    void ShowOnly(engine::GameObject* panel);
+    void ShowEmpty(const std::string& message);
+    void SpawnAICars();
+    void UpdateCountdown();
+    void StepRace(float dt);
+    void ReadInput();
+    void StepTiles();
+    void RecycleTile(const Segment& segment, float z);
+    void StepTokens(float dt);
+    void PlaceToken(AnswerToken& token);
+    void StepContacts();
+    // Contacts between computer karts: who spins out is decided from the receiving one.
+    void StepKartContacts();
+    void StepTunnelCamera(float dt);
+    void UpdateMinimap();
+    void UpdateStrip();
+    void PrepareQuestion(int index);
+    void FetchAhead(int index);
+    UI::LoadingWidget* Loading() const;
+
+    float prevZPos_ = 0.0f;
+    int prevRand_ = -1;
+    float lastPos_ = 0.0f;
+    int lastToken_ = -1;
+    int totalCorrectSpawned_ = 0;
+    float goTime_ = -1.0f;
+    float loadAsked_ = 0.0f;
+    bool mouseDown_ = false;
+    float mouseTime_ = 0.0f;
+    engine::Vector3 mouseStart_;
+    std::vector<engine::Ref<engine::GameObject>> spills_;
+    std::vector<float> spillTimes_;
+    int stripToken_ = -1;
+    // One bit per pair of computer karts touching now.
+    std::uint64_t kartContacts_ = 0;
+};
+
+}  // namespace ZeltorKorvo::Kartlane

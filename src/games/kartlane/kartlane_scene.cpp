@@ -1,0 +1,378 @@
+#include "src/games/kartlane/kartlane_scene.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/anim/particle_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/math/quaternion.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "src/core/localized_text.h"
+#include "src/core/ui_database_linker.h"
+#include "src/games/kartlane/kart_art.h"
+#include "src/games/shell/game_scene_popups.h"
+#include "src/games/shell/pop_up_message.h"
+#include "src/ui/ui_layout.h"
+
+namespace ZeltorKorvo::Kartlane {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+using engine::ui::RectTransform;
+using engine::ui::TextAnchor;
+
+const Color kCard(0.08f, 0.12f, 0.32f, 0.92f);
+const Color kGreen(0.12f, 0.55f, 0.22f, 1.0f);
+const Color kBlue(0.16f, 0.36f, 0.80f, 1.0f);
+const Color kGrey(0.36f, 0.36f, 0.46f, 1.0f);
+const Color kYellow(1.0f, 0.85f, 0.15f, 1.0f);
+const Color kNavy(0.1f, 0.1f, 0.3f, 1.0f);
+
+RectTransform* Place(const std::string& name, Transform* parent, float x, float y, float w, float h) {
+    return UI::UiLayout::Place(name, parent, x, y, w, h);
+}
+
+engine::ui::Image* Box(const std::string& name, Transform* parent, float x, float y, float w, float h, const Color& c) {
+    auto* image = Place(name, parent, x, y, w, h)->gameObject()->AddComponent<engine::ui::Image>();
+    image->SetColor(c);
+    return image;
+}
+
+engine::ui::Text* Text(const std::string& name, Transform* parent, float x, float y, float w, float h,
+                       const std::string& value, int size, const Color& colour = Color::White(),
+                       TextAnchor anchor = TextAnchor::MiddleCenter) {
+    auto* text = UI::UiLayout::AddText(Place(name, parent, x, y, w, h), value, size, anchor, colour);
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 12;
+    text->resizeTextMaxSize = size;
+    return text;
+}
+
+engine::ui::Text* Localized(const std::string& name, Transform* parent, float x, float y, float w, float h,
+                            const std::string& key, int size, const Color& colour = Color::White(),
+                            TextAnchor anchor = TextAnchor::MiddleCenter) {
+    auto* text = Text(name, parent, x, y, w, h, key, size, colour, anchor);
+    text->gameObject()->AddComponent<LocalizedText>()->key = key;
+    return text;
+}
+
+template <typename F>
+engine::ui::Button* Button(const std::string& name, Transform* parent, float x, float y, float w, float h,
+                           const std::string& caption, const Color& fill, GameManager* manager, F action,
+                           bool literal = false) {
+    auto* image = Box(name, parent, x, y, w, h, fill);
+    auto* button = image->gameObject()->AddComponent<engine::ui::Button>();
+    button->targetGraphic = image;
+    if (literal) Text("Text", image->transform(), 4, 4, w - 8, h - 8, caption, 30);
+    else Localized("Text", image->transform(), 4, 4, w - 8, h - 8, caption, 28);
+    button->onClick.AddPersistentListener(engine::Ref<GameManager>(manager), action);
+    return button;
+}
+
+GameObject* Panel(const std::string& name, Transform* root, const Color& c) {
+    auto* rt = UI::UiLayout::Fill(name, root);
+    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(c);
+    return rt->gameObject();
+}
+
+// The 3D world: the track pool, the rig with the player's kart and camera, the tokens.
+void BuildWorld(GameManager* m) {
+    GameObject* track = GameObject::Create("Track");
+    m->trackRoot = track;
+    for (int i = 0; i < KartlaneScene::kTiles; ++i) {
+        GameObject* tile = KartArt::Tile("Tile_" + std::to_string(i), track->transform());
+        m->tilePool.emplace_back(tile);
+        tile->SetActive(false);
+    }
+    // The starting stretch before the first planned segment: grass under and behind the grid.
+    const std::pair<int, float> stretch[] = {{0, 48.0f}, {5, 0.0f}, {4, -48.0f}};
+    for (const auto& [slot, z] : stretch) {
+        GameObject* tile = m->tilePool[static_cast<std::size_t>(slot)].Get();
+        tile->SetActive(true);
+        tile->transform()->SetLocalPosition({0, 0, z});
+        tile->transform()->Find("Grass")->gameObject()->SetActive(true);
+    }
+
+    GameObject* rig = GameObject::Create("Rig");
+    m->toMoveForward = rig;
+    m->playerColor = Color(0.0f, 0.46f, 0.647f, 1.0f);
+    GameObject* kart = KartArt::Kart("PlayerKart", rig->transform(), m->playerColor, "1");
+    kart->tag = "Player";
+    kart->transform()->SetLocalPosition({0, 0, 0});
+    m->playerKart = kart;
+    GameObject* sparks = GameObject::Create("BoostParticles", kart->transform());
+    sparks->transform()->SetLocalPosition({0, 0.8f, -2.6f});
+    auto* ps = sparks->AddComponent<engine::anim::ParticleSystem>();
+    ps->startLifetime = 0.5f;
+    ps->startSpeed = 1.5f;
+    ps->startSize = 0.6f;
+    ps->startColor = Color(1.0f, 0.65f, 0.1f, 1.0f);
+    ps->maxParticles = 60;
+    ps->emission.rateOverTime = 0.0f;
+    ps->emission.rateOverDistance = 0.0f;
+    m->boostParticles = ps;
+    GameObject* cameraObject = GameObject::Create("Main Camera", rig->transform());
+    cameraObject->tag = engine::Camera::kMainCameraTag;
+    cameraObject->transform()->SetLocalPosition({0, 7.0f, -13.0f});
+    cameraObject->transform()->SetLocalRotation(engine::Quaternion::Euler(16.0f, 0, 0));
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->fieldOfView = 62.0f;
+    camera->farClipPlane = 220.0f;
+    camera->backgroundColor = Color(0.55f, 0.78f, 0.98f, 1.0f);
+    camera->fog = true;
+    camera->fogColor = camera->backgroundColor;
+    camera->fogStart = 90.0f;
+    camera->fogEnd = 200.0f;
+    m->mainCamera = cameraObject;
+
+    GameObject* tokens = GameObject::Create("Tokens");
+    m->tokenRoot = tokens;
+    for (int i = 0; i < KartlaneScene::kTokens; ++i) {
+        GameObject* token = KartArt::Token("Token_" + std::to_string(i), tokens->transform());
+        token->tag = "Answers";
+        token->SetActive(false);
+        AnswerToken t;
+        t.object = token;
+        m->tokens.push_back(t);
+    }
+    m->aiRoot = GameObject::Create("AICars");
+
+    m->CarColors = {{0.0f, 0.46f, 0.647f, 1}, {0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.75f, 0.3f, 1}, {0.95f, 0.8f, 0.1f, 1},
+                    {0.6f, 0.3f, 0.8f, 1},    {1.0f, 0.5f, 0.1f, 1}, {0.1f, 0.8f, 0.8f, 1},  {0.95f, 0.4f, 0.7f, 1},
+                    {0.55f, 0.35f, 0.2f, 1}};
+    // One pupil colour per eye type.
+    m->CarEyes = {{0.05f, 0.05f, 0.1f, 1}, {0.7f, 0.05f, 0.05f, 1}, {0.3f, 0.2f, 0.05f, 1}, {0.05f, 0.3f, 0.7f, 1},
+                  {0.4f, 0.0f, 0.5f, 1},   {0.0f, 0.45f, 0.15f, 1}, {0.3f, 0.3f, 0.3f, 1},  {0.6f, 0.3f, 0.0f, 1},
+                  {0.0f, 0.5f, 0.5f, 1},   {0.5f, 0.5f, 0.0f, 1}};
+}
+
+void BuildCustomisation(Transform* root, GameManager* m) {
+    GameObject* panel = Panel("Customisation", root, Color(0, 0, 0, 0));
+    m->customisationPanel = panel;
+    Transform* p = panel->transform();
+    Box("Header", p, 20, 20, 500, 90, kCard);
+    Localized("Title", p, 30, 28, 480, 74, "kart_lane_customise", 40);
+    Box("Card", p, 20, 600, 500, 250, kCard);
+
+    GameObject* colour = Place("ColorPage", p, 20, 600, 500, 250)->gameObject();
+    Localized("Caption", colour->transform(), 10, 8, 480, 50, "kart_lane_colour", 30);
+    for (int i = 0; i < 8; ++i) {
+        const float x = 30.0f + static_cast<float>(i % 4) * 115.0f;
+        const float y = 70.0f + static_cast<float>(i / 4) * 85.0f;
+        auto* b = Box("Color_" + std::to_string(i), colour->transform(), x, y, 95, 70, m->CarColors[static_cast<std::size_t>(i)]);
+        auto* button = b->gameObject()->AddComponent<engine::ui::Button>();
+        button->targetGraphic = b;
+        button->onClick.AddPersistentListener(engine::Ref<GameManager>(m), [i](GameManager* g) { g->OnColor(i); });
+    }
+
+    GameObject* number = Place("NumberPage", p, 20, 600, 500, 250)->gameObject();
+    Transform* n = number->transform();
+    Localized("Caption", n, 10, 8, 480, 50, "kart_lane_number", 30);
+    m->carNumberText = Text("Digits", n, 170, 95, 160, 90, "01", 72, kYellow);
+    Button("TensUp", n, 40, 70, 110, 60, "+", kBlue, m, [](GameManager* g) { g->OnNumber(false, true); }, true);
+    Button("TensDown", n, 40, 150, 110, 60, "-", kBlue, m, [](GameManager* g) { g->OnNumber(false, false); }, true);
+    Button("OnesUp", n, 350, 70, 110, 60, "+", kBlue, m, [](GameManager* g) { g->OnNumber(true, true); }, true);
+    Button("OnesDown", n, 350, 150, 110, 60, "-", kBlue, m, [](GameManager* g) { g->OnNumber(true, false); }, true);
+
+    GameObject* eyes = Place("EyePage", p, 20, 600, 500, 250)->gameObject();
+    Transform* e = eyes->transform();
+    Localized("Caption", e, 10, 8, 480, 50, "kart_lane_eyes", 30);
+    Box("EyeWhiteLeft", e, 170, 80, 70, 70, Color::White());
+    Box("EyeWhiteRight", e, 260, 80, 70, 70, Color::White());
+    m->eyePreview = Box("Pupils", e, 195, 105, 20, 20, m->CarEyes[0]);
+    Box("PupilRight", e, 285, 105, 20, 20, Color(0.05f, 0.05f, 0.1f, 1));
+    m->eyeText = Text("EyeType", e, 170, 170, 160, 50, "1 / 10", 30);
+    Button("EyePrev", e, 40, 90, 100, 70, "<", kBlue, m, [](GameManager* g) { g->OnEyes(false); }, true);
+    Button("EyeNext", e, 360, 90, 100, 70, ">", kBlue, m, [](GameManager* g) { g->OnEyes(true); }, true);
+    m->customisationPages = {engine::Ref<GameObject>(colour), engine::Ref<GameObject>(number), engine::Ref<GameObject>(eyes)};
+
+    Button("BackButton", p, 20, 866, 240, 76, "kart_lane_back", kGrey, m, &GameManager::OnPrevPanel);
+    Button("NextButton", p, 280, 866, 240, 76, "kart_lane_next", kGreen, m, &GameManager::OnNextPanel);
+
+    GameObject* confirm = Panel("ConfirmDialog", p, Color(0, 0, 0, 0.6f));
+    Box("Card", confirm->transform(), 40, 560, 460, 300, kCard);
+    Localized("Message", confirm->transform(), 60, 580, 420, 110, "kart_lane_ready", 36);
+    Button("StartButton", confirm->transform(), 70, 710, 400, 80, "kart_lane_race", kGreen, m, &GameManager::StartRace);
+    Button("BackButton", confirm->transform(), 170, 800, 200, 50, "kart_lane_back", kGrey, m, &GameManager::OnBackFromConfirm);
+    m->confirmDialog = confirm;
+    confirm->SetActive(false);
+    panel->SetActive(false);
+}
+
+void BuildInstructions(Transform* root, GameManager* m) {
+    GameObject* panel = Panel("Instructions", root, Color(0, 0, 0, 0.35f));
+    m->instructionsPanel = panel;
+    Transform* p = panel->transform();
+    Box("Card", p, 30, 120, 480, 700, kCard);
+    m->titleText = Text("Title", p, 50, 140, 440, 80, "", 40, kYellow);
+    m->descriptionText = Text("Description", p, 50, 225, 440, 90, "", 28);
+    m->resourceImage = Box("Picture", p, 170, 320, 200, 130, Color::White());
+    m->resourceImage->preserveAspect = true;
+    m->resourceImage->raycastTarget = false;
+    // The controls hint: a finger swiping between two arrows, and the words.
+    Box("HintLeft", p, 110, 470, 90, 60, kBlue);
+    Text("HintLeftArrow", p, 110, 470, 90, 60, "<", 44);
+    Box("HintRight", p, 340, 470, 90, 60, kBlue);
+    Text("HintRightArrow", p, 340, 470, 90, 60, ">", 44);
+    Box("HintFinger", p, 245, 455, 50, 90, Color(1.0f, 0.8f, 0.65f, 1));
+    Localized("Controls", p, 50, 560, 440, 120, "kart_lane_instruction_1", 28);
+    Button("StartButton", p, 120, 710, 300, 86, "kart_lane_start", kGreen, m, &GameManager::BeginCountdown);
+    panel->SetActive(false);
+}
+
+void BuildHud(Transform* root, GameManager* m) {
+    GameObject* hud = Place("HUD", root, 0, 0, KartlaneScene::kWidth, KartlaneScene::kHeight)->gameObject();
+    m->hud = hud;
+    Transform* h = hud->transform();
+    Box("PlaceCard", h, 10, 130, 110, 110, kCard);
+    Localized("PlaceCaption", h, 14, 134, 102, 34, "kart_lane_place", 22);
+    m->placeText = Text("Place", h, 14, 168, 102, 68, "8", 56, kYellow);
+    auto* bar = Place("Minimap", h, 490, 180, 40, 560);
+    Box("Road", bar, 14, 0, 12, 560, Color(0.2f, 0.2f, 0.25f, 0.9f));
+    Box("Finish", bar, 0, 0, 40, 10, Color::White());
+    m->minimapTop = 0.0f;
+    m->minimapHeight = 540.0f;
+    for (int i = 7; i >= 0; --i) {
+        auto* marker = Box("Marker_" + std::to_string(i), bar, i == 0 ? 4 : 8, 540, i == 0 ? 32 : 24, i == 0 ? 32 : 24,
+                           Color::White());
+        m->minimapMarkers[static_cast<std::size_t>(i)] = marker->gameObject();
+    }
+    m->markerImages.resize(8);
+    for (int i = 0; i < 8; ++i) {
+        m->markerImages[static_cast<std::size_t>(i)] =
+            m->minimapMarkers[static_cast<std::size_t>(i)]->GetComponent<engine::ui::Image>();
+    }
+    hud->SetActive(false);
+
+    GameObject* strip = Place("QuestionStrip", root, 10, 10, 450, 110)->gameObject();
+    strip->AddComponent<engine::ui::Image>()->SetColor(kCard);
+    m->questionStrip = strip;
+    m->stripQuestion = Text("Question", strip->transform(), 10, 4, 430, 50, "", 28);
+    Box("LetterBadge", strip->transform(), 10, 58, 46, 46, kYellow);
+    m->stripLetter = Text("Letter", strip->transform(), 10, 58, 46, 46, "", 32, kNavy);
+    m->stripAnswer = Text("Answer", strip->transform(), 66, 58, 374, 46, "", 28, Color::White(), TextAnchor::MiddleLeft);
+    strip->SetActive(false);
+
+    auto* pause = Button("PauseButton", root, 470, 10, 60, 60, "II", kGrey, m, &GameManager::PauseGame, true);
+    m->pauseButton = pause->gameObject();
+    pause->gameObject()->SetActive(false);
+}
+
+void BuildCountdown(Transform* root, GameManager* m) {
+    GameObject* panel = Place("Countdown", root, 0, 300, KartlaneScene::kWidth, 200)->gameObject();
+    m->countdownPanel = panel;
+    m->countdownText = Text("Text", panel->transform(), 20, 0, 500, 200, "", 110, kYellow);
+    panel->SetActive(false);
+}
+
+void BuildQuestionPopup(Transform* root, GameManager* m) {
+    GameObject* panel = Panel("QuestionPopup", root, Color(0, 0, 0, 0.55f));
+    m->questionPopup = panel;
+    Transform* p = panel->transform();
+    Box("Card", p, 30, 150, 480, 680, kCard);
+    m->popupTitle = Text("Title", p, 50, 165, 440, 60, "", 36, kYellow);
+    m->popupQuestion = Text("Question", p, 50, 225, 300, 160, "", 34);
+    m->questionImage = Box("Picture", p, 360, 235, 130, 140, Color::White());
+    m->questionImage->preserveAspect = true;
+    m->questionImage->raycastTarget = false;
+    const Color badge[] = {{0.9f, 0.3f, 0.25f, 1}, {0.2f, 0.5f, 0.9f, 1}, {0.2f, 0.7f, 0.3f, 1}, {0.95f, 0.6f, 0.1f, 1}};
+    for (int i = 0; i < 4; ++i) {
+        auto* row = Place(std::string("Row") + AnswerLetters::Letter(i), p, 50, 395.0f + static_cast<float>(i) * 80.0f, 440, 70);
+        row->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(1, 1, 1, 0.12f));
+        Box("Badge", row, 6, 6, 58, 58, badge[i]);
+        Text("Letter", row, 6, 6, 58, 58, AnswerLetters::Letter(i), 36);
+        m->popupAnswers[static_cast<std::size_t>(i)] = Text("Answer", row, 76, 4, 356, 62, "", 28, Color::White(), TextAnchor::MiddleLeft);
+        m->popupRows[static_cast<std::size_t>(i)] = row->gameObject();
+    }
+    Button("ContinueButton", p, 120, 730, 300, 80, "kart_lane_continue", kGreen, m, &GameManager::HideQuestionPopup);
+    panel->SetActive(false);
+}
+
+void BuildPause(Transform* root, GameManager* m) {
+    GameObject* panel = Panel("PausePanel", root, Color(0, 0, 0, 0.55f));
+    m->pausePanel = panel;
+    Transform* p = panel->transform();
+    Box("Card", p, 30, 200, 480, 560, kCard);
+    Localized("Title", p, 50, 215, 440, 60, "kart_lane_paused", 40, kYellow);
+    m->pauseQuestion = Text("Question", p, 50, 285, 440, 110, "", 30);
+    for (int i = 0; i < 4; ++i) {
+        const float y = 400.0f + static_cast<float>(i) * 52.0f;
+        Text(std::string("Letter") + AnswerLetters::Letter(i), p, 50, y, 50, 48, AnswerLetters::Letter(i), 30, kYellow);
+        m->pauseAnswers[static_cast<std::size_t>(i)] = Text(std::string("Answer") + AnswerLetters::Letter(i), p, 110, y, 380, 48, "", 26,
+                                                             Color::White(), TextAnchor::MiddleLeft);
+    }
+    Button("ResumeButton", p, 60, 640, 250, 80, "kart_lane_resume", kGreen, m, &GameManager::PauseGame);
+    Button("MuteButton", p, 330, 640, 150, 80, "kart_lane_mute", kBlue, m, &GameManager::MuteSound);
+    panel->SetActive(false);
+}
+
+void BuildEnd(Transform* root, GameManager* m) {
+    GameObject* panel = Panel("EndPanel", root, Color(0, 0, 0, 0.3f));
+    m->endPanel = panel;
+    Transform* p = panel->transform();
+    auto* trophy = Place("Trophy", p, 170, 200, 200, 260);
+    m->trophy = Box("Cup", trophy, 30, 0, 140, 130, kYellow);
+    Box("HandleLeft", trophy, 0, 20, 34, 70, kYellow);
+    Box("HandleRight", trophy, 166, 20, 34, 70, kYellow);
+    Box("Stem", trophy, 85, 130, 30, 70, kYellow);
+    Box("Base", trophy, 40, 200, 120, 50, Color(0.45f, 0.3f, 0.15f, 1));
+    Localized("Finish", p, 40, 480, 460, 70, "kart_lane_finish", 44, Color::White());
+    m->finalPlace = Text("FinalPlace", p, 120, 560, 300, 110, "", 90, kYellow);
+    panel->SetActive(false);
+}
+
+}  // namespace
+
+void KartlaneScene::Register(Wiring wiring) {
+    engine::SceneManager::RegisterScene(GameManager::kSceneName,
+                                        [wiring = std::move(wiring)](engine::Scene& scene) { Build(scene, wiring); });
+}
+
+GameManager* KartlaneScene::Build(engine::Scene&, const Wiring& wiring) {
+    GameObject* managerObject = GameObject::Create("GameManager");
+    auto* manager = managerObject->AddComponent<GameManager>();
+    manager->loadResourceData = wiring.loadResourceData;
+    manager->downloadQuestionAssets = wiring.downloadQuestionAssets;
+    manager->downloadResourceInstructionsAssets = wiring.downloadResourceInstructionsAssets;
+    manager->showLeaderboard = wiring.showLeaderboard;
+    manager->exitGame = wiring.exitGame;
+    manager->reloadGame = wiring.reloadGame;
+    manager->audio = GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    BuildWorld(manager);
+
+    GameObject* canvasObject = GameObject::Create<RectTransform>("Canvas");
+    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
+    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
+    canvas->referenceResolution = engine::Vector2(kWidth, kHeight);
+    canvas->matchWidthOrHeight = 0.5f;
+    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    Transform* root = canvasObject->transform();
+    BuildHud(root, manager);
+    BuildCountdown(root, manager);
+    BuildCustomisation(root, manager);
+    BuildInstructions(root, manager);
+    BuildQuestionPopup(root, manager);
+    BuildPause(root, manager);
+    BuildEnd(root, manager);
+    auto* message = PopUpMessage::Build(root);
+    message->button->onClick.AddPersistentListener(engine::Ref<GameManager>(manager), &GameManager::ExitGame);
+    manager->popUpMessage = message;
+    GameUIDatabaseLinker* linker = GameScenePopups::Build(root);
+    if (linker != nullptr && linker->LoadingWidget) {
+        manager->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
+    }
+    return manager;
+}
+
+}  // namespace ZeltorKorvo::Kartlane

@@ -1,0 +1,75 @@
+#include "src/games/kartlane/kartlane_sounds.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace ZeltorKorvo::Kartlane {
+
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+constexpr float kRate = static_cast<float>(KartlaneSounds::kRate);
+
+std::shared_ptr<engine::media::AudioClip> Clip(const std::string& name, const std::vector<float>& samples) {
+    auto clip = engine::media::AudioClip::Create(name, static_cast<int>(samples.size()), 1, KartlaneSounds::kRate);
+    (void)clip->SetData(samples, 0);
+    return clip;
+}
+
+// A tune of equal notes (0 Hz rests), square-ish for a toy-engine feel.
+std::vector<float> Tune(const std::vector<float>& notes, float noteSeconds, float volume) {
+    const int per = static_cast<int>(noteSeconds * kRate);
+    std::vector<float> out;
+    out.reserve(static_cast<std::size_t>(per) * notes.size());
+    for (float f : notes) {
+        for (int i = 0; i < per; ++i) {
+            const float t = static_cast<float>(i) / kRate;
+            const float env = std::fmin(1.0f, static_cast<float>(i) / 150.0f) * std::exp(-2.5f * t / noteSeconds);
+            const float s = f > 0.0f ? std::sin(kTwoPi * f * t) + 0.25f * std::sin(kTwoPi * 3.0f * f * t) : 0.0f;
+            out.push_back(volume * env * s / 1.25f);
+        }
+    }
+    return out;
+}
+
+// A tone sliding from one pitch to another, with some noise.
+std::vector<float> Sweep(float seconds, float fromHz, float toHz, float noise, float decay) {
+    const int n = static_cast<int>(seconds * kRate);
+    std::vector<float> out(static_cast<std::size_t>(n));
+    std::uint32_t state = 4242u;
+    float phase = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const float k = static_cast<float>(i) / static_cast<float>(n);
+        phase += kTwoPi * (fromHz + (toHz - fromHz) * k) / kRate;
+        state = state * 1664525u + 1013904223u;
+        const float white = static_cast<float>(state >> 8) / 8388608.0f - 1.0f;
+        out[static_cast<std::size_t>(i)] = 0.7f * std::exp(-decay * k) * ((1.0f - noise) * std::sin(phase) + noise * white);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::map<std::string, std::shared_ptr<engine::media::AudioClip>> KartlaneSounds::Make() {
+    std::map<std::string, std::shared_ptr<engine::media::AudioClip>> clips;
+    clips["mus_menu"] = Clip("mus_menu", Tune({392, 440, 494, 440, 392, 330, 349, 392}, 0.25f, 0.5f));
+    clips["mus_bgMain"] = Clip("mus_bgMain", Tune({262, 330, 392, 330, 294, 349, 440, 349, 330, 392, 494, 392}, 0.18f, 0.45f));
+    clips["mus_victory"] = Clip("mus_victory", Tune({523, 659, 784, 1047, 0, 784, 1047}, 0.2f, 0.6f));
+    clips["mus_leaderboard"] = Clip("mus_leaderboard", Tune({330, 392, 440, 392}, 0.4f, 0.4f));
+    // Three short beeps and a long high one.
+    std::vector<float> countdown;
+    for (float f : {440.0f, 440.0f, 440.0f}) {
+        auto beep = Tune({f, 0}, 0.5f, 0.6f);
+        countdown.insert(countdown.end(), beep.begin(), beep.end());
+    }
+    auto go = Tune({880}, 0.8f, 0.6f);
+    countdown.insert(countdown.end(), go.begin(), go.end());
+    clips["sfx_countdownStart"] = Clip("sfx_countdownStart", countdown);
+    clips["sfx_boost"] = Clip("sfx_boost", Sweep(0.6f, 200.0f, 900.0f, 0.2f, 1.5f));
+    clips["sfx_carHit"] = Clip("sfx_carHit", Sweep(0.3f, 160.0f, 60.0f, 0.7f, 5.0f));
+    clips["sfx_spinout"] = Clip("sfx_spinout", Sweep(0.9f, 700.0f, 150.0f, 0.3f, 2.0f));
+    return clips;
+}
+
+}  // namespace ZeltorKorvo::Kartlane

@@ -1,0 +1,189 @@
+// Kartlane's race as a person sees it on the 540x960 portrait screen: the scene built as
+// the app builds it, with the string table, a resource handed in by script, and the frame
+// drawn by the software renderer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
+#include "src/core/localization_manger.h"
+#include "src/games/kartlane/game_manager.h"
+#include "src/games/kartlane/kart_art.h"
+#include "src/games/kartlane/kartlane_scene.h"
+#include "src/ui/ui_layout.h"
+#include "tests/screens/screen_player.h"
+
+namespace {
+
+using ZeltorKorvo::Kartlane::GameManager;
+using ZeltorKorvo::Kartlane::KartArt;
+using ZeltorKorvo::Kartlane::KartlaneScene;
+using ZeltorKorvo::Models::Answer;
+using ZeltorKorvo::Models::Question;
+using ZeltorKorvo::Models::Resource;
+using zeltor_screens::ScreenPlayer;
+
+Resource Race() {
+    Resource r;
+    r.title = "Sums";
+    r.description = "Drive through the right answer";
+    Question q;
+    q.title = "What is 2 + 3?";
+    for (const auto& [text, right] : {std::pair<const char*, bool>{"5", true}, {"6", false}, {"7", false}, {"23", false}}) {
+        Answer a;
+        a.text = text;
+        a.is_correct = right;
+        q.answer.push_back(a);
+    }
+    r.questions = {q};
+    return r;
+}
+
+class KartlaneScreen : public ::testing::Test {
+protected:
+    KartlaneScreen() { screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub"); }
+    ~KartlaneScreen() override { engine::Time::SetTimeScale(1.0f); }
+
+    GameManager& game() { return *engine::GameObject::Find("GameManager")->GetComponent<GameManager>(); }
+
+    void Load() {
+        engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
+        KartlaneScene::Wiring wiring;
+        const Resource resource = Race();
+        wiring.loadResourceData = [resource](int, std::function<void(const Resource&)> done) { done(resource); };
+        engine::SceneManager::RegisterScene(GameManager::kSceneName, [wiring](engine::Scene& scene) {
+            engine::GameObject::Create("Localization")->AddComponent<LocalizationManger>();
+            KartlaneScene::Build(scene, wiring);
+        });
+        ASSERT_TRUE(screen.player().LoadSceneNow(GameManager::kSceneName));
+        screen.StepFrames(3);
+    }
+
+    engine::ui::Text* TextAt(const std::string& path) {
+        auto* object = engine::GameObject::Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object != nullptr ? object->GetComponent<engine::ui::Text>() : nullptr;
+    }
+
+    // Loads the scene, clicks through the customisation, the instructions and the first
+    // question's popup, and races a little.
+    void ToRace() {
+        engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
+        KartlaneScene::Wiring wiring;
+        const Resource resource = Race();
+        wiring.loadResourceData = [resource](int, std::function<void(const Resource&)> done) { done(resource); };
+        wiring.showLeaderboard = [](const ZeltorKorvo::Models::GeneralScore&, std::function<void()>, std::function<void()>) {};
+        engine::SceneManager::RegisterScene(GameManager::kSceneName, [wiring](engine::Scene& scene) {
+            engine::GameObject::Create("Localization")->AddComponent<LocalizationManger>();
+            KartlaneScene::Build(scene, wiring);
+        });
+        ASSERT_TRUE(screen.player().LoadSceneNow(GameManager::kSceneName));
+        screen.StepFrames(3);
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
+        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/ConfirmDialog/StartButton")));
+        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Instructions/StartButton")));
+        ASSERT_TRUE(screen.RunUntil([this] { return game().phase == GameManager::Phase::Question; }, 400));
+        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/QuestionPopup/ContinueButton")));
+        screen.StepSeconds(1.2f);
+        ASSERT_EQ(game().phase, GameManager::Phase::Racing);
+    }
+
+    // Pixels close to `colour` in a box of `half` pixels around the point's projection.
+    int NearColour(const engine::Vector3& world, const engine::Color& colour, float half) {
+        auto* camera = engine::Camera::main();
+        const engine::Vector3 p = camera->WorldToScreenPoint(world);
+        EXPECT_GT(p.z, 0.0f);
+        EXPECT_TRUE(ScreenPlayer::InsideScreen(engine::Rect(p.x - 1, p.y - 1, 2, 2))) << p.x << "," << p.y;
+        return screen.Count(engine::Rect(p.x - half, p.y - half, 2 * half, 2 * half), [&](int, int, engine::Color32 c) {
+            const auto want = engine::Color32(colour);
+            return ScreenPlayer::Distance(c, want) < 140;
+        });
+    }
+
+    ScreenPlayer screen;
+};
+
+TEST_F(KartlaneScreen, TheRaceShowsTheKartsTheTokensTheTrackAndReadableTexts) {
+    ASSERT_NO_FATAL_FAILURE(ToRace());
+    ASSERT_TRUE(screen.Capture("kartlane_race.png"));
+    GameManager& g = game();
+    // The player's kart, in its colour, low in the middle of the view.
+    auto* body = KartArt::BodyOf(g.playerKart.Get());
+    EXPECT_GT(NearColour(body->transform()->position(), g.playerColor, 30), 200);
+    // The nearest computer kart ahead and the nearest token ahead.
+    ZeltorKorvo::Kartlane::AIController* nearest = nullptr;
+    for (auto* ai : g.AICars) {
+        const float dz = ai->transform()->position().z - g.PlayerZ();
+        if (dz > 5 && (nearest == nullptr || dz < nearest->transform()->position().z - g.PlayerZ())) nearest = ai;
+    }
+    ASSERT_NE(nearest, nullptr);
+    auto* aiBody = KartArt::BodyOf(nearest->gameObject());
+    EXPECT_GT(NearColour(aiBody->transform()->position(), aiBody->color, 12), 20);
+    const ZeltorKorvo::Kartlane::AnswerToken* token = nullptr;
+    for (const auto& t : g.tokens) {
+        if (!t.object || !t.object->activeInHierarchy()) continue;
+        const float dz = t.object->transform()->position().z - g.PlayerZ();
+        if (dz > 8 && (token == nullptr || dz < token->object->transform()->position().z - g.PlayerZ())) token = &t;
+    }
+    ASSERT_NE(token, nullptr);
+    EXPECT_GT(NearColour(token->object->transform()->position() + engine::Vector3(0, 2.4f, 0), {1.0f, 0.85f, 0.15f, 1}, 16), 30);
+    // The road ahead.
+    EXPECT_GT(NearColour({0, 0, g.PlayerZ() + 30.0f}, {0.32f, 0.32f, 0.36f, 1}, 20), 200);
+    // The interface: the question strip, the place, the minimap and the pause button.
+    for (auto* text : {g.stripQuestion.Get(), g.placeText.Get()}) screen.ExpectLegible(text);
+    EXPECT_EQ(g.stripQuestion->text(), "What is 2 + 3?");
+    ScreenPlayer::ExpectLaidOut({engine::GameObject::Find("Canvas/HUD/Minimap"), engine::GameObject::Find("Canvas/PauseButton"),
+                                 engine::GameObject::Find("Canvas/QuestionStrip"), engine::GameObject::Find("Canvas/HUD/PlaceCard")});
+}
+
+TEST_F(KartlaneScreen, TheQuestionPopupShowsTheQuestionAndItsLetteredAnswers) {
+    ASSERT_NO_FATAL_FAILURE(ToRace());
+    // Back to the popup as it was shown: the race stands still behind it.
+    game().currentQuestionNum = -1;
+    game().nextQuestionImage = ZeltorKorvo::UI::UiLayout::SolidSprite(engine::Color(0.1f, 0.8f, 0.2f, 1.0f));
+    game().OnTunnelEntered();
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("kartlane_popup.png"));
+    GameManager& g = game();
+    // The question's picture beside its text.
+    auto* picture = engine::GameObject::Find("Canvas/QuestionPopup/Picture");
+    ASSERT_TRUE(picture != nullptr && picture->activeInHierarchy());
+    const engine::Rect box = ScreenPlayer::ScreenRect(picture);
+    EXPECT_GT(screen.CountNear(box, engine::Color32(engine::Color(0.1f, 0.8f, 0.2f, 1.0f)), 60), static_cast<int>(box.width * box.height / 3));
+    screen.ExpectLegible(g.popupTitle.Get());
+    screen.ExpectLegible(g.popupQuestion.Get());
+    for (const auto& a : g.popupAnswers) screen.ExpectLegible(a.Get());
+    screen.ExpectLegible(engine::GameObject::Find("Canvas/QuestionPopup/ContinueButton/Text")->GetComponent<engine::ui::Text>());
+}
+
+TEST_F(KartlaneScreen, TheCustomisationAndTheInstructionsAreReadable) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_TRUE(screen.Capture("kartlane_colour.png"));
+    for (const char* path : {"Canvas/Customisation/Title", "Canvas/Customisation/ColorPage/Caption",
+                             "Canvas/Customisation/BackButton/Text", "Canvas/Customisation/NextButton/Text"}) {
+        screen.ExpectLegible(TextAt(path));
+    }
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("kartlane_number.png"));
+    screen.ExpectLegible(game().carNumberText.Get());
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("kartlane_confirm.png"));
+    screen.ExpectLegible(TextAt("Canvas/Customisation/ConfirmDialog/Message"));
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/ConfirmDialog/StartButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("kartlane_instructions.png"));
+    for (const char* path : {"Canvas/Instructions/Title", "Canvas/Instructions/Description", "Canvas/Instructions/Controls",
+                             "Canvas/Instructions/StartButton/Text"}) {
+        screen.ExpectLegible(TextAt(path));
+    }
+}
+
+}  // namespace
