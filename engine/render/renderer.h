@@ -134,6 +134,9 @@ public:
 
     // The name the backend was created by ("null", "sdl-window", "sdl-offscreen").
     virtual std::string_view Name() const = 0;
+    // False for a renderer that keeps no pixels (the headless null one): work that only
+    // makes pixels, such as rasterising the 3D scene, is skipped for it.
+    virtual bool KeepsPixels() const { return true; }
 
     // Starts a frame of width x height pixels (at least 1 each) cleared to `clear`.
     // A frame still open is ended first.

@@ -19,6 +19,7 @@ public:
     NullRenderer() = default;
 
     std::string_view Name() const override { return "null"; }
+    bool KeepsPixels() const override { return false; }
     int LiveTextureCount() const override;
     void ReleaseTexture(const media::Texture2D* texture) override;
 

@@ -51,7 +51,7 @@ SceneRasterizer::~SceneRasterizer() = default;
 void SceneRasterizer::Draw(Renderer& renderer, const Camera& camera, std::span<MeshRenderer* const> meshes,
                            std::span<TextMesh* const> texts) {
     Prepare(camera, meshes, texts);
-    if (PreparedTriangles() == 0) return;
+    if (PreparedTriangles() == 0 || !renderer.KeepsPixels()) return;
     Fill(camera);
     Present(renderer, camera);
 }

@@ -351,13 +351,7 @@ GameManager* KartlaneScene::Build(engine::Scene&, const Wiring& wiring) {
     manager->audio = GameObject::Create("AudioManager")->AddComponent<AudioManager>();
     BuildWorld(manager);
 
-    GameObject* canvasObject = GameObject::Create<RectTransform>("Canvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = engine::Vector2(kWidth, kHeight);
-    canvas->matchWidthOrHeight = 0.5f;
-    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    Transform* root = canvasObject->transform();
+    Transform* root = ZeltorKorvo::UI::UiLayout::SceneCanvas(kWidth, kHeight);
     BuildHud(root, manager);
     BuildCountdown(root, manager);
     BuildCustomisation(root, manager);
