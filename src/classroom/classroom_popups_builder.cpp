@@ -147,7 +147,7 @@ AssignPopup* ClassroomPopupsBuilder::BuildAssignPopup(engine::Transform* canvas)
     auto* icon = UiLayout::Place("GameIcon", card, kInset, 16.0f, 64.0f, 64.0f)->gameObject()->AddComponent<engine::ui::Image>();
     icon->SetColor(Color::White());
     popup->GameIcon = icon;
-    popup->title = Text("Title", card, kInset + 76.0f, 16.0f, kInner - 76.0f, 64.0f, "assigning_for", 24);
+    popup->title = Text("Title", card, kInset + 76.0f, 16.0f, kInner - 76.0f, 64.0f, "", 24);
 
     auto* tabs = UiLayout::Place("Tabs", card, kInset, 96.0f, kInner, kRow);
     const float tabWidth = (kInner - 16.0f) / 3;
@@ -209,8 +209,8 @@ AssignPopup* ClassroomPopupsBuilder::BuildAssignPopup(engine::Transform* canvas)
     auto* dateButton = Button("DatePickerButton", date->transform(), kInset, 64.0f, kInner, "", UiLayout::kNeutral,
                               UiLayout::kDark);
     popup->datePickerButton = dateButton;
-    popup->datePickerText = dateButton->gameObject()->GetComponentInChildren<engine::ui::Text>();
-    if (auto* key = dateButton->gameObject()->GetComponentInChildren<LocalizedText>()) key->SetEnabled(false);
+    popup->datePickerText = dateButton->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
+    if (auto* key = dateButton->gameObject()->GetComponentInChildren<LocalizedText>(true)) key->SetEnabled(false);
 
     const float half = (kInner - 16.0f) / 2;
     const float buttonsY = kPanelsY + kPanelsH + 16.0f;

@@ -67,10 +67,16 @@ TEST_F(AssignPopupTest, ATeacherAssignsAResourceFromItsCardToOneStudent) {
     AssignPopup* w = Wizard();
     EXPECT_FALSE(w->isAssignSparkPopup);
     EXPECT_EQ(w->title->text(), "Assigning: Sea animals");
+    // The heading keeps the resource's title once the popup has run its first frames.
+    Settle(3);
+    EXPECT_EQ(w->title->text(), "Assigning: Sea animals");
     EXPECT_EQ(w->resourceID, FirstResource());
     EXPECT_TRUE(w->createNewButton->gameObject()->activeSelf());
     EXPECT_FALSE(w->titleField->gameObject()->activeSelf());
     EXPECT_EQ(w->assignTabs, (std::vector<std::string>{"date", "recipients", "message"}));
+    // The due date starts on today and shows on its button.
+    ASSERT_TRUE(w->datePickerText);
+    EXPECT_EQ(w->datePickerText->text(), DateTime::Now().ToShortDateString());
     ASSERT_TRUE(ClassesShown());
     ASSERT_FALSE(w->classes.empty());
     EXPECT_EQ(w->classNameText->text(), w->classes.front().name);

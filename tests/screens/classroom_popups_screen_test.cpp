@@ -1,0 +1,147 @@
+// The assignment wizard and the class-room popup as a signed-in teacher sees them on the
+// 540x960 portrait screen, drawn offscreen by the SDL renderer, in each offered language.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "src/classroom/assign_popup.h"
+#include "src/classroom/class_room_list.h"
+#include "src/classroom/kid_item.h"
+#include "src/core/localization_manger.h"
+#include "src/data/persistence.h"
+#include "src/ui/popup_manager.h"
+#include "tests/screens/menu_screen_support.h"
+
+namespace {
+
+using zeltor_screens::ScreenPlayer;
+
+double Channel(std::uint8_t c) {
+    const double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+double Luminance(engine::Color32 c) { return 0.2126 * Channel(c.r) + 0.7152 * Channel(c.g) + 0.0722 * Channel(c.b); }
+double Contrast(engine::Color32 a, engine::Color32 b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class ClassroomPopupsScreen : public zeltor_screens::MenuScreen, public ::testing::WithParamInterface<const char*> {
+protected:
+    static engine::GameObject* At(const std::string& path) { return engine::GameObject::Find(path); }
+
+    void SignInTeacher() {
+        engine::Log::SetConsoleEnabled(false);
+        ASSERT_TRUE(zeltor_test::BootServed(screen, server));
+        ASSERT_TRUE(WaitFor([] { return ZeltorKorvo::ZeltorLib::UIDatabase() != nullptr && Active(Db().Start.Get()); }));
+        LocalizationManger::instance()->ChangeLanguage(GetParam());
+        ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
+        std::string username, password;
+        ASSERT_TRUE(zeltor_test::SeededAccount("teacher", &username, &password));
+        bool done = false;
+        ZeltorKorvo::ZeltorLib::Service->Login(username, password, [&done] { done = true; });
+        ASSERT_TRUE(WaitFor([&done] { return done && ZeltorKorvo::ZeltorLib::User->HasData(); }));
+        ASSERT_TRUE(WaitFor([] { return Active(Db().GameSelectionWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
+    }
+
+    AssignPopup* OpenWizard() {
+        ZeltorKorvo::ZeltorLib::Popups->AddPopup(Db().AssignPopup.Get());
+        auto* w = Db().AssignPopup->GetComponent<AssignPopup>();
+        w->SetSparkMode(false);
+        w->SetTitleText("Sea animals");
+        EXPECT_TRUE(WaitFor([w] { return w->classesLoaded && !w->Rows().empty(); }));
+        screen.StepFrames(3);
+        return w;
+    }
+
+    static void ExpectReachable(engine::GameObject* root) {
+        for (auto* control : root->GetComponentsInChildren<engine::ui::Selectable>()) {
+            SCOPED_TRACE(control->gameObject()->name);
+            const engine::Rect r = ScreenPlayer::ScreenRect(control->gameObject());
+            EXPECT_GE(std::min(r.width, r.height), 40.0f);
+        }
+    }
+
+    // Each shown text is legible and stands out from what lies right behind it.
+    void ExpectReadable(engine::GameObject* root, int atLeast) const {
+        ScreenPlayer::Legibility rules;
+        rules.minInk = 10;
+        rules.checkBehind = false;
+        int texts = 0;
+        for (auto* text : root->GetComponentsInChildren<engine::ui::Text>()) {
+            if (text->text().empty() || !text->enabled()) continue;
+            ++texts;
+            screen.ExpectLegible(text, rules);
+            const engine::Rect r = ScreenPlayer::ScreenRect(text->gameObject());
+            const engine::Color32 behind = screen.At(static_cast<int>(r.x + 1), static_cast<int>(r.y + 1));
+            const double needed = text->fontSize() >= 24 ? 3.0 : 4.5;
+            EXPECT_GE(Contrast(engine::Color32(text->color()), behind), needed)
+                << text->gameObject()->name << " \"" << text->text() << "\" on " << behind;
+        }
+        EXPECT_GE(texts, atLeast);
+    }
+
+    std::string Shot(const std::string& name) const { return name + "_" + GetParam() + ".png"; }
+};
+
+TEST_P(ClassroomPopupsScreen, AssignmentWizardTabsAreLaidOutAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(SignInTeacher());
+    AssignPopup* w = OpenWizard();
+    auto* card = At("Canvas/AssignPopup/Card");
+    ASSERT_TRUE(Active(card));
+    ASSERT_TRUE(screen.Capture(Shot("assign_popup_date")));
+    EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(card)));
+    const bool es = std::string(GetParam()) == "es";
+    EXPECT_EQ(w->title->text(), es ? "Asignando: Sea animals" : "Assigning: Sea animals");
+    ScreenPlayer::ExpectLaidOut({At("Canvas/AssignPopup/Card/Title"), At("Canvas/AssignPopup/Card/Tabs"),
+                                 At("Canvas/AssignPopup/Card/DatePanel"), At("Canvas/AssignPopup/Card/NextButton"),
+                                 At("Canvas/AssignPopup/Card/CloseButton"),
+                                 At("Canvas/AssignPopup/Card/CreateNewButton")});
+    ExpectReachable(card);
+    ExpectReadable(At("Canvas/AssignPopup/Card/DatePanel"), 2);
+    ExpectReadable(At("Canvas/AssignPopup/Card/Tabs"), 3);
+
+    w->NextTab();
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(Shot("assign_popup_recipients")));
+    EXPECT_EQ(w->recipientsTabText->text(), es ? "Estudiantes" : "Students");
+    ExpectReadable(At("Canvas/AssignPopup/Card/RecipientsPanel"), 4);
+
+    w->NextTab();
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(Shot("assign_popup_message")));
+    ExpectReadable(At("Canvas/AssignPopup/Card/MessagePanel"), 1);
+    ExpectReadable(At("Canvas/AssignPopup/Card/AssignButton"), 1);
+}
+
+TEST_P(ClassroomPopupsScreen, ClassRoomPopupAndItsFormsAreLaidOutAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(SignInTeacher());
+    OpenWizard();
+    ASSERT_TRUE(screen.Click(At("Canvas/AssignPopup/Card/CreateNewButton")));
+    auto* rooms = Db().CreationWindows->GetComponent<ClassRoomList>();
+    ASSERT_TRUE(WaitFor([rooms] { return !rooms->classes.empty() && !rooms->gradeIDs.empty(); }));
+    screen.StepFrames(3);
+    auto* card = At("Canvas/ClassRoomList/Card");
+    ASSERT_TRUE(screen.Capture(Shot("class_room_list")));
+    EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(card)));
+    ExpectReachable(card);
+    ExpectReadable(card, 4);
+
+    rooms->ShowCreateStudent();
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(Shot("class_room_list_student")));
+    ExpectReadable(At("Canvas/ClassRoomList/Card/PanelCreateStudentsLayer"), 5);
+    rooms->ShowCreateClassroom();
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(Shot("class_room_list_classroom")));
+    ExpectReadable(At("Canvas/ClassRoomList/Card/PanelCreateClassroomLayer"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ClassroomPopupsScreen, ::testing::Values("en", "es"));
+
+}  // namespace
