@@ -7,11 +7,14 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/toggle_group.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "src/classroom/assign_popup.h"
 #include "src/classroom/assing_spark_card.h"
 #include "src/classroom/class_room_list.h"
 #include "src/classroom/kid_item.h"
+#include "src/classroom/teacher_manager_card.h"
+#include "src/classroom/teacher_spark_list_controller.h"
 #include "src/core/localized_text.h"
 #include "src/ui/date_picker_popup.h"
 #include "src/ui/date_picker_popup_builder.h"
@@ -372,7 +375,109 @@ engine::GameObject* ClassroomPopupsBuilder::BuildSparkCardTemplate(engine::Trans
     return go;
 }
 
+engine::GameObject* ClassroomPopupsBuilder::BuildTeacherSparkList(engine::Transform* canvas) {
+    constexpr float kCardHeight = 900.0f;
+    constexpr float kCardRow = 112.0f;
+    auto* card = Card("TeacherSparkList", canvas, 30.0f, kCardHeight);
+    engine::GameObject* go = card->parent()->gameObject();
+    auto* popup = go->AddComponent<TeacherSparkListController>();
+    engine::Ref<TeacherSparkListController> self(popup);
+
+    auto* lists = UiLayout::Place("SparkListWindows", card, 0.0f, 0.0f, kCardWidth, kCardHeight);
+    popup->sparkListWindows = lists->gameObject();
+    Text("Title", lists, kInset, 16.0f, kInner, kRow, "teacher_sparks_title", 28);
+    popup->classesDropdown = Dropdown("ClassesDropdown", lists, kInset, 80.0f, kInner);
+    popup->classesDropdown->onValueChanged.AddPersistentListener(self, &TeacherSparkListController::OnClassDropdownChanges);
+    auto* tabs = UiLayout::Place("Tabs", lists, kInset, 148.0f, kInner, kRow);
+    auto* group = tabs->gameObject()->AddComponent<engine::ui::ToggleGroup>();
+    const float tabWidth = (kInner - 8.0f) / 2;
+    auto* sparks = Tab("SparksTab", tabs, 0.0f, tabWidth, "teacher_sparks_tab", nullptr);
+    auto* resources = Tab("ResourcesTab", tabs, tabWidth + 8.0f, tabWidth, "teacher_resources_tab", nullptr);
+    sparks->SetIsOnWithoutNotify(true);
+    sparks->SetGroup(group);
+    resources->SetGroup(group);
+    sparks->onValueChanged.AddPersistentListener(self, [](TeacherSparkListController* p, bool on) {
+        if (on) p->FillWithSparks(true);
+    });
+    resources->onValueChanged.AddPersistentListener(self, [](TeacherSparkListController* p, bool on) {
+        if (on) p->FillWithResources(true);
+    });
+    constexpr float kListTop = 216.0f;
+    const float listHeight = kCardHeight - kListTop - kRow - 40.0f;
+    auto* list = UiLayout::Place("ResourceList", lists, kInset, kListTop, kInner, listHeight);
+    auto* column = list->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
+    column->spacing = 8.0f;
+    column->childForceExpandHeight = false;
+    column->childAlignment = TextAnchor::UpperLeft;
+    popup->resourceList = list;
+    popup->emptyText = Text("EmptyText", lists, kInset, kListTop, kInner, kRow, "", 22, TextAnchor::MiddleCenter);
+    popup->emptyText->gameObject()->SetActive(false);
+    auto* close = Button("CloseButton", lists, kInset, kCardHeight - kRow - 20.0f, kInner, "close", UiLayout::kNeutral,
+                         UiLayout::kDark);
+    close->onClick.AddPersistentListener(self, &TeacherSparkListController::Close);
+
+    // The card template, kept inactive.
+    auto* templates = UiLayout::Place("Templates", card, 0.0f, 0.0f, 0.0f, 0.0f);
+    templates->gameObject()->SetActive(false);
+    auto* cardRt = UiLayout::Place("TeacherCard", templates, 0.0f, 0.0f, kInner, kCardRow);
+    cardRt->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(kCardRow);
+    auto* face = cardRt->gameObject()->AddComponent<engine::ui::Image>();
+    face->SetColor(UiLayout::kNeutral);
+    auto* tap = cardRt->gameObject()->AddComponent<engine::ui::Button>();
+    tap->targetGraphic = face;
+    auto* manager = cardRt->gameObject()->AddComponent<TeacherManagerCard>();
+    tap->onClick.AddPersistentListener(engine::Ref<TeacherManagerCard>(manager), &TeacherManagerCard::OnClick);
+    auto* sparkBody = UiLayout::Place("SparkBody", cardRt, 0.0f, 0.0f, kInner, kCardRow);
+    manager->sparkBody = sparkBody->gameObject();
+    auto* sparkImage = UiLayout::Place("SparkImage", sparkBody, 8.0f, 16.0f, 80.0f, 80.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    sparkImage->SetColor(Color::White());
+    sparkImage->raycastTarget = false;
+    manager->SparkImage = sparkImage;
+    manager->sparkTitle = Text("SparkTitle", sparkBody, 100.0f, 12.0f, kInner - 220.0f, 48.0f, "", 24);
+    manager->descSpark = Text("DescSpark", sparkBody, 100.0f, 60.0f, kInner - 220.0f, 40.0f, "", 20);
+    auto* resourceBody = UiLayout::Place("ResourceBody", cardRt, 0.0f, 0.0f, kInner, kCardRow);
+    manager->resourceBody = resourceBody->gameObject();
+    auto* resourceImage = UiLayout::Place("ResourceImage", resourceBody, 8.0f, 16.0f, 80.0f, 80.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    resourceImage->SetColor(Color::White());
+    resourceImage->raycastTarget = false;
+    manager->ResourceImage = resourceImage;
+    manager->resourceTitle = Text("ResourceTitle", resourceBody, 100.0f, 12.0f, kInner - 220.0f, 88.0f, "", 24);
+    manager->completeText = Text("CompleteText", cardRt, kInner - 112.0f, 0.0f, 104.0f, kCardRow, "", 24,
+                                 TextAnchor::MiddleRight);
+    for (auto* text : cardRt->gameObject()->GetComponentsInChildren<engine::ui::Text>(true)) text->raycastTarget = false;
+    popup->teacherResourcePrefab = manager;
+
+    // A card's students.
+    auto* details = UiLayout::Place("Details", card, 0.0f, 0.0f, kCardWidth, kCardHeight);
+    details->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
+    popup->detailsPanel = details->gameObject();
+    auto* header = UiLayout::Place("HeaderImage", details, kInset, 16.0f, 80.0f, 80.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    header->SetColor(Color::White());
+    popup->detailsImage = header;
+    popup->detailsTitle = Text("Title", details, kInset + 92.0f, 16.0f, kInner - 92.0f, 44.0f, "", 26);
+    popup->detailsDescription = Text("Description", details, kInset + 92.0f, 60.0f, kInner - 92.0f, 40.0f, "", 20);
+    auto* rows = UiLayout::Place("ListContainer", details, kInset, 116.0f, kInner, kCardHeight - 116.0f - kRow - 40.0f);
+    auto* rowColumn = rows->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
+    rowColumn->spacing = 0.0f;
+    rowColumn->childForceExpandHeight = false;
+    rowColumn->childAlignment = TextAnchor::UpperLeft;
+    popup->detailsContainer = rows;
+    auto* row = UiLayout::Place("StudentRow", templates, 0.0f, 0.0f, kInner, 72.0f);
+    row->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(72.0f);
+    row->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
+    Text("Name", row, 8.0f, 4.0f, kInner - 120.0f, 36.0f, "", 22);
+    Text("Note", row, 8.0f, 38.0f, kInner - 120.0f, 30.0f, "", 20);
+    Text("Score", row, kInner - 108.0f, 0.0f, 100.0f, 72.0f, "", 24, TextAnchor::MiddleRight);
+    popup->detailsRowTemplate = row->gameObject();
+    auto* back = Button("BackButton", details, kInset, kCardHeight - kRow - 20.0f, kInner, "back", UiLayout::kNeutral,
+                        UiLayout::kDark);
+    back->onClick.AddPersistentListener(self, &TeacherSparkListController::CloseDetails);
+    details->gameObject()->SetActive(false);
+    return go;
+}
+
 void ClassroomPopupsBuilder::Build(engine::Transform* canvas, ZeltorKorvo::UI::UIDatabase& db) {
+    db.teacherSparkList = BuildTeacherSparkList(canvas);
     db.SparkCard = BuildSparkCardTemplate(canvas);
     db.CreationWindows = BuildClassRoomList(canvas)->gameObject();
     db.AssignPopup = BuildAssignPopup(canvas)->gameObject();

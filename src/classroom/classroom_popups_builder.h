@@ -17,4 +17,6 @@ public:
     // The spark assignment card of the resource list, the size of its other cards;
     // built inactive under an inactive holder.
     static engine::GameObject* BuildSparkCardTemplate(engine::Transform* canvas);
+    // The teacher's follow-up of a class: cards of its sparks or resources, and a card's students.
+    static engine::GameObject* BuildTeacherSparkList(engine::Transform* canvas);
 };
