@@ -433,16 +433,16 @@ engine::GameObject* ClassroomPopupsBuilder::BuildTeacherSparkList(engine::Transf
     sparkImage->SetColor(Color::White());
     sparkImage->raycastTarget = false;
     manager->SparkImage = sparkImage;
-    manager->sparkTitle = Text("SparkTitle", sparkBody, 100.0f, 12.0f, kInner - 220.0f, 48.0f, "", 24);
-    manager->descSpark = Text("DescSpark", sparkBody, 100.0f, 60.0f, kInner - 220.0f, 40.0f, "", 20);
+    manager->sparkTitle = Text("SparkTitle", sparkBody, 100.0f, 8.0f, kInner - 196.0f, 60.0f, "", 22);
+    manager->descSpark = Text("DescSpark", sparkBody, 100.0f, 68.0f, kInner - 196.0f, 36.0f, "", 20);
     auto* resourceBody = UiLayout::Place("ResourceBody", cardRt, 0.0f, 0.0f, kInner, kCardRow);
     manager->resourceBody = resourceBody->gameObject();
     auto* resourceImage = UiLayout::Place("ResourceImage", resourceBody, 8.0f, 16.0f, 80.0f, 80.0f)->gameObject()->AddComponent<engine::ui::Image>();
     resourceImage->SetColor(Color::White());
     resourceImage->raycastTarget = false;
     manager->ResourceImage = resourceImage;
-    manager->resourceTitle = Text("ResourceTitle", resourceBody, 100.0f, 12.0f, kInner - 220.0f, 88.0f, "", 24);
-    manager->completeText = Text("CompleteText", cardRt, kInner - 112.0f, 0.0f, 104.0f, kCardRow, "", 24,
+    manager->resourceTitle = Text("ResourceTitle", resourceBody, 100.0f, 12.0f, kInner - 196.0f, 88.0f, "", 22);
+    manager->completeText = Text("CompleteText", cardRt, kInner - 88.0f, 0.0f, 80.0f, kCardRow, "", 24,
                                  TextAnchor::MiddleRight);
     for (auto* text : cardRt->gameObject()->GetComponentsInChildren<engine::ui::Text>(true)) text->raycastTarget = false;
     popup->teacherResourcePrefab = manager;

@@ -11,8 +11,11 @@
 #include "src/classroom/assign_popup.h"
 #include "src/classroom/class_room_list.h"
 #include "src/classroom/kid_item.h"
+#include "src/classroom/teacher_manager_card.h"
+#include "src/classroom/teacher_spark_list_controller.h"
 #include "src/core/localization_manger.h"
 #include "src/data/persistence.h"
+#include "service/database.h"
 #include "src/ui/popup_manager.h"
 #include "tests/screens/menu_screen_support.h"
 
@@ -140,6 +143,34 @@ TEST_P(ClassroomPopupsScreen, ClassRoomPopupAndItsFormsAreLaidOutAndLegible) {
     screen.StepFrames(2);
     ASSERT_TRUE(screen.Capture(Shot("class_room_list_classroom")));
     ExpectReadable(At("Canvas/ClassRoomList/Card/PanelCreateClassroomLayer"), 5);
+}
+
+TEST_P(ClassroomPopupsScreen, TeacherSparkListAndAStudentListAreLaidOutAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(SignInTeacher());
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        store.Run("INSERT INTO resources(owner_id, title, description, game, language, type, status, created_at, "
+                  "updated_at) VALUES (?, 'Animal spelling', 'Mine', 15, 1, 1, '2', 0, 0)",
+                  server.seeded().studentId);
+        store.Run("UPDATE assignment_students SET answer_resource_id = ?, completed = 1, score = 80 WHERE "
+                  "assignment_id = ? AND student_id = ?",
+                  store.LastInsertId(), server.seeded().sparkAssignmentId, server.seeded().studentId);
+    });
+    ZeltorKorvo::ZeltorLib::Popups->ShowTeacherSparkList();
+    auto* list = Db().teacherSparkList->GetComponent<TeacherSparkListController>();
+    ASSERT_TRUE(WaitFor([list] { return !list->Cards().empty() && !list->FillingCards && !Active(Db().LoadingWidget.Get()); }));
+    screen.StepFrames(3);
+    auto* card = At("Canvas/TeacherSparkList/Card");
+    ASSERT_TRUE(screen.Capture(Shot("teacher_spark_list")));
+    EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(card)));
+    ExpectReadable(At("Canvas/TeacherSparkList/Card/SparkListWindows"), 5);
+    EXPECT_EQ(list->Cards().front()->completeText->text().substr(0, 4), "1 / ");
+
+    list->Cards().front()->OnClick();
+    screen.StepFrames(3);
+    ASSERT_TRUE(screen.Capture(Shot("teacher_spark_students")));
+    ASSERT_EQ(list->DetailRows().size(), 1u);
+    ExpectReadable(At("Canvas/TeacherSparkList/Card/Details"), 4);
+    ExpectReachable(At("Canvas/TeacherSparkList/Card/Details"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ClassroomPopupsScreen, ::testing::Values("en", "es"));
