@@ -347,10 +347,12 @@ engine::GameObject* ClassroomPopupsBuilder::BuildSparkCardTemplate(engine::Trans
     avatar->SetSprite(UiLayout::SolidSprite(UiLayout::kNeutral, "spark_avatar_default"));
     card->avatarImage = avatar;
     card->user = Text("User", rt, kPad + 60.0f, 284.0f, kWidth - 2 * kPad - 60.0f, 48.0f, "", 22);
-    Text("FromLabel", rt, kPad, 340.0f, 120.0f, 32.0f, "spark_from", 20);
-    card->fromAssignerText = Text("FromAssigner", rt, kPad + 124.0f, 340.0f, kWidth - 2 * kPad - 124.0f, 32.0f, "", 20);
-    Text("DueLabel", rt, kPad, 374.0f, 120.0f, 32.0f, "assign_due_date", 20);
-    card->dueDateText = Text("DueDate", rt, kPad + 124.0f, 374.0f, kWidth - 2 * kPad - 124.0f, 32.0f, "", 20);
+    constexpr float kLabel = 196.0f;
+    constexpr float kValueX = kPad + kLabel + 16.0f;
+    Text("FromLabel", rt, kPad, 340.0f, kLabel, 32.0f, "spark_from", 20);
+    card->fromAssignerText = Text("FromAssigner", rt, kValueX, 340.0f, kWidth - kPad - kValueX, 32.0f, "", 20);
+    Text("DueLabel", rt, kPad, 374.0f, kLabel, 32.0f, "assign_due_date", 20);
+    card->dueDateText = Text("DueDate", rt, kValueX, 374.0f, kWidth - kPad - kValueX, 32.0f, "", 20);
     card->content = Text("Message", rt, kPad, 410.0f, kWidth - 2 * kPad, 60.0f, "", 20, TextAnchor::UpperLeft);
     const float half = (kWidth - 3 * kPad) / 2;
     auto button = [&](const char* name, float x, float y, float w, const char* key, const Color& fill,

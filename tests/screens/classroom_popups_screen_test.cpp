@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "src/classroom/assign_popup.h"
 #include "src/classroom/class_room_list.h"
+#include "src/classroom/assing_spark_card.h"
 #include "src/classroom/kid_item.h"
 #include "src/classroom/teacher_manager_card.h"
 #include "src/classroom/teacher_spark_list_controller.h"
@@ -38,14 +39,16 @@ class ClassroomPopupsScreen : public zeltor_screens::MenuScreen, public ::testin
 protected:
     static engine::GameObject* At(const std::string& path) { return engine::GameObject::Find(path); }
 
-    void SignInTeacher() {
+    void SignInTeacher() { SignIn("teacher"); }
+
+    void SignIn(const std::string& account) {
         engine::Log::SetConsoleEnabled(false);
         ASSERT_TRUE(zeltor_test::BootServed(screen, server));
         ASSERT_TRUE(WaitFor([] { return ZeltorKorvo::ZeltorLib::UIDatabase() != nullptr && Active(Db().Start.Get()); }));
         LocalizationManger::instance()->ChangeLanguage(GetParam());
         ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
         std::string username, password;
-        ASSERT_TRUE(zeltor_test::SeededAccount("teacher", &username, &password));
+        ASSERT_TRUE(zeltor_test::SeededAccount(account, &username, &password));
         bool done = false;
         ZeltorKorvo::ZeltorLib::Service->Login(username, password, [&done] { done = true; });
         ASSERT_TRUE(WaitFor([&done] { return done && ZeltorKorvo::ZeltorLib::User->HasData(); }));
@@ -171,6 +174,37 @@ TEST_P(ClassroomPopupsScreen, TeacherSparkListAndAStudentListAreLaidOutAndLegibl
     ASSERT_EQ(list->DetailRows().size(), 1u);
     ExpectReadable(At("Canvas/TeacherSparkList/Card/Details"), 4);
     ExpectReachable(At("Canvas/TeacherSparkList/Card/Details"));
+}
+
+TEST_P(ClassroomPopupsScreen, AStudentsSparkCardIsLaidOutAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("student"));
+    ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/GameGrid/Letterhive")));
+    ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/LaunchGameButton")));
+    ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
+    ASSERT_TRUE(screen.Click(At("Canvas/GameListWindow/SearchBar/Tabs/AssignedTab")));
+    ZeltorKorvo::AssingSparkCard* card = nullptr;
+    ASSERT_TRUE(WaitFor([&card] {
+        for (auto* c : Db().GameListWindow->GetComponentsInChildren<ZeltorKorvo::AssingSparkCard>()) card = c;
+        return card != nullptr && card->IsImageLoaded() && !Active(Db().LoadingWidget.Get());
+    }));
+    screen.StepFrames(3);
+    ASSERT_TRUE(screen.Capture(Shot("spark_card")));
+    const engine::Rect rect = ScreenPlayer::ScreenRect(card->gameObject());
+    EXPECT_TRUE(ScreenPlayer::InsideScreen(rect));
+    EXPECT_EQ(card->title->text(), "Make a spelling game");
+    ScreenPlayer::ExpectLaidOut({card->title->gameObject(), card->user->gameObject(), card->content->gameObject(),
+                                 card->dueDateText->gameObject(), card->playButton->gameObject(),
+                                 card->deleteButton->gameObject()});
+    // The texts (the actions that wait are drawn faded on purpose).
+    for (const char* part : {"Title", "User", "FromLabel", "FromAssigner", "DueLabel", "DueDate", "Message"}) {
+        SCOPED_TRACE(part);
+        engine::Transform* text = card->transform()->Find(part);
+        ASSERT_NE(text, nullptr);
+        ExpectReadable(text->gameObject(), 1);
+    }
+    // Without the student's own game its actions wait.
+    EXPECT_FALSE(card->playButton->IsInteractable());
+    EXPECT_FALSE(card->deleteButton->IsInteractable());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ClassroomPopupsScreen, ::testing::Values("en", "es"));
