@@ -464,12 +464,14 @@ engine::GameObject* ClassroomPopupsBuilder::BuildTeacherSparkList(engine::Transf
     rowColumn->childForceExpandHeight = false;
     rowColumn->childAlignment = TextAnchor::UpperLeft;
     popup->detailsContainer = rows;
-    auto* row = UiLayout::Place("StudentRow", templates, 0.0f, 0.0f, kInner, 72.0f);
-    row->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(72.0f);
+    auto* row = UiLayout::Place("StudentRow", templates, 0.0f, 0.0f, kInner, 104.0f);
+    row->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(104.0f);
     row->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
-    Text("Name", row, 8.0f, 4.0f, kInner - 120.0f, 36.0f, "", 22);
-    Text("Note", row, 8.0f, 38.0f, kInner - 120.0f, 30.0f, "", 20);
-    Text("Score", row, kInner - 108.0f, 0.0f, 100.0f, 72.0f, "", 24, TextAnchor::MiddleRight);
+    Text("Name", row, 8.0f, 4.0f, kInner - 112.0f, 32.0f, "", 22);
+    Text("Note", row, 8.0f, 38.0f, kInner - 112.0f, 28.0f, "", 20);
+    auto* status = Text("Status", row, 8.0f, 70.0f, 220.0f, 30.0f, "", 18, TextAnchor::MiddleLeft);
+    status->backdrop = UiLayout::kNeutral;
+    Text("Score", row, kInner - 96.0f, 0.0f, 88.0f, 104.0f, "", 24, TextAnchor::MiddleRight);
     popup->detailsRowTemplate = row->gameObject();
     auto* back = Button("BackButton", details, kInset, kCardHeight - kRow - 20.0f, kInner, "back", UiLayout::kNeutral,
                         UiLayout::kDark);

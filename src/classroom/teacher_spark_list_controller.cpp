@@ -38,6 +38,39 @@ void DestroyChildren(engine::Transform* parent) {
 
 }  // namespace
 
+std::string TeacherSparkListController::StatusKey(int status) {
+    switch (status) {
+        case 1: return "draft";
+        case 2: return "under_review";
+        case 3: return "game_approved";
+        case 4: return "public";
+        case 5: return "rejected";
+        case 6: return "admin_review";
+        default: return "";
+    }
+}
+
+int TeacherSparkListController::ShownStatus(const AssignmentSparkUserData& record) {
+    // Under review only when the service lists it for this teacher's review.
+    if (record.resourceStatus <= 2 && statusCacheList.count(record.resourceID) == 0) return 1;
+    return record.resourceStatus;
+}
+
+void TeacherSparkListController::ShowReflection(engine::GameObject* row, const AssignmentSparkUserData& record) {
+    engine::Transform* note = row->transform()->Find("Note");
+    if (note == nullptr) return;
+    engine::Ref<engine::ui::Text> text(note->gameObject()->GetComponent<engine::ui::Text>());
+    const std::string author = record.userName2;
+    ZeltorLib::WebAPI->GetReflection(
+        record.resourceID, [text, author](const std::optional<std::vector<ZeltorKorvo::Models::Reflection>>& list) {
+            if (!text || !list) return;
+            // The student's own words about the game they were given.
+            for (const auto& reflection : *list) {
+                if (reflection.username == author) text->SetText(reflection.comment);
+            }
+        });
+}
+
 void TeacherSparkListController::Initialize() {
     Popup::Initialize();
     // What the last signed-in teacher had under review is not this one's.
@@ -243,6 +276,15 @@ void TeacherSparkListController::ShowDetails(const std::vector<AssignmentSparkUs
         if (i % 2 == 0) {
             if (auto* background = row->GetComponent<engine::ui::Image>()) background->SetColor(kEvenRow);
         }
+        engine::Transform* status = row->transform()->Find("Status");
+        const bool sparkRow = record.resourceID != 0 && record.classID == 0;
+        if (status != nullptr) {
+            status->gameObject()->SetActive(sparkRow);
+            if (auto* text = status->gameObject()->GetComponent<engine::ui::Text>(); text != nullptr && sparkRow) {
+                text->SetText(LocalizationManger::Localize(StatusKey(ShownStatus(record))));
+            }
+        }
+        if (!sparkRow && record.isCompleted && ZeltorLib::WebAPI != nullptr) ShowReflection(row, record);
     }
     if (detailsPanel) detailsPanel->SetActive(true);
     if (sparkListWindows) sparkListWindows->SetActive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -57,6 +58,11 @@ public:
     void Close();
 
     std::vector<TeacherManagerCard*> Cards() const;
+    // The localization key of a resource status (1 draft ... 6 admin review); "" for others.
+    static std::string StatusKey(int status);
+    // The status a spark row shows: 2 or less is a draft unless the service lists the
+    // resource for review.
+    static int ShownStatus(const AssignmentSparkUserData& record);
     // The shown rows of the student list.
     std::vector<engine::GameObject*> DetailRows() const;
 
@@ -69,4 +75,6 @@ private:
     void EndFill();
     // False (with a message in the list) when the teacher has no class to show.
     bool HasClass();
+    // A completed resource row shows the student's reflection on it, once it arrives.
+    static void ShowReflection(engine::GameObject* row, const AssignmentSparkUserData& record);
 };

@@ -87,6 +87,8 @@ TEST_F(TeacherSparkListTest, TheSparkCardCountsTheHandedInGamesAndOpensItsStuden
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(Text(rows[0], "Note"), "Animal spelling");
     EXPECT_EQ(Text(rows[0], "Score"), "80%");
+    // Handed in but not in the teacher's review list: a draft.
+    EXPECT_EQ(Text(rows[0], "Status"), "Draft");
     EXPECT_EQ(rows[0]->GetComponent<engine::ui::Image>()->color(), engine::Color(0.9f, 0.9f, 0.9f, 1.0f));
     ASSERT_TRUE(Ui().Click("Canvas/TeacherSparkList/Card/Details/BackButton"));
     EXPECT_TRUE(list->sparkListWindows->activeSelf());
@@ -112,6 +114,69 @@ TEST_F(TeacherSparkListTest, TheGamesTabShowsTheResourcesAssignedToTheClass) {
             EXPECT_LE(row.userScore, 100);
         }
     }
+}
+
+TEST_F(TeacherSparkListTest, AStudentWhoFinishedAGameShowsTheirReflectionOnIt) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
+    const auto& seed = server.seeded();
+    int64_t resource = 0;
+    server.api().WithStore([&](Database& store, MediaStore&) {
+        resource = store.QueryInt("SELECT a.resource_id FROM assignments a JOIN assignment_students s ON "
+                                  "s.assignment_id = a.id WHERE a.is_spark = 0 AND a.class_id = ? AND s.student_id = ? "
+                                  "ORDER BY a.id",
+                                  seed.classIds[0], seed.studentId)
+                       .value_or(0);
+        store.Run("UPDATE assignment_students SET completed = 1, score = 140 WHERE student_id = ? AND assignment_id IN "
+                  "(SELECT id FROM assignments WHERE resource_id = ?)",
+                  seed.studentId, resource);
+        store.Run("INSERT INTO reflections(resource_id, user_id, comment, created_at) VALUES (?, ?, 'I liked the whales', '')",
+                  resource, seed.parentId);
+        store.Run("INSERT INTO reflections(resource_id, user_id, comment, created_at) VALUES (?, ?, 'Fun with sea animals', '')",
+                  resource, seed.studentId);
+    });
+    ASSERT_NE(resource, 0);
+    ASSERT_TRUE(Open());
+    TeacherSparkListController* list = List();
+    list->FillWithResources(true);
+    ASSERT_TRUE(Filled());
+    TeacherManagerCard* card = nullptr;
+    for (TeacherManagerCard* c : list->Cards()) {
+        if (c->CardID == resource) card = c;
+    }
+    ASSERT_NE(card, nullptr);
+    card->OnClick();
+    engine::GameObject* row = nullptr;
+    const auto rows = list->DetailRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (card->singleSparkCardUserData[i].userID == seed.studentId) row = rows[i];
+    }
+    ASSERT_NE(row, nullptr);
+    // A score above 100 shows as 100; a resource row has no status badge.
+    EXPECT_EQ(Text(row, "Score"), "100%");
+    EXPECT_FALSE(row->transform()->Find("Status")->gameObject()->activeSelf());
+    ASSERT_TRUE(WaitFor([&] { return Text(row, "Note") == "Fun with sea animals"; }));
+}
+
+TEST(TeacherSparkListStatus, AStatusOfTwoOrLessIsADraftUnlessListedForReview) {
+    TeacherSparkListController::statusCacheList.clear();
+    TeacherSparkListController::statusCacheList[41] = ZeltorKorvo::Models::Resource{};
+    struct Case {
+        int resource;
+        int status;
+        const char* key;
+    };
+    const Case cases[] = {
+        {41, 2, "under_review"}, {42, 2, "draft"}, {42, 1, "draft"}, {42, 0, "draft"},   {42, 3, "game_approved"},
+        {42, 4, "public"},       {42, 5, "rejected"}, {41, 6, "admin_review"}, {42, 7, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.resource) + "/" + std::to_string(c.status));
+        AssignmentSparkUserData record;
+        record.resourceID = c.resource;
+        record.resourceStatus = c.status;
+        EXPECT_EQ(TeacherSparkListController::StatusKey(TeacherSparkListController::ShownStatus(record)), c.key);
+    }
+    TeacherSparkListController::statusCacheList.clear();
 }
 
 TEST_F(TeacherSparkListTest, AFailedReportDoesNotBlockTheNextFill) {
