@@ -10,6 +10,8 @@
 #include "src/classroom/kid_item.h"
 #include "src/resources/resource_card.h"
 #include "src/ui/date_picker_popup.h"
+#include "src/ui/drawer.h"
+#include "src/ui/drawer_toggle.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/popup_manager.h"
 #include "tests/src/resources/game_list_test_support.h"
@@ -133,6 +135,45 @@ TEST_F(AssignPopupTest, InSparkModeTheRecipientsTabSelectsAndLocksTheWholeClass)
                     "class_id = " +
                     std::to_string(w->classes.front().id)),
               1);
+}
+
+TEST_F(AssignPopupTest, ATeachersSideMenuAssignsASparkOfTheSelectedGameToTheClass) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
+    SelectGame(15);
+    ActivePanel();
+    auto* drawer = Window()->drawer.Get();
+    ASSERT_NE(drawer, nullptr);
+    drawer->Open();
+    Settle(2);
+    ASSERT_TRUE(drawer->assignToggle->gameObject()->activeSelf());
+    drawer->assignToggle->SetToggle(true);
+    ASSERT_TRUE(db().AssignPopup->activeSelf());
+    EXPECT_FALSE(drawer->gameObject()->activeSelf());
+    AssignPopup* w = Wizard();
+    EXPECT_TRUE(w->isAssignSparkPopup);
+    EXPECT_EQ(w->gameID, 15);
+    EXPECT_EQ(w->title->text(), "Assigning: " + ZeltorLib::AppSettings()->displayAppName);
+    ASSERT_TRUE(ClassesShown());
+    w->titleField->SetText("Animal words");
+    w->messageField->SetText("Five words at least");
+    w->Assign();
+    ASSERT_TRUE(WaitFor([&] { return !db().AssignPopup->activeSelf(); }));
+    EXPECT_EQ(Count("SELECT count(*) FROM assignments WHERE is_spark = 1 AND title = 'Animal words' AND game = 15 "
+                    "AND class_id = " + std::to_string(w->classes.front().id)),
+              1);
+    // Opened again, the entry is not left marked.
+    drawer->Open();
+    EXPECT_FALSE(drawer->assignToggle->toggle->isOn());
+}
+
+TEST_F(AssignPopupTest, OnlyATeachersSideMenuOffersSparkTasks) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("student.mika", "reading2020"));
+    ActivePanel();
+    auto* drawer = Window()->drawer.Get();
+    ASSERT_NE(drawer, nullptr);
+    drawer->Open();
+    Settle(2);
+    EXPECT_FALSE(drawer->assignToggle->gameObject()->activeSelf());
 }
 
 TEST_F(AssignPopupTest, TheChecksRunInOrderAndStopAtTheFirstFailure) {
