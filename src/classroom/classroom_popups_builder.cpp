@@ -483,6 +483,10 @@ engine::GameObject* ClassroomPopupsBuilder::BuildTeacherSparkList(engine::Transf
 void ClassroomPopupsBuilder::Build(engine::Transform* canvas, ZeltorKorvo::UI::UIDatabase& db) {
     db.teacherSparkList = BuildTeacherSparkList(canvas);
     db.SparkCard = BuildSparkCardTemplate(canvas);
-    db.CreationWindows = BuildClassRoomList(canvas)->gameObject();
-    db.AssignPopup = BuildAssignPopup(canvas)->gameObject();
+    ClassRoomList* rooms = BuildClassRoomList(canvas);
+    AssignPopup* wizard = BuildAssignPopup(canvas);
+    // A class room or student made from the wizard's "create new" shows in its picker.
+    rooms->OnStudentCreated.AddPersistentListener(engine::Ref<AssignPopup>(wizard), &AssignPopup::RefreshList);
+    db.CreationWindows = rooms->gameObject();
+    db.AssignPopup = wizard->gameObject();
 }

@@ -307,6 +307,8 @@ TEST_F(AssignPopupTest, ATeacherCreatesAClassRoomAndThenAStudentInIt) {
     EXPECT_FALSE(rooms->panelCreateClassroom->activeInHierarchy());
     ASSERT_TRUE(WaitFor([&] { return rooms->classes.size() == roomsBefore + 1 && rooms->ClassesID.size() == roomsBefore + 1; }));
     EXPECT_EQ(Count("SELECT count(*) FROM classes WHERE name = 'Room 7B' AND description = 'Mornings'"), 1);
+    // The wizard under the popup lists the new room too.
+    ASSERT_TRUE(WaitFor([&] { return Wizard()->classes.size() == roomsBefore + 1; }));
     ASSERT_TRUE(WaitFor([&] { return RequestsTo("/api/relate_class_with_school/") == 1; }));
     int64_t newRoom = 0;
     server.api().WithStore([&](Database& store, MediaStore&) {
