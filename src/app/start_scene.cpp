@@ -10,6 +10,7 @@
 #include "src/accounts/login_window.h"
 #include "src/accounts/sign_up_windows_builder.h"
 #include "src/accounts/user_profile_window_builder.h"
+#include "src/classroom/classroom_popups_builder.h"
 #include "src/accounts/start_window.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
@@ -208,6 +209,7 @@ void StartScene::Build(engine::Scene&) {
     db->ReflectionPopup = Panels::ReflectionsPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
     db->ApprovalPopup = ApprovalPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
     db->SubmitForApprovalPopup = ApprovalPopupBuilder::BuildSubmitPopup(root, UiLayout::kWidth, UiLayout::kHeight);
+    ClassroomPopupsBuilder::Build(root, *db);
     db->NoConnectionPopup = NoConnectionPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
     db->LoadingWidget = LoadingWidget::Build(root, UiLayout::kWidth, UiLayout::kHeight);
 

@@ -34,6 +34,14 @@ AssignmentRequestManager::AssignmentRequestManager() : startTime_(Now()) {
     }
 }
 
+void AssignmentRequestManager::ForgetCounts() {
+    for (auto& entry : loaderDict_) {
+        auto loader = std::make_shared<AssignmentLoader>();
+        loader->appId = entry.first;
+        entry.second = std::move(loader);
+    }
+}
+
 bool AssignmentRequestManager::IsTimeToReload() const { return Now() - startTime_ > Duration; }
 
 void AssignmentRequestManager::SetNeedRefresh() {

@@ -38,6 +38,10 @@ public:
     // The registered loader of the game; for a game without one a new loader that is not
     // kept (every call makes another).
     std::shared_ptr<AssignmentLoader> GetLoaderBy(APIGameIDs id) const;
+    // Signing out: every game gets a fresh loader without data, marked for reload, so that
+    // the next user never sees the last one's counts (a reply still under way lands in the
+    // old loader).
+    void ForgetCounts();
     // True when any registered loader counts at least one open assignment.
     bool HasAssignments() const;
 

@@ -49,6 +49,8 @@ struct UIDatabase {
     engine::Ref<engine::GameObject> ImageInspectorPopup;
     engine::Ref<engine::GameObject> GuestPopup;
     engine::Ref<engine::GameObject> teacherSparkList;
+    // Kept inactive: each spark assignment card of the resource list is a copy of it.
+    engine::Ref<engine::GameObject> SparkCard;
 };
 
 }  // namespace ZeltorKorvo::UI

@@ -8,6 +8,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/net/web_request.h"
 #include "src/core/app.h"
+#include "src/core/assignment_request_manager.h"
 #include "src/core/hub_windows.h"
 #include "src/core/localization_manger.h"
 #include "src/core/ui_database.h"
@@ -84,6 +85,7 @@ void ZeltorLib::ForgetSession() {
         User->gradeButtonSelected.clear();
     }
     if (App::reference != nullptr && App::reference->persistance) App::reference->persistance->ClearUserSession();
+    AssignmentRequestManager::instance().ForgetCounts();
 }
 
 void ZeltorLib::TellNoConnection() {

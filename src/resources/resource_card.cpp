@@ -19,7 +19,10 @@
 #include "src/storage/resource_loader.h"
 #include "src/storage/resource_service.h"
 #include "src/storage/web_utils.h"
+#include "src/ui/i_assign_popup.h"
 #include "src/ui/loading_widget.h"
+#include "src/resources/game_list_window.h"
+#include "src/resources/search_controller.h"
 #include "src/ui/popup_manager.h"
 #include "src/core/ui_database.h"
 #include "src/core/deep_link_manager.h"
@@ -276,8 +279,30 @@ void ResourceCard::OnShare() {
 }
 
 void ResourceCard::OnAssign() {
-    // The assignment wizard belongs to the class-room screens, which this scene does not
-    // hold yet: the button opens nothing until it does.
+    if (popupManager == nullptr || !uiDatabase || !uiDatabase->AssignPopup) return;
+    auto* wizard = dynamic_cast<IAssignPopup*>(popupManager->AddPopup(uiDatabase->AssignPopup.Get()));
+    if (wizard == nullptr) return;
+    wizard->SetSparkMode(false);
+    wizard->SetTitleText(resource.title);
+    wizard->SetResourceID(resource.id);
+    if (uiDatabase->GameListWindow) {
+        if (auto* list = uiDatabase->GameListWindow->GetComponent<Panels::GameListWindow>(); list && list->selectedGameImage) {
+            wizard->SetGameIcon(list->selectedGameImage->sprite());
+        }
+    }
+    engine::Ref<ResourceCard> self(this);
+    wizard->SetOnAssignedToMyself([self](const std::string& message, const engine::text::DateTime& date) {
+        ResourceCard* card = self.Get();
+        if (card == nullptr) return;
+        card->OnAssignedToMyself(message, date);
+        // The home window's count of the user's own assignments grows by this one.
+        if (card->uiDatabase && card->uiDatabase->GameListWindow) {
+            if (auto* list = card->uiDatabase->GameListWindow->GetComponent<Panels::GameListWindow>();
+                list != nullptr && list->searchController) {
+                list->searchController->RefreshAssignedCount();
+            }
+        }
+    });
 }
 
 void ResourceCard::OnAssignedToMyself(const std::string& message, const engine::text::DateTime& date) {

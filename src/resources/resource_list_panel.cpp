@@ -11,11 +11,14 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/owner_only_file.h"
 #include "src/data/user.h"
+#include "src/core/event_manager.h"
+#include "src/resources/approval_popup.h"
 #include "src/resources/resource_card.h"
 #include "src/resources/resource_card_container.h"
 #include "src/core/search_filter.h"
 #include "src/storage/file_saver.h"
 #include "src/storage/local_storage.h"
+#include "src/ui/i_spark_card.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/core/ui_database.h"
@@ -239,9 +242,30 @@ ResourceCard* ResourceListPanel::CreateCard(const Models::Resource& resource) {
 }
 
 void ResourceListPanel::CreateCard2(const Models::AssigmentResult& assignment) {
-    engine::Log::Info("CARD ID: " + std::to_string(assignment.id) + " CARD-TITLE: " + assignment.assignment_title);
-    // The spark assignment card (and the data it takes) belongs to the class-room
-    // screens, which this scene does not hold yet: until then the entry shows no card.
+    const UI::UIDatabase* db = ZeltorLib::UIDatabase();
+    if (!cardContainerPrefab || !listContainer || db == nullptr || !db->SparkCard) return;
+    engine::GameObject* slot = engine::Object::Instantiate(cardContainerPrefab.Get(), listContainer.Get());
+    slot->SetActive(true);
+    engine::GameObject* cardObject = engine::Object::Instantiate(db->SparkCard.Get(), slot->transform());
+    cardObject->SetActive(true);
+    auto* card = cardObject->GetComponent<ISparkCard>();
+    if (card == nullptr) return;
+    if (auto* container = slot->GetComponent<ResourceCardContainer>()) container->resourceCard = card;
+    // A student's own game made for the assignment is reviewed in the approval popup.
+    card->SetReviewOpener([](int resourceId) {
+        const UI::UIDatabase* ui = ZeltorLib::UIDatabase();
+        if (ZeltorLib::Popups == nullptr || ui == nullptr || !ui->ApprovalPopup) return;
+        auto* popup = dynamic_cast<ApprovalPopup*>(ZeltorLib::Popups->AddPopup(ui->ApprovalPopup.Get()));
+        if (popup == nullptr) return;
+        popup->Initialize(0);
+        popup->SetResourceID(resourceId);
+        popup->onAnyButtonSelected = [] {
+            if (ZeltorLib::Events != nullptr) ZeltorLib::Events->BroadcastOnResourceApprovedOrRejected();
+        };
+    });
+    card->SetCardData(assignment);
+    card->SetResourceCard(resourceService);
+    card->SetSearchFilter(currentFilter);
 }
 
 std::string ResourceListPanel::SparksCachePath(std::int32_t userId, std::uint32_t gameId) {

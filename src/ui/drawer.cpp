@@ -4,7 +4,11 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "src/core/zeltor_lib.h"
+#include "src/core/app_settings.h"
 #include "src/data/user.h"
+#include "src/ui/i_assign_popup.h"
+#include "src/ui/popup.h"
+#include "src/ui/popup_manager.h"
 #include "src/ui/loading_widget.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
@@ -54,7 +58,7 @@ bool Drawer::GoBack() {
 
 void Drawer::InitializeDrawerItems() {
     for (DrawerToggle* entry : {homeToggle.Get(), myProfileToggle.Get(), addGameToggle.Get(), settingsToggle.Get(),
-                                gameSelectionToggle.Get()}) {
+                                gameSelectionToggle.Get(), assignToggle.Get()}) {
         if (entry != nullptr) entry->Initialize();
     }
     ConfigureUserOptions();
@@ -68,6 +72,7 @@ void Drawer::AddEventListeners() {
     if (addGameToggle) addGameToggle->AddListener(onAddGameToggleOn);
     if (settingsToggle) settingsToggle->AddListener(onSettingsToggleOn);
     if (gameSelectionToggle) gameSelectionToggle->AddListener(onGameSelectionToggledOn);
+    if (assignToggle) assignToggle->AddListener(onAssignToggleOn);
 }
 
 void Drawer::ConfigureUserOptions() {
@@ -79,6 +84,9 @@ void Drawer::ConfigureUserOptions() {
         ShowWhenPresent(addGameToggle.Get(), UIDatabase->CreateGameWindow);
         ShowWhenPresent(settingsToggle.Get(), UIDatabase->SettingsWindow);
         ShowWhenPresent(gameSelectionToggle.Get(), UIDatabase->GameSelectionWindow);
+        // A spark goes to a whole class: only a teacher has one to give it to.
+        const bool teacher = ZeltorLib::User != nullptr && ZeltorLib::User->Is(UserGroupType::Teacher);
+        if (assignToggle) assignToggle->gameObject()->SetActive(teacher && UIDatabase->AssignPopup);
     }
 }
 
@@ -97,6 +105,8 @@ void Drawer::ToggleHome() {
 void Drawer::Open() {
     hideIn_ = -1.0f;
     gameObject()->SetActive(true);
+    // The assign entry opens a popup over the window: it is never left marked.
+    if (assignToggle) assignToggle->SetToggle(false);
     ToggleHome();
     if (animator) animator->SetBool(openDrawerAnimatorBoolName, true);
 }
@@ -142,5 +152,17 @@ void Drawer::OnMyProfileToggledOn() { OpenWindow(&UI::UIDatabase::UserProfileWin
 void Drawer::OnAddGameToggledOn() { OpenWindow(&UI::UIDatabase::CreateGameWindow); }
 void Drawer::OnSettingsToggledOn() { OpenWindow(&UI::UIDatabase::SettingsWindow); }
 void Drawer::OnGameSelectionToggledOn() { OpenWindow(&UI::UIDatabase::GameSelectionWindow); }
+
+void Drawer::OnAssign() {
+    Hide();
+    if (UIDatabase == nullptr || !UIDatabase->AssignPopup || ZeltorLib::Popups == nullptr) return;
+    auto* wizard = dynamic_cast<IAssignPopup*>(ZeltorLib::Popups->AddPopup(UIDatabase->AssignPopup.Get()));
+    if (wizard == nullptr) return;
+    const Web::AppSettings* settings = ZeltorLib::AppSettings();
+    wizard->SetSparkMode(true);
+    wizard->SetGameID(settings != nullptr ? static_cast<int>(settings->appID) : 0);
+    wizard->SetTitleText(settings != nullptr ? settings->displayAppName : std::string());
+    wizard->SetResourceID(settings != nullptr ? static_cast<int>(settings->appTypeID) : 0);
+}
 
 }  // namespace ZeltorKorvo

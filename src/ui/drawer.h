@@ -31,11 +31,14 @@ public:
     engine::Ref<DrawerToggle> addGameToggle;
     engine::Ref<DrawerToggle> settingsToggle;
     engine::Ref<DrawerToggle> gameSelectionToggle;
+    // A teacher's spark task for the selected game, through the assignment wizard.
+    engine::Ref<DrawerToggle> assignToggle;
     engine::Signal<> onHomeToggleOn;
     engine::Signal<> onMyProfileToggleOn;
     engine::Signal<> onAddGameToggleOn;
     engine::Signal<> onSettingsToggleOn;
     engine::Signal<> onGameSelectionToggledOn;
+    engine::Signal<> onAssignToggleOn;
 
     // --- Taken when the drawer starts or is enabled ---
     UI::WindowManager* windowManager = nullptr;
@@ -68,6 +71,7 @@ public:
     void OnAddGameToggledOn();
     void OnSettingsToggledOn();
     void OnGameSelectionToggledOn();
+    void OnAssign();
 
 private:
     void TakeHub();

@@ -130,11 +130,15 @@ Drawer* DrawerBuilder::Build(engine::Transform* window) {
     drawer->addGameToggle = Entry("AddGameToggle", list, "+", "drawer_add_game");
     drawer->settingsToggle = Entry("SettingsToggle", list, "\xE2\x9A\x99", "drawer_settings");
     drawer->gameSelectionToggle = Entry("GameSelectionToggle", list, "\xE2\x96\xA6", "drawer_game_selection");
+    drawer->assignToggle = Entry("AssignToggle", list, "*", "drawer_assign");
+    // Shown once the user is known to be a teacher.
+    drawer->assignToggle->gameObject()->SetActive(false);
     drawer->onHomeToggleOn.AddPersistentListener(self, &Drawer::OnHomeToggledOn);
     drawer->onMyProfileToggleOn.AddPersistentListener(self, &Drawer::OnMyProfileToggledOn);
     drawer->onAddGameToggleOn.AddPersistentListener(self, &Drawer::OnAddGameToggledOn);
     drawer->onSettingsToggleOn.AddPersistentListener(self, &Drawer::OnSettingsToggledOn);
     drawer->onGameSelectionToggledOn.AddPersistentListener(self, &Drawer::OnGameSelectionToggledOn);
+    drawer->onAssignToggleOn.AddPersistentListener(self, &Drawer::OnAssign);
     AddAnimation(drawer, panel, dimmer);
     return drawer;
 }

@@ -212,6 +212,7 @@ TEST_F(ResourceCardTest, ActionsWhoseWindowsTheSceneLacksAreNotOffered) {
     const engine::Ref<engine::GameObject> submitPopup = db().SubmitForApprovalPopup;
     ASSERT_TRUE(submitPopup);
     db().SubmitForApprovalPopup = {};
+    db().AssignPopup = {};
     ResourceCard* card = MakeCard(r, filter);
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(Shown(card->privateActionsGroup));

@@ -4,6 +4,7 @@
 
 #include "engine/json/record.h"
 #include "service/database.h"
+#include "src/classroom/assing_spark_card.h"
 #include "src/storage/local_storage.h"
 #include "src/ui/notification_popup.h"
 #include "tests/src/resources/game_list_test_support.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using gamelisttest::GameListTest;
+using ZeltorKorvo::AssingSparkCard;
 using ZeltorKorvo::SearchFilter;
 using ZeltorKorvo::ZeltorLib;
 using zeltor::service::Database;
@@ -232,7 +234,12 @@ TEST_F(ResourceListPanelTest, TheAssignmentsCacheIsKeptUnderTheGameOfItsList) {
     EXPECT_EQ(Panel()->totalPageNumber, 3);
     EXPECT_TRUE(Cards().empty());
     EXPECT_FALSE(Panel()->noGamesMessage->activeSelf());
-    EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "CARD ID: 777"));
+    // The spark task is listed as a spark card.
+    std::vector<int> sparkCards;
+    for (auto* sparkCard : Panel()->listContainer->gameObject()->GetComponentsInChildren<AssingSparkCard>()) {
+        sparkCards.push_back(sparkCard->resource.id);
+    }
+    EXPECT_EQ(sparkCards, std::vector<int>{777});
     // The list read is written back as it was read.
     auto rewritten = engine::json::FromJson<ZeltorKorvo::Models::AssignmentListV2>(ReadFile(quizFile));
     ASSERT_TRUE(rewritten);
@@ -257,6 +264,7 @@ TEST_F(ResourceListPanelTest, AnotherUsersOrGamesCacheIsNeverRead) {
     EXPECT_EQ(panel->totalPageNumber, 42);
     EXPECT_TRUE(Cards().empty());
     EXPECT_FALSE(h.LogContains(engine::LogLevel::Info, "CARD ID: 5"));
+    EXPECT_TRUE(panel->listContainer->gameObject()->GetComponentsInChildren<AssingSparkCard>(true).empty());
     EXPECT_FALSE(std::filesystem::exists(ZeltorKorvo::ResourceListPanel::SparksCachePath(user, kQuizmore)));
 }
 

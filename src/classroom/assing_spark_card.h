@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "src/data/assignment_records.h"
+#include "src/ui/i_spark_card.h"
+
+class EventManager;
+namespace engine::media {
+class Texture2D;
+}
+namespace engine::ui {
+class Sprite;
+}
+namespace ZeltorKorvo {
+class PopupManager;
+namespace Web {
+class WebService;
+}
+}  // namespace ZeltorKorvo
+
+namespace ZeltorKorvo {
+
+// A student's card of one spark assignment (a task to make a game of one type): title,
+// assigner, message, due date, the game type's cover and the assigner's picture, and the
+// actions. Making the game works on the assignment; playing, assigning, reviewing and
+// deleting work on the resource the student made for it, and are offered only once there
+// is one.
+class AssingSparkCard : public engine::Component, public ISparkCard {
+public:
+    // --- Set by the card template ---
+    engine::Ref<engine::ui::Text> title, user, fromAssignerText, content, dueDateText;
+    engine::Ref<engine::ui::Image> coverImage, avatarImage;
+    engine::Ref<engine::GameObject> spinner, playImage;
+    engine::Ref<engine::ui::Button> createSparkButton, playButton, assignButton, reviewButton, deleteButton;
+
+    // --- Run-time state ---
+    Models::AssigmentResult resource;
+    bool isImageLoaded = false;
+    SearchFilter* filter = nullptr;
+    Web::ResourceService* resourceService = nullptr;
+    Web::WebService* webService = nullptr;
+    PopupManager* popupManager = nullptr;
+    EventManager* eventManager = nullptr;
+    std::shared_ptr<const engine::media::Texture2D> coverTexture, avatarTexture;
+    std::function<void(int)> reviewOpener;
+
+    void Awake() override;
+
+    // --- ISparkCard ---
+    void SetCardData(const Models::AssigmentResult& assignment) override { resource = assignment; }
+    void SetResourceCard(Web::ResourceService* service) override { resourceService = service; }
+    void SetSearchFilter(SearchFilter* searchFilter) override;
+    void SetReviewOpener(std::function<void(int)> opener) override { reviewOpener = std::move(opener); }
+    bool IsImageLoaded() override { return isImageLoaded; }
+    engine::GameObject* GetGameObject() override { return gameObject(); }
+    void DisposeTexture() override;
+    void ReloadTexture() override;
+
+    void Initialize();
+    // The resource the student made for this assignment; 0 while there is none.
+    int StudentResourceId() const;
+
+    // --- The template's buttons ---
+    void OnCreateSpark();
+    void OnPlay();
+    void OnAssign();
+    void OnReviewButtonSelected();
+    void OnDelete();
+
+private:
+    enum class Target { Cover, Avatar };
+    void TakeHub();
+    void LoadCoverImage(const std::string& url);
+    void LoadAvatarImage(const std::string& url);
+    engine::Routine LoadPicture(std::string url, Target target);
+    void Notify(const std::string& key);
+};
+
+}  // namespace ZeltorKorvo

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/signal.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "src/data/classroom_records.h"
+#include "src/ui/popup.h"
+
+namespace engine::ui {
+class Sprite;
+}
+namespace ZeltorKorvo {
+class PopupManager;
+}
+namespace ZeltorKorvo::Web {
+class WebService;
+class WebAPI;
+}  // namespace ZeltorKorvo::Web
+
+// A teacher's class rooms in one popup: step through them, add a student to one, or
+// create a new one. Other users get no data.
+class ClassRoomList : public ZeltorKorvo::Popup {
+public:
+    // --- Set in the scene ---
+    engine::Ref<engine::ui::Image> gameIcon;
+    engine::Ref<engine::ui::Text> classroomName;
+    engine::Ref<engine::GameObject> recipientObject, userAssignment;
+    engine::Ref<engine::ui::Dropdown> classDropDown, gradeDropDown;
+    engine::Ref<engine::ui::InputField> studentFirstname, studentLastName;
+    engine::Ref<engine::GameObject> panelCreateStudents;
+    engine::Ref<engine::ui::Dropdown> classesTypesDropdown;
+    engine::Ref<engine::ui::InputField> createClassroomName, classRoomDescription;
+    engine::Ref<engine::GameObject> panelCreateClassroom;
+
+    // --- State ---
+    std::vector<ZeltorKorvo::Models::ClassData> classes;
+    int classesCurrentIndex = 0;
+    ZeltorKorvo::Web::WebService* webService = nullptr;
+    ZeltorKorvo::PopupManager* popupManager = nullptr;
+    ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
+    int gameID = 0;
+    // The id of each dropdown entry, index for index.
+    std::vector<int> gradeIDs, ClassesID, ClassesTypesIDs;
+    // After each successful creation (of a student or a class room).
+    engine::Signal<> OnStudentCreated;
+
+    void Start() override;
+
+    void RefreshInfo();
+    void NextClass();
+    void PreviousClass();
+    void CreateStudent();
+    void CreateClassroom();
+    void SetGameIcon(std::shared_ptr<engine::ui::Sprite> sprite);
+    // The panels' open and close buttons.
+    void ShowCreateStudent();
+    void ShowCreateClassroom();
+    void HidePanels();
+    void Close();
+
+    // Text without the white space around it.
+    static std::string Trimmed(const std::string& text);
+
+private:
+    void LoadClasses();
+    void UpdatePicker();
+    void TakeHub();
+    void Notify(const std::string& key);
+    void HideLoading();
+    // The id at a dropdown's selected entry, or -1 when it has none.
+    static int SelectedId(const engine::Ref<engine::ui::Dropdown>& dropdown, const std::vector<int>& ids);
+    static void Fill(engine::ui::Dropdown* dropdown, const std::vector<std::string>& names);
+};

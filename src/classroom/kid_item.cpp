@@ -1,0 +1,44 @@
+#include "src/classroom/kid_item.h"
+
+#include <utility>
+
+#include "engine/media/texture2d.h"
+#include "engine/ui/sprite.h"
+#include "src/core/zeltor_lib.h"
+#include "src/storage/web_utils.h"
+#include "src/web/web_api.h"
+
+void KidItem::SetKidData(const ZeltorKorvo::Models::KidData& data) {
+    kidData = data;
+    if (usernameText) usernameText->SetText(kidData.username);
+    if (kidData.avatar.empty() || !gameObject()->activeInHierarchy()) return;
+    const std::string base = ZeltorKorvo::ZeltorLib::WebAPI != nullptr ? ZeltorKorvo::ZeltorLib::WebAPI->baseUrl : "";
+    StartRoutine(LoadPicture(PictureUrl(kidData.avatar, base)));
+}
+
+std::string KidItem::PictureUrl(const std::string& path, const std::string& baseUrl) {
+    if (path.empty() || path.rfind("http://", 0) == 0 || path.rfind("https://", 0) == 0) return path;
+    if (!baseUrl.empty() && baseUrl.back() == '/' && path.front() == '/') return baseUrl + path.substr(1);
+    if (!baseUrl.empty() && baseUrl.back() != '/' && path.front() != '/') return baseUrl + "/" + path;
+    return baseUrl + path;
+}
+
+engine::Routine KidItem::LoadPicture(std::string url) {
+    if (spinner) spinner->SetActive(true);
+    std::shared_ptr<engine::media::Texture2D> texture;
+    co_await ZeltorKorvo::WebUtils::GetTextureFromURL(url, [&texture](std::shared_ptr<engine::media::Texture2D> t) {
+        texture = std::move(t);
+    });
+    if (spinner) spinner->SetActive(false);
+    if (texture && userIcon) userIcon->SetSprite(engine::ui::Sprite::FromTexture(texture));
+}
+
+void KidItem::SetSelected() {
+    if (toggle) toggle->SetIsOn(true);
+}
+
+void KidItem::SetDeselected() {
+    if (toggle) toggle->SetIsOn(false);
+}
+
+bool KidItem::IsSelected() const { return toggle && toggle->isOn(); }
