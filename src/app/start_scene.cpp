@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "src/accounts/account_screens_builder.h"
 #include "src/accounts/forgot_password_window.h"
 #include "src/accounts/login_window.h"
 #include "src/accounts/sign_up_windows_builder.h"
@@ -225,7 +226,10 @@ void NewStartScene::Build(engine::Scene&) {
     auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
     canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
     canvas->referenceResolution = engine::Vector2(UiLayout::kWidth, UiLayout::kHeight);
-    GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
+    canvas->matchWidthOrHeight = 0.5f;
+    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    auto* manager = GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
+    ZeltorKorvoGames::UI::Screens::AccountScreensBuilder::Build(canvasObject->transform(), *manager);
 }
 
 }  // namespace ZeltorKorvo::UI

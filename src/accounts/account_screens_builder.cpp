@@ -1,0 +1,185 @@
+#include "src/accounts/account_screens_builder.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "src/accounts/account_screen_name.h"
+#include "src/accounts/forgot_password_screen.h"
+#include "src/accounts/grade_select_screen.h"
+#include "src/accounts/login_screen.h"
+#include "src/accounts/start_screen.h"
+#include "src/ui/gradient.h"
+#include "src/ui/screen_manager.h"
+#include "src/ui/simple_popup.h"
+#include "src/ui/ui_layout.h"
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+using engine::Vector2;
+using engine::ui::TextAnchor;
+using ZeltorKorvo::UI::UiLayout;
+
+// A screen's full-size object with the menu's blue ramp behind its controls.
+GameObject* ScreenObject(const std::string& name, Transform* canvas) {
+    auto* rt = UiLayout::Fill(name, canvas);
+    auto* ramp = UiLayout::Panel("Background", rt, Color::White());
+    ramp->raycastTarget = false;
+    auto* gradient = ramp->gameObject()->AddComponent<ZeltorKorvo::Gradient>();
+    gradient->StartColor = engine::Color32(38, 110, 196, 255);
+    gradient->EndColor = engine::Color32(22, 52, 112, 255);
+    return rt->gameObject();
+}
+
+void Register(ScreenManager& manager, const char* name, ZeltorScreen* screen) {
+    manager.screenDataList.push_back({name, Ref<ZeltorScreen>(screen)});
+}
+
+engine::ui::Text* Title(Transform* parent, const std::string& key) {
+    return UiLayout::Label("Title", parent, 90.0f, 70.0f, key, 40, TextAnchor::MiddleCenter, Color::White());
+}
+
+void BuildStart(Transform* canvas, ScreenManager& manager, const AccountRoutes& routes) {
+    GameObject* go = ScreenObject("StartScreen", canvas);
+    auto* screen = go->AddComponent<StartScreen>();
+    screen->routes = routes;
+    UiLayout::Label("Welcome", go->transform(), 250.0f, 120.0f, "start_welcome", 34, TextAnchor::MiddleCenter,
+                    Color::White());
+    screen->loginButton = UiLayout::MakeButton("LoginButton", go->transform(), 460.0f, "start_login", UiLayout::kPrimary);
+    screen->createUserButton =
+        UiLayout::MakeButton("SignUpButton", go->transform(), 552.0f, "start_signup", UiLayout::kSecondary);
+    screen->guestButton = UiLayout::MakeButton("GuestButton", go->transform(), 644.0f, "start_guest",
+                                               UiLayout::kNeutral, UiLayout::kDark);
+    Ref<StartScreen> self(screen);
+    screen->loginButton->onClick.AddPersistentListener(self, &StartScreen::OnLogin);
+    screen->createUserButton->onClick.AddPersistentListener(self, &StartScreen::OnCreateUser);
+    screen->guestButton->onClick.AddPersistentListener(self, &StartScreen::OnTryAsGuest);
+    Register(manager, AccountScreenName::Start, screen);
+}
+
+void BuildLogin(Transform* canvas, ScreenManager& manager, const AccountRoutes& routes) {
+    GameObject* go = ScreenObject("LoginScreen", canvas);
+    auto* screen = go->AddComponent<LoginScreen>();
+    screen->routes = routes;
+    Title(go->transform(), "login_title");
+    UiLayout::Label("UsernameLabel", go->transform(), 220.0f, 36.0f, "login_username", 24, TextAnchor::MiddleLeft,
+                    Color::White());
+    screen->inputUsername = UiLayout::MakeInput("Username", go->transform(), 260.0f, "login_username", false);
+    UiLayout::Label("PasswordLabel", go->transform(), 350.0f, 36.0f, "login_password", 24, TextAnchor::MiddleLeft,
+                    Color::White());
+    screen->inputPassword = UiLayout::MakeInput("Password", go->transform(), 390.0f, "login_password", true);
+    screen->loginButton = UiLayout::MakeButton("LoginButton", go->transform(), 530.0f, "login_button", UiLayout::kPrimary);
+    auto* forgot = UiLayout::MakeButton("ForgotPasswordButton", go->transform(), 622.0f, "login_forgot_password",
+                                        UiLayout::kNeutral, UiLayout::kDark);
+    auto* back = UiLayout::MakeButton("BackButton", go->transform(), 840.0f, "back", UiLayout::kSecondary);
+    Ref<LoginScreen> self(screen);
+    screen->loginButton->onClick.AddPersistentListener(self, &LoginScreen::OnLogin);
+    forgot->onClick.AddPersistentListener(self, &LoginScreen::OnForgotPassword);
+    back->onClick.AddPersistentListener(self, &LoginScreen::OnBack);
+    screen->inputPassword->onSubmit.AddPersistentListener(self, [](LoginScreen* s, const std::string&) { s->OnLogin(); });
+    Register(manager, AccountScreenName::Login, screen);
+}
+
+void BuildForgotPassword(Transform* canvas, ScreenManager& manager) {
+    GameObject* go = ScreenObject("ForgotPasswordScreen", canvas);
+    auto* screen = go->AddComponent<ForgotPasswordScreen>();
+    Title(go->transform(), "forgot_password_title");
+    UiLayout::Label("Hint", go->transform(), 170.0f, 90.0f, "forgot_password_hint", 24, TextAnchor::MiddleCenter,
+                    Color::White());
+    screen->username = UiLayout::MakeInput("Username", go->transform(), 300.0f, "login_username", false);
+    screen->email = UiLayout::MakeInput("Email", go->transform(), 396.0f, "forgot_password_email", false);
+    auto* send =
+        UiLayout::MakeButton("SubmitButton", go->transform(), 520.0f, "forgot_password_submit", UiLayout::kPrimary);
+    auto* back = UiLayout::MakeButton("BackButton", go->transform(), 840.0f, "back", UiLayout::kSecondary);
+    Ref<ForgotPasswordScreen> self(screen);
+    send->onClick.AddPersistentListener(self, &ForgotPasswordScreen::OnSend);
+    back->onClick.AddPersistentListener(self, &ForgotPasswordScreen::OnBack);
+    Register(manager, AccountScreenName::ForgotPassword, screen);
+}
+
+// Localization key of a screen grade's button.
+std::string GradeKey(int grade) {
+    if (grade == -1) return "grade_button_prek";
+    if (grade == 0) return "grade_button_k";
+    return "grade_button_" + std::to_string(grade);
+}
+
+void BuildGradeSelect(Transform* canvas, ScreenManager& manager) {
+    GameObject* go = ScreenObject("GradeSelectScreen", canvas);
+    auto* screen = go->AddComponent<GradeSelectScreen>();
+    UiLayout::Label("Title", go->transform(), 70.0f, 90.0f, "grade_select_title", 34, TextAnchor::MiddleCenter,
+                    Color::White());
+    Ref<GradeSelectScreen> self(screen);
+    constexpr float kColumnWidth = 215.0f;
+    constexpr float kRowHeight = 64.0f;
+    constexpr float kTop = 190.0f;
+    constexpr float kStep = 78.0f;
+    for (int grade = -1; grade <= 12; ++grade) {
+        const int index = grade + 1;
+        const float x = UiLayout::kMargin + static_cast<float>(index % 2) * (UiLayout::kControlWidth - kColumnWidth);
+        const float y = kTop + static_cast<float>(index / 2) * kStep;
+        auto* button = UiLayout::MakeButton("Grade" + std::to_string(grade), go->transform(), y, GradeKey(grade),
+                                            UiLayout::kNeutral, UiLayout::kDark);
+        auto* rect = engine::ui::RectTransform::Cast(button->transform());
+        rect->SetSizeDelta(Vector2(kColumnWidth, kRowHeight));
+        rect->SetAnchoredPosition(Vector2(x, -y));
+        button->onClick.AddPersistentListener(self, [grade](GradeSelectScreen* s) { s->OnGradeSelected(grade); });
+        screen->gradeButtons.push_back({grade, Ref<engine::ui::Button>(button)});
+    }
+    auto* ring = UiLayout::Place("SelectedGradeRing", go->transform(), 0.0f, 0.0f, kColumnWidth + 12.0f,
+                                 kRowHeight + 12.0f);
+    ring->SetAnchors(Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
+    ring->SetPivot(Vector2(0.5f, 0.5f));
+    auto* ringFace = ring->gameObject()->AddComponent<engine::ui::Image>();
+    ringFace->SetColor(Color(1.0f, 0.78f, 0.1f, 0.75f));
+    ringFace->raycastTarget = false;
+    ring->gameObject()->SetActive(false);
+    screen->SelectedGradeRing = ring->gameObject();
+    screen->continueButton =
+        UiLayout::MakeButton("ContinueButton", go->transform(), 752.0f, "grade_select_continue", UiLayout::kPrimary);
+    screen->continueButton->SetInteractable(false);
+    screen->continueButton->onClick.AddPersistentListener(self, &GradeSelectScreen::OnFinishButtonClicked);
+    auto* back = UiLayout::MakeButton("BackButton", go->transform(), 852.0f, "back", UiLayout::kSecondary);
+    back->onClick.AddPersistentListener(self, &GradeSelectScreen::OnBack);
+    Register(manager, AccountScreenName::GradeSelect, screen);
+}
+
+// The message box: a dimmed backdrop and a card with a title, a text and OK.
+void BuildMessageBox(Transform* canvas) {
+    auto* rt = UiLayout::Fill("SimplePopup", canvas);
+    auto* box = rt->gameObject()->AddComponent<SimplePopup>();
+    auto* panel = UiLayout::Fill("Panel", rt);
+    UiLayout::Panel("Dimmer", panel, Color(0.0f, 0.0f, 0.0f, 0.5f));
+    auto* card = UiLayout::Place("Card", panel, 30.0f, 280.0f, UiLayout::kWidth - 60.0f, 380.0f);
+    card->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
+    box->popupTitle = UiLayout::AddText(UiLayout::Place("Title", card, 20.0f, 20.0f, UiLayout::kWidth - 100.0f, 50.0f),
+                                        "", 30, TextAnchor::MiddleCenter, UiLayout::kDark);
+    box->PopupBody = UiLayout::AddText(UiLayout::Place("Body", card, 20.0f, 80.0f, UiLayout::kWidth - 100.0f, 180.0f),
+                                       "", 26, TextAnchor::MiddleCenter, UiLayout::kDark);
+    auto* ok = UiLayout::MakeButton("OkButton", card, 284.0f, "ok", UiLayout::kPrimary);
+    engine::ui::RectTransform::Cast(ok->transform())
+        ->SetSizeDelta(Vector2(UiLayout::kWidth - 140.0f, UiLayout::kControlHeight));
+    Ref<SimplePopup> self(box);
+    ok->onClick.AddPersistentListener(self, &SimplePopup::ClosePopup);
+    box->Popup = panel->gameObject();
+    panel->gameObject()->SetActive(false);
+    box->InitSingleton();
+}
+
+}  // namespace
+
+void AccountScreensBuilder::Build(Transform* canvas, ScreenManager& manager, const AccountRoutes& routes) {
+    BuildStart(canvas, manager, routes);
+    BuildLogin(canvas, manager, routes);
+    BuildForgotPassword(canvas, manager);
+    BuildGradeSelect(canvas, manager);
+    if (manager.defaultScreen.empty()) manager.defaultScreen = AccountScreenName::Start;
+    if (!SimplePopup::instance) BuildMessageBox(canvas);
+}
+
+}  // namespace ZeltorKorvoGames::UI::Screens
