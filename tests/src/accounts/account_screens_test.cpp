@@ -1,0 +1,225 @@
+// The screen UI's accounts screens by clicks against the stand-in service: the start
+// screen, login and the routing by role, the grade choice, the guest, password reset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/net/reachability.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "src/accounts/account_screen_name.h"
+#include "src/accounts/grade_select_screen.h"
+#include "src/accounts/login_screen.h"
+#include "src/accounts/start_screen.h"
+#include "src/app/start_scene.h"
+#include "src/core/app.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/i_persistance.h"
+#include "src/data/user.h"
+#include "src/ui/screen_manager.h"
+#include "src/ui/simple_popup.h"
+#include "tests/src/core/served_app.h"
+
+namespace {
+
+using ZeltorKorvoGames::UI::Screens::GameID;
+using ZeltorKorvoGames::UI::Screens::LoginScreen;
+
+class AccountScreensTest : public ::testing::Test, public zeltor_test::ServedApp {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(zeltor_test::BootServed(h, server, ZeltorKorvo::UI::NewStartScene::kName));
+        ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart"; }, 100));
+        manager = engine::Object::FindObjectOfType<ScreenManager>();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(WaitFor([this] { return Shows(AccountScreenName::Start); }, 100));
+        // The screens of the signed-in roads belong to other menus; plain stand-ins take
+        // their names here, so that the routing can be seen.
+        for (const char* name : {AccountScreenName::GameSelection, AccountScreenName::ResourceList,
+                                 AccountScreenName::TeacherDashboard, AccountScreenName::ParentClass}) {
+            auto* object = engine::GameObject::Create<engine::ui::RectTransform>(name, ui::Find("Canvas")->transform());
+            object->SetActive(false);
+            manager->AddScreen(name, object->AddComponent<ZeltorScreen>());
+        }
+    }
+
+    struct ui {
+        static engine::GameObject* Find(const std::string& path) { return engine::GameObject::Find(path); }
+    };
+
+    bool Shows(const std::string& name) const {
+        ZeltorScreen* current = manager->GetCurrentScreen();
+        return current != nullptr && current == manager->GetScreenByName(name) && current->gameObject()->activeSelf();
+    }
+
+    // Waits until the named screen is the one shown.
+    bool Lands(const std::string& name) {
+        return WaitFor([&] { return Shows(name); }, 2000);
+    }
+
+    // Dismisses the message box, which covers the screen while it shows.
+    void Dismiss() {
+        ASSERT_TRUE(Ui().Click("Canvas/SimplePopup/Panel/Card/OkButton"));
+        Settle(30);
+        EXPECT_FALSE(SimplePopup::instance->Popup->activeSelf());
+    }
+
+    bool PopupShows(const std::string& body) const {
+        SimplePopup* popup = SimplePopup::instance.Get();
+        return popup != nullptr && popup->Popup->activeInHierarchy() && popup->PopupBody->text() == body;
+    }
+
+    void SignIn(const std::string& username, const std::string& password) {
+        ASSERT_TRUE(Ui().Click("Canvas/StartScreen/LoginButton"));
+        ASSERT_TRUE(Lands(AccountScreenName::Login));
+        ASSERT_TRUE(Ui().Type("Canvas/LoginScreen/Username", username));
+        ASSERT_TRUE(Ui().Type("Canvas/LoginScreen/Password", password));
+        ASSERT_TRUE(Ui().Click("Canvas/LoginScreen/LoginButton"));
+    }
+
+    void SignInSeeded(const std::string& role) {
+        const auto& account = server.config().seedAccounts.at(role);
+        SignIn(account.username, account.password);
+    }
+
+    engine::ui::Button* LoginButton() {
+        return ui::Find("Canvas/LoginScreen/LoginButton")->GetComponent<engine::ui::Button>();
+    }
+
+    ScreenManager* manager = nullptr;
+};
+
+TEST_F(AccountScreensTest, EachRoleLandsOnItsFirstScreen) {
+    for (const auto& [role, screen] : {std::pair<std::string, std::string>{"teacher", AccountScreenName::TeacherDashboard},
+                                       {"parent", AccountScreenName::ParentClass},
+                                       {"student", AccountScreenName::GradeSelect}}) {
+        SCOPED_TRACE(role);
+        ASSERT_NO_FATAL_FAILURE(SignInSeeded(role));
+        EXPECT_TRUE(Lands(screen));
+        EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->HasData());
+        // Signing out leaves nothing of the user behind; the start screen asks for no resume.
+        App::reference->authService->Logout();
+        App::reference->persistance->ClearUserSession();
+        EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+        manager->ChangeTo(AccountScreenName::Start);
+        ASSERT_TRUE(Lands(AccountScreenName::Start));
+    }
+}
+
+TEST_F(AccountScreensTest, AStudentChoosesAGradeOnceAndSkipsTheChoiceAfterwards) {
+    ASSERT_NO_FATAL_FAILURE(SignInSeeded("student"));
+    ASSERT_TRUE(Lands(AccountScreenName::GradeSelect));
+    auto* screen = manager->GetScreen<ZeltorKorvoGames::UI::Screens::GradeSelectScreen>();
+    auto* next = screen->continueButton.Get();
+    // Nothing chosen yet: Continue does nothing and stores nothing.
+    EXPECT_FALSE(next->interactable());
+    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/ContinueButton"));
+    Settle(20);
+    EXPECT_TRUE(Shows(AccountScreenName::GradeSelect));
+    EXPECT_EQ(App::reference->persistance->GetSelectedGrade(), -10);
+
+    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/Grade6"));
+    EXPECT_TRUE(next->interactable());
+    EXPECT_TRUE(screen->SelectedGradeRing->activeSelf());
+    EXPECT_EQ(screen->SelectedGradeRing->transform()->parent(), ui::Find("Canvas/GradeSelectScreen/Grade6")->transform());
+    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/ContinueButton"));
+    EXPECT_TRUE(Lands(AccountScreenName::GameSelection));
+    EXPECT_EQ(App::reference->persistance->GetSelectedGrade(), 13);
+
+    // The next login on this device goes straight on; with a saved game, to its list.
+    App::reference->authService->Logout();
+    manager->ChangeTo(AccountScreenName::Start);
+    ASSERT_TRUE(Lands(AccountScreenName::Start));
+    ASSERT_NO_FATAL_FAILURE(SignInSeeded("student"));
+    EXPECT_TRUE(Lands(AccountScreenName::GameSelection));
+    App::reference->persistance->SaveGame(GameID::quizmore);
+    App::reference->authService->Logout();
+    manager->ChangeTo(AccountScreenName::Start);
+    ASSERT_TRUE(Lands(AccountScreenName::Start));
+    ASSERT_NO_FATAL_FAILURE(SignInSeeded("student"));
+    EXPECT_TRUE(Lands(AccountScreenName::ResourceList));
+}
+
+TEST_F(AccountScreensTest, AWrongPasswordTellsSoAndTheButtonWorksAgain) {
+    // The web layer's own report of a refused request.
+    h.ExpectLog(engine::LogLevel::Error, "400 Bad Request");
+    h.ExpectLog(engine::LogLevel::Error, "no error popup in this scene");
+    h.ExpectLog(engine::LogLevel::Warning, "400 Bad Request");
+    const auto& account = server.config().seedAccounts.at("teacher");
+    ASSERT_NO_FATAL_FAILURE(SignIn(account.username, "not-the-password"));
+    EXPECT_FALSE(LoginButton()->interactable());
+    ASSERT_TRUE(WaitFor([&] { return PopupShows(LocalizationManger::Localize("invalid_credentials")); }));
+    EXPECT_TRUE(LoginButton()->interactable());
+    EXPECT_TRUE(Shows(AccountScreenName::Login));
+    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+}
+
+TEST_F(AccountScreensTest, MissingFieldsAreNamedAndNothingIsSent) {
+    const int before = RequestsTo("token");
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/LoginButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::Login));
+    ASSERT_TRUE(Ui().Click("Canvas/LoginScreen/LoginButton"));
+    EXPECT_TRUE(PopupShows(LocalizationManger::Localize("missing_username")));
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    ASSERT_TRUE(Ui().Type("Canvas/LoginScreen/Username", "someone"));
+    ASSERT_TRUE(Ui().Click("Canvas/LoginScreen/LoginButton"));
+    EXPECT_TRUE(PopupShows(LocalizationManger::Localize("missing_password")));
+    Settle(10);
+    EXPECT_EQ(RequestsTo("token"), before);
+    EXPECT_TRUE(LoginButton()->interactable());
+}
+
+TEST_F(AccountScreensTest, AnOfflineLoginIsReportedAndTheButtonWorksAgain) {
+    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
+    ASSERT_NO_FATAL_FAILURE(SignInSeeded("student"));
+    EXPECT_TRUE(WaitFor([&] { return PopupShows(LocalizationManger::Localize("no_connection")); }, 50));
+    EXPECT_TRUE(LoginButton()->interactable());
+    EXPECT_TRUE(Shows(AccountScreenName::Login));
+    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
+}
+
+TEST_F(AccountScreensTest, AGuestPlaysWithoutSigningIn) {
+    const int before = RequestsTo("token");
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
+    EXPECT_TRUE(Lands(AccountScreenName::GameSelection));
+    auto session = App::reference->persistance->LoadSessionData();
+    ASSERT_NE(session, nullptr);
+    EXPECT_NE(session->userType, "student");
+    EXPECT_NE(session->userType, "teacher");
+    EXPECT_NE(session->userType, "parent");
+    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+    EXPECT_EQ(RequestsTo("token"), before);
+}
+
+TEST_F(AccountScreensTest, TheResetMailIsAskedForAndConfirmed) {
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/LoginButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::Login));
+    ASSERT_TRUE(Ui().Click("Canvas/LoginScreen/ForgotPasswordButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::ForgotPassword));
+    ASSERT_TRUE(Ui().Type("Canvas/ForgotPasswordScreen/Username", "student mika"));
+    const auto& account = server.config().seedAccounts.at("student");
+    ASSERT_TRUE(Ui().Type("Canvas/ForgotPasswordScreen/Email", account.username + "@example.org"));
+    ASSERT_TRUE(Ui().Click("Canvas/ForgotPasswordScreen/SubmitButton"));
+    EXPECT_TRUE(PopupShows("Invalid Username"));
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    // The fields keep what was typed; the user name is typed anew.
+    ui::Find("Canvas/ForgotPasswordScreen/Username")->GetComponent<engine::ui::InputField>()->SetText("");
+    ASSERT_TRUE(Ui().Type("Canvas/ForgotPasswordScreen/Username", account.username));
+    ASSERT_TRUE(Ui().Click("Canvas/ForgotPasswordScreen/SubmitButton"));
+    ASSERT_TRUE(WaitFor([] {
+        SimplePopup* popup = SimplePopup::instance.Get();
+        return popup->Popup->activeSelf();
+    }));
+    SimplePopup* popup = SimplePopup::instance.Get();
+    // A mail was asked for, nothing was reset yet: the message says so.
+    EXPECT_EQ(popup->popupTitle->text(), LocalizationManger::Localize("reset_mail_sent_title"));
+    EXPECT_EQ(popup->PopupBody->text(), LocalizationManger::Localize("reset_mail_sent"));
+    EXPECT_TRUE(Shows(AccountScreenName::ForgotPassword));
+}
+
+}  // namespace
