@@ -3,7 +3,11 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/toggle_group.h"
+#include "src/core/localized_text.h"
 #include "src/accounts/account_screen_name.h"
+#include "src/accounts/create_user.h"
 #include "src/accounts/forgot_password_screen.h"
 #include "src/accounts/grade_select_screen.h"
 #include "src/accounts/login_screen.h"
@@ -102,6 +106,56 @@ void BuildForgotPassword(Transform* canvas, ScreenManager& manager) {
     Register(manager, AccountScreenName::ForgotPassword, screen);
 }
 
+// A role toggle: a white face, a check square on the left and the role's name.
+engine::ui::Toggle* RoleToggle(const std::string& name, Transform* parent, float x, float w, const std::string& key,
+                               engine::ui::ToggleGroup* group) {
+    auto* rt = UiLayout::Place(name, parent, x, 0.0f, w, UiLayout::kControlHeight);
+    auto* face = rt->gameObject()->AddComponent<engine::ui::Image>();
+    face->SetColor(UiLayout::kNeutral);
+    auto* toggle = rt->gameObject()->AddComponent<engine::ui::Toggle>();
+    toggle->targetGraphic = face;
+    auto* box = UiLayout::Place("Box", rt, 14.0f, 18.0f, 36.0f, 36.0f);
+    auto* boxFace = box->gameObject()->AddComponent<engine::ui::Image>();
+    boxFace->SetColor(Color::White());
+    boxFace->raycastTarget = false;
+    auto* check = UiLayout::Panel("Checkmark", box, UiLayout::kPrimary);
+    check->raycastTarget = false;
+    toggle->graphic = check;
+    auto* label = UiLayout::AddText(UiLayout::Place("Label", rt, 60.0f, 0.0f, w - 70.0f, UiLayout::kControlHeight), key,
+                                    26, TextAnchor::MiddleLeft, UiLayout::kDark);
+    label->gameObject()->AddComponent<::LocalizedText>()->key = key;
+    toggle->SetGroup(group);
+    return toggle;
+}
+
+void BuildCreateUser(Transform* canvas, ScreenManager& manager) {
+    GameObject* go = ScreenObject("CreateUserScreen", canvas);
+    auto* screen = go->AddComponent<CreateUser>();
+    UiLayout::Label("Title", go->transform(), 50.0f, 60.0f, "register_title", 36, TextAnchor::MiddleCenter,
+                    Color::White());
+    screen->firstName = UiLayout::MakeInput("FirstName", go->transform(), 130.0f, "register_first_name", false);
+    screen->lastName = UiLayout::MakeInput("LastName", go->transform(), 216.0f, "register_last_name", false);
+    screen->userName = UiLayout::MakeInput("Username", go->transform(), 302.0f, "register_username", false);
+    screen->password = UiLayout::MakeInput("Password", go->transform(), 388.0f, "login_password", true);
+    screen->email = UiLayout::MakeInput("Email", go->transform(), 474.0f, "register_email", false);
+    auto* roles = UiLayout::Place("Roles", go->transform(), 0.0f, 570.0f, UiLayout::kWidth, UiLayout::kControlHeight);
+    auto* group = roles->gameObject()->AddComponent<engine::ui::ToggleGroup>();
+    constexpr float kGap = 20.0f;
+    const float half = (UiLayout::kControlWidth - kGap) / 2;
+    auto* teacher = RoleToggle("ToggleTeacher", roles, UiLayout::kMargin, half, "role_teacher", group);
+    RoleToggle("ToggleParent", roles, UiLayout::kMargin + half + kGap, half, "role_parent", group);
+    teacher->SetIsOnWithoutNotify(true);
+    screen->userGroup = group;
+    screen->createUserButton =
+        UiLayout::MakeButton("CreateUserButton", go->transform(), 680.0f, "register_button", UiLayout::kPrimary);
+    screen->createUserButton->SetInteractable(false);
+    auto* back = UiLayout::MakeButton("BackButton", go->transform(), 840.0f, "back", UiLayout::kSecondary);
+    Ref<CreateUser> self(screen);
+    screen->createUserButton->onClick.AddPersistentListener(self, &CreateUser::OnCreateUser);
+    back->onClick.AddPersistentListener(self, &CreateUser::OnBack);
+    Register(manager, AccountScreenName::CreateUser, screen);
+}
+
 // Localization key of a screen grade's button.
 std::string GradeKey(int grade) {
     if (grade == -1) return "grade_button_prek";
@@ -176,6 +230,7 @@ void BuildMessageBox(Transform* canvas) {
 void AccountScreensBuilder::Build(Transform* canvas, ScreenManager& manager, const AccountRoutes& routes) {
     BuildStart(canvas, manager, routes);
     BuildLogin(canvas, manager, routes);
+    BuildCreateUser(canvas, manager);
     BuildForgotPassword(canvas, manager);
     BuildGradeSelect(canvas, manager);
     if (manager.defaultScreen.empty()) manager.defaultScreen = AccountScreenName::Start;

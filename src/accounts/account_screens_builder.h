@@ -9,8 +9,8 @@ class ScreenManager;
 
 namespace ZeltorKorvoGames::UI::Screens {
 
-// Builds the screen UI's accounts screens (start, login, forgot password, grade choice)
-// on the menu's canvas, lists them in the manager under their names with the start
+// Builds the screen UI's accounts screens (start, login, sign-up, forgot password, grade
+// choice) on the menu's canvas, lists them in the manager under their names with the start
 // screen first, and adds the shared message box when the scene has none.
 class AccountScreensBuilder {
 public:

@@ -116,6 +116,15 @@ TEST_P(AccountScreensScreen, LoginScreen) {
     ExpectReadable(AccountScreenName::Login, 8, 8);
 }
 
+TEST_P(AccountScreensScreen, CreateUserScreen) {
+    ASSERT_NO_FATAL_FAILURE(Show(AccountScreenName::CreateUser));
+    // Title, five fields, the role row, create and back; the role row's two labels.
+    ExpectReadable(AccountScreenName::CreateUser, 9, 10);
+    const auto roles = Controls(engine::GameObject::Find("Canvas/CreateUserScreen/Roles"));
+    ScreenPlayer::ExpectLaidOut(roles);
+    EXPECT_EQ(roles.size(), 2u);
+}
+
 TEST_P(AccountScreensScreen, ForgotPasswordScreen) {
     ASSERT_NO_FATAL_FAILURE(Show(AccountScreenName::ForgotPassword));
     ExpectReadable(AccountScreenName::ForgotPassword, 6, 6);

@@ -12,7 +12,9 @@
 #include "src/accounts/i_grade_selection_screen_view.h"
 #include "src/accounts/i_login_screen_view.h"
 #include "src/accounts/i_start_screen_view.h"
+#include "src/accounts/i_registration_screen_view.h"
 #include "src/accounts/login_screen_presenter.h"
+#include "src/accounts/registration_presenter.h"
 #include "src/accounts/start_routing.h"
 #include "src/accounts/start_screen_presenter.h"
 #include "src/core/i_localization.h"
@@ -85,7 +87,15 @@ public:
         complete = std::move(ok);
         fail = std::move(bad);
     }
-    void Registration(const RegistrationData&, std::function<void()>, std::function<void(const ErrorInfo&)>) override {}
+    int registrations = 0;
+    RegistrationData lastRegistration;
+    void Registration(const RegistrationData& data, std::function<void()> ok,
+                      std::function<void(const ErrorInfo&)> bad) override {
+        ++registrations;
+        lastRegistration = data;
+        complete = std::move(ok);
+        fail = std::move(bad);
+    }
     void Logout() override {}
     void Autologin(std::function<void()> ok, std::function<void()> bad) override {
         ++autologins;
@@ -368,6 +378,86 @@ TEST(ForgotPasswordScreenPresenter, TheServicesRefusalIsExplained) {
         auth->fail(c.error);
         EXPECT_EQ(view.errors, std::vector<std::string>{c.shown}) << c.error.message;
         EXPECT_EQ(view.successes, 0);
+    }
+}
+
+class FakeRegistrationView : public IRegistrationScreenView {
+public:
+    std::vector<std::string> calls;
+    void ShowError(const std::string& e) override { calls.push_back("error " + e); }
+    void ShowMessage(const std::string& v) override { calls.push_back("message " + v); }
+    void GoToDashboard() override { calls.push_back("login"); }
+};
+
+struct RegistrationRig {
+    FakeRegistrationView view;
+    std::shared_ptr<FakeAuth> auth = std::make_shared<FakeAuth>();
+    RegistrationPresenter presenter{&view};
+    RegistrationRig() {
+        presenter.service = auth;
+        presenter.localization = std::make_shared<FakeLocalization>();
+        presenter.firstname = "Rosa";
+        presenter.lastname = "Núñez";
+        presenter.username = "rosa.n";
+        presenter.password = "abcde";
+        presenter.email = "rosa@example.org";
+    }
+};
+
+TEST(RegistrationPresenter, TheFirstMissingFieldOrABadAddressStopsTheSignUp) {
+    struct Case {
+        std::string RegistrationPresenter::*field;
+        const char* value;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {&RegistrationPresenter::firstname, "", "error [first_name_empty]"},
+        {&RegistrationPresenter::lastname, "", "error [last_name_empty]"},
+        {&RegistrationPresenter::username, "", "error [username_empty]"},
+        {&RegistrationPresenter::password, "", "error [password_empty]"},
+        {&RegistrationPresenter::email, "", "error [email_empty]"},
+        {&RegistrationPresenter::email, "rosa@", "error [email_format_incorrect]"},
+        {&RegistrationPresenter::email, "rosa@exa mple.org", "error [email_format_incorrect]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        RegistrationRig rig;
+        rig.presenter.*c.field = c.value;
+        rig.presenter.OnRegister();
+        EXPECT_EQ(rig.view.calls, std::vector<std::string>{c.shown});
+        EXPECT_EQ(rig.auth->registrations, 0);
+    }
+    // Two fields missing: the first in screen order is named.
+    RegistrationRig both;
+    both.presenter.lastname.clear();
+    both.presenter.email.clear();
+    both.presenter.OnRegister();
+    EXPECT_EQ(both.view.calls, std::vector<std::string>{"error [last_name_empty]"});
+}
+
+TEST(RegistrationPresenter, SendsTheFieldsAsTypedAndGoesToLogin) {
+    RegistrationRig rig;
+    rig.presenter.username = "   ";  // only "not empty" is asked of a user name here
+    rig.presenter.userRole = RegistrationRole::Parent;
+    rig.presenter.OnRegister();
+    ASSERT_EQ(rig.auth->registrations, 1);
+    EXPECT_EQ(rig.auth->lastRegistration.username, "   ");
+    EXPECT_EQ(rig.auth->lastRegistration.lastname, "Núñez");
+    EXPECT_EQ(rig.auth->lastRegistration.userRole, RegistrationRole::Parent);
+    EXPECT_TRUE(rig.auth->lastRegistration.base64Image.empty());
+    rig.auth->complete();
+    EXPECT_EQ(rig.view.calls, (std::vector<std::string>{"message [user_was_created]", "login"}));
+}
+
+TEST(RegistrationPresenter, ATakenUserNameIsToldApart) {
+    for (const auto& [error, shown] :
+         {std::pair<std::string, std::string>{"The field username already exists", "error [username_already_exist]"},
+          {"The field username already exists!", "error [an_error_occurred]"},
+          {"", "error [an_error_occurred]"}}) {
+        RegistrationRig rig;
+        rig.presenter.OnRegister();
+        rig.auth->fail(ErrorInfo{error, ""});
+        EXPECT_EQ(rig.view.calls, std::vector<std::string>{shown}) << error;
     }
 }
 

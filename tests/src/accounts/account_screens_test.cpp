@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -11,7 +12,9 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "service/database.h"
 #include "src/accounts/account_screen_name.h"
+#include "src/accounts/create_user.h"
 #include "src/accounts/grade_select_screen.h"
 #include "src/accounts/login_screen.h"
 #include "src/accounts/start_screen.h"
@@ -220,6 +223,65 @@ TEST_F(AccountScreensTest, TheResetMailIsAskedForAndConfirmed) {
     EXPECT_EQ(popup->popupTitle->text(), LocalizationManger::Localize("reset_mail_sent_title"));
     EXPECT_EQ(popup->PopupBody->text(), LocalizationManger::Localize("reset_mail_sent"));
     EXPECT_TRUE(Shows(AccountScreenName::ForgotPassword));
+}
+
+TEST_F(AccountScreensTest, ANewParentAndANewTeacherSignUpAndThenLogIn) {
+    for (const auto& [toggle, username, group] :
+         {std::tuple<std::string, std::string, std::string>{"ToggleParent", "nueva.madre", "parent"},
+          {"ToggleTeacher", "new.teacher", "teacher"}}) {
+        SCOPED_TRACE(username);
+        ASSERT_TRUE(Ui().Click("Canvas/StartScreen/SignUpButton"));
+        ASSERT_TRUE(Lands(AccountScreenName::CreateUser));
+        auto* create = ui::Find("Canvas/CreateUserScreen/CreateUserButton")->GetComponent<engine::ui::Button>();
+        EXPECT_FALSE(create->interactable());
+        ASSERT_TRUE(Ui().Type("Canvas/CreateUserScreen/FirstName", "Begoña"));
+        ASSERT_TRUE(Ui().Type("Canvas/CreateUserScreen/LastName", "Núñez"));
+        ASSERT_TRUE(Ui().Type("Canvas/CreateUserScreen/Username", username));
+        ASSERT_TRUE(Ui().Type("Canvas/CreateUserScreen/Password", "secret42"));
+        EXPECT_FALSE(create->interactable());
+        ASSERT_TRUE(Ui().Type("Canvas/CreateUserScreen/Email", username + "@example.org"));
+        Settle(1);
+        EXPECT_TRUE(create->interactable());
+        ASSERT_TRUE(Ui().Click("Canvas/CreateUserScreen/Roles/" + toggle));
+        ASSERT_TRUE(Ui().Click("Canvas/CreateUserScreen/CreateUserButton"));
+        ASSERT_TRUE(Lands(AccountScreenName::Login));
+        EXPECT_TRUE(PopupShows(LocalizationManger::Localize("user_was_created")));
+        std::string stored;
+        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+            stored = store.QueryText("SELECT grp FROM users WHERE username = ?", username).value_or("(none)");
+        });
+        EXPECT_EQ(stored, group);
+        ASSERT_NO_FATAL_FAILURE(Dismiss());
+
+        // The new account signs in and lands where its role goes.
+        App::reference->authService->Logout();
+        ASSERT_TRUE(Ui().Type("Canvas/LoginScreen/Username", username));
+        ASSERT_TRUE(Ui().Type("Canvas/LoginScreen/Password", "secret42"));
+        ASSERT_TRUE(Ui().Click("Canvas/LoginScreen/LoginButton"));
+        EXPECT_TRUE(Lands(group == "parent" ? AccountScreenName::ParentClass : AccountScreenName::TeacherDashboard));
+        App::reference->authService->Logout();
+        manager->ChangeTo(AccountScreenName::Start);
+        ASSERT_TRUE(Lands(AccountScreenName::Start));
+    }
+}
+
+TEST_F(AccountScreensTest, ATakenUserNameIsRefused) {
+    h.ExpectLog(engine::LogLevel::Error, "400 Bad Request");
+    h.ExpectLog(engine::LogLevel::Error, "no error popup in this scene");
+    h.ExpectLog(engine::LogLevel::Warning, "Received error: The field username already exists");
+    const auto& account = server.config().seedAccounts.at("teacher");
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/SignUpButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::CreateUser));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateUserScreen/FirstName", "Ana"));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateUserScreen/LastName", "Otra"));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateUserScreen/Username", account.username));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateUserScreen/Password", "secret42"));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateUserScreen/Email", "otra@example.org"));
+    Settle(1);
+    ASSERT_TRUE(Ui().Click("Canvas/CreateUserScreen/CreateUserButton"));
+    EXPECT_TRUE(WaitFor([&] { return SimplePopup::instance->Popup->activeSelf(); }));
+    EXPECT_EQ(SimplePopup::instance->PopupBody->text(), LocalizationManger::Localize("username_already_exist"));
+    EXPECT_TRUE(Shows(AccountScreenName::CreateUser));
 }
 
 }  // namespace
