@@ -11,6 +11,7 @@
 #include "src/accounts/forgot_password_screen.h"
 #include "src/accounts/grade_select_screen.h"
 #include "src/accounts/login_screen.h"
+#include "src/accounts/profile_drawer_builder.h"
 #include "src/accounts/start_screen.h"
 #include "src/ui/gradient.h"
 #include "src/ui/screen_manager.h"
@@ -234,6 +235,7 @@ void AccountScreensBuilder::Build(Transform* canvas, ScreenManager& manager, con
     BuildForgotPassword(canvas, manager);
     BuildGradeSelect(canvas, manager);
     if (manager.defaultScreen.empty()) manager.defaultScreen = AccountScreenName::Start;
+    ::UI::Widgets::ProfileDrawerBuilder::BuildDrawer(canvas);
     if (!SimplePopup::instance) BuildMessageBox(canvas);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -17,6 +18,9 @@
 #include "src/accounts/create_user.h"
 #include "src/accounts/grade_select_screen.h"
 #include "src/accounts/login_screen.h"
+#include "src/accounts/profile_drawer_builder.h"
+#include "src/accounts/user_profile_drawer.h"
+#include "src/accounts/user_profile_widget.h"
 #include "src/accounts/start_screen.h"
 #include "src/app/start_scene.h"
 #include "src/core/app.h"
@@ -282,6 +286,93 @@ TEST_F(AccountScreensTest, ATakenUserNameIsRefused) {
     EXPECT_TRUE(WaitFor([&] { return SimplePopup::instance->Popup->activeSelf(); }));
     EXPECT_EQ(SimplePopup::instance->PopupBody->text(), LocalizationManger::Localize("username_already_exist"));
     EXPECT_TRUE(Shows(AccountScreenName::CreateUser));
+}
+
+// A line of the drawer; "(hidden)" while its row is hidden.
+std::string Line(const engine::Ref<engine::ui::Text>& text) {
+    if (!text->transform()->parent()->gameObject()->activeInHierarchy()) return "(hidden)";
+    return text->text();
+}
+
+TEST_F(AccountScreensTest, TheDrawerShowsTheUserAndLogoutLeavesNothingBehind) {
+    // A screen of the signed-in road carries the widget that opens the drawer.
+    auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true);
+    ASSERT_NE(drawer, nullptr);
+    ::UI::Widgets::ProfileDrawerBuilder::BuildWidget(
+        manager->GetScreenByName(AccountScreenName::TeacherDashboard)->transform(), 20.0f, 20.0f, 300.0f, drawer);
+    ::UI::Widgets::ProfileDrawerBuilder::BuildWidget(
+        manager->GetScreenByName(AccountScreenName::GameSelection)->transform(), 20.0f, 20.0f, 300.0f, drawer);
+
+    ASSERT_NO_FATAL_FAILURE(SignInSeeded("teacher"));
+    ASSERT_TRUE(Lands(AccountScreenName::TeacherDashboard));
+    EXPECT_EQ(ui::Find("Canvas/TeacherDashboard/UserProfileWidget/Name")->GetComponent<engine::ui::Text>()->text(),
+              "Ana");
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/UserProfileWidget"));
+    ASSERT_TRUE(drawer->gameObject()->activeSelf());
+    EXPECT_EQ(Line(drawer->nameDisplay), "Ana");
+    EXPECT_EQ(Line(drawer->careerDisplay), "");
+    EXPECT_EQ(Line(drawer->gradeDisplay), "(hidden)");
+    EXPECT_EQ(Line(drawer->bitrhdateDisplay), "(hidden)");
+    EXPECT_TRUE(drawer->Spacer->activeSelf());
+    ASSERT_TRUE(Ui().Click("Canvas/UserProfileDrawer/Panel/CloseButton"));
+    EXPECT_FALSE(drawer->gameObject()->activeSelf());
+    App::reference->authService->Logout();
+    manager->ChangeTo(AccountScreenName::Start);
+    ASSERT_TRUE(Lands(AccountScreenName::Start));
+
+    ASSERT_NO_FATAL_FAILURE(SignInSeeded("student"));
+    ASSERT_TRUE(Lands(AccountScreenName::GradeSelect));
+    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/Grade1"));
+    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/ContinueButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelection/UserProfileWidget"));
+    EXPECT_EQ(Line(drawer->nameDisplay), "Mika");
+    // The service names the grade in the user record; the drawer shows that name.
+    const std::string grade = ZeltorKorvo::ZeltorLib::User->data()->grade;
+    EXPECT_FALSE(grade.empty());
+    EXPECT_EQ(Line(drawer->gradeDisplay), grade);
+    EXPECT_EQ(Line(drawer->bitrhdateDisplay), "2018");
+    EXPECT_EQ(Line(drawer->languageDisplay), "English");
+    EXPECT_FALSE(drawer->Spacer->activeSelf());
+
+    ASSERT_TRUE(Ui().Click("Canvas/UserProfileDrawer/Panel/LogoutButton"));
+    EXPECT_TRUE(Lands(AccountScreenName::Start));
+    EXPECT_FALSE(drawer->gameObject()->activeSelf());
+    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+    EXPECT_EQ(App::reference->persistance->LoadSessionData(), nullptr);
+    EXPECT_EQ(App::reference->persistance->GetCurrentAvatarSprite(), nullptr);
+    // Nothing to resume: a fresh menu stays on the start screen and asks nothing.
+    const std::size_t requests = server.logLines().size();
+    engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
+    ASSERT_TRUE(WaitFor([] { return engine::Object::FindObjectOfType<ScreenManager>() != nullptr; }, 50));
+    Settle(60);
+    manager = engine::Object::FindObjectOfType<ScreenManager>();
+    EXPECT_TRUE(Shows(AccountScreenName::Start));
+    EXPECT_EQ(server.logLines().size(), requests);
+}
+
+TEST_F(AccountScreensTest, GradeIdsReadAsOrdinals) {
+    using ::UI::Widgets::UserProfileDrawerPresenter;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"5", "profile_grade_prek"}, {"6", "profile_grade_k"},   {"7", "profile_grade_1"},
+        {"11", "profile_grade_5"},   {"13", "profile_grade_6"}, {"19", "profile_grade_12"}};
+    for (const auto& [id, key] : cases) {
+        EXPECT_EQ(UserProfileDrawerPresenter::GradeLine(id), LocalizationManger::Localize(key)) << id;
+    }
+    EXPECT_EQ(UserProfileDrawerPresenter::GradeLine("7"), "1st grade");
+    EXPECT_EQ(UserProfileDrawerPresenter::GradeLine("13"), "6th grade");
+    EXPECT_EQ(UserProfileDrawerPresenter::GradeLine("5"), "Pre-kindergarten");
+    for (const std::string id : {"", "12", "4", "20", "-10"}) {
+        EXPECT_EQ(UserProfileDrawerPresenter::GradeLine(id), "") << id;
+    }
+    EXPECT_EQ(UserProfileDrawerPresenter::GradeLine("3rd Grade"), "3rd Grade");
+}
+
+TEST(UserProfileDrawerPresenter, LanguageNames) {
+    for (const auto& [code, name] : {std::pair<std::string, std::string>{"", "English"}, {"1", "English"},
+                                     {"2", "Español"}, {"3", "English"}, {"es", "English"}}) {
+        EXPECT_EQ(::UI::Widgets::UserProfileDrawerPresenter::LanguageName(code), name) << code;
+    }
 }
 
 }  // namespace
