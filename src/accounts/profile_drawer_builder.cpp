@@ -27,8 +27,13 @@ const Color kPanel{0.09f, 0.2f, 0.42f, 1.0f};
 // One line of the drawer: its own object (so that it can be hidden) holding the text.
 engine::ui::Text* Line(const std::string& name, engine::Transform* panel, float y, int size) {
     auto* row = UiLayout::Place(name, panel, kInset, y, kLineWidth, 44.0f);
-    return UiLayout::AddText(UiLayout::Place("Text", row, 0.0f, 0.0f, kLineWidth, 44.0f), "", size,
-                             TextAnchor::MiddleLeft, Color::White());
+    auto* text = UiLayout::AddText(UiLayout::Place("Text", row, 0.0f, 0.0f, kLineWidth, 44.0f), "", size,
+                                   TextAnchor::MiddleLeft, Color::White());
+    // Long names and addresses get smaller letters rather than being cut.
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 18;
+    text->resizeTextMaxSize = size;
+    return text;
 }
 
 engine::ui::Button* DrawerButton(const std::string& name, engine::Transform* panel, float y, const std::string& key,

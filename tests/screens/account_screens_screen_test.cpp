@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "src/accounts/account_screen_name.h"
 #include "src/accounts/grade_select_screen.h"
+#include "src/accounts/user_profile_drawer.h"
 #include "src/app/boot_scene.h"
 #include "src/app/start_scene.h"
 #include "src/core/localization_manger.h"
@@ -151,6 +152,55 @@ TEST_P(AccountScreensScreen, MessageBox) {
     rules.minPixels = 18.0f;
     for (auto* text : box->gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
         if (!text->text().empty()) screen.ExpectLegible(text, rules);
+    }
+}
+
+TEST_P(AccountScreensScreen, ProfileDrawerOfAStudentAndOfATeacher) {
+    ASSERT_NO_FATAL_FAILURE(Show(AccountScreenName::Start));
+    auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true);
+    ASSERT_NE(drawer, nullptr);
+    drawer->gameObject()->SetActive(true);
+    Core::User student;
+    student.name = "Guadalupe";
+    student.username = "guadalupe.montenegro";
+    student.email = "guadalupe.montenegro@example.org";
+    student.career = "Astronaut";
+    student.grade = "13";
+    student.language = "2";
+    student.userType = "student";
+    for (const Core::User& user : {student, [&] {
+             Core::User teacher = student;
+             teacher.userType = "teacher";
+             return teacher;
+         }()}) {
+        SCOPED_TRACE(user.userType);
+        drawer->ShowUserInfo(user);
+        screen.StepFrames(2);
+        ASSERT_TRUE(screen.Capture("account_drawer_" + user.userType + "_" + GetParam() + ".png"));
+        auto* panel = engine::GameObject::Find("Canvas/UserProfileDrawer/Panel");
+        ASSERT_NE(panel, nullptr);
+        std::vector<engine::GameObject*> shown;
+        for (auto* child : panel->transform()->children()) {
+            auto* object = child->gameObject();
+            // The lines without text (the picture not loaded, the empty career) take no room.
+            auto* text = object->GetComponentInChildren<engine::ui::Text>();
+            if (object->activeInHierarchy() && object->name != "Spacer" && object->name != "Picture" &&
+                (text == nullptr || !text->text().empty())) {
+                shown.push_back(object);
+            }
+        }
+        EXPECT_EQ(shown.size(), user.userType == "teacher" ? 7u : 10u);
+        ScreenPlayer::ExpectLaidOut(shown);
+        ScreenPlayer::Legibility rules;
+        rules.minInk = 10;
+        rules.minPixels = 18.0f;
+        rules.checkBehind = false;
+        for (auto* text : panel->GetComponentsInChildren<engine::ui::Text>()) {
+            if (!text->text().empty()) screen.ExpectLegible(text, rules);
+        }
+        if (user.userType == "student") {
+            EXPECT_EQ(drawer->gradeDisplay->text(), LocalizationManger::Localize("profile_grade_6"));
+        }
     }
 }
 
