@@ -8,6 +8,7 @@
 #include "src/core/localized_text.h"
 #include "src/accounts/account_screen_name.h"
 #include "src/accounts/create_user.h"
+#include "src/accounts/edit_user_profile.h"
 #include "src/accounts/forgot_password_screen.h"
 #include "src/accounts/grade_select_screen.h"
 #include "src/accounts/login_screen.h"
@@ -157,6 +158,26 @@ void BuildCreateUser(Transform* canvas, ScreenManager& manager) {
     Register(manager, AccountScreenName::CreateUser, screen);
 }
 
+void BuildEditUser(Transform* canvas, ScreenManager& manager) {
+    GameObject* go = ScreenObject("EditUserScreen", canvas);
+    go->SetActive(false);
+    auto* screen = go->AddComponent<EditUserProfile>();
+    Title(go->transform(), "profile_edit");
+    screen->firstNameField = UiLayout::MakeInput("FirstName", go->transform(), 200.0f, "register_first_name", false);
+    screen->LastNameField = UiLayout::MakeInput("LastName", go->transform(), 290.0f, "register_last_name", false);
+    screen->usernameField = UiLayout::MakeInput("Username", go->transform(), 380.0f, "register_username", false);
+    // The user name is shown, not changed.
+    screen->usernameField->SetInteractable(false);
+    screen->emailField = UiLayout::MakeInput("Email", go->transform(), 470.0f, "register_email", false);
+    screen->updateButton =
+        UiLayout::MakeButton("UpdateButton", go->transform(), 600.0f, "profile_update", UiLayout::kPrimary);
+    auto* back = UiLayout::MakeButton("BackButton", go->transform(), 840.0f, "back", UiLayout::kSecondary);
+    Ref<EditUserProfile> self(screen);
+    screen->updateButton->onClick.AddPersistentListener(self, &EditUserProfile::OnUpdate);
+    back->onClick.AddPersistentListener(self, &EditUserProfile::OnBack);
+    Register(manager, AccountScreenName::EditUser, screen);
+}
+
 // Localization key of a screen grade's button.
 std::string GradeKey(int grade) {
     if (grade == -1) return "grade_button_prek";
@@ -234,6 +255,7 @@ void AccountScreensBuilder::Build(Transform* canvas, ScreenManager& manager, con
     BuildCreateUser(canvas, manager);
     BuildForgotPassword(canvas, manager);
     BuildGradeSelect(canvas, manager);
+    BuildEditUser(canvas, manager);
     if (manager.defaultScreen.empty()) manager.defaultScreen = AccountScreenName::Start;
     ::UI::Widgets::ProfileDrawerBuilder::BuildDrawer(canvas);
     if (!SimplePopup::instance) BuildMessageBox(canvas);

@@ -126,6 +126,12 @@ TEST_P(AccountScreensScreen, CreateUserScreen) {
     EXPECT_EQ(roles.size(), 2u);
 }
 
+TEST_P(AccountScreensScreen, EditUserScreen) {
+    ASSERT_NO_FATAL_FAILURE(Show(AccountScreenName::EditUser));
+    // Title, four fields (placeholders shown: nobody is signed in), update and back.
+    ExpectReadable(AccountScreenName::EditUser, 7, 7);
+}
+
 TEST_P(AccountScreensScreen, ForgotPasswordScreen) {
     ASSERT_NO_FATAL_FAILURE(Show(AccountScreenName::ForgotPassword));
     ExpectReadable(AccountScreenName::ForgotPassword, 6, 6);

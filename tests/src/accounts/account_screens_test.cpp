@@ -16,6 +16,7 @@
 #include "service/database.h"
 #include "src/accounts/account_screen_name.h"
 #include "src/accounts/create_user.h"
+#include "src/accounts/edit_user_profile.h"
 #include "src/accounts/grade_select_screen.h"
 #include "src/accounts/login_screen.h"
 #include "src/accounts/profile_drawer_builder.h"
@@ -349,6 +350,56 @@ TEST_F(AccountScreensTest, TheDrawerShowsTheUserAndLogoutLeavesNothingBehind) {
     manager = engine::Object::FindObjectOfType<ScreenManager>();
     EXPECT_TRUE(Shows(AccountScreenName::Start));
     EXPECT_EQ(server.logLines().size(), requests);
+}
+
+TEST_F(AccountScreensTest, TheProfileEditChecksNamesAndSendsThem) {
+    auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true);
+    ASSERT_NO_FATAL_FAILURE(SignInSeeded("teacher"));
+    ASSERT_TRUE(Lands(AccountScreenName::TeacherDashboard));
+    drawer->Open();
+    ASSERT_TRUE(Ui().Click("Canvas/UserProfileDrawer/Panel/EditButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::EditUser));
+    EXPECT_FALSE(drawer->gameObject()->activeSelf());
+    auto field = [](const std::string& name) {
+        return ui::Find("Canvas/EditUserScreen/" + name)->GetComponent<engine::ui::InputField>();
+    };
+    EXPECT_EQ(field("FirstName")->text(), "Ana");
+    EXPECT_EQ(field("LastName")->text(), "Rivera");
+    EXPECT_TRUE(ui::Find("Canvas/EditUserScreen/Email")->activeSelf());
+
+    field("FirstName")->SetText("");
+    ASSERT_TRUE(Ui().Type("Canvas/EditUserScreen/FirstName", "Ana2"));
+    ASSERT_TRUE(Ui().Click("Canvas/EditUserScreen/UpdateButton"));
+    EXPECT_TRUE(PopupShows("first name is invalid"));
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+
+    field("FirstName")->SetText("");
+    ASSERT_TRUE(Ui().Type("Canvas/EditUserScreen/FirstName", "Anabel"));
+    ASSERT_TRUE(Ui().Click("Canvas/EditUserScreen/UpdateButton"));
+    ASSERT_TRUE(WaitFor([&] { return PopupShows("Info updated succesfully"); }));
+    std::string stored;
+    const auto& account = server.config().seedAccounts.at("teacher");
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        stored = store.QueryText("SELECT first_name FROM users WHERE username = ?", account.username).value_or("");
+    });
+    EXPECT_EQ(stored, "Anabel");
+    EXPECT_EQ(App::reference->persistance->GetUser().name, "Anabel");
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    ASSERT_TRUE(Ui().Click("Canvas/EditUserScreen/BackButton"));
+    EXPECT_TRUE(Lands(AccountScreenName::TeacherDashboard));
+}
+
+TEST_F(AccountScreensTest, AStudentEditsNamesWithoutTheAddress) {
+    ASSERT_NO_FATAL_FAILURE(SignInSeeded("student"));
+    ASSERT_TRUE(Lands(AccountScreenName::GradeSelect));
+    manager->ChangeTo(AccountScreenName::EditUser);
+    ASSERT_TRUE(Lands(AccountScreenName::EditUser));
+    auto* email = engine::Object::FindObjectOfType<ZeltorKorvoGames::UI::Screens::EditUserProfile>()->emailField.Get();
+    EXPECT_FALSE(email->gameObject()->activeSelf());
+    const std::string address = App::reference->persistance->GetUser().email;
+    ASSERT_TRUE(Ui().Click("Canvas/EditUserScreen/UpdateButton"));
+    ASSERT_TRUE(WaitFor([&] { return PopupShows("Info updated succesfully"); }));
+    EXPECT_EQ(App::reference->persistance->GetUser().email, address);
 }
 
 TEST_F(AccountScreensTest, GradeIdsReadAsOrdinals) {
