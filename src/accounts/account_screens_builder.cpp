@@ -1,6 +1,7 @@
 #include "src/accounts/account_screens_builder.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/toggle.h"
@@ -11,6 +12,7 @@
 #include "src/accounts/edit_user_profile.h"
 #include "src/accounts/forgot_password_screen.h"
 #include "src/accounts/grade_select_screen.h"
+#include "src/accounts/language_widget.h"
 #include "src/accounts/login_screen.h"
 #include "src/accounts/profile_drawer_builder.h"
 #include "src/accounts/start_screen.h"
@@ -61,6 +63,13 @@ void BuildStart(Transform* canvas, ScreenManager& manager, const AccountRoutes& 
         UiLayout::MakeButton("SignUpButton", go->transform(), 552.0f, "start_signup", UiLayout::kSecondary);
     screen->guestButton = UiLayout::MakeButton("GuestButton", go->transform(), 644.0f, "start_guest",
                                                UiLayout::kNeutral, UiLayout::kDark);
+    UiLayout::Label("LanguageLabel", go->transform(), 770.0f, 40.0f, "start_language", 24, TextAnchor::MiddleLeft,
+                    Color::White());
+    auto* languages = UiLayout::MakeDropdown("LanguageDropdown", go->transform(), 814.0f);
+    languages->ClearOptions();
+    languages->AddOptions(std::vector<std::string>{"English", "Español"});
+    languages->RefreshShownValue();
+    languages->gameObject()->AddComponent<LanguageWidget>()->dropdown = languages;
     Ref<StartScreen> self(screen);
     screen->loginButton->onClick.AddPersistentListener(self, &StartScreen::OnLogin);
     screen->createUserButton->onClick.AddPersistentListener(self, &StartScreen::OnCreateUser);

@@ -108,7 +108,8 @@ protected:
 
 TEST_P(AccountScreensScreen, StartScreen) {
     ASSERT_NO_FATAL_FAILURE(Show(AccountScreenName::Start));
-    ExpectReadable(AccountScreenName::Start, 4, 4);
+    // Welcome, three buttons, the language label and its dropdown.
+    ExpectReadable(AccountScreenName::Start, 6, 6);
 }
 
 TEST_P(AccountScreensScreen, LoginScreen) {

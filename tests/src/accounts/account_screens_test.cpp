@@ -10,6 +10,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/net/reachability.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -400,6 +401,22 @@ TEST_F(AccountScreensTest, AStudentEditsNamesWithoutTheAddress) {
     ASSERT_TRUE(Ui().Click("Canvas/EditUserScreen/UpdateButton"));
     ASSERT_TRUE(WaitFor([&] { return PopupShows("Info updated succesfully"); }));
     EXPECT_EQ(App::reference->persistance->GetUser().email, address);
+}
+
+TEST_F(AccountScreensTest, TheStartScreensLanguageChoiceSwitchesTheTexts) {
+    auto* dropdown = ui::Find("Canvas/StartScreen/LanguageDropdown")->GetComponent<engine::ui::Dropdown>();
+    auto* login = ui::Find("Canvas/StartScreen/LoginButton/Text")->GetComponent<engine::ui::Text>();
+    EXPECT_EQ(dropdown->value(), 0);
+    const std::string english = login->text();
+    dropdown->SetValue(1);
+    Settle(2);
+    EXPECT_EQ(App::reference->localization->GetLanguage(), "es");
+    EXPECT_NE(login->text(), english);
+    EXPECT_EQ(login->text(), LocalizationManger::Localize("start_login"));
+    dropdown->SetValue(0);
+    Settle(2);
+    EXPECT_EQ(App::reference->localization->GetLanguage(), "en");
+    EXPECT_EQ(login->text(), english);
 }
 
 TEST_F(AccountScreensTest, GradeIdsReadAsOrdinals) {
