@@ -15,6 +15,7 @@
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
 #include "src/games/shell/game_selection_window_builder.h"
+#include "src/games/shell/screens/game_selection_screen_builder.h"
 #include "src/resources/approval_popup_builder.h"
 #include "src/resources/game_list_window_builder.h"
 #include "src/games/shell/reflections_popup_builder.h"
@@ -230,6 +231,7 @@ void NewStartScene::Build(engine::Scene&) {
     GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
     auto* manager = GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
     ZeltorKorvoGames::UI::Screens::AccountScreensBuilder::Build(canvasObject->transform(), *manager);
+    ZeltorKorvoGames::UI::Screens::GameSelectionScreenBuilder::Build(canvasObject->transform(), *manager);
 }
 
 }  // namespace ZeltorKorvo::UI

@@ -24,6 +24,7 @@
 #include "src/accounts/user_profile_drawer.h"
 #include "src/accounts/user_profile_widget.h"
 #include "src/accounts/start_screen.h"
+#include "src/ui/confirmation_popup.h"
 #include "src/app/start_scene.h"
 #include "src/core/app.h"
 #include "src/core/localization_manger.h"
@@ -51,6 +52,7 @@ protected:
         // their names here, so that the routing can be seen.
         for (const char* name : {AccountScreenName::GameSelection, AccountScreenName::ResourceList,
                                  AccountScreenName::TeacherDashboard, AccountScreenName::ParentClass}) {
+            if (manager->GetScreenByName(name) != nullptr) continue;
             auto* object = engine::GameObject::Create<engine::ui::RectTransform>(name, ui::Find("Canvas")->transform());
             object->SetActive(false);
             manager->AddScreen(name, object->AddComponent<ZeltorScreen>());
@@ -327,7 +329,7 @@ TEST_F(AccountScreensTest, TheDrawerShowsTheUserAndLogoutLeavesNothingBehind) {
     ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/Grade1"));
     ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/ContinueButton"));
     ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
-    ASSERT_TRUE(Ui().Click("Canvas/GameSelection/UserProfileWidget"));
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/UserProfileWidget"));
     EXPECT_EQ(Line(drawer->nameDisplay), "Mika");
     // The service names the grade in the user record; the drawer shows that name.
     const std::string grade = ZeltorKorvo::ZeltorLib::User->data()->grade;
@@ -417,6 +419,34 @@ TEST_F(AccountScreensTest, TheStartScreensLanguageChoiceSwitchesTheTexts) {
     Settle(2);
     EXPECT_EQ(App::reference->localization->GetLanguage(), "en");
     EXPECT_EQ(login->text(), english);
+}
+
+TEST_F(AccountScreensTest, TheGuestPicksAGameAndTickrushAsksFirst) {
+    // A guest's choice is kept for this run only.
+    h.ExpectLog(engine::LogLevel::Warning, "no signed-in user; the preferences stay in memory");
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    // Nothing chosen yet: no way back.
+    EXPECT_FALSE(ui::Find("Canvas/GameSelectionScreen/BackButton") != nullptr);
+    auto* question = engine::GameObject::Find("Canvas/ConfirmationPopup")
+                         ->GetComponent<ZeltorKorvoGames::UI::Popups::ConfirmationPopup>();
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Tickrush"));
+    ASSERT_TRUE(question->Popup->activeSelf());
+    EXPECT_EQ(question->PopupBody->text(), "Are you sure you want to play Tickrush?");
+    EXPECT_EQ(App::reference->persistance->GetSavedGame(), GameID::tickrush);
+    ASSERT_TRUE(Ui().Click("Canvas/ConfirmationPopup/Panel/Card/NoButton"));
+    Settle(30);
+    EXPECT_FALSE(question->Popup->activeSelf());
+    EXPECT_TRUE(Shows(AccountScreenName::GameSelection));
+
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Quizmore"));
+    EXPECT_TRUE(Lands(AccountScreenName::ResourceList));
+    EXPECT_EQ(App::reference->persistance->GetSavedGame(), GameID::quizmore);
+    // Back on the picker, the saved game gives a way back to its list.
+    manager->ChangeTo(AccountScreenName::GameSelection);
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/BackButton"));
+    EXPECT_TRUE(Lands(AccountScreenName::ResourceList));
 }
 
 TEST_F(AccountScreensTest, GradeIdsReadAsOrdinals) {
