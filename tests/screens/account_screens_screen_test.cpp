@@ -16,6 +16,9 @@
 #include "src/accounts/grade_select_screen.h"
 #include "src/accounts/user_profile_drawer.h"
 #include "src/app/boot_scene.h"
+#include "src/games/shell/screens/game_selection_screen.h"
+#include "src/ui/confirmation_popup.h"
+#include "src/ui/screen_name.h"
 #include "src/app/start_scene.h"
 #include "src/core/localization_manger.h"
 #include "src/ui/screen_manager.h"
@@ -131,6 +134,32 @@ TEST_P(AccountScreensScreen, EditUserScreen) {
     ASSERT_NO_FATAL_FAILURE(Show(AccountScreenName::EditUser));
     // Title, four fields (placeholders shown: nobody is signed in), update and back.
     ExpectReadable(AccountScreenName::EditUser, 7, 7);
+}
+
+TEST_P(AccountScreensScreen, GameSelectionScreen) {
+    ASSERT_NO_FATAL_FAILURE(Show(ScreenName::GameSelectionScreen));
+    // Title, the eleven games and, with no saved game, no back button.
+    ExpectReadable(ScreenName::GameSelectionScreen, 2, 12);
+    ScreenPlayer::ExpectLaidOut(Controls(engine::GameObject::Find("Canvas/GameSelectionScreen/ButtonsParent")));
+    EXPECT_EQ(Controls(engine::GameObject::Find("Canvas/GameSelectionScreen/ButtonsParent")).size(), 11u);
+}
+
+TEST_P(AccountScreensScreen, TheTickrushQuestion) {
+    ASSERT_NO_FATAL_FAILURE(Show(ScreenName::GameSelectionScreen));
+    auto* picker = manager->GetScreen<ZeltorKorvoGames::UI::Screens::GameSelectionScreen>();
+    picker->comfirmPopup->Show("Opening Tickrush", "Are you sure you want to play Tickrush?", "Yes", "No");
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(std::string("account_tickrush_question_") + GetParam() + ".png"));
+    ScreenPlayer::Legibility rules;
+    rules.minInk = 10;
+    rules.minPixels = 18.0f;
+    int texts = 0;
+    for (auto* text : picker->comfirmPopup->gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
+        if (text->text().empty()) continue;
+        ++texts;
+        screen.ExpectLegible(text, rules);
+    }
+    EXPECT_EQ(texts, 4);
 }
 
 TEST_P(AccountScreensScreen, ForgotPasswordScreen) {
