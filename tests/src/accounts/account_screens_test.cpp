@@ -449,6 +449,18 @@ TEST_F(AccountScreensTest, TheGuestPicksAGameAndTickrushAsksFirst) {
     EXPECT_TRUE(Lands(AccountScreenName::ResourceList));
 }
 
+TEST_F(AccountScreensTest, ASignedInStudentStartsTickrushFromThePicker) {
+    ASSERT_NO_FATAL_FAILURE(SignInSeeded("student"));
+    ASSERT_TRUE(Lands(AccountScreenName::GradeSelect));
+    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/Grade2"));
+    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/ContinueButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Tickrush"));
+    ASSERT_TRUE(Ui().Click("Canvas/ConfirmationPopup/Panel/Card/YesButton"));
+    EXPECT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Tickrush_Game"; }, 600));
+    EXPECT_EQ(App::reference->persistance->GetSavedGame(), GameID::tickrush);
+}
+
 TEST_F(AccountScreensTest, GradeIdsReadAsOrdinals) {
     using ::UI::Widgets::UserProfileDrawerPresenter;
     const std::vector<std::pair<std::string, std::string>> cases = {
