@@ -194,6 +194,22 @@ TEST_F(AccountScreensTest, AnOfflineLoginIsReportedAndTheButtonWorksAgain) {
     engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
 }
 
+TEST_F(AccountScreensTest, ALoginWithoutReplyIsReportedAndTheButtonWorksAgain) {
+    zeltor::service::FaultRule hold;
+    hold.path = "o/token/";
+    hold.hold = true;
+    server.faults().Add(hold);
+    ASSERT_NO_FATAL_FAILURE(SignInSeeded("student"));
+    ASSERT_TRUE(WaitFor([&] { return server.faults().HeldCount("o/token/") == 1; }));
+    EXPECT_FALSE(LoginButton()->interactable());
+    h.StepSeconds(LoginScreen::kReplySeconds + 1.0f);
+    EXPECT_TRUE(PopupShows(LocalizationManger::Localize("no_connection")));
+    EXPECT_TRUE(LoginButton()->interactable());
+    EXPECT_TRUE(Shows(AccountScreenName::Login));
+    server.faults().Release("o/token/");
+    Settle(30);
+}
+
 TEST_F(AccountScreensTest, AGuestPlaysWithoutSigningIn) {
     const int before = RequestsTo("token");
     ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
