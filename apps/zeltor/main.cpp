@@ -219,7 +219,6 @@ int main(int argc, char** argv) {
             }
         }
         engine::Log::Info(started);
-        if (screens) engine::Log::Warning("zeltor: the screen UI has no screens yet; its menu is empty");
         ZeltorKorvo::BootScene::RegisterScenes(*settings, menuScene);
         ZeltorKorvo::BootScene::RegisterDeveloperScenes(*settings);
         auto* player = engine::Player::Current();

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "src/accounts/account_screens_builder.h"
 #include "src/accounts/forgot_password_window.h"
 #include "src/accounts/login_window.h"
 #include "src/accounts/sign_up_windows_builder.h"
@@ -15,6 +16,7 @@
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
 #include "src/games/shell/game_selection_window_builder.h"
+#include "src/games/shell/screens/game_selection_screen_builder.h"
 #include "src/resources/approval_popup_builder.h"
 #include "src/resources/game_list_window_builder.h"
 #include "src/games/shell/reflections_popup_builder.h"
@@ -221,7 +223,11 @@ void NewStartScene::Build(engine::Scene&) {
     auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
     canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
     canvas->referenceResolution = engine::Vector2(UiLayout::kWidth, UiLayout::kHeight);
-    GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
+    canvas->matchWidthOrHeight = 0.5f;
+    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    auto* manager = GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
+    ZeltorKorvoGames::UI::Screens::AccountScreensBuilder::Build(canvasObject->transform(), *manager);
+    ZeltorKorvoGames::UI::Screens::GameSelectionScreenBuilder::Build(canvasObject->transform(), *manager);
 }
 
 }  // namespace ZeltorKorvo::UI

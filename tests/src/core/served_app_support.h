@@ -96,10 +96,10 @@ template <typename Register>
 }
 
 // Starts the service (unless the test already has), gives the player its network,
-// registers the app's scenes with settings aimed at the service and loads "Boot". The
-// caller waits for what it needs.
+// registers the app's scenes with settings aimed at the service and loads "Boot", which
+// goes on to `menuScene`. The caller waits for what it needs.
 template <typename Host>
-bool BootServed(Host& h, zeltor::service::TestServer& server) {
+bool BootServed(Host& h, zeltor::service::TestServer& server, const std::string& menuScene = "Start") {
     if (server.port() == 0 && !server.Start()) {
         ADD_FAILURE() << server.error();
         return false;
@@ -108,7 +108,7 @@ bool BootServed(Host& h, zeltor::service::TestServer& server) {
     engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
     auto settings = ServedSettings(server);
     if (!settings) return false;
-    ZeltorKorvo::BootScene::RegisterScenes(*settings);
+    ZeltorKorvo::BootScene::RegisterScenes(*settings, menuScene);
     // The offline store names its folder when it wakes.
     h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     return h.player().LoadSceneNow(ZeltorKorvo::BootScene::kName);

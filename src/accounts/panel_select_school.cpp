@@ -1,0 +1,58 @@
+#include "src/accounts/panel_select_school.h"
+
+#include "src/accounts/school_item.h"
+#include "src/accounts/school_search.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+#include "src/data/user.h"
+#include "src/ui/popup_manager.h"
+#include "src/web/web_api.h"
+
+namespace ZeltorKorvo {
+
+void PanelSelectSchool::Start() {
+    if (popupManager == nullptr) popupManager = ZeltorLib::Popups;
+    if (webApi == nullptr) webApi = ZeltorLib::WebAPI;
+}
+
+void PanelSelectSchool::OpenCreateClassPanel() {
+    if (ZeltorLib::User != nullptr && ZeltorLib::User->HasData() && ZeltorLib::User->SchoolID() > 0) {
+        if (auto* panel = panelCreateClassRoom.Get()) panel->SetActive(true);
+        return;
+    }
+    if (auto* content = searchBarContent.Get()) {
+        for (engine::Transform* child : content->transform()->children()) engine::Object::Destroy(child->gameObject());
+    }
+    if (auto* button = SelectSchool.Get()) button->SetInteractable(false);
+    if (auto* panel = panelSearchSchools.Get()) panel->SetActive(true);
+}
+
+void PanelSelectSchool::FillSchoolsItems() {
+    if (webApi == nullptr) webApi = ZeltorLib::WebAPI;
+    if (popupManager == nullptr) popupManager = ZeltorLib::Popups;
+    if (auto* button = SelectSchool.Get()) button->SetInteractable(false);
+    engine::Ref<engine::ui::Button> select = SelectSchool;
+    PopupManager* popups = popupManager;
+    SchoolSearch::Fill(
+        webApi, keywords ? keywords->text() : std::string(), itemPrefab.Get(),
+        searchBarContent ? searchBarContent->transform() : nullptr, toggleGroup.Get(),
+        [popups] {
+            if (popups != nullptr) popups->ShowNotificationMessage(LocalizationManger::Localize("school_search_empty"));
+        },
+        [select](SchoolItem& item) {
+            item.OnClick = [select] {
+                if (auto* button = select.Get()) button->SetInteractable(true);
+            };
+        });
+}
+
+void PanelSelectSchool::ButtonSelectSchool() {
+    const int id = SchoolItem::SelectedSchool(toggleGroup.Get());
+    if (id <= 0) return;
+    if (ZeltorLib::Persistence != nullptr) ZeltorLib::Persistence->SaveSchoolID(id);
+    if (auto* panel = panelSearchSchools.Get()) panel->SetActive(false);
+    if (auto* panel = panelCreateClassRoom.Get()) panel->SetActive(true);
+}
+
+}  // namespace ZeltorKorvo

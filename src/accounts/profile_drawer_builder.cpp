@@ -1,0 +1,104 @@
+#include "src/accounts/profile_drawer_builder.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "src/accounts/user_profile_drawer.h"
+#include "src/accounts/user_profile_widget.h"
+#include "src/ui/ui_layout.h"
+
+namespace UI::Widgets {
+
+namespace {
+
+using engine::Color;
+using engine::Ref;
+using engine::Vector2;
+using engine::ui::TextAnchor;
+using ZeltorKorvo::UI::UiLayout;
+
+constexpr float kDrawerX = 80.0f;
+constexpr float kDrawerWidth = UiLayout::kWidth - kDrawerX;
+constexpr float kInset = 24.0f;
+constexpr float kLineWidth = kDrawerWidth - 2 * kInset;
+const Color kPanel{0.09f, 0.2f, 0.42f, 1.0f};
+
+// One line of the drawer: its own object (so that it can be hidden) holding the text.
+engine::ui::Text* Line(const std::string& name, engine::Transform* panel, float y, int size) {
+    auto* row = UiLayout::Place(name, panel, kInset, y, kLineWidth, 44.0f);
+    auto* text = UiLayout::AddText(UiLayout::Place("Text", row, 0.0f, 0.0f, kLineWidth, 44.0f), "", size,
+                                   TextAnchor::MiddleLeft, Color::White());
+    // Long names and addresses get smaller letters rather than being cut.
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 18;
+    text->resizeTextMaxSize = size;
+    return text;
+}
+
+engine::ui::Button* DrawerButton(const std::string& name, engine::Transform* panel, float y, const std::string& key,
+                                 const Color& fill) {
+    auto* button = UiLayout::MakeButton(name, panel, y, key, fill);
+    auto* rect = engine::ui::RectTransform::Cast(button->transform());
+    rect->SetSizeDelta(Vector2(kLineWidth, UiLayout::kControlHeight));
+    rect->SetAnchoredPosition(Vector2(kInset, -y));
+    return button;
+}
+
+}  // namespace
+
+UserProfileDrawer* ProfileDrawerBuilder::BuildDrawer(engine::Transform* canvas) {
+    auto* rt = UiLayout::Fill("UserProfileDrawer", canvas);
+    auto* drawer = rt->gameObject()->AddComponent<UserProfileDrawer>();
+    Ref<UserProfileDrawer> self(drawer);
+    // A tap beside the panel closes the drawer.
+    auto* dimmer = UiLayout::Place("Dimmer", rt, 0.0f, 0.0f, kDrawerX, UiLayout::kHeight);
+    auto* dim = dimmer->gameObject()->AddComponent<engine::ui::Image>();
+    dim->SetColor(Color(0.0f, 0.0f, 0.0f, 0.55f));
+    auto* outside = dimmer->gameObject()->AddComponent<engine::ui::Button>();
+    outside->targetGraphic = dim;
+    outside->onClick.AddPersistentListener(self, &UserProfileDrawer::OnClose);
+    auto* panel = UiLayout::Place("Panel", rt, kDrawerX, 0.0f, kDrawerWidth, UiLayout::kHeight);
+    panel->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kPanel);
+    auto* close = UiLayout::GlyphButton("CloseButton", panel, kDrawerWidth - 64.0f - 16.0f, 16.0f, "X");
+    close->onClick.AddPersistentListener(self, &UserProfileDrawer::OnClose);
+    auto* picture = UiLayout::Place("Picture", panel, kInset, 40.0f, 120.0f, 120.0f);
+    drawer->pictureDisplay = picture->gameObject()->AddComponent<engine::ui::Image>();
+    drawer->pictureDisplay->raycastTarget = false;
+    drawer->nameDisplay = Line("Name", panel, 180.0f, 32);
+    drawer->usernameDisplay = Line("Username", panel, 232.0f, 24);
+    drawer->emailDisplay = Line("Email", panel, 280.0f, 24);
+    drawer->careerDisplay = Line("Career", panel, 328.0f, 24);
+    drawer->gradeDisplay = Line("Grade", panel, 376.0f, 24);
+    drawer->bitrhdateDisplay = Line("BirthYear", panel, 424.0f, 24);
+    drawer->languageDisplay = Line("Language", panel, 472.0f, 24);
+    auto* spacer = UiLayout::Place("Spacer", panel, kInset, 376.0f, kLineWidth, 92.0f);
+    spacer->gameObject()->SetActive(false);
+    drawer->Spacer = spacer->gameObject();
+    DrawerButton("EditButton", panel, 700.0f, "profile_edit", UiLayout::kSecondary)
+        ->onClick.AddPersistentListener(self, &UserProfileDrawer::OnEdit);
+    DrawerButton("LogoutButton", panel, 800.0f, "profile_logout", Color(0.72f, 0.16f, 0.16f, 1.0f))
+        ->onClick.AddPersistentListener(self, &UserProfileDrawer::OnLogOut);
+    rt->gameObject()->SetActive(false);
+    return drawer;
+}
+
+UserProfileWidget* ProfileDrawerBuilder::BuildWidget(engine::Transform* parent, float x, float y, float width,
+                                                     UserProfileDrawer* drawer) {
+    auto* rt = UiLayout::Place("UserProfileWidget", parent, x, y, width, 64.0f);
+    auto* face = rt->gameObject()->AddComponent<engine::ui::Image>();
+    face->SetColor(Color(1.0f, 1.0f, 1.0f, 0.15f));
+    auto* button = rt->gameObject()->AddComponent<engine::ui::Button>();
+    button->targetGraphic = face;
+    auto* widget = rt->gameObject()->AddComponent<UserProfileWidget>();
+    auto* avatar = UiLayout::Place("Avatar", rt, 4.0f, 4.0f, 56.0f, 56.0f);
+    widget->image = avatar->gameObject()->AddComponent<engine::ui::Image>();
+    widget->image->raycastTarget = false;
+    widget->username = UiLayout::AddText(UiLayout::Place("Name", rt, 70.0f, 0.0f, width - 76.0f, 64.0f), "", 24,
+                                         TextAnchor::MiddleLeft, Color::White());
+    widget->userProfileDrawer = drawer;
+    button->onClick.AddPersistentListener(Ref<UserProfileWidget>(widget), &UserProfileWidget::ShowProfileDrawer);
+    return widget;
+}
+
+}  // namespace UI::Widgets

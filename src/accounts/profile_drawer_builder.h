@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+
+namespace UI::Widgets {
+
+class UserProfileDrawer;
+class UserProfileWidget;
+
+// Builds the profile drawer over a menu's canvas and the profile widgets that open it.
+class ProfileDrawerBuilder {
+public:
+    // The drawer, hidden, as the canvas's last child (drawn over the screens).
+    static UserProfileDrawer* BuildDrawer(engine::Transform* canvas);
+    // A widget of `width` x 64 at (x, y) of `parent`: the avatar and the first name.
+    static UserProfileWidget* BuildWidget(engine::Transform* parent, float x, float y, float width,
+                                          UserProfileDrawer* drawer);
+};
+
+}  // namespace UI::Widgets

@@ -1,0 +1,55 @@
+#include "src/accounts/select_school_popup.h"
+
+#include "engine/core/log.h"
+#include "src/accounts/school_item.h"
+#include "src/accounts/school_search.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+#include "src/ui/simple_popup.h"
+#include "src/web/web_api.h"
+
+namespace ZeltorKorvo {
+
+void SelectSchoolPopup::Start() {
+    if (webApi == nullptr) webApi = ZeltorLib::WebAPI;
+}
+
+void SelectSchoolPopup::OpenPanel() {
+    gameObject()->SetActive(true);
+    if (auto* panel = panelSearchSchools.Get()) panel->SetActive(true);
+    if (auto* button = selectSchool.Get()) button->SetInteractable(SchoolItem::SelectedSchool(toggleGroup.Get()) > 0);
+}
+
+bool SelectSchoolPopup::IsUserInSchool() {
+    const int id = ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->GetSchoolID() : 0;
+    engine::Log::Info("isInSchool: " + std::to_string(id));
+    return id > 0;
+}
+
+void SelectSchoolPopup::FillSchoolsItems() {
+    if (webApi == nullptr) webApi = ZeltorLib::WebAPI;
+    if (auto* button = selectSchool.Get()) button->SetInteractable(false);
+    engine::Ref<engine::ui::Button> select = selectSchool;
+    SchoolSearch::Fill(
+        webApi, keywords ? keywords->text() : std::string(), itemPrefab.Get(),
+        searchBarContent ? searchBarContent->transform() : nullptr, toggleGroup.Get(),
+        [] {
+            if (auto* popup = SimplePopup::instance.Get()) {
+                popup->PopupMessage("no search term", "there is no search term, forgot something?");
+            }
+        },
+        [select](SchoolItem& item) {
+            item.OnClick = [select] {
+                if (auto* button = select.Get()) button->SetInteractable(true);
+            };
+        });
+}
+
+void SelectSchoolPopup::ButtonSelectSchool() {
+    const int id = SchoolItem::SelectedSchool(toggleGroup.Get());
+    if (id > 0 && ZeltorLib::Persistence != nullptr) ZeltorLib::Persistence->SaveSchoolID(id);
+    if (auto* panel = panelSearchSchools.Get()) panel->SetActive(false);
+    gameObject()->SetActive(false);
+}
+
+}  // namespace ZeltorKorvo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "src/accounts/start_routing.h"
+
+class IAuthenticationService;
+class INetworkService;
+class IPersistance;
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+class IStartScreenView;
+
+// The start screen's logic: the three ways on, and the resume of the stored session with
+// the routing of the resumed user.
+class StartScreenPresenter {
+public:
+    explicit StartScreenPresenter(IStartScreenView* view);
+
+    IStartScreenView* view;
+    std::shared_ptr<IPersistance> persistance;
+    std::shared_ptr<IAuthenticationService> service;
+    // Offline, a resumed teacher gets the Kartlane list instead of the dashboard; without
+    // a network service the app counts as online.
+    std::shared_ptr<INetworkService> network;
+    // Set once a resume failed; no further resume is asked for while the screen lives.
+    bool failedAutologin = false;
+
+    // Asks once for a resume of the stored session, unless one failed already.
+    void Initialize();
+    void OnLogin();
+    void OnCreateAccount();
+    // The game picker, with a guest's session and nobody signed in.
+    void OnLoginAsGuest();
+    // Routes the resumed user.
+    void OnAutoLogin();
+
+    // Shows the route on the view (nothing for None).
+    static void Show(IStartScreenView& view, const StartRouting::Route& route);
+
+private:
+    // Replies that arrive after the presenter is gone are dropped.
+    std::shared_ptr<StartScreenPresenter*> self_;
+};
+
+}  // namespace ZeltorKorvoGames::UI::Screens

@@ -1,0 +1,87 @@
+#include "src/accounts/user_profile_drawer.h"
+
+#include "src/accounts/account_routes.h"
+#include "src/accounts/account_screen_name.h"
+#include "src/core/app.h"
+#include "src/core/localization_manger.h"
+#include "src/data/i_persistance.h"
+#include "src/ui/screen_manager.h"
+
+namespace UI::Widgets {
+
+using ZeltorKorvoGames::UI::Screens::AccountRoutes;
+
+void UserProfileDrawer::Awake() { MakePresenter(); }
+
+void UserProfileDrawer::MakePresenter() {
+    if (presenter_) return;
+    presenter_ = std::make_unique<UserProfileDrawerPresenter>(this);
+    if (App::reference != nullptr) {
+        presenter_->persistance = App::reference->persistance;
+        presenter_->authenticationService = App::reference->authService;
+    }
+}
+
+ScreenManager* UserProfileDrawer::Screens() const {
+    return App::reference != nullptr ? App::reference->screenManager.Get() : nullptr;
+}
+
+void UserProfileDrawer::Open() {
+    MakePresenter();
+    gameObject()->SetActive(true);
+    presenter_->OnOpen();
+}
+
+void UserProfileDrawer::OnClose() { presenter_->OnClose(); }
+void UserProfileDrawer::OnEdit() { presenter_->OnEdit(); }
+
+void UserProfileDrawer::OnLogOut() {
+    presenter_->OnLogout();
+    AccountRoutes::ChangeTo(Screens(), AccountScreenName::Start);
+}
+
+void UserProfileDrawer::SetActiveFalse() { gameObject()->SetActive(false); }
+
+// Nothing animates the drawer away: it goes at once.
+void UserProfileDrawer::Close() { SetActiveFalse(); }
+
+void UserProfileDrawer::GoToEditScreen() {
+    AccountRoutes::ChangeTo(Screens(), AccountScreenName::EditUser);
+    Close();
+}
+
+void UserProfileDrawer::ShowUserInfo(const Core::User& user) {
+    auto set = [](const engine::Ref<engine::ui::Text>& text, const std::string& value) {
+        if (auto* t = text.Get()) t->SetText(value);
+    };
+    auto showLine = [](const engine::Ref<engine::ui::Text>& text, bool shown) {
+        if (auto* t = text.Get()) {
+            if (auto* parent = t->transform()->parent()) parent->gameObject()->SetActive(shown);
+        }
+    };
+    set(nameDisplay, user.name);
+    set(usernameDisplay, user.username);
+    const bool teacher = user.userType == Core::UserType::Teacher;
+    if (teacher) {
+        set(careerDisplay, "");
+        showLine(gradeDisplay, false);
+        showLine(bitrhdateDisplay, false);
+    } else {
+        set(careerDisplay, LocalizationManger::Localize("profile_future") + " " + user.career);
+        showLine(gradeDisplay, true);
+        set(gradeDisplay, UserProfileDrawerPresenter::GradeLine(user.grade));
+        showLine(bitrhdateDisplay, true);
+        set(bitrhdateDisplay,
+            user.birthYear == 0 ? LocalizationManger::Localize("profile_not_set") : std::to_string(user.birthYear));
+    }
+    if (auto* spacer = Spacer.Get()) spacer->SetActive(teacher);
+    set(emailDisplay, user.email);
+    set(languageDisplay, UserProfileDrawerPresenter::LanguageName(user.language));
+    if (auto* picture = pictureDisplay.Get()) {
+        auto sprite = presenter_ && presenter_->persistance ? presenter_->persistance->GetCurrentAvatarSprite() : nullptr;
+        picture->SetSprite(sprite);
+        picture->gameObject()->SetActive(sprite != nullptr);
+    }
+}
+
+}  // namespace UI::Widgets

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace UI::Widgets {
+
+class UserProfileDrawer;
+
+// The signed-in user's first name and avatar on a screen's bar; a tap opens the drawer.
+class UserProfileWidget : public engine::Component {
+public:
+    engine::Ref<engine::ui::Image> image;
+    engine::Ref<engine::ui::Text> username;
+    engine::Ref<UserProfileDrawer> userProfileDrawer;
+
+    // Shows the current user whenever the widget comes into view.
+    void OnEnable() override;
+    void Start() override { OnInit(); }
+    void OnInit();
+    void ShowProfileDrawer();
+};
+
+}  // namespace UI::Widgets

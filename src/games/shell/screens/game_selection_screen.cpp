@@ -1,0 +1,83 @@
+#include "src/games/shell/screens/game_selection_screen.h"
+
+#include "engine/core/log.h"
+#include "engine/routine/wait.h"
+#include "src/core/app.h"
+#include "src/core/zeltor_analytics.h"
+#include "src/data/i_resource_service.h"
+#include "src/data/screen_resource.h"
+#include "src/games/shell/screens/game_selection_button.h"
+#include "src/ui/confirmation_popup.h"
+#include "src/ui/loading_popup.h"
+#include "src/ui/screen_manager.h"
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+void GameSelectionScreen::Initialize() {
+    ZeltorScreen::Initialize();
+    App* app = App::reference;
+    presenter_ = std::make_unique<SelectGameScreenPresenter>(this, app ? app->assignmentBadgeService : nullptr,
+                                                             app ? app->persistance : nullptr);
+    if (app != nullptr) presenter_->network = app->networkService;
+    presenter_->OnInitialize();
+    presenter_->PopUp = comfirmPopup.Get();
+}
+
+void GameSelectionScreen::Open() {
+    ZeltorScreen::Open();
+    presenter_->PopUp = comfirmPopup.Get();
+    presenter_->OnOpen();
+    ZeltorAnalytics::Instance().ScreenVisit("game_selection");
+}
+
+void GameSelectionScreen::ResetScreen() {
+    ZeltorScreen::ResetScreen();
+    if (!ButtonsParent) return;
+    for (auto* child : ButtonsParent->transform()->children()) {
+        if (auto* button = child->GetComponent<GameSelectionButton>()) button->CleanBadged();
+    }
+}
+
+void GameSelectionScreen::OnGameButtonClicked(GameID gameID) {
+    currentGameID = gameID;
+    presenter_->OnSelectGame(gameID);
+}
+
+void GameSelectionScreen::OnBack() { presenter_->GoBack(); }
+
+void GameSelectionScreen::GotoResourceList(GameID) {
+    ScreenManager* manager = screenManager.Get();
+    ZeltorScreen* list = manager != nullptr ? manager->GetScreenByName(kResourceList) : nullptr;
+    if (list == nullptr) {
+        engine::Log::Warning(std::string("No screen ") + kResourceList + " in this menu");
+        return;
+    }
+    if (prepareResourceList) prepareResourceList(*list);
+    manager->ChangeTo(kResourceList);
+}
+
+void GameSelectionScreen::ShowAssigmentBadges() {
+    if (!ButtonsParent) return;
+    for (auto* child : ButtonsParent->transform()->children()) {
+        if (child->gameObject()->name == "Tickrush") continue;
+        if (auto* button = child->GetComponent<GameSelectionButton>()) button->Refresh();
+    }
+}
+
+void GameSelectionScreen::ShowBackButton(bool value) {
+    if (auto* button = backButton.Get()) button->gameObject()->SetActive(value);
+}
+
+void GameSelectionScreen::GotoTickrush() {
+    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("Loading Tickrush...");
+    StartRoutine(PlayTickrush());
+}
+
+engine::Routine GameSelectionScreen::PlayTickrush() {
+    co_await engine::Wait::Seconds(kTickrushDelay);
+    Core::Resource resource;
+    resource.gameID = GameID::tickrush;
+    if (App::reference != nullptr && App::reference->resourceService) App::reference->resourceService->OnPlay(resource);
+}
+
+}  // namespace ZeltorKorvoGames::UI::Screens

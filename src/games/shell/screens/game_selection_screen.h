@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/button.h"
+#include "src/data/game_id.h"
+#include "src/games/shell/screens/i_select_game_screen_view.h"
+#include "src/games/shell/screens/select_game_screen_presenter.h"
+#include "src/ui/zeltor_screen.h"
+
+namespace ZeltorKorvoGames::UI::Popups {
+class ConfirmationPopup;
+}
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+// The screen UI's game picker: one button per game with its open-assignment badge; a
+// game opens its resource list, Tickrush starts after a confirmation.
+class GameSelectionScreen : public ZeltorScreen, public ISelectGameScreenView {
+public:
+    // The name the resource list screen is registered under.
+    static constexpr const char* kResourceList = "ResourceList";
+    static constexpr float kTickrushDelay = 0.5f;
+
+    GameID currentGameID = GameID::noGame;
+    engine::Ref<engine::ui::Button> backButton;
+    engine::Ref<engine::GameObject> ButtonsParent;
+    engine::Ref<Popups::ConfirmationPopup> comfirmPopup;
+    // Puts the resource list into list mode (not entered from a dashboard) before it opens;
+    // set by the scene that has one.
+    std::function<void(ZeltorScreen& list)> prepareResourceList;
+
+    void Initialize() override;
+    void Open() override;
+    void ResetScreen() override;
+
+    void OnGameButtonClicked(GameID gameID);
+    void OnBack();
+
+    void GotoResourceList(GameID selectedGame) override;
+    void ShowAssigmentBadges() override;
+    void ShowBackButton(bool value) override;
+    void GotoTickrush() override;
+
+    SelectGameScreenPresenter* presenter() { return presenter_.get(); }
+
+private:
+    engine::Routine PlayTickrush();
+
+    std::unique_ptr<SelectGameScreenPresenter> presenter_;
+};
+
+}  // namespace ZeltorKorvoGames::UI::Screens

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Transform;
+}
+class ScreenManager;
+class ZeltorScreen;
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+class GameSelectionScreen;
+
+// Builds the screen UI's game picker with its Tickrush question on the menu's canvas and
+// lists it in the manager as "GameSelection".
+class GameSelectionScreenBuilder {
+public:
+    static GameSelectionScreen* Build(engine::Transform* canvas, ScreenManager& manager);
+};
+
+}  // namespace ZeltorKorvoGames::UI::Screens

@@ -1,0 +1,136 @@
+// The screen UI's start screen resumes the stored session after a restart and routes the
+// user; after a logout a restart resumes nothing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/testing/fake_platform.h"
+#include "engine/testing/harness.h"
+#include "engine/testing/scoped_temp_dir.h"
+#include "engine/testing/ui_driver.h"
+#include "service/test_server.h"
+#include "src/accounts/account_screen_name.h"
+#include "src/app/start_scene.h"
+#include "src/core/app.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/user.h"
+#include "src/ui/screen_manager.h"
+#include "tests/src/core/served_app_support.h"
+
+namespace {
+
+class AccountResumeTest : public ::testing::Test {
+protected:
+    void TearDown() override { Stop(); }
+
+    static ScreenManager* Manager() { return engine::Object::FindObjectOfType<ScreenManager>(); }
+
+    static bool Shows(const std::string& name) {
+        ScreenManager* manager = Manager();
+        ZeltorScreen* current = manager != nullptr ? manager->GetCurrentScreen() : nullptr;
+        return current != nullptr && current == manager->GetScreenByName(name) && current->gameObject()->activeSelf();
+    }
+
+    void Boot(const std::string& dataPath) {
+        engine::testing::HarnessOptions options;
+        options.dataPath = dataPath;
+        h = std::make_unique<engine::testing::Harness>(options);
+        platform = std::make_unique<engine::testing::FakePlatform>();
+        for (const std::string& warning : bootWarnings) h->ExpectLog(engine::LogLevel::Warning, warning);
+        ASSERT_TRUE(zeltor_test::BootServed(*h, server, ZeltorKorvo::UI::NewStartScene::kName));
+        ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && Manager() != nullptr; }));
+        ui = std::make_unique<engine::testing::UiDriver>(*h);
+    }
+
+    void Stop() {
+        if (!h) return;
+        h->Shutdown();
+        ui.reset();
+        platform.reset();
+        h.reset();
+    }
+
+    // Shuts the player down and boots it again on a copy of its data folder.
+    void Restart() {
+        const std::string dataPath = h->dataPath();
+        h->Shutdown();
+        const std::string kept = kept_.File("run" + std::to_string(++restarts_)) + "/data";
+        std::filesystem::create_directories(kept);
+        std::filesystem::copy(dataPath, kept, std::filesystem::copy_options::recursive);
+        Stop();
+        ASSERT_NO_FATAL_FAILURE(Boot(kept));
+    }
+
+    bool WaitFor(const std::function<bool()>& pred, int frames = 1000) {
+        return zeltor_test::WaitForServed(*h, pred, frames, 0.0f, 1);
+    }
+
+    void SignIn(const std::string& role) {
+        const auto& account = server.config().seedAccounts.at(role);
+        ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::Start); }));
+        ASSERT_TRUE(ui->Click("Canvas/StartScreen/LoginButton"));
+        ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::Login); }));
+        ASSERT_TRUE(ui->Type("Canvas/LoginScreen/Username", account.username));
+        ASSERT_TRUE(ui->Type("Canvas/LoginScreen/Password", account.password));
+        ASSERT_TRUE(ui->Click("Canvas/LoginScreen/LoginButton"));
+        ASSERT_TRUE(WaitFor([] { return ZeltorKorvo::ZeltorLib::User->HasData(); }));
+    }
+
+    int TokenRequests() const {
+        int n = 0;
+        for (const std::string& line : server.logLines()) n += line.find("token") != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    // Warnings each boot is expected to log.
+    std::vector<std::string> bootWarnings;
+    zeltor::service::TestServer server;
+    std::unique_ptr<engine::testing::Harness> h;
+    std::unique_ptr<engine::testing::FakePlatform> platform;
+    std::unique_ptr<engine::testing::UiDriver> ui;
+
+private:
+    engine::testing::ScopedTempDir kept_;
+    int restarts_ = 0;
+};
+
+TEST_F(AccountResumeTest, AStudentIsResumedWhereTheRoutingSendsThem) {
+    ASSERT_NO_FATAL_FAILURE(Boot(""));
+    ASSERT_NO_FATAL_FAILURE(SignIn("student"));
+    ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::GradeSelect); }));
+
+    const int tokens = TokenRequests();
+    bootWarnings = {"Autologin completed"};
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    // No login: the stored session is resumed and the student, still without a grade,
+    // goes to the grade choice.
+    EXPECT_TRUE(WaitFor([] { return Shows(AccountScreenName::GradeSelect); }));
+    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->HasData());
+    EXPECT_EQ(TokenRequests(), tokens);
+}
+
+TEST_F(AccountResumeTest, AResumedTeacherIsSentToTheDashboardAndALogoutResumesNothing) {
+    ASSERT_NO_FATAL_FAILURE(Boot(""));
+    // This menu has no dashboard of its own: the way there is asked for and refused.
+    h->ExpectLog(engine::LogLevel::Warning, "No screen TeacherDashboard in this menu");
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
+    bootWarnings = {"Autologin completed", "No screen TeacherDashboard in this menu"};
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_TRUE(WaitFor([] { return ZeltorKorvo::ZeltorLib::User->HasData(); }));
+    EXPECT_TRUE(h->LogContains(engine::LogLevel::Warning, "No screen TeacherDashboard in this menu"));
+
+    App::reference->authService->Logout();
+    App::reference->persistance->ClearUserSession();
+    bootWarnings.clear();
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    WaitFor([] { return false; }, 60);
+    EXPECT_TRUE(Shows(AccountScreenName::Start));
+    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+}
+
+}  // namespace
