@@ -212,6 +212,9 @@ TEST_F(ResourceCardTest, ActionsWhoseWindowsTheSceneLacksAreNotOffered) {
     const engine::Ref<engine::GameObject> submitPopup = db().SubmitForApprovalPopup;
     ASSERT_TRUE(submitPopup);
     db().SubmitForApprovalPopup = {};
+    // A scene without the create-game window.
+    const engine::Ref<engine::GameObject> createWindow = db().CreateGameWindow;
+    db().CreateGameWindow = {};
     ResourceCard* card = MakeCard(r, filter);
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(Shown(card->privateActionsGroup));
@@ -223,6 +226,7 @@ TEST_F(ResourceCardTest, ActionsWhoseWindowsTheSceneLacksAreNotOffered) {
     EXPECT_FALSE(Shown(list->createGameButton));
 
     OfferAssignAndEdit();
+    db().CreateGameWindow = createWindow;
     db().SubmitForApprovalPopup = submitPopup;
     ResourceCard* offered = MakeCard(r, filter);
     ASSERT_NE(offered, nullptr);
