@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/media/texture2d.h"
+#include "src/authoring/create_question_window.h"
 #include "src/authoring/sprite_texture.h"
 #include "src/core/app_settings.h"
 #include "src/core/localization_manger.h"
@@ -253,7 +254,15 @@ void CreateGameWindow::OnSaveAndAddQuestions() {
     }
     // The questions are written in the question window, which saves everything.
     auto* db = ZeltorLib::UIDatabase();
-    if (windowManager != nullptr && db != nullptr && db->CreateQuestionWindow) windowManager->ChangeToCreateQuestionWindow();
+    if (windowManager == nullptr || db == nullptr || !db->CreateQuestionWindow) return;
+    windowManager->ChangeToCreateQuestionWindow();
+    createQuestionPanel = db->CreateQuestionWindow->GetComponent<CreateQuestionWindow>();
+    if (!createQuestionPanel) return;
+    createQuestionPanel->SetResource(resource, sparkID);
+    engine::Ref<CreateGameWindow> self(this);
+    createQuestionPanel->OnCompleteCreateGame = [self] {
+        if (self) self->Close();
+    };
 }
 
 void CreateGameWindow::OnBackButtonClick() {

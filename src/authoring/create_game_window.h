@@ -28,6 +28,7 @@ class WebService;
 namespace ZeltorKorvo::Panels {
 
 class CoCreationService;
+class CreateQuestionWindow;
 
 // The header of a resource being authored: title, description, language, one grade and
 // subject, and a picture. Its add-questions action hands the header to the save service
@@ -59,6 +60,7 @@ public:
     std::optional<Models::Resource> resource;
     CoCreationService* coCreation = nullptr;
     OfflineResourceCreation* offlineResourceCreation = nullptr;
+    engine::Ref<CreateQuestionWindow> createQuestionPanel;
 
     void Start() override;
     void Initialize() override;
