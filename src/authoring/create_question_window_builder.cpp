@@ -143,7 +143,7 @@ void CreateQuestionWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     auto* add = SmallButton("AddItemButton", bottom, 220.0f, 72.0f, "add_question", UiLayout::kSecondary);
     if (auto* a = engine::ui::RectTransform::Cast(add->transform())) a->SetAnchoredPosition(engine::Vector2(40.0f, -16.0f));
     w->AddItemButton = add;
-    w->addItemLabel = add->gameObject()->GetComponentInChildren<LocalizedText>();
+    w->addItemLabel = add->gameObject()->GetComponentInChildren<LocalizedText>(true);
     auto* save = SmallButton("SaveAndFinishButton", bottom, 220.0f, 72.0f, "create_questions_save", UiLayout::kPrimary);
     if (auto* s = engine::ui::RectTransform::Cast(save->transform())) s->SetAnchoredPosition(engine::Vector2(280.0f, -16.0f));
     w->SaveAndFinishButton = save;
