@@ -300,4 +300,30 @@ TEST_F(CreateQuestionWindowRoad, TheAddButtonIsOffAtOrAboveTheGamesMaximum) {
     EXPECT_TRUE(w->AddItemButton->IsInteractable());
 }
 
+TEST_F(CreateQuestionWindowRoad, AQuestionEditedWithItsPictureMeetsAGamesPictureRule) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
+    ASSERT_NO_FATAL_FAILURE(OpenGameList());
+    const int id = StoredInt(
+        "SELECT r.id FROM resources r JOIN questions q ON q.resource_id = r.id WHERE r.game = 3 AND q.image != '' "
+        "AND q.ord = 0 AND r.title != ? ORDER BY r.id LIMIT 1",
+        "");
+    ASSERT_GT(id, 0);
+    ZeltorKorvo::Models::Resource handed;
+    handed.id = id;
+    Header()->ResetUI();
+    ZeltorLib::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
+    Header()->SetResource(handed);
+    ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && !Header()->title->text().empty(); }));
+    ASSERT_TRUE(WaitFor([] { return !Header()->gradeIDs.empty(); }));
+    ASSERT_TRUE(ui->Click(std::string(kHeader) + "AddQuestionsButton"));
+    ASSERT_TRUE(Current(Db().CreateQuestionWindow));
+    ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && Row(0) != nullptr && Row(0)->itemSprite; }));
+    EXPECT_TRUE(Row(0)->hasImage);
+    // A game that requires pictures accepts the row as it came.
+    auto& validation = Questions()->currentGameConfiguration.validation;
+    validation.validateHasImage = true;
+    std::vector<ZeltorKorvo::Panels::QuestionRowContent> first = {Row(0)->Content()};
+    EXPECT_TRUE(validation.ValidateQuestionItems(first)) << validation.validationError.ErrorMessage();
+}
+
 }  // namespace
