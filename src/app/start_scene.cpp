@@ -12,6 +12,7 @@
 #include "src/accounts/user_profile_window_builder.h"
 #include "src/authoring/create_game_window_builder.h"
 #include "src/authoring/create_question_window_builder.h"
+#include "src/authoring/graphics_bank_window_builder.h"
 #include "src/accounts/start_window.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
@@ -205,6 +206,7 @@ void StartScene::Build(engine::Scene&) {
     Panels::UserProfileWindowBuilder::Build(root, *db);
     Panels::CreateGameWindowBuilder::Build(root, *db);
     Panels::CreateQuestionWindowBuilder::Build(root, *db);
+    Panels::GraphicsBankWindowBuilder::Build(root, *db);
     // The game list's ≡ opens the side menu.
     if (auto* list = db->GameListWindow ? db->GameListWindow->GetComponent<Panels::GameListWindow>() : nullptr) {
         list->drawer = DrawerBuilder::Build(db->GameListWindow->transform());

@@ -50,6 +50,7 @@ void CreateGameWindow::Start() {
 
 void CreateGameWindow::Initialize() {
     Window::Initialize();
+    if (profilePictureImporter) profilePictureImporter->Initialize();
     coCreation = ZeltorLib::CoCreation;
     if (ZeltorLib::WebAPI != nullptr) (void)ZeltorLib::WebAPI->CheckIsOffline();
     offlineResourceCreation = ZeltorLib::localStorage != nullptr
@@ -146,13 +147,21 @@ void CreateGameWindow::ResetUI() {
     // A resource started afresh answers no spark task: the spark card sets it again after
     // this reset when the user creates from a spark.
     sparkID = 0;
-    ShowPicture(defaultPicture);
+    if (profilePictureImporter) {
+        profilePictureImporter->ResetImage();
+    } else {
+        ShowPicture(defaultPicture);
+    }
     const std::string language = PersistedLanguage();
     if (languageDropdown) languageDropdown->SetValue(language == "es" ? 1 : 0);
     ResetDropdowns();
 }
 
 void CreateGameWindow::ShowPicture(std::shared_ptr<engine::ui::Sprite> sprite) {
+    if (profilePictureImporter && sprite) {
+        profilePictureImporter->OnImageCallback(std::move(sprite));
+        return;
+    }
     if (targetImage) targetImage->SetSprite(std::move(sprite));
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
+#include "src/ui/profile_picture_importer_panel.h"
 #include "src/ui/resource_editor.h"
 #include "src/ui/window.h"
 #include "src/web/game_data.h"
@@ -44,6 +45,8 @@ public:
     // The picture; it shows `defaultPicture` until one is chosen or loaded.
     engine::Ref<engine::ui::Image> targetImage;
     std::shared_ptr<engine::ui::Sprite> defaultPicture;
+    // The panel around the picture, with its graphics bank button.
+    engine::Ref<ProfilePictureImporterPanel> profilePictureImporter;
     // Shown while no grade and subject is loaded, when the add-questions action is off.
     engine::Ref<engine::ui::Text> noSubjectsText;
     // The spark task this resource answers; 0 for none. Set by the spark cards.

@@ -5,6 +5,7 @@
 #include "src/authoring/create_game_window.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database.h"
+#include "src/ui/profile_picture_importer_panel.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::Panels {
@@ -18,6 +19,9 @@ using UI::UiLayout;
 
 constexpr float kTopBarHeight = 80.0f;
 constexpr float kPicture = 150.0f;
+constexpr float kPictureArea = 224.0f;
+constexpr float kPictureCentreX = 140.0f;
+constexpr float kBankButtonWidth = 170.0f;
 const Color kBar{0.08f, 0.2f, 0.42f, 0.92f};
 const Color kNoticeInk{0.45f, 0.05f, 0.05f, 1.0f};
 
@@ -63,24 +67,46 @@ void CreateGameWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     float y = kTopBarHeight + 14.0f;
     FieldLabel("GameTitle", root, y, "create_game_title_label");
     w->title = UiLayout::MakeInput("GameTitle", root, y + 36.0f, "create_game_title_label", false);
-    y += 118.0f;
+    y += 110.0f;
     FieldLabel("Description", root, y, "create_game_description_label");
     w->description = UiLayout::MakeInput("Description", root, y + 36.0f, "create_game_description_label", false);
-    y += 118.0f;
+    y += 110.0f;
     FieldLabel("Language", root, y, "create_game_language_label");
     w->languageDropdown = UiLayout::MakeDropdown("LanguageDropdown", root, y + 36.0f);
-    y += 118.0f;
+    y += 110.0f;
     FieldLabel("Subject", root, y, "create_game_subject_label");
     w->subjectDropdown = UiLayout::MakeDropdown("SubjectDropdown", root, y + 36.0f);
-    y += 118.0f;
+    y += 110.0f;
 
     FieldLabel("Picture", root, y, "create_game_picture_label");
-    auto* picture = UiLayout::Place("Picture", root, (UiLayout::kWidth - kPicture) / 2, y + 40.0f, kPicture, kPicture);
+    // The picture keeps its shape with a diagonal of 250, centred in its area; the bank
+    // button stands beside it.
+    auto* area = UiLayout::Place("PicturePanel", root, UiLayout::kMargin, y + 36.0f, UiLayout::kControlWidth, kPictureArea);
+    auto* panel = area->gameObject()->AddComponent<ProfilePictureImporterPanel>();
+    auto* picture = UiLayout::Place("Picture", area, 0.0f, 0.0f, kPicture, kPicture);
+    picture->SetAnchors(engine::Vector2(0.0f, 0.5f), engine::Vector2(0.0f, 0.5f));
+    picture->SetPivot(engine::Vector2(0.5f, 0.5f));
+    picture->SetAnchoredPosition(engine::Vector2(kPictureCentreX, 0.0f));
     w->targetImage = picture->gameObject()->AddComponent<engine::ui::Image>();
     w->targetImage->raycastTarget = false;
     w->defaultPicture = DefaultPicture();
     w->targetImage->SetSprite(w->defaultPicture);
-    y += 40.0f + kPicture + 12.0f;
+    panel->targetImage = w->targetImage;
+    panel->defaultSprite = w->defaultPicture;
+    panel->SetImageSize(*w->defaultPicture);
+    auto* bankRect = UiLayout::Place("GraphicsBankButton", area, UiLayout::kControlWidth - kBankButtonWidth,
+                                     (kPictureArea - 72.0f) / 2, kBankButtonWidth, 72.0f);
+    auto* bankFace = bankRect->gameObject()->AddComponent<engine::ui::Image>();
+    bankFace->SetColor(UiLayout::kSecondary);
+    auto* bank = bankRect->gameObject()->AddComponent<engine::ui::Button>();
+    bank->targetGraphic = bankFace;
+    auto* bankLabel = UiLayout::AddText(UiLayout::Fill("Text", bankRect), "graphics_bank_button", 22,
+                                        TextAnchor::MiddleCenter, Color::White());
+    bankLabel->gameObject()->AddComponent<LocalizedText>()->key = "graphics_bank_button";
+    panel->graphicsBankButton = bank;
+    panel->imageButtonsGroup = bankRect->gameObject();
+    w->profilePictureImporter = panel;
+    y += 36.0f + kPictureArea + 4.0f;
 
     auto* notice = UiLayout::Label("NoSubjects", root, y, 56.0f, "create_game_no_subjects", 20, TextAnchor::MiddleCenter,
                                    kNoticeInk);

@@ -38,7 +38,7 @@ TEST_P(CreateGameWindowScreen, TheFormIsLaidOutFilledAndLegible) {
         screen.ExpectTidy(window->gameObject());
     }
     std::vector<engine::GameObject*> controls;
-    for (const char* name : {"TopBar", "GameTitle", "Description", "LanguageDropdown", "SubjectDropdown", "Picture",
+    for (const char* name : {"TopBar", "GameTitle", "Description", "LanguageDropdown", "SubjectDropdown", "PicturePanel",
                              "AddQuestionsButton"}) {
         auto* control = At(std::string("Canvas/CreateGameWindow/") + name);
         ASSERT_NE(control, nullptr) << name;
