@@ -4,7 +4,9 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "src/authoring/answer_item.h"
 #include "src/authoring/create_question_window.h"
+#include "src/authoring/question_image_importer_popup.h"
 #include "src/authoring/question_item.h"
+#include "src/ui/profile_picture_importer_panel.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database.h"
 #include "src/ui/ui_layout.h"
@@ -56,6 +58,43 @@ engine::ui::Button* SmallButton(const std::string& name, Transform* parent, floa
     return button;
 }
 
+// The question picture popup: a card with the picture, the bank button and a close button
+// over a dimmed screen.
+void BuildPicturePopup(Transform* canvas, UI::UIDatabase& db) {
+    auto* rt = UiLayout::Fill("QuestionImageImporterPopup", canvas);
+    engine::GameObject* go = rt->gameObject();
+    go->SetActive(false);
+    UiLayout::Panel("Dimmer", rt, Color(0.0f, 0.0f, 0.0f, 0.5f));
+    auto* popup = go->AddComponent<QuestionImageImporterPopup>();
+    constexpr float kCardW = 440.0f;
+    constexpr float kCardH = 400.0f;
+    auto* card = UiLayout::Place("Card", rt, (UiLayout::kWidth - kCardW) / 2, 200.0f, kCardW, kCardH);
+    card->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
+    popup->popupOnlyObject = card;
+    auto* area = UiLayout::Place("PictureArea", card, 0.0f, 20.0f, kCardW, 260.0f);
+    auto* panel = area->gameObject()->AddComponent<ProfilePictureImporterPanel>();
+    auto* pic = UiLayout::Place("Picture", area, 0.0f, 0.0f, 176.0f, 176.0f);
+    pic->SetAnchors(engine::Vector2(0.5f, 0.5f), engine::Vector2(0.5f, 0.5f));
+    pic->SetPivot(engine::Vector2(0.5f, 0.5f));
+    pic->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    panel->targetImage = pic->gameObject()->AddComponent<engine::ui::Image>();
+    panel->targetImage->raycastTarget = false;
+    auto* spin = UiLayout::AddText(UiLayout::Place("Spinner", area, 0.0f, 100.0f, kCardW, 60.0f), "loading", 24,
+                                   TextAnchor::MiddleCenter, kInk);
+    spin->gameObject()->AddComponent<LocalizedText>()->key = "loading";
+    spin->gameObject()->SetActive(false);
+    popup->spinner = spin->gameObject();
+    auto* bank = SmallButton("GraphicsBankButton", card, 250.0f, 72.0f, "graphics_bank_button", UiLayout::kSecondary);
+    if (auto* b = engine::ui::RectTransform::Cast(bank->transform())) b->SetAnchoredPosition(engine::Vector2(20.0f, -308.0f));
+    panel->graphicsBankButton = bank;
+    panel->imageButtonsGroup = bank->gameObject();
+    auto* close = SmallButton("ExitButton", card, 130.0f, 72.0f, "close", kDelete);
+    if (auto* c = engine::ui::RectTransform::Cast(close->transform())) c->SetAnchoredPosition(engine::Vector2(290.0f, -308.0f));
+    popup->exitImporterButton = close;
+    popup->panel = panel;
+    db.QuestionImageImporterPopup = go;
+}
+
 }  // namespace
 
 AnswerItem* CreateQuestionWindowBuilder::MakeAnswerRow(Transform* parent) {
@@ -85,6 +124,11 @@ QuestionItem* CreateQuestionWindowBuilder::MakeQuestionRow(Transform* parent) {
     row->textField = Field("QuestionText", rt, 400.0f, 64.0f, UiLayout::kNeutral, &hint);
     row->placeholder = hint;
     row->deleteButton = SmallButton("DeleteButton", rt, 64.0f, 64.0f, "", kDelete, "\xC3\x97");
+    row->imageImporterButton = SmallButton("PictureButton", rt, 64.0f, 64.0f, "", UiLayout::kSecondary, "+");
+    auto* thumb = UiLayout::Place("Thumbnail", row->imageImporterButton->transform(), 4.0f, 4.0f, 56.0f, 56.0f);
+    row->imageThumbnail = thumb->gameObject()->AddComponent<engine::ui::Image>();
+    row->imageThumbnail->raycastTarget = false;
+    thumb->gameObject()->SetActive(false);
     auto* correctTitle = UiLayout::AddText(UiLayout::Place("CorrectTitle", rt, 0.0f, 0.0f, 100.0f, 34.0f),
                                            "correct_answers_title", 20, TextAnchor::MiddleLeft, kInk);
     correctTitle->gameObject()->AddComponent<LocalizedText>()->key = "correct_answers_title";
@@ -100,6 +144,9 @@ QuestionItem* CreateQuestionWindowBuilder::MakeQuestionRow(Transform* parent) {
     engine::Ref<QuestionItem> self(row);
     row->deleteButton->onClick.AddListener([self] {
         if (self) self->OnDelete();
+    });
+    row->imageImporterButton->onClick.AddListener([self] {
+        if (self) self->OnImageImporterClicked();
     });
     row->addCorrectAnswerButton->onClick.AddListener([self] {
         if (self) self->OnAddCorrectAnswerItem();
@@ -150,6 +197,7 @@ void CreateQuestionWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
 
     w->makeQuestionRow = &CreateQuestionWindowBuilder::MakeQuestionRow;
     db.CreateQuestionWindow = go;
+    BuildPicturePopup(canvas, db);
 }
 
 }  // namespace ZeltorKorvo::Panels

@@ -5,11 +5,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/media/texture2d.h"
+#include "src/authoring/question_image_importer_popup.h"
 #include "src/authoring/text_limit.h"
 #include "src/core/app_settings.h"
 #include "src/core/audio_manager.h"
 #include "src/core/localized_text.h"
+#include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
+#include "src/ui/popup_manager.h"
 #include "src/storage/base64_encoder.h"
 #include "src/storage/web_utils.h"
 
@@ -41,6 +44,7 @@ bool Shown(const engine::Ref<engine::ui::Button>& b) { return b && b->gameObject
 void QuestionItem::ConfigureItem(const QuestionItemConfiguration& question, const AnswerItemConfiguration& answers) {
     questionConfiguration = question;
     answerConfiguration = answers;
+    if (imageImporterButton) imageImporterButton->gameObject()->SetActive(question.hasImage);
     if (correctAnswerTitle) correctAnswerTitle->SetActive(question.HasCorrectAnswers());
     if (incorrectAnswerTitle) incorrectAnswerTitle->SetActive(question.HasIncorrectAnswers());
     if (addCorrectAnswerButton) addCorrectAnswerButton->gameObject()->SetActive(question.HasCorrectAnswers());
@@ -142,7 +146,10 @@ float QuestionItem::Height() const {
 
 void QuestionItem::Layout() {
     const float inner = kWidth - 2 * kPad;
-    Put(textField.Get(), kPad, kPad, inner - 64.0f - kGap, kTextHeight);
+    const bool picture = imageImporterButton && imageImporterButton->gameObject()->activeSelf();
+    const float buttons = picture ? 2 * (64.0f + kGap) : 64.0f + kGap;
+    Put(textField.Get(), kPad, kPad, inner - buttons, kTextHeight);
+    if (picture) Put(imageImporterButton.Get(), kWidth - kPad - 2 * 64.0f - kGap, kPad, 64.0f, kTextHeight);
     Put(deleteButton.Get(), kWidth - kPad - 64.0f, kPad, 64.0f, kTextHeight);
     float y = kPad + kTextHeight + kGap;
     for (bool correct : {true, false}) {
@@ -183,7 +190,7 @@ void QuestionItem::FillQuestionItem(const Models::Question& question, std::funct
         [self, finishedCallback = std::move(finishedCallback)](std::shared_ptr<engine::media::Texture2D> texture) {
             if (QuestionItem* row = self.Get()) {
                 if (texture) {
-                    row->itemSprite = engine::ui::Sprite::FromTexture(texture);
+                    row->OnImageAdded(engine::ui::Sprite::FromTexture(texture));
                     // A question that already has its picture satisfies a game that
                     // requires one.
                     row->hasImage = true;
@@ -220,6 +227,27 @@ QuestionRowContent QuestionItem::Content() const {
     }
     content.hasImage = hasImage;
     return content;
+}
+
+void QuestionItem::OnImageAdded(std::shared_ptr<engine::ui::Sprite> sprite) {
+    if (!sprite) return;
+    itemSprite = std::move(sprite);
+    hasImage = true;
+    if (imageThumbnail) {
+        imageThumbnail->SetSprite(itemSprite);
+        imageThumbnail->preserveAspect = true;
+        imageThumbnail->gameObject()->SetActive(true);
+    }
+}
+
+void QuestionItem::OnImageImporterClicked() {
+    auto* db = ZeltorLib::UIDatabase();
+    if (db == nullptr || !db->QuestionImageImporterPopup || ZeltorLib::Popups == nullptr) return;
+    ZeltorLib::Popups->AddPopup(db->QuestionImageImporterPopup.Get());
+    auto* popup = db->QuestionImageImporterPopup->GetComponent<QuestionImageImporterPopup>();
+    if (popup == nullptr) return;
+    popup->SetImage(this, this, imageImporterButton ? imageImporterButton->gameObject() : gameObject());
+    popup->Initialize();
 }
 
 void QuestionItem::OnDelete() {

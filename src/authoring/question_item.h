@@ -13,6 +13,7 @@
 #include "engine/ui/sprite.h"
 #include "src/authoring/answer_item.h"
 #include "src/authoring/answer_item_configuration.h"
+#include "src/authoring/image_settable.h"
 #include "src/authoring/question_item_configuration.h"
 #include "src/authoring/question_item_validation.h"
 #include "src/data/resource.h"
@@ -25,13 +26,16 @@ namespace ZeltorKorvo::Panels {
 // One question of the question window: its text, its right and wrong answers within the
 // game's limits, and a delete button. It lays itself out and tells the window when its
 // height changes.
-class QuestionItem : public engine::Component {
+class QuestionItem : public engine::Component, public IImageSettable {
 public:
     static constexpr float kWidth = 500.0f;
 
     engine::Ref<engine::ui::InputField> textField;
     engine::Ref<LocalizedText> placeholder;
     engine::Ref<engine::ui::Button> deleteButton;
+    // Opens the picture popup; it shows the question's picture once there is one.
+    engine::Ref<engine::ui::Button> imageImporterButton;
+    engine::Ref<engine::ui::Image> imageThumbnail;
     engine::Ref<engine::ui::Button> addCorrectAnswerButton;
     engine::Ref<engine::ui::Button> addIncorrectAnswerButton;
     engine::Ref<engine::GameObject> correctAnswerTitle;
@@ -62,7 +66,12 @@ public:
     Web::QuestionData GetQuestionData() const;
     QuestionRowContent Content() const;
     void OnDelete();
+    void OnImageImporterClicked();
     void Start() override;
+
+    std::shared_ptr<engine::ui::Sprite> GetSprite() const override { return itemSprite; }
+    bool HasImage() const override { return hasImage; }
+    void OnImageAdded(std::shared_ptr<engine::ui::Sprite> sprite) override;
 
     int CountOf(bool correct) const;
     float Height() const;

@@ -36,6 +36,7 @@ void ProfilePictureImporterPanel::OnGraphicsBankButtonClicked() {
     engine::GameObject* current =
         ZeltorLib::WindowManager != nullptr ? ZeltorLib::WindowManager->currentWindow.Get() : nullptr;
     engine::Ref<ProfilePictureImporterPanel> self(this);
+    if (onBankOpened) onBankOpened();
     picker->Pick(
         [self](std::shared_ptr<engine::ui::Sprite> sprite) {
             if (self) self->OnImageCallback(std::move(sprite));
@@ -51,7 +52,8 @@ void ProfilePictureImporterPanel::OnImageCallback(std::shared_ptr<engine::ui::Sp
         return;
     }
     SetImageSize(*sprite);
-    targetImage->SetSprite(std::move(sprite));
+    targetImage->SetSprite(sprite);
+    if (onPictureShown) onPictureShown(std::move(sprite));
 }
 
 void ProfilePictureImporterPanel::SetImageSize(const engine::ui::Sprite& sprite) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ public:
     engine::Ref<engine::GameObject> imageButtonsGroup;
     engine::Ref<engine::ui::Button> graphicsBankButton;
     engine::Vector2 maxImageSize{250.0f, 250.0f};
+    // Told when the graphics bank opens for this panel, and of each picture shown.
+    std::function<void()> onBankOpened;
+    std::function<void(std::shared_ptr<engine::ui::Sprite>)> onPictureShown;
 
     virtual void Initialize();
     virtual void OnGraphicsBankButtonClicked();

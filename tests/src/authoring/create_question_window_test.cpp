@@ -12,6 +12,8 @@
 #include "service/database.h"
 #include "service/fault_controls.h"
 #include "src/authoring/create_game_window.h"
+#include "src/authoring/graphics_bank_window.h"
+#include "src/authoring/question_image_importer_popup.h"
 #include "src/storage/co_creation_service.h"
 #include "src/storage/local_storage.h"
 #include "src/storage/offline_resource_creation.h"
@@ -53,6 +55,11 @@ protected:
         ASSERT_TRUE(ui->Click(std::string(kHeader) + "AddQuestionsButton"));
         ASSERT_TRUE(Current(Db().CreateQuestionWindow));
         h->StepFrames(2);
+    }
+
+    static engine::GameObject* PopupPicture() {
+        return Db().QuestionImageImporterPopup->GetComponent<ZeltorKorvo::Panels::QuestionImageImporterPopup>()
+            ->panel->targetImage->gameObject();
     }
 
     static QuestionItem* Row(std::size_t i) {
@@ -324,6 +331,41 @@ TEST_F(CreateQuestionWindowRoad, AQuestionEditedWithItsPictureMeetsAGamesPicture
     validation.validateHasImage = true;
     std::vector<ZeltorKorvo::Panels::QuestionRowContent> first = {Row(0)->Content()};
     EXPECT_TRUE(validation.ValidateQuestionItems(first)) << validation.validationError.ErrorMessage();
+}
+
+TEST_F(CreateQuestionWindowRoad, AQuestionTakesItsPictureFromTheBankThroughThePicturePopup) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("Fruit"));
+    QuestionItem* row = Row(0);
+    ASSERT_TRUE(row->imageImporterButton->gameObject()->activeSelf());
+    ASSERT_TRUE(ui->Click(std::string(kQuestions) + "Questions/Content/Question/PictureButton"));
+    ASSERT_TRUE(Active(Db().QuestionImageImporterPopup));
+    // A row without a picture shows none in the popup.
+    EXPECT_FALSE(PopupPicture()->activeSelf());
+    ASSERT_TRUE(ui->Click("Canvas/QuestionImageImporterPopup/Card/GraphicsBankButton"));
+    EXPECT_FALSE(Active(Db().QuestionImageImporterPopup)) << "the popup steps aside for the bank";
+    ASSERT_TRUE(Current(Db().GraphicsBank));
+    auto* bank = Db().GraphicsBank->GetComponent<ZeltorKorvo::Panels::GraphicsBankWindow>();
+    ASSERT_TRUE(WaitFor([bank] { return !bank->tiles.empty() && bank->tiles[0]->Picture() != nullptr; }));
+    bank->Mark(0);
+    ASSERT_TRUE(ui->Click("Canvas/GraphicsBankWindow/DoneButton"));
+    ASSERT_TRUE(Current(Db().CreateQuestionWindow));
+    ASSERT_TRUE(Active(Db().QuestionImageImporterPopup));
+    EXPECT_TRUE(row->hasImage);
+    ASSERT_TRUE(row->itemSprite);
+    EXPECT_TRUE(PopupPicture()->activeSelf());
+    ASSERT_TRUE(ui->Click("Canvas/QuestionImageImporterPopup/Card/ExitButton"));
+    EXPECT_FALSE(Active(Db().QuestionImageImporterPopup));
+    // The rows and their texts are still there after the trip to the bank.
+    ASSERT_EQ(Questions()->questionItems.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(Fill(0, "Which is yellow?", "Banana", "Plum"));
+    EXPECT_EQ(row->GetQuestionData().base64Icon.rfind("base64", 0), 0u);
+    ASSERT_TRUE(ui->Click(std::string(kQuestions) + "BottomBar/SaveAndFinishButton"));
+    ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow) && !Active(Db().LoadingWidget); }));
+    std::string image;
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        image = store.QueryText("SELECT image FROM questions WHERE title = ?", std::string("Which is yellow?")).value_or("");
+    });
+    EXPECT_FALSE(image.empty());
 }
 
 }  // namespace
