@@ -16,6 +16,7 @@
 #include "src/authoring/create_game_window.h"
 #include "src/authoring/create_question_window.h"
 #include "src/authoring/graphics_bank_samples.h"
+#include "src/data/persistence.h"
 #include "src/storage/co_creation_service.h"
 #include "src/storage/local_storage.h"
 #include "src/ui/profile_picture_importer_panel.h"
@@ -180,6 +181,28 @@ TEST_F(GraphicsBankRoad, APictureIsFittedToADiagonalOf250) {
     panel->defaultSprite = wide;
     EXPECT_FALSE(panel->GetBase64Texture().has_value());
     engine::Object::Destroy(go);
+}
+
+TEST_F(GraphicsBankRoad, TheLanguageOfTheCategoryRequestIsSentAsOneValue) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
+    auto firstName = [this](const std::string& language) {
+        ZeltorLib::Persistence->SetLanguage(language);
+        std::string name = "<no reply>";
+        bool answered = false;
+        ZeltorLib::WebAPI->GetGraphicsBankCategories(
+            [&](const ZeltorKorvo::Models::GraphicsBankCategoryListData& reply) {
+                name = reply.CategoryList.empty() ? "<empty>" : reply.CategoryList[0].name;
+                answered = true;
+            },
+            [&](engine::net::WebRequest&) { answered = true; });
+        EXPECT_TRUE(WaitFor([&] { return answered; }));
+        return name;
+    };
+    EXPECT_EQ(firstName("es"), "Animales");
+    // A code with "&" and "=" stays one value: no parameter of its own slips in, so the
+    // service does not read it as Spanish.
+    EXPECT_EQ(firstName("xx&lang=es"), "Animals");
+    ZeltorLib::Persistence->SetLanguage("en");
 }
 
 }  // namespace
