@@ -247,16 +247,7 @@ void CreateGameWindow::OnSaveAndAddQuestions() {
         UpdateAddQuestionsButton();
         return;
     }
-    if (Offline() && offlineResourceCreation != nullptr) {
-        const engine::ui::Sprite* shown = targetImage ? targetImage->sprite().get() : nullptr;
-        if (auto texture = SpriteTexture::TextureFromSprite(shown)) {
-            texture->name = "_" + std::to_string(engine::Random::Range(1000, 9999));
-            offlineResourceCreation->resourceImage = texture;
-        } else {
-            offlineResourceCreation->resourceImage.reset();
-        }
-        offlineResourceCreation->SetGamedata(*data);
-    }
+    if (Offline() && offlineResourceCreation != nullptr) HandOverOffline(*offlineResourceCreation, *data);
     if (coCreation != nullptr) {
         coCreation->gameData = data;
         coCreation->sparkID = sparkID;
@@ -272,6 +263,18 @@ void CreateGameWindow::OnSaveAndAddQuestions() {
     createQuestionPanel->OnCompleteCreateGame = [self] {
         if (self) self->Close();
     };
+}
+
+void CreateGameWindow::HandOverOffline(OfflineResourceCreation& store, const Web::GameData& data) const {
+    const engine::ui::Sprite* shown = targetImage ? targetImage->sprite().get() : nullptr;
+    if (auto texture = SpriteTexture::TextureFromSprite(shown)) {
+        texture->name = "_" + std::to_string(engine::Random::Range(1000, 9999));
+        store.resourceImage = texture;
+    } else {
+        // No picture at all: the store must not keep the one of an earlier resource.
+        store.resourceImage.reset();
+    }
+    store.SetGamedata(data);
 }
 
 void CreateGameWindow::OnBackButtonClick() {

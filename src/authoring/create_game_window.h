@@ -81,6 +81,8 @@ public:
     // The picture as a request value: none while the default picture (or none) shows.
     std::string GetBase64Texture() const;
     void ResetDropdowns();
+    // Gives the offline store the header and the shown picture as a texture of its own.
+    void HandOverOffline(OfflineResourceCreation& store, const Web::GameData& data) const;
 
 private:
     void SetSubjectDropdown();

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "src/authoring/create_game_window.h"
 #include "src/core/localization_manger.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database.h"
@@ -201,9 +202,15 @@ void CreateQuestionWindow::CreateGame() {
             Fail("error_saving_game");
             return;
         }
-        // The header is handed over here, whether or not the app was offline when the
-        // header window passed it on.
-        offlineCreation->SetGamedata(*coCreation->gameData);
+        // The header and its picture are handed over here, whether or not the app was
+        // offline when the header window passed them on.
+        auto* db = ZeltorLib::UIDatabase();
+        CreateGameWindow* header = db != nullptr && db->CreateGameWindow ? db->CreateGameWindow->GetComponent<CreateGameWindow>() : nullptr;
+        if (header != nullptr) {
+            header->HandOverOffline(*offlineCreation, *coCreation->gameData);
+        } else {
+            offlineCreation->SetGamedata(*coCreation->gameData);
+        }
         offlineCreation->SetQuestions(questionsToSave);
         if (!offlineCreation->Save()) {
             Fail("error_saving_game");

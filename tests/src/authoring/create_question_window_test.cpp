@@ -224,7 +224,9 @@ TEST_F(CreateQuestionWindowRoad, ASaveThatNeverEndsIsGivenUp) {
 TEST_F(CreateQuestionWindowRoad, OfflineTheGameIsStoredWithTheHeaderGivenOnline) {
     ASSERT_NO_FATAL_FAILURE(StartGame("Trains"));
     ASSERT_NO_FATAL_FAILURE(Fill(0, "Fastest train?", "Maglev", "Steam"));
-    // The header went over while online; the app goes offline before the save.
+    // The header went over while online; the app goes offline before the save. The store
+    // still holds no picture, as after an earlier resource.
+    ZeltorLib::localStorage->offlineResourceCreation->resourceImage.reset();
     engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
     ASSERT_TRUE(ZeltorLib::WebAPI->CheckIsOffline());
     ASSERT_TRUE(ui->Click(std::string(kQuestions) + "BottomBar/SaveAndFinishButton"));
@@ -236,6 +238,8 @@ TEST_F(CreateQuestionWindowRoad, OfflineTheGameIsStoredWithTheHeaderGivenOnline)
         auto stored = ZeltorLib::localStorage->GetLocalResource(id);
         if (stored && stored->title == "Trains") {
             found = true;
+            // The cover went over at save time too: the default picture, stored as a file.
+            EXPECT_FALSE(stored->resource_image.empty());
             ASSERT_EQ(stored->questions.size(), 1u);
             EXPECT_EQ(stored->questions[0].title, "Fastest train?");
             EXPECT_EQ(stored->questions[0].answer.size(), 2u);
