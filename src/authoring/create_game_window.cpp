@@ -240,7 +240,7 @@ void CreateGameWindow::OnSaveAndAddQuestions() {
         if (popupManager != nullptr) popupManager->ShowErrorPopup(LocalizationManger::Localize("description_missing"));
         return;
     }
-    const std::optional<Web::GameData> data = BuildGameData();
+    std::optional<Web::GameData> data = BuildGameData();
     if (!data) {
         // Without a grade and subject the header cannot be saved: the button is off then,
         // and this only guards a click that arrives before the list is cleared.
@@ -249,6 +249,11 @@ void CreateGameWindow::OnSaveAndAddQuestions() {
     }
     if (Offline() && offlineResourceCreation != nullptr) HandOverOffline(*offlineResourceCreation, *data);
     if (coCreation != nullptr) {
+        // A header the service already created (whose questions did not all arrive) is
+        // edited from now on, never created a second time.
+        if (data && data->resourceID < 0 && coCreation->gameData && coCreation->gameData->resourceID > 0) {
+            data->resourceID = coCreation->gameData->resourceID;
+        }
         coCreation->gameData = data;
         coCreation->sparkID = sparkID;
     }

@@ -118,6 +118,8 @@ void CreateQuestionWindow::SetResource(const std::optional<Models::Resource>& ed
     sparkID = sparkId;
     resource = edited;
     ResetUI();
+    // The rows start afresh, so what an earlier try kept no longer stands for them.
+    if (coCreation != nullptr) coCreation->DropPendingQuestions();
     if (resource && !resource->questions.empty()) {
         ShowLoading("loading_question_data");
         auto remaining = std::make_shared<int>(static_cast<int>(resource->questions.size()));
@@ -181,10 +183,11 @@ void CreateQuestionWindow::CreateGame() {
     saving_ = true;
     saveStarted_ = engine::Time::unscaledTime();
     ++saveRound_;
-    // After a save whose questions did not all arrive, only those are sent again: the
-    // header and the rest are on the service already.
-    if (!Offline() && coCreation->HasPendingQuestions()) {
-        SaveQuestions();
+    // After a save whose questions did not all arrive, only those are sent again (after
+    // the header, which is edited): the rest are on the service already.
+    const bool retry = !Offline() && coCreation->HasPendingQuestions();
+    if (retry) {
+        SaveHeaderThenQuestions();
         return;
     }
     questionsToSave.clear();
@@ -219,6 +222,10 @@ void CreateQuestionWindow::CreateGame() {
         Finish();
         return;
     }
+    SaveHeaderThenQuestions();
+}
+
+void CreateQuestionWindow::SaveHeaderThenQuestions() {
     engine::Ref<CreateQuestionWindow> self(this);
     const int round = saveRound_;
     coCreation->SaveGame(

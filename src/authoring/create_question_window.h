@@ -72,6 +72,7 @@ private:
     QuestionItem* CreateEmptyItem();
     void ResetAddItemButton();
     void Relayout();
+    void SaveHeaderThenQuestions();
     void OnHeaderSaved(int resourceId);
     void SaveQuestions();
     void Finish();

@@ -116,6 +116,13 @@ void CoCreationService::QuestionAnswered() {
     if (finished) finished();
 }
 
+void CoCreationService::DropPendingQuestions() {
+    if (!pendingQuestions_) return;
+    pendingQuestions_ = false;
+    questionsToSave.clear();
+    questionsToDelete.clear();
+}
+
 void CoCreationService::GoOnWithQuestions(std::int32_t resourceId) {
     SaveQuestionsToServer(
         [this, resourceId] {

@@ -43,6 +43,8 @@ public:
     void SaveQuestions(std::function<void()> onSuccess, std::function<void(const std::string&)> onFailure = {});
     // Whether the last round of questions left requests that did not arrive.
     bool HasPendingQuestions() const { return pendingQuestions_; }
+    // Forgets the requests kept from the last round (the editor starts its rows afresh).
+    void DropPendingQuestions();
     // Header, spark completion when sparkID is above 0 and online, then the questions;
     // OnComplete with the resource id, or OnError with the error of the header request or
     // of the first question request that failed, never both.

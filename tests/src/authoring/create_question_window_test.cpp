@@ -372,4 +372,37 @@ TEST_F(CreateQuestionWindowRoad, AQuestionTakesItsPictureFromTheBankThroughThePi
     EXPECT_FALSE(image.empty());
 }
 
+TEST_F(CreateQuestionWindowRoad, GoingBackAfterAFailedQuestionKeepsTheCreatedResource) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("Lakes"));
+    ASSERT_NO_FATAL_FAILURE(Fill(0, "Deepest lake?", "Baikal", "Ness"));
+    zeltor::service::FaultRule rule;
+    rule.path = "api/create_question/*";
+    rule.status = 500;
+    rule.body = "{}";
+    rule.times = 1;
+    server.faults().Add(rule);
+    h->ExpectLog(engine::LogLevel::Error, "500 Internal Server Error");
+    h->ExpectLog(engine::LogLevel::Warning, "Some question changes were not saved");
+    ASSERT_TRUE(ui->Click(std::string(kQuestions) + "BottomBar/SaveAndFinishButton"));
+    ASSERT_TRUE(WaitFor([] { return Active(Db().ErrorPopup) && !Active(Db().LoadingWidget); }));
+    ASSERT_TRUE(ui->Click("Canvas/ErrorPopup/Card/OkButton"));
+    EXPECT_EQ(StoredInt("SELECT COUNT(*) FROM resources WHERE title = ?", "Lakes"), 1);
+
+    // Back to the header and on again: the rows start afresh for the same resource.
+    ASSERT_TRUE(ui->Click(std::string(kQuestions) + "TopBar/BackButton"));
+    ASSERT_TRUE(ui->Click("Canvas/ConfirmationPopup/Card/ConfirmButton"));
+    ASSERT_TRUE(Current(Db().CreateGameWindow));
+    EXPECT_EQ(Header()->title->text(), "Lakes");
+    ASSERT_TRUE(ui->Click(std::string(kHeader) + "AddQuestionsButton"));
+    ASSERT_TRUE(Current(Db().CreateQuestionWindow));
+    h->StepFrames(2);
+    ASSERT_EQ(Questions()->questionItems.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(Fill(0, "Largest lake?", "Caspian", "Como"));
+    ASSERT_TRUE(ui->Click(std::string(kQuestions) + "BottomBar/SaveAndFinishButton"));
+    ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow) && !Active(Db().LoadingWidget); }));
+    EXPECT_EQ(StoredInt("SELECT COUNT(*) FROM resources WHERE title = ?", "Lakes"), 1) << "edited, not created again";
+    EXPECT_EQ(QuestionsOf("Lakes"), 1);
+    EXPECT_EQ(StoredInt("SELECT COUNT(*) FROM questions WHERE title = ?", "Largest lake?"), 1);
+}
+
 }  // namespace
