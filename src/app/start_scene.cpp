@@ -12,6 +12,9 @@
 #include "src/accounts/sign_up_windows_builder.h"
 #include "src/accounts/user_profile_window_builder.h"
 #include "src/classroom/classroom_popups_builder.h"
+#include "src/authoring/create_game_window_builder.h"
+#include "src/authoring/create_question_window_builder.h"
+#include "src/authoring/graphics_bank_window_builder.h"
 #include "src/accounts/start_window.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
@@ -198,6 +201,9 @@ void StartScene::Build(engine::Scene&) {
     Panels::SignUpWindowsBuilder::Build(root, *db);
     SettingsWindowBuilder::Build(root, *db);
     Panels::UserProfileWindowBuilder::Build(root, *db);
+    Panels::CreateGameWindowBuilder::Build(root, *db);
+    Panels::CreateQuestionWindowBuilder::Build(root, *db);
+    Panels::GraphicsBankWindowBuilder::Build(root, *db);
     // The game list's ≡ opens the side menu.
     if (auto* list = db->GameListWindow ? db->GameListWindow->GetComponent<Panels::GameListWindow>() : nullptr) {
         list->drawer = DrawerBuilder::Build(db->GameListWindow->transform());

@@ -8,6 +8,7 @@
 #include "src/resources/resource_list_panel.h"
 #include "src/resources/search_controller.h"
 #include "src/core/ui_database.h"
+#include "src/ui/resource_editor.h"
 #include "src/ui/drawer.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
@@ -86,9 +87,10 @@ void GameListWindow::OnDestroy() {
 
 void GameListWindow::OnCreateGameButtonClicked() {
     if (ZeltorLib::WebAPI != nullptr) (void)ZeltorLib::WebAPI->CheckIsOffline();
-    // The create-game window is not part of this scene yet: until it is, nothing opens.
     auto* db = ZeltorLib::UIDatabase();
     if (db != nullptr && db->CreateGameWindow && ZeltorLib::WindowManager != nullptr) {
+        // A new resource starts from an empty form.
+        if (auto* editor = db->CreateGameWindow->GetComponent<UI::ResourceEditor>()) editor->ResetUI();
         ZeltorLib::WindowManager->ChangeTo(db->CreateGameWindow.Get());
     }
 }

@@ -25,6 +25,8 @@
 #include "src/resources/search_controller.h"
 #include "src/ui/popup_manager.h"
 #include "src/core/ui_database.h"
+#include "src/ui/resource_editor.h"
+#include "src/ui/window_manager.h"
 #include "src/core/deep_link_manager.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
@@ -314,8 +316,13 @@ void ResourceCard::OnAssignedToMyself(const std::string& message, const engine::
 }
 
 void ResourceCard::OnEdit() {
-    // The create-game window is not part of this scene yet: the button opens nothing
-    // until it is.
+    auto* db = ZeltorLib::UIDatabase();
+    if (db == nullptr || !db->CreateGameWindow || ZeltorLib::WindowManager == nullptr) return;
+    auto* editor = db->CreateGameWindow->GetComponent<UI::ResourceEditor>();
+    if (editor == nullptr) return;
+    editor->ResetUI();
+    ZeltorLib::WindowManager->ChangeTo(db->CreateGameWindow.Get());
+    editor->SetResource(resource);
 }
 
 void ResourceCard::OnDelete() {

@@ -37,15 +37,22 @@ void CoCreationService::SaveGameToServer(const std::optional<Web::GameData>& dat
     }
 }
 
-void CoCreationService::SaveQuestions(std::function<void()> onSuccess, Web::RequestCallback) {
-    SaveQuestionsToServer(std::move(onSuccess));
+void CoCreationService::SaveQuestions(std::function<void()> onSuccess,
+                                      std::function<void(const std::string&)> onFailure) {
+    SaveQuestionsToServer(std::move(onSuccess), std::move(onFailure));
 }
 
-void CoCreationService::SaveQuestionsToServer(std::function<void()> onSuccess) {
+void CoCreationService::SaveQuestionsToServer(std::function<void()> onSuccess,
+                                              std::function<void(const std::string&)> onFailure) {
     Web::WebAPI* api = webAPI_.Get();
     if (!gameData || api == nullptr) return;
     numberOfRequests += static_cast<std::int32_t>(questionsToDelete.size() + questionsToSave.size());
     onQuestionsSaveFinished_ = std::move(onSuccess);
+    onQuestionsSaveFailed_ = std::move(onFailure);
+    failedQuestions_.clear();
+    failedDeletions_.clear();
+    firstError_.clear();
+    pendingQuestions_ = false;
     if (showLoading) showLoading("saving_question_changes");
     if (questionsToDelete.empty() && questionsToSave.empty()) {
         numberOfRequests += 1;
@@ -53,18 +60,31 @@ void CoCreationService::SaveQuestionsToServer(std::function<void()> onSuccess) {
         return;
     }
     const auto answered = [this] { QuestionAnswered(); };
-    const auto failed = [this](engine::net::WebRequest&) { QuestionAnswered(); };
     const std::int32_t resourceId = gameData->resourceID;
     const std::vector<Web::QuestionData> toSave = questionsToSave;
     const std::vector<std::int32_t> toDelete = questionsToDelete;
+    auto noteError = [this](engine::net::WebRequest& request) {
+        if (firstError_.empty()) firstError_ = request.Error().empty() ? std::string("error") : request.Error();
+    };
     for (const Web::QuestionData& question : toSave) {
+        auto failed = [this, question, noteError](engine::net::WebRequest& request) {
+            noteError(request);
+            failedQuestions_.push_back(question);
+            QuestionAnswered();
+        };
         if (question.IsNewQuestion()) {
             api->CreateQuestion(resourceId, question, answered, failed);
         } else {
             api->EditQuestion(question.questionID, question, answered, failed);
         }
     }
-    for (std::int32_t id : toDelete) api->DeleteQuestion(id, answered, failed);
+    for (std::int32_t id : toDelete) {
+        api->DeleteQuestion(id, answered, [this, id, noteError](engine::net::WebRequest& request) {
+            noteError(request);
+            failedDeletions_.push_back(id);
+            QuestionAnswered();
+        });
+    }
 }
 
 void CoCreationService::QuestionAnswered() {
@@ -72,18 +92,45 @@ void CoCreationService::QuestionAnswered() {
     numberOfRequests = 0;
     engine::Log::Info("All requests are finished");
     if (hideLoading) hideLoading();
+    if (!failedQuestions_.empty() || !failedDeletions_.empty()) {
+        engine::Log::Warning("Some question changes were not saved: " +
+                             std::to_string(failedQuestions_.size() + failedDeletions_.size()));
+        questionsToSave = std::move(failedQuestions_);
+        questionsToDelete = std::move(failedDeletions_);
+        failedQuestions_.clear();
+        failedDeletions_.clear();
+        pendingQuestions_ = true;
+        onQuestionsSaveFinished_ = nullptr;
+        std::function<void(const std::string&)> failedCallback = std::move(onQuestionsSaveFailed_);
+        onQuestionsSaveFailed_ = nullptr;
+        if (failedCallback) failedCallback(firstError_);
+        return;
+    }
+    pendingQuestions_ = false;
     questionsToSave.clear();
     questionsToDelete.clear();
     gameData.reset();
+    onQuestionsSaveFailed_ = nullptr;
     std::function<void()> finished = std::move(onQuestionsSaveFinished_);
     onQuestionsSaveFinished_ = nullptr;
     if (finished) finished();
 }
 
+void CoCreationService::DropPendingQuestions() {
+    if (!pendingQuestions_) return;
+    pendingQuestions_ = false;
+    questionsToSave.clear();
+    questionsToDelete.clear();
+}
+
 void CoCreationService::GoOnWithQuestions(std::int32_t resourceId) {
-    SaveQuestionsToServer([this, resourceId] {
-        if (OnComplete) OnComplete(resourceId);
-    });
+    SaveQuestionsToServer(
+        [this, resourceId] {
+            if (OnComplete) OnComplete(resourceId);
+        },
+        [this](const std::string& error) {
+            if (OnError) OnError(error);
+        });
 }
 
 void CoCreationService::FullSaveGame() {

@@ -36,20 +36,33 @@ public:
     void SaveGame(std::function<void(const Models::GameReturnData&)> onSuccess, Web::RequestCallback onFailure);
     void SaveGameToServer(const std::optional<Web::GameData>& data,
                           std::function<void(const Models::GameReturnData&)> onSuccess, Web::RequestCallback onFailure);
-    // onFailure is accepted and never called: failed question requests count as answered.
-    void SaveQuestions(std::function<void()> onSuccess, Web::RequestCallback onFailure = {});
+    // One request per question to save and per id to delete. When all have answered:
+    // onSuccess when every one succeeded, and the lists and the header are dropped; else
+    // onFailure with the first error, and the lists keep only what did not arrive (the
+    // header stays), so that saving again sends just those.
+    void SaveQuestions(std::function<void()> onSuccess, std::function<void(const std::string&)> onFailure = {});
+    // Whether the last round of questions left requests that did not arrive.
+    bool HasPendingQuestions() const { return pendingQuestions_; }
+    // Forgets the requests kept from the last round (the editor starts its rows afresh).
+    void DropPendingQuestions();
     // Header, spark completion when sparkID is above 0 and online, then the questions;
-    // OnComplete with the resource id, or OnError with the header request's error, never both.
+    // OnComplete with the resource id, or OnError with the error of the header request or
+    // of the first question request that failed, never both.
     void FullSaveGame();
     void ClearGameData() { gameData.reset(); }
 
 private:
-    void SaveQuestionsToServer(std::function<void()> onSuccess);
+    void SaveQuestionsToServer(std::function<void()> onSuccess, std::function<void(const std::string&)> onFailure);
     void QuestionAnswered();
     void GoOnWithQuestions(std::int32_t resourceId);
 
     engine::Ref<Web::WebAPI> webAPI_;
     std::function<void()> onQuestionsSaveFinished_;
+    std::function<void(const std::string&)> onQuestionsSaveFailed_;
+    std::vector<Web::QuestionData> failedQuestions_;
+    std::vector<std::int32_t> failedDeletions_;
+    std::string firstError_;
+    bool pendingQuestions_ = false;
 };
 
 }  // namespace ZeltorKorvo::Panels

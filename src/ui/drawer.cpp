@@ -11,6 +11,7 @@
 #include "src/ui/popup_manager.h"
 #include "src/ui/loading_widget.h"
 #include "src/core/ui_database.h"
+#include "src/ui/resource_editor.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
 
@@ -149,7 +150,12 @@ void Drawer::OpenWindow(engine::Ref<engine::GameObject> UI::UIDatabase::*window)
 
 void Drawer::OnHomeToggledOn() { OpenWindow(&UI::UIDatabase::GameListWindow); }
 void Drawer::OnMyProfileToggledOn() { OpenWindow(&UI::UIDatabase::UserProfileWindow); }
-void Drawer::OnAddGameToggledOn() { OpenWindow(&UI::UIDatabase::CreateGameWindow); }
+void Drawer::OnAddGameToggledOn() {
+    if (UIDatabase != nullptr && UIDatabase->CreateGameWindow) {
+        if (auto* editor = UIDatabase->CreateGameWindow->GetComponent<UI::ResourceEditor>()) editor->ResetUI();
+    }
+    OpenWindow(&UI::UIDatabase::CreateGameWindow);
+}
 void Drawer::OnSettingsToggledOn() { OpenWindow(&UI::UIDatabase::SettingsWindow); }
 void Drawer::OnGameSelectionToggledOn() { OpenWindow(&UI::UIDatabase::GameSelectionWindow); }
 

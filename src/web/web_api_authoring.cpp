@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/text/percent_encoding.h"
 #include "src/data/owner_only_file.h"
 #include "src/web/web_api_templates.h"
 
@@ -68,7 +69,7 @@ void WebAPI::DeleteResource(int resourceId, Action onSuccess, RequestCallback on
 
 void WebAPI::GetGraphicsBankCategories(Callback<Models::GraphicsBankCategoryListData> onSuccess,
                                        RequestCallback onError) {
-    GetRecord<Models::GraphicsBankCategoryListData>("api/graphics_bank_categories/?lang=" + Language(),
+    GetRecord<Models::GraphicsBankCategoryListData>("api/graphics_bank_categories/?lang=" + engine::text::PercentEncoding::EncodeFormComponent(Language()),
                                                     std::move(onSuccess), std::move(onError), "CategoryList");
 }
 
@@ -104,7 +105,7 @@ void WebAPI::GetGradeSubjects(Callback<Models::GradeSubjectsList> onSuccess, Req
     const std::string folder = std::filesystem::path(file).parent_path().string();
     if (!OwnerOnlyFile::EnsureFolder(folder)) WebLog::Warning("The grades and subjects will not be kept offline");
     GetRecord<Models::GradeSubjectsList>(
-        "api/grades_subjects/?lang=" + Language(),
+        "api/grades_subjects/?lang=" + engine::text::PercentEncoding::EncodeFormComponent(Language()),
         [file, onSuccess = std::move(onSuccess)](const Models::GradeSubjectsList& list) {
             if (!OwnerOnlyFile::Write(file, engine::json::ToJsonText(list))) {
                 WebLog::Warning("The grades and subjects were not kept offline");

@@ -82,14 +82,13 @@ TEST_P(GameListScreen, TheTopBarTheSearchBarAndACardAreOnScreenDrawnAndLegible) 
     auto* list = Under(window, "ResourceList");
     ASSERT_NO_FATAL_FAILURE(ExpectLaidOut({topBar, searchBar, list}));
 
-    // The top bar: back, the game's logo, the title and menu, inside the bar. Create is not
-    // offered while the scene has no create-game window.
+    // The top bar: back, the game's logo, the title, create and menu, inside the bar.
     ASSERT_NE(Under(topBar, "CreateGameButton"), nullptr);
-    EXPECT_FALSE(Under(topBar, "CreateGameButton")->activeInHierarchy());
+    EXPECT_TRUE(Under(topBar, "CreateGameButton")->activeInHierarchy());
     const engine::Rect bar = ScreenPlayer::ScreenRect(topBar);
     const engine::Color32 barColour = screen.At(static_cast<int>(bar.x + 2), static_cast<int>(bar.y + 2));
     std::vector<engine::GameObject*> top;
-    for (const char* name : {"BackButton", "SelectedGameImage", "Title", "MenuButton"}) {
+    for (const char* name : {"BackButton", "SelectedGameImage", "Title", "CreateGameButton", "MenuButton"}) {
         auto* control = Under(topBar, name);
         ASSERT_NE(control, nullptr) << name;
         top.push_back(control);

@@ -112,9 +112,8 @@ TEST_P(SettingsDrawerScreen, MenuOverTheGameListIsLaidOutAndLegible) {
     for (auto* child : At("Canvas/GameListWindow/Drawer/Panel/Entries")->transform()->children()) {
         if (child->gameObject()->activeInHierarchy()) entries.push_back(child->gameObject());
     }
-    // A student: the profile, settings and the game picker (no home, no windows this build
-    // lacks).
-    ASSERT_EQ(entries.size(), 3u);
+    // A student: the profile, adding a game, settings and the game picker (no home).
+    ASSERT_EQ(entries.size(), 4u);
     entries.push_back(At("Canvas/GameListWindow/Drawer/Panel/CloseButton"));
     entries.push_back(At("Canvas/GameListWindow/Drawer/Panel/Title"));
     ScreenPlayer::ExpectLaidOut(entries);

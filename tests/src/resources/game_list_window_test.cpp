@@ -261,8 +261,8 @@ TEST_F(GameListWindowTest, ControlsLieInsideTheirAreasWithoutOverlapping) {
     for (auto* b : engine::GameObject::Find("Canvas/GameListWindow/TopBar")->GetComponentsInChildren<engine::ui::Button>()) {
         bar.push_back(b->gameObject());
     }
-    // Back and menu; create is not offered while the scene has no create-game window.
-    EXPECT_EQ(bar.size(), 2u);
+    // Back, create and menu.
+    EXPECT_EQ(bar.size(), 3u);
     checkDisjoint(bar, topBar);
 
     // Every action set of a card, shown in turn, with the counts and the context button.

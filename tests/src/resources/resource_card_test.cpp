@@ -213,6 +213,9 @@ TEST_F(ResourceCardTest, ActionsWhoseWindowsTheSceneLacksAreNotOffered) {
     ASSERT_TRUE(submitPopup);
     db().SubmitForApprovalPopup = {};
     db().AssignPopup = {};
+    // A scene without the create-game window.
+    const engine::Ref<engine::GameObject> createWindow = db().CreateGameWindow;
+    db().CreateGameWindow = {};
     ResourceCard* card = MakeCard(r, filter);
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(Shown(card->privateActionsGroup));
@@ -224,6 +227,7 @@ TEST_F(ResourceCardTest, ActionsWhoseWindowsTheSceneLacksAreNotOffered) {
     EXPECT_FALSE(Shown(list->createGameButton));
 
     OfferAssignAndEdit();
+    db().CreateGameWindow = createWindow;
     db().SubmitForApprovalPopup = submitPopup;
     ResourceCard* offered = MakeCard(r, filter);
     ASSERT_NE(offered, nullptr);

@@ -85,7 +85,7 @@ TEST_F(CoCreationServiceTest, ANewResourceWithASparkCompletesItBetweenHeaderAndQ
     EXPECT_TRUE(harness.LogContains(engine::LogLevel::Info, "Complete Assignment V2 - sparkID: 57"));
 }
 
-TEST_F(CoCreationServiceTest, AFailedQuestionRequestStillCountsAsAnswered) {
+TEST_F(CoCreationServiceTest, AFailedQuestionRequestIsReportedAndOnlyItIsSentAgain) {
     proxy.Reply("api/edit_resource/500/", 200, "{\"resource_id\": 500}");
     proxy.Reply("api/edit_question/1/", 200, "{}");
     proxy.Reply("api/edit_question/2/", 500, "{}");
@@ -96,18 +96,40 @@ TEST_F(CoCreationServiceTest, AFailedQuestionRequestStillCountsAsAnswered) {
     save->questionsToSave = {Question(1, "a"), Question(2, "b")};
     save->questionsToDelete = {3};
     harness.ExpectLog(engine::LogLevel::Error, "500");
+    harness.ExpectLog(engine::LogLevel::Warning, "Some question changes were not saved");
     int completed = 0;
-    save->OnComplete = [&](std::int32_t id) {
-        EXPECT_EQ(id, 500);
-        ++completed;
-    };
+    std::vector<std::string> errors;
+    save->OnComplete = [&](std::int32_t) { ++completed; };
+    save->OnError = [&](const std::string& error) { errors.push_back(error); };
     save->FullSaveGame();
-    ASSERT_TRUE(Pump([&] { return completed > 0; }));
+    ASSERT_TRUE(Pump([&] { return !errors.empty(); }));
     harness.StepFrames(3);
-    EXPECT_EQ(completed, 1);
+    // Not a success: the caller hears of it once, and what did not arrive is kept.
+    EXPECT_EQ(completed, 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_FALSE(errors[0].empty());
+    EXPECT_TRUE(save->HasPendingQuestions());
+    ASSERT_TRUE(save->gameData.has_value());
+    EXPECT_EQ(save->gameData->resourceID, 500);
+    ASSERT_EQ(save->questionsToSave.size(), 1u);
+    EXPECT_EQ(save->questionsToSave[0].questionID, 2);
+    EXPECT_TRUE(save->questionsToDelete.empty());
     EXPECT_EQ(proxy.RequestsTo("api/delete_question/3").size(), 1u);
     EXPECT_EQ(loading.front(), "saving_game_data");
+    EXPECT_EQ(loading.back(), "hide");
     EXPECT_TRUE(harness.LogContains(engine::LogLevel::Info, "CREATE QUESTIONS"));
+
+    // The next try sends only the question that failed.
+    proxy.Reply("api/edit_question/2/", 200, "{}");
+    bool saved = false;
+    save->SaveQuestions([&] { saved = true; }, [&](const std::string& error) { errors.push_back(error); });
+    ASSERT_TRUE(Pump([&] { return saved; }));
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(proxy.RequestsTo("api/edit_question/1/").size(), 1u);
+    EXPECT_EQ(proxy.RequestsTo("api/edit_question/2/").size(), 2u);
+    EXPECT_EQ(proxy.RequestsTo("api/delete_question/3").size(), 1u);
+    EXPECT_FALSE(save->HasPendingQuestions());
+    EXPECT_FALSE(save->gameData);
 }
 
 TEST_F(CoCreationServiceTest, EmptyListsFinishAtOnceAndAFailedHeaderSendsNoQuestion) {

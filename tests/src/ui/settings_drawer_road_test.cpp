@@ -195,7 +195,7 @@ TEST_F(SettingsDrawerRoad, MenuEntriesFollowTheUser) {
             EXPECT_TRUE(drawer->homeToggle->toggle->IsInteractable());
         }
         EXPECT_TRUE(drawer->myProfileToggle->gameObject()->activeSelf());
-        EXPECT_FALSE(drawer->addGameToggle->gameObject()->activeSelf());
+        EXPECT_TRUE(drawer->addGameToggle->gameObject()->activeSelf());
         const bool guest = std::string(c.role) == "guest";
         EXPECT_EQ(drawer->myProfileToggle->toggle->IsInteractable(), !guest);
         EXPECT_EQ(drawer->addGameToggle->toggle->IsInteractable(), !guest);

@@ -1,0 +1,129 @@
+#include "src/authoring/create_game_window_builder.h"
+
+#include "engine/core/game_object.h"
+#include "engine/media/texture2d.h"
+#include "src/authoring/create_game_window.h"
+#include "src/core/localized_text.h"
+#include "src/core/ui_database.h"
+#include "src/ui/profile_picture_importer_panel.h"
+#include "src/ui/ui_layout.h"
+
+namespace ZeltorKorvo::Panels {
+
+namespace {
+
+using engine::Color;
+using engine::Transform;
+using engine::ui::TextAnchor;
+using UI::UiLayout;
+
+constexpr float kTopBarHeight = 80.0f;
+constexpr float kPicture = 150.0f;
+constexpr float kPictureArea = 224.0f;
+constexpr float kPictureCentreX = 140.0f;
+constexpr float kBankButtonWidth = 170.0f;
+const Color kBar{0.08f, 0.2f, 0.42f, 0.92f};
+const Color kNoticeInk{0.45f, 0.05f, 0.05f, 1.0f};
+
+engine::ui::Text* FieldLabel(const std::string& name, Transform* parent, float y, const std::string& key) {
+    return UiLayout::Label(name + "Label", parent, y, 34.0f, key, 22, TextAnchor::MiddleLeft, Color::White());
+}
+
+// The picture shown until the user picks one: a framed landscape with a sun, drawn here.
+std::shared_ptr<engine::ui::Sprite> DefaultPicture() {
+    constexpr int kSize = 64;
+    auto texture = engine::media::Texture2D::Create(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            engine::Color32 c(236, 240, 248, 255);
+            if (x < 3 || y < 3 || x >= kSize - 3 || y >= kSize - 3) c = engine::Color32(90, 110, 150, 255);
+            else if (y > 44 - (x % 24 < 12 ? x % 12 : 12 - x % 12)) c = engine::Color32(70, 150, 90, 255);
+            else if ((x - 44) * (x - 44) + (y - 18) * (y - 18) < 60) c = engine::Color32(240, 180, 40, 255);
+            texture->SetPixel32(x, y, c);
+        }
+    }
+    texture->name = "defaultGamePicture";
+    auto sprite = engine::ui::Sprite::FromTexture(texture);
+    sprite->name = "defaultGamePicture";
+    return sprite;
+}
+
+}  // namespace
+
+void CreateGameWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
+    auto* rt = UiLayout::Fill("CreateGameWindow", canvas);
+    engine::GameObject* go = rt->gameObject();
+    go->SetActive(false);
+    auto* w = go->AddComponent<CreateGameWindow>();
+    Transform* root = go->transform();
+
+    auto* bar = UiLayout::Place("TopBar", root, 0.0f, 0.0f, UiLayout::kWidth, kTopBarHeight);
+    bar->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBar);
+    w->backButton = UiLayout::GlyphButton("BackButton", bar, 8.0f, 8.0f, "<");
+    auto* heading = UiLayout::AddText(UiLayout::Place("Title", bar, 84.0f, 8.0f, UiLayout::kWidth - 168.0f, 64.0f),
+                                      "create_game_title", 32, TextAnchor::MiddleCenter, Color::White());
+    heading->gameObject()->AddComponent<LocalizedText>()->key = "create_game_title";
+
+    float y = kTopBarHeight + 14.0f;
+    FieldLabel("GameTitle", root, y, "create_game_title_label");
+    w->title = UiLayout::MakeInput("GameTitle", root, y + 36.0f, "create_game_title_label", false);
+    y += 110.0f;
+    FieldLabel("Description", root, y, "create_game_description_label");
+    w->description = UiLayout::MakeInput("Description", root, y + 36.0f, "create_game_description_label", false);
+    y += 110.0f;
+    FieldLabel("Language", root, y, "create_game_language_label");
+    w->languageDropdown = UiLayout::MakeDropdown("LanguageDropdown", root, y + 36.0f);
+    y += 110.0f;
+    FieldLabel("Subject", root, y, "create_game_subject_label");
+    w->subjectDropdown = UiLayout::MakeDropdown("SubjectDropdown", root, y + 36.0f);
+    y += 110.0f;
+
+    FieldLabel("Picture", root, y, "create_game_picture_label");
+    // The picture keeps its shape with a diagonal of 250, centred in its area; the bank
+    // button stands beside it.
+    auto* area = UiLayout::Place("PicturePanel", root, UiLayout::kMargin, y + 36.0f, UiLayout::kControlWidth, kPictureArea);
+    auto* panel = area->gameObject()->AddComponent<ProfilePictureImporterPanel>();
+    auto* picture = UiLayout::Place("Picture", area, 0.0f, 0.0f, kPicture, kPicture);
+    picture->SetAnchors(engine::Vector2(0.0f, 0.5f), engine::Vector2(0.0f, 0.5f));
+    picture->SetPivot(engine::Vector2(0.5f, 0.5f));
+    picture->SetAnchoredPosition(engine::Vector2(kPictureCentreX, 0.0f));
+    w->targetImage = picture->gameObject()->AddComponent<engine::ui::Image>();
+    w->targetImage->raycastTarget = false;
+    w->defaultPicture = DefaultPicture();
+    w->targetImage->SetSprite(w->defaultPicture);
+    panel->targetImage = w->targetImage;
+    panel->defaultSprite = w->defaultPicture;
+    panel->SetImageSize(*w->defaultPicture);
+    auto* bankRect = UiLayout::Place("GraphicsBankButton", area, UiLayout::kControlWidth - kBankButtonWidth,
+                                     (kPictureArea - 72.0f) / 2, kBankButtonWidth, 72.0f);
+    auto* bankFace = bankRect->gameObject()->AddComponent<engine::ui::Image>();
+    bankFace->SetColor(UiLayout::kSecondary);
+    auto* bank = bankRect->gameObject()->AddComponent<engine::ui::Button>();
+    bank->targetGraphic = bankFace;
+    auto* bankLabel = UiLayout::AddText(UiLayout::Fill("Text", bankRect), "graphics_bank_button", 22,
+                                        TextAnchor::MiddleCenter, Color::White());
+    bankLabel->gameObject()->AddComponent<LocalizedText>()->key = "graphics_bank_button";
+    panel->graphicsBankButton = bank;
+    panel->imageButtonsGroup = bankRect->gameObject();
+    w->profilePictureImporter = panel;
+    y += 36.0f + kPictureArea + 4.0f;
+
+    auto* notice = UiLayout::Label("NoSubjects", root, y, 56.0f, "create_game_no_subjects", 20, TextAnchor::MiddleCenter,
+                                   kNoticeInk);
+    notice->backdrop = Color::White();
+    notice->gameObject()->SetActive(false);
+    w->noSubjectsText = notice;
+    w->addQuestionsButton = UiLayout::MakeButton("AddQuestionsButton", root, UiLayout::kHeight - 104.0f,
+                                                 "create_game_add_questions", UiLayout::kPrimary);
+
+    auto* error = UiLayout::Label("ErrorText", root, y, 40.0f, "", 20, TextAnchor::MiddleCenter, kNoticeInk);
+    error->gameObject()->SetActive(false);
+    w->errorText = error;
+
+    engine::Ref<CreateGameWindow> self(w);
+    w->onBackButtonClick.AddPersistentListener(self, &CreateGameWindow::OnBackButtonClick);
+    w->onAddQuestionsButton.AddPersistentListener(self, &CreateGameWindow::OnSaveAndAddQuestions);
+    db.CreateGameWindow = go;
+}
+
+}  // namespace ZeltorKorvo::Panels

@@ -1,0 +1,331 @@
+#include "src/authoring/create_question_window.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "src/authoring/create_game_window.h"
+#include "src/core/localization_manger.h"
+#include "src/core/localized_text.h"
+#include "src/core/ui_database.h"
+#include "src/core/zeltor_lib.h"
+#include "src/storage/co_creation_service.h"
+#include "src/storage/local_storage.h"
+#include "src/storage/offline_resource_creation.h"
+#include "src/ui/loading_widget.h"
+#include "src/ui/popup_manager.h"
+#include "src/ui/window_manager.h"
+#include "src/web/web_api.h"
+
+namespace ZeltorKorvo::Panels {
+
+namespace {
+
+constexpr float kRowGap = 16.0f;
+
+void ShowLoading(const std::string& key) {
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(LocalizationManger::Localize(key), false);
+}
+
+void HideLoading() {
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+}
+
+bool Offline() { return ZeltorLib::WebAPI == nullptr || ZeltorLib::WebAPI->isOffline; }
+
+}  // namespace
+
+void CreateQuestionWindow::Initialize() {
+    Window::Initialize();
+    coCreation = ZeltorLib::CoCreation;
+    offlineCreation =
+        ZeltorLib::localStorage != nullptr ? ZeltorLib::localStorage->offlineResourceCreation.get() : nullptr;
+    currentGameConfiguration = createQuestionConfigurations.GetWindowGameConfiguration();
+    if (addItemLabel) {
+        addItemLabel->key = currentGameConfiguration.windowConfiguration.addItemLocalizationKey;
+        addItemLabel->UpdateString();
+    }
+    ResetAddItemButton();
+}
+
+void CreateQuestionWindow::AddEventListeners() {
+    engine::Ref<CreateQuestionWindow> self(this);
+    auto bind = [self](const engine::Ref<engine::ui::Button>& button, void (CreateQuestionWindow::*action)()) {
+        if (!button) return;
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([self, action] {
+            if (CreateQuestionWindow* w = self.Get()) (w->*action)();
+        });
+    };
+    bind(AddItemButton, &CreateQuestionWindow::OnAddItem);
+    bind(SaveAndFinishButton, &CreateQuestionWindow::OnSaveAndFinish);
+    bind(BackButton, &CreateQuestionWindow::OnBackButtonClicked);
+}
+
+void CreateQuestionWindow::Update() {
+    if (!saving_) return;
+    if (engine::Time::unscaledTime() - saveStarted_ < saveTimeoutSeconds) return;
+    engine::Log::Warning("Saving the questions timed out");
+    Fail("save_timed_out");
+}
+
+QuestionItem* CreateQuestionWindow::CreateEmptyItem() {
+    if (!makeQuestionRow || !scrollViewContent) return nullptr;
+    QuestionItem* row = makeQuestionRow(scrollViewContent.Get());
+    if (row == nullptr) return nullptr;
+    row->ConfigureItem(currentGameConfiguration.questionItemConfiguration,
+                       currentGameConfiguration.answerItemConfiguration);
+    engine::Ref<CreateQuestionWindow> self(this);
+    row->OnDeleteQuestion = [self](QuestionItem* gone) {
+        if (CreateQuestionWindow* w = self.Get()) w->AddQuestionToDelete(gone);
+    };
+    row->OnLayoutChanged = [self] {
+        if (CreateQuestionWindow* w = self.Get()) w->Relayout();
+    };
+    questionItems.emplace_back(row);
+    ResetAddItemButton();
+    Relayout();
+    return row;
+}
+
+void CreateQuestionWindow::Relayout() {
+    if (!scrollViewContent) return;
+    float y = kRowGap;
+    for (const auto& row : questionItems) {
+        if (!row) continue;
+        auto* rt = engine::ui::RectTransform::Cast(row->transform());
+        if (rt == nullptr) continue;
+        rt->SetAnchors(engine::Vector2(0.0f, 1.0f), engine::Vector2(0.0f, 1.0f));
+        rt->SetPivot(engine::Vector2(0.0f, 1.0f));
+        rt->SetAnchoredPosition(engine::Vector2(20.0f, -y));
+        y += row->Height() + kRowGap;
+    }
+    const engine::Vector2 size = scrollViewContent->sizeDelta();
+    scrollViewContent->SetSizeDelta(engine::Vector2(size.x, y));
+}
+
+void CreateQuestionWindow::ResetAddItemButton() {
+    if (!AddItemButton) return;
+    // An edited resource may hold more rows than the game allows: the button stays off
+    // at or above the maximum.
+    const WindowConfiguration& w = currentGameConfiguration.windowConfiguration;
+    const int rows = static_cast<int>(questionItems.size());
+    AddItemButton->SetInteractable(w.maxQuestions == 0 || w.CanAddQuestion(rows));
+}
+
+void CreateQuestionWindow::SetResource(const std::optional<Models::Resource>& edited, int sparkId) {
+    sparkID = sparkId;
+    resource = edited;
+    ResetUI();
+    // The rows start afresh, so what an earlier try kept no longer stands for them.
+    if (coCreation != nullptr) coCreation->DropPendingQuestions();
+    if (resource && !resource->questions.empty()) {
+        ShowLoading("loading_question_data");
+        auto remaining = std::make_shared<int>(static_cast<int>(resource->questions.size()));
+        for (const Models::Question& question : resource->questions) {
+            QuestionItem* row = CreateEmptyItem();
+            if (row == nullptr) {
+                --*remaining;
+                continue;
+            }
+            row->FillQuestionItem(question, [remaining] {
+                if (--*remaining == 0) HideLoading();
+            });
+        }
+        if (*remaining <= 0) HideLoading();
+        ResetAddItemButton();
+        return;
+    }
+    CreateEmptyItem();
+}
+
+void CreateQuestionWindow::OnAddItem() {
+    if (AddItemButton && !AddItemButton->IsInteractable()) return;
+    CreateEmptyItem();
+    if (scrollRect) scrollRect->SetVerticalNormalizedPosition(0.0f);
+}
+
+void CreateQuestionWindow::AddQuestionToDelete(QuestionItem* question) {
+    if (question == nullptr) return;
+    if (question->questionID >= 0) questionsToDelete.push_back(question->questionID);
+    questionItems.erase(std::remove_if(questionItems.begin(), questionItems.end(),
+                                       [question](const engine::Ref<QuestionItem>& r) { return !r || r.Get() == question; }),
+                        questionItems.end());
+    ResetAddItemButton();
+    if (questionItems.empty()) CreateEmptyItem();
+    Relayout();
+}
+
+void CreateQuestionWindow::OnSaveAndFinish() {
+    if (saving_) return;
+    ShowLoading("validating_form");
+    std::vector<QuestionRowContent> rows;
+    for (const auto& row : questionItems) {
+        if (row) rows.push_back(row->Content());
+    }
+    QuestionItemValidation& validation = currentGameConfiguration.validation;
+    if (!validation.ValidateQuestionItems(rows)) {
+        HideLoading();
+        if (popupManager != nullptr) popupManager->ShowErrorPopup(validation.GetValidationError());
+        return;
+    }
+    HideLoading();
+    CreateGame();
+}
+
+void CreateQuestionWindow::CreateGame() {
+    engine::Log::Info("CreateGame() resource: " + std::string(resource ? std::to_string(resource->id) : "none"));
+    if (coCreation == nullptr || !coCreation->gameData) {
+        ShowError("error_saving_game");
+        return;
+    }
+    saving_ = true;
+    saveStarted_ = engine::Time::unscaledTime();
+    ++saveRound_;
+    // After a save whose questions did not all arrive, only those are sent again (after
+    // the header, which is edited): the rest are on the service already.
+    const bool retry = !Offline() && coCreation->HasPendingQuestions();
+    if (retry) {
+        SaveHeaderThenQuestions();
+        return;
+    }
+    questionsToSave.clear();
+    int order = 0;
+    for (const auto& row : questionItems) {
+        if (!row) continue;
+        Web::QuestionData data = row->GetQuestionData();
+        data.order = order++;
+        questionsToSave.push_back(std::move(data));
+    }
+    coCreation->questionsToSave = questionsToSave;
+    coCreation->questionsToDelete.assign(questionsToDelete.begin(), questionsToDelete.end());
+    if (Offline()) {
+        if (offlineCreation == nullptr) {
+            Fail("error_saving_game");
+            return;
+        }
+        // The header and its picture are handed over here, whether or not the app was
+        // offline when the header window passed them on.
+        auto* db = ZeltorLib::UIDatabase();
+        CreateGameWindow* header = db != nullptr && db->CreateGameWindow ? db->CreateGameWindow->GetComponent<CreateGameWindow>() : nullptr;
+        if (header != nullptr) {
+            header->HandOverOffline(*offlineCreation, *coCreation->gameData);
+        } else {
+            offlineCreation->SetGamedata(*coCreation->gameData);
+        }
+        offlineCreation->SetQuestions(questionsToSave);
+        if (!offlineCreation->Save()) {
+            Fail("error_saving_game");
+            return;
+        }
+        Finish();
+        return;
+    }
+    SaveHeaderThenQuestions();
+}
+
+void CreateQuestionWindow::SaveHeaderThenQuestions() {
+    engine::Ref<CreateQuestionWindow> self(this);
+    const int round = saveRound_;
+    coCreation->SaveGame(
+        [self, round](const Models::GameReturnData& reply) {
+            CreateQuestionWindow* w = self.Get();
+            if (w == nullptr || w->saveRound_ != round || !w->saving_) return;
+            w->OnHeaderSaved(static_cast<int>(reply.resource_id));
+        },
+        [self, round](engine::net::WebRequest& request) {
+            CreateQuestionWindow* w = self.Get();
+            if (w == nullptr || w->saveRound_ != round || !w->saving_) return;
+            auto it = w->errorsKeyDictionary.find(request.Error());
+            if (it == w->errorsKeyDictionary.end()) it = w->errorsKeyDictionary.find("");
+            w->Fail(it != w->errorsKeyDictionary.end() ? it->second : "error_saving_game");
+        });
+}
+
+void CreateQuestionWindow::OnHeaderSaved(int resourceId) {
+    Models::Resource saved;
+    saved.id = resourceId;
+    resource = saved;
+    Web::WebAPI* api = ZeltorLib::WebAPI;
+    if (sparkID > 0 && api != nullptr && !api->isOffline) {
+        engine::Ref<CreateQuestionWindow> self(this);
+        const int round = saveRound_;
+        const int spark = sparkID;
+        auto goOn = [self, round, spark] {
+            CreateQuestionWindow* w = self.Get();
+            if (w == nullptr || w->saveRound_ != round || !w->saving_) return;
+            engine::Log::Info("Complete Assignment V2 - sparkID: " + std::to_string(spark));
+            w->SaveQuestions();
+        };
+        api->CompleteAssignemntV2(spark, resourceId, goOn, [goOn](engine::net::WebRequest&) { goOn(); });
+        return;
+    }
+    engine::Log::Info("CREATE QUESTIONS");
+    SaveQuestions();
+}
+
+void CreateQuestionWindow::SaveQuestions() {
+    engine::Ref<CreateQuestionWindow> self(this);
+    const int round = saveRound_;
+    coCreation->SaveQuestions(
+        [self, round] {
+            CreateQuestionWindow* w = self.Get();
+            if (w == nullptr || w->saveRound_ != round || !w->saving_) return;
+            w->Finish();
+        },
+        [self, round](const std::string&) {
+            CreateQuestionWindow* w = self.Get();
+            if (w == nullptr || w->saveRound_ != round || !w->saving_) return;
+            // The rows stay for another try, which sends only what did not arrive.
+            w->Fail("question_save_failed");
+        });
+}
+
+void CreateQuestionWindow::Finish() {
+    saving_ = false;
+    HideLoading();
+    ResetUI();
+    if (coCreation != nullptr) coCreation->ClearGameData();
+    if (OnCompleteCreateGame) OnCompleteCreateGame();
+}
+
+void CreateQuestionWindow::Fail(const std::string& key) {
+    saving_ = false;
+    ++saveRound_;
+    HideLoading();
+    ShowError(key);
+}
+
+void CreateQuestionWindow::ShowError(const std::string& key) {
+    if (popupManager != nullptr) popupManager->ShowErrorPopup(LocalizationManger::Localize(key));
+}
+
+void CreateQuestionWindow::OnBackButtonClicked() {
+    if (popupManager == nullptr) return;
+    engine::Ref<CreateQuestionWindow> self(this);
+    popupManager->ShowConfirmationPopup(LocalizationManger::Localize(backButtonNotificationMessage), [self] {
+        CreateQuestionWindow* w = self.Get();
+        if (w == nullptr) return;
+        w->ResetUI();
+        auto* db = ZeltorLib::UIDatabase();
+        if (w->windowManager != nullptr && db != nullptr) w->windowManager->ChangeTo(db->CreateGameWindow.Get());
+    });
+}
+
+void CreateQuestionWindow::ResetUI() {
+    questionItems.clear();
+    questionsToSave.clear();
+    questionsToDelete.clear();
+    if (scrollViewContent) {
+        std::vector<engine::GameObject*> rows;
+        for (auto* child : scrollViewContent->children()) rows.push_back(child->gameObject());
+        for (auto* row : rows) {
+            row->SetActive(false);
+            engine::Object::Destroy(row);
+        }
+    }
+    Relayout();
+}
+
+}  // namespace ZeltorKorvo::Panels

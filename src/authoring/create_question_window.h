@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "src/authoring/create_question_game_configuration.h"
+#include "src/authoring/question_item.h"
+#include "src/data/resource.h"
+#include "src/ui/window.h"
+#include "src/web/question_data.h"
+
+class LocalizedText;
+
+namespace ZeltorKorvo {
+class OfflineResourceCreation;
+}
+
+namespace ZeltorKorvo::Panels {
+
+class CoCreationService;
+
+// The questions of the resource whose header the create game window handed over: rows
+// to add, fill and delete within the game's limits, checked and then saved with the
+// header, online through the save service or offline into the offline store.
+class CreateQuestionWindow : public Window {
+public:
+    engine::Ref<engine::ui::RectTransform> scrollViewContent;
+    engine::Ref<engine::ui::ScrollRect> scrollRect;
+    engine::Ref<engine::ui::Button> AddItemButton;
+    engine::Ref<LocalizedText> addItemLabel;
+    engine::Ref<engine::ui::Button> SaveAndFinishButton;
+    engine::Ref<engine::ui::Button> BackButton;
+    int sparkID = 0;
+    std::string backButtonNotificationMessage = "create_questions_leave";
+    std::function<void()> OnCompleteCreateGame;
+    std::optional<Models::Resource> resource;
+    CoCreationService* coCreation = nullptr;
+    CreateQuestionGameConfiguration createQuestionConfigurations = CreateQuestionGameConfiguration::Standard();
+    CreateGameConfiguration currentGameConfiguration;
+    std::vector<engine::Ref<QuestionItem>> questionItems;
+    std::vector<Web::QuestionData> questionsToSave;
+    std::vector<int> questionsToDelete;
+    std::map<std::string, std::string> errorsKeyDictionary = {{"409 Conflict", "duplicated_resource"},
+                                                              {"", "error_saving_game"}};
+    OfflineResourceCreation* offlineCreation = nullptr;
+    // Makes an empty question row under the given parent (set by the builder).
+    std::function<QuestionItem*(engine::Transform* parent)> makeQuestionRow;
+    // A save that has not ended after this long is given up and reported.
+    float saveTimeoutSeconds = 60.0f;
+
+    void Initialize() override;
+    void AddEventListeners() override;
+    void Update() override;
+
+    void SetResource(const std::optional<Models::Resource>& edited, int sparkId);
+    void OnAddItem();
+    void OnSaveAndFinish();
+    void CreateGame();
+    void AddQuestionToDelete(QuestionItem* question);
+    void OnBackButtonClicked();
+    void ResetUI();
+    bool IsSaving() const { return saving_; }
+
+private:
+    QuestionItem* CreateEmptyItem();
+    void ResetAddItemButton();
+    void Relayout();
+    void SaveHeaderThenQuestions();
+    void OnHeaderSaved(int resourceId);
+    void SaveQuestions();
+    void Finish();
+    void Fail(const std::string& key);
+    void ShowError(const std::string& key);
+    bool saving_ = false;
+    float saveStarted_ = 0.0f;
+    // Bumped by every save and reset, so that a late reply of an abandoned save is dropped.
+    int saveRound_ = 0;
+};
+
+}  // namespace ZeltorKorvo::Panels

@@ -1,0 +1,210 @@
+#include "src/authoring/graphics_bank_window.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "src/authoring/graphics_bank_samples.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/ui/loading_widget.h"
+#include "src/ui/popup_manager.h"
+#include "src/ui/window_manager.h"
+#include "src/web/web_api.h"
+#include "src/web/web_service.h"
+
+namespace ZeltorKorvo::Panels {
+
+namespace {
+
+constexpr float kTile = 150.0f;
+constexpr float kTileGap = 16.0f;
+
+void ShowLoading() {
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(LocalizationManger::Localize("loading_images"), false);
+}
+
+void HideLoading() {
+    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+}
+
+}  // namespace
+
+bool GraphicsBankWindow::Offline() const { return ZeltorLib::WebAPI == nullptr || ZeltorLib::WebAPI->isOffline; }
+
+void GraphicsBankWindow::Pick(std::function<void(std::shared_ptr<engine::ui::Sprite>)> onPicked,
+                              engine::GameObject* returnTo) {
+    onAssignPicture = std::move(onPicked);
+    previousWindow = returnTo;
+    if (windowManager == nullptr) windowManager = ZeltorLib::WindowManager;
+    if (windowManager != nullptr) windowManager->ChangeTo(gameObject());
+}
+
+void GraphicsBankWindow::Initialize() {
+    Window::Initialize();
+    if (ZeltorLib::WebAPI != nullptr) (void)ZeltorLib::WebAPI->CheckIsOffline();
+    if (!Offline()) {
+        webService = ZeltorLib::Service;
+        if (webService != nullptr) {
+            engine::Ref<GraphicsBankWindow> self(this);
+            webService->GetGraphicsBankCategories([self](const Models::GraphicsBankCategoryListData& reply) {
+                GraphicsBankWindow* w = self.Get();
+                if (w == nullptr || !w->categoryDropdown) return;
+                std::vector<std::string> options = {LocalizationManger::Localize("all_grade_bar")};
+                w->categoryIDs.clear();
+                for (const auto& category : reply.CategoryList) {
+                    options.push_back(category.name);
+                    w->categoryIDs.push_back(category.id);
+                }
+                w->categoryDropdown->ClearOptions();
+                w->categoryDropdown->AddOptions(options);
+                w->categoryDropdown->SetValueWithoutNotify(0);
+                w->categoryDropdown->RefreshShownValue();
+            });
+        }
+    }
+    Search();
+}
+
+void GraphicsBankWindow::AddEventListeners() {
+    engine::Ref<GraphicsBankWindow> self(this);
+    auto bind = [self](const engine::Ref<engine::ui::Button>& button, void (GraphicsBankWindow::*action)()) {
+        if (!button) return;
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([self, action] {
+            if (GraphicsBankWindow* w = self.Get()) (w->*action)();
+        });
+    };
+    bind(backButton, &GraphicsBankWindow::Back);
+    bind(doneButton, &GraphicsBankWindow::Done);
+    bind(searchButton, &GraphicsBankWindow::Search);
+    bind(nextButton, &GraphicsBankWindow::NextPage);
+    if (categoryDropdown) {
+        categoryDropdown->onValueChanged.RemoveAllListeners();
+        categoryDropdown->onValueChanged.AddListener([self](int index) {
+            if (GraphicsBankWindow* w = self.Get()) w->SearchGraphicsBankCategory(index);
+        });
+    }
+}
+
+void GraphicsBankWindow::Update() {
+    if (!scrollView || loadedGraphics <= 0 || loadedGraphics >= totalGraphicsCount) return;
+    if (scrollView->horizontalNormalizedPosition() > 1.0f) LoadCards();
+}
+
+void GraphicsBankWindow::Search() {
+    ShowLoading();
+    if (categoryDropdown) categoryDropdown->SetValueWithoutNotify(0);
+    if (Offline()) {
+        GetGraphics(GraphicsBankSamples::EnsureSamples());
+        return;
+    }
+    if (webService == nullptr) webService = ZeltorLib::Service;
+    if (webService == nullptr) {
+        HideLoading();
+        return;
+    }
+    isSearching = true;
+    engine::Ref<GraphicsBankWindow> self(this);
+    webService->SearchGraphicsBank(searchText ? searchText->text() : std::string(), "",
+                                   [self](const Models::GraphicsBankListData& list) {
+                                       if (self) self->GetGraphics(list);
+                                   });
+}
+
+void GraphicsBankWindow::SearchGraphicsBankCategory(int index) {
+    if (isSearching || Offline() || webService == nullptr) return;
+    std::string category;
+    if (index >= 1) {
+        const auto i = static_cast<std::size_t>(index - 1);
+        if (i >= categoryIDs.size()) return;
+        category = std::to_string(categoryIDs[i]);
+        if (searchText) searchText->SetText("");
+    } else if (searchText && !searchText->text().empty()) {
+        return;
+    }
+    ShowLoading();
+    isSearching = true;
+    engine::Ref<GraphicsBankWindow> self(this);
+    webService->SearchGraphicsBank("", category, [self](const Models::GraphicsBankListData& list) {
+        if (self) self->GetGraphics(list);
+    });
+}
+
+void GraphicsBankWindow::GetGraphics(const Models::GraphicsBankListData& list) {
+    currentGraphics = list;
+    loadedGraphics = 0;
+    markedTile = -1;
+    tiles.clear();
+    if (listContainer) {
+        std::vector<engine::GameObject*> old;
+        for (auto* child : listContainer->children()) old.push_back(child->gameObject());
+        for (auto* o : old) {
+            o->SetActive(false);
+            engine::Object::Destroy(o);
+        }
+        listContainer->SetSizeDelta(engine::Vector2(0.0f, listContainer->sizeDelta().y));
+    }
+    if (scrollView) scrollView->SetNormalizedPosition(engine::Vector2(0.0f, 0.0f));
+    totalGraphicsCount = static_cast<int>(list.Graphics.size());
+    if (totalGraphicsCount == 0) {
+        HideLoading();
+        isSearching = false;
+        if (popupManager != nullptr) popupManager->ShowNotificationMessage(LocalizationManger::Localize("no_images_found"));
+        return;
+    }
+    LoadCards();
+}
+
+void GraphicsBankWindow::LoadCards() {
+    const int n = std::min(totalGraphicsCount - loadedGraphics, numGraphicsToLoad);
+    const bool offline = Offline();
+    for (int k = 0; k < n && makeTile && listContainer; ++k) {
+        const int index = loadedGraphics;
+        GraphicsBankTile* tile = makeTile(listContainer.Get());
+        if (auto* rt = engine::ui::RectTransform::Cast(tile->transform())) {
+            rt->SetAnchoredPosition(engine::Vector2(kTileGap + static_cast<float>(index) * (kTile + kTileGap), -kTileGap));
+        }
+        tile->SetGraphicData(currentGraphics.Graphics[static_cast<std::size_t>(index)], offline);
+        engine::Ref<GraphicsBankWindow> self(this);
+        if (tile->button) {
+            tile->button->onClick.AddListener([self, index] {
+                if (self) self->Mark(index);
+            });
+        }
+        tiles.emplace_back(tile);
+        ++loadedGraphics;
+    }
+    if (listContainer) {
+        listContainer->SetSizeDelta(engine::Vector2(kTileGap + static_cast<float>(loadedGraphics) * (kTile + kTileGap),
+                                                    listContainer->sizeDelta().y));
+    }
+    if (nextButton) nextButton->SetInteractable(loadedGraphics < totalGraphicsCount);
+    HideLoading();
+    isSearching = false;
+}
+
+void GraphicsBankWindow::NextPage() {
+    if (loadedGraphics > 0 && loadedGraphics < totalGraphicsCount) LoadCards();
+}
+
+void GraphicsBankWindow::Mark(int index) {
+    markedTile = index;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        if (tiles[i]) tiles[i]->SetMarked(static_cast<int>(i) == index);
+    }
+}
+
+void GraphicsBankWindow::Done() {
+    currentSprite.reset();
+    if (markedTile >= 0 && static_cast<std::size_t>(markedTile) < tiles.size() && tiles[static_cast<std::size_t>(markedTile)]) {
+        currentSprite = tiles[static_cast<std::size_t>(markedTile)]->Picture();
+    }
+    if (currentSprite && onAssignPicture) onAssignPicture(currentSprite);
+    Back();
+}
+
+void GraphicsBankWindow::Back() {
+    if (windowManager != nullptr && previousWindow) windowManager->ChangeTo(previousWindow.Get());
+}
+
+}  // namespace ZeltorKorvo::Panels

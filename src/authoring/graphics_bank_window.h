@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/sprite.h"
+#include "src/authoring/graphics_bank_tile.h"
+#include "src/data/catalogue_records.h"
+#include "src/ui/picture_picker.h"
+#include "src/ui/window.h"
+
+namespace ZeltorKorvo::Web {
+class WebService;
+}
+
+namespace ZeltorKorvo::Panels {
+
+// The service's bank of pictures: a keyword, a category and a strip of pictures made
+// eight at a time as the user reaches its end. Done hands the marked picture to the
+// opener and goes back. Offline it offers pictures drawn by the app.
+class GraphicsBankWindow : public Window, public UI::PicturePicker {
+public:
+    engine::Ref<engine::ui::Button> backButton;
+    engine::Ref<engine::ui::Button> doneButton;
+    engine::Ref<engine::ui::Button> searchButton;
+    engine::Ref<engine::ui::Button> nextButton;
+    engine::Ref<engine::ui::InputField> searchText;
+    engine::Ref<engine::ui::Dropdown> categoryDropdown;
+    engine::Ref<engine::ui::RectTransform> listContainer;
+    engine::Ref<engine::ui::ScrollRect> scrollView;
+    bool isSearching = false;
+    engine::Ref<engine::GameObject> previousWindow;
+    std::function<void(std::shared_ptr<engine::ui::Sprite>)> onAssignPicture;
+    std::shared_ptr<engine::ui::Sprite> currentSprite;
+    std::vector<int> categoryIDs;
+    Models::GraphicsBankListData currentGraphics;
+    int totalGraphicsCount = 0;
+    int loadedGraphics = 0;
+    int numGraphicsToLoad = 8;
+    Web::WebService* webService = nullptr;
+    std::vector<engine::Ref<GraphicsBankTile>> tiles;
+    int markedTile = -1;
+    // Makes an empty tile under the given parent (set by the builder).
+    std::function<GraphicsBankTile*(engine::Transform* parent)> makeTile;
+
+    void Initialize() override;
+    void AddEventListeners() override;
+    void Update() override;
+    void Pick(std::function<void(std::shared_ptr<engine::ui::Sprite>)> onPicked, engine::GameObject* returnTo) override;
+
+    void Back();
+    void Done();
+    void Search();
+    void SearchGraphicsBankCategory(int index);
+    void NextPage();
+    void Mark(int index);
+
+private:
+    void GetGraphics(const Models::GraphicsBankListData& list);
+    void LoadCards();
+    bool Offline() const;
+};
+
+}  // namespace ZeltorKorvo::Panels

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector2.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+
+namespace ZeltorKorvo::Panels {
+
+// A picture with the buttons that replace it: the chosen picture is fitted so that its
+// diagonal is 250 units and handed out as a "base64" PNG value. The graphics bank button
+// works only online.
+class ProfilePictureImporterPanel : public engine::Component {
+public:
+    std::shared_ptr<engine::ui::Sprite> defaultSprite;
+    engine::Ref<engine::ui::Image> targetImage;
+    engine::Ref<engine::GameObject> imageButtonsGroup;
+    engine::Ref<engine::ui::Button> graphicsBankButton;
+    engine::Vector2 maxImageSize{250.0f, 250.0f};
+    // Told when the graphics bank opens for this panel, and of each picture shown.
+    std::function<void()> onBankOpened;
+    std::function<void(std::shared_ptr<engine::ui::Sprite>)> onPictureShown;
+
+    virtual void Initialize();
+    virtual void OnGraphicsBankButtonClicked();
+    virtual void OnImageCallback(std::shared_ptr<engine::ui::Sprite> sprite);
+    void OnGraphicsBankDone(std::shared_ptr<engine::ui::Sprite> sprite) { OnImageCallback(std::move(sprite)); }
+    // Sizes the target image to the picture's shape with a diagonal of 250 units.
+    void SetImageSize(const engine::ui::Sprite& sprite);
+    // Shows the sprite at the target image's current size.
+    void SetPicture(std::shared_ptr<engine::ui::Sprite> sprite);
+    // Nothing while the default picture (or none) shows.
+    std::optional<std::string> GetBase64Texture() const;
+    bool ShowsDefault() const;
+    void EnableButtons(bool isActive);
+    void ResetImage();
+};
+
+}  // namespace ZeltorKorvo::Panels

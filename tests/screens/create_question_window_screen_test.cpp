@@ -1,0 +1,80 @@
+// The question window as a user sees it after handing a header over, on the 540x960
+// portrait screen, drawn offscreen, in each offered language.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "src/authoring/create_game_window.h"
+#include "src/authoring/create_question_window.h"
+#include "src/core/localization_manger.h"
+#include "src/data/persistence.h"
+#include "tests/screens/menu_screen_support.h"
+
+namespace {
+
+using zeltor_screens::ScreenPlayer;
+using ZeltorKorvo::Panels::CreateGameWindow;
+using ZeltorKorvo::Panels::CreateQuestionWindow;
+
+class CreateQuestionWindowScreen : public zeltor_screens::MenuScreen, public ::testing::WithParamInterface<const char*> {
+protected:
+    static engine::GameObject* At(const std::string& path) { return engine::GameObject::Find(path); }
+};
+
+TEST_P(CreateQuestionWindowScreen, RowsAndButtonsAreLaidOutAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(BootAndSignIn());
+    LocalizationManger::instance()->ChangeLanguage(GetParam());
+    ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
+    ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/GameGrid/Quizmore")));
+    ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/LaunchGameButton")));
+    ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
+    ASSERT_TRUE(screen.Click(At("Canvas/GameListWindow/TopBar/CreateGameButton")));
+    auto* header = Db().CreateGameWindow->GetComponent<CreateGameWindow>();
+    ASSERT_TRUE(WaitFor([header] { return !header->gradeIDs.empty(); }));
+    header->title->SetText("Colours");
+    header->description->SetText("Name the colour");
+    ASSERT_TRUE(screen.Click(At("Canvas/CreateGameWindow/AddQuestionsButton")));
+    auto* window = Db().CreateQuestionWindow->GetComponent<CreateQuestionWindow>();
+    ASSERT_TRUE(Active(window->gameObject()));
+    screen.StepFrames(2);
+    // A second row with its answers filled, so that typed texts show as well as hints.
+    window->OnAddItem();
+    screen.StepFrames(2);
+    auto* second = window->questionItems[1].Get();
+    second->textField->SetText("Colour of the sky?");
+    for (const auto& a : second->answerItems) a->SetText(a->isCorrect ? "Blue" : "Green");
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(std::string("create_questions_") + GetParam() + ".png"));
+    {
+        SCOPED_TRACE("contrast, reach and stray text");
+        screen.ExpectTidy(window->gameObject());
+    }
+    std::vector<engine::GameObject*> bars;
+    for (const char* name : {"TopBar", "Questions", "BottomBar"}) bars.push_back(At(std::string("Canvas/CreateQuestionWindow/") + name));
+    ExpectLaidOut(bars);
+    const engine::Rect list = ScreenPlayer::ScreenRect(bars[1]);
+    std::vector<engine::GameObject*> rows;
+    for (const auto& row : window->questionItems) {
+        rows.push_back(row->gameObject());
+        std::vector<engine::GameObject*> parts = {row->textField->gameObject(), row->deleteButton->gameObject(),
+                                                  row->addIncorrectAnswerButton->gameObject()};
+        for (const auto& a : row->answerItems) parts.push_back(a->gameObject());
+        ExpectLaidOut(parts);
+        for (auto* part : parts) EXPECT_TRUE(Within(ScreenPlayer::ScreenRect(part), ScreenPlayer::ScreenRect(row->gameObject())));
+    }
+    ExpectLaidOut(rows);
+    for (auto* row : rows) EXPECT_TRUE(Within(ScreenPlayer::ScreenRect(row), list));
+    const bool es = std::string(GetParam()) == "es";
+    EXPECT_EQ(window->SaveAndFinishButton->gameObject()->GetComponentInChildren<engine::ui::Text>()->text(),
+              es ? "Guardar y terminar" : "Save and finish");
+    EXPECT_EQ(window->AddItemButton->gameObject()->GetComponentInChildren<engine::ui::Text>()->text(),
+              es ? "Nueva pregunta" : "New question");
+    for (auto* text : window->gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
+        if (!text->text().empty() && text->enabled()) ExpectLegible(text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CreateQuestionWindowScreen, ::testing::Values("en", "es"));
+
+}  // namespace
