@@ -9,6 +9,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
+#include "src/games/gulpfin/gulpfin_scene.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
@@ -69,6 +70,7 @@ void BootScene::RegisterGameScenes() {
         ZeltorLib::MultimediaService->DownloadQuestionAssets(question, std::move(done));
     };
     Quizmore::QuizmoreScene::Register(std::move(quizmore));
+    Gulpfin::GulpfinScene::RegisterWithHub();
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {
