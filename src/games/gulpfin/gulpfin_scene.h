@@ -10,7 +10,7 @@ namespace ZeltorKorvo::Gulpfin {
 // The scene "Gulpfin_Game" built in code, landscape, laid out for 960x540.
 // The tank is the world, seen by "Main Camera" (orthographic, 10 units tall): "Tank" holds
 // the sand and seaweed, the player's fish "Tank/Player", the answer fish
-// "Tank/Fishes/Fish1".."Fish12" (each with "Plate" and "Label"), the spawn points
+// "Tank/Fishes/Fish1".."Fish30" (each with "Plate" and "Label"), the spawn points
 // "Tank/LeftSpawn1".."5" and "Tank/RightSpawn1".."5", and the edges "Tank/LeftEdge" and
 // "Tank/RightEdge". Over it "Canvas" holds the play overlays "GameUI" (question and
 // count-down), "Lives" ("Life1".."Life3"), "ScoreBox", "TimerBox" and "PauseButton"; the
@@ -23,7 +23,8 @@ class GulpfinScene {
 public:
     static constexpr float kWidth = 960.0f;
     static constexpr float kHeight = 540.0f;
-    static constexpr int kPoolSize = 12;
+    // As many fish as a question has: eaten fish do not come back.
+    static constexpr int kPoolSize = 30;
     static constexpr int kSpawnPointsPerSide = 5;
 
     // What the scene's controller calls outside the scene; copied into it at every build.
