@@ -97,9 +97,9 @@ public:
             auto* controller = GulpfinScene::Build(scene, wiring);
             if (tune) tune(controller);
         });
-        Frame();  // Start asks for the resource
-        Frame();  // the resource arrives, then the instruction assets
-        Frame();  // the first question's assets
+        // Start asks for the resource; then it arrives, then the instruction assets, then
+        // the first question's assets, one frame after another.
+        for (int i = 0; i < 4; ++i) Frame();
     }
     ~GulpfinRun() { engine::Time::SetTimeScale(1.0f); }
 
@@ -208,8 +208,8 @@ public:
     static constexpr engine::Vector3 kMeeting{0.0f, 2.0f, 0.0f};
 
     engine::testing::Harness h;
-    std::shared_ptr<engine::media::AudioClip> instructionSound = engine::media::AudioClip::Create("instructions", 2205, 1, 22050);
-    std::shared_ptr<engine::media::AudioClip> questionSound = engine::media::AudioClip::Create("question", 2205, 1, 22050);
+    std::shared_ptr<engine::media::AudioClip> instructionSound = engine::media::AudioClip::Create("instructions", 44100, 1, 22050);
+    std::shared_ptr<engine::media::AudioClip> questionSound = engine::media::AudioClip::Create("question", 44100, 1, 22050);
     std::vector<std::string> assetsAskedFor;
     std::optional<GeneralScore> score;
     int leaderboards = 0;
