@@ -19,7 +19,7 @@ public:
     enum class FishState { Running = 0, Pause = 1 };
     // The label's letter size, and the widest it may be (world units), on its plate.
     static constexpr float kLabelSize = 0.5f;
-    static constexpr float kLabelWidth = 1.8f;
+    static constexpr float kLabelWidth = 1.3f;
 
     float speed = 1.0f;
     engine::Ref<engine::TextMesh> text;

@@ -45,7 +45,7 @@ float Triangle(float px, float py, float ax, float ay, float bx, float by, float
         const float len = std::hypot(ex, ey);
         return ((px - x0) * ey - (py - y0) * ex) / len;
     };
-    const float sign = ((bx - ax) * (cy - ay) - (by - ay) * (cx - ax)) > 0.0f ? -1.0f : 1.0f;
+    const float sign = ((bx - ax) * (cy - ay) - (by - ay) * (cx - ax)) > 0.0f ? 1.0f : -1.0f;
     return std::max({sign * edge(ax, ay, bx, by), sign * edge(bx, by, cx, cy), sign * edge(cx, cy, ax, ay)});
 }
 
@@ -64,8 +64,8 @@ const Color kClear(0.0f, 0.0f, 0.0f, 0.0f);
 }  // namespace
 
 std::shared_ptr<engine::ui::Sprite> GulpfinArt::Fish(const Color& body, const Color& fin, bool big) {
-    const int w = big ? 160 : 128;
-    const int h = big ? 104 : 80;
+    const int w = big ? 180 : 160;
+    const int h = big ? 117 : 96;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const float cx = fw * 0.42f, cy = fh * 0.5f, rx = fw * 0.36f, ry = fh * (big ? 0.38f : 0.33f);
     return Paint(w, h, [=](float x, float y) {
@@ -116,9 +116,9 @@ std::shared_ptr<engine::ui::Sprite> GulpfinArt::Bubble(const Color& colour) {
 }
 
 std::shared_ptr<engine::ui::Sprite> GulpfinArt::Plate() {
-    return Paint(100, 40, [](float x, float y) {
-        const float qx = std::max(std::abs(x - 50.0f) - 32.0f, 0.0f), qy = std::max(std::abs(y - 20.0f) - 2.0f, 0.0f);
-        return Over(kClear, Color(1.0f, 1.0f, 1.0f, 0.92f), Cover(std::hypot(qx, qy) - 16.0f));
+    return Paint(76, 36, [](float x, float y) {
+        const float qx = std::max(std::abs(x - 38.0f) - 22.0f, 0.0f), qy = std::max(std::abs(y - 18.0f) - 2.0f, 0.0f);
+        return Over(kClear, Color(1.0f, 1.0f, 1.0f, 0.92f), Cover(std::hypot(qx, qy) - 14.0f));
     });
 }
 

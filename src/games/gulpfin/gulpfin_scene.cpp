@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "src/core/localization_manger.h"
 #include "src/core/localized_text.h"
 #include "src/core/zeltor_lib.h"
 #include "engine/core/log.h"
@@ -65,6 +66,14 @@ RectTransform* Place(const std::string& name, Transform* parent, float x, float 
     return UI::UiLayout::Place(name, parent, x, y, w, h);
 }
 
+// A box placed like Place, turning and scaling about its centre (pulsing labels and icons).
+RectTransform* PlaceCentred(const std::string& name, Transform* parent, float x, float y, float w, float h) {
+    auto* rt = Place(name, parent, x, y, w, h);
+    rt->SetPivot(Vector2(0.5f, 0.5f));
+    rt->SetAnchoredPosition(Vector2(x + w / 2.0f, -(y + h / 2.0f)));
+    return rt;
+}
+
 engine::ui::Text* AddText(RectTransform* rt, const std::string& text, int size, const Color& colour,
                           engine::ui::TextAnchor anchor = engine::ui::TextAnchor::MiddleCenter) {
     return UI::UiLayout::AddText(rt, text, size, anchor, colour);
@@ -76,8 +85,10 @@ void FitText(engine::ui::Text* text, int minSize) {
     text->resizeTextMaxSize = text->fontSize();
 }
 
+// Written in the current language at once, so that a panel shown later never shows its key
+// for the frame before its LocalizedText starts.
 engine::ui::Text* AddLocalized(RectTransform* rt, const std::string& key, int size, const Color& colour) {
-    auto* text = AddText(rt, key, size, colour);
+    auto* text = AddText(rt, LocalizationManger::Localize(key), size, colour);
     FitText(text, 14);
     rt->gameObject()->AddComponent<LocalizedText>()->key = key;
     return text;
@@ -199,7 +210,7 @@ void BuildTank(GulpfinGameController* controller) {
     playerSprite->sortingOrder = 10;
     auto* mouth = player->AddComponent<engine::physics::CircleCollider2D>();
     mouth->isTrigger = true;
-    mouth->radius = 0.9f;
+    mouth->radius = 1.0f;
     player->AddComponent<ButtonClick>();
 
     GameObject* fishes = GameObject::Create("Fishes", tankRoot);
@@ -219,9 +230,9 @@ void BuildTank(GulpfinGameController* controller) {
         sprite->sortingOrder = 2;
         auto* box = fish->AddComponent<engine::physics::BoxCollider2D>();
         box->isTrigger = true;
-        box->size = Vector2(2.3f, 1.3f);
+        box->size = Vector2(2.9f, 1.6f);
         auto* enemy = fish->AddComponent<EnemyManager>();
-        AddSprite("Plate", fish->transform(), Vector3(-0.1f, 0.0f, 0.0f), plate, 3);
+        AddSprite("Plate", fish->transform(), Vector3(-0.05f, 0.0f, 0.0f), plate, 3);
         GameObject* label = GameObject::Create("Label", fish->transform());
         auto* text = label->AddComponent<engine::TextMesh>();
         text->color = kInk;
@@ -229,7 +240,7 @@ void BuildTank(GulpfinGameController* controller) {
         text->characterSize = EnemyManager::kLabelSize;
         text->style = engine::render::FontStyle::Bold;
         text->sortingOrder = 4;
-        label->transform()->SetLocalPosition(Vector3(-0.1f, 0.0f, 0.0f));
+        label->transform()->SetLocalPosition(Vector3(-0.05f, 0.0f, 0.0f));
         enemy->text = text;
         enemy->deathBubbles = rightBubbles;
         enemy->deathBubblesWrong = wrongBubbles;
@@ -237,7 +248,7 @@ void BuildTank(GulpfinGameController* controller) {
 
     const std::array<float, GulpfinScene::kSpawnPointsPerSide> rows{-3.0f, -1.6f, -0.2f, 1.2f, 2.6f};
     for (int side = 0; side < 2; ++side) {
-        const float x = side == 0 ? -10.2f : 10.2f;
+        const float x = side == 0 ? -10.8f : 10.8f;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             GameObject* point = GameObject::Create((side == 0 ? "LeftSpawn" : "RightSpawn") + std::to_string(i + 1), tankRoot);
             point->transform()->SetPosition(Vector3(x, rows[i], 0.0f));
@@ -246,7 +257,7 @@ void BuildTank(GulpfinGameController* controller) {
     }
     for (int side = 0; side < 2; ++side) {
         GameObject* edge = GameObject::Create(side == 0 ? "LeftEdge" : "RightEdge", tankRoot);
-        edge->transform()->SetPosition(Vector3(side == 0 ? -13.0f : 13.0f, 0.0f, 0.0f));
+        edge->transform()->SetPosition(Vector3(side == 0 ? -13.8f : 13.8f, 0.0f, 0.0f));
         auto* box = edge->AddComponent<engine::physics::BoxCollider2D>();
         box->isTrigger = true;
         box->size = Vector2(2.0f, 14.0f);
@@ -269,8 +280,14 @@ void BuildPlayOverlays(Transform* root, GulpfinGameController* controller, HUDCo
     controller->gameUI1 = lives;
     const auto heart = GulpfinArt::Heart();
     for (int i = 0; i < GulpfinGameController::kLives; ++i) {
-        auto* icon = AddPicture("Life" + std::to_string(i + 1), lives->transform(), 8.0f + 56.0f * static_cast<float>(i),
-                                8, 48, 48, heart, Color::Green());
+        auto* icon = PlaceCentred("Life" + std::to_string(i + 1), lives->transform(), 8.0f + 56.0f * static_cast<float>(i), 8,
+                                  48, 48)
+                         ->gameObject()
+                         ->AddComponent<engine::ui::Image>();
+        icon->SetSprite(heart);
+        icon->preserveAspect = true;
+        icon->raycastTarget = false;
+        icon->SetColor(Color::Green());
         auto* pulse = icon->gameObject()->AddComponent<UIScaling>();
         pulse->vectMin = Vector3(0.85f, 0.85f, 1.0f);
         pulse->vectMax = Vector3(1.1f, 1.1f, 1.0f);
@@ -287,13 +304,14 @@ void BuildPlayOverlays(Transform* root, GulpfinGameController* controller, HUDCo
     UIElement* timerBox = AddBox("TimerBox", root, 770, 8, 110, 64, kBar);
     controller->gameUI3 = timerBox;
     AddPicture("Clock", timerBox->transform(), 6, 12, 40, 40, GulpfinArt::Clock());
-    auto* timerRect = Place("Timer", timerBox->transform(), 42, 0, 72, 64);
+    // Drawn at half size, so that it can pulse larger as the time runs out.
+    auto* timerRect = PlaceCentred("Timer", timerBox->transform(), 22, -18, 112, 100);
     auto* timer = AddText(timerRect, "00", 64, Color::White());
     timer->fontStyle = engine::render::FontStyle::Bold;
     timerRect->SetLocalScale(Vector3(0.5f, 0.5f, 1.0f));
     auto* pulse = timerRect->gameObject()->AddComponent<UIScaling>();
     pulse->vectMin = Vector3(0.5f, 0.5f, 1.0f);
-    pulse->vectMax = Vector3(0.68f, 0.68f, 1.0f);
+    pulse->vectMax = Vector3(0.62f, 0.62f, 1.0f);
     controller->timerText = timer;
 
     auto* pause = AddButton("PauseButton", root, 892, 8, 60, 64, "", Color(0.25f, 0.3f, 0.45f, 1.0f));
@@ -389,10 +407,10 @@ void BuildPause(Transform* root, GulpfinGameController* controller, SoundManager
     Transform* card = menu->transform();
     AddLocalized(Place("PausedTitle", card, 20, 16, 380, 60), "gulpfin_paused", 44, Color::White());
     AddLocalized(Place("MusicLabel", card, 20, 96, 150, 48), "gulpfin_music", 26, Color::White());
-    auto* music = AddSlider("MusicSlider", card, 180, 104, 210, 32);
+    auto* music = AddSlider("MusicSlider", card, 180, 96, 210, 48);
     music->onValueChanged.AddPersistentListener(soundsRef, [](SoundManager* s, float) { s->VolumeChangerMusic(); });
     AddLocalized(Place("EffectsLabel", card, 20, 160, 150, 48), "gulpfin_effects", 26, Color::White());
-    auto* effects = AddSlider("EffectsSlider", card, 180, 168, 210, 32);
+    auto* effects = AddSlider("EffectsSlider", card, 180, 160, 210, 48);
     effects->onValueChanged.AddPersistentListener(soundsRef, [](SoundManager* s, float) { s->VolumeChangerSFX(); });
     sounds->volumeSliderBGM = music;
     sounds->volumeSliderSFX = effects;
