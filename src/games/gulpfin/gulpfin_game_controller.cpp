@@ -313,7 +313,7 @@ void GulpfinGameController::Update() {
     if (!engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape)) return;
     if (GameIsPaused()) {
         PauseGame(false);
-    } else if (pauseButton && pauseButton->activeInHierarchy()) {
+    } else if (pauseButton && pauseButton->activeInHierarchy() && gameUI && gameUI->gameObject()->activeInHierarchy()) {
         PauseGame(true);
     }
 }

@@ -92,7 +92,8 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
-    // Escape pauses while the pause button is shown, and resumes while paused.
+    // Escape pauses while a question is played and the pause button is shown, and resumes
+    // while paused.
     void Update() override;
     void OnDestroy() override;
 
