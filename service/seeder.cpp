@@ -116,6 +116,36 @@ std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int 
                              {std::to_string(a + b + 2), false},
                              {std::to_string(a + b > 2 ? a + b - 1 : a + b + 3), false}};
                 break;
+            case 1: {  // gulpfin: short answers to print on fish, several right ones to eat
+                struct Kind {
+                    const char *title, *titleEs;
+                    std::vector<std::string> right, rightEs, wrong, wrongEs;
+                };
+                static const Kind kinds[] = {
+                    {"Eat the animals", "Cómete los animales", {"cat", "dog", "fish", "bird"},
+                     {"gato", "perro", "pez", "pájaro"}, {"apple", "car", "sun", "shoe"},
+                     {"manzana", "coche", "sol", "zapato"}},
+                    {"Eat the colours", "Cómete los colores", {"red", "blue", "green"}, {"rojo", "azul", "verde"},
+                     {"milk", "tree", "book"}, {"leche", "árbol", "libro"}},
+                };
+                if (i % 3 == 2) {
+                    const Kind& kind = kinds[(i / 3 + variant) % 2];
+                    q.title = spanish ? kind.titleEs : kind.title;
+                    q.description = spanish ? "Atrapa las respuestas correctas" : "Catch the right answers";
+                    for (const auto& text : spanish ? kind.rightEs : kind.right) q.answers.push_back({text, true});
+                    for (const auto& text : spanish ? kind.wrongEs : kind.wrong) q.answers.push_back({text, false});
+                    break;
+                }
+                q.title = spanish ? "Cómete las respuestas de " + std::to_string(a) + " + " + std::to_string(b)
+                                  : "Eat the answers to " + std::to_string(a) + " + " + std::to_string(b);
+                q.description = spanish ? "Atrapa las respuestas correctas" : "Catch the right answers";
+                q.answers = {{sum, true},
+                             {std::to_string(b) + "+" + std::to_string(a), true},
+                             {std::to_string(a + b + 1), false},
+                             {std::to_string(a + b + 2), false},
+                             {std::to_string(a + b > 2 ? a + b - 1 : a + b + 3), false}};
+                break;
+            }
             case 3:  // quizmore
                 q.title = ask;
                 q.description = spanish ? "Elige la respuesta correcta" : "Choose the right answer";

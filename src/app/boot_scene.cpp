@@ -15,6 +15,7 @@
 #include "src/games/noosle/noosle_scene.h"
 #include "src/games/letterhive/letterhive_scene.h"
 #include "src/games/peekaroo/peekaroo_scene.h"
+#include "src/games/gulpfin/gulpfin_scene.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/games/scriblet/scriblet_scene.h"
 #include "src/games/tickrush/tickrush_scene.h"
@@ -130,6 +131,7 @@ void BootScene::RegisterGameScenes() {
     kartlane.downloadQuestionAssets = QuestionAssetsFor("Kartlane_Game");
     kartlane.downloadResourceInstructionsAssets = InstructionAssetsFor("Kartlane_Game");
     Kartlane::KartlaneScene::Register(std::move(kartlane));
+    Gulpfin::GulpfinScene::RegisterWithHub();
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {

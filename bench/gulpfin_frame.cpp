@@ -1,0 +1,119 @@
+// Gulpfin in play with fish coming three times as often as the scene sends them, so that
+// the tank is fuller than in ordinary play: what one frame's update costs (the null
+// renderer draws nothing), and what a whole frame costs drawn with the SDL software
+// renderer at 960x540; the drawing is the difference. Each figure is printed beside its
+// bound in the benchmark's label.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/testing/harness.h"
+#include "src/core/localization_manger.h"
+#include "src/games/gulpfin/gulpfin_game_controller.h"
+#include "src/games/gulpfin/gulpfin_scene.h"
+#include "tests/screens/gulpfin_play.h"
+#include "tests/screens/screen_player.h"
+
+namespace {
+
+using ZeltorKorvo::Gulpfin::GulpfinGameController;
+using ZeltorKorvo::Gulpfin::GulpfinScene;
+
+constexpr double kUpdateBoundMs = 1.5;
+constexpr double kDrawBoundMs = 1.5;
+constexpr float kWarmUpSeconds = 6.0f;
+constexpr int kFrames = 300;
+constexpr float kBusyRespawnSeconds = 0.5f;
+
+double g_updateMs = -1.0;
+
+std::string Figure(const char* what, double value, double bound) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%s %.3f ms a frame, bound %.1f ms: %s", what, value, bound,
+                  value < bound ? "within" : "OVER");
+    return text;
+}
+
+// Time of `frames` calls of `step`, in ms per call.
+double Measure(benchmark::State& state, const std::function<void()>& step) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+           static_cast<double>(state.iterations());
+}
+
+int Swimming() {
+    int n = 0;
+    for (auto* t : engine::GameObject::Find("Tank/Fishes")->transform()->children()) n += t->gameObject()->activeSelf() ? 1 : 0;
+    return n;
+}
+
+// The scene on the test harness (null renderer), started and played for a while.
+void BM_GulpfinUpdate(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    {
+        engine::testing::Harness h;
+        h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
+        const auto resource = zeltor_screens::GulpfinSums(5);
+        GulpfinScene::Wiring wiring;
+        wiring.loadResourceData = [resource](int, std::function<void(const ZeltorKorvo::Models::Resource&)> done) {
+            done(resource);
+        };
+        h.LoadScene(GulpfinGameController::kSceneName, [wiring](engine::Scene& scene) {
+            engine::GameObject::Create("Localization")->AddComponent<LocalizationManger>();
+            GulpfinScene::Build(scene, wiring);
+        });
+        h.StepFrames(3);
+        auto* game = GulpfinGameController::Instance();
+        game->fishRespawnRate = kBusyRespawnSeconds;
+        game->ShowTutorial();
+        game->ShowInstructions();
+        game->StartGame();
+        // The player's fish waits at the bottom, out of the fish's way.
+        engine::GameObject::Find("Tank/Player")->transform()->SetPosition(engine::Vector3(0.0f, -4.5f, 0.0f));
+        h.StepSeconds(kWarmUpSeconds);
+        const int fish = Swimming();
+        g_updateMs = Measure(state, [&h] { h.StepFrame(); });
+        state.SetLabel(Figure("update", g_updateMs, kUpdateBoundMs) + ", " + std::to_string(fish) + " fish");
+    }
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_GulpfinUpdate)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+// The scene drawn offscreen with the SDL software renderer, reached by clicks.
+void BM_GulpfinFrameDrawn(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    {
+        zeltor_screens::ScreenPlayer screen;
+        screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        if (!zeltor_screens::LoadGulpfin(screen, zeltor_screens::GulpfinSums(5))) {
+            state.SkipWithError("the scene did not load");
+            return;
+        }
+        GulpfinGameController::Instance()->fishRespawnRate = kBusyRespawnSeconds;
+        if (!zeltor_screens::PlayGulpfin(screen, 1.0f)) {
+            state.SkipWithError("the scene did not reach play");
+            return;
+        }
+        engine::GameObject::Find("Tank/Player")->transform()->SetPosition(engine::Vector3(0.0f, -4.5f, 0.0f));
+        screen.StepSeconds(kWarmUpSeconds);
+        const int fish = Swimming();
+        const double frameMs = Measure(state, [&screen] { screen.StepFrame(); });
+        const double drawMs = g_updateMs >= 0.0 ? frameMs - g_updateMs : frameMs;
+        state.SetLabel(Figure("whole frame", frameMs, kUpdateBoundMs + kDrawBoundMs) + "; " +
+                       Figure("drawing", drawMs, kDrawBoundMs) + ", " + std::to_string(fish) + " fish");
+    }
+    engine::Log::SetConsoleEnabled(true);
+}
+BENCHMARK(BM_GulpfinFrameDrawn)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/physics/trigger_handler2d.h"
+
+namespace ZeltorKorvo::Gulpfin {
+
+// The player's fish: follows the finger that went down on it (a fifth of the way per
+// frame), turns toward where it swims, and eats the answer fish it touches. On the
+// desktop the arrow keys steer it too.
+class ButtonClick : public engine::Component, public engine::physics::TriggerHandler2D {
+public:
+    static constexpr float moveSpeed = 0.2f;
+    static constexpr float turnSpeed = 20.0f;
+    // How far ahead of the fish (screen pixels) the arrow keys put the finger.
+    static constexpr float kKeyReach = 120.0f;
+
+    engine::Vector3 mousePosition;
+    engine::Vector3 moveDirection;
+
+    void Update() override;
+    // One frame of a drag toward the finger at `screenPoint` (pixels from the bottom left).
+    void OnMouseDrag(const engine::Vector2& screenPoint);
+    void OnTriggerEnter2D(engine::physics::Collider2D* other) override;
+
+    bool dragging() const { return dragging_; }
+
+private:
+    bool dragging_ = false;
+};
+
+}  // namespace ZeltorKorvo::Gulpfin

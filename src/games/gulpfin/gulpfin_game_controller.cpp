@@ -1,0 +1,567 @@
+#include "src/games/gulpfin/gulpfin_game_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/platform/services.h"
+#include "engine/routine/wait.h"
+#include "engine/ui/image.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+#include "src/games/gulpfin/enemy_manager.h"
+#include "src/games/gulpfin/sound_manager.h"
+#include "src/games/gulpfin/ui_scaling.h"
+
+namespace ZeltorKorvo::Gulpfin {
+
+namespace {
+
+void ShowPanel(const engine::Ref<UIElement>& panel) {
+    if (panel) panel->Show();
+}
+
+void HidePanel(const engine::Ref<UIElement>& panel) {
+    if (panel) panel->Hide();
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+template <class F>
+auto WithPersistence(F f) {
+    if (ZeltorLib::Persistence != nullptr) return f(*ZeltorLib::Persistence);
+    ZeltorKorvo::Persistence own;
+    return f(own);
+}
+
+// One answer of the wanted kind, drawn uniformly among the answers of that kind (which
+// is what drawing again until the kind comes up amounts to).
+const Models::Answer& Draw(const std::vector<const Models::Answer*>& kind) {
+    return *kind[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(kind.size())))];
+}
+
+}  // namespace
+
+// --- Rules ---
+
+std::vector<Models::Question> GulpfinGameController::PlayableQuestions(const std::vector<Models::Question>& questions) {
+    std::vector<Models::Question> playable;
+    for (const auto& question : questions) {
+        const bool hasRight = std::any_of(question.answer.begin(), question.answer.end(),
+                                          [](const Models::Answer& a) { return a.is_correct; });
+        if (!hasRight) {
+            engine::Log::Info("Gulpfin: question \"" + question.title + "\" has no right answer to eat; left out");
+            continue;
+        }
+        playable.push_back(question);
+    }
+    return playable;
+}
+
+std::vector<AnswerFishStructure> GulpfinGameController::FishListFor(const Models::Question& question) {
+    std::vector<const Models::Answer*> right, wrong;
+    for (const auto& a : question.answer) (a.is_correct ? right : wrong).push_back(&a);
+    std::vector<AnswerFishStructure> list;
+    if (right.empty() && wrong.empty()) return list;
+    const auto& rightKind = right.empty() ? wrong : right;
+    const auto& wrongKind = wrong.empty() ? right : wrong;
+    int rightCount = 0;
+    for (int j = 0; j < kFishPerQuestion; ++j) {
+        const bool wantRight = j % 3 == 0 && rightCount <= 10;
+        const Models::Answer& drawn = Draw(wantRight ? rightKind : wrongKind);
+        if (wantRight) ++rightCount;
+        list.push_back({drawn.is_correct, drawn.text});
+    }
+    return list;
+}
+
+float GulpfinGameController::AmountPerFish(int rightFish, int questions) {
+    if (rightFish <= 0 || questions <= 0) return 0.0f;
+    return 100.0f / static_cast<float>(rightFish) / static_cast<float>(questions);
+}
+
+float GulpfinGameController::MaxScorePerLevel(int questions, int question) {
+    if (questions <= 0) return 0.0f;
+    return 100.0f / static_cast<float>(questions) * static_cast<float>(question + 1);
+}
+
+std::string GulpfinGameController::WholeNumber(float value) {
+    const long n = std::lrint(value);  // the default rounding: to nearest, halves to even
+    return std::to_string(n);
+}
+
+std::string GulpfinGameController::TwoDigits(float value) {
+    const long n = std::lrint(value);
+    const long magnitude = n < 0 ? -n : n;
+    std::string digits = std::to_string(magnitude);
+    if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
+    return n < 0 ? "-" + digits : digits;
+}
+
+std::string GulpfinGameController::ScoreLabel(float score, float maximum, const std::string& separator) {
+    return WholeNumber(score) + separator + WholeNumber(maximum);
+}
+
+// --- Life cycle ---
+
+engine::Ref<GulpfinGameController>& GulpfinGameController::Live() {
+    static engine::Ref<GulpfinGameController> live;
+    return live;
+}
+
+GulpfinGameController* GulpfinGameController::Instance() { return Live().Get(); }
+
+void GulpfinGameController::Awake() {
+    Live() = engine::Ref<GulpfinGameController>(this);
+    RebuildPool();
+    currentScore = 0.0f;
+    currentPlayerLives = playerLives;
+}
+
+void GulpfinGameController::OnDestroy() {
+    if (Live().Get() == this) Live() = {};
+}
+
+void GulpfinGameController::Start() { SetupGame(); }
+
+void GulpfinGameController::RebuildPool() {
+    poolOfFishes.clear();
+    if (!parentOfFishes) return;
+    // Bubbles of eaten fish live under the same parent for their one second: not fish.
+    for (engine::Transform* child : parentOfFishes->transform()->children()) {
+        if (child->gameObject()->GetComponent<EnemyManager>() == nullptr) continue;
+        child->gameObject()->SetActive(false);
+        poolOfFishes.emplace_back(child->gameObject());
+    }
+}
+
+UI::LoadingWidget* GulpfinGameController::Loading() const {
+    if (loadingWidget) return loadingWidget.Get();
+    return ZeltorLib::LoadingWidget();
+}
+
+// --- Loading ---
+
+void GulpfinGameController::SetupGame() {
+    if (auto* loading = Loading()) loading->Show(LocalizationManger::Localize("loading_game_assets"), false);
+    if (!loadResourceData) {
+        engine::Log::Error("GulpfinGameController.SetupGame: no resource loader is wired; set loadResourceData");
+        return;
+    }
+    const int id = WithPersistence([](ZeltorKorvo::Persistence& p) { return p.GetResourceID(); });
+    engine::Ref<GulpfinGameController> self(this);
+    loadResourceData(id, [self](const Models::Resource& loaded) {
+        if (self) self->ResourceLoadCompleted(loaded);
+    });
+}
+
+bool GulpfinGameController::TestEmptyResouce(const Models::Resource& loaded) {
+    const auto count = loaded.questions.size();
+    engine::Log::Info("TestEmptyResouce " + std::to_string(count));
+    if (count == 0) {
+        engine::Log::Info("resource is Empty");
+        return true;
+    }
+    engine::Log::Info("resource Has " + std::to_string(count) + " quiestions");
+    return false;
+}
+
+void GulpfinGameController::ResourceLoadCompleted(const Models::Resource& loaded) {
+    // Questions the tank cannot fill with fish are left out; nothing left is an empty resource.
+    Models::Resource playable = loaded;
+    playable.questions = PlayableQuestions(loaded.questions);
+    if (TestEmptyResouce(playable)) {
+        if (popUpMessage) {
+            popUpMessage->SetMessage("Resource is Empty", "EXIT");
+            popUpMessage->Show();
+        } else {
+            engine::Log::Error("GulpfinGameController: the resource is empty and the scene set no popUpMessage");
+        }
+        if (auto* loading = Loading()) loading->Hide();
+        return;
+    }
+    resource = std::move(playable);
+    resourceSet_ = true;
+    engine::Log::Info("resource downloaded " + resource.title);
+    engine::Ref<GulpfinGameController> self(this);
+    auto arrived = [self](const Web::AssetsData& assets) {
+        if (!self) return;
+        self->instructionClip_ = assets.sound;
+        self->DownloadQuestionAssets(0, nullptr);
+    };
+    if (downloadInstructionsAssets) {
+        downloadInstructionsAssets(resource, arrived);
+    } else {
+        arrived({});
+    }
+    PrecalculateFishes();
+}
+
+void GulpfinGameController::PrecalculateFishes() {
+    engine::Log::Info("Precalculate fishes");
+    answerFishes.clear();
+    if (currentQuestion >= 0 && currentQuestion < QuestionCount()) {
+        answerFishes = FishListFor(resource.questions[static_cast<std::size_t>(currentQuestion)]);
+    }
+    PrecalculateMaxScore();
+}
+
+void GulpfinGameController::PrecalculateMaxScore() {
+    amountOfRightAnswers = static_cast<int>(
+        std::count_if(answerFishes.begin(), answerFishes.end(), [](const AnswerFishStructure& f) { return f.isCorrect; }));
+    amountPerFish = AmountPerFish(amountOfRightAnswers, QuestionCount());
+    maxScorePerLevel = MaxScorePerLevel(QuestionCount(), currentQuestion);
+}
+
+void GulpfinGameController::DownloadQuestionAssets(int level, std::function<void()> onComplete) {
+    engine::Ref<GulpfinGameController> self(this);
+    auto arrived = [self, onComplete = std::move(onComplete)](const Web::AssetsData& assets) {
+        if (!self) return;
+        self->questionAudio_ = assets.sound;
+        if (self->hudController) self->hudController->SetSprite(assets.image);
+        if (auto* loading = self->Loading()) loading->Hide();
+        if (onComplete) onComplete();
+    };
+    if (level < 0 || level >= QuestionCount() || !downloadQuestionAssets) {
+        arrived({});
+        return;
+    }
+    downloadQuestionAssets(resource.questions[static_cast<std::size_t>(level)], std::move(arrived));
+}
+
+// --- Panels ---
+
+void GulpfinGameController::ShowTutorial() {
+    HidePanel(intro);
+    ShowPanel(tutorial);
+    if (auto* sounds = SoundManager::Instance()) sounds->PlaySoundFromClip(instructionClip_);
+}
+
+void GulpfinGameController::ShowInstructions() {
+    if (auto* sounds = SoundManager::Instance()) sounds->StopSoundFromClip();
+    HidePanel(tutorial);
+    SetupQuestionInstructions();
+    if (hudController) hudController->InitUI(resource);
+    ShowPanel(instructionsUI);
+}
+
+void GulpfinGameController::SetupQuestionInstructions() {
+    const int n = QuestionCount();
+    if (hudController) SetText(hudController->quantity, std::to_string(currentQuestion + 1) + "/" + std::to_string(n));
+    if (currentQuestion >= 0 && currentQuestion < n) {
+        SetText(currentQuestionFirstPass, resource.questions[static_cast<std::size_t>(currentQuestion)].title);
+    }
+    Invoke(&GulpfinGameController::PlayQuestionSound, 0.5f);
+    engine::Log::Info("Assessment Score: " + std::to_string(markedQuestionsAsCorrect) + "/" + std::to_string(n));
+}
+
+void GulpfinGameController::PlayQuestionSound() {
+    if (auto* sounds = SoundManager::Instance()) sounds->PlaySoundFromClip(questionAudio_);
+}
+
+void GulpfinGameController::StartGame() {
+    SetText(scoreAmountText, ScoreLabel(currentScore, maxScorePerLevel, " / "));
+    if (auto* sounds = SoundManager::Instance()) sounds->StopSoundFromClip();
+    gameTimerStarter_ = true;
+    gameOver = false;
+    reset_ = false;
+    gameTimerStarterNumber_ = 3.0f;
+    HidePanel(instructionsUI);
+    ShowPanel(gameUI);
+    ShowPanel(gameUI1);
+    ShowPanel(gameUI2);
+    ShowPanel(gameUI3);
+    if (currentQuestion >= 0 && currentQuestion < QuestionCount()) {
+        SetText(questionText, resource.questions[static_cast<std::size_t>(currentQuestion)].title);
+    }
+    timer = resetTimer;
+    SetText(timerText, TwoDigits(timer));
+    if (timerText) {
+        if (auto* pulse = timerText->gameObject()->GetComponent<UIScaling>()) {
+            pulse->speed = 0.0f;
+            timerText->transform()->SetLocalScale(engine::Vector3(0.5f, 0.5f, 1.0f));
+        }
+    }
+    InvokeRepeating(&GulpfinGameController::InvokingEnemyWrath, 0.0f, fishRespawnRate);
+    LifeFeedback(3, engine::Color::Green());
+    SetActive(pauseButton, false);
+}
+
+// --- Physics step ---
+
+void GulpfinGameController::FixedUpdate() {
+    if (state_ == GameState::Pause) return;
+    currentLives = static_cast<int>(currentPlayerLives.size());
+    if (!gameOver) UpdateTimers();
+    GameOverConditions();
+}
+
+void GulpfinGameController::Update() {
+    if (!engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape)) return;
+    if (GameIsPaused()) {
+        PauseGame(false);
+    } else if (pauseButton && pauseButton->activeInHierarchy() && gameUI && gameUI->gameObject()->activeInHierarchy()) {
+        PauseGame(true);
+    }
+}
+
+void GulpfinGameController::UpdateTimers() {
+    const float dt = engine::Time::deltaTime();
+    if (gameStarted_) {
+        timer -= dt;
+        SetText(timerText, TwoDigits(timer));
+        if (timerText) {
+            if (auto* pulse = timerText->gameObject()->GetComponent<UIScaling>()) {
+                pulse->speed = timer <= 5.5f ? 2.5f : timer <= 10.5f ? 1.5f : 0.0f;
+            }
+        }
+    }
+    if (gameTimerStarter_ && gameTimerStarterNumber_ > 0.0f) {
+        gameTimerStarterNumber_ -= dt;
+        const std::string shown = WholeNumber(gameTimerStarterNumber_);
+        if (shown == "0") {
+            gameTimerStarterNumber_ = 0.0f;
+            return;
+        }
+        SetText(countDownText, shown);
+    } else if (gameTimerStarterNumber_ <= 0.0f) {
+        gameTimerStarterNumber_ -= dt;
+        SetText(countDownText, LocalizationManger::Localize("go"));
+    }
+    if (gameTimerStarterNumber_ <= -1.0f) {
+        SetText(countDownText, "");
+        gameTimerStarter_ = false;
+        SetActive(pauseButton, true);
+    }
+}
+
+void GulpfinGameController::GameOverConditions() {
+    const int n = QuestionCount();
+    if (currentLives <= 0) {
+        CancelInvoke(&GulpfinGameController::InvokingEnemyWrath);
+        if (currentQuestion < n - 1) {
+            if (!reset_) StartRoutine(ResetItAll());
+        } else if (!gameOver) {
+            GameOver();
+        }
+    } else if (timer < 0.0f) {
+        CancelInvoke(&GulpfinGameController::InvokingEnemyWrath);
+        if (currentQuestion < n) {
+            if (!reset_) StartRoutine(ResetItAll());
+        } else if (!gameOver) {
+            GameOver();
+        }
+    }
+    if (resourceSet_ && currentQuestion >= n) HidePanel(instructionsUI);
+}
+
+void GulpfinGameController::EnemyWrath(bool) {
+    if (!gameStarted_) gameStarted_ = true;
+    if (fishAppearingIndex >= kFishPerQuestion || fishAppearingIndex >= static_cast<int>(answerFishes.size())) return;
+    // Every pooled fish is swimming or eaten: no fish at this tick.
+    if (poolOfFishes.empty()) return;
+    const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(poolOfFishes.size())));
+    engine::Ref<engine::GameObject> fish = poolOfFishes[pick];
+    poolOfFishes.erase(poolOfFishes.begin() + static_cast<std::ptrdiff_t>(pick));
+    if (!fish || fish->activeSelf() || gameOver) return;
+    const AnswerFishStructure& entry = answerFishes[static_cast<std::size_t>(fishAppearingIndex)];
+    auto* enemy = fish->GetComponent<EnemyManager>();
+    if (enemy != nullptr) {
+        enemy->speed = engine::Random::Range(1.0f, 3.1f);
+        enemy->ShowAnswer(entry.text);
+        enemy->isCorrect = entry.isCorrect;
+    }
+    const bool right = engine::Random::Range(0, 2) == 1;
+    const auto& points = right ? rightSpawnPoints : leftSpawnPoints;
+    const auto& others = right ? leftSpawnPoints : rightSpawnPoints;
+    const auto& side = points.empty() ? others : points;
+    engine::Vector3 at;
+    if (!side.empty()) {
+        const auto& point = side[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(side.size())))];
+        if (point) at = point->transform()->position();
+    }
+    fish->transform()->SetPosition(at);
+    fish->transform()->SetRotation(right ? engine::Quaternion::Identity() : engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    if (enemy != nullptr && enemy->text) enemy->text->transform()->SetRotation(engine::Quaternion::Identity());
+    if (enemy != nullptr) enemy->Resume();
+    fish->SetActive(true);
+    ++fishAppearingIndex;
+}
+
+void GulpfinGameController::LifeFeedback(int counter, const engine::Color& colour) {
+    float speed = 0.0f;
+    int icons = 0;
+    switch (counter) {
+        case 3: speed = 0.5f; icons = 3; break;
+        case 2: speed = 1.0f; icons = 2; break;
+        case 1: speed = 2.5f; icons = 1; break;
+        default: return;
+    }
+    for (int i = 0; i < icons && i < static_cast<int>(currentPlayerLives.size()); ++i) {
+        const auto& icon = currentPlayerLives[static_cast<std::size_t>(i)];
+        if (!icon) continue;
+        if (auto* pulse = icon->GetComponent<UIScaling>()) pulse->speed = speed;
+        if (auto* image = icon->GetComponent<engine::ui::Image>()) image->SetColor(colour);
+    }
+}
+
+void GulpfinGameController::CheckIfQuestionWillBeMarkedAsCorrect() {
+    if (timesQuestionWasAnsweredCorrectly >= timesQuestionNeedsToBeAnsweredCorrectly) ++markedQuestionsAsCorrect;
+    timesQuestionWasAnsweredCorrectly = 0;
+}
+
+engine::Routine GulpfinGameController::ResetItAll() {
+    const int n = QuestionCount();
+    currentPlayerLives.clear();
+    CheckIfQuestionWillBeMarkedAsCorrect();
+    for (const auto& icon : playerLives) {
+        currentPlayerLives.push_back(icon);
+        SetActive(icon, true);
+    }
+    LifeFeedback(3, engine::Color::Green());
+    RebuildPool();
+    gameStarted_ = false;
+    gameTimerStarter_ = false;
+    reset_ = true;
+    ++currentQuestion;
+    SetActive(pauseButton, false);
+    HidePanel(gameUI);
+    HidePanel(gameUI1);
+    HidePanel(gameUI2);
+    HidePanel(gameUI3);
+    if (auto* loading = Loading()) loading->Show("", false);
+    if (currentQuestion < n) {
+        engine::Ref<GulpfinGameController> self(this);
+        DownloadQuestionAssets(currentQuestion, [self] {
+            if (!self) return;
+            if (auto* loading = self->Loading()) loading->Hide();
+            if (self->instructionsUI) {
+                self->instructionsUI->gameObject()->SetActive(true);
+                self->instructionsUI->Show();
+            }
+            self->SetupQuestionInstructions();
+            self->states_ = States::Instruction;
+        });
+        PrecalculateFishes();
+    }
+    fishAppearingIndex = 0;
+    SetText(scoreAmountText, "0");
+    co_await engine::Wait::Frame();
+}
+
+void GulpfinGameController::GameOver() {
+    engine::Log::Info("");
+    if (parentOfFishes) {
+        for (engine::Transform* child : parentOfFishes->transform()->children()) {
+            engine::GameObject* fish = child->gameObject();
+            engine::Log::Info("t=" + fish->name + ", t.gameObject=" + fish->name +
+                              ", activeSelf=" + (fish->activeSelf() ? "True" : "False"));
+            if (fish->activeSelf()) fish->SetActive(false);
+        }
+    }
+    HidePanel(gameUI1);
+    HidePanel(gameUI2);
+    HidePanel(gameUI3);
+    gameOver = true;
+    SetActive(pauseButton, false);
+    CancelInvoke(&GulpfinGameController::InvokingEnemyWrath);
+    // Time up on the last question has counted it already (currentQuestion is past it).
+    if (currentQuestion < QuestionCount()) CheckIfQuestionWillBeMarkedAsCorrect();
+    Models::GeneralScore score;
+    score.score = static_cast<std::int32_t>(currentScore);  // truncated toward zero
+    score.number_of_questions = QuestionCount();
+    score.number_of_correct_answers = markedQuestionsAsCorrect;
+    engine::Ref<GulpfinGameController> self(this);
+    auto replay = [self] {
+        if (self) self->ReplayGame();
+    };
+    auto exit = [self] {
+        if (self) self->ExitGame();
+    };
+    if (showLeaderboard) {
+        showLeaderboard(score, replay, exit);
+    } else if (ZeltorLib::Instance != nullptr) {
+        ZeltorLib::Instance->ShowLeaderboard(score, replay, exit);
+    } else {
+        engine::Log::Error("GulpfinGameController.GameOver: no hub to show the leaderboard; set showLeaderboard");
+    }
+}
+
+void GulpfinGameController::PauseGame(bool pause) {
+    auto eachFish = [this](EnemyManager::FishState fishState) {
+        if (!parentOfFishes) return;
+        for (engine::Transform* child : parentOfFishes->transform()->children()) {
+            if (auto* enemy = child->gameObject()->GetComponent<EnemyManager>()) enemy->SetState(fishState);
+        }
+    };
+    if (pause) {
+        engine::Log::Info("PAUSE GAME");
+        state_ = GameState::Pause;
+        CancelInvoke(&GulpfinGameController::InvokingEnemyWrath);
+        eachFish(EnemyManager::FishState::Pause);
+        ShowPanel(gameUI1);
+        ShowPanel(gameUI2);
+        ShowPanel(gameUI3);
+        ShowPanel(start1);
+        ShowPanel(start2);
+        ShowPanel(pausingPanel2);
+        ShowPanel(pauseMenu);
+        return;
+    }
+    state_ = GameState::Running;
+    InvokeRepeating(&GulpfinGameController::InvokingEnemyWrath, 0.0f, fishRespawnRate);
+    eachFish(EnemyManager::FishState::Running);
+    HidePanel(pauseMenu);
+    HidePanel(pausingPanel2);
+}
+
+void GulpfinGameController::ReplayGame() { engine::SceneManager::LoadScene(kSceneName); }
+
+void GulpfinGameController::ExitGame() {
+    engine::Time::SetTimeScale(1.0f);
+    if (auto* loading = Loading()) loading->Show(LocalizationManger::Localize("exiting_game"), true);
+    if (exitGame) {
+        exitGame();
+    } else if (ZeltorLib::Instance != nullptr) {
+        ZeltorLib::Instance->ExitGame();
+    }
+}
+
+// --- The player's fish ---
+
+void GulpfinGameController::AteRightFish() {
+    ++timesQuestionWasAnsweredCorrectly;
+    currentScore += amountPerFish;
+    SetText(scoreAmountText, ScoreLabel(currentScore, maxScorePerLevel, " /  "));
+    if (auto* sounds = SoundManager::Instance()) sounds->AnswerManager(true);
+}
+
+void GulpfinGameController::AteWrongFish() {
+    const int held = static_cast<int>(currentPlayerLives.size());
+    if (held >= 1 && held <= kLives) {
+        const auto index = static_cast<std::size_t>(held - 1);
+        SetActive(currentPlayerLives[index], false);
+        currentPlayerLives.erase(currentPlayerLives.begin() + static_cast<std::ptrdiff_t>(index));
+        if (held == 3) LifeFeedback(2, engine::Color::Yellow());
+        if (held == 2) LifeFeedback(1, engine::Color::Red());
+        if (WithPersistence([](ZeltorKorvo::Persistence& p) { return p.GetVibrationMode(); })) {
+            engine::platform::Services::vibration().Vibrate();
+        }
+    }
+    if (auto* sounds = SoundManager::Instance()) sounds->AnswerManager(false);
+}
+
+}  // namespace ZeltorKorvo::Gulpfin

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/math/color.h"
+#include "engine/media/audio_clip.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/text.h"
+#include "src/data/resource.h"
+#include "src/data/score_records.h"
+#include "src/games/gulpfin/answer_fish_structure.h"
+#include "src/games/gulpfin/hud_controller.h"
+#include "src/games/gulpfin/ui_element.h"
+#include "src/games/shell/pop_up_message.h"
+#include "src/storage/assets_data.h"
+#include "src/ui/loading_widget.h"
+
+namespace ZeltorKorvo::Gulpfin {
+
+// The fish-eating quiz: answer fish swim across the tank, the player's fish eats them.
+// A right fish scores, a wrong one costs one of three lives; a question ends when its time
+// is up or its lives are gone, and counts as answered right when enough right fish were
+// eaten. Timers run per physics step; the whole game is worth 100 points.
+class GulpfinGameController : public engine::Component {
+public:
+    static constexpr const char* kSceneName = "Gulpfin_Game";
+    static constexpr int kFishPerQuestion = 30;
+    static constexpr int kLives = 3;
+
+    enum class GameState { Running = 0, Pause = 1 };
+    enum class States { Start = 0, Tutorial = 1, Instruction = 2, Game = 3, Scoreboard = 4, Reflection = 5 };
+
+    // --- Play state (public as the game's own record of a run) ---
+    int currentQuestion = 0;
+    float amountPerFish = 0.0f;
+    float currentScore = 0.0f;
+    float maxScorePerLevel = 0.0f;
+
+    // --- Set in the scene ---
+    engine::Ref<engine::ui::Text> scoreAmountText;
+    float fishRespawnRate = 1.5f;
+    float resetTimer = 40.0f;
+    float timer = 0.0f;  // play state: time left of the current question
+    engine::Ref<engine::ui::Text> timerText;
+    engine::Ref<engine::ui::Text> questionText;
+    engine::Ref<engine::ui::Text> countDownText;
+    engine::Ref<engine::ui::Text> currentQuestionFirstPass;
+    engine::Ref<engine::GameObject> parentOfFishes;
+    std::vector<engine::Ref<engine::GameObject>> poolOfFishes;  // play state
+    std::vector<engine::Ref<engine::GameObject>> leftSpawnPoints;
+    std::vector<engine::Ref<engine::GameObject>> rightSpawnPoints;
+    engine::Ref<UIElement> intro, start1, start2, tutorial, instructionsUI, gameUI, gameUI1, gameUI2, gameUI3,
+        pauseMenu, pausingPanel2;
+    engine::Ref<HUDController> hudController;
+    // Empty: the hub's loading widget of the current scene.
+    engine::Ref<UI::LoadingWidget> loadingWidget;
+    engine::Ref<engine::GameObject> pauseButton;
+    bool gameOver = false;
+    std::vector<engine::Ref<engine::GameObject>> currentPlayerLives;  // play state
+    int currentLives = 0;                                             // play state
+    // All life icons, three, in order; each has an Image and a UIScaling.
+    std::vector<engine::Ref<engine::GameObject>> playerLives;
+    Models::Resource resource;  // play state: the loaded resource, its playable questions only
+    int timesQuestionWasAnsweredCorrectly = 0;
+    int markedQuestionsAsCorrect = 0;
+    // Right fish a question needs to count as answered right (0 to 10).
+    int timesQuestionNeedsToBeAnsweredCorrectly = 5;
+    std::vector<AnswerFishStructure> answerFishes;
+    int fishAppearingIndex = 0;
+    int amountOfRightAnswers = 0;
+    engine::Ref<PopUpMessage> popUpMessage;
+
+    // --- Wiring to the app's services (the hub fills them; tests script them) ---
+    // Each completion may run on a later frame.
+    std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
+    std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)> downloadInstructionsAssets;
+    std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
+    // Empty: the hub's ShowLeaderboard.
+    std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
+    // Empty: the hub's ExitGame.
+    std::function<void()> exitGame;
+
+    // The live instance, or null once its scene has gone.
+    static GulpfinGameController* Instance();
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    // Escape pauses while a question is played and the pause button is shown, and resumes
+    // while paused.
+    void Update() override;
+    void OnDestroy() override;
+
+    void SetupGame();
+    void ResourceLoadCompleted(const Models::Resource& loaded);
+    static bool TestEmptyResouce(const Models::Resource& loaded);
+    void PrecalculateFishes();
+    void PrecalculateMaxScore();
+    void DownloadQuestionAssets(int level, std::function<void()> onComplete);
+    // Bound to the scene's buttons.
+    void ShowTutorial();
+    void ShowInstructions();
+    void StartGame();
+    void PauseGame(bool pause);
+    void PauseGameOn() { PauseGame(true); }
+    void PauseGameOff() { PauseGame(false); }
+    void ReplayGame();
+    void ExitGame();
+
+    void SetupQuestionInstructions();
+    void PlayQuestionSound();
+    void UpdateTimers();
+    void GameOverConditions();
+    void InvokingEnemyWrath() { EnemyWrath(false); }
+    void EnemyWrath(bool forceCorrectAnswer);
+    void LifeFeedback(int counter, const engine::Color& colour);
+    engine::Routine ResetItAll();
+    void CheckIfQuestionWillBeMarkedAsCorrect();
+    void GameOver();
+
+    // Called by the player's fish.
+    void AteRightFish();
+    void AteWrongFish();
+
+    bool GameIsPaused() const { return state_ == GameState::Pause; }
+    bool gameStarted() const { return gameStarted_; }
+    bool gameTimerStarter() const { return gameTimerStarter_; }
+    float gameTimerStarterNumber() const { return gameTimerStarterNumber_; }
+    bool resetDone() const { return reset_; }
+    States states() const { return states_; }
+    const std::shared_ptr<engine::media::AudioClip>& questionAudio() const { return questionAudio_; }
+    const std::shared_ptr<engine::media::AudioClip>& instructionClip() const { return instructionClip_; }
+
+    // --- The rules as plain functions ---
+    // The questions the game can play: those with answers and at least one right answer.
+    static std::vector<Models::Question> PlayableQuestions(const std::vector<Models::Question>& questions);
+    // Thirty entries, every third from the first right, the others wrong, drawn with
+    // repetition from the question's answers. A question without wrong answers fills those
+    // places with right ones; one without right answers fills everything with wrong ones;
+    // no answers give an empty list.
+    static std::vector<AnswerFishStructure> FishListFor(const Models::Question& question);
+    // 100 / right / questions in single precision (0 without right fish or questions).
+    static float AmountPerFish(int rightFish, int questions);
+    // 100 / questions times (question + 1).
+    static float MaxScorePerLevel(int questions, int question);
+    // Rounded half to even, at least two digits ("00").
+    static std::string TwoDigits(float value);
+    // Rounded half to even ("0").
+    static std::string WholeNumber(float value);
+    // The score label: rounded score, separator, rounded maximum.
+    static std::string ScoreLabel(float score, float maximum, const std::string& separator);
+
+private:
+    int QuestionCount() const { return static_cast<int>(resource.questions.size()); }
+    void RebuildPool();
+    UI::LoadingWidget* Loading() const;
+    static engine::Ref<GulpfinGameController>& Live();
+
+    bool gameStarted_ = false;
+    bool gameTimerStarter_ = false;
+    float gameTimerStarterNumber_ = 3.0f;
+    bool reset_ = false;
+    bool resourceSet_ = false;
+    std::shared_ptr<engine::media::AudioClip> questionAudio_;
+    std::shared_ptr<engine::media::AudioClip> instructionClip_;
+    GameState state_ = GameState::Running;
+    States states_ = States::Start;
+};
+
+}  // namespace ZeltorKorvo::Gulpfin

@@ -1,0 +1,78 @@
+#include "src/games/gulpfin/gulpfin_sounds.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace ZeltorKorvo::Gulpfin {
+
+namespace {
+
+constexpr float kTwoPi = 6.2831853f;
+
+std::shared_ptr<engine::media::AudioClip> ClipOf(const std::string& name, const std::vector<float>& samples) {
+    auto clip = engine::media::AudioClip::Create(name, static_cast<int>(samples.size()), 1, GulpfinSounds::kRate);
+    (void)clip->SetData(samples, 0);
+    return clip;
+}
+
+// Adds a note of `hz` from `start` for `seconds`, with a quick attack and a soft decay.
+void Note(std::vector<float>& out, float hz, float start, float seconds, float gain) {
+    const auto from = static_cast<std::size_t>(start * GulpfinSounds::kRate);
+    const auto count = static_cast<std::size_t>(seconds * GulpfinSounds::kRate);
+    for (std::size_t i = 0; i < count && from + i < out.size(); ++i) {
+        const float t = static_cast<float>(i) / GulpfinSounds::kRate;
+        const float envelope = std::min(1.0f, t * 200.0f) * std::exp(-4.0f * t / seconds);
+        out[from + i] += gain * envelope * (std::sin(kTwoPi * hz * t) + 0.3f * std::sin(kTwoPi * 2.0f * hz * t));
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<engine::media::AudioClip> GulpfinSounds::CorrectAnswer() {
+    std::vector<float> s(static_cast<std::size_t>(0.45f * kRate), 0.0f);
+    Note(s, 784.0f, 0.0f, 0.2f, 0.35f);    // G5
+    Note(s, 1047.0f, 0.08f, 0.25f, 0.35f);  // C6
+    Note(s, 1319.0f, 0.16f, 0.29f, 0.3f);   // E6
+    return ClipOf("gulpfin_correct", s);
+}
+
+std::shared_ptr<engine::media::AudioClip> GulpfinSounds::WrongAnswer() {
+    std::vector<float> s(static_cast<std::size_t>(0.45f * kRate), 0.0f);
+    float phase = 0.0f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        const float hz = 220.0f - 120.0f * t / 0.45f;
+        phase += kTwoPi * hz / kRate;
+        const float square = std::sin(phase) > 0.0f ? 1.0f : -1.0f;
+        s[i] = 0.25f * square * std::min(1.0f, t * 100.0f) * (1.0f - t / 0.45f);
+    }
+    return ClipOf("gulpfin_wrong", s);
+}
+
+std::shared_ptr<engine::media::AudioClip> GulpfinSounds::BubblePop() {
+    std::vector<float> s(static_cast<std::size_t>(0.15f * kRate), 0.0f);
+    float phase = 0.0f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        phase += kTwoPi * (300.0f + 6000.0f * t) / kRate;
+        s[i] = 0.5f * std::sin(phase) * std::exp(-25.0f * t);
+    }
+    return ClipOf("gulpfin_bubble_pop", s);
+}
+
+std::shared_ptr<engine::media::AudioClip> GulpfinSounds::Music() {
+    // Eight bars of a slow arpeggio over C, A minor, F and G, two beats a second.
+    const float beat = 0.5f;
+    const float chords[4][3] = {{262.0f, 330.0f, 392.0f}, {220.0f, 262.0f, 330.0f}, {175.0f, 220.0f, 262.0f},
+                                {196.0f, 247.0f, 294.0f}};
+    std::vector<float> s(static_cast<std::size_t>(16.0f * beat * kRate), 0.0f);
+    for (int b = 0; b < 16; ++b) {
+        const auto& chord = chords[(b / 4) % 4];
+        Note(s, chord[b % 3], static_cast<float>(b) * beat, beat * 1.5f, 0.18f);
+        if (b % 4 == 0) Note(s, chord[0] * 0.5f, static_cast<float>(b) * beat, beat * 4.0f, 0.12f);
+    }
+    return ClipOf("gulpfin_music", s);
+}
+
+}  // namespace ZeltorKorvo::Gulpfin

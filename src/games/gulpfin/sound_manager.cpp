@@ -1,0 +1,137 @@
+#include "src/games/gulpfin/sound_manager.h"
+
+#include <utility>
+
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+
+namespace ZeltorKorvo::Gulpfin {
+
+namespace {
+
+template <class F>
+auto WithPersistence(F f) {
+    if (ZeltorLib::Persistence != nullptr) return f(*ZeltorLib::Persistence);
+    ZeltorKorvo::Persistence own;
+    return f(own);
+}
+
+bool EffectsOn() {
+    return WithPersistence([](ZeltorKorvo::Persistence& p) { return p.GetSFXVolume(); });
+}
+
+bool InstructionsOn() {
+    return WithPersistence([](ZeltorKorvo::Persistence& p) { return p.GetInstructionVolume(); });
+}
+
+void Play(const engine::Ref<engine::media::AudioSource>& source) {
+    if (source) source->Play();
+}
+
+}  // namespace
+
+engine::Ref<SoundManager>& SoundManager::Live() {
+    static engine::Ref<SoundManager> live;
+    return live;
+}
+
+SoundManager* SoundManager::Instance() { return Live().Get(); }
+
+void SoundManager::Awake() { Live() = engine::Ref<SoundManager>(this); }
+
+void SoundManager::OnDestroy() {
+    if (Live().Get() == this) Live() = {};
+}
+
+void SoundManager::Start() {
+    const bool music = WithPersistence([](ZeltorKorvo::Persistence& p) { return p.GetMusicVolume(); });
+    const bool effects = EffectsOn();
+    if (volumeSliderBGM) volumeSliderBGM->SetValue(music ? volumeBGM : 0.0f);
+    if (volumeSliderSFX) volumeSliderSFX->SetValue(effects ? volumeSFX : 0.0f);
+    // A slider already at its value raises no change: the sources get it here.
+    for (auto& source : soundBGM) {
+        if (source) source->SetVolume(music ? volumeBGM : 0.0f);
+    }
+    for (auto& source : soundSFX) {
+        if (source) source->SetVolume(effects ? volumeSFX : 0.0f);
+    }
+}
+
+void SoundManager::VolumeChangerMusic() {
+    if (!volumeSliderBGM) return;
+    const float value = volumeSliderBGM->value();
+    WithPersistence([value](ZeltorKorvo::Persistence& p) {
+        p.SetMusicVolume(value > 0.0f);
+        return 0;
+    });
+    volumeBGM = value;
+    for (auto& source : soundBGM) {
+        if (source) source->SetVolume(volumeBGM);
+    }
+}
+
+void SoundManager::VolumeChangerSFX() {
+    if (!volumeSliderSFX) return;
+    const float value = volumeSliderSFX->value();
+    WithPersistence([value](ZeltorKorvo::Persistence& p) {
+        p.SetSFXVolume(value > 0.0f);
+        return 0;
+    });
+    volumeSFX = value;
+    for (auto& source : soundSFX) {
+        if (source) source->SetVolume(volumeSFX);
+    }
+}
+
+void SoundManager::PlaySoundFromClip(std::shared_ptr<engine::media::AudioClip> clip) {
+    if (!InstructionsOn() || !serverSounds) return;
+    serverSounds->SetVolume(1.0f);
+    serverSounds->SetClip(std::move(clip));
+    serverSounds->Play();
+}
+
+void SoundManager::StopSoundFromClip() {
+    if (serverSounds) serverSounds->Stop();
+}
+
+void SoundManager::PlaySoundFromURL(const std::string&) {
+    if (!InstructionsOn() || !serverSounds) return;
+    serverSounds->SetVolume(1.0f);
+    serverSounds->Play();
+}
+
+void SoundManager::AnswerManager(bool correct) {
+    if (!EffectsOn() || !answerAudioSource) return;
+    answerAudioSource->Stop();
+    if (correct) {
+        if (correctAnswer) answerAudioSource->PlayOneShot(correctAnswer);
+        return;
+    }
+    if (wrongAnswer) answerAudioSource->PlayOneShot(wrongAnswer);
+    if (wrongBubblePop && bubbleWrongAnswer) wrongBubblePop->PlayOneShot(bubbleWrongAnswer);
+}
+
+void SoundManager::PlayCollectSound() {
+    if (EffectsOn()) Play(collect);
+}
+
+void SoundManager::PlayPowerUp(bool doIt) {
+    if (!EffectsOn() || !powerUp) return;
+    if (doIt) {
+        powerUp->Play();
+    } else {
+        powerUp->Stop();
+    }
+}
+
+void SoundManager::GettingHit(bool isItPlayer) {
+    if (EffectsOn()) Play(isItPlayer ? playerHit : enemyHit);
+}
+
+void SoundManager::PlayDualAction(int i) {
+    if (!EffectsOn()) return;
+    if (i == 2) Play(playerActionTwo);
+    if (i == 1) Play(playerActionOne);
+}
+
+}  // namespace ZeltorKorvo::Gulpfin

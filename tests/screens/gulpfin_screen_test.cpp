@@ -1,0 +1,186 @@
+// Gulpfin as a person sees it on the 960x540 landscape screen: the tank with the player's
+// fish and the answer fish, the heads-up display, and the panels around play, in English
+// and Spanish.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/text.h"
+#include "src/core/localization_manger.h"
+#include "src/core/localized_text.h"
+#include "src/games/gulpfin/enemy_manager.h"
+#include "src/games/gulpfin/gulpfin_game_controller.h"
+#include "src/games/shell/game_events.h"
+#include "tests/screens/gulpfin_play.h"
+#include "tests/screens/screen_player.h"
+
+namespace {
+
+using ZeltorKorvo::Gulpfin::EnemyManager;
+using ZeltorKorvo::Gulpfin::GulpfinGameController;
+using zeltor_screens::ScreenPlayer;
+
+// Where a world box lands on the screen (pixels from the bottom-left corner).
+engine::Rect OnScreen(const engine::Bounds& b) {
+    engine::Camera* camera = engine::Camera::main();
+    const engine::Vector3 lo = camera->WorldToScreenPoint(b.Min());
+    const engine::Vector3 hi = camera->WorldToScreenPoint(b.Max());
+    return engine::Rect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y));
+}
+
+engine::Rect Shrunk(const engine::Rect& r, float by) {
+    return engine::Rect(r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by);
+}
+
+class GulpfinScreen : public ::testing::Test {
+protected:
+    GulpfinScreen() {
+        GameEvents::RemoveAllHandlers();
+        // The scene runs without the app's hub, to which its linker would hand the popups.
+        screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+    }
+    ~GulpfinScreen() override { engine::Time::SetTimeScale(1.0f); }
+
+    engine::ui::Text* TextAt(const std::string& path) {
+        auto* o = engine::GameObject::Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o != nullptr ? o->GetComponent<engine::ui::Text>() : nullptr;
+    }
+
+    // Every localized label under `root` shows its text in the current language.
+    void ExpectTranslated(const std::string& root) {
+        auto* panel = engine::GameObject::Find(root);
+        ASSERT_NE(panel, nullptr) << root;
+        int labels = 0;
+        for (auto* localized : panel->GetComponentsInChildren<LocalizedText>()) {
+            auto* text = localized->gameObject()->GetComponent<engine::ui::Text>();
+            SCOPED_TRACE(localized->key);
+            ++labels;
+            EXPECT_NE(text->text(), localized->key);
+            EXPECT_EQ(text->text(), LocalizationManger::Localize(localized->key));
+        }
+        EXPECT_GT(labels, 0) << root;
+    }
+
+    // Tidy (texts fit, contrast, reach) and translated.
+    void ExpectPanel(const std::string& root) {
+        screen.ExpectTidy(engine::GameObject::Find(root));
+        ExpectTranslated(root);
+    }
+
+    ScreenPlayer screen;
+};
+
+TEST_F(GulpfinScreen, ThePlayViewShowsThePlayersFishTheAnswerFishAndAReadableDisplay) {
+    const auto resource = zeltor_screens::GulpfinSums(3);
+    ASSERT_TRUE(zeltor_screens::LoadGulpfin(screen, resource));
+    ASSERT_TRUE(zeltor_screens::PlayGulpfin(screen, 5.0f));
+    ASSERT_EQ(engine::Screen::width(), 960);
+    ASSERT_EQ(engine::Screen::height(), 540);
+    ASSERT_TRUE(screen.Capture("gulpfin_play.png"));
+    const engine::Color32 water(engine::Camera::main()->backgroundColor);
+
+    // The player's fish: inside the screen and drawn.
+    auto* player = engine::GameObject::Find("Tank/Player");
+    ASSERT_NE(player, nullptr);
+    const engine::Rect fishRect = OnScreen(player->GetComponent<engine::SpriteRenderer>()->bounds());
+    EXPECT_TRUE(ScreenPlayer::InsideScreen(fishRect));
+    EXPECT_GT(screen.DrawnPixels(fishRect, water), 0.4f * fishRect.width * fishRect.height);
+
+    // Every answer fish in view: its answer is one of the question's, on a plate inside the
+    // fish, in dark letters.
+    std::vector<std::string> answers;
+    for (const auto& a : resource.questions[0].answer) answers.push_back(a.text);
+    int inView = 0;
+    for (auto* t : engine::GameObject::Find("Tank/Fishes")->transform()->children()) {
+        auto* fish = t->gameObject()->GetComponent<EnemyManager>();
+        if (fish == nullptr || !t->gameObject()->activeSelf()) continue;
+        const engine::Rect body = OnScreen(t->gameObject()->GetComponent<engine::SpriteRenderer>()->bounds());
+        if (!ScreenPlayer::InsideScreen(body)) continue;
+        ++inView;
+        SCOPED_TRACE(fish->text->text);
+        EXPECT_NE(std::find(answers.begin(), answers.end(), fish->text->text), answers.end());
+        auto* plate = t->Find("Plate")->gameObject()->GetComponent<engine::SpriteRenderer>();
+        const engine::Rect plateRect = OnScreen(plate->bounds());
+        const engine::Rect label = OnScreen(fish->text->bounds());
+        EXPECT_TRUE(ScreenPlayer::Within(plateRect, body));
+        EXPECT_TRUE(ScreenPlayer::Within(label, plateRect)) << "the answer fits its plate";
+        EXPECT_GE(label.height, 18.0f) << "letters a child can read";
+        const engine::Color32 ink(fish->text->color);
+        EXPECT_GT(screen.CountNear(label, ink, 120), 15) << "the letters are drawn";
+        EXPECT_GT(screen.CountNear(Shrunk(plateRect, 2), engine::Color32(engine::Color::White()), 60), 30)
+            << "a light plate behind them";
+    }
+    EXPECT_GE(inView, 1);
+
+    // The display: question, score, time, lives and the pause button, apart and legible.
+    ScreenPlayer::Legibility rules;
+    rules.minPixels = 18.0f;
+    EXPECT_EQ(TextAt("Canvas/GameUI/QuestionText")->text(), resource.questions[0].title);
+    for (const char* path : {"Canvas/GameUI/QuestionText", "Canvas/ScoreBox/ScoreAmount", "Canvas/ScoreBox/Caption"}) {
+        screen.ExpectLegible(TextAt(path), rules);
+    }
+    // A fish may have swum into the player's mouth by now.
+    const std::string scoreLabel = TextAt("Canvas/ScoreBox/ScoreAmount")->text();
+    EXPECT_TRUE(scoreLabel == "0 / 33" || scoreLabel == "3 /  33" || scoreLabel == "7 /  33") << scoreLabel;
+    auto* timer = TextAt("Canvas/TimerBox/Timer");
+    EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(timer->gameObject())));
+    EXPECT_GT(screen.CountNear(ScreenPlayer::ScreenRect(timer->gameObject()), engine::Color32(engine::Color::White()), 40), 20);
+    for (int i = 1; i <= 3; ++i) {
+        auto* life = engine::GameObject::Find("Canvas/Lives/Life" + std::to_string(i));
+        ASSERT_NE(life, nullptr);
+        const engine::Rect r = ScreenPlayer::ScreenRect(life);
+        EXPECT_TRUE(ScreenPlayer::InsideScreen(r));
+        EXPECT_GT(screen.CountNear(r, engine::Color32(engine::Color::Green()), 90), 0.2f * r.width * r.height) << "a green heart";
+    }
+    std::vector<engine::GameObject*> overlays;
+    for (const char* path : {"Canvas/GameUI", "Canvas/Lives", "Canvas/ScoreBox", "Canvas/TimerBox", "Canvas/PauseButton"}) {
+        overlays.push_back(engine::GameObject::Find(path));
+    }
+    ScreenPlayer::ExpectLaidOut(overlays);
+    ScreenPlayer::ExpectReachable(engine::GameObject::Find("Canvas/PauseButton"));
+    EXPECT_FALSE(ScreenPlayer::Overlap(fishRect, ScreenPlayer::ScreenRect(engine::GameObject::Find("Canvas/GameUI"))))
+        << "the player's fish starts clear of the question";
+}
+
+TEST_F(GulpfinScreen, ThePanelsAroundPlayAreTidyInEnglishAndSpanish) {
+    for (const char* language : {"en", "es"}) {
+        SCOPED_TRACE(language);
+        // The language is chosen in the menus, before a game's scene loads.
+        ASSERT_TRUE(zeltor_screens::LoadGulpfin(screen, zeltor_screens::GulpfinSums(2)));
+        LocalizationManger::instance()->ChangeLanguage(language);
+        ASSERT_TRUE(zeltor_screens::LoadGulpfin(screen, zeltor_screens::GulpfinSums(2)));
+        ASSERT_EQ(LocalizationManger::Localize("gulpfin_play"), std::string(language) == "es" ? "Jugar" : "Play");
+        auto* game = GulpfinGameController::Instance();
+        ASSERT_NE(game, nullptr);
+        const std::string lang(language);
+        ASSERT_TRUE(screen.Capture("gulpfin_intro_" + lang + ".png"));
+        ExpectPanel("Canvas/Intro");
+        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Intro/PlayButton")));
+        screen.StepFrames(2);
+        ASSERT_TRUE(screen.Capture("gulpfin_tutorial_" + lang + ".png"));
+        ExpectPanel("Canvas/Tutorial");
+        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Tutorial/NextButton")));
+        screen.StepFrames(2);
+        ASSERT_TRUE(screen.Capture("gulpfin_instructions_" + lang + ".png"));
+        ExpectPanel("Canvas/Instructions");
+        EXPECT_EQ(TextAt("Canvas/Instructions/Quantity")->text(), "1/2");
+        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Instructions/StartButton")));
+        screen.StepSeconds(4.5f);
+        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/PauseButton")));
+        ASSERT_TRUE(game->GameIsPaused());
+        screen.StepFrames(2);
+        ASSERT_TRUE(screen.Capture("gulpfin_pause_" + lang + ".png"));
+        ExpectPanel("Canvas/PauseMenu");
+    }
+}
+
+}  // namespace
