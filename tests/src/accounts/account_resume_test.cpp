@@ -128,7 +128,7 @@ TEST_F(AccountResumeTest, AResumedTeacherIsSentToTheDashboardAndALogoutResumesNo
     App::reference->persistance->ClearUserSession();
     bootWarnings.clear();
     ASSERT_NO_FATAL_FAILURE(Restart());
-    WaitFor([] { return false; }, 60);
+    zeltor_test::WaitForServed(*h, [] { return false; }, 60, 0.0f, 1, std::chrono::milliseconds(0));
     EXPECT_TRUE(Shows(AccountScreenName::Start));
     EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
 }

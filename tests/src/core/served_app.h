@@ -52,7 +52,7 @@ public:
 
     // Frames for replies that are not expected to change anything.
     void Settle(int frames = 30) {
-        WaitFor([] { return false; }, frames);
+        WaitForServed(h, [] { return false; }, frames, waitFrame, 2, std::chrono::milliseconds(0));
     }
 
     // Signs in with a seeded account ("student", "teacher", ...) through the session

@@ -37,12 +37,19 @@ inline void WaitForReplies(int ms = 2) {
     engine::net::RequestPump::Current().Wait(std::chrono::milliseconds(ms));
 }
 
-// Steps frames until pred holds (at most `frames` of them). A frameDelta of 0 keeps the
-// host's own step.
+// How long a wait for the service goes on past its frames, in real time, before it gives
+// up: frames pass at once while no request is in flight, so on a loaded machine a reply
+// that the app asks for a few frames later could otherwise outrun the frame budget.
+inline constexpr std::chrono::seconds kServedGrace{10};
+
+// Steps frames until pred holds: at most `frames` of them, and then more until `grace`
+// of real time has passed since the wait began. A frameDelta of 0 keeps the host's own
+// step. A wait that expects nothing to happen passes a grace of zero.
 template <typename Host>
 bool WaitForServed(Host& h, const std::function<bool()>& pred, int frames = 1000, float frameDelta = 0.0f,
-                   int waitMs = 2) {
-    for (int i = 0; i < frames; ++i) {
+                   int waitMs = 2, std::chrono::milliseconds grace = kServedGrace) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames || std::chrono::steady_clock::now() - start < grace; ++i) {
         if (pred()) return true;
         if (frameDelta > 0.0f) {
             h.StepFrame(frameDelta);
