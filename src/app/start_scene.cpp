@@ -16,6 +16,7 @@
 #include "src/games/shell/game_selection_window_builder.h"
 #include "src/resources/approval_popup_builder.h"
 #include "src/resources/game_list_window_builder.h"
+#include "src/resources/screens/resource_screens_builder.h"
 #include "src/games/shell/reflections_popup_builder.h"
 #include "src/ui/gradient.h"
 #include "src/ui/loading_widget.h"
@@ -225,7 +226,8 @@ void NewStartScene::Build(engine::Scene&) {
     auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
     canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
     canvas->referenceResolution = engine::Vector2(UiLayout::kWidth, UiLayout::kHeight);
-    GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
+    auto* screens = GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
+    ZeltorKorvoGames::UI::Screens::ResourceScreensBuilder::Build(canvasObject->transform(), *screens);
 }
 
 }  // namespace ZeltorKorvo::UI
