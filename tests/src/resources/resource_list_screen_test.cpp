@@ -1,0 +1,168 @@
+// The screen UI's resource list in the menu scene against the stand-in service: the
+// first page of cards, the pull for the next page until the last, a card's detail with
+// its high five, and the play control's history record.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/button.h"
+#include "service/database.h"
+#include "src/app/start_scene.h"
+#include "src/core/app.h"
+#include "src/resources/screens/resource_card.h"
+#include "src/resources/screens/resource_detail_screen.h"
+#include "src/resources/screens/resource_list_data.h"
+#include "src/resources/screens/resource_list_screen.h"
+#include "src/resources/screens/zeltor_scroll.h"
+#include "src/ui/screen_history_manager.h"
+#include "src/ui/screen_manager.h"
+#include "src/ui/loading_popup.h"
+#include "tests/src/core/served_app.h"
+
+namespace {
+
+using ZeltorKorvoGames::UI::Screens::GameID;
+using ZeltorKorvoGames::UI::Screens::ResourceCard;
+using ZeltorKorvoGames::UI::Screens::ResourceDetailScreen;
+using ZeltorKorvoGames::UI::Screens::ResourceListData;
+using ZeltorKorvoGames::UI::Screens::ResourceListScreen;
+using ZeltorKorvoGames::UI::Screens::SearchFilterBy;
+
+class ResourceListScreenTest : public ::testing::Test, public zeltor_test::ServedApp {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Boot());
+        ASSERT_TRUE(SignIn("student"));
+    }
+
+    // Quizmore resources beyond the three seeded, all public.
+    void AddQuizmoreResources(int count) {
+        const auto& seed = server.seeded();
+        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+            for (int i = 0; i < count; ++i) {
+                db.Run("INSERT INTO resources(owner_id, title, description, game, language, grade_id, subject_id, type, "
+                       "status, image, sound, views, created_at, updated_at) VALUES (?, ?, 'More questions', 3, 1, 8, 1, "
+                       "'5', 4, '', '', 0, 0, 0)",
+                       seed.teacherId, "Extra quiz " + std::to_string(i + 1));
+            }
+        });
+    }
+
+    // Loads the menu scene and opens the resource list for Quizmore, all grades.
+    ResourceListScreen* OpenList() {
+        App::reference->persistance->SaveGame(GameID::quizmore);
+        App::reference->persistance->SaveGrade(-1);
+        engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
+        if (!WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->screenManager; },
+                     200)) {
+            return nullptr;
+        }
+        ScreenManager* manager = App::reference->screenManager.Get();
+        Settle(2);
+        manager->ChangeTo(ResourceListScreen::kName);
+        auto* screen = manager->GetScreen<ResourceListScreen>();
+        if (screen == nullptr) return nullptr;
+        if (!WaitFor([screen] { return screen->zeltorPooledScroll && !screen->zeltorPooledScroll->data().empty(); })) {
+            return nullptr;
+        }
+        WaitFor([] { return !LoadingPopup::instance || !LoadingPopup::instance->gameObject()->activeSelf(); });
+        return screen;
+    }
+
+    int ShownCards(ResourceListScreen* screen) {
+        int n = 0;
+        for (int i = 0; i < screen->content->childCount(); ++i) {
+            auto* child = screen->content->GetChild(i)->gameObject();
+            if (child->activeSelf() && child->GetComponent<ResourceCard>() != nullptr) ++n;
+        }
+        return n;
+    }
+
+    // Holds the pointer on the header, pulls the content far past its end and lets go.
+    void PullPastTheEnd(ResourceListScreen* screen) {
+        auto* title = screen->gameTitle->gameObject();
+        const engine::Vector2 point = Ui().CenterOf(title);
+        Ui().PointerDown(point);
+        const float view = screen->scrollView->viewRect()->rect().height;
+        const float end = screen->content->rect().height - view;
+        screen->content->SetAnchoredPosition(engine::Vector2(0.0f, end + screen->scrollOffset + 600.0f));
+        Ui().PointerUp(point);
+    }
+};
+
+TEST_F(ResourceListScreenTest, PagesArriveByPullingUntilTheLastOne) {
+    AddQuizmoreResources(10);
+    ResourceListScreen* screen = OpenList();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->zeltorPooledScroll->data().size(), 8u);
+    EXPECT_EQ(screen->filterText->text(), "All Games");
+    // Only the cards in view exist.
+    const int visible = ShownCards(screen);
+    EXPECT_GT(visible, 0);
+    EXPECT_LE(visible, 7);
+    const int searches = RequestsTo("api/get_resources/");
+    PullPastTheEnd(screen);
+    // The seeded ones a student finds plus the ten added: a page of 8 and a short one.
+    ASSERT_TRUE(WaitFor([screen] { return screen->zeltorPooledScroll->data().size() == 12u; }));
+    EXPECT_EQ(RequestsTo("api/get_resources/"), searches + 1);
+    EXPECT_EQ(screen->presenter()->GetFilter()->page, 2);
+    // The short page was the last: another pull asks nothing.
+    Settle(10);
+    PullPastTheEnd(screen);
+    Settle(30);
+    EXPECT_EQ(RequestsTo("api/get_resources/"), searches + 1);
+    EXPECT_EQ(screen->zeltorPooledScroll->data().size(), 12u);
+}
+
+TEST_F(ResourceListScreenTest, ACardOpensItsDetailAndAHighFiveCountsOnce) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    ResourceListScreen* screen = OpenList();
+    ASSERT_NE(screen, nullptr);
+    ResourceCard* card = screen->zeltorPooledScroll->activeElements().front();
+    const int id = card->resource.id;
+    // A tap on the card's title reaches the card.
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    ResourceDetailScreen* detail = screen->resourceDetailScreen.Get();
+    ASSERT_TRUE(detail->gameObject()->activeSelf());
+    EXPECT_EQ(detail->resource.id, id);
+    EXPECT_EQ(detail->titleText->text(), card->resource.title);
+    auto kept = App::reference->screenHistoryManager->GetScreenData<ResourceListData>(ResourceListData::kKey);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->resourceId, id);
+    EXPECT_EQ(kept->filter.gameID, GameID::quizmore);
+    const std::uint32_t before = detail->resource.hi5Count;
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/Hi5Button"));
+    ASSERT_TRUE(WaitFor([detail] { return detail->resource.userHifive; }));
+    EXPECT_EQ(detail->resource.hi5Count, before + 1);
+    EXPECT_EQ(detail->hi5Text->text(), std::to_string(before + 1));
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/Hi5Button"));
+    ASSERT_TRUE(WaitFor([detail] { return !detail->resource.userHifive; }));
+    EXPECT_EQ(detail->resource.hi5Count, before);
+    // Closing forgets the opened resource.
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/CloseButton"));
+    EXPECT_EQ(App::reference->screenHistoryManager->GetScreenData(ResourceListData::kKey), nullptr);
+    Settle(30);
+    EXPECT_FALSE(detail->gameObject()->activeSelf());
+    EXPECT_TRUE(screen->content->gameObject()->activeSelf());
+}
+
+TEST_F(ResourceListScreenTest, PlayingFromACardKeepsTheListsOwnQuery) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    ResourceListScreen* screen = OpenList();
+    ASSERT_NE(screen, nullptr);
+    ResourceCard* card = screen->zeltorPooledScroll->activeElements().front();
+    card->PlayGame();
+    auto kept = App::reference->screenHistoryManager->GetScreenData<ResourceListData>(ResourceListData::kKey);
+    ASSERT_TRUE(kept);
+    // Not a fresh default query (no game, grade 5): the list's own.
+    EXPECT_EQ(kept->filter.gameID, GameID::quizmore);
+    EXPECT_EQ(kept->filter.gradeId, -1);
+    EXPECT_EQ(kept->filter.searchBy(), SearchFilterBy::searchAllResources);
+}
+
+}  // namespace
