@@ -14,6 +14,7 @@
 #include "src/data/game_type_converter.h"
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_data.h"
+#include "src/resources/screens/search_widget.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_history_manager.h"
@@ -53,6 +54,13 @@ void ResourceListScreen::Initialize() {
     presenter_ = std::make_unique<ResourceListScreenPresenter>(
         this, app != nullptr ? app->resourcesService.get() : nullptr, app != nullptr ? app->persistance.get() : nullptr,
         app != nullptr ? app->screenHistoryManager.get() : nullptr, app != nullptr ? app->networkService.get() : nullptr);
+    if (auto* widget = searchWidget.Get()) {
+        widget->Initialize();
+        engine::Ref<ResourceListScreen> self(this);
+        widget->onSearchFilter = [self](const SearchFilter& filter) {
+            if (auto* screen = self.Get(); screen != nullptr && screen->presenter_) screen->presenter_->DoFilter(filter);
+        };
+    }
 }
 
 void ResourceListScreen::Open() {
@@ -64,6 +72,7 @@ void ResourceListScreen::Open() {
 
 void ResourceListScreen::ResetScreen() {
     if (presenter_) presenter_->Reset();
+    if (searchWidget) searchWidget->Reset();
 }
 
 bool ResourceListScreen::PointerHeld() {
@@ -156,6 +165,7 @@ void ResourceListScreen::RefreshFilter(const SearchFilter& filter) {
     if (filterText && filter.searchBy() != SearchFilterBy::searchMySpark) {
         filterText->SetText(CategoryText(filter.searchBy()));
     }
+    if (searchWidget) searchWidget->UpdateFilter(filter);
 }
 
 void ResourceListScreen::KeepHistoryForPlay() {

@@ -23,6 +23,7 @@ class Text;
 namespace ZeltorKorvoGames::UI::Screens {
 
 class ResourceDetailScreen;
+class SearchWidget;
 class ZeltorScroll;
 
 // The screen UI's home of resource browsing: the cards of one game's resources, a query
@@ -38,6 +39,7 @@ public:
     engine::Ref<ResourceDetailScreen> resourceDetailScreen;
     engine::Ref<engine::ui::ScrollRect> scrollView;
     engine::Ref<ZeltorScroll> zeltorPooledScroll;
+    engine::Ref<SearchWidget> searchWidget;
     // The header's texts: the game and the query.
     engine::Ref<engine::ui::Text> gameTitle;
     engine::Ref<engine::ui::Text> filterText;

@@ -8,11 +8,15 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "src/core/localized_text.h"
 #include "src/games/shell/game_logo_painter.h"
 #include "src/data/game_type_converter.h"
 #include "src/resources/screens/resource_card.h"
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
+#include "src/resources/screens/search_widget.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
@@ -149,6 +153,46 @@ ResourceDetailScreen* BuildDetail(Transform* parent) {
     return d;
 }
 
+SearchWidget* BuildSearchWidget(Transform* screen) {
+    using Builder = ResourceScreensBuilder;
+    auto* rt = UiLayout::Place("SearchWidget", screen, 0.0f, Builder::kBarHeight, UiLayout::kWidth,
+                               Builder::kListTop - Builder::kBarHeight);
+    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.85f, 0.9f, 0.97f, 1.0f));
+    auto* widget = rt->gameObject()->AddComponent<SearchWidget>();
+    Ref<SearchWidget> self(widget);
+    auto dropdown = [&](const std::string& name, float x, float w) {
+        auto* drt = UiLayout::Place(name, rt, x, 6.0f, w, 38.0f);
+        auto* face = drt->gameObject()->AddComponent<engine::ui::Image>();
+        face->SetColor(Color::White());
+        auto* d = drt->gameObject()->AddComponent<engine::ui::Dropdown>();
+        d->targetGraphic = face;
+        d->captionText = TextAt("Label", drt, 8.0f, 0.0f, w - 16.0f, 38.0f, "", 20, TextAnchor::MiddleLeft, kInk);
+        return d;
+    };
+    widget->categoryDropdown = dropdown("CategoryDropdown", 8.0f, 200.0f);
+    widget->gradesDropdown = dropdown("GradeDropdown", 214.0f, 130.0f);
+    widget->gamesDropdown = dropdown("GameDropdown", 350.0f, 182.0f);
+    widget->categoryDropdown->onValueChanged.AddPersistentListener(self, &SearchWidget::OnCategoryChange);
+    widget->gradesDropdown->onValueChanged.AddPersistentListener(self, &SearchWidget::OnGradeChange);
+    widget->gamesDropdown->onValueChanged.AddPersistentListener(self, &SearchWidget::OnGameChangeDropdown);
+    auto* brt = UiLayout::Place("SearchBox", rt, 8.0f, 48.0f, 400.0f, 38.0f);
+    auto* boxFace = brt->gameObject()->AddComponent<engine::ui::Image>();
+    boxFace->SetColor(Color::White());
+    auto* placeholder = TextAt("Placeholder", brt, 8.0f, 0.0f, 384.0f, 38.0f, "search_keyword", 20,
+                               TextAnchor::MiddleLeft, Color(0.4f, 0.4f, 0.46f, 1.0f));
+    placeholder->gameObject()->AddComponent<LocalizedText>()->key = "search_keyword";
+    auto* box = brt->gameObject()->AddComponent<engine::ui::InputField>();
+    box->targetGraphic = boxFace;
+    box->placeholder = placeholder;
+    box->textComponent = TextAt("Text", brt, 8.0f, 0.0f, 384.0f, 38.0f, "", 20, TextAnchor::MiddleLeft, kInk);
+    widget->searchBox = box;
+    box->onValueChanged.AddPersistentListener(self, [](SearchWidget* w, const std::string& text) { w->OnKeywordChange(text); });
+    box->onSubmit.AddPersistentListener(self, [](SearchWidget* w, const std::string&) { w->OnSearchProcess(); });
+    ButtonAt("SearchButton", rt, 414.0f, 48.0f, 118.0f, 38.0f, "\xF0\x9F\x94\x8D", UiLayout::kPrimary, self,
+             &SearchWidget::OnSearchProcess);
+    return widget;
+}
+
 void BuildPopupsWhenMissing(Transform* canvas) {
     if (!LoadingPopup::instance) {
         auto* rt = UiLayout::Fill("ScreenLoadingPopup", canvas);
@@ -185,7 +229,7 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
     auto* screen = go->AddComponent<ResourceListScreen>();
     Ref<ResourceListScreen> self(screen);
 
-    auto* bar = UiLayout::Place("TopBar", rt, 0.0f, 0.0f, UiLayout::kWidth, kListTop);
+    auto* bar = UiLayout::Place("TopBar", rt, 0.0f, 0.0f, UiLayout::kWidth, kBarHeight);
     bar->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBar);
     ButtonAt("BackButton", bar, 16.0f, 20.0f, 72.0f, 70.0f, "<", UiLayout::kSecondary, self,
              &ResourceListScreen::OnBackButton);
@@ -193,6 +237,8 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
                                Color::White());
     screen->filterText = TextAt("FilterText", bar, 100.0f, 62.0f, 420.0f, 36.0f, "", 22, TextAnchor::MiddleLeft,
                                 Color::White());
+
+    screen->searchWidget = BuildSearchWidget(rt);
 
     const float height = UiLayout::kHeight - kListTop;
     auto* list = UiLayout::Place("List", rt, 0.0f, kListTop, UiLayout::kWidth, height);
