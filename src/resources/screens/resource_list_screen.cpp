@@ -161,7 +161,13 @@ void ResourceListScreen::ShowMessage(const std::string& message) {
 
 void ResourceListScreen::RefreshFilter(const SearchFilter& filter) {
     searchFilter = filter;
-    if (gameTitle) gameTitle->SetText(GameTypeConverter::GetGameNameByGameID(filter.gameID));
+    if (gameTitle) {
+        std::string title = GameTypeConverter::GetGameNameByGameID(filter.gameID);
+        for (const auto& row : GameTypeConverter::GetListOfGames()) {
+            if (row.id == filter.gameID) title = row.id == GameID::tickrush ? "Tickrush" : row.gameName;
+        }
+        gameTitle->SetText(title);
+    }
     if (filterText && filter.searchBy() != SearchFilterBy::searchMySpark) {
         filterText->SetText(CategoryText(filter.searchBy()));
     }

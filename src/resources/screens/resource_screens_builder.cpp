@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
@@ -157,7 +158,7 @@ SearchWidget* BuildSearchWidget(Transform* screen) {
     using Builder = ResourceScreensBuilder;
     auto* rt = UiLayout::Place("SearchWidget", screen, 0.0f, Builder::kBarHeight, UiLayout::kWidth,
                                Builder::kListTop - Builder::kBarHeight);
-    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.85f, 0.9f, 0.97f, 1.0f));
+    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.2f, 0.42f, 0.78f, 1.0f));
     auto* widget = rt->gameObject()->AddComponent<SearchWidget>();
     Ref<SearchWidget> self(widget);
     auto dropdown = [&](const std::string& name, float x, float w) {
@@ -175,25 +176,29 @@ SearchWidget* BuildSearchWidget(Transform* screen) {
     widget->categoryDropdown->onValueChanged.AddPersistentListener(self, &SearchWidget::OnCategoryChange);
     widget->gradesDropdown->onValueChanged.AddPersistentListener(self, &SearchWidget::OnGradeChange);
     widget->gamesDropdown->onValueChanged.AddPersistentListener(self, &SearchWidget::OnGameChangeDropdown);
-    auto* brt = UiLayout::Place("SearchBox", rt, 8.0f, 48.0f, 400.0f, 38.0f);
+    auto* brt = UiLayout::Place("SearchBox", rt, 8.0f, 48.0f, 372.0f, 38.0f);
     auto* boxFace = brt->gameObject()->AddComponent<engine::ui::Image>();
     boxFace->SetColor(Color::White());
-    auto* placeholder = TextAt("Placeholder", brt, 8.0f, 0.0f, 384.0f, 38.0f, "search_keyword", 20,
+    auto* placeholder = TextAt("Placeholder", brt, 8.0f, 0.0f, 356.0f, 38.0f, "search_keyword", 20,
                                TextAnchor::MiddleLeft, Color(0.4f, 0.4f, 0.46f, 1.0f));
     placeholder->gameObject()->AddComponent<LocalizedText>()->key = "search_keyword";
     auto* box = brt->gameObject()->AddComponent<engine::ui::InputField>();
     box->targetGraphic = boxFace;
     box->placeholder = placeholder;
-    box->textComponent = TextAt("Text", brt, 8.0f, 0.0f, 384.0f, 38.0f, "", 20, TextAnchor::MiddleLeft, kInk);
+    box->textComponent = TextAt("Text", brt, 8.0f, 0.0f, 356.0f, 38.0f, "", 20, TextAnchor::MiddleLeft, kInk);
     widget->searchBox = box;
     box->onValueChanged.AddPersistentListener(self, [](SearchWidget* w, const std::string& text) { w->OnKeywordChange(text); });
     box->onSubmit.AddPersistentListener(self, [](SearchWidget* w, const std::string&) { w->OnSearchProcess(); });
-    ButtonAt("SearchButton", rt, 414.0f, 48.0f, 118.0f, 38.0f, "\xF0\x9F\x94\x8D", UiLayout::kPrimary, self,
-             &SearchWidget::OnSearchProcess);
+    auto* search = ButtonAt("SearchButton", rt, 404.0f, 48.0f, 112.0f, 38.0f, "search_button", UiLayout::kPrimary, self,
+                           &SearchWidget::OnSearchProcess);
+    search->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "search_button";
     return widget;
 }
 
 void BuildPopupsWhenMissing(Transform* canvas) {
+    // The screens take taps and clicks only with an event system in the scene (made here
+    // until the scene's own set-up makes one).
+    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
     if (!LoadingPopup::instance) {
         auto* rt = UiLayout::Fill("ScreenLoadingPopup", canvas);
         auto* loading = rt->gameObject()->AddComponent<LoadingPopup>();

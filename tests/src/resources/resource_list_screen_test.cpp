@@ -125,6 +125,7 @@ TEST_F(ResourceListScreenTest, ACardOpensItsDetailAndAHighFiveCountsOnce) {
     ASSERT_NE(screen, nullptr);
     ResourceCard* card = screen->zeltorPooledScroll->activeElements().front();
     const int id = card->resource.id;
+    Ui().useTouch = true;
     // A tap on the card's title reaches the card.
     Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
     ResourceDetailScreen* detail = screen->resourceDetailScreen.Get();
