@@ -18,6 +18,9 @@
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_data.h"
 #include "src/resources/screens/resource_list_screen.h"
+#include "src/resources/screens/search_widget.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
@@ -164,6 +167,33 @@ TEST_F(ResourceListScreenTest, PlayingFromACardKeepsTheListsOwnQuery) {
     EXPECT_EQ(kept->filter.gameID, GameID::quizmore);
     EXPECT_EQ(kept->filter.gradeId, -1);
     EXPECT_EQ(kept->filter.searchBy(), SearchFilterBy::searchAllResources);
+}
+
+TEST_F(ResourceListScreenTest, TheSearchBarQueriesByKeywordsAndGrade) {
+    AddQuizmoreResources(3);
+    ResourceListScreen* screen = OpenList();
+    ASSERT_NE(screen, nullptr);
+    auto* widget = screen->searchWidget.Get();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->gamesDropdown->captionText->text(), "Quizmore") << "the bar shows the list's query";
+    // Keywords typed and sent: only the matching resources remain.
+    ASSERT_TRUE(Ui().Type("Canvas/ResourceList/SearchWidget/SearchBox", "Extra quiz 2"));
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/SearchWidget/SearchButton"));
+    ASSERT_TRUE(WaitFor([screen] {
+        const auto& items = screen->zeltorPooledScroll->data();
+        return items.size() == 1u && items[0].resource.title == "Extra quiz 2";
+    }));
+    EXPECT_EQ(screen->presenter()->GetFilter()->keyword, "Extra quiz 2");
+    // A grade the added ones are not for: the list empties and says so.
+    int row = -1;
+    for (std::size_t i = 0; i < widget->gradesList.size(); ++i) {
+        if (widget->gradesList[i].old_id == 13) row = static_cast<int>(i);
+    }
+    ASSERT_GE(row, 0);
+    widget->gradesDropdown->SetValue(row);
+    ASSERT_TRUE(WaitFor([screen] { return screen->zeltorPooledScroll->data().empty(); }));
+    EXPECT_EQ(screen->presenter()->GetFilter()->gradeId, 13);
+    EXPECT_EQ(App::reference->persistance->GetSelectedGrade(), 13) << "the saved grade follows the query";
 }
 
 }  // namespace
