@@ -10,6 +10,7 @@
 #include "src/core/zeltor_analytics.h"
 #include "src/data/error_info.h"
 #include "src/data/game_type_converter.h"
+#include "src/resources/screens/reflections_popup.h"
 #include "src/resources/screens/resource_list_data.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_history_manager.h"
@@ -277,6 +278,22 @@ void ResourceDetailScreen::OnEdit() {
     // marked as the one to edit.
     if (App* app = Registry(); app != nullptr && app->persistance) app->persistance->SaveEditData(resource);
     Close();
+}
+
+void ResourceDetailScreen::OnReflect() {
+    ReflectionsPopup* popup = reflectionsPopup.Get();
+    if (popup == nullptr) return;
+    popup->Open();
+    popup->SetResource(resource);
+    engine::Ref<ResourceDetailScreen> self(this);
+    const int id = resource.id;
+    popup->onComplete = [self, id] {
+        ResourceDetailScreen* detail = self.Get();
+        if (detail == nullptr || detail->resource.id != id) return;
+        detail->resource.reflectionCount += 1;
+        detail->RefreshCounts();
+        ZeltorAnalytics::Instance().Reflect(ToString(detail->resource.gameID), id);
+    };
 }
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -20,6 +20,8 @@ class Sprite;
 class Text;
 }  // namespace engine::ui
 
+class ReflectionsPopup;
+
 namespace ZeltorKorvoGames::UI::Screens {
 
 // The overlay of the resource list that shows one resource in full and carries every
@@ -56,6 +58,7 @@ public:
     engine::Ref<engine::GameObject> moreMenu;
     engine::Ref<engine::ui::Button> downloadButton;
     engine::Ref<engine::ui::Button> uploadButton;
+    engine::Ref<ReflectionsPopup> reflectionsPopup;
 
     Core::Resource resource;
     ::Core::User user;
@@ -81,6 +84,7 @@ public:
     void OnUpload();
     void OnToggleMore();
     void OnEdit();
+    void OnReflect();
 
 private:
     void SetAssignButtonState();

@@ -12,7 +12,10 @@
 #include "src/core/localized_text.h"
 #include "src/games/shell/game_logo_painter.h"
 #include "src/data/game_type_converter.h"
+#include "src/resources/screens/reflections_popup.h"
 #include "src/resources/screens/resource_card.h"
+#include "src/games/shell/reflection_item.h"
+#include "src/ui/popup_layout.h"
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/search_widget.h"
@@ -120,7 +123,9 @@ ResourceDetailScreen* BuildDetail(Transform* parent) {
     d->authorText = TextAt("Author", rt, 40.0f, 362.0f, 460.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
     TextAt("ViewsLabel", rt, 40.0f, 398.0f, 100.0f, 34.0f, "\xF0\x9F\x91\x81", 22, TextAnchor::MiddleLeft, kInk);
     d->viewsText = TextAt("Views", rt, 80.0f, 398.0f, 80.0f, 34.0f, "0", 22, TextAnchor::MiddleLeft, kInk);
-    d->reflectionsText = TextAt("Reflections", rt, 400.0f, 398.0f, 100.0f, 34.0f, "0", 22, TextAnchor::MiddleLeft, kInk);
+    d->reflectionsText = TextAt("Reflections", rt, 460.0f, 398.0f, 60.0f, 34.0f, "0", 22, TextAnchor::MiddleLeft, kInk);
+    ButtonAt("ReflectButton", rt, 300.0f, 392.0f, 150.0f, 46.0f, "reflect", kBar, self, &ResourceDetailScreen::OnReflect)
+        ->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "reflect";
     auto* ribbon = UiLayout::Place("Ribbon", rt, 40.0f, 436.0f, 460.0f, 36.0f);
     ribbon->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.95f, 0.55f, 0.1f, 1.0f));
     d->ribbon = ribbon->gameObject();
@@ -193,6 +198,49 @@ SearchWidget* BuildSearchWidget(Transform* screen) {
                            &SearchWidget::OnSearchProcess);
     search->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "search_button";
     return widget;
+}
+
+ReflectionsPopup* BuildReflectionsPopup(Transform* canvas) {
+    using ZeltorKorvo::UI::PopupLayout;
+    GameObject* go = PopupLayout::Overlay("ScreenReflectionsPopup", canvas);
+    auto* popup = go->AddComponent<ReflectionsPopup>();
+    Ref<ReflectionsPopup> self(popup);
+    const float cardW = UiLayout::kWidth - 40.0f;
+    const float cardH = UiLayout::kHeight - 120.0f;
+    auto* card = PopupLayout::Card("Card", go->transform(), 20.0f, 60.0f, cardW, cardH);
+    const float innerW = cardW - 40.0f;
+    popup->title = PopupLayout::Label("Title", card, 20.0f, 14.0f, innerW, 52.0f, "", 26, TextAnchor::MiddleCenter);
+    const float buttonsY = cardH - 84.0f;
+    const float inputY = buttonsY - 84.0f;
+    popup->content = PopupLayout::ScrollList("List", card, 20.0f, 76.0f, innerW, inputY - 88.0f, 6.0f);
+    // The row: "<user> says:" over the comment, the picture on the left.
+    auto* row = UiLayout::Place("ReflectionItem", card, 0.0f, 0.0f, innerW - 12.0f, 96.0f);
+    row->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.94f, 0.95f, 0.98f, 1.0f));
+    auto* item = row->gameObject()->AddComponent<ZeltorKorvo::UI::ReflectionItem>();
+    auto* picture = UiLayout::Place("Picture", row, 12.0f, 16.0f, 64.0f, 64.0f);
+    item->image = picture->gameObject()->AddComponent<engine::ui::Image>();
+    item->image->preserveAspect = true;
+    item->image->raycastTarget = false;
+    picture->gameObject()->SetActive(false);
+    auto* spinner = UiLayout::Place("Spinner", row, 28.0f, 32.0f, 32.0f, 32.0f);
+    spinner->gameObject()->AddComponent<engine::ui::Image>()->SetColor(UiLayout::kSecondary);
+    spinner->gameObject()->SetActive(false);
+    item->spinner = spinner->gameObject();
+    item->titleText = PopupLayout::Label("Title", row, 88.0f, 8.0f, innerW - 112.0f, 30.0f, "", 22, TextAnchor::MiddleLeft);
+    item->messageText =
+        PopupLayout::Label("Message", row, 88.0f, 40.0f, innerW - 112.0f, 50.0f, "", 20, TextAnchor::UpperLeft);
+    row->gameObject()->SetActive(false);
+    popup->reflectionItemPrefab = row->gameObject();
+    popup->inputField = PopupLayout::MakeInput("ReflectionInput", card, 20.0f, inputY, innerW, 72.0f, "reflections_input", false);
+    popup->placeholder = dynamic_cast<engine::ui::Text*>(popup->inputField->placeholder.Get());
+    const float buttonW = (innerW - 16.0f) / 2;
+    PopupLayout::MakeButton("CancelButton", card, 20.0f, buttonsY, buttonW, 64.0f, "cancel", PopupLayout::kNeutral,
+                            PopupLayout::kDark)
+        ->onClick.AddPersistentListener(self, &ReflectionsPopup::OnCancel);
+    PopupLayout::MakeButton("SubmitButton", card, 36.0f + buttonW, buttonsY, buttonW, 64.0f, "reflections_submit",
+                            PopupLayout::kPrimary)
+        ->onClick.AddPersistentListener(self, &ReflectionsPopup::OnSubmit);
+    return popup;
 }
 
 void BuildPopupsWhenMissing(Transform* canvas) {
@@ -286,6 +334,7 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
     screen->scrollView = scroll;
     screen->zeltorPooledScroll = pooled;
     screen->resourceDetailScreen = BuildDetail(rt);
+    screen->resourceDetailScreen->reflectionsPopup = BuildReflectionsPopup(canvas);
     go->SetActive(false);
 
     manager.screenDataList.push_back({ResourceListScreen::kName, Ref<ZeltorScreen>(screen)});

@@ -14,6 +14,7 @@
 #include "service/database.h"
 #include "src/app/start_scene.h"
 #include "src/core/app.h"
+#include "src/resources/screens/reflections_popup.h"
 #include "src/resources/screens/resource_card.h"
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_data.h"
@@ -25,6 +26,7 @@
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/loading_popup.h"
+#include "src/ui/simple_popup.h"
 #include "tests/src/core/served_app.h"
 
 namespace {
@@ -194,6 +196,43 @@ TEST_F(ResourceListScreenTest, TheSearchBarQueriesByKeywordsAndGrade) {
     ASSERT_TRUE(WaitFor([screen] { return screen->zeltorPooledScroll->data().empty(); }));
     EXPECT_EQ(screen->presenter()->GetFilter()->gradeId, 13);
     EXPECT_EQ(App::reference->persistance->GetSelectedGrade(), 13) << "the saved grade follows the query";
+}
+
+TEST_F(ResourceListScreenTest, AReflectionIsListedWrittenAndCounted) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    ResourceListScreen* screen = OpenList();
+    ASSERT_NE(screen, nullptr);
+    ResourceCard* quiz = nullptr;
+    for (ResourceCard* card : screen->zeltorPooledScroll->activeElements()) {
+        if (card->resource.title == "Play Quizmore 1") quiz = card;
+    }
+    ASSERT_NE(quiz, nullptr) << "the seeded resource with a reflection is in view";
+    Ui().ClickAt(Ui().CenterOf(quiz->resourceTitle->gameObject()));
+    ResourceDetailScreen* detail = screen->resourceDetailScreen.Get();
+    ASSERT_TRUE(detail->gameObject()->activeSelf());
+    const std::uint32_t before = detail->resource.reflectionCount;
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/ReflectButton"));
+    ReflectionsPopup* popup = detail->reflectionsPopup.Get();
+    ASSERT_TRUE(popup->gameObject()->activeSelf());
+    ASSERT_TRUE(WaitFor([popup] { return popup->RowCount() == 1; }));
+    // Nothing typed: a hint and no request.
+    const int posts = RequestsTo("api/new_reflections/");
+    ASSERT_TRUE(Ui().Click("Canvas/ScreenReflectionsPopup/Card/SubmitButton"));
+    Settle(10);
+    EXPECT_EQ(RequestsTo("api/new_reflections/"), posts);
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    ASSERT_TRUE(Ui().Type("Canvas/ScreenReflectionsPopup/Card/ReflectionInput", "Good sums"));
+    ASSERT_TRUE(Ui().Click("Canvas/ScreenReflectionsPopup/Card/SubmitButton"));
+    ASSERT_TRUE(WaitFor([popup] { return !popup->gameObject()->activeSelf(); }));
+    EXPECT_EQ(detail->resource.reflectionCount, before + 1);
+    EXPECT_EQ(detail->reflectionsText->text(), std::to_string(before + 1));
+    EXPECT_EQ(RequestsTo("api/new_reflections/"), posts + 1);
+    EXPECT_EQ(SimplePopup::instance->PopupBody->text(), "Your message have been sent");
+    ASSERT_TRUE(Ui().Click("Canvas/ScreenSimplePopup/Panel/Card/OkButton"));
+    Settle(30);
+    // Opened again, the new reflection is listed with the old one.
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/ReflectButton"));
+    ASSERT_TRUE(WaitFor([popup] { return popup->RowCount() == 2; }));
 }
 
 }  // namespace
