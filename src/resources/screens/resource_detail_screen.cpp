@@ -11,6 +11,7 @@
 #include "src/data/error_info.h"
 #include "src/data/game_type_converter.h"
 #include "src/resources/screens/reflections_popup.h"
+#include "src/resources/screens/submit_for_approval_popup.h"
 #include "src/resources/screens/resource_list_data.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_history_manager.h"
@@ -294,6 +295,10 @@ void ResourceDetailScreen::OnReflect() {
         detail->RefreshCounts();
         ZeltorAnalytics::Instance().Reflect(ToString(detail->resource.gameID), id);
     };
+}
+
+void ResourceDetailScreen::OnSubmitForApproval() {
+    if (auto* popup = submitForApprovalPopup.Get()) popup->OpenWithResourceId(resource.id);
 }
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -21,6 +21,9 @@ class Text;
 }  // namespace engine::ui
 
 class ReflectionsPopup;
+namespace ZeltorKorvoGames::UI::Popups {
+class SubmitForApprovalPopup;
+}
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -59,6 +62,7 @@ public:
     engine::Ref<engine::ui::Button> downloadButton;
     engine::Ref<engine::ui::Button> uploadButton;
     engine::Ref<ReflectionsPopup> reflectionsPopup;
+    engine::Ref<Popups::SubmitForApprovalPopup> submitForApprovalPopup;
 
     Core::Resource resource;
     ::Core::User user;
@@ -85,6 +89,7 @@ public:
     void OnToggleMore();
     void OnEdit();
     void OnReflect();
+    void OnSubmitForApproval();
 
 private:
     void SetAssignButtonState();

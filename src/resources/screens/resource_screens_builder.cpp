@@ -13,6 +13,7 @@
 #include "src/games/shell/game_logo_painter.h"
 #include "src/data/game_type_converter.h"
 #include "src/resources/screens/reflections_popup.h"
+#include "src/resources/screens/submit_for_approval_popup.h"
 #include "src/resources/screens/resource_card.h"
 #include "src/games/shell/reflection_item.h"
 #include "src/ui/popup_layout.h"
@@ -152,6 +153,10 @@ ResourceDetailScreen* BuildDetail(Transform* parent) {
     d->moreMenu = menu->gameObject();
     d->editButton = ButtonAt("EditButton", menu, 0.0f, 0.0f, 220.0f, 60.0f, "Edit", kBar, self,
                              &ResourceDetailScreen::OnEdit)->gameObject();
+    d->approvalButton = ButtonAt("ApprovalButton", menu, 0.0f, 72.0f, 460.0f, 60.0f, "submit_for_approval", kBar, self,
+                                 &ResourceDetailScreen::OnSubmitForApproval)
+                            ->gameObject();
+    d->approvalButton->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "submit_for_approval";
     d->deleteButton = ButtonAt("DeleteButton", menu, 240.0f, 0.0f, 220.0f, 60.0f, "Delete",
                                Color(0.75f, 0.15f, 0.15f, 1.0f), self, &ResourceDetailScreen::OnDelete)
                           ->gameObject();
@@ -240,6 +245,36 @@ ReflectionsPopup* BuildReflectionsPopup(Transform* canvas) {
     PopupLayout::MakeButton("SubmitButton", card, 36.0f + buttonW, buttonsY, buttonW, 64.0f, "reflections_submit",
                             PopupLayout::kPrimary)
         ->onClick.AddPersistentListener(self, &ReflectionsPopup::OnSubmit);
+    return popup;
+}
+
+ZeltorKorvoGames::UI::Popups::SubmitForApprovalPopup* BuildSubmitPopup(Transform* canvas) {
+    using ZeltorKorvo::UI::PopupLayout;
+    using ZeltorKorvoGames::UI::Popups::SubmitForApprovalPopup;
+    GameObject* go = PopupLayout::Overlay("ScreenSubmitForApprovalPopup", canvas);
+    auto* popup = go->AddComponent<SubmitForApprovalPopup>();
+    Ref<SubmitForApprovalPopup> self(popup);
+    auto* card = PopupLayout::Card("Card", go->transform(), 20.0f, 300.0f, UiLayout::kWidth - 40.0f, 330.0f);
+    const float innerW = UiLayout::kWidth - 80.0f;
+    popup->submitToAdminText =
+        PopupLayout::Label("SubmitToAdmin", card, 20.0f, 20.0f, innerW, 150.0f, "", 26, TextAnchor::MiddleCenter);
+    auto* fields = UiLayout::Place("NormalFields", card, 20.0f, 20.0f, innerW, 150.0f);
+    popup->normalFields = fields->gameObject();
+    popup->submitToText = PopupLayout::Label("SubmitTo", fields, 0.0f, 0.0f, innerW, 60.0f, "", 24, TextAnchor::MiddleLeft);
+    auto* drt = UiLayout::Place("ApproverDropdown", fields, 0.0f, 76.0f, innerW, 60.0f);
+    auto* face = drt->gameObject()->AddComponent<engine::ui::Image>();
+    face->SetColor(Color(0.93f, 0.94f, 0.96f, 1.0f));
+    auto* list = drt->gameObject()->AddComponent<engine::ui::Dropdown>();
+    list->targetGraphic = face;
+    list->captionText = TextAt("Label", drt, 12.0f, 0.0f, innerW - 24.0f, 60.0f, "", 24, TextAnchor::MiddleLeft, kInk);
+    popup->dropdown = list;
+    const float buttonW = (innerW - 16.0f) / 2;
+    PopupLayout::MakeButton("CancelButton", card, 20.0f, 246.0f, buttonW, 64.0f, "cancel", PopupLayout::kNeutral,
+                            PopupLayout::kDark)
+        ->onClick.AddPersistentListener(self, &SubmitForApprovalPopup::OnCancel);
+    popup->submitButton = PopupLayout::MakeButton("SubmitButton", card, 36.0f + buttonW, 246.0f, buttonW, 64.0f,
+                                                  "submit_for_approval", PopupLayout::kPrimary);
+    popup->submitButton->onClick.AddPersistentListener(self, &SubmitForApprovalPopup::OnSubmit);
     return popup;
 }
 
@@ -335,6 +370,7 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
     screen->zeltorPooledScroll = pooled;
     screen->resourceDetailScreen = BuildDetail(rt);
     screen->resourceDetailScreen->reflectionsPopup = BuildReflectionsPopup(canvas);
+    screen->resourceDetailScreen->submitForApprovalPopup = BuildSubmitPopup(canvas);
     go->SetActive(false);
 
     manager.screenDataList.push_back({ResourceListScreen::kName, Ref<ZeltorScreen>(screen)});

@@ -16,6 +16,7 @@
 #include "src/core/app.h"
 #include "src/resources/screens/reflections_popup.h"
 #include "src/resources/screens/resource_card.h"
+#include "src/resources/screens/submit_for_approval_popup.h"
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_data.h"
 #include "src/resources/screens/resource_list_screen.h"
@@ -233,6 +234,66 @@ TEST_F(ResourceListScreenTest, AReflectionIsListedWrittenAndCounted) {
     // Opened again, the new reflection is listed with the old one.
     ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/ReflectButton"));
     ASSERT_TRUE(WaitFor([popup] { return popup->RowCount() == 2; }));
+}
+
+class TeacherResourceListTest : public ResourceListScreenTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Boot());
+        ASSERT_TRUE(SignIn("teacher"));
+    }
+};
+
+TEST_F(TeacherResourceListTest, ADraftOfMyOwnGoesToTheAdministratorsReview) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    const auto& seed = server.seeded();
+    std::int64_t draft = 0;
+    server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        db.Run("INSERT INTO resources(owner_id, title, description, game, language, grade_id, subject_id, type, status, "
+               "image, sound, views, created_at, updated_at) VALUES (?, 'My draft quiz', 'Not yet public', 3, 1, 8, 1, "
+               "'5', 1, '', '', 0, 0, 0)",
+               seed.teacherId);
+        draft = db.LastInsertId();
+    });
+    ResourceListScreen* screen = OpenList();
+    ASSERT_NE(screen, nullptr);
+    ZeltorKorvoGames::UI::Screens::SearchFilter mine = *screen->presenter()->GetFilter();
+    mine.setSearchBy(SearchFilterBy::searchMyResources);
+    screen->SetSearchFilter(mine);
+    ASSERT_TRUE(WaitFor([screen] {
+        for (const auto& item : screen->zeltorPooledScroll->data()) {
+            if (item.resource.title == "My draft quiz") return true;
+        }
+        return false;
+    }));
+    ASSERT_TRUE(WaitFor([] { return !LoadingPopup::instance->gameObject()->activeSelf(); }));
+    ResourceCard* card = nullptr;
+    for (ResourceCard* shown : screen->zeltorPooledScroll->activeElements()) {
+        if (shown->resource.title == "My draft quiz") card = shown;
+    }
+    ASSERT_NE(card, nullptr);
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    ResourceDetailScreen* detail = screen->resourceDetailScreen.Get();
+    ASSERT_TRUE(detail->gameObject()->activeSelf());
+    EXPECT_EQ(detail->resource.id, draft);
+    // A draft: the more menu with the approval control.
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/MoreMenu/ApprovalButton"));
+    auto* popup = detail->submitForApprovalPopup.Get();
+    ASSERT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_TRUE(popup->submitToAdminText->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->dropdown->gameObject()->activeInHierarchy()) << "no approver to choose for a teacher";
+    ASSERT_TRUE(WaitFor([] { return !LoadingPopup::instance->gameObject()->activeSelf(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/ScreenSubmitForApprovalPopup/Card/SubmitButton"));
+    ASSERT_TRUE(WaitFor([this] { return RequestsTo("api/change_status_resource/") == 1; }));
+    Settle(5);
+    EXPECT_EQ(SimplePopup::instance->PopupBody->text(), "Your game was sent for approval.");
+    std::optional<std::int64_t> status;
+    server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        status = db.QueryInt("SELECT status FROM resources WHERE id = ?", draft);
+    });
+    EXPECT_EQ(status, 6);
+    Settle(30);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
 }
 
 }  // namespace
