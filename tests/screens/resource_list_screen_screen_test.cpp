@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -14,7 +15,9 @@
 #include "src/core/app.h"
 #include "src/core/localization_manger.h"
 #include "src/data/persistence.h"
+#include "src/resources/screens/reflections_popup.h"
 #include "src/resources/screens/resource_card.h"
+#include "src/resources/screens/submit_for_approval_popup.h"
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/search_widget.h"
@@ -106,6 +109,48 @@ TEST_P(ResourceListScreenShot, DetailIsLaidOutAndLegible) {
     }
     ScreenPlayer::ExpectLaidOut(controls);
     ExpectTextsLegible(detail->gameObject(), 4);
+}
+
+TEST_P(ResourceListScreenShot, ReflectionsPopupIsLaidOutAndLegible) {
+    screen.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    ASSERT_NO_FATAL_FAILURE(OpenList());
+    ResourceCard* quiz = nullptr;
+    for (ResourceCard* card : list->zeltorPooledScroll->activeElements()) {
+        if (card->resource.title == "Play Quizmore 1") quiz = card;
+    }
+    // The Spanish list holds only the Spanish resource: its reflections are listed empty.
+    ResourceCard* card = quiz != nullptr ? quiz : list->zeltorPooledScroll->activeElements().front();
+    card->OnClick();
+    auto* detail = list->resourceDetailScreen.Get();
+    detail->OnReflect();
+    auto* popup = detail->reflectionsPopup.Get();
+    ASSERT_TRUE(WaitFor([popup, quiz] { return popup->RowCount() == (quiz != nullptr ? 1 : 0); }));
+    screen.StepSeconds(0.5f);
+    ASSERT_TRUE(screen.Capture(std::string("reflections_popup_") + GetParam() + ".png"));
+    std::vector<engine::GameObject*> controls;
+    for (const char* name : {"Title", "ReflectionInput", "CancelButton", "SubmitButton"}) {
+        controls.push_back(engine::GameObject::Find(std::string("Canvas/ScreenReflectionsPopup/Card/") + name));
+    }
+    ScreenPlayer::ExpectLaidOut(controls);
+    ExpectTextsLegible(popup->gameObject(), quiz != nullptr ? 6 : 4);
+}
+
+TEST_P(ResourceListScreenShot, SubmitForApprovalPopupIsLaidOutAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(OpenList());
+    auto* detail = list->resourceDetailScreen.Get();
+    auto* popup = detail->submitForApprovalPopup.Get();
+    popup->OpenWithResourceId(list->zeltorPooledScroll->data().front().resource.id);
+    // A student: the approvers are listed.
+    ASSERT_TRUE(WaitFor([popup] { return popup->dropdown->gameObject()->activeInHierarchy(); }));
+    ASSERT_TRUE(WaitFor([] { return !LoadingPopup::instance->gameObject()->activeSelf(); }));
+    screen.StepSeconds(0.5f);
+    ASSERT_TRUE(screen.Capture(std::string("submit_for_approval_") + GetParam() + ".png"));
+    EXPECT_TRUE(popup->submitButton->interactable());
+    std::vector<engine::GameObject*> controls = {popup->submitToText->gameObject(), popup->dropdown->gameObject(),
+                                                 engine::GameObject::Find("Canvas/ScreenSubmitForApprovalPopup/Card/CancelButton"),
+                                                 popup->submitButton->gameObject()};
+    ScreenPlayer::ExpectLaidOut(controls);
+    ExpectTextsLegible(popup->gameObject(), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ResourceListScreenShot, ::testing::Values("en", "es"));

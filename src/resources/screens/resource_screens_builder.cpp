@@ -214,7 +214,7 @@ ReflectionsPopup* BuildReflectionsPopup(Transform* canvas) {
     const float cardH = UiLayout::kHeight - 120.0f;
     auto* card = PopupLayout::Card("Card", go->transform(), 20.0f, 60.0f, cardW, cardH);
     const float innerW = cardW - 40.0f;
-    popup->title = PopupLayout::Label("Title", card, 20.0f, 14.0f, innerW, 52.0f, "", 26, TextAnchor::MiddleCenter);
+    popup->title = PopupLayout::Label("Title", card, 20.0f, 14.0f, innerW, 52.0f, "", 22, TextAnchor::MiddleCenter);
     const float buttonsY = cardH - 84.0f;
     const float inputY = buttonsY - 84.0f;
     popup->content = PopupLayout::ScrollList("List", card, 20.0f, 76.0f, innerW, inputY - 88.0f, 6.0f);
