@@ -11,7 +11,12 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/button.h"
+#include "engine/net/reachability.h"
 #include "service/database.h"
+#include "src/core/zeltor_lib.h"
+#include "src/web/web_api.h"
+#include "src/data/persistence.h"
+#include "src/games/quizmore/game_controller.h"
 #include "src/app/start_scene.h"
 #include "src/core/app.h"
 #include "src/resources/screens/reflections_popup.h"
@@ -234,6 +239,55 @@ TEST_F(ResourceListScreenTest, AReflectionIsListedWrittenAndCounted) {
     // Opened again, the new reflection is listed with the old one.
     ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/ReflectButton"));
     ASSERT_TRUE(WaitFor([popup] { return popup->RowCount() == 2; }));
+}
+
+TEST_F(ResourceListScreenTest, ADownloadedResourceIsListedAndPlayedOffline) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    ResourceListScreen* screen = OpenList();
+    ASSERT_NE(screen, nullptr);
+    ResourceCard* card = screen->zeltorPooledScroll->activeElements().front();
+    const int id = card->resource.id;
+    const std::string title = card->resource.title;
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    ResourceDetailScreen* detail = screen->resourceDetailScreen.Get();
+    ASSERT_TRUE(detail->gameObject()->activeSelf());
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/DownloadButton"));
+    // The list switches to the device's resources of the same game and grade.
+    ASSERT_TRUE(WaitFor([screen] {
+        return screen->presenter()->GetFilter()->searchBy() == SearchFilterBy::searchOfflineResources &&
+               !screen->zeltorPooledScroll->data().empty();
+    }, 2000));
+    EXPECT_EQ(SimplePopup::instance->PopupBody->text(), "Download Completed");
+    ASSERT_EQ(screen->zeltorPooledScroll->data().size(), 1u);
+    EXPECT_EQ(screen->zeltorPooledScroll->data()[0].resource.id, id);
+    EXPECT_EQ(screen->presenter()->GetFilter()->gameID, GameID::quizmore);
+
+    // Without the network every category but the assignments lists the device.
+    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
+    ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = true;
+    auto all = *screen->presenter()->GetFilter();
+    all.setSearchBy(SearchFilterBy::searchAllResources);
+    const int searches = RequestsTo("api/get_resources/");
+    screen->SetSearchFilter(all);
+    ASSERT_TRUE(WaitFor([screen] {
+        return screen->presenter()->GetFilter()->searchBy() == SearchFilterBy::searchOfflineResources;
+    }));
+    Settle(10);
+    EXPECT_EQ(RequestsTo("api/get_resources/"), searches);
+    ASSERT_EQ(screen->zeltorPooledScroll->data().size(), 1u);
+    EXPECT_EQ(screen->zeltorPooledScroll->data()[0].resource.title, title);
+    // Its play opens the game on the stored copy.
+    ResourceCard* stored = screen->zeltorPooledScroll->activeElements().front();
+    stored->PlayGame();
+    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Quizmore_Game"; }, 2000));
+    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::Persistence->GetLoadResourceAsOffline());
+    ASSERT_TRUE(WaitFor([] {
+        auto* object = engine::GameObject::Find("GameController");
+        auto* game = object != nullptr ? object->GetComponent<ZeltorKorvo::Quizmore::GameController>() : nullptr;
+        return game != nullptr && !game->_questionsList.empty();
+    }, 2000)) << "the stored copy's questions are played";
+    ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = false;
+    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
 }
 
 class TeacherResourceListTest : public ResourceListScreenTest {
