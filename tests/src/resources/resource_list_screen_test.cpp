@@ -350,4 +350,18 @@ TEST_F(TeacherResourceListTest, ADraftOfMyOwnGoesToTheAdministratorsReview) {
     EXPECT_FALSE(popup->gameObject()->activeSelf());
 }
 
+TEST_F(TeacherResourceListTest, BackWithoutTheNetworkSaysWhyAndStays) {
+    // Back forgets the list's history entry.
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    ResourceListScreen* screen = OpenList();
+    ASSERT_NE(screen, nullptr);
+    ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = true;
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/TopBar/BackButton"));
+    Settle(30);
+    ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = false;
+    EXPECT_EQ(SimplePopup::instance->PopupBody->text(), "This needs an internet connection.");
+    EXPECT_EQ(App::reference->screenManager->GetCurrentScreen(), screen);
+    EXPECT_TRUE(screen->gameObject()->activeSelf());
+}
+
 }  // namespace
