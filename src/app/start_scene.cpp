@@ -22,6 +22,7 @@
 #include "src/games/shell/screens/game_selection_screen_builder.h"
 #include "src/resources/approval_popup_builder.h"
 #include "src/resources/game_list_window_builder.h"
+#include "src/resources/screens/resource_screens_builder.h"
 #include "src/games/shell/reflections_popup_builder.h"
 #include "src/ui/gradient.h"
 #include "src/ui/loading_widget.h"
@@ -225,15 +226,11 @@ void StartScene::Build(engine::Scene&) {
 }
 
 void NewStartScene::Build(engine::Scene&) {
-    GameObject* canvasObject = GameObject::Create<engine::ui::RectTransform>("Canvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = engine::Vector2(UiLayout::kWidth, UiLayout::kHeight);
-    canvas->matchWidthOrHeight = 0.5f;
-    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    Transform* root = UiLayout::SceneCanvas(UiLayout::kWidth, UiLayout::kHeight);
     auto* manager = GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
-    ZeltorKorvoGames::UI::Screens::AccountScreensBuilder::Build(canvasObject->transform(), *manager);
-    ZeltorKorvoGames::UI::Screens::GameSelectionScreenBuilder::Build(canvasObject->transform(), *manager);
+    ZeltorKorvoGames::UI::Screens::AccountScreensBuilder::Build(root, *manager);
+    ZeltorKorvoGames::UI::Screens::GameSelectionScreenBuilder::Build(root, *manager);
+    ZeltorKorvoGames::UI::Screens::ResourceScreensBuilder::Build(root, *manager);
 }
 
 }  // namespace ZeltorKorvo::UI

@@ -1,0 +1,105 @@
+#include "src/resources/screens/reflections_popup.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "src/core/app.h"
+#include "src/data/error_info.h"
+#include "src/data/screen_reflection.h"
+#include "src/games/shell/reflection_item.h"
+#include "src/ui/simple_popup.h"
+
+namespace {
+
+std::string Localized(const std::string& key) {
+    App* app = App::reference;
+    return app != nullptr && app->localization ? app->localization->GetText(key) : key;
+}
+
+void Message(const std::string& heading, const std::string& body) {
+    if (auto* box = SimplePopup::instance.Get()) box->PopupMessage(heading, body);
+}
+
+}  // namespace
+
+void ReflectionsPopup::Open() {
+    CancelInvoke(&ReflectionsPopup::Deactivate);
+    gameObject()->SetActive(true);
+    ResetFields();
+}
+
+void ReflectionsPopup::ResetFields() {
+    if (inputField) inputField->SetTextWithoutNotify("");
+    if (placeholder) placeholder->SetText(Localized("reflections_input"));
+}
+
+int ReflectionsPopup::RowCount() const {
+    if (!content) return 0;
+    int rows = 0;
+    for (int i = 0; i < content->childCount(); ++i) {
+        if (content->GetChild(i)->gameObject()->activeSelf()) ++rows;
+    }
+    return rows;
+}
+
+void ReflectionsPopup::SetResource(const ZeltorKorvoGames::Core::Resource& shown) {
+    resource = shown;
+    if (title) title->SetText(Localized("reflections_for") + ": " + shown.title);
+    if (content) {
+        for (int i = content->childCount() - 1; i >= 0; --i) {
+            engine::GameObject* row = content->GetChild(i)->gameObject();
+            row->SetActive(false);
+            engine::Object::Destroy(row);
+        }
+    }
+    App* app = App::reference;
+    if (app == nullptr || !app->resourceService) return;
+    const int request = ++request_;
+    engine::Ref<ReflectionsPopup> self(this);
+    app->resourceService->GetReflections(
+        shown.id,
+        [self, request](const std::vector<ZeltorKorvoGames::Core::Models::Reflection>& list) {
+            ReflectionsPopup* popup = self.Get();
+            if (popup == nullptr || request != popup->request_ || !popup->reflectionItemPrefab || !popup->content) return;
+            for (const auto& reflection : list) {
+                engine::GameObject* row =
+                    engine::Object::Instantiate(popup->reflectionItemPrefab.Get(), popup->content.Get(), false);
+                row->SetActive(true);
+                if (auto* item = row->GetComponent<ZeltorKorvo::UI::ReflectionItem>()) item->SetReflection(reflection);
+            }
+        },
+        [self, request](const ErrorInfo&) {
+            ReflectionsPopup* popup = self.Get();
+            if (popup != nullptr && request == popup->request_) Message("Error", "Can't get reflections.");
+        });
+}
+
+void ReflectionsPopup::OnSubmit() {
+    App* app = App::reference;
+    if (app != nullptr && app->persistance && app->persistance->GetUser().isGuest) {
+        Close();
+        return;
+    }
+    const std::string text = inputField ? inputField->text() : "";
+    if (text.empty()) {
+        if (placeholder) placeholder->SetText(Localized("no_message"));
+        return;
+    }
+    if (app == nullptr || !app->resourceService) return;
+    engine::Ref<ReflectionsPopup> self(this);
+    app->resourceService->PostReflection(text, resource.id, [self] {
+        Message("Message", "Your message have been sent");
+        ReflectionsPopup* popup = self.Get();
+        if (popup == nullptr) return;
+        if (popup->onComplete) popup->onComplete();
+        popup->Close();
+    });
+}
+
+void ReflectionsPopup::Close() { Invoke(&ReflectionsPopup::Deactivate, kHideSeconds); }
+
+void ReflectionsPopup::Deactivate() { gameObject()->SetActive(false); }

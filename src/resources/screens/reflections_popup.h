@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "src/data/screen_resource.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class InputField;
+class RectTransform;
+class Text;
+}  // namespace engine::ui
+
+// The screen UI's reflections of one resource: the list of what users wrote and a box
+// to write a new one.
+class ReflectionsPopup : public engine::Component {
+public:
+    static constexpr float kHideSeconds = 0.3f;
+
+    // Run after a reflection was sent.
+    std::function<void()> onComplete;
+    // Inactive row template (a ZeltorKorvo::UI::ReflectionItem).
+    engine::Ref<engine::GameObject> reflectionItemPrefab;
+    engine::Ref<engine::ui::RectTransform> content;
+    engine::Ref<engine::ui::InputField> inputField;
+    engine::Ref<engine::ui::Text> placeholder;
+    engine::Ref<engine::ui::Text> title;
+    ZeltorKorvoGames::Core::Resource resource;
+
+    void Open();
+    void ResetFields();
+    void SetResource(const ZeltorKorvoGames::Core::Resource& shown);
+    void OnSubmit();
+    void OnCancel() { Close(); }
+    void Close();
+    // Rows shown.
+    int RowCount() const;
+
+private:
+    void Deactivate();
+    // Counts the lists asked for, so that a late reply for an earlier resource is dropped.
+    int request_ = 0;
+};

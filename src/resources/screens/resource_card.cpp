@@ -1,0 +1,124 @@
+#include "src/resources/screens/resource_card.h"
+
+#include <memory>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+#include "src/core/app.h"
+#include "src/resources/screens/resource_list_data.h"
+#include "src/storage/loader_utils.h"
+#include "src/storage/resource_loader.h"
+#include "src/ui/loading_popup.h"
+#include "src/ui/screen_history_manager.h"
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+template <class T>
+void Show(const engine::Ref<T>& component, bool shown) {
+    if (component) component->gameObject()->SetActive(shown);
+}
+
+}  // namespace
+
+void ResourceCard::Setup(int placement, const std::vector<ScrollObjectData>& allData) {
+    if (placement < 0 || placement >= static_cast<int>(allData.size())) return;
+    const ScrollObjectData& item = allData[static_cast<std::size_t>(placement)];
+    SetResource(item.resource);
+    onSelected = item.onSelected;
+    onBeforePlay = item.onBeforePlay;
+}
+
+void ResourceCard::OnReset() {
+    ++imageRequest_;
+    if (image) {
+        image->SetSprite(nullptr);
+        image->SetColor(engine::Color(224.0f / 255.0f, 224.0f / 255.0f, 224.0f / 255.0f, 0.0f));
+    }
+    Show(spinner, true);
+}
+
+void ResourceCard::SetResource(const Core::Resource& shown) {
+    resource = shown;
+    if (resourceTitle) resourceTitle->SetText(shown.title);
+    const bool assignment = shown.isSparkAssignment || shown.isAssignment;
+    Show(ribbon, assignment);
+    Show(message, assignment);
+    Show(plusButton, shown.isSparkAssignment);
+    if (assignment && message) message->SetText("Due date: " + shown.dueDate);
+    if (shown.isSparkAssignment) {
+        if (ribbon) ribbon->SetColor(assignmentColor);
+        const int game = static_cast<int>(shown.gameID);
+        std::shared_ptr<engine::ui::Sprite> icon;
+        if (game >= 1 && game <= 11 && game < static_cast<int>(icons.size())) icon = icons[static_cast<std::size_t>(game)];
+        ShowSprite(icon);
+        HideSpinner();
+    } else if (shown.isAssignment) {
+        if (ribbon) ribbon->SetColor(sparkColor);
+        if (!shown.imageURL.empty()) LoadImage(shown.imageURL);
+    } else if (shown.imageURL.empty()) {
+        ShowSprite(defaultSprite);
+        HideSpinner();
+    } else {
+        LoadImage(shown.imageURL);
+    }
+    if (creatorName) creatorName->SetText(shown.creatorUsername);
+}
+
+void ResourceCard::ShowSprite(std::shared_ptr<engine::ui::Sprite> sprite) {
+    if (!image) return;
+    image->SetSprite(std::move(sprite));
+    image->SetColor(engine::Color::White());
+}
+
+void ResourceCard::LoadImage(const std::string& url) {
+    const int request = ++imageRequest_;
+    if (resource.creationStatus != Core::ResourceCreationStatus::Server) {
+        HideSpinner();
+        ZeltorKorvo::ResourceLoader::LoadSpriteFromDatabase(url, [this](std::shared_ptr<engine::ui::Sprite> sprite) {
+            ShowSprite(std::move(sprite));
+        });
+        return;
+    }
+    engine::Ref<ResourceCard> self(this);
+    LoaderUtils::LoadSpriteFromURL(*this, url, [self, request](std::shared_ptr<engine::ui::Sprite> sprite) {
+        ResourceCard* card = self.Get();
+        if (card == nullptr || request != card->imageRequest_ || !sprite) return;
+        card->ShowSprite(std::move(sprite));
+        card->Invoke(&ResourceCard::HideSpinner, kSpinnerHideSeconds);
+    });
+}
+
+void ResourceCard::OnClick() {
+    if (onSelected) onSelected(resource, image ? image->sprite() : nullptr);
+}
+
+void ResourceCard::PlayGame() {
+    playResource_ = resource;
+    if (onBeforePlay) {
+        onBeforePlay();
+    } else if (App::reference != nullptr && App::reference->screenHistoryManager) {
+        auto data = std::make_shared<ResourceListData>();
+        data->filter = SearchFilter::DefaultFilter();
+        App::reference->screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
+    }
+    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("LOADING");
+    Invoke(&ResourceCard::StartGame, kPlayDelaySeconds);
+}
+
+void ResourceCard::StartGame() {
+    if (App::reference != nullptr && App::reference->resourceService) App::reference->resourceService->OnPlay(playResource_);
+}
+
+void ResourceCard::HideSpinner() { Show(spinner, false); }
+
+engine::GameObject* ResourceCard::GetGameObject() { return gameObject(); }
+
+}  // namespace ZeltorKorvoGames::UI::Screens

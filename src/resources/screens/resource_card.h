@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/math/color.h"
+#include "src/data/screen_resource.h"
+#include "src/resources/i_resource_card.h"
+#include "src/resources/screens/scroll_object_data.h"
+#include "src/ui/pooled_scroll_rect_element.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Image;
+class Sprite;
+class Text;
+}  // namespace engine::ui
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+// A card of the screen UI's resource list: title, creator, picture (or the game's icon
+// for a spark task), a ribbon with the due date for assignments, a tap that opens the
+// resource and a play control that starts its game.
+class ResourceCard : public ZeltorKorvo::UI::PooledScrollRectElement<ScrollObjectData>, public ZeltorKorvo::IResourceCard {
+public:
+    // Between the play control and the game's start.
+    static constexpr float kPlayDelaySeconds = 1.0f;
+    // The spinner stays over a downloaded picture while it fades in.
+    static constexpr float kSpinnerHideSeconds = 0.3f;
+
+    std::shared_ptr<engine::ui::Sprite> defaultSprite;
+    engine::Ref<engine::ui::Image> image;
+    engine::Ref<engine::ui::Text> message;
+    engine::Ref<engine::ui::Image> spinner;
+    engine::Ref<engine::ui::Image> ribbon;
+    engine::Color assignmentColor{0.55f, 0.25f, 0.75f, 1.0f};
+    engine::Color sparkColor{0.95f, 0.55f, 0.1f, 1.0f};
+    engine::Ref<engine::ui::Text> resourceTitle;
+    engine::Ref<engine::GameObject> plusButton;
+    engine::Ref<engine::GameObject> playButton;
+    engine::Ref<engine::ui::Text> creatorName;
+    // One icon per screen game id 1 to 11 (index 0 unused).
+    std::vector<std::shared_ptr<engine::ui::Sprite>> icons;
+
+    std::function<void(const Core::Resource&, std::shared_ptr<engine::ui::Sprite>)> onSelected;
+    std::function<void()> onBeforePlay;
+    Core::Resource resource;
+
+    void Setup(int placement, const std::vector<ScrollObjectData>& allData) override;
+    void OnReset() override;
+    void SetResource(const Core::Resource& shown);
+    void OnClick();
+    void PlayGame();
+    void HideSpinner();
+
+    bool IsImageLoaded() override { return true; }
+    engine::GameObject* GetGameObject() override;
+    void DisposeTexture() override {}
+    void ReloadTexture() override {}
+
+private:
+    void LoadImage(const std::string& url);
+    void ShowSprite(std::shared_ptr<engine::ui::Sprite> sprite);
+    void StartGame();
+
+    // The resource the play control was pressed for; the card may show another by the
+    // time the game starts.
+    Core::Resource playResource_;
+    // Counts the pictures asked for, so a late download for an earlier resource is dropped.
+    int imageRequest_ = 0;
+};
+
+}  // namespace ZeltorKorvoGames::UI::Screens

@@ -1,0 +1,304 @@
+#include "src/resources/screens/resource_detail_screen.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "src/core/app.h"
+#include "src/core/zeltor_analytics.h"
+#include "src/data/error_info.h"
+#include "src/data/game_type_converter.h"
+#include "src/resources/screens/reflections_popup.h"
+#include "src/resources/screens/submit_for_approval_popup.h"
+#include "src/resources/screens/resource_list_data.h"
+#include "src/ui/loading_popup.h"
+#include "src/ui/screen_history_manager.h"
+#include "src/ui/simple_popup.h"
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void Show(const engine::Ref<engine::ui::Button>& button, bool shown) {
+    if (button) button->gameObject()->SetActive(shown);
+}
+
+void Interactable(const engine::Ref<engine::ui::Button>& button, bool value) {
+    if (button) button->SetInteractable(value);
+}
+
+void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+bool Settled(std::uint32_t status) {
+    return status == static_cast<std::uint32_t>(ResourceDetailScreen::ResourceStatus::Approved) ||
+           status == static_cast<std::uint32_t>(ResourceDetailScreen::ResourceStatus::Public);
+}
+
+App* Registry() { return App::reference; }
+
+}  // namespace
+
+void ResourceDetailScreen::Open() {
+    ZeltorAnalytics::Instance().ScreenVisit("resource_detail");
+    CancelInvoke(&ResourceDetailScreen::Deactivate);
+    gameObject()->SetActive(true);
+    if (App* app = Registry(); app != nullptr && app->persistance) user = app->persistance->GetUser();
+}
+
+void ResourceDetailScreen::SetResource(const Core::Resource& shown) {
+    resource = shown;
+    SetText(titleText, shown.title);
+    SetText(descriptionText, shown.description);
+    Show(ribbon, !shown.dueDate.empty());
+    SetText(dueDateText, "Due Date: " + shown.dueDate);
+    SetText(gameText, GameTypeConverter::GetGameNameByGameID(shown.gameID));
+    SetText(authorText, shown.creatorUsername);
+    SetText(viewsText, std::to_string(shown.views));
+    RefreshCounts();
+    Show(shareGroup, user.userType != "student");
+    SetAssignButtonState();
+
+    const SearchFilterBy by = searchFilter.searchBy();
+    const bool mine = by == SearchFilterBy::searchMyResources;
+    const bool offline = by == SearchFilterBy::searchOfflineResources;
+    if (!mine && !offline) {
+        Show(moreMenu, false);
+        Show(editButton, false);
+        Show(approvalButton, false);
+        Show(deleteButton, false);
+        Show(moreButton, false);
+        Interactable(assignButton, true);
+    } else {
+        if (Settled(shown.status)) {
+            Show(moreButton, false);
+            Show(moreMenu, false);
+            Interactable(assignButton, true);
+            Show(assignGroup, true);
+        } else {
+            Interactable(assignButton, false);
+            Show(assignGroup, false);
+            Show(moreMenu, true);
+            Show(editButton, true);
+            Show(approvalButton, true);
+            Show(deleteButton, true);
+            Show(moreButton, true);
+        }
+        if (offline) {
+            Show(assignButton, false);
+            Show(approvalButton, false);
+            Show(editButton, shown.creationStatus == Core::ResourceCreationStatus::Server);
+        }
+    }
+    if (user.isGuest) Show(assignButton, false);
+    const bool made = shown.creationStatus == Core::ResourceCreationStatus::LocalCreated;
+    Show(uploadButton, made);
+    Show(downloadButton, !made);
+    // A reused overlay starts every resource with a usable upload.
+    Interactable(uploadButton, true);
+}
+
+void ResourceDetailScreen::SetAssignButtonState() {
+    Show(assignButton, false);
+    Show(todoButton, false);
+    Show(completedMark, false);
+    Show(assignGroup, searchFilter.searchBy() != SearchFilterBy::searchMyResources);
+    if (resource.isAssignment) {
+        if (resource.completed) {
+            Show(completedMark, true);
+        } else {
+            Show(todoButton, true);
+            Interactable(todoButton, false);
+        }
+        SetText(descriptionText, resource.description + "\n\nMessage: " + resource.message);
+    } else {
+        Show(assignButton, true);
+        Interactable(assignButton, true);
+    }
+}
+
+void ResourceDetailScreen::RefreshCounts() {
+    SetText(hi5Text, std::to_string(resource.hi5Count));
+    SetText(reflectionsText, std::to_string(resource.reflectionCount));
+    if (hi5Image) hi5Image->SetColor(resource.userHifive ? hi5HighlightColor : hi5NormalColor);
+}
+
+void ResourceDetailScreen::SetImageSprite(std::shared_ptr<engine::ui::Sprite> sprite) {
+    if (!image) return;
+    image->SetSprite(std::move(sprite));
+    image->preserveAspect = true;
+}
+
+void ResourceDetailScreen::Close() {
+    if (App* app = Registry(); app != nullptr && app->screenHistoryManager) {
+        app->screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
+    }
+    if (onClose) onClose();
+    Invoke(&ResourceDetailScreen::Deactivate, kHideSeconds);
+}
+
+void ResourceDetailScreen::Deactivate() { gameObject()->SetActive(false); }
+
+void ResourceDetailScreen::ShowError(const std::string& message) {
+    if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("Error", message);
+}
+
+void ResourceDetailScreen::ShowMessage(const std::string& message) {
+    if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("", message);
+}
+
+void ResourceDetailScreen::OnPlay() {
+    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("LOADING");
+    if (App* app = Registry(); app != nullptr && app->resourceService) app->resourceService->OnPlay(resource);
+}
+
+void ResourceDetailScreen::OnShare() {
+    if (App* app = Registry(); app != nullptr && app->resourceService) app->resourceService->Share(resource);
+}
+
+void ResourceDetailScreen::OnHi5() {
+    App* app = Registry();
+    if (user.isGuest || app == nullptr || !app->resourceService) return;
+    engine::Ref<ResourceDetailScreen> self(this);
+    const int id = resource.id;
+    app->resourceService->Hi5(
+        id,
+        [self, id] {
+            ResourceDetailScreen* detail = self.Get();
+            // The overlay may show another resource by now.
+            if (detail == nullptr || detail->resource.id != id) return;
+            Core::Resource& r = detail->resource;
+            r.userHifive = !r.userHifive;
+            if (r.userHifive) {
+                r.hi5Count += 1;
+                ZeltorAnalytics::Instance().Hi5(ToString(r.gameID), r.id);
+            } else if (r.hi5Count > 0) {
+                r.hi5Count -= 1;
+            }
+            detail->RefreshCounts();
+        },
+        [] {});
+}
+
+void ResourceDetailScreen::OnDelete() {
+    App* app = Registry();
+    if (app == nullptr || !app->resourceService) return;
+    engine::Ref<ResourceDetailScreen> self(this);
+    auto done = [self] {
+        if (auto* detail = self.Get()) {
+            detail->Close();
+            if (detail->onRefresh) detail->onRefresh();
+        }
+    };
+    auto failed = [self](const ErrorInfo&) {
+        if (auto* detail = self.Get()) detail->ShowError("An error occurred, please try again later");
+    };
+    if (searchFilter.searchBy() == SearchFilterBy::searchOfflineResources) {
+        app->resourceService->DeleteLocal(resource, done, failed);
+    } else {
+        app->resourceService->Delete(resource.id, done, failed);
+    }
+}
+
+void ResourceDetailScreen::OnDownload() {
+    App* app = Registry();
+    if (app == nullptr || !app->resourceService) return;
+    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("Downloading");
+    engine::Ref<ResourceDetailScreen> self(this);
+    const Core::Resource shown = resource;
+    app->resourceService->DownloadGame(
+        resource.id,
+        [self, shown] {
+            if (auto* loading = LoadingPopup::instance.Get()) loading->CloseLoadingPopup();
+            ResourceDetailScreen* detail = self.Get();
+            if (detail == nullptr) return;
+            detail->ShowMessage("Download Completed");
+            ZeltorAnalytics::Instance().Download(ToString(shown.gameID), shown.id);
+            if (detail->onDownloadComplete) detail->onDownloadComplete();
+        },
+        [self](const ErrorInfo&) {
+            if (auto* detail = self.Get()) detail->ShowError("Could not download the resource");
+        });
+}
+
+void ResourceDetailScreen::OnUpload() {
+    App* app = Registry();
+    if (app == nullptr || !app->resourceService || !app->networkService) return;
+    engine::Ref<ResourceDetailScreen> self(this);
+    app->networkService->CheckInternet(
+        [self] {
+            ResourceDetailScreen* detail = self.Get();
+            App* registry = Registry();
+            if (detail == nullptr || registry == nullptr || !registry->resourceService) return;
+            Interactable(detail->uploadButton, false);
+            const Core::Resource shown = detail->resource;
+            registry->resourceService->UploadGame(
+                shown,
+                [self, shown] {
+                    ResourceDetailScreen* d = self.Get();
+                    if (d == nullptr) return;
+                    Interactable(d->uploadButton, true);
+                    d->Close();
+                    if (d->onUploadComplete) d->onUploadComplete();
+                    ZeltorAnalytics::Instance().Upload(ToString(shown.gameID), shown.id);
+                },
+                [self](const ErrorInfo&) {
+                    ResourceDetailScreen* d = self.Get();
+                    if (d == nullptr) return;
+                    // The user may try again.
+                    Interactable(d->uploadButton, true);
+                    d->ShowError("Could not upload the resource");
+                });
+        },
+        [self] {
+            ResourceDetailScreen* detail = self.Get();
+            App* registry = Registry();
+            if (detail == nullptr) return;
+            detail->ShowError(registry != nullptr && registry->localization
+                                  ? registry->localization->GetText("error_offline_mode2")
+                                  : "error_offline_mode2");
+        });
+}
+
+void ResourceDetailScreen::OnToggleMore() {
+    if (!moreMenu) return;
+    const bool shown = !moreMenu->activeSelf();
+    moreMenu->SetActive(shown);
+    Show(moreButton, !shown);
+}
+
+void ResourceDetailScreen::OnEdit() {
+    // The edit screen comes with the authoring screens; until then the resource is only
+    // marked as the one to edit.
+    if (App* app = Registry(); app != nullptr && app->persistance) app->persistance->SaveEditData(resource);
+    Close();
+}
+
+void ResourceDetailScreen::OnReflect() {
+    ReflectionsPopup* popup = reflectionsPopup.Get();
+    if (popup == nullptr) return;
+    popup->Open();
+    popup->SetResource(resource);
+    engine::Ref<ResourceDetailScreen> self(this);
+    const int id = resource.id;
+    popup->onComplete = [self, id] {
+        ResourceDetailScreen* detail = self.Get();
+        if (detail == nullptr || detail->resource.id != id) return;
+        detail->resource.reflectionCount += 1;
+        detail->RefreshCounts();
+        ZeltorAnalytics::Instance().Reflect(ToString(detail->resource.gameID), id);
+    };
+}
+
+void ResourceDetailScreen::OnSubmitForApproval() {
+    if (auto* popup = submitForApprovalPopup.Get()) popup->OpenWithResourceId(resource.id);
+}
+
+}  // namespace ZeltorKorvoGames::UI::Screens

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/math/color.h"
+#include "src/data/screen_resource.h"
+#include "src/data/screen_search_filter.h"
+#include "src/data/screen_user.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Button;
+class Image;
+class Sprite;
+class Text;
+}  // namespace engine::ui
+
+class ReflectionsPopup;
+namespace ZeltorKorvoGames::UI::Popups {
+class SubmitForApprovalPopup;
+}
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+// The overlay of the resource list that shows one resource in full and carries every
+// action on it. Which controls it offers follows the list's category, the resource's
+// approval and creation status and the user's role.
+class ResourceDetailScreen : public engine::Component {
+public:
+    // Approval states of a resource.
+    enum class ResourceStatus { Draft = 1, UnderReview = 2, Approved = 3, Public = 4, Rejected = 5, AdminUnderReview = 6 };
+    static constexpr float kHideSeconds = 0.33f;
+
+    engine::Ref<engine::ui::Image> image;
+    engine::Ref<engine::ui::Text> titleText;
+    engine::Ref<engine::ui::Text> descriptionText;
+    engine::Ref<engine::GameObject> ribbon;
+    engine::Ref<engine::ui::Text> dueDateText;
+    engine::Ref<engine::ui::Text> gameText;
+    engine::Ref<engine::ui::Text> authorText;
+    engine::Ref<engine::ui::Text> viewsText;
+    engine::Ref<engine::ui::Text> hi5Text;
+    engine::Ref<engine::ui::Text> reflectionsText;
+    engine::Ref<engine::ui::Image> hi5Image;
+    engine::Color hi5NormalColor = engine::Color::White();
+    engine::Color hi5HighlightColor{0.3f, 0.55f, 1.0f, 1.0f};
+    engine::Ref<engine::GameObject> shareGroup;
+    engine::Ref<engine::GameObject> assignGroup;
+    engine::Ref<engine::ui::Button> assignButton;
+    engine::Ref<engine::ui::Button> todoButton;
+    engine::Ref<engine::GameObject> completedMark;
+    engine::Ref<engine::GameObject> editButton;
+    engine::Ref<engine::GameObject> approvalButton;
+    engine::Ref<engine::GameObject> deleteButton;
+    engine::Ref<engine::GameObject> moreButton;
+    engine::Ref<engine::GameObject> moreMenu;
+    engine::Ref<engine::ui::Button> downloadButton;
+    engine::Ref<engine::ui::Button> uploadButton;
+    engine::Ref<ReflectionsPopup> reflectionsPopup;
+    engine::Ref<Popups::SubmitForApprovalPopup> submitForApprovalPopup;
+
+    Core::Resource resource;
+    ::Core::User user;
+    SearchFilter searchFilter;
+
+    std::function<void()> onClose;
+    std::function<void()> onRefresh;
+    std::function<void()> onDownloadComplete;
+    std::function<void()> onUploadComplete;
+
+    void Open();
+    void SetResource(const Core::Resource& shown);
+    void SetImageSprite(std::shared_ptr<engine::ui::Sprite> sprite);
+    void SetFilter(const SearchFilter& filter) { searchFilter = filter; }
+    void Close();
+    void OnClose() { Close(); }
+
+    void OnPlay();
+    void OnShare();
+    void OnHi5();
+    void OnDelete();
+    void OnDownload();
+    void OnUpload();
+    void OnToggleMore();
+    void OnEdit();
+    void OnReflect();
+    void OnSubmitForApproval();
+
+private:
+    void SetAssignButtonState();
+    void RefreshCounts();
+    void Deactivate();
+    void ShowError(const std::string& message);
+    void ShowMessage(const std::string& message);
+};
+
+}  // namespace ZeltorKorvoGames::UI::Screens

@@ -1,0 +1,292 @@
+#include "src/resources/screens/resource_list_screen.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "src/core/app.h"
+#include "src/core/zeltor_analytics.h"
+#include "src/data/game_type_converter.h"
+#include "src/resources/screens/resource_detail_screen.h"
+#include "src/resources/screens/resource_list_data.h"
+#include "src/resources/screens/search_widget.h"
+#include "src/resources/screens/zeltor_scroll.h"
+#include "src/ui/loading_popup.h"
+#include "src/ui/screen_history_manager.h"
+#include "src/ui/screen_manager.h"
+#include "src/ui/screen_name.h"
+#include "src/ui/simple_popup.h"
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+namespace {
+
+// The query's category as the header shows it.
+const char* CategoryText(SearchFilterBy by) {
+    switch (by) {
+        case SearchFilterBy::searchOfflineResources: return "Offline Resources";
+        case SearchFilterBy::searchAllResources: return "All Games";
+        case SearchFilterBy::searchMyAssignments: return "My Assignments";
+        case SearchFilterBy::searchMyResources: return "My Games";
+        case SearchFilterBy::searchMyReviews: return "My Reviews";
+        case SearchFilterBy::searchMyFavorites: return "Favorites";
+        case SearchFilterBy::searchMySpark: break;
+    }
+    return "";
+}
+
+}  // namespace
+
+void ResourceListScreen::Initialize() {
+    ZeltorScreen::Initialize();
+    if (content) {
+        for (int i = content->childCount() - 1; i >= 0; --i) {
+            engine::Transform* child = content->GetChild(i);
+            if (child->gameObject()->name != "Spacer") engine::Object::Destroy(child->gameObject());
+        }
+    }
+    App* app = App::reference;
+    presenter_ = std::make_unique<ResourceListScreenPresenter>(
+        this, app != nullptr ? app->resourcesService.get() : nullptr, app != nullptr ? app->persistance.get() : nullptr,
+        app != nullptr ? app->screenHistoryManager.get() : nullptr, app != nullptr ? app->networkService.get() : nullptr);
+    if (auto* widget = searchWidget.Get()) {
+        widget->Initialize();
+        engine::Ref<ResourceListScreen> self(this);
+        widget->onSearchFilter = [self](const SearchFilter& filter) {
+            if (auto* screen = self.Get(); screen != nullptr && screen->presenter_) screen->presenter_->DoFilter(filter);
+        };
+    }
+}
+
+void ResourceListScreen::Open() {
+    ZeltorScreen::Open();
+    gameObject()->SetActive(true);
+    if (presenter_) presenter_->OnOpen();
+    ZeltorAnalytics::Instance().ScreenVisit("resource_list");
+}
+
+void ResourceListScreen::ResetScreen() {
+    if (presenter_) presenter_->Reset();
+    if (searchWidget) searchWidget->Reset();
+}
+
+bool ResourceListScreen::PointerHeld() {
+    using engine::input::Input;
+    if (Input::touchCount() > 0) return true;
+    return Input::GetMouseButton(0);
+}
+
+bool ResourceListScreen::PointerReleased() {
+    using engine::input::Input;
+    if (Input::touchCount() > 0) {
+        const engine::input::TouchPhase phase = Input::GetTouch(0).phase;
+        return phase == engine::input::TouchPhase::Ended || phase == engine::input::TouchPhase::Canceled;
+    }
+    return Input::GetMouseButtonUp(0);
+}
+
+void ResourceListScreen::LateUpdate() {
+    if (!content || !scrollView) return;
+    // How far the content is pulled past its end: its position beyond the length it can
+    // scroll (content height less the view's height).
+    auto* view = scrollView->viewRect();
+    const float y = content->anchoredPosition().y;
+    const float h = content->rect().height - (view != nullptr ? view->rect().height : 0.0f);
+    const int n = content->childCount();
+    const bool pressed = PointerHeld();
+    scale = (n >= 6 && pressed) ? std::max((y - h) / scrollOffset, 0.0f) : 0.0f;
+    if (reloadImage) reloadImage->SetLocalScale(engine::Vector3(1.0f, scale, 0.0f));
+    if (y > h + scrollOffset && scrollView->verticalNormalizedPosition() < 0.3f) {
+        if (UpdateLabel) UpdateLabel->SetActive(true);
+        if (PointerReleased() && presenter_) presenter_->OnNextPage();
+    } else if (UpdateLabel && UpdateLabel->activeSelf()) {
+        UpdateLabel->SetActive(false);
+    }
+}
+
+void ResourceListScreen::AddResourceList(const Core::ResourceList& resourceList) {
+    cachedResourcesList.push_back(resourceList);
+    if (zeltorPooledScroll) {
+        engine::Ref<ResourceListScreen> self(this);
+        for (const Core::Resource& resource : resourceList.resources) {
+            ScrollObjectData item;
+            item.resource = resource;
+            if (resource.isSparkAssignment) {
+                item.onSelected = [self](const Core::Resource& r, std::shared_ptr<engine::ui::Sprite> s) {
+                    if (auto* screen = self.Get()) screen->OpenCreateResourceFromSpark(r, std::move(s));
+                };
+            } else {
+                item.onSelected = [self](const Core::Resource& r, std::shared_ptr<engine::ui::Sprite> s) {
+                    if (auto* screen = self.Get()) screen->OpenResourceDetail(r, std::move(s));
+                };
+            }
+            item.onBeforePlay = [self] {
+                if (auto* screen = self.Get()) screen->KeepHistoryForPlay();
+            };
+            zeltorPooledScroll->AddElement(std::move(item));
+        }
+    }
+    if (content) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(content.Get());
+    if (scrollView) scrollView->SetVerticalNormalizedPosition(1.0f);
+    if (zeltorPooledScroll) zeltorPooledScroll->ScrollMoved(engine::Vector2::Zero());
+}
+
+void ResourceListScreen::RefreshList(const Core::ResourceList& resourceList) {
+    cachedResourcesList.clear();
+    if (zeltorPooledScroll) zeltorPooledScroll->ClearData();
+    AddResourceList(resourceList);
+    if (zeltorPooledScroll) zeltorPooledScroll->ScrollMoved(engine::Vector2::Zero());
+}
+
+void ResourceListScreen::ShowLoading() {
+    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("LOADING");
+}
+
+void ResourceListScreen::HideLoading() {
+    if (auto* loading = LoadingPopup::instance.Get()) loading->CloseLoadingPopup();
+}
+
+void ResourceListScreen::ShowError(const std::string& message) {
+    if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("Error", message);
+}
+
+void ResourceListScreen::ShowMessage(const std::string& message) {
+    if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("", message);
+}
+
+void ResourceListScreen::RefreshFilter(const SearchFilter& filter) {
+    searchFilter = filter;
+    if (gameTitle) {
+        std::string title = GameTypeConverter::GetGameNameByGameID(filter.gameID);
+        for (const auto& row : GameTypeConverter::GetListOfGames()) {
+            if (row.id == filter.gameID) title = row.id == GameID::tickrush ? "Tickrush" : row.gameName;
+        }
+        gameTitle->SetText(title);
+    }
+    if (filterText && filter.searchBy() != SearchFilterBy::searchMySpark) {
+        filterText->SetText(CategoryText(filter.searchBy()));
+    }
+    if (searchWidget) searchWidget->UpdateFilter(filter);
+}
+
+void ResourceListScreen::KeepHistoryForPlay() {
+    App* app = App::reference;
+    if (app == nullptr || !app->screenHistoryManager) return;
+    auto data = std::make_shared<ResourceListData>();
+    data->filter = presenter_ && presenter_->GetFilter() ? *presenter_->GetFilter() : searchFilter;
+    data->cachedResourcesList = cachedResourcesList;
+    app->screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
+}
+
+void ResourceListScreen::OpenResourceDetail(const Core::Resource& resource, std::shared_ptr<engine::ui::Sprite> sprite) {
+    App* app = App::reference;
+    if (app != nullptr && app->screenHistoryManager) {
+        auto data = std::make_shared<ResourceListData>();
+        data->cachedResourcesList = cachedResourcesList;
+        data->resourceId = resource.id;
+        data->openedResourceSprite = sprite;
+        data->openedResource = resource;
+        data->filter = presenter_ && presenter_->GetFilter() ? *presenter_->GetFilter() : searchFilter;
+        app->screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
+    }
+    ResourceDetailScreen* detail = resourceDetailScreen.Get();
+    if (detail == nullptr) return;
+    if (content) content->gameObject()->SetActive(false);
+    detail->Open();
+    detail->searchFilter = searchFilter;
+    detail->SetResource(resource);
+    detail->SetImageSprite(sprite);
+    engine::Ref<ResourceListScreen> self(this);
+    detail->onClose = [self] {
+        if (auto* screen = self.Get(); screen != nullptr && screen->content) screen->content->gameObject()->SetActive(true);
+    };
+    detail->onRefresh = [self] {
+        if (auto* screen = self.Get(); screen != nullptr && screen->presenter_) screen->presenter_->Refresh();
+    };
+    detail->onDownloadComplete = [self] {
+        auto* screen = self.Get();
+        if (screen == nullptr) return;
+        SearchFilter filter = SearchFilter::OfflineFilter();
+        filter.gradeId = screen->searchFilter.gradeId;
+        filter.gameID = screen->searchFilter.gameID;
+        screen->ApplyFilter(filter);
+    };
+    detail->onUploadComplete = [self] {
+        auto* screen = self.Get();
+        if (screen == nullptr) return;
+        SearchFilter filter = SearchFilter::DefaultFilter();
+        filter.setSearchBy(SearchFilterBy::searchMyResources);
+        filter.gradeId = screen->searchFilter.gradeId;
+        filter.gameID = screen->searchFilter.gameID;
+        screen->ApplyFilter(filter);
+    };
+}
+
+void ResourceListScreen::OpenCreateResourceFromSpark(const Core::Resource& resource,
+                                                     std::shared_ptr<engine::ui::Sprite>) {
+    // The create-resource screen comes with the authoring screens; until then the spark
+    // task is only noted.
+    engine::Log::Warning("Spark task " + std::to_string(resource.sparkID) + ": no create-resource screen");
+    OnCreateNewResource();
+}
+
+void ResourceListScreen::EnableAssignmentMode(bool assignMode, bool fromDashboard) {
+    if (presenter_) presenter_->isAssignMode = assignMode;
+    comingFromDashboard = fromDashboard;
+}
+
+void ResourceListScreen::SetSearchFilter(const SearchFilter& filter) {
+    searchFilter = filter;
+    ApplyFilter(filter);
+}
+
+void ResourceListScreen::ApplyFilter(const SearchFilter& filter) {
+    if (!presenter_) return;
+    presenter_->SetFilter(filter);
+    RefreshFilter(filter);
+    presenter_->HandleFilter(filter);
+}
+
+bool ResourceListScreen::GoBack() {
+    App* app = App::reference;
+    if (app != nullptr && app->screenHistoryManager) app->screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
+    const std::string userType = app != nullptr && app->persistance ? app->persistance->GetUserType() : "";
+    if (userType == "student") {
+        GoToGameSelection();
+        return true;
+    }
+    if (app == nullptr || !app->networkService || app->networkService->IsOnline()) {
+        GoToTeacherClassDetails();
+        return true;
+    }
+    ShowMessage(app->localization ? app->localization->GetText("error_offline_mode2") : "error_offline_mode2");
+    return true;
+}
+
+void ResourceListScreen::GoToGameSelection() {
+    if (screenManager) screenManager->ChangeTo(ScreenName::GameSelectionScreen);
+}
+
+void ResourceListScreen::GoToTeacherClassDetails() {
+    if (!screenManager) return;
+    if (comingFromDashboard && screenManager->GetScreenByName("TeacherDashboard") != nullptr) {
+        screenManager->ChangeTo("TeacherDashboard");
+        return;
+    }
+    screenManager->ChangeTo(ScreenName::TeacherClassDetail);
+}
+
+void ResourceListScreen::OnCreateNewResource() {
+    // The create-resource screen comes with the authoring screens; it is opened by its
+    // name once registered.
+    if (screenManager && screenManager->GetScreenByName("CreateResource") != nullptr) {
+        screenManager->ChangeTo("CreateResource");
+    }
+}
+
+}  // namespace ZeltorKorvoGames::UI::Screens

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "src/data/game_id.h"
+#include "src/data/screen_resource.h"
+#include "src/data/screen_search_filter.h"
+#include "src/resources/screens/i_resource_list_screen_view.h"
+#include "src/resources/screens/resource_list_screen_presenter.h"
+#include "src/ui/zeltor_screen.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class RectTransform;
+class ScrollRect;
+class Text;
+}  // namespace engine::ui
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+class ResourceDetailScreen;
+class SearchWidget;
+class ZeltorScroll;
+
+// The screen UI's home of resource browsing: the cards of one game's resources, a query
+// bar, the next page when the user pulls past the end, and the detail overlay. Its state
+// goes into the screen history under "ResourceList" so that the way back from a game
+// shows the same list and the same opened resource.
+class ResourceListScreen : public ZeltorScreen, public IResourceListScreenView {
+public:
+    static constexpr const char* kName = "ResourceList";
+
+    GameID currentGameID = GameID::Kartlane;
+    engine::Ref<engine::ui::RectTransform> content;
+    engine::Ref<ResourceDetailScreen> resourceDetailScreen;
+    engine::Ref<engine::ui::ScrollRect> scrollView;
+    engine::Ref<ZeltorScroll> zeltorPooledScroll;
+    engine::Ref<SearchWidget> searchWidget;
+    // The header's texts: the game and the query.
+    engine::Ref<engine::ui::Text> gameTitle;
+    engine::Ref<engine::ui::Text> filterText;
+    // Shown while a pull is far enough to load the next page.
+    engine::Ref<engine::GameObject> UpdateLabel;
+    // Pull indicator, stretched with the pull.
+    engine::Ref<engine::ui::RectTransform> reloadImage;
+    SearchFilter searchFilter;
+    // How far past the end a pull must go to load the next page.
+    float scrollOffset = 400.0f;
+    float scale = 0.0f;
+    static inline bool comingFromDashboard = false;
+    std::vector<Core::ResourceList> cachedResourcesList;
+
+    void Initialize() override;
+    void Open() override;
+    void ResetScreen() override;
+    void LateUpdate() override;
+
+    void AddResourceList(const Core::ResourceList& resourceList) override;
+    void RefreshList(const Core::ResourceList& resourceList) override;
+    void HideLoading() override;
+    void ShowLoading() override;
+    void ShowError(const std::string& message) override;
+    void ShowMessage(const std::string& message) override;
+    void RefreshFilter(const SearchFilter& filter) override;
+    void OpenResourceDetail(const Core::Resource& resource, std::shared_ptr<engine::ui::Sprite> sprite) override;
+
+    void EnableAssignmentMode(bool assignMode, bool fromDashboard);
+    void SetSearchFilter(const SearchFilter& filter);
+    void ApplyFilter(const SearchFilter& filter);
+    bool GoBack() override;
+    void OnBackButton() { GoBack(); }
+    void GoToGameSelection();
+    void GoToTeacherClassDetails();
+    void OnCreateNewResource();
+    // Stores the list's current query before a card starts its game.
+    void KeepHistoryForPlay();
+
+    ResourceListScreenPresenter* presenter() { return presenter_.get(); }
+
+private:
+    void OpenCreateResourceFromSpark(const Core::Resource& resource, std::shared_ptr<engine::ui::Sprite> sprite);
+    // Whether the primary pointer is held, and whether it was let go in this frame.
+    static bool PointerHeld();
+    static bool PointerReleased();
+
+    std::unique_ptr<ResourceListScreenPresenter> presenter_;
+};
+
+}  // namespace ZeltorKorvoGames::UI::Screens

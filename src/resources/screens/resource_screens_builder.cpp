@@ -1,0 +1,379 @@
+#include "src/resources/screens/resource_screens_builder.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "src/core/localized_text.h"
+#include "src/games/shell/game_logo_painter.h"
+#include "src/data/game_type_converter.h"
+#include "src/resources/screens/reflections_popup.h"
+#include "src/resources/screens/submit_for_approval_popup.h"
+#include "src/resources/screens/resource_card.h"
+#include "src/games/shell/reflection_item.h"
+#include "src/ui/popup_layout.h"
+#include "src/resources/screens/resource_detail_screen.h"
+#include "src/resources/screens/resource_list_screen.h"
+#include "src/resources/screens/search_widget.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "src/resources/screens/zeltor_scroll.h"
+#include "src/ui/loading_popup.h"
+#include "src/ui/screen_manager.h"
+#include "src/ui/simple_popup.h"
+#include "src/ui/ui_layout.h"
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+using engine::ui::TextAnchor;
+using ZeltorKorvo::UI::UiLayout;
+
+const Color kInk{0.1f, 0.1f, 0.14f, 1.0f};
+const Color kScreenBack{0.93f, 0.95f, 0.98f, 1.0f};
+const Color kBar{0.12f, 0.32f, 0.66f, 1.0f};
+
+engine::ui::Text* TextAt(const std::string& name, Transform* parent, float x, float y, float w, float h,
+                         const std::string& value, int size, TextAnchor anchor, const Color& colour) {
+    return UiLayout::AddText(UiLayout::Place(name, parent, x, y, w, h), value, size, anchor, colour);
+}
+
+template <class T>
+engine::ui::Button* ButtonAt(const std::string& name, Transform* parent, float x, float y, float w, float h,
+                             const std::string& label, const Color& fill, Ref<T> target, void (T::*method)()) {
+    auto* rt = UiLayout::Place(name, parent, x, y, w, h);
+    auto* face = rt->gameObject()->AddComponent<engine::ui::Image>();
+    face->SetColor(fill);
+    auto* button = rt->gameObject()->AddComponent<engine::ui::Button>();
+    button->targetGraphic = face;
+    TextAt("Label", rt, 0.0f, 0.0f, w, h, label, 22, TextAnchor::MiddleCenter, Color::White());
+    button->onClick.AddPersistentListener(target, method);
+    return button;
+}
+
+GameObject* BuildCardTemplate(Transform* parent, float width) {
+    using Builder = ResourceScreensBuilder;
+    auto* rt = UiLayout::Place("ResourceCard", parent, 0.0f, 0.0f, width, Builder::kCardHeight);
+    GameObject* go = rt->gameObject();
+    go->SetActive(false);
+    auto* element = go->AddComponent<engine::ui::LayoutElement>();
+    element->SetPreferredHeight(Builder::kCardHeight);
+    element->SetMinHeight(Builder::kCardHeight);
+    auto* back = go->AddComponent<engine::ui::Image>();
+    back->SetColor(Color::White());
+    auto* card = go->AddComponent<ResourceCard>();
+    Ref<ResourceCard> self(card);
+    auto* tap = go->AddComponent<engine::ui::Button>();
+    tap->targetGraphic = back;
+    tap->onClick.AddPersistentListener(self, &ResourceCard::OnClick);
+
+    auto* picture = UiLayout::Place("Picture", rt, 8.0f, 8.0f, 134.0f, 134.0f);
+    card->image = picture->gameObject()->AddComponent<engine::ui::Image>();
+    card->image->preserveAspect = true;
+    card->image->raycastTarget = false;
+    card->defaultSprite = UiLayout::SolidSprite(engine::Color32(196, 214, 238, 255), "DefaultResourcePicture");
+    auto* spinner = UiLayout::Place("Spinner", picture, 47.0f, 47.0f, 40.0f, 40.0f);
+    card->spinner = spinner->gameObject()->AddComponent<engine::ui::Image>();
+    card->spinner->SetColor(Color(0.6f, 0.6f, 0.7f, 1.0f));
+    card->spinner->raycastTarget = false;
+    card->resourceTitle = TextAt("Title", rt, 156.0f, 10.0f, width - 260.0f, 56.0f, "", 26, TextAnchor::UpperLeft, kInk);
+    card->creatorName = TextAt("Creator", rt, 156.0f, 70.0f, width - 260.0f, 32.0f, "", 20, TextAnchor::MiddleLeft,
+                               Color(0.3f, 0.3f, 0.36f, 1.0f));
+    auto* ribbon = UiLayout::Place("Ribbon", rt, 156.0f, 108.0f, width - 260.0f, 34.0f);
+    card->ribbon = ribbon->gameObject()->AddComponent<engine::ui::Image>();
+    card->ribbon->raycastTarget = false;
+    card->message = TextAt("DueDate", rt, 160.0f, 108.0f, width - 268.0f, 34.0f, "", 20, TextAnchor::MiddleLeft,
+                           Color::White());
+    auto* plus = TextAt("Plus", rt, 100.0f, 100.0f, 40.0f, 40.0f, "+", 34, TextAnchor::MiddleCenter, Color::White());
+    plus->backdrop = Color(0.55f, 0.25f, 0.75f, 1.0f);
+    card->plusButton = plus->gameObject();
+    auto* play = ButtonAt("PlayButton", rt, width - 96.0f, 39.0f, 80.0f, 72.0f, "\xE2\x96\xB6", UiLayout::kPrimary, self,
+                          &ResourceCard::PlayGame);
+    card->playButton = play->gameObject();
+    card->icons.resize(12);
+    for (int game = 1; game <= 11; ++game) {
+        const auto id = static_cast<GameID>(game);
+        card->icons[static_cast<std::size_t>(game)] =
+            ZeltorKorvo::UI::GameLogoPainter::Paint(GameTypeConverter::GetGameIDs(id), UiLayout::kSecondary, 64);
+    }
+    return go;
+}
+
+ResourceDetailScreen* BuildDetail(Transform* parent) {
+    auto* rt = UiLayout::Fill("ResourceDetail", parent);
+    GameObject* go = rt->gameObject();
+    go->AddComponent<engine::ui::Image>()->SetColor(kScreenBack);
+    auto* d = go->AddComponent<ResourceDetailScreen>();
+    Ref<ResourceDetailScreen> self(d);
+    ButtonAt("CloseButton", rt, 16.0f, 16.0f, 72.0f, 64.0f, "<", kBar, self, &ResourceDetailScreen::OnClose);
+    d->titleText = TextAt("Title", rt, 100.0f, 16.0f, 424.0f, 64.0f, "", 30, TextAnchor::MiddleLeft, kInk);
+    auto* picture = UiLayout::Place("Picture", rt, 120.0f, 96.0f, 300.0f, 220.0f);
+    d->image = picture->gameObject()->AddComponent<engine::ui::Image>();
+    d->image->raycastTarget = false;
+    d->gameText = TextAt("Game", rt, 40.0f, 326.0f, 460.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
+    d->authorText = TextAt("Author", rt, 40.0f, 362.0f, 460.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
+    TextAt("ViewsLabel", rt, 40.0f, 398.0f, 100.0f, 34.0f, "\xF0\x9F\x91\x81", 22, TextAnchor::MiddleLeft, kInk);
+    d->viewsText = TextAt("Views", rt, 80.0f, 398.0f, 80.0f, 34.0f, "0", 22, TextAnchor::MiddleLeft, kInk);
+    d->reflectionsText = TextAt("Reflections", rt, 460.0f, 398.0f, 60.0f, 34.0f, "0", 22, TextAnchor::MiddleLeft, kInk);
+    ButtonAt("ReflectButton", rt, 300.0f, 392.0f, 150.0f, 46.0f, "reflect", kBar, self, &ResourceDetailScreen::OnReflect)
+        ->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "reflect";
+    auto* ribbon = UiLayout::Place("Ribbon", rt, 40.0f, 436.0f, 460.0f, 36.0f);
+    ribbon->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.95f, 0.55f, 0.1f, 1.0f));
+    d->ribbon = ribbon->gameObject();
+    d->dueDateText = TextAt("DueDate", ribbon, 8.0f, 0.0f, 444.0f, 36.0f, "", 20, TextAnchor::MiddleLeft, Color::White());
+    d->descriptionText = TextAt("Description", rt, 40.0f, 480.0f, 460.0f, 150.0f, "", 22, TextAnchor::UpperLeft, kInk);
+
+    auto* play = ButtonAt("PlayButton", rt, 40.0f, 640.0f, 220.0f, 64.0f, "\xE2\x96\xB6", UiLayout::kPrimary, self,
+                          &ResourceDetailScreen::OnPlay);
+    (void)play;
+    auto* hi5 = ButtonAt("Hi5Button", rt, 280.0f, 640.0f, 140.0f, 64.0f, "Hi5", kBar, self, &ResourceDetailScreen::OnHi5);
+    d->hi5Image = hi5->image();
+    d->hi5Text = TextAt("Hi5Count", rt, 428.0f, 640.0f, 80.0f, 64.0f, "0", 24, TextAnchor::MiddleLeft, kInk);
+    d->downloadButton = ButtonAt("DownloadButton", rt, 40.0f, 716.0f, 220.0f, 64.0f, "\xE2\xAC\x87", kBar, self,
+                                 &ResourceDetailScreen::OnDownload);
+    d->uploadButton = ButtonAt("UploadButton", rt, 40.0f, 716.0f, 220.0f, 64.0f, "\xE2\xAC\x86", kBar, self,
+                               &ResourceDetailScreen::OnUpload);
+    auto* share = ButtonAt("ShareButton", rt, 280.0f, 716.0f, 220.0f, 64.0f, "Share", kBar, self,
+                           &ResourceDetailScreen::OnShare);
+    d->shareGroup = share->gameObject();
+    auto* more = ButtonAt("MoreButton", rt, 40.0f, 792.0f, 460.0f, 56.0f, "...", UiLayout::kSecondary, self,
+                          &ResourceDetailScreen::OnToggleMore);
+    d->moreButton = more->gameObject();
+    auto* menu = UiLayout::Place("MoreMenu", rt, 40.0f, 792.0f, 460.0f, 140.0f);
+    d->moreMenu = menu->gameObject();
+    d->editButton = ButtonAt("EditButton", menu, 0.0f, 0.0f, 220.0f, 60.0f, "Edit", kBar, self,
+                             &ResourceDetailScreen::OnEdit)->gameObject();
+    d->approvalButton = ButtonAt("ApprovalButton", menu, 0.0f, 72.0f, 460.0f, 60.0f, "submit_for_approval", kBar, self,
+                                 &ResourceDetailScreen::OnSubmitForApproval)
+                            ->gameObject();
+    d->approvalButton->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "submit_for_approval";
+    d->deleteButton = ButtonAt("DeleteButton", menu, 240.0f, 0.0f, 220.0f, 60.0f, "Delete",
+                               Color(0.75f, 0.15f, 0.15f, 1.0f), self, &ResourceDetailScreen::OnDelete)
+                          ->gameObject();
+    go->SetActive(false);
+    return d;
+}
+
+SearchWidget* BuildSearchWidget(Transform* screen) {
+    using Builder = ResourceScreensBuilder;
+    auto* rt = UiLayout::Place("SearchWidget", screen, 0.0f, Builder::kBarHeight, UiLayout::kWidth,
+                               Builder::kListTop - Builder::kBarHeight);
+    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.2f, 0.42f, 0.78f, 1.0f));
+    auto* widget = rt->gameObject()->AddComponent<SearchWidget>();
+    Ref<SearchWidget> self(widget);
+    auto dropdown = [&](const std::string& name, float x, float w) {
+        auto* drt = UiLayout::Place(name, rt, x, 6.0f, w, 38.0f);
+        auto* face = drt->gameObject()->AddComponent<engine::ui::Image>();
+        face->SetColor(Color::White());
+        auto* d = drt->gameObject()->AddComponent<engine::ui::Dropdown>();
+        d->targetGraphic = face;
+        d->captionText = TextAt("Label", drt, 8.0f, 0.0f, w - 16.0f, 38.0f, "", 20, TextAnchor::MiddleLeft, kInk);
+        return d;
+    };
+    widget->categoryDropdown = dropdown("CategoryDropdown", 8.0f, 200.0f);
+    widget->gradesDropdown = dropdown("GradeDropdown", 214.0f, 130.0f);
+    widget->gamesDropdown = dropdown("GameDropdown", 350.0f, 182.0f);
+    widget->categoryDropdown->onValueChanged.AddPersistentListener(self, &SearchWidget::OnCategoryChange);
+    widget->gradesDropdown->onValueChanged.AddPersistentListener(self, &SearchWidget::OnGradeChange);
+    widget->gamesDropdown->onValueChanged.AddPersistentListener(self, &SearchWidget::OnGameChangeDropdown);
+    auto* brt = UiLayout::Place("SearchBox", rt, 8.0f, 48.0f, 372.0f, 38.0f);
+    auto* boxFace = brt->gameObject()->AddComponent<engine::ui::Image>();
+    boxFace->SetColor(Color::White());
+    auto* placeholder = TextAt("Placeholder", brt, 8.0f, 0.0f, 356.0f, 38.0f, "search_keyword", 20,
+                               TextAnchor::MiddleLeft, Color(0.4f, 0.4f, 0.46f, 1.0f));
+    placeholder->gameObject()->AddComponent<LocalizedText>()->key = "search_keyword";
+    auto* box = brt->gameObject()->AddComponent<engine::ui::InputField>();
+    box->targetGraphic = boxFace;
+    box->placeholder = placeholder;
+    box->textComponent = TextAt("Text", brt, 8.0f, 0.0f, 356.0f, 38.0f, "", 20, TextAnchor::MiddleLeft, kInk);
+    widget->searchBox = box;
+    box->onValueChanged.AddPersistentListener(self, [](SearchWidget* w, const std::string& text) { w->OnKeywordChange(text); });
+    box->onSubmit.AddPersistentListener(self, [](SearchWidget* w, const std::string&) { w->OnSearchProcess(); });
+    auto* search = ButtonAt("SearchButton", rt, 404.0f, 48.0f, 112.0f, 38.0f, "search_button", UiLayout::kPrimary, self,
+                           &SearchWidget::OnSearchProcess);
+    search->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "search_button";
+    return widget;
+}
+
+ReflectionsPopup* BuildReflectionsPopup(Transform* canvas) {
+    using ZeltorKorvo::UI::PopupLayout;
+    GameObject* go = PopupLayout::Overlay("ScreenReflectionsPopup", canvas);
+    auto* popup = go->AddComponent<ReflectionsPopup>();
+    Ref<ReflectionsPopup> self(popup);
+    const float cardW = UiLayout::kWidth - 40.0f;
+    const float cardH = UiLayout::kHeight - 120.0f;
+    auto* card = PopupLayout::Card("Card", go->transform(), 20.0f, 60.0f, cardW, cardH);
+    const float innerW = cardW - 40.0f;
+    popup->title = PopupLayout::Label("Title", card, 20.0f, 14.0f, innerW, 52.0f, "", 22, TextAnchor::MiddleCenter);
+    const float buttonsY = cardH - 84.0f;
+    const float inputY = buttonsY - 84.0f;
+    popup->content = PopupLayout::ScrollList("List", card, 20.0f, 76.0f, innerW, inputY - 88.0f, 6.0f);
+    // The row: "<user> says:" over the comment, the picture on the left.
+    auto* row = UiLayout::Place("ReflectionItem", card, 0.0f, 0.0f, innerW - 12.0f, 96.0f);
+    row->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.94f, 0.95f, 0.98f, 1.0f));
+    auto* item = row->gameObject()->AddComponent<ZeltorKorvo::UI::ReflectionItem>();
+    auto* picture = UiLayout::Place("Picture", row, 12.0f, 16.0f, 64.0f, 64.0f);
+    item->image = picture->gameObject()->AddComponent<engine::ui::Image>();
+    item->image->preserveAspect = true;
+    item->image->raycastTarget = false;
+    picture->gameObject()->SetActive(false);
+    auto* spinner = UiLayout::Place("Spinner", row, 28.0f, 32.0f, 32.0f, 32.0f);
+    spinner->gameObject()->AddComponent<engine::ui::Image>()->SetColor(UiLayout::kSecondary);
+    spinner->gameObject()->SetActive(false);
+    item->spinner = spinner->gameObject();
+    item->titleText = PopupLayout::Label("Title", row, 88.0f, 8.0f, innerW - 112.0f, 30.0f, "", 22, TextAnchor::MiddleLeft);
+    item->messageText =
+        PopupLayout::Label("Message", row, 88.0f, 40.0f, innerW - 112.0f, 50.0f, "", 20, TextAnchor::UpperLeft);
+    row->gameObject()->SetActive(false);
+    popup->reflectionItemPrefab = row->gameObject();
+    popup->inputField = PopupLayout::MakeInput("ReflectionInput", card, 20.0f, inputY, innerW, 72.0f, "reflections_input", false);
+    popup->placeholder = dynamic_cast<engine::ui::Text*>(popup->inputField->placeholder.Get());
+    const float buttonW = (innerW - 16.0f) / 2;
+    PopupLayout::MakeButton("CancelButton", card, 20.0f, buttonsY, buttonW, 64.0f, "cancel", PopupLayout::kNeutral,
+                            PopupLayout::kDark)
+        ->onClick.AddPersistentListener(self, &ReflectionsPopup::OnCancel);
+    PopupLayout::MakeButton("SubmitButton", card, 36.0f + buttonW, buttonsY, buttonW, 64.0f, "reflections_submit",
+                            PopupLayout::kPrimary)
+        ->onClick.AddPersistentListener(self, &ReflectionsPopup::OnSubmit);
+    return popup;
+}
+
+ZeltorKorvoGames::UI::Popups::SubmitForApprovalPopup* BuildSubmitPopup(Transform* canvas) {
+    using ZeltorKorvo::UI::PopupLayout;
+    using ZeltorKorvoGames::UI::Popups::SubmitForApprovalPopup;
+    GameObject* go = PopupLayout::Overlay("ScreenSubmitForApprovalPopup", canvas);
+    auto* popup = go->AddComponent<SubmitForApprovalPopup>();
+    Ref<SubmitForApprovalPopup> self(popup);
+    auto* card = PopupLayout::Card("Card", go->transform(), 20.0f, 300.0f, UiLayout::kWidth - 40.0f, 330.0f);
+    const float innerW = UiLayout::kWidth - 80.0f;
+    popup->submitToAdminText =
+        PopupLayout::Label("SubmitToAdmin", card, 20.0f, 20.0f, innerW, 150.0f, "", 26, TextAnchor::MiddleCenter);
+    auto* fields = UiLayout::Place("NormalFields", card, 20.0f, 20.0f, innerW, 150.0f);
+    popup->normalFields = fields->gameObject();
+    popup->submitToText = PopupLayout::Label("SubmitTo", fields, 0.0f, 0.0f, innerW, 60.0f, "", 24, TextAnchor::MiddleLeft);
+    auto* drt = UiLayout::Place("ApproverDropdown", fields, 0.0f, 76.0f, innerW, 60.0f);
+    auto* face = drt->gameObject()->AddComponent<engine::ui::Image>();
+    face->SetColor(Color(0.93f, 0.94f, 0.96f, 1.0f));
+    auto* list = drt->gameObject()->AddComponent<engine::ui::Dropdown>();
+    list->targetGraphic = face;
+    list->captionText = TextAt("Label", drt, 12.0f, 0.0f, innerW - 24.0f, 60.0f, "", 24, TextAnchor::MiddleLeft, kInk);
+    popup->dropdown = list;
+    const float buttonW = (innerW - 16.0f) / 2;
+    PopupLayout::MakeButton("CancelButton", card, 20.0f, 246.0f, buttonW, 64.0f, "cancel", PopupLayout::kNeutral,
+                            PopupLayout::kDark)
+        ->onClick.AddPersistentListener(self, &SubmitForApprovalPopup::OnCancel);
+    popup->submitButton = PopupLayout::MakeButton("SubmitButton", card, 36.0f + buttonW, 246.0f, buttonW, 64.0f,
+                                                  "submit_for_approval", PopupLayout::kPrimary);
+    popup->submitButton->onClick.AddPersistentListener(self, &SubmitForApprovalPopup::OnSubmit);
+    return popup;
+}
+
+void BuildPopupsWhenMissing(Transform* canvas) {
+    // The screens take taps and clicks only with an event system in the scene.
+    if (!engine::ui::EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    if (!LoadingPopup::instance) {
+        auto* rt = UiLayout::Fill("ScreenLoadingPopup", canvas);
+        auto* loading = rt->gameObject()->AddComponent<LoadingPopup>();
+        auto* panel = UiLayout::Panel("Panel", rt, Color(0.0f, 0.0f, 0.0f, 0.55f));
+        loading->Popup = panel->gameObject();
+        loading->popupTitle = UiLayout::Label("Title", panel->transform(), 440.0f, 80.0f, "", 32,
+                                              TextAnchor::MiddleCenter, Color::White());
+        loading->InitSingleton();
+        rt->gameObject()->SetActive(false);
+    }
+    if (!SimplePopup::instance) {
+        auto* rt = UiLayout::Fill("ScreenSimplePopup", canvas);
+        auto* box = rt->gameObject()->AddComponent<SimplePopup>();
+        auto* shade = UiLayout::Panel("Panel", rt, Color(0.0f, 0.0f, 0.0f, 0.45f));
+        box->Popup = shade->gameObject();
+        auto* card = UiLayout::Place("Card", shade->transform(), 40.0f, 330.0f, 460.0f, 300.0f);
+        card->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
+        box->popupTitle = TextAt("Title", card, 20.0f, 16.0f, 420.0f, 50.0f, "", 30, TextAnchor::MiddleCenter, kInk);
+        box->PopupBody = TextAt("Body", card, 20.0f, 70.0f, 420.0f, 130.0f, "", 24, TextAnchor::MiddleCenter, kInk);
+        ButtonAt("OkButton", card, 130.0f, 216.0f, 200.0f, 64.0f, "OK", UiLayout::kPrimary, Ref<SimplePopup>(box),
+                 &SimplePopup::ClosePopup);
+        box->InitSingleton();
+        rt->gameObject()->SetActive(false);
+    }
+}
+
+}  // namespace
+
+void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
+    auto* rt = UiLayout::Fill(ResourceListScreen::kName, canvas);
+    GameObject* go = rt->gameObject();
+    go->AddComponent<engine::ui::Image>()->SetColor(kScreenBack);
+    auto* screen = go->AddComponent<ResourceListScreen>();
+    Ref<ResourceListScreen> self(screen);
+
+    auto* bar = UiLayout::Place("TopBar", rt, 0.0f, 0.0f, UiLayout::kWidth, kBarHeight);
+    bar->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBar);
+    ButtonAt("BackButton", bar, 16.0f, 20.0f, 72.0f, 70.0f, "<", UiLayout::kSecondary, self,
+             &ResourceListScreen::OnBackButton);
+    screen->gameTitle = TextAt("GameTitle", bar, 100.0f, 12.0f, 420.0f, 50.0f, "", 32, TextAnchor::MiddleLeft,
+                               Color::White());
+    screen->filterText = TextAt("FilterText", bar, 100.0f, 62.0f, 420.0f, 36.0f, "", 22, TextAnchor::MiddleLeft,
+                                Color::White());
+
+    screen->searchWidget = BuildSearchWidget(rt);
+
+    const float height = UiLayout::kHeight - kListTop;
+    auto* list = UiLayout::Place("List", rt, 0.0f, kListTop, UiLayout::kWidth, height);
+    list->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
+    list->gameObject()->AddComponent<engine::ui::RectMask2D>();
+    auto* content = UiLayout::Place("Content", list, 0.0f, 0.0f, UiLayout::kWidth, height);
+    auto* column = content->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
+    column->spacing = kCardSpacing;
+    column->padding.left = 20;
+    column->padding.right = 20;
+    column->padding.top = 16;
+    column->childAlignment = TextAnchor::UpperCenter;
+    column->childForceExpandWidth = true;
+    column->childForceExpandHeight = false;
+    auto* scroll = list->gameObject()->AddComponent<engine::ui::ScrollRect>();
+    scroll->content = content;
+    scroll->viewport = list;
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    // Cards are made inside the pooled list's own object, copied under the content.
+    GameObject* cardTemplate = BuildCardTemplate(list, UiLayout::kWidth - 40.0f);
+    auto* pooled = list->gameObject()->AddComponent<ZeltorScroll>();
+    pooled->scrollRect = scroll;
+    pooled->Template = cardTemplate;
+    pooled->ElementSize = kCardHeight;
+    pooled->aditionalSpacing = kCardSpacing;
+    pooled->extraSpace = 40;
+    pooled->contentTemplate = list;
+
+    auto* label = TextAt("UpdateLabel", rt, 0.0f, UiLayout::kHeight - 60.0f, UiLayout::kWidth, 50.0f, "\xE2\x86\xBB",
+                         30, TextAnchor::MiddleCenter, kInk);
+    label->gameObject()->SetActive(false);
+    screen->UpdateLabel = label->gameObject();
+    auto* reload = UiLayout::Place("ReloadImage", rt, UiLayout::kWidth / 2 - 4.0f, UiLayout::kHeight - 120.0f, 8.0f, 60.0f);
+    reload->gameObject()->AddComponent<engine::ui::Image>()->SetColor(UiLayout::kSecondary);
+    reload->SetLocalScale(engine::Vector3(1.0f, 0.0f, 0.0f));
+    screen->reloadImage = reload;
+
+    screen->content = content;
+    screen->scrollView = scroll;
+    screen->zeltorPooledScroll = pooled;
+    screen->resourceDetailScreen = BuildDetail(rt);
+    screen->resourceDetailScreen->reflectionsPopup = BuildReflectionsPopup(canvas);
+    screen->resourceDetailScreen->submitForApprovalPopup = BuildSubmitPopup(canvas);
+    go->SetActive(false);
+
+    manager.screenDataList.push_back({ResourceListScreen::kName, Ref<ZeltorScreen>(screen)});
+    BuildPopupsWhenMissing(canvas);
+}
+
+}  // namespace ZeltorKorvoGames::UI::Screens

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+class ScreenManager;
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+// Builds the screen UI's resource browsing in the menu scene: the resource list screen
+// with its pooled cards and the detail overlay, registered with the manager as
+// "ResourceList". Builds a loading spinner and a message box too when the scene has none.
+class ResourceScreensBuilder {
+public:
+    static constexpr float kCardHeight = 150.0f;
+    static constexpr float kCardSpacing = 16.0f;
+    static constexpr float kListTop = 200.0f;
+    static constexpr float kBarHeight = 110.0f;
+
+    static void Build(engine::Transform* canvas, ScreenManager& manager);
+};
+
+}  // namespace ZeltorKorvoGames::UI::Screens

@@ -1,0 +1,204 @@
+#include "src/resources/screens/search_widget.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "src/core/app.h"
+#include "src/ui/confirmation_popup.h"
+#include "src/ui/loading_popup.h"
+#include "src/ui/popups.h"
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+namespace {
+
+std::string Localized(const std::string& key) {
+    App* app = App::reference;
+    return app != nullptr && app->localization ? app->localization->GetText(key) : key;
+}
+
+}  // namespace
+
+void SearchWidget::Initialize() {
+    gradesList = GradeConverter::GetListOfGrades();
+    if (auto* grades = gradesDropdown.Get()) {
+        std::vector<std::string> texts;
+        for (const auto& row : gradesList) {
+            texts.push_back(row.old_id < 0 ? Localized("all_grade_bar") : GradeConverter::GetGradeNameByID2(row.old_id));
+        }
+        grades->ClearOptions();
+        grades->AddOptions(texts);
+    }
+    if (auto* categories = categoryDropdown.Get()) {
+        categories->ClearOptions();
+        categories->AddOptions({Localized("all_games"), Localized("my_games"), Localized("assigned"),
+                                Localized("favorites"), Localized("offline")});
+    }
+    gameList = GameTypeConverter::GetListOfGames();
+    if (auto* games = gamesDropdown.Get()) {
+        std::vector<std::string> texts;
+        for (const auto& row : gameList) texts.push_back(row.id == GameID::tickrush ? "Tickrush" : row.gameName);
+        games->ClearOptions();
+        games->AddOptions(texts);
+    }
+}
+
+void SearchWidget::Reset() {
+    Initialize();
+}
+
+void SearchWidget::SetSearchText(const SearchFilter& shown) {
+    if (gradeText) gradeText->SetText(GradeConverter::GetGradeNameByID2(shown.gradeId));
+    if (!currentSearchText) return;
+    switch (shown.searchBy()) {
+        case SearchFilterBy::searchOfflineResources: currentSearchText->SetText("Offline Resources"); break;
+        case SearchFilterBy::searchAllResources: currentSearchText->SetText("All Games"); break;
+        case SearchFilterBy::searchMyAssignments: currentSearchText->SetText("My Assignments"); break;
+        case SearchFilterBy::searchMyResources: currentSearchText->SetText("My Games"); break;
+        case SearchFilterBy::searchMyReviews: currentSearchText->SetText("My Reviews"); break;
+        case SearchFilterBy::searchMyFavorites: currentSearchText->SetText("Favorites"); break;
+        case SearchFilterBy::searchMySpark: break;
+    }
+}
+
+void SearchWidget::SetSearchBox(const SearchFilter& shown) {
+    if (!searchBox) return;
+    const SearchFilterBy by = shown.searchBy();
+    searchBox->SetInteractable(by != SearchFilterBy::searchOfflineResources && by != SearchFilterBy::searchMyAssignments);
+}
+
+void SearchWidget::UpdateFilter(const SearchFilter& shown) {
+    isSettingFilter = true;
+    filter = shown;
+    selectedGameID = shown.gameID;
+    SetSearchText(shown);
+    int gradeRow = 0;
+    for (std::size_t i = 0; i < gradesList.size(); ++i) {
+        if (gradesList[i].old_id == shown.gradeId) {
+            gradeRow = static_cast<int>(i);
+            break;
+        }
+    }
+    if (gradesDropdown) gradesDropdown->SetValue(gradeRow);
+    int categoryRow = 0;
+    switch (shown.searchBy()) {
+        case SearchFilterBy::searchOfflineResources: categoryRow = 4; break;
+        case SearchFilterBy::searchMyAssignments: categoryRow = 2; break;
+        case SearchFilterBy::searchMyResources: categoryRow = 1; break;
+        case SearchFilterBy::searchMyFavorites: categoryRow = 3; break;
+        default: categoryRow = 0; break;
+    }
+    if (categoryDropdown) categoryDropdown->SetValue(categoryRow);
+    int gameRow = 0;
+    for (std::size_t i = 0; i < gameList.size(); ++i) {
+        if (gameList[i].id == shown.gameID) {
+            gameRow = static_cast<int>(i);
+            break;
+        }
+    }
+    if (gamesDropdown) gamesDropdown->SetValue(gameRow);
+    lastGameDropdownValue = gameRow;
+    if (searchBox) searchBox->SetTextWithoutNotify(filter.keyword);
+    isSettingFilter = false;
+    SetSearchBox(filter);
+}
+
+void SearchWidget::OnCategoryChange(int index) {
+    switch (index) {
+        case 0: filter.setSearchBy(SearchFilterBy::searchAllResources); break;
+        case 1: filter.setSearchBy(SearchFilterBy::searchMyResources); break;
+        case 2: filter.setSearchBy(SearchFilterBy::searchMyAssignments); break;
+        case 3: filter.setSearchBy(SearchFilterBy::searchMyFavorites); break;
+        case 4: filter.setSearchBy(SearchFilterBy::searchOfflineResources); break;
+        default: break;
+    }
+    SetSearchBox(filter);
+    OnSearchProcess();
+}
+
+void SearchWidget::OnGradeChange(int index) {
+    if (index < 0 || index >= static_cast<int>(gradesList.size())) return;
+    filter.gradeId = gradesList[static_cast<std::size_t>(index)].old_id;
+    // Another grade starts again on the first page.
+    if (!isSettingFilter) filter.page = 1;
+    OnSearchProcess();
+}
+
+void SearchWidget::OnGameChangeDropdown(int index) {
+    if (!shouldReload) {
+        shouldReload = true;
+        return;
+    }
+    if (index < 0 || index >= static_cast<int>(gameList.size())) return;
+    const GameTypeConverter::GameList& row = gameList[static_cast<std::size_t>(index)];
+    if (row.id == GameID::tickrush) {
+        if (isSettingFilter) return;
+        ZeltorKorvoGames::UI::Popups::ConfirmationPopup* confirm = nullptr;
+        if (auto* hub = ZeltorKorvoGames::UI::Popups::Popups::instance.Get()) confirm = hub->confirmationPopup.Get();
+        engine::Ref<SearchWidget> self(this);
+        auto takeBack = [self] {
+            SearchWidget* widget = self.Get();
+            if (widget == nullptr) return;
+            widget->shouldReload = false;
+            if (widget->gamesDropdown) widget->gamesDropdown->SetValue(widget->lastGameDropdownValue);
+            // No change event when the value was already there.
+            widget->shouldReload = true;
+        };
+        if (confirm == nullptr) {
+            takeBack();
+            return;
+        }
+        confirm->onNo = takeBack;
+        confirm->onYes = [self] {
+            if (auto* widget = self.Get()) widget->GotoTickrush();
+        };
+        confirm->Show("Opening Tickrush", "Are you sure you want to play Tickrush?", "Yes", "No");
+        return;
+    }
+    filter.page = 1;
+    filter.gameID = row.id;
+    if (gamesDropdown) lastGameDropdownValue = gamesDropdown->value();
+    OnSearchProcess();
+}
+
+void SearchWidget::OnKeywordChange(const std::string& text) { filter.keyword = text; }
+
+void SearchWidget::OnSearchProcess() {
+    if (isSettingFilter) return;
+    SetSearchText(filter);
+    if (onSearchFilter) onSearchFilter(filter);
+}
+
+void SearchWidget::OnAssign() {
+    if (currentSearchText) currentSearchText->SetText("Search");
+    SearchFilter assigned;
+    assigned.setSearchBy(SearchFilterBy::searchMyAssignments);
+    assigned.gameID = selectedGameID;
+    assigned.gradeId = filter.gradeId;
+    if (onSearchFilter) onSearchFilter(assigned);
+}
+
+void SearchWidget::OnOffline() {
+    if (currentSearchText) currentSearchText->SetText("Search");
+    SearchFilter offline = SearchFilter::OfflineFilter();
+    offline.gameID = selectedGameID;
+    offline.gradeId = filter.gradeId;
+    if (onSearchFilter) onSearchFilter(offline);
+}
+
+void SearchWidget::GotoTickrush() {
+    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("Loading Tickrush...");
+    tickrushResource = Core::Resource();
+    tickrushResource.gameID = GameID::tickrush;
+    CancelInvoke(&SearchWidget::StartTickrush);
+    Invoke(&SearchWidget::StartTickrush, kTickrushDelaySeconds);
+}
+
+void SearchWidget::StartTickrush() {
+    if (App* app = App::reference; app != nullptr && app->resourceService) app->resourceService->OnPlay(tickrushResource);
+}
+
+}  // namespace ZeltorKorvoGames::UI::Screens

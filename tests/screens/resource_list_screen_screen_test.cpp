@@ -1,0 +1,158 @@
+// The screen UI's resource list and its detail overlay as a signed-in student sees them on
+// the 540x960 portrait screen, drawn offscreen, in each offered language.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "src/app/start_scene.h"
+#include "src/core/app.h"
+#include "src/core/localization_manger.h"
+#include "src/data/persistence.h"
+#include "src/resources/screens/reflections_popup.h"
+#include "src/resources/screens/resource_card.h"
+#include "src/resources/screens/submit_for_approval_popup.h"
+#include "src/resources/screens/resource_detail_screen.h"
+#include "src/resources/screens/resource_list_screen.h"
+#include "src/resources/screens/search_widget.h"
+#include "src/resources/screens/zeltor_scroll.h"
+#include "src/ui/loading_popup.h"
+#include "src/ui/screen_manager.h"
+#include "tests/screens/menu_screen_support.h"
+
+namespace {
+
+using zeltor_screens::ScreenPlayer;
+using ZeltorKorvoGames::UI::Screens::GameID;
+using ZeltorKorvoGames::UI::Screens::ResourceCard;
+using ZeltorKorvoGames::UI::Screens::ResourceListScreen;
+
+class ResourceListScreenShot : public zeltor_screens::MenuScreen, public ::testing::WithParamInterface<const char*> {
+protected:
+    void OpenList() {
+        ASSERT_NO_FATAL_FAILURE(BootAndSignIn());
+        LocalizationManger::instance()->ChangeLanguage(GetParam());
+        ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
+        App::reference->persistance->SaveGame(GameID::quizmore);
+        App::reference->persistance->SaveGrade(-1);
+        engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
+        ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->screenManager; }));
+        screen.StepFrames(2);
+        App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
+        list = App::reference->screenManager->GetScreen<ResourceListScreen>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(WaitFor([this] { return !list->zeltorPooledScroll->data().empty(); }));
+        ASSERT_TRUE(WaitFor([] { return !LoadingPopup::instance || !LoadingPopup::instance->gameObject()->activeSelf(); }));
+        screen.StepSeconds(0.5f);
+    }
+
+    // Every drawn text under the root is legible.
+    void ExpectTextsLegible(engine::GameObject* root, int atLeast) const {
+        int texts = 0;
+        for (auto* text : root->GetComponentsInChildren<engine::ui::Text>()) {
+            if (text->text().empty() || !text->enabled() || !text->gameObject()->activeInHierarchy()) continue;
+            // Glyph-only marks are checked by their place, not as words.
+            if (text->text().size() <= 4 && static_cast<unsigned char>(text->text()[0]) >= 0x80) continue;
+            ++texts;
+            SCOPED_TRACE(text->gameObject()->name + " \"" + text->text() + "\"");
+            ScreenPlayer::Legibility rules;
+            rules.minInk = 20;
+            rules.checkBehind = false;
+            screen.ExpectLegible(text, rules);
+        }
+        EXPECT_GE(texts, atLeast);
+    }
+
+    ResourceListScreen* list = nullptr;
+};
+
+TEST_P(ResourceListScreenShot, ListIsLaidOutAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(OpenList());
+    ASSERT_TRUE(screen.Capture(std::string("resource_list_") + GetParam() + ".png"));
+    const bool spanish = std::string(GetParam()) == "es";
+    EXPECT_EQ(list->searchWidget->categoryDropdown->captionText->text(), spanish ? "Todos los juegos" : "All games");
+    std::vector<engine::GameObject*> controls = {
+        list->searchWidget->categoryDropdown->gameObject(), list->searchWidget->gradesDropdown->gameObject(),
+        list->searchWidget->gamesDropdown->gameObject(), list->searchWidget->searchBox->gameObject(),
+        engine::GameObject::Find("Canvas/ResourceList/TopBar/BackButton")};
+    for (ResourceCard* card : list->zeltorPooledScroll->activeElements()) {
+        const engine::Rect r = ScreenPlayer::ScreenRect(card->gameObject());
+        // Cards fully on screen are laid out beside the controls and each other.
+        if (r.y >= 0.0f && r.y + r.height <= 960.0f - 200.0f) controls.push_back(card->gameObject());
+    }
+    ASSERT_GE(controls.size(), 6u) << "the first card is in view";
+    ScreenPlayer::ExpectLaidOut(controls);
+    for (auto* control : controls) EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(control)));
+    ExpectTextsLegible(engine::GameObject::Find("Canvas/ResourceList"), 6);
+}
+
+TEST_P(ResourceListScreenShot, DetailIsLaidOutAndLegible) {
+    screen.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    ASSERT_NO_FATAL_FAILURE(OpenList());
+    ResourceCard* card = list->zeltorPooledScroll->activeElements().front();
+    // The tap itself is driven in the end-to-end test of the list.
+    card->OnClick();
+    auto* detail = list->resourceDetailScreen.Get();
+    ASSERT_TRUE(WaitFor([detail] { return detail->gameObject()->activeInHierarchy(); }));
+    screen.StepSeconds(0.5f);
+    ASSERT_TRUE(screen.Capture(std::string("resource_detail_") + GetParam() + ".png"));
+    EXPECT_EQ(detail->titleText->text(), card->resource.title);
+    std::vector<engine::GameObject*> controls;
+    for (const char* name : {"CloseButton", "PlayButton", "Hi5Button", "DownloadButton"}) {
+        controls.push_back(engine::GameObject::Find(std::string("Canvas/ResourceList/ResourceDetail/") + name));
+    }
+    ScreenPlayer::ExpectLaidOut(controls);
+    ExpectTextsLegible(detail->gameObject(), 4);
+}
+
+TEST_P(ResourceListScreenShot, ReflectionsPopupIsLaidOutAndLegible) {
+    screen.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    ASSERT_NO_FATAL_FAILURE(OpenList());
+    ResourceCard* quiz = nullptr;
+    for (ResourceCard* card : list->zeltorPooledScroll->activeElements()) {
+        if (card->resource.title == "Play Quizmore 1") quiz = card;
+    }
+    // The Spanish list holds only the Spanish resource: its reflections are listed empty.
+    ResourceCard* card = quiz != nullptr ? quiz : list->zeltorPooledScroll->activeElements().front();
+    card->OnClick();
+    auto* detail = list->resourceDetailScreen.Get();
+    detail->OnReflect();
+    auto* popup = detail->reflectionsPopup.Get();
+    ASSERT_TRUE(WaitFor([popup, quiz] { return popup->RowCount() == (quiz != nullptr ? 1 : 0); }));
+    screen.StepSeconds(0.5f);
+    ASSERT_TRUE(screen.Capture(std::string("reflections_popup_") + GetParam() + ".png"));
+    std::vector<engine::GameObject*> controls;
+    for (const char* name : {"Title", "ReflectionInput", "CancelButton", "SubmitButton"}) {
+        controls.push_back(engine::GameObject::Find(std::string("Canvas/ScreenReflectionsPopup/Card/") + name));
+    }
+    ScreenPlayer::ExpectLaidOut(controls);
+    ExpectTextsLegible(popup->gameObject(), quiz != nullptr ? 6 : 4);
+}
+
+TEST_P(ResourceListScreenShot, SubmitForApprovalPopupIsLaidOutAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(OpenList());
+    auto* detail = list->resourceDetailScreen.Get();
+    auto* popup = detail->submitForApprovalPopup.Get();
+    popup->OpenWithResourceId(list->zeltorPooledScroll->data().front().resource.id);
+    // A student: the approvers are listed.
+    ASSERT_TRUE(WaitFor([popup] { return popup->dropdown->gameObject()->activeInHierarchy(); }));
+    ASSERT_TRUE(WaitFor([] { return !LoadingPopup::instance->gameObject()->activeSelf(); }));
+    screen.StepSeconds(0.5f);
+    ASSERT_TRUE(screen.Capture(std::string("submit_for_approval_") + GetParam() + ".png"));
+    EXPECT_TRUE(popup->submitButton->interactable());
+    std::vector<engine::GameObject*> controls = {popup->submitToText->gameObject(), popup->dropdown->gameObject(),
+                                                 engine::GameObject::Find("Canvas/ScreenSubmitForApprovalPopup/Card/CancelButton"),
+                                                 popup->submitButton->gameObject()};
+    ScreenPlayer::ExpectLaidOut(controls);
+    ExpectTextsLegible(popup->gameObject(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResourceListScreenShot, ::testing::Values("en", "es"));
+
+}  // namespace

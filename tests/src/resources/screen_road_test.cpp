@@ -1,0 +1,118 @@
+// The screen UI's road through a game: the list, a detail, Quizmore played to its
+// leaderboard, and back to the same list and the same opened resource.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/text.h"
+#include "src/app/games_bundle_life_cycle.h"
+#include "src/app/start_scene.h"
+#include "src/core/app.h"
+#include "src/core/ui_database.h"
+#include "src/core/zeltor_lib.h"
+#include "src/games/quizmore/game_controller.h"
+#include "src/resources/screens/resource_card.h"
+#include "src/resources/screens/resource_detail_screen.h"
+#include "src/resources/screens/resource_list_screen.h"
+#include "src/resources/screens/zeltor_scroll.h"
+#include "src/ui/loading_popup.h"
+#include "src/ui/screen_manager.h"
+#include "tests/src/core/served_app.h"
+
+namespace {
+
+using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::Quizmore::GameController;
+using ZeltorKorvoGames::UI::Screens::GameID;
+using ZeltorKorvoGames::UI::Screens::ResourceCard;
+using ZeltorKorvoGames::UI::Screens::ResourceListScreen;
+
+GameController* Game() {
+    auto* object = engine::GameObject::Find("GameController");
+    return object != nullptr ? object->GetComponent<GameController>() : nullptr;
+}
+
+bool Active(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
+
+class ScreenRoadTest : public ::testing::Test, public zeltor_test::ServedApp {
+protected:
+    void SetUp() override {
+        h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
+        h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+        h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ResourceList");
+        ASSERT_TRUE(Boot());
+        ASSERT_TRUE(SignIn("student"));
+        // As a player started on the screen UI: games come back to its menu scene.
+        auto* lifeCycle = ZeltorLib::Instance->gameObject()->GetComponent<GamesBundleLifeCycle>();
+        ASSERT_NE(lifeCycle, nullptr);
+        lifeCycle->zeltorKorvoGamesScene = ZeltorKorvo::UI::NewStartScene::kName;
+    }
+
+    ResourceListScreen* List() {
+        ScreenManager* manager = App::reference->screenManager.Get();
+        return manager != nullptr ? manager->GetScreen<ResourceListScreen>() : nullptr;
+    }
+
+    bool ListReady() {
+        ResourceListScreen* list = List();
+        return engine::SceneManager::activeSceneName() == "NewStart" && list != nullptr &&
+               list->gameObject()->activeInHierarchy() && !list->zeltorPooledScroll->data().empty() &&
+               (!LoadingPopup::instance || !LoadingPopup::instance->gameObject()->activeSelf());
+    }
+};
+
+TEST_F(ScreenRoadTest, AGameFromTheDetailComesBackToTheSameListAndResource) {
+    App::reference->persistance->SaveGame(GameID::quizmore);
+    App::reference->persistance->SaveGrade(-1);
+    engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
+    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->screenManager; }));
+    Settle(2);
+    App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
+    ASSERT_TRUE(WaitFor([this] { return ListReady(); }));
+
+    // A keyword narrows the list to one resource; the way back keeps it.
+    auto filter = *List()->presenter()->GetFilter();
+    filter.keyword = "Quizmore 2";
+    List()->SetSearchFilter(filter);
+    ASSERT_TRUE(WaitFor([this] {
+        return ListReady() && List()->zeltorPooledScroll->data().size() == 1u &&
+               List()->zeltorPooledScroll->data()[0].resource.title == "Play Quizmore 2";
+    }));
+    ResourceCard* card = List()->zeltorPooledScroll->activeElements().front();
+    const int id = card->resource.id;
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    ASSERT_TRUE(List()->resourceDetailScreen->gameObject()->activeSelf());
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/PlayButton"));
+
+    ASSERT_TRUE(WaitFor([] {
+        auto* game = Game();
+        return engine::SceneManager::activeSceneName() == GameController::kSceneName && game != nullptr &&
+               !game->_questionsList.empty() && !Active(ZeltorLib::UIDatabase()->LoadingWidget);
+    }));
+    GameController* game = Game();
+    EXPECT_EQ(static_cast<int>(game->_currentGameData.id), id);
+    ASSERT_TRUE(Ui().Click("Canvas/HomePanel/PlayButton"));
+    ASSERT_TRUE(Ui().Click("Canvas/InstructionsPanel/StartButton"));
+    const int questions = static_cast<int>(game->_questionsList.size());
+    for (int i = 0; i < questions; ++i) {
+        ASSERT_TRUE(Ui().Click("Canvas/GamePanel/Answer" + std::to_string(game->correctAnswerIndex + 1)));
+        ASSERT_TRUE(Ui().Click("Canvas/GamePanel/SubmitButton"));
+        h.StepSeconds(GameController::kRevealSeconds + 0.1f);
+    }
+    ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->LeaderboardPopup); }));
+    ASSERT_TRUE(Ui().Click("Canvas/LeaderboardPopup/Card/ExitButton"));
+
+    // Back on the screen UI: the same query, page 1, and the detail open on the resource.
+    ASSERT_TRUE(WaitFor([this] { return ListReady(); }, 2000));
+    ResourceListScreen* list = List();
+    EXPECT_EQ(list->presenter()->GetFilter()->keyword, "Quizmore 2");
+    EXPECT_EQ(list->presenter()->GetFilter()->gameID, GameID::quizmore);
+    EXPECT_EQ(list->presenter()->GetFilter()->page, 1);
+    EXPECT_TRUE(list->resourceDetailScreen->gameObject()->activeSelf());
+    EXPECT_EQ(list->resourceDetailScreen->resource.id, id);
+    EXPECT_EQ(App::reference->persistance->GetSavedGame(), GameID::quizmore);
+}
+
+}  // namespace
