@@ -12,6 +12,7 @@
 #include "src/data/error_info.h"
 #include "src/data/game_type_converter.h"
 #include "src/data/screen_user.h"
+#include "src/data/user.h"
 #include "src/storage/file_saver.h"
 #include "src/storage/local_storage.h"
 #include "src/web/web_api.h"
@@ -76,7 +77,10 @@ void ResourcesServiceAdapter::QueryServer(const Filter& newQuery, ListCallback o
     const ZeltorKorvo::SearchFilter filter = ToOldFilter(query);
     const auto game = static_cast<std::uint32_t>(GameTypeConverter::GetGameIDs(query.gameID));
 
-    if (filter.getOfflineResources) {
+    // Nobody signed in (the screen UI's guest tries the app without a session): the
+    // service would refuse every list, so the games kept on the device are listed.
+    const bool signedIn = ZeltorKorvo::ZeltorLib::User != nullptr && ZeltorKorvo::ZeltorLib::User->HasData();
+    if (filter.getOfflineResources || !signedIn) {
         if (ZeltorKorvo::ZeltorLib::localStorage == nullptr) {
             OnFetchFromServerComplete(tag, {});
             return;

@@ -78,8 +78,20 @@ void ResourceCard::ShowSprite(std::shared_ptr<engine::ui::Sprite> sprite) {
     image->SetColor(engine::Color::White());
 }
 
+void ResourceCard::OnEnable() {
+    if (pendingImage_.empty()) return;
+    const std::string url = std::move(pendingImage_);
+    pendingImage_.clear();
+    LoadImage(url);
+}
+
 void ResourceCard::LoadImage(const std::string& url) {
     const int request = ++imageRequest_;
+    pendingImage_.clear();
+    if (!gameObject()->activeInHierarchy()) {
+        pendingImage_ = url;
+        return;
+    }
     if (resource.creationStatus != Core::ResourceCreationStatus::Server) {
         HideSpinner();
         ZeltorKorvo::ResourceLoader::LoadSpriteFromDatabase(url, [this](std::shared_ptr<engine::ui::Sprite> sprite) {

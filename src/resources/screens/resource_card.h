@@ -52,6 +52,7 @@ public:
 
     void Setup(int placement, const std::vector<ScrollObjectData>& allData) override;
     void OnReset() override;
+    void OnEnable() override;
     void SetResource(const Core::Resource& shown);
     void OnClick();
     void PlayGame();
@@ -64,6 +65,8 @@ public:
 
 private:
     void LoadImage(const std::string& url);
+    // A picture asked for while the card is hidden loads when it is shown.
+    std::string pendingImage_;
     void ShowSprite(std::shared_ptr<engine::ui::Sprite> sprite);
     void StartGame();
 

@@ -37,6 +37,16 @@
 
 namespace {
 
+// The path of the OK button of the screen UI's message box, whichever menu built it.
+std::string MessageOkButton() {
+    engine::Transform* box = SimplePopup::instance ? SimplePopup::instance->transform() : nullptr;
+    engine::Transform* ok = box != nullptr ? box->Find("Panel/Card/OkButton") : nullptr;
+    if (ok == nullptr) return "<no message box>";
+    std::string path = ok->gameObject()->name;
+    for (engine::Transform* t = ok->parent(); t != nullptr; t = t->parent()) path = t->gameObject()->name + "/" + path;
+    return path;
+}
+
 using ZeltorKorvoGames::UI::Screens::GameID;
 using ZeltorKorvoGames::UI::Screens::ResourceCard;
 using ZeltorKorvoGames::UI::Screens::ResourceDetailScreen;
@@ -234,7 +244,7 @@ TEST_F(ResourceListScreenTest, AReflectionIsListedWrittenAndCounted) {
     EXPECT_EQ(detail->reflectionsText->text(), std::to_string(before + 1));
     EXPECT_EQ(RequestsTo("api/new_reflections/"), posts + 1);
     EXPECT_EQ(SimplePopup::instance->PopupBody->text(), "Your message have been sent");
-    ASSERT_TRUE(Ui().Click("Canvas/ScreenSimplePopup/Panel/Card/OkButton"));
+    ASSERT_TRUE(Ui().Click(MessageOkButton()));
     Settle(30);
     // Opened again, the new reflection is listed with the old one.
     ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/ReflectButton"));
