@@ -10,6 +10,7 @@
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
 #include "src/games/burstly/burstly_scene.h"
+#include "src/games/dashlo/dashlo_scene.h"
 #include "src/games/noosle/noosle_scene.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/storage/multimedia_service.h"
@@ -97,6 +98,12 @@ void BootScene::RegisterGameScenes() {
     noosle.downloadQuestionAssets = QuestionAssetsFor("Noosle_Game");
     noosle.downloadResourceInstructionsAssets = InstructionAssetsFor("Noosle_Game");
     Noosle::NoosleScene::Register(std::move(noosle));
+
+    Dashlo::DashloScene::Wiring dashlo;
+    dashlo.loadResourceData = LoadResourceFor("Dashlo_Game");
+    dashlo.downloadQuestionAssets = QuestionAssetsFor("Dashlo_Game");
+    dashlo.downloadResourceInstructionsAssets = InstructionAssetsFor("Dashlo_Game");
+    Dashlo::DashloScene::Register(std::move(dashlo));
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {
