@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "src/games/dashlo/game_manager.h"
 #include "src/games/dashlo/player.h"
 #include "src/games/dashlo/static_sound_library.h"
@@ -15,7 +16,10 @@ void ButtonStart::ShowInstructionsPanel() {
 }
 
 void ButtonStart::BeginCountdown() {
-    if (button) button->gameObject()->SetActive(false);
+    if (button) {
+        button->SetEnabled(false);
+        if (auto* face = button->gameObject()->GetComponent<engine::ui::Image>()) face->SetEnabled(false);
+    }
     beginCountdown = true;
     if (InstructionsPanel) InstructionsPanel->SetActive(false);
     if (DescriptionPanel) DescriptionPanel->SetActive(false);
@@ -44,6 +48,7 @@ void ButtonStart::StartCountdown() {
     if (gameManager) gameManager->OnGameStarted();
     if (player) player->OnGameStarted();
     if (countdownText) countdownText->gameObject()->SetActive(false);
+    gameObject()->SetActive(false);
 }
 
 }  // namespace ZeltorKorvo::Dashlo

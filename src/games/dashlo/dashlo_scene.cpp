@@ -118,6 +118,7 @@ GameObject* BuildGlass(Transform* parent, const Kit& kit) {
 struct SceneParts {
     GameManager* gm = nullptr;
     Player* player = nullptr;
+    engine::Camera* camera = nullptr;
     std::shared_ptr<Kit> kit;
 };
 
@@ -176,6 +177,7 @@ PlatformParent* MakeRing(Transform* parent, const SceneParts& parts, bool startR
     ring->gameManager = engine::Ref<GameManager>(parts.gm);
     ring->player = engine::Ref<Player>(parts.player);
     ring->pooled = !startRing;
+    ring->playerCamera = engine::Ref<engine::Camera>(parts.camera);
     return ring;
 }
 
@@ -478,12 +480,13 @@ GameManager* DashloScene::Build(engine::Scene&, const Wiring& wiring) {
     cameraObject->transform()->SetLocalPosition({0.0f, -1.4f, -0.6f});
     cameraObject->transform()->SetLocalRotation(Quaternion::Euler(10.0f, 0.0f, 0.0f));
     auto* camera = cameraObject->AddComponent<engine::Camera>();
+    parts.camera = camera;
     camera->fieldOfView = 60.0f;
-    camera->farClipPlane = 70.0f;
+    camera->farClipPlane = 50.0f;
     camera->fog = true;
     camera->fogColor = Color(0.04f, 0.04f, 0.12f, 1.0f);
-    camera->fogStart = 25.0f;
-    camera->fogEnd = 65.0f;
+    camera->fogStart = 20.0f;
+    camera->fogEnd = 48.0f;
     camera->backgroundColor = Color(0.04f, 0.04f, 0.12f, 1.0f);
 
     auto* ballObject = GameObject::Create("Ball", pivot->transform());

@@ -52,7 +52,7 @@ void PlatformParent::DeactivateAtLapStart() {
 }
 
 bool PlatformParent::IsBehindCamera() const {
-    const engine::Camera* camera = engine::Camera::main();
+    const engine::Camera* camera = playerCamera ? playerCamera.Get() : engine::Camera::main();
     if (camera == nullptr) return false;
     // The rings face +z, so the dot product with the way to the camera is the z gap.
     return ScoreRules::IsBehind(transform()->position().z, transform()->localScale().z,

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "src/games/dashlo/obstacle.h"
 
@@ -29,6 +30,8 @@ public:
     int randomNum = 0;
     engine::Ref<GameManager> gameManager;
     engine::Ref<Player> player;
+    // The camera whose passing recycles the ring (the main camera when not set).
+    engine::Ref<engine::Camera> playerCamera;
     // The start ring is not in the pool; once passed it stays put away.
     bool pooled = true;
 
