@@ -67,9 +67,31 @@ const Color kGreen(0.12f, 0.55f, 0.22f, 1.0f);
 const Color kBlue(0.16f, 0.40f, 0.85f, 1.0f);
 const Color kGrey(0.36f, 0.36f, 0.46f, 1.0f);
 
+Quaternion Roll(float degrees);
+std::shared_ptr<engine::Mesh> RingMesh(const engine::Mesh& tile);
+
+Quaternion Roll(float degrees) { return Quaternion::Euler(0.0f, 0.0f, degrees); }
+
+std::shared_ptr<engine::Mesh> RingMesh(const engine::Mesh& tile) {
+    auto ring = std::make_shared<engine::Mesh>();
+    ring->subMeshes.resize(2);
+    const auto& indices = tile.SubMesh(0);
+    for (int side = 0; side < 8; ++side) {
+        const Quaternion turn = Roll(45.0f * static_cast<float>(side));
+        const Vector3 at = turn * Vector3(0.0f, -DashloScene::kTubeRadius, 0.0f);
+        const int base = static_cast<int>(ring->vertices.size());
+        for (const auto& v : tile.vertices) ring->vertices.push_back(turn * v + at);
+        for (const auto& uv : tile.uv) ring->uv.push_back(uv);
+        for (int index : indices) ring->subMeshes[static_cast<std::size_t>(side % 2)].push_back(base + index);
+    }
+    return ring;
+}
+
 // The shared meshes and materials of the rings.
 struct Kit {
     std::shared_ptr<engine::Mesh> cube = MeshPrimitives::Box({2.9f, 0.35f, DashloScene::kRingLength});
+    // The eight tiles of a ring in one mesh (one draw instead of eight), two colours.
+    std::shared_ptr<engine::Mesh> ring = RingMesh(*cube);
     std::shared_ptr<engine::Mesh> coin = MeshPrimitives::Cylinder(0.5f, 0.14f, 14);
     std::shared_ptr<engine::Mesh> spike = MeshPrimitives::Cone(0.55f, 1.1f, 3);
     std::shared_ptr<engine::Mesh> pane = MeshPrimitives::Box({7.0f, 7.0f, 0.12f});
@@ -86,8 +108,6 @@ MeshRenderer* AddMesh(GameObject* go, std::shared_ptr<engine::Mesh> mesh, std::s
     if (material) r->materials.push_back(std::move(material));
     return r;
 }
-
-Quaternion Roll(float degrees) { return Quaternion::Euler(0.0f, 0.0f, degrees); }
 
 // Side i of the tube at angle 45 i from the bottom.
 Vector3 SidePosition(int side, float radius) { return Roll(45.0f * static_cast<float>(side)) * Vector3(0.0f, -radius, 0.0f); }
@@ -129,7 +149,6 @@ PlatformParent* MakeRing(Transform* parent, const SceneParts& parts, bool startR
         auto* cubeObject = GameObject::Create("Cube" + std::to_string(i), ringObject->transform());
         cubeObject->transform()->SetLocalPosition(SidePosition(i, DashloScene::kTubeRadius));
         cubeObject->transform()->SetLocalRotation(Roll(45.0f * static_cast<float>(i)));
-        AddMesh(cubeObject, kit.cube, i % 2 == 0 ? kit.tubeA : kit.tubeB);
 
         auto* triangle = GameObject::Create("Triangle", cubeObject->transform());
         triangle->transform()->SetLocalPosition({0.0f, 0.72f, 0.0f});
@@ -168,8 +187,11 @@ PlatformParent* MakeRing(Transform* parent, const SceneParts& parts, bool startR
         triangle->SetActive(false);
         tokenObject->SetActive(false);
     }
+    auto* tiles = ringObject->AddComponent<MeshRenderer>();
+    tiles->mesh = kit.ring;
+    tiles->materials = {kit.tubeA, kit.tubeB};
     auto* ring = ringObject->AddComponent<PlatformParent>();
-    ring->boxMesh = engine::Ref<MeshRenderer>(ringObject->transform()->GetChild(0)->gameObject()->GetComponent<MeshRenderer>());
+    ring->boxMesh = engine::Ref<MeshRenderer>(tiles);
     GameObject* glass = BuildGlass(ringObject->transform(), kit);
     ring->Glasspane = engine::Ref<GameObject>(glass);
     ring->glassWhole = engine::Ref<GameObject>(glass->transform()->Find("Pane")->gameObject());

@@ -32,6 +32,7 @@
 #include "src/games/dashlo/player.h"
 #include "src/games/dashlo/speed_boost.h"
 #include "src/games/dashlo/utils.h"
+#include "tests/src/games/dashlo/dashlo_driver.h"
 
 namespace dashlo_test {
 
@@ -70,9 +71,6 @@ inline Resource Sums(int count) {
     }
     return r;
 }
-
-// How the driver plays.
-enum class Style { Right, Wrong, Spikes, Idle };
 
 class DashloRun {
 public:
@@ -148,82 +146,13 @@ public:
         ASSERT_TRUE(h.RunUntil([this] { return game().gameIsStarted; }, 200));
     }
 
-    // The sides of the tube (0..7) that item `name` ("Triangle" or a token) is on, for the
-    // items ahead of the ball within `ahead` units.
-    struct Item {
-        int side = 0;
-        float z = 0.0f;
-        AnswerToken* token = nullptr;  // null for a triangle
-    };
-    std::vector<Item> ItemsAhead(float ahead) {
-        std::vector<Item> out;
-        const float ballZ = ball().transform()->position().z;
-        for (auto& ring : game().listPlatform) {
-            if (!ring || !ring->gameObject()->activeInHierarchy()) continue;
-            const float z = ring->transform()->position().z;
-            if (z < ballZ - 0.3f || z > ballZ + ahead) continue;
-            for (auto& cube : ring->CubePlatforms) {
-                const int side = std::stoi(cube->gameObject()->name.substr(4));
-                if (cube->triangle && cube->triangle->activeInHierarchy()) out.push_back({side, z, nullptr});
-                if (cube->token && cube->token->activeInHierarchy()) {
-                    auto* token = cube->token->GetComponent<AnswerToken>();
-                    if (token->Collectable()) out.push_back({side, z, token});
-                }
-            }
-        }
-        return out;
-    }
-
-    // Steps towards `side` by the shorter way with one arrow press.
-    void SteerTo(int side) {
-        const int at = ball().Side();
-        if (at == side || ball().Turning()) return;
-        const int right = ((side - at) % 8 + 8) % 8;
-        const auto key = right <= 4 ? engine::input::KeyCode::RightArrow : engine::input::KeyCode::LeftArrow;
-        ui.input().KeyDown(key);
-        Frame();
-        ui.input().KeyUp(key);
-    }
-
     // One frame of driving.
     void Drive(Style style) {
-        if (style != Style::Idle && ball().canUseKeyboard && !game().isGameOver) {
-            const auto items = ItemsAhead(9.0f);
-            const Item* want = nullptr;
-            for (const auto& item : items) {
-                const bool wanted = style == Style::Spikes ? item.token == nullptr
-                                    : style == Style::Right ? item.token != nullptr && item.token->isCorrect
-                                                            : item.token != nullptr && !item.token->isCorrect;
-                if (wanted && (want == nullptr || item.z < want->z)) want = &item;
-            }
-            int target = want != nullptr ? want->side : ball().Side();
-            if (style != Style::Spikes) {
-                // Keep off a lane with a spike close ahead.
-                auto spiked = [&](int side) {
-                    for (const auto& item : items) {
-                        if (item.token == nullptr && item.side == side && (want == nullptr || item.z <= want->z + 0.5f)) return true;
-                    }
-                    return false;
-                };
-                if (spiked(target)) {
-                    for (int d : {1, -1, 2, -2, 3, -3, 4}) {
-                        const int other = ((target + d) % 8 + 8) % 8;
-                        if (!spiked(other)) {
-                            target = other;
-                            break;
-                        }
-                    }
-                }
-            }
-            SteerTo(target);
-        }
+        driver.Tick(style);
         Frame();
-        // Each wall opens a question on the panel; the driver reads it and goes on.
-        if (Active("Canvas/PausePanel/GoButton")) {
-            ++questionsSeen;
-            lastPanelQuestion = game().pauseMenu->questionText->text();
-            EXPECT_TRUE(ui.Click("Canvas/PausePanel/GoButton"));
-        }
+        driver.AfterFrame();
+        questionsSeen = driver.questionsSeen;
+        lastPanelQuestion = driver.lastPanelQuestion;
     }
 
     // Drives until the leaderboard is asked for (or the frame budget runs out).
@@ -234,6 +163,7 @@ public:
 
     engine::testing::Harness h;
     engine::testing::UiDriver ui{h};
+    DashloDriver driver{ui};
     bool answerLoad = true;
     std::vector<int> requestedIds;
     std::vector<std::string> fetched;
