@@ -165,8 +165,8 @@ PlatformParent* MakeRing(Transform* parent, const SceneParts& parts, bool startR
         coin->mesh = kit.coin;
         coin->color = AnswerToken::ColourOf("");
         coinObject->AddComponent<engine::physics::SphereCollider>()->radius = 0.55f;
+        // Just in front of the coin's face, read by the camera looking down the tube.
         auto* letterObject = GameObject::Create("Letter", coinObject->transform());
-        // In front of the coin's face that looks back at the camera.
         letterObject->transform()->SetLocalPosition({0.0f, -0.09f, 0.0f});
         letterObject->transform()->SetLocalRotation(Quaternion::Euler(-90.0f, 0.0f, 0.0f));
         auto* letter = letterObject->AddComponent<engine::TextMesh>();
