@@ -1,6 +1,7 @@
 #include "src/games/dashlo/answer_token.h"
 
 #include "engine/core/time.h"
+#include "engine/math/quaternion.h"
 #include "src/games/dashlo/game_manager.h"
 #include "src/games/dashlo/player.h"
 #include "src/games/dashlo/speed_boost.h"
@@ -46,6 +47,13 @@ void AnswerToken::Update() {
     if (gameManager && gameManager->questionSerial != prevQuestion) {
         prevQuestion = gameManager->questionSerial;
         ReassignAnswer();
+    }
+    // The coin turns with the camera about the tube, so its letter reads upright. The
+    // rotation's own x and y components are passed on as angles, as they always were.
+    if (player && player->mainCamera) {
+        const engine::Quaternion q = transform()->rotation();
+        const float roll = player->mainCamera->transform()->eulerAngles().z;
+        transform()->SetRotation(engine::Quaternion::Euler(q.x, q.y, roll));
     }
 }
 

@@ -499,8 +499,8 @@ GameManager* DashloScene::Build(engine::Scene&, const Wiring& wiring) {
     auto* pivot = GameObject::Create("Pivot", rig->transform());
     auto* cameraObject = GameObject::Create("PlayerCamera", pivot->transform());
     cameraObject->tag = engine::Camera::kMainCameraTag;
-    cameraObject->transform()->SetLocalPosition({0.0f, -1.4f, -0.6f});
-    cameraObject->transform()->SetLocalRotation(Quaternion::Euler(10.0f, 0.0f, 0.0f));
+    cameraObject->transform()->SetLocalPosition({0.0f, -1.2f, -2.0f});
+    cameraObject->transform()->SetLocalRotation(Quaternion::Euler(12.0f, 0.0f, 0.0f));
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     parts.camera = camera;
     camera->fieldOfView = 60.0f;
