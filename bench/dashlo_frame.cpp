@@ -1,5 +1,5 @@
-// Dashlo in play: what one frame costs stepped on the test harness (update, physics and
-// the 3D scene's preparation), and a whole frame drawn by the SDL software renderer at
+// Dashlo in play: what one frame's update costs stepped on the test harness (the scripts,
+// the physics and the screen's UI, with the 3D camera not drawing), and a whole frame drawn by the SDL software renderer at
 // 960x540, with the ball rolling down the tube, steering now and then and going on from
 // each question panel. Each figure is printed beside its bound in the benchmark's label.
 #include <benchmark/benchmark.h>
@@ -95,6 +95,8 @@ void BM_DashloUpdate(benchmark::State& state) {
             Play(frame);
             h.StepFrame();
         }
+        // The update alone: the camera stops drawing (the rings still follow its place).
+        Game()->player->mainCamera->SetEnabled(false);
         const auto start = std::chrono::steady_clock::now();
         for (auto _ : state) {
             Play(++frame);
