@@ -38,6 +38,7 @@
 #include "src/games/dashlo/player.h"
 #include "src/games/dashlo/session_sound_setting.h"
 #include "src/games/dashlo/shatter_glasspane.h"
+#include "src/games/dashlo/slow_motion.h"
 #include "src/games/dashlo/speed_boost.h"
 #include "src/games/dashlo/static_sound_library.h"
 #include "src/games/dashlo/ui_controller.h"
@@ -351,8 +352,13 @@ void BuildHud(Transform* root, GameManager* gm, Player* player, SpeedBoost* boos
     boost->SpeedboostBar = engine::Ref<BoostGaugeFill>(fillComponent);
     gm->SpeedBoostSlider = engine::Ref<GameObject>(gauge->gameObject());
 
-    auto* slow = Place("SlowMotionSlider", h, 16, 420, 10, 10);
+    auto* slow = Place("SlowMotionSlider", h, 16, 420, 200, 16);
+    auto* slowBar = AddImage(slow, Color(0.4f, 0.8f, 1.0f, 1.0f), UI::UiLayout::SolidSprite(Color::White()));
+    slowBar->type = engine::ui::Image::Type::Filled;
+    slowBar->fillMethod = engine::ui::Image::FillMethod::Horizontal;
+    slowBar->raycastTarget = false;
     gm->SlowMotionSlider = engine::Ref<GameObject>(slow->gameObject());
+    if (auto* slowMotion = gm->gameObject()->GetComponent<SlowMotion>()) slowMotion->SlowmotionBar = engine::Ref<engine::ui::Image>(slowBar);
 
     // The pause corner: a square of a tenth of the width at the right end of the bottom edge.
     const float side = DashloScene::kWidth * 0.1f;
@@ -484,6 +490,7 @@ GameManager* DashloScene::Build(engine::Scene&, const Wiring& wiring) {
     gm->exitGame = wiring.exitGame;
     gm->reloadScene = wiring.reloadScene;
     controllerObject->AddComponent<SessionSoundSetting>();
+    controllerObject->AddComponent<SlowMotion>();
     StaticSoundLibrary::Build(controllerObject);
     auto* ui = controllerObject->AddComponent<UIController>();
     ui->downloadResourceInstructionsAssets = wiring.downloadResourceInstructionsAssets;

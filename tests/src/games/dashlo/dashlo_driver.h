@@ -85,25 +85,35 @@ public:
                                                         : item.token != nullptr && !item.token->isCorrect;
             if (wanted && (want == nullptr || item.z < want->z)) want = &item;
         }
-        int target = want != nullptr ? want->side : ball.Side();
-        if (style != Style::Spikes) {
-            auto spiked = [&](int side) {
-                for (const auto& item : items) {
-                    if (item.token == nullptr && item.side == side && (want == nullptr || item.z <= want->z + 0.5f)) return true;
-                }
-                return false;
-            };
-            if (spiked(target)) {
-                for (int d : {1, -1, 2, -2, 3, -3, 4}) {
-                    const int other = ((target + d) % 8 + 8) % 8;
-                    if (!spiked(other)) {
-                        target = other;
-                        break;
-                    }
+        const int at = ball.Side();
+        // A spike on `side` within `within` units ahead of the ball.
+        const float ballZ = ball.transform()->position().z;
+        auto spikeNear = [&](int side, float within) {
+            for (const auto& item : items) {
+                if (item.token == nullptr && item.side == side && item.z - ballZ < within) return true;
+            }
+            return false;
+        };
+        // The lanes crossed on the shorter way from `at` to `side`.
+        auto safeWay = [&](int side) {
+            const int right = ((side - at) % 8 + 8) % 8;
+            const int step = right <= 4 ? 1 : -1;
+            for (int s = at; s != side;) {
+                s = ((s + step) % 8 + 8) % 8;
+                if (spikeNear(s, 3.5f)) return false;
+            }
+            return true;
+        };
+        int target = want != nullptr && safeWay(want->side) ? want->side : at;
+        if (style != Style::Spikes && spikeNear(target, want != nullptr && target == want->side ? want->z - ballZ + 0.5f : 9.0f)) {
+            for (int d : {1, -1, 2, -2, 3, -3, 4}) {
+                const int other = ((at + d) % 8 + 8) % 8;
+                if (!spikeNear(other, 9.0f) && safeWay(other)) {
+                    target = other;
+                    break;
                 }
             }
         }
-        const int at = ball.Side();
         if (at == target) return;
         const int right = ((target - at) % 8 + 8) % 8;
         held_ = right <= 4 ? engine::input::KeyCode::RightArrow : engine::input::KeyCode::LeftArrow;

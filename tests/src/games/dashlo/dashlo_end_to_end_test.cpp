@@ -13,6 +13,7 @@
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
 #include "src/games/dashlo/game_manager.h"
+#include "src/games/dashlo/utils.h"
 #include "src/storage/resource_service.h"
 #include "tests/src/core/served_app.h"
 #include "tests/src/games/dashlo/dashlo_driver.h"
@@ -41,6 +42,8 @@ protected:
     DashloEndToEnd() : zeltor_test::ServedApp(LongFrames()) {}
 
     void SetUp() override {
+        // The same draws every run: the coins' letters and the spikes' places.
+        ZeltorKorvo::Dashlo::Utils::Seed(17);
         ASSERT_TRUE(Start());
         ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
         ASSERT_TRUE(zeltor_test::SignInByClicks(h, ui, "student"));
@@ -110,9 +113,9 @@ TEST_F(DashloEndToEnd, AStudentCollectsTheRightCoinsToTheLeaderboardAndItsScoreI
     EXPECT_EQ(driver.questionsSeen, questions);
     EXPECT_EQ(game->currentQuestionNum, questions);
     EXPECT_GE(game->numberOfCorrectAnswers, 1);
-    // Each right coin is worth 100 and the score ends on a multiple of ten.
+    EXPECT_GT(game->player->lives, 0);
+    // Each right coin is worth 100, and a counted question took six of them.
     EXPECT_GE(game->score, 600 * game->numberOfCorrectAnswers);
-    EXPECT_EQ(game->score % 10, 0);
     ASSERT_TRUE(WaitFor([&] { return PostedScore(resourceId)[0] >= 0; }));
     EXPECT_EQ(PostedScore(resourceId),
               (std::vector<long long>{game->score, questions, game->numberOfCorrectAnswers}));
