@@ -124,12 +124,20 @@ public:
     void AfterFrame() {
         if (!Active("Canvas/PausePanel/GoButton")) return;
         ++questionsSeen;
-        lastPanelQuestion = Game()->pauseMenu->questionText->text();
+        auto& menu = *Game()->pauseMenu;
+        lastPanelQuestion = menu.questionText->text();
+        std::vector<std::string> rows;
+        for (const auto* row : {&menu.answerA, &menu.answerB, &menu.answerC, &menu.answerD}) {
+            if (!(*row)->text().empty()) rows.push_back((*row)->text());
+        }
+        panelRows.push_back(rows);
         EXPECT_TRUE(ui_.Click("Canvas/PausePanel/GoButton"));
     }
 
     int questionsSeen = 0;
     std::string lastPanelQuestion;
+    // The answers shown on each question panel, in row order (empty rows left out).
+    std::vector<std::vector<std::string>> panelRows;
 
 private:
     engine::testing::UiDriver& ui_;

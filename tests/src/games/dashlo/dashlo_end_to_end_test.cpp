@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,15 @@ TEST_F(DashloEndToEnd, AStudentCollectsTheRightCoinsToTheLeaderboardAndItsScoreI
     ASSERT_TRUE(PlayToLeaderboard(Style::Right));
     game = DashloDriver::Game();
     EXPECT_EQ(driver.questionsSeen, questions);
+    // The seeded answers: two to four per question, never one text twice (the second
+    // question lists a wrong answer with the right one's text before it).
+    ASSERT_EQ(static_cast<int>(driver.panelRows.size()), questions);
+    for (const auto& rows : driver.panelRows) {
+        EXPECT_GE(rows.size(), 2u);
+        EXPECT_LE(rows.size(), 4u);
+        EXPECT_EQ(std::set<std::string>(rows.begin(), rows.end()).size(), rows.size());
+    }
+    EXPECT_EQ(driver.panelRows[1].size(), 3u);
     EXPECT_EQ(game->currentQuestionNum, questions);
     EXPECT_GE(game->numberOfCorrectAnswers, 1);
     EXPECT_GT(game->player->lives, 0);
