@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
+#include "src/games/dashlo/camera_follow.h"
 #include "src/games/dashlo/game_manager.h"
 #include "src/games/dashlo/player.h"
 #include "src/games/dashlo/static_sound_library.h"
@@ -11,6 +12,7 @@
 namespace ZeltorKorvo::Dashlo {
 
 void ButtonStart::ShowInstructionsPanel() {
+    if (playerCamera) playerCamera->HoldNear();
     if (text) text->gameObject()->SetActive(false);
     if (InstructionsPanel) InstructionsPanel->SetActive(true);
 }
@@ -47,6 +49,7 @@ void ButtonStart::Update() {
 void ButtonStart::StartCountdown() {
     if (gameManager) gameManager->OnGameStarted();
     if (player) player->OnGameStarted();
+    if (playerCamera) playerCamera->MoveCameraUp(playerCamera->animStartDelay, playerCamera->animDuration);
     if (countdownText) countdownText->gameObject()->SetActive(false);
     gameObject()->SetActive(false);
 }

@@ -8,6 +8,7 @@
 
 namespace ZeltorKorvo::Dashlo {
 
+class CameraFollow;
 class GameManager;
 class Player;
 
@@ -27,6 +28,7 @@ public:
     engine::Ref<engine::ui::Button> button;
     engine::Ref<GameManager> gameManager;
     engine::Ref<Player> player;
+    engine::Ref<CameraFollow> playerCamera;
 
     void Update() override;
     void ShowInstructionsPanel();

@@ -28,6 +28,7 @@
 #include "src/games/dashlo/answer_token.h"
 #include "src/games/dashlo/boost_gauge_fill.h"
 #include "src/games/dashlo/button_start.h"
+#include "src/games/dashlo/camera_follow.h"
 #include "src/games/dashlo/cube_platform.h"
 #include "src/games/dashlo/dashlo_art.h"
 #include "src/games/dashlo/entry_anims.h"
@@ -431,7 +432,7 @@ PauseMenu* BuildPausePanel(Transform* root, GameManager* gm, UIController* ui) {
     return menu;
 }
 
-ButtonStart* BuildStart(Transform* root, GameManager* gm, Player* player, UIController* ui) {
+ButtonStart* BuildStart(Transform* root, GameManager* gm, Player* player, UIController* ui, CameraFollow* follow) {
     auto* startRect = Place("StartButton", root, 330, 380, 300, 90);
     auto* image = AddImage(startRect, kGreen);
     auto* button = startRect->gameObject()->AddComponent<engine::ui::Button>();
@@ -444,6 +445,7 @@ ButtonStart* BuildStart(Transform* root, GameManager* gm, Player* player, UICont
     start->button = engine::Ref<engine::ui::Button>(button);
     start->gameManager = engine::Ref<GameManager>(gm);
     start->player = engine::Ref<Player>(player);
+    start->playerCamera = engine::Ref<CameraFollow>(follow);
     auto* countdown = AddText(Place("Countdown", root, 380, 150, 200, 200), "", 180, Color::White());
     countdown->gameObject()->SetActive(false);
     start->countdownText = engine::Ref<engine::ui::Text>(countdown);
@@ -517,6 +519,7 @@ GameManager* DashloScene::Build(engine::Scene&, const Wiring& wiring) {
     camera->fogStart = 20.0f;
     camera->fogEnd = 48.0f;
     camera->backgroundColor = Color(0.04f, 0.04f, 0.12f, 1.0f);
+    auto* follow = cameraObject->AddComponent<CameraFollow>();
 
     auto* ballObject = GameObject::Create("Ball", pivot->transform());
     ballObject->tag = "Player";
@@ -540,6 +543,7 @@ GameManager* DashloScene::Build(engine::Scene&, const Wiring& wiring) {
     player->gameManager = engine::Ref<GameManager>(gm);
     player->mainCamera = engine::Ref<engine::Camera>(camera);
     player->ballMesh = engine::Ref<GameObject>(ballMesh);
+    follow->player = engine::Ref<GameObject>(ballObject);
     player->boost = engine::Ref<SpeedBoost>(boost);
     boost->NitroFlame = engine::Ref<GameObject>(flame);
     boost->playerCamera = engine::Ref<engine::Camera>(camera);
@@ -581,7 +585,7 @@ GameManager* DashloScene::Build(engine::Scene&, const Wiring& wiring) {
     if (auto* pauseButton = gm->pauseButton->GetComponent<engine::ui::Button>()) {
         pauseButton->onClick.AddPersistentListener(engine::Ref<PauseMenu>(menu), &PauseMenu::PauseGame);
     }
-    BuildStart(root, gm, player, ui);
+    BuildStart(root, gm, player, ui, follow);
 
     auto* inputObject = GameObject::Create("InputTouch");
     auto* input = inputObject->AddComponent<InputTouch>();

@@ -259,3 +259,26 @@ TEST_F(DashloScene, AResourceThatNeverComesEndsInAMessageInsteadOfAnEndlessWait)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DashloScene, TheIntroCameraCirclesTheBallThenRisesToItsPlaceBehindIt) {
+    DashloRun run(Sums(1));
+    run.Load();
+    auto* camera = run.ball().mainCamera->transform();
+    const engine::Vector3 behind = run.ball().cameraLocalPosStart;
+    const engine::Vector3 a = camera->position();
+    run.Seconds(1.0f);
+    const engine::Vector3 b = camera->position();
+    EXPECT_GT((b - a).Magnitude(), 0.1f) << "the camera circles during the entry";
+    const engine::Vector3 ball = run.ball().transform()->position();
+    EXPECT_NEAR((a - ball).Magnitude(), (b - ball).Magnitude(), 1e-3f) << "at the same distance from the ball";
+    ASSERT_NO_FATAL_FAILURE(run.StartPlaying());
+    run.Seconds(2.0f);
+    const engine::Vector3 now = camera->localPosition();
+    EXPECT_NEAR(now.x, behind.x, 1e-3f);
+    EXPECT_NEAR(now.y, behind.y, 1e-3f);
+    EXPECT_NEAR(now.z, behind.z, 1e-3f);
+}
+
+}  // namespace
