@@ -318,6 +318,7 @@ void BuildHud(Transform* root, GameManager* gm, Player* player, SpeedBoost* boos
     AddImage(scoreCard, kPanel)->raycastTarget = false;
     auto* score = AddText(Place("ScoreText", scoreCard, 6, 4, 132, 48), "0", 36, Color::White());
     gm->textSpeed = engine::Ref<engine::ui::Text>(score);
+    gm->scoreCard = engine::Ref<GameObject>(scoreCard->gameObject());
 
     auto* panel = Place("QuestionPanel", h, 200, 10, 560, 64);
     AddImage(panel, kPanel)->raycastTarget = false;

@@ -69,6 +69,7 @@ void GameManager::HideHud() {
     SetActive(SlowMotionSlider, false);
     SetActive(SpeedBoostSlider, false);
     if (textSpeed) textSpeed->gameObject()->SetActive(false);
+    SetActive(scoreCard, false);
     SetActive(pauseButton, false);
     SetActive(QuestionPanel, false);
     if (questionText) questionText->gameObject()->SetActive(false);
@@ -144,6 +145,7 @@ void GameManager::OnGameStarted() {
         entryChamber->AnimateCamera();
     }
     if (textSpeed) textSpeed->gameObject()->SetActive(true);
+    SetActive(scoreCard, true);
     SetActive(SpeedBoostSlider, true);
     SetActive(Lives.Get(), true);
     SetActive(QuestionPanel, true);
@@ -274,6 +276,7 @@ void GameManager::ExitGame() {
 void GameManager::RemoveAllUI() {
     SetActive(pauseButton, false);
     if (textSpeed) textSpeed->gameObject()->SetActive(false);
+    SetActive(scoreCard, false);
     SetActive(SlowMotionSlider, false);
     SetActive(SpeedBoostSlider, false);
     SetActive(QuestionPanel, false);
@@ -283,6 +286,7 @@ void GameManager::RemoveAllUI() {
 void GameManager::ShowAllUI() {
     SetActive(pauseButton, true);
     if (textSpeed) textSpeed->gameObject()->SetActive(true);
+    SetActive(scoreCard, true);
     SetActive(SpeedBoostSlider, true);
     SetActive(QuestionPanel, true);
     SetActive(Lives.Get(), true);

@@ -112,6 +112,8 @@ public:
     // Makes one ring (inactive) under ringsRoot.
     std::function<PlatformParent*(engine::Transform* parent)> platformPrefab;
     engine::Ref<engine::ui::Text> textSpeed;
+    // The card behind the score, shown and hidden with it.
+    engine::Ref<engine::GameObject> scoreCard;
     engine::Ref<engine::GameObject> QuestionPanel;
     engine::Ref<engine::ui::Text> questionText;
     engine::Ref<engine::ui::Text> answerText;

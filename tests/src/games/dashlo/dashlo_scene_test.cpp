@@ -273,7 +273,13 @@ TEST_F(DashloScene, TheIntroCameraCirclesTheBallThenRisesToItsPlaceBehindIt) {
     EXPECT_GT((b - a).Magnitude(), 0.1f) << "the camera circles during the entry";
     const engine::Vector3 ball = run.ball().transform()->position();
     EXPECT_NEAR((a - ball).Magnitude(), (b - ball).Magnitude(), 1e-3f) << "at the same distance from the ball";
+    for (const char* hud : {"Canvas/Hud/ScoreCard", "Canvas/Hud/Lives", "Canvas/Hud/BoostGauge", "Canvas/Hud/PauseButton"}) {
+        EXPECT_FALSE(run.Active(hud)) << hud << " waits for play";
+    }
     ASSERT_NO_FATAL_FAILURE(run.StartPlaying());
+    for (const char* hud : {"Canvas/Hud/ScoreCard", "Canvas/Hud/Lives", "Canvas/Hud/BoostGauge", "Canvas/Hud/PauseButton"}) {
+        EXPECT_TRUE(run.Active(hud)) << hud;
+    }
     run.Seconds(2.0f);
     const engine::Vector3 now = camera->localPosition();
     EXPECT_NEAR(now.x, behind.x, 1e-3f);
