@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "src/games/dashlo/answer_token.h"
+#include "src/games/dashlo/camera_shake.h"
 #include "src/games/dashlo/game_manager.h"
 #include "src/games/dashlo/health_container.h"
 #include "src/games/dashlo/input_touch.h"
@@ -201,6 +202,11 @@ void Player::AnimationGameOver() {
     engine::anim::Tweens::KillAll();
     if (auto* s = Sounds()) s->StopBackground();
     gameManager->GameOverStart();
+    if (mainCamera) {
+        auto* shake = mainCamera->gameObject()->GetComponent<CameraShake>();
+        if (shake == nullptr) shake = mainCamera->gameObject()->AddComponent<CameraShake>();
+        shake->Shake([] {});
+    }
 }
 
 void Player::StopBallBoost() {

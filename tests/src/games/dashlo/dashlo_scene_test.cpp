@@ -12,6 +12,7 @@
 #include "engine/testing/fake_platform_vibration.h"
 #include "src/core/localization_manger.h"
 #include "src/data/persistence.h"
+#include "src/games/dashlo/camera_shake.h"
 #include "src/games/dashlo/health_container.h"
 #include "src/games/dashlo/session_sound_setting.h"
 #include "src/games/dashlo/static_sound_library.h"
@@ -220,10 +221,23 @@ TEST_F(DashloScene, SpikesTakeTheLivesAndTheLastOneEndsTheGame) {
     EXPECT_FALSE(run.Active("Canvas/Hud/Lives"));
     EXPECT_FALSE(run.Active("Canvas/Hud/PauseButton"));
     EXPECT_TRUE(run.game().Lives->healthIcons[0]->activeSelf()) << "the last life icon stays lit";
-    // Nothing moves any more.
+    // The camera shakes for a while; nothing else moves any more.
+    auto* shake = run.ball().mainCamera->gameObject()->GetComponent<ZeltorKorvo::Dashlo::CameraShake>();
+    ASSERT_NE(shake, nullptr);
+    EXPECT_TRUE(shake->shaking());
     const float z = run.game().rigZ();
     run.Seconds(1.0f);
     EXPECT_EQ(run.game().rigZ(), z);
+    int frames = 0;
+    while (shake->shaking() && frames < 200) {
+        run.Frame();
+        ++frames;
+    }
+    EXPECT_FALSE(shake->shaking());
+    EXPECT_GT(frames + 12, 60) << "about 67 frames of shaking";
+    const auto still = run.ball().mainCamera->transform()->position();
+    run.Seconds(0.5f);
+    EXPECT_EQ(run.ball().mainCamera->transform()->position(), still);
     ASSERT_TRUE(run.replayAction);
     run.replayAction();
     EXPECT_EQ(run.reloads, 1);
