@@ -514,11 +514,11 @@ GameManager* DashloScene::Build(engine::Scene&, const Wiring& wiring) {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     parts.camera = camera;
     camera->fieldOfView = 60.0f;
-    camera->farClipPlane = 50.0f;
+    camera->farClipPlane = 44.0f;
     camera->fog = true;
     camera->fogColor = Color(0.04f, 0.04f, 0.12f, 1.0f);
-    camera->fogStart = 20.0f;
-    camera->fogEnd = 48.0f;
+    camera->fogStart = 18.0f;
+    camera->fogEnd = 42.0f;
     camera->backgroundColor = Color(0.04f, 0.04f, 0.12f, 1.0f);
     auto* follow = cameraObject->AddComponent<CameraFollow>();
 
