@@ -134,7 +134,8 @@ TEST_F(DashloEndToEnd, AStudentCollectsTheRightCoinsToTheLeaderboardAndItsScoreI
     ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ReplayButton"));
     ASSERT_TRUE(WaitFor([&] {
         auto* again = DashloDriver::Game();
-        return again != nullptr && again != game && again->moving();
+        // A new manager (it may sit where the old one stood): nothing posted yet.
+        return again != nullptr && !again->hasPostedScore && again->moving();
     }, 2000));
     ASSERT_NO_FATAL_FAILURE(StartPlaying());
     ASSERT_TRUE(ui.Click("Canvas/Hud/PauseButton"));
