@@ -1,5 +1,6 @@
 #include "service/seeder.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <tuple>
@@ -39,6 +40,8 @@ uint32_t Colour(int n) {
 // (description), letters for Scriblet, four answers for Quizmore, three for Burstly's balloons,
 // math for Tickrush and a mix of right and wrong answers for the others.
 std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int count) {
+    // A tube-runner question takes a long roll to its wall: four make a whole game.
+    if (game == 14) count = std::min(count, 4);
     const auto& words = spanish ? kWordsEs : kWordsEn;
     std::vector<SeedQuestion> out;
     if (game == 16) count = 1 + (variant * 2) % 5;  // kartlane: 1, 3 and 5 questions, one leg each
@@ -166,6 +169,22 @@ std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int 
                 if (i % 2 == 0) q.answers.push_back({std::to_string(a + b + 2), false});
                 if (i % 3 == 0) q.answers.push_back({std::to_string(a * 10 + b), false});
                 break;
+            case 14: {  // dashlo: one right and one to three wrong answers; the second repeats the right text
+                q.title = ask;
+                q.description = spanish ? "Recoge las monedas de la respuesta correcta" : "Collect the coins of the right answer";
+                const std::string more = std::to_string(a + b + 1), less = std::to_string(a + b > 1 ? a + b - 1 : a + b + 2),
+                                  far = std::to_string(a + b + 10);
+                if (i == 1) {
+                    q.answers = {{sum, false}, {more, false}, {sum, true}, {less, false}};
+                } else if (i % 3 == 0) {
+                    q.answers = {{sum, true}, {more, false}, {less, false}, {far, false}};
+                } else if (i % 3 == 1) {
+                    q.answers = {{more, false}, {sum, true}};
+                } else {
+                    q.answers = {{less, false}, {sum, true}, {far, false}};
+                }
+                break;
+            }
             default:
                 q.title = ask;
                 q.description = spanish ? "Atrapa las respuestas correctas" : "Catch the right answers";

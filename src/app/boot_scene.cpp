@@ -12,6 +12,7 @@
 #include "src/devtools/force_login_scene.h"
 #include "src/games/burstly/burstly_scene.h"
 #include "src/games/kartlane/kartlane_scene.h"
+#include "src/games/dashlo/dashlo_scene.h"
 #include "src/games/noosle/noosle_scene.h"
 #include "src/games/letterhive/letterhive_scene.h"
 #include "src/games/peekaroo/peekaroo_scene.h"
@@ -132,6 +133,11 @@ void BootScene::RegisterGameScenes() {
     kartlane.downloadResourceInstructionsAssets = InstructionAssetsFor("Kartlane_Game");
     Kartlane::KartlaneScene::Register(std::move(kartlane));
     Gulpfin::GulpfinScene::RegisterWithHub();
+    Dashlo::DashloScene::Wiring dashlo;
+    dashlo.loadResourceData = LoadResourceFor("Dashlo_Game");
+    dashlo.downloadQuestionAssets = QuestionAssetsFor("Dashlo_Game");
+    dashlo.downloadResourceInstructionsAssets = InstructionAssetsFor("Dashlo_Game");
+    Dashlo::DashloScene::Register(std::move(dashlo));
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {

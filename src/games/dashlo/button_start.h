@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
+namespace ZeltorKorvo::Dashlo {
+
+class CameraFollow;
+class GameManager;
+class Player;
+
+// The start control over the entry chamber. It opens the instructions; their play
+// button starts a countdown of 3, 2, 1 on it, after which play begins.
+class ButtonStart : public engine::Component {
+public:
+    static constexpr float kCountdownSeconds = 4.0f;
+
+    bool beginCountdown = false;
+    float countdownTimerDuration = 0.0f;
+    float countdownTimerStartTime = 0.0f;
+    engine::Ref<engine::GameObject> InstructionsPanel;
+    engine::Ref<engine::GameObject> DescriptionPanel;
+    engine::Ref<engine::ui::Text> text;
+    engine::Ref<engine::ui::Text> countdownText;
+    engine::Ref<engine::ui::Button> button;
+    engine::Ref<GameManager> gameManager;
+    engine::Ref<Player> player;
+    engine::Ref<CameraFollow> playerCamera;
+
+    void Update() override;
+    void ShowInstructionsPanel();
+    void BeginCountdown();
+    void StartCountdown();
+    void CountdownTimerReset(float delayInSeconds);
+};
+
+}  // namespace ZeltorKorvo::Dashlo

@@ -1,0 +1,72 @@
+#include "src/games/dashlo/platform_parent.h"
+
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "src/games/dashlo/cube_platform.h"
+#include "src/games/dashlo/game_manager.h"
+#include "src/games/dashlo/player.h"
+#include "src/games/dashlo/score_rules.h"
+#include "src/games/dashlo/utils.h"
+
+namespace ZeltorKorvo::Dashlo {
+
+void PlatformParent::Awake() {
+    if (CubePlatforms.empty()) {
+        for (auto* cube : gameObject()->GetComponentsInChildren<CubePlatform>(true)) {
+            CubePlatforms.emplace_back(cube);
+        }
+    }
+}
+
+float PlatformParent::GetSizeZ() const {
+    if (!boxMesh) return 0.0f;
+    return boxMesh->bounds().extents.z * 2.0f;
+}
+
+void PlatformParent::Set(const Obstacle& obstacle, bool setWall) {
+    if (!player) return;
+    if (setWall) {
+        if (Glasspane) Glasspane->SetActive(true);
+        if (glassWhole) glassWhole->SetActive(true);
+        return;
+    }
+    if (Glasspane) Glasspane->SetActive(false);
+    for (int i = 0; i < Obstacle::kSides && i < static_cast<int>(CubePlatforms.size()); ++i) {
+        randomNum = Utils::RandomRange(0, 10);
+        if (!obstacle.IsActivate(i) && CubePlatforms[static_cast<std::size_t>(i)]) {
+            CubePlatforms[static_cast<std::size_t>(i)]->DOCreatePlatform(true, randomNum);
+        }
+    }
+}
+
+void PlatformParent::DeactivateAtLapStart() {
+    if (!player || !gameObject()->activeInHierarchy()) return;
+    const float ballZ = player->transform()->parent()->position().z;
+    if (std::fabs(transform()->position().z - ballZ) > destroyWithinDist) return;
+    for (auto& cube : CubePlatforms) {
+        if (!cube) continue;
+        cube->HideItems();
+        cube->triangleWasActive = cube->tokenWasActive = false;
+    }
+}
+
+bool PlatformParent::IsBehindCamera() const {
+    const engine::Camera* camera = playerCamera ? playerCamera.Get() : engine::Camera::main();
+    if (camera == nullptr) return false;
+    // The rings face +z, so the dot product with the way to the camera is the z gap.
+    return ScoreRules::IsBehind(transform()->position().z, transform()->localScale().z,
+                                camera->transform()->position().z);
+}
+
+void PlatformParent::Update() {
+    if (!gameManager || !IsBehindCamera()) return;
+    if (!pooled) {
+        gameObject()->SetActive(false);
+        gameManager->SpawnPlatform();
+        return;
+    }
+    gameManager->SpawnPlatformFromDestroy(this);
+}
+
+}  // namespace ZeltorKorvo::Dashlo

@@ -1,0 +1,211 @@
+// Dashlo's play view as a person sees it on the 960x540 landscape screen: the scene built
+// as the app builds it, with the string table, a resource handed in by script, and the
+// ball rolled through the first wall into the tube of coins and spikes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "src/core/localization_manger.h"
+#include "src/games/dashlo/answer_token.h"
+#include "src/games/dashlo/cube_platform.h"
+#include "src/games/dashlo/dashlo_scene.h"
+#include "src/games/dashlo/game_manager.h"
+#include "src/games/dashlo/pause_menu.h"
+#include "src/games/dashlo/platform_parent.h"
+#include "src/games/dashlo/player.h"
+#include "src/games/dashlo/utils.h"
+#include "tests/screens/screen_player.h"
+
+namespace {
+
+using ZeltorKorvo::Dashlo::AnswerToken;
+using ZeltorKorvo::Dashlo::DashloScene;
+using ZeltorKorvo::Dashlo::GameManager;
+using ZeltorKorvo::Models::Answer;
+using ZeltorKorvo::Models::Question;
+using ZeltorKorvo::Models::Resource;
+using zeltor_screens::ScreenPlayer;
+
+Resource Animals() {
+    Resource r;
+    r.title = "Animals";
+    r.description = "Which animal is it?";
+    for (const auto& [title, right, wrong] : std::vector<std::tuple<std::string, std::string, std::vector<std::string>>>{
+             {"Which animal says meow?", "cat", {"dog", "cow", "duck"}}, {"Which one can fly?", "bird", {"fish", "horse"}}}) {
+        Question q;
+        q.title = title;
+        Answer a;
+        a.text = right;
+        a.is_correct = true;
+        q.answer.push_back(a);
+        for (const auto& w : wrong) {
+            Answer b;
+            b.text = w;
+            q.answer.push_back(b);
+        }
+        r.questions.push_back(q);
+    }
+    return r;
+}
+
+class DashloScreen : public ::testing::Test {
+protected:
+    DashloScreen() { screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub"); }
+    ~DashloScreen() override { engine::Time::SetTimeScale(1.0f); }
+
+    GameManager& game() { return *engine::GameObject::Find("GameController")->GetComponent<GameManager>(); }
+
+    void Load() {
+        ZeltorKorvo::Dashlo::Utils::Seed(5);
+        engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
+        DashloScene::Wiring wiring;
+        const Resource resource = Animals();
+        wiring.loadResourceData = [resource](int, std::function<void(const Resource&)> done) { done(resource); };
+        wiring.showLeaderboard = [](const ZeltorKorvo::Models::GeneralScore&, std::function<void()>, std::function<void()>) {};
+        engine::SceneManager::RegisterScene(GameManager::kSceneName, [wiring](engine::Scene& scene) {
+            engine::GameObject::Create("Localization")->AddComponent<LocalizationManger>();
+            DashloScene::Build(scene, wiring);
+        });
+        ASSERT_TRUE(screen.player().LoadSceneNow(GameManager::kSceneName));
+        screen.StepFrames(3);
+    }
+
+    // Where a world point is drawn, and whether it is in view.
+    static std::optional<engine::Vector2> OnScreen(const engine::Vector3& world) {
+        const auto p = game_camera()->WorldToScreenPoint(world);
+        const auto w = static_cast<float>(engine::Screen::width());
+        const auto h = static_cast<float>(engine::Screen::height());
+        if (p.z <= 0.5f || p.x < 4.0f || p.y < 4.0f || p.x > w - 4.0f || p.y > h - 4.0f) return std::nullopt;
+        return engine::Vector2(p.x, p.y);
+    }
+    static engine::Camera* game_camera() { return engine::Camera::main(); }
+
+    void ExpectLegible(const std::string& path, float minPixels = 16.0f, float band = 12.0f) {
+        SCOPED_TRACE(path);
+        auto* object = engine::GameObject::Find(path);
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->activeInHierarchy());
+        ScreenPlayer::Legibility rules;
+        rules.minPixels = minPixels;
+        rules.band = band;
+        screen.ExpectLegible(object->GetComponent<engine::ui::Text>(), rules);
+    }
+
+    ScreenPlayer screen;
+};
+
+TEST_F(DashloScreen, TheQuestionPanelShowsTheQuestionAndItsLetteredAnswersReadably) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/StartButton")));
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/InstructionsPanel/PlayButton")));
+    ASSERT_TRUE(screen.RunUntil([this] { return game().pauseMenu->questionGoButton->activeInHierarchy(); }, 600));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("dashlo_question.png"));
+    ExpectLegible("Canvas/PausePanel/QuestionText", 20.0f);
+    int rows = 0;
+    for (const char* row : {"RowA", "RowB", "RowC", "RowD"}) {
+        const std::string base = std::string("Canvas/PausePanel/") + row;
+        auto* badge = engine::GameObject::Find(base + "/Badge");
+        if (badge == nullptr || !badge->activeInHierarchy()) continue;
+        ++rows;
+        ExpectLegible(base + "/Text", 18.0f);
+        // The answer's text starts just beside the badge.
+        ExpectLegible(base + "/Badge/Letter", 18.0f, 6.0f);
+    }
+    EXPECT_EQ(rows, 4);
+    ExpectLegible("Canvas/PausePanel/GoButton/Text", 18.0f);
+}
+
+TEST_F(DashloScreen, ThePlayViewShowsTheBallCoinsSpikesAndTheHud) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/StartButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("dashlo_instructions.png"));
+    ExpectLegible("Canvas/InstructionsPanel/Title", 20.0f);
+    ExpectLegible("Canvas/InstructionsPanel/PlayButton/Text", 18.0f);
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/InstructionsPanel/PlayButton")));
+    ASSERT_TRUE(screen.RunUntil([this] { return game().pauseMenu->questionGoButton->activeInHierarchy(); }, 600));
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/PausePanel/GoButton")));
+
+    // Roll on until a coin and a spike are both in clear view ahead.
+    AnswerToken* coin = nullptr;
+    engine::GameObject* spike = nullptr;
+    const auto look = [&] {
+        coin = nullptr;
+        spike = nullptr;
+        const float ballZ = game().player->transform()->position().z;
+        for (auto& ring : game().listPlatform) {
+            if (!ring || !ring->gameObject()->activeInHierarchy()) continue;
+            const float z = ring->transform()->position().z;
+            if (z < ballZ + 3.0f || z > ballZ + 14.0f) continue;
+            for (auto& cube : ring->CubePlatforms) {
+                if (cube->token && cube->token->activeInHierarchy() && coin == nullptr &&
+                    OnScreen(cube->token->transform()->position())) {
+                    coin = cube->token->GetComponent<AnswerToken>();
+                }
+                if (cube->triangle && cube->triangle->activeInHierarchy() && spike == nullptr &&
+                    OnScreen(cube->triangle->transform()->position())) {
+                    spike = cube->triangle.Get();
+                }
+            }
+        }
+        return coin != nullptr && spike != nullptr && !coin->letter.empty();
+    };
+    ASSERT_TRUE(screen.RunUntil(look, 3000));
+    ASSERT_TRUE(screen.Capture("dashlo_play.png"));
+
+    // Each thing is drawn where it stands: hiding it changes the picture around that point.
+    auto shows = [&](engine::GameObject* thing, const engine::Vector3& world) {
+        const auto at = OnScreen(world);
+        if (!at) return 0;
+        const engine::Rect r(at->x - 8, at->y - 8, 16, 16);
+        std::vector<engine::Color32> before;
+        screen.Count(r, [&](int, int, engine::Color32 c) {
+            before.push_back(c);
+            return false;
+        });
+        thing->SetActive(false);
+        EXPECT_TRUE(screen.Capture("dashlo_without.png"));
+        thing->SetActive(true);
+        std::size_t i = 0;
+        const int changed = screen.Count(r, [&](int, int, engine::Color32 c) { return ScreenPlayer::Distance(c, before[i++]) > 30; });
+        EXPECT_TRUE(screen.Capture("dashlo_play.png"));
+        return changed;
+    };
+    auto& ball = *game().player;
+    EXPECT_GT(shows(ball.ballMesh.Get(), ball.transform()->position()), 60) << "the ball";
+    EXPECT_GT(shows(coin->cylinder.Get(), coin->cylinder->transform()->position()), 20) << "the coin " << coin->letter;
+    EXPECT_GT(shows(spike, spike->transform()->position()), 10) << "the spike";
+    EXPECT_FALSE(coin->coinLetter->text.empty());
+
+    ExpectLegible("Canvas/Hud/ScoreCard/ScoreText", 20.0f);
+    ExpectLegible("Canvas/Hud/QuestionText", 16.0f);
+    ExpectLegible("Canvas/Hud/BoostGauge/Label", 14.0f);
+    std::vector<engine::GameObject*> hud;
+    for (const char* path : {"Canvas/Hud/Lives", "Canvas/Hud/ScoreCard", "Canvas/Hud/BoostGauge", "Canvas/Hud/PauseButton",
+                             "Canvas/Hud/QuestionPanel"}) {
+        auto* object = engine::GameObject::Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        EXPECT_TRUE(object->activeInHierarchy()) << path;
+        hud.push_back(object);
+    }
+    ScreenPlayer::ExpectLaidOut(hud);
+    for (int i = 0; i < 3; ++i) {
+        auto* heart = engine::GameObject::Find("Canvas/Hud/Lives/Heart" + std::to_string(i));
+        const engine::Rect r = ScreenPlayer::ScreenRect(heart);
+        EXPECT_GT(screen.CountNear(r, engine::Color32(engine::Color(0.92f, 0.15f, 0.25f, 1.0f)), 40), 0.3f * r.width * r.height)
+            << "heart " << i;
+    }
+}
+
+}  // namespace
