@@ -572,13 +572,7 @@ GameManager* DashloScene::Build(engine::Scene&, const Wiring& wiring) {
     Bend(gm->materialCurveChange, gm);
 
     // The screen.
-    GameObject* canvasObject = GameObject::Create<RectTransform>("Canvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = engine::Vector2(kWidth, kHeight);
-    canvas->matchWidthOrHeight = 0.5f;
-    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    Transform* root = canvasObject->transform();
+    engine::Transform* root = ZeltorKorvo::UI::UiLayout::SceneCanvas(kWidth, kHeight);
     BuildHud(root, gm, player, boost);
     PauseMenu* menu = BuildPausePanel(root, gm, ui);
     gm->pauseMenu = engine::Ref<PauseMenu>(menu);

@@ -501,13 +501,7 @@ GulpfinGameController* GulpfinScene::Build(engine::Scene&, const Wiring& wiring)
     BuildTank(controller);
     SoundManager* sounds = BuildSounds();
 
-    GameObject* canvasObject = GameObject::Create<RectTransform>("Canvas");
-    auto* canvas = canvasObject->AddComponent<engine::ui::Canvas>();
-    canvas->uiScaleMode = engine::ui::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = Vector2(kWidth, kHeight);
-    canvas->matchWidthOrHeight = 0.5f;
-    GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
-    Transform* root = canvasObject->transform();
+    engine::Transform* root = ZeltorKorvo::UI::UiLayout::SceneCanvas(kWidth, kHeight);
 
     // Shown where a question has no picture: draws nothing.
     const auto noPicture = UI::UiLayout::SolidSprite(Color(1.0f, 1.0f, 1.0f, 0.0f));
