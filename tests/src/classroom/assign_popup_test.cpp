@@ -326,10 +326,13 @@ TEST_F(AssignPopupTest, ATeacherCreatesAClassRoomAndThenAStudentInIt) {
     rooms->studentLastName->SetText("Park");
     ASSERT_TRUE(Ui().Click("Canvas/ClassRoomList/Card/PanelCreateStudentsLayer/PanelCreateStudents/CreateStudentButton"));
     ASSERT_TRUE(WaitFor([&] { return rooms->studentFirstname->text().empty(); }));
-    EXPECT_EQ(Count("SELECT count(*) FROM users u JOIN class_students c ON c.student_id = u.id WHERE u.first_name = "
-                    "'Lena' AND u.last_name = 'Park' AND c.class_id = " + std::to_string(newRoom) +
-                    " AND u.grade_id = " + std::to_string(rooms->gradeIDs[1])),
-              1);
+    // The student joins the room by a request of its own, which may still be on its way.
+    const std::string inRoom = "SELECT count(*) FROM users u JOIN class_students c ON c.student_id = u.id WHERE "
+                               "u.first_name = 'Lena' AND u.last_name = 'Park' AND c.class_id = " +
+                               std::to_string(newRoom) + " AND u.grade_id = " + std::to_string(rooms->gradeIDs[1]);
+    EXPECT_TRUE(WaitFor([&] { return Count(inRoom) >= 1; }));
+    Settle();
+    EXPECT_EQ(Count(inRoom), 1);
 }
 
 TEST_F(AssignPopupTest, BlankNamesAndMissingChoicesSendNothing) {
