@@ -101,17 +101,12 @@ TEST(GamesBundleLifeCycle, SelectResourceStoresTheResourceAndLoadsTheGameScene) 
 TEST(GamesBundleLifeCycle, AGameThisBuildDoesNotCarryLeavesTheMenuWithAMessage) {
     SignedIn app;
     ASSERT_TRUE(app.Ready());
-    // The first game of the table whose scene this build does not register.
+    // Every game has its scene in this build: one is pointed at a scene that is not.
     auto* lifeCycle = dynamic_cast<GamesBundleLifeCycle*>(ZeltorLib::Instance->zeltorLibLifeCycle.Get());
     ASSERT_NE(lifeCycle, nullptr);
-    std::uint32_t missing = 0;
-    for (std::uint32_t id : {1u, 2u, 3u, 4u, 6u, 11u, 12u, 13u, 14u, 15u, 16u}) {
-        if (!engine::SceneManager::IsRegistered(lifeCycle->GameSceneFor(id))) {
-            missing = id;
-            break;
-        }
-    }
-    if (missing == 0) GTEST_SKIP() << "this build carries every game";
+    const std::uint32_t missing = 14;
+    lifeCycle->dashloScene = "Dashlo_NotInThisBuild";
+    ASSERT_FALSE(engine::SceneManager::IsRegistered(lifeCycle->GameSceneFor(missing)));
     app.h.ExpectLog(engine::LogLevel::Warning, "no scene " + lifeCycle->GameSceneFor(missing));
     ZeltorLib::AppSettings()->appID = missing;
     ZeltorLib::Instance->zeltorLibLifeCycle->SelectResource(77);
