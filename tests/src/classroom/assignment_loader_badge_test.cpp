@@ -138,6 +138,9 @@ TEST(AssignmentLoaderBadge, EveryRefreshMarksAllGamesForReloadAndCleaningHidesTh
         EXPECT_EQ(entry.second->needRefresh, entry.first != APIGameIDs::noosle) << ToString(entry.first);
     }
     ASSERT_TRUE(app.WaitFor([&] { return badge->assignmentBadge->text() == "2"; }));
+    // The badge can show before every request of the refresh has reached the service.
+    ASSERT_TRUE(app.WaitFor([&] { return app.AssignmentRequests() >= 22; }));
+    app.Settle();
     EXPECT_EQ(app.AssignmentRequests(), 22);
     badge->CleanBadged();
     EXPECT_FALSE(badge->badge->activeSelf());
