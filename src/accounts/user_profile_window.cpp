@@ -6,6 +6,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
 #include "src/storage/base64_encoder.h"
+#include "src/ui/control_listeners.h"
 #include "src/ui/drawer.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
@@ -36,14 +37,6 @@ bool Offline() {
     return api->isOffline;
 }
 
-void Raise(engine::ui::Button* button, UserProfileWindow* window, engine::Signal<> UserProfileWindow::*event) {
-    if (button == nullptr) return;
-    engine::Ref<UserProfileWindow> self(window);
-    button->onClick.AddListener([self, event] {
-        if (UserProfileWindow* w = self.Get()) (w->*event).Invoke();
-    });
-}
-
 }  // namespace
 
 void UserProfileWindow::Initialize() {
@@ -70,9 +63,9 @@ void UserProfileWindow::Initialize() {
 }
 
 void UserProfileWindow::AddEventListeners() {
-    Raise(saveChangesButton.Get(), this, &UserProfileWindow::saveChangesButtonClick);
-    Raise(hamburgerButton.Get(), this, &UserProfileWindow::hamburgerButtonClick);
-    Raise(backButton.Get(), this, &UserProfileWindow::backButtonClick);
+    UI::RaiseOnClick(saveChangesButton.Get(), this, &UserProfileWindow::saveChangesButtonClick);
+    UI::RaiseOnClick(hamburgerButton.Get(), this, &UserProfileWindow::hamburgerButtonClick);
+    UI::RaiseOnClick(backButton.Get(), this, &UserProfileWindow::backButtonClick);
 }
 
 void UserProfileWindow::OnEnable() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "src/core/app.h"
+#include "src/core/error_report.h"
 #include "src/core/hub_windows.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
@@ -17,16 +18,6 @@
 #include "src/web/web_api.h"
 
 using ZeltorKorvo::ZeltorLib;
-
-namespace {
-
-std::function<void(engine::net::WebRequest&)> Report(std::function<void(const ErrorInfo&)> onFail) {
-    return [onFail = std::move(onFail)](engine::net::WebRequest& www) {
-        if (onFail) onFail(ErrorInfo::FromWWW(www));
-    };
-}
-
-}  // namespace
 
 std::string ManageClassroomServiceAdapter::GetZeltorLibLanguage() {
     return ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->Language() : std::string("en");
@@ -63,7 +54,7 @@ void ManageClassroomServiceAdapter::CreateClassroom(const ClassroomData& classro
                 if (onError) onError(ErrorInfo::FromWWW(www));
             });
         },
-        Report(onError));
+        ZeltorLibAdapter::ReportTo(onError));
 }
 
 void ManageClassroomServiceAdapter::GetClassesList(std::function<void(const std::vector<ClassInfo>&)> onComplete,
@@ -83,7 +74,7 @@ void ManageClassroomServiceAdapter::GetClassesList(std::function<void(const std:
             }
             if (onComplete) onComplete(classes);
         },
-        Report(std::move(onFail)));
+        ZeltorLibAdapter::ReportTo(std::move(onFail)));
 }
 
 void ManageClassroomServiceAdapter::LoadClassDetail(int classId, std::function<void(const ClassInfo&)>,
@@ -110,9 +101,9 @@ void ManageClassroomServiceAdapter::GetClassroomAssignmentData(
                     record->classID = classId;
                     if (onComplete) onComplete(*record);
                 },
-                Report(onFail));
+                ZeltorLibAdapter::ReportTo(onFail));
         },
-        Report(onFail));
+        ZeltorLibAdapter::ReportTo(onFail));
 }
 
 void ManageClassroomServiceAdapter::LoadKids(

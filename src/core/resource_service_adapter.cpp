@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "src/core/app_settings.h"
+#include "src/core/error_report.h"
 #include "src/core/deep_link_manager.h"
 #include "src/core/resource_converter.h"
 #include "src/core/zeltor_analytics.h"
@@ -22,16 +23,6 @@
 using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvoGames::ResourceConverter;
 using ZeltorKorvoGames::UI::Screens::GameTypeConverter;
-
-namespace {
-
-std::function<void(engine::net::WebRequest&)> Report(std::function<void(const ErrorInfo&)> onFail) {
-    return [onFail = std::move(onFail)](engine::net::WebRequest& www) {
-        if (onFail) onFail(ErrorInfo::FromWWW(www));
-    };
-}
-
-}  // namespace
 
 ZeltorKorvo::Models::Resource ResourceServiceAdapter::StoredOrConverted(const ZeltorKorvoGames::Core::Resource& resource) {
     if (ZeltorLib::localStorage != nullptr) {
@@ -61,7 +52,7 @@ void ResourceServiceAdapter::Delete(int resourceId, std::function<void()> onComp
         [onComplete = std::move(onComplete)] {
             if (onComplete) onComplete();
         },
-        Report(std::move(onFail)));
+        ZeltorLibAdapter::ReportTo(std::move(onFail)));
 }
 
 void ResourceServiceAdapter::DeleteLocal(const ZeltorKorvoGames::Core::Resource& resource,
@@ -142,7 +133,7 @@ void ResourceServiceAdapter::GetReflections(
             }
             if (onComplete) onComplete(shown);
         },
-        Report(std::move(onFail)));
+        ZeltorLibAdapter::ReportTo(std::move(onFail)));
 }
 
 void ResourceServiceAdapter::PostReflection(const std::string& text, int resourceId, std::function<void()> onComplete) {

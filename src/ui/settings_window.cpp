@@ -10,6 +10,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
+#include "src/ui/control_listeners.h"
 #include "src/ui/drawer.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
@@ -50,14 +51,6 @@ void Listen(engine::ui::Toggle* toggle, SettingsWindow* window, Method method) {
     });
 }
 
-void Raise(engine::ui::Button* button, SettingsWindow* window, engine::Signal<> SettingsWindow::*event) {
-    if (button == nullptr) return;
-    engine::Ref<SettingsWindow> self(window);
-    button->onClick.AddListener([self, event] {
-        if (SettingsWindow* w = self.Get()) (w->*event).Invoke();
-    });
-}
-
 }  // namespace
 
 void SettingsWindow::Initialize() {
@@ -78,12 +71,12 @@ void SettingsWindow::Initialize() {
 }
 
 void SettingsWindow::AddEventListeners() {
-    Raise(logoutButton.Get(), this, &SettingsWindow::onLogoutButtonClick);
-    Raise(saveButton.Get(), this, &SettingsWindow::onSaveButtonClick);
-    Raise(guestSignUpButton.Get(), this, &SettingsWindow::onGuestSignUpButtonClick);
-    Raise(guestLoginButton.Get(), this, &SettingsWindow::onGuestLoginButtonClick);
-    Raise(hamburgerButton.Get(), this, &SettingsWindow::hamburgerButtonClick);
-    Raise(backButton.Get(), this, &SettingsWindow::onBackButtonClick);
+    RaiseOnClick(logoutButton.Get(), this, &SettingsWindow::onLogoutButtonClick);
+    RaiseOnClick(saveButton.Get(), this, &SettingsWindow::onSaveButtonClick);
+    RaiseOnClick(guestSignUpButton.Get(), this, &SettingsWindow::onGuestSignUpButtonClick);
+    RaiseOnClick(guestLoginButton.Get(), this, &SettingsWindow::onGuestLoginButtonClick);
+    RaiseOnClick(hamburgerButton.Get(), this, &SettingsWindow::hamburgerButtonClick);
+    RaiseOnClick(backButton.Get(), this, &SettingsWindow::onBackButtonClick);
 
     engine::Ref<SettingsWindow> self(this);
     favoriteColorPicker.AddToggleAction([self](engine::Transform* background) {

@@ -24,17 +24,6 @@ namespace {
 
 using zeltor_screens::ScreenPlayer;
 
-double Channel(std::uint8_t c) {
-    const double v = c / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-double Luminance(engine::Color32 c) { return 0.2126 * Channel(c.r) + 0.7152 * Channel(c.g) + 0.0722 * Channel(c.b); }
-double Contrast(engine::Color32 a, engine::Color32 b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 class ClassroomPopupsScreen : public zeltor_screens::MenuScreen, public ::testing::WithParamInterface<const char*> {
 protected:
     static engine::GameObject* At(const std::string& path) { return engine::GameObject::Find(path); }
@@ -86,7 +75,7 @@ protected:
             const engine::Rect r = ScreenPlayer::ScreenRect(text->gameObject());
             const engine::Color32 behind = screen.At(static_cast<int>(r.x + 1), static_cast<int>(r.y + 1));
             const double needed = text->fontSize() >= 24 ? 3.0 : 4.5;
-            EXPECT_GE(Contrast(engine::Color32(text->color()), behind), needed)
+            EXPECT_GE(ScreenPlayer::Contrast(engine::Color32(text->color()), behind), needed)
                 << text->gameObject()->name << " \"" << text->text() << "\" on " << behind;
         }
         EXPECT_GE(texts, atLeast);

@@ -24,7 +24,6 @@ using zeltor::service::MediaStore;
 class ApprovalPopupTest : public GameListTest {
 protected:
     ApprovalPopup* popup = nullptr;
-    int64_t resourceId = 0;
 
     // Signs in as the teacher, makes them the reviewer of a seeded game and puts the
     // approval popup into the scene.
@@ -39,23 +38,6 @@ protected:
         db().ApprovalPopup =
             ZeltorKorvo::ApprovalPopupBuilder::Build(engine::GameObject::Find("Canvas")->transform(), 540, 960);
         popup = db().ApprovalPopup->GetComponent<ApprovalPopup>();
-    }
-    ResourceCard* Card(SearchFilter& filter) {
-        Resource r;
-        r.id = static_cast<int>(resourceId);
-        auto* panel = ActivePanel();
-        panel->currentFilter = &filter;
-        return panel->CreateCard(r);
-    }
-    int64_t Status() {
-        int64_t status = 0;
-        server.api().WithStore([&](Database& db, MediaStore&) {
-            status = db.QueryInt("SELECT status FROM resources WHERE id = ?", resourceId).value_or(0);
-        });
-        return status;
-    }
-    std::string Notice() {
-        return db().NotificationPopup->GetComponent<ZeltorKorvo::Panels::NotificationPopup>()->notificationMessage->text();
     }
 };
 

@@ -23,6 +23,8 @@
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
 #include "service/test_server.h"
+#include "src/ui/notification_popup.h"
+#include "service/database.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "src/app/boot_scene.h"
@@ -111,6 +113,27 @@ protected:
         return WaitFor([this] { return !LoadingShown(); });
     }
 
+    // The resource under test, and its card made by the active list for `filter`.
+    int64_t resourceId = 0;
+    ZeltorKorvo::ResourceCard* Card(ZeltorKorvo::SearchFilter& filter) {
+        ZeltorKorvo::Models::Resource r;
+        r.id = static_cast<int>(resourceId);
+        auto* panel = ActivePanel();
+        panel->currentFilter = &filter;
+        return panel->CreateCard(r);
+    }
+    // The resource's status as the service keeps it.
+    int64_t Status() {
+        int64_t status = 0;
+        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+            status = store.QueryInt("SELECT status FROM resources WHERE id = ?", resourceId).value_or(0);
+        });
+        return status;
+    }
+    // The notification popup's text.
+    std::string Notice() {
+        return db().NotificationPopup->GetComponent<ZeltorKorvo::Panels::NotificationPopup>()->notificationMessage->text();
+    }
 
     std::string DataPath(const std::string& relative) const { return h.dataPath() + "/" + relative; }
 

@@ -25,7 +25,6 @@ using zeltor::service::MediaStore;
 class SubmitForApprovalTest : public GameListTest {
 protected:
     SubmitForApprovalPopup* popup = nullptr;
-    int64_t resourceId = 0;
 
     // Signs in and gives the user a private resource of their own.
     void SetUpOwnResource(const std::string& username, const std::string& password) {
@@ -40,29 +39,12 @@ protected:
         ASSERT_TRUE(db().SubmitForApprovalPopup);
         popup = db().SubmitForApprovalPopup->GetComponent<SubmitForApprovalPopup>();
     }
-    ResourceCard* Card(SearchFilter& filter) {
-        Resource r;
-        r.id = static_cast<int>(resourceId);
-        auto* panel = ActivePanel();
-        panel->currentFilter = &filter;
-        return panel->CreateCard(r);
-    }
-    int64_t Status() {
-        int64_t status = 0;
-        server.api().WithStore([&](Database& db, MediaStore&) {
-            status = db.QueryInt("SELECT status FROM resources WHERE id = ?", resourceId).value_or(0);
-        });
-        return status;
-    }
     int64_t ApproverOf() {
         int64_t approver = 0;
         server.api().WithStore([&](Database& db, MediaStore&) {
             approver = db.QueryInt("SELECT approver_id FROM approvals WHERE resource_id = ?", resourceId).value_or(0);
         });
         return approver;
-    }
-    std::string Notice() {
-        return db().NotificationPopup->GetComponent<ZeltorKorvo::Panels::NotificationPopup>()->notificationMessage->text();
     }
     std::vector<std::string> Choices() const {
         std::vector<std::string> out;
