@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/graphic.h"
+#include "src/games/shell/game_selection_button.h"
 #include "tests/screens/draw_path_comparison.h"
 #include "tests/screens/menu_screen_support.h"
 
@@ -38,7 +39,23 @@ TEST_F(RectDrawingScreen, AStillMenuPresentsNoFrameInASecond) {
     ASSERT_NO_FATAL_FAILURE(BootAndSignIn());
     engine::render::Renderer& renderer = screen.player().renderer();
     renderer.SetSkipUnchangedFrames(true);
-    screen.StepFrames(30);
+    // The badges' counts come from the service on their own time: wait until every
+    // spinner has given way to its count, and the picker has gone ten frames undrawn.
+    ASSERT_TRUE(WaitFor([] {
+        for (auto* button : engine::GameObject::Find("Canvas/GameSelectionWindow/GameGrid")
+                                ->GetComponentsInChildren<GameSelectionButton>()) {
+            if (Active(button->spinner.Get())) return false;
+        }
+        return true;
+    }));
+    int quiet = 0;
+    for (int frame = 0; frame < 600 && quiet < 10; ++frame) {
+        const int before = renderer.presentedFrames();
+        screen.StepFrame();
+        zeltor_test::WaitForReplies(2);
+        quiet = renderer.presentedFrames() == before ? quiet + 1 : 0;
+    }
+    ASSERT_EQ(quiet, 10) << "the game picker never stood still";
     const int settled = renderer.presentedFrames();
     EXPECT_GE(settled, 1);
     screen.StepFrames(60);
