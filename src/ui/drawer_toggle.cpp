@@ -9,10 +9,7 @@ namespace ZeltorKorvo {
 void DrawerToggle::Initialize() {
     gameObject()->SetActive(true);
     toggle = gameObject()->GetComponent<engine::ui::Toggle>();
-    if (icon) {
-        defaultColor = icon->color();
-        defaultIconSprite = icon->sprite();
-    }
+    TakeDefaultLook();
     if (toggle && toggle->isOn()) ShowLook(true);
 }
 
@@ -46,8 +43,16 @@ void DrawerToggle::SetGuestEnabled(bool shouldEnable) {
     if (toggle) toggle->SetInteractable(shouldEnable);
 }
 
+void DrawerToggle::TakeDefaultLook() {
+    if (defaultLookTaken_ || !icon) return;
+    defaultColor = icon->color();
+    defaultIconSprite = icon->sprite();
+    defaultLookTaken_ = true;
+}
+
 void DrawerToggle::ShowLook(bool selected) {
     if (!icon) return;
+    TakeDefaultLook();
     if (doesChangeColor) icon->SetColor(selected ? selectedColor : defaultColor);
     if (doesChangeIcon) icon->SetSprite(selected ? selectedIconSprite : defaultIconSprite);
 }

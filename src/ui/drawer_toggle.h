@@ -43,7 +43,12 @@ public:
     void SetGuestEnabled(bool shouldEnable);
 
 private:
+    // The icon's own look, taken once, before any selected look can replace it: the menu
+    // may set an entry's state before the entry has been initialised.
+    void TakeDefaultLook();
     void ShowLook(bool selected);
+
+    bool defaultLookTaken_ = false;
 };
 
 }  // namespace ZeltorKorvo

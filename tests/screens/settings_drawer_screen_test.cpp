@@ -28,8 +28,8 @@ protected:
     static engine::GameObject* At(const std::string& path) { return engine::GameObject::Find(path); }
 
     // To the game list of Quizmore in the language under test, with its side menu open.
-    void OpenMenu() {
-        ASSERT_NO_FATAL_FAILURE(BootAndSignIn());
+    void OpenMenu(const std::string& role = "student") {
+        ASSERT_NO_FATAL_FAILURE(BootAndSignIn({}, role));
         ASSERT_NE(LocalizationManger::instance(), nullptr);
         // As the settings window chooses a language: the texts and the stored choice.
         LocalizationManger::instance()->ChangeLanguage(GetParam());
@@ -108,6 +108,29 @@ TEST_P(SettingsDrawerScreen, MenuOverTheGameListIsLaidOutAndLegible) {
     for (auto* entry : entries) EXPECT_TRUE(ScreenPlayer::Within(ScreenPlayer::ScreenRect(entry), panelRect));
     ExpectReachable(panel);
     ExpectReadable(panel, 6);
+}
+
+// A teacher's menu holds every entry, and each entry's icon is drawn in its blue square.
+TEST_P(SettingsDrawerScreen, EveryEntryOfATeachersMenuShowsItsIcon) {
+    ASSERT_NO_FATAL_FAILURE(OpenMenu("teacher"));
+    ASSERT_TRUE(Active(At("Canvas/GameListWindow/Drawer")));
+    ASSERT_TRUE(screen.Capture(std::string("drawer_teacher_") + GetParam() + ".png"));
+    int shown = 0;
+    for (auto* child : At("Canvas/GameListWindow/Drawer/Panel/Entries")->transform()->children()) {
+        if (!child->gameObject()->activeInHierarchy()) continue;
+        ++shown;
+        SCOPED_TRACE(child->gameObject()->name);
+        engine::GameObject* icon = nullptr;
+        for (auto* part : child->children()) {
+            if (part->gameObject()->name == "Icon") icon = part->gameObject();
+        }
+        ASSERT_NE(icon, nullptr);
+        const engine::Rect r = ScreenPlayer::ScreenRect(icon);
+        EXPECT_GT(screen.CountNear(r, engine::Color32(engine::Color(0.16f, 0.4f, 0.85f, 1.0f)), 12),
+                  0.5f * r.width * r.height);
+    }
+    // Home, the profile, adding a game, settings, the game picker and assigning a spark.
+    EXPECT_EQ(shown, 6);
 }
 
 TEST_P(SettingsDrawerScreen, SettingsWindowIsLaidOutAndLegible) {
