@@ -80,16 +80,25 @@ void AssignPopup::Initialize() {
         assignTabs = {dateTabString, messageTabString};
         Shown(recipientsTab, false);
     }
-    if (const ZeltorKorvo::UI::UIDatabase* db = ZeltorLib::UIDatabase(); db != nullptr && db->GameSelectionWindow) {
-        if (auto* games = db->GameSelectionWindow->GetComponent<ZeltorKorvo::UI::GameSelectionWindow>()) {
-            for (const auto& game : games->gameDataList) {
-                if (static_cast<int>(game.ID) != gameID) continue;
-                SetGameIcon(game.gameLogoSprite);
-                break;
-            }
-        }
-    }
+    ShowGameLogo();
     SetSparkMode(isAssignSparkPopup);
+}
+
+void AssignPopup::SetGameID(int id) {
+    gameID = id;
+    ShowGameLogo();
+}
+
+void AssignPopup::ShowGameLogo() {
+    const ZeltorKorvo::UI::UIDatabase* db = ZeltorLib::UIDatabase();
+    if (db == nullptr || !db->GameSelectionWindow) return;
+    auto* games = db->GameSelectionWindow->GetComponent<ZeltorKorvo::UI::GameSelectionWindow>();
+    if (games == nullptr) return;
+    for (const auto& game : games->gameDataList) {
+        if (static_cast<int>(game.ID) != gameID) continue;
+        SetGameIcon(game.gameLogoSprite);
+        break;
+    }
 }
 
 void AssignPopup::SetSparkMode(bool spark) {

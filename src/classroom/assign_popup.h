@@ -74,7 +74,8 @@ public:
     // --- IAssignPopup ---
     // Also applies the mode to the title input and the rows.
     void SetSparkMode(bool spark) override;
-    void SetGameID(int id) override { gameID = id; }
+    // Also shows that game's logo in the header.
+    void SetGameID(int id) override;
     void SetGameIcon(std::shared_ptr<engine::ui::Sprite> sprite) override;
     void SetTitleText(const std::string& text) override;
     void SetResourceID(int id) override { resourceID = id; }
@@ -107,6 +108,8 @@ public:
     std::string ValidationError(const std::string& recipients) const;
 
 private:
+    // The chosen game's logo, taken from the game picker's list.
+    void ShowGameLogo();
     void ResetInputs();
     void LoadClasses();
     void LoadKids();

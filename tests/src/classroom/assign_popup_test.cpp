@@ -12,6 +12,7 @@
 #include "src/ui/date_picker_popup.h"
 #include "src/ui/drawer.h"
 #include "src/ui/drawer_toggle.h"
+#include "src/games/shell/game_selection_window.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/popup_manager.h"
 #include "tests/src/resources/game_list_test_support.h"
@@ -153,6 +154,13 @@ TEST_F(AssignPopupTest, ATeachersSideMenuAssignsASparkOfTheSelectedGameToTheClas
     EXPECT_TRUE(w->isAssignSparkPopup);
     EXPECT_EQ(w->gameID, 15);
     EXPECT_EQ(w->title->text(), "Assigning: " + ZeltorLib::AppSettings()->displayAppName);
+    // The header shows the chosen game's logo, as the game picker draws it.
+    std::shared_ptr<engine::ui::Sprite> logo;
+    for (const auto& game : db().GameSelectionWindow->GetComponent<ZeltorKorvo::UI::GameSelectionWindow>()->gameDataList) {
+        if (static_cast<int>(game.ID) == 15) logo = game.gameLogoSprite;
+    }
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(w->GameIcon->sprite(), logo);
     ASSERT_TRUE(ClassesShown());
     w->titleField->SetText("Animal words");
     w->messageField->SetText("Five words at least");
