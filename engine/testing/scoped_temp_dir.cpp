@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -26,5 +27,11 @@ ScopedTempDir::~ScopedTempDir() {
 }
 
 std::string ScopedTempDir::File(const std::string& relative) const { return path_ + "/" + relative; }
+
+std::string ScopedTempDir::Write(const std::string& name, const std::string& bytes) const {
+    const std::string file = File(name);
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
 
 }  // namespace engine::testing

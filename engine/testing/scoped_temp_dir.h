@@ -16,6 +16,8 @@ public:
     const std::string& path() const { return path_; }
     // path() + "/" + relative.
     std::string File(const std::string& relative) const;
+    // Writes `bytes` to File(name) and returns that path.
+    std::string Write(const std::string& name, const std::string& bytes) const;
 
 private:
     std::string path_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/log_capture.h"
 #include "tests/engine/media/media_test_support.h"
 
 namespace engine::media {
@@ -68,7 +69,7 @@ TEST(AudioClip, DataWrapsPastTheEnd) {
 TEST(AudioClip, OffsetsOutsideTheClipFailAndChangeNothing) {
     auto clip = AudioClip::Create("c", 3, 1, 8000);
     std::vector<float> out = {7, 7};
-    media_test::LogCapture log;
+    engine::testing::LogCapture log;
     EXPECT_FALSE(clip->GetData(out, 3));
     EXPECT_FALSE(clip->GetData(out, -1));
     EXPECT_FALSE(clip->SetData(out, 3));

@@ -17,42 +17,6 @@ extern char** environ;
 
 namespace media_test {
 
-// A fresh folder under the system temp folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zk-media-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (mkdtemp(buffer.data()) != nullptr) {
-            path_ = buffer.data();
-        }
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) {
-            std::filesystem::remove_all(path_, ec);
-        }
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-// Collects the engine log entries of its lifetime.
-class LogCapture {
-public:
-    LogCapture() {
-        id_ = engine::Log::AddSink([this](const engine::LogEntry& entry) { entries.push_back(entry); });
-    }
-    ~LogCapture() { engine::Log::RemoveSink(id_); }
-    std::vector<engine::LogEntry> entries;
-
-private:
-    engine::Log::SinkId id_ = 0;
-};
-
 struct ProcessResult {
     int exitCode = -1;
     std::string output;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/media/null/null_capture_device.h"
+#include "engine/testing/log_capture.h"
 #include "tests/engine/media/media_test_support.h"
 
 namespace engine::media {
@@ -92,14 +93,14 @@ TEST_F(MicrophoneFixture, BadStartsFailWithAnError) {
         {"", 100000, 44100, "too many for one clip"},
     };
     for (const Case& c : cases) {
-        media_test::LogCapture log;
+        engine::testing::LogCapture log;
         EXPECT_EQ(Microphone::Start(c.device, false, c.length, c.frequency), nullptr) << c.error;
         ASSERT_EQ(log.entries.size(), 1u) << c.error;
         EXPECT_NE(log.entries[0].message.find(c.error), std::string::npos) << log.entries[0].message;
         EXPECT_FALSE(Microphone::IsRecording(""));
     }
     device->SetOpenFails(true);
-    media_test::LogCapture log;
+    engine::testing::LogCapture log;
     EXPECT_EQ(Microphone::Start("", false, 1, 100), nullptr);
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_NE(log.entries[0].message.find("refused to open"), std::string::npos);

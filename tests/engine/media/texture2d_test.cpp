@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/testing/log_capture.h"
 #include "tests/engine/media/media_test_support.h"
 
 namespace engine::media {
@@ -70,7 +71,7 @@ TEST(Texture2D, ColorAccessConvertsToBytes) {
     const std::vector<Color> colors = {Color::Red(), Color::Clear()};
     ASSERT_TRUE(t->SetPixels(colors));
     EXPECT_EQ(t->GetPixels(), colors);
-    media_test::LogCapture log;
+    engine::testing::LogCapture log;
     EXPECT_FALSE(t->SetPixels(std::vector<Color>(3, Color::White())));
     EXPECT_EQ(t->GetPixels(), colors);
     EXPECT_EQ(log.entries.size(), 1u);
@@ -79,7 +80,7 @@ TEST(Texture2D, ColorAccessConvertsToBytes) {
 TEST(Texture2D, SetPixelsNeedsTheExactCount) {
     auto t = Texture2D::Create(2, 1);
     const std::uint64_t before = t->Version();
-    media_test::LogCapture log;
+    engine::testing::LogCapture log;
     std::vector<Color32> three(3, Color32{1, 1, 1, 1});
     EXPECT_FALSE(t->SetPixels32(three));
     EXPECT_EQ(t->Version(), before);
@@ -174,7 +175,7 @@ TEST(Texture2D, UnreadableTextureEncodesToNothing) {
     EXPECT_TRUE(t->EncodeToJPG().empty());
     EXPECT_TRUE(t->EncodeForExtension("png").empty());
     EXPECT_TRUE(t->RawData().empty());
-    media_test::LogCapture log;
+    engine::testing::LogCapture log;
     EXPECT_EQ(t->GetPixel32(0, 0), (Color32{}));
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_NE(log.entries[0].message.find("is not readable"), std::string::npos);

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "engine/text/base64.h"
+#include "engine/testing/log_capture.h"
+#include "engine/testing/scoped_temp_dir.h"
 #include "tests/engine/media/media_test_support.h"
 
 namespace engine::media {
@@ -252,10 +254,10 @@ TEST(Wav, EveryTruncationOfAValidFileIsHandled) {
 }
 
 TEST(Wav, FileRoundTripAndMissingFile) {
-    media_test::TempFolder folder;
-    ASSERT_FALSE(folder.Path().empty());
+    engine::testing::ScopedTempDir folder;
+    ASSERT_FALSE(folder.path().empty());
     auto clip = MakeClip(3, 1, 22050, {0.0f, 0.5f, -1.0f});
-    const std::string path = (folder.Path() / "answer.wav").string();
+    const std::string path = folder.File("answer.wav");
     std::string error;
     ASSERT_TRUE(Wav::WriteFile(path, *clip, &error)) << error;
     EXPECT_EQ(std::filesystem::file_size(path), 50u);
@@ -267,16 +269,16 @@ TEST(Wav, FileRoundTripAndMissingFile) {
     EXPECT_EQ(read.clip->name, "answer");
     EXPECT_EQ(read.clip->Samples(), 3);
 
-    const WavReadResult missing = Wav::ReadFile((folder.Path() / "none.wav").string());
+    const WavReadResult missing = Wav::ReadFile(folder.File("none.wav"));
     EXPECT_FALSE(missing);
     EXPECT_NE(missing.error.find("cannot open"), std::string::npos) << missing.error;
-    EXPECT_FALSE(Wav::WriteFile((folder.Path() / "no-folder" / "x.wav").string(), *clip, &error));
+    EXPECT_FALSE(Wav::WriteFile(folder.File("no-folder/x.wav"), *clip, &error));
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
 }
 
 TEST(Wav, PythonWaveModuleReadsTheSameSamples) {
-    media_test::TempFolder folder;
-    ASSERT_FALSE(folder.Path().empty());
+    engine::testing::ScopedTempDir folder;
+    ASSERT_FALSE(folder.path().empty());
     std::vector<float> data;
     for (int i = 0; i < 60; ++i) {
         data.push_back(std::cos(static_cast<float>(i) * 0.37f) * (i % 2 == 0 ? 1.0f : 0.25f));
@@ -284,7 +286,7 @@ TEST(Wav, PythonWaveModuleReadsTheSameSamples) {
     data[0] = -1.0f;
     data[1] = 1.0f;
     auto clip = MakeClip(30, 2, 11025, data);
-    const std::string path = (folder.Path() / "check.wav").string();
+    const std::string path = folder.File("check.wav");
     ASSERT_TRUE(Wav::WriteFile(path, *clip));
     const char* script =
         "import sys, wave, struct\n"

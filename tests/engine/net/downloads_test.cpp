@@ -20,10 +20,10 @@
 #include "engine/net/request_pump.h"
 #include "engine/net/texture_download_handler.h"
 #include "engine/net/web_request.h"
-#include "tests/engine/net/log_watch.h"
+#include "engine/testing/log_capture.h"
+#include "engine/testing/scoped_temp_dir.h"
 #include "tests/engine/net/loopback_server.h"
 #include "tests/engine/net/raw_http_server.h"
-#include "tests/engine/net/temp_folder.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ protected:
     void SetUp() override { RequestPump::Reset(); }
     void TearDown() override {
         RequestPump::Reset();
-        EXPECT_TRUE(log.Take().empty());
+        EXPECT_TRUE(log.TakeWarnings().empty());
     }
     std::shared_ptr<WebRequest> Run(std::shared_ptr<WebRequest> request) {
         request->Send([this](WebRequest&) { ++successes; }, [this](WebRequest&) { ++failures; });
@@ -75,9 +75,9 @@ protected:
         return request;
     }
 
-    nettest::LogWatch log;
+    engine::testing::LogCapture log;
     nettest::LoopbackServer server;
-    nettest::TempFolder folder;
+    engine::testing::ScopedTempDir folder;
     int successes = 0;
     int failures = 0;
 };
@@ -322,7 +322,7 @@ TEST_F(Downloads, FileAddressesAreReadOnlyInsideTheLocalRoot) {
     }
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(failures, refusals);
-    const std::vector<std::string> warnings = log.Take();
+    const std::vector<std::string> warnings = log.TakeWarnings();
     EXPECT_EQ(static_cast<int>(warnings.size()), refusals);
 }
 
@@ -382,7 +382,7 @@ TEST_F(Downloads, RepliesPastTheCapFailWithoutKeepingTheBody) {
         EXPECT_EQ(request->Error(), engine::net::kReplyTooLarge) << c.name;
         EXPECT_EQ(request->Text(), "") << c.name;
         EXPECT_LT(request->Text().capacity(), 1000u) << c.name;
-        EXPECT_EQ(log.Take().size(), 1u) << c.name;
+        EXPECT_EQ(log.TakeWarnings().size(), 1u) << c.name;
     }
     // A reply within the cap still arrives whole.
     nettest::RawHttpServer raw("HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n" + body);

@@ -8,9 +8,9 @@
 
 #include "engine/net/request_pump.h"
 #include "engine/net/web_request.h"
-#include "tests/engine/net/log_watch.h"
+#include "engine/testing/log_capture.h"
+#include "engine/testing/scoped_temp_dir.h"
 #include "tests/engine/net/loopback_server.h"
-#include "tests/engine/net/temp_folder.h"
 
 extern char** environ;
 
@@ -57,11 +57,11 @@ protected:
     }
     void TearDown() override {
         RequestPump::Reset();
-        EXPECT_TRUE(log.Take().empty());
+        EXPECT_TRUE(log.TakeWarnings().empty());
     }
 
-    nettest::LogWatch log;
-    nettest::TempFolder folder;
+    engine::testing::LogCapture log;
+    engine::testing::ScopedTempDir folder;
     std::string cert;
     std::string key;
 };

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/net/request_pump.h"
-#include "tests/engine/net/log_watch.h"
+#include "engine/testing/log_capture.h"
 #include "tests/engine/net/loopback_server.h"
 #include "tests/engine/net/raw_http_server.h"
 
@@ -42,7 +42,7 @@ protected:
     void SetUp() override { RequestPump::Reset(); }
     void TearDown() override {
         RequestPump::Reset();
-        EXPECT_TRUE(log.Take().empty());
+        EXPECT_TRUE(log.TakeWarnings().empty());
     }
 
     // Sends and pumps until done; false when the bounded wait ran out.
@@ -51,7 +51,7 @@ protected:
         return PumpUntil([&] { return request->IsDone(); });
     }
 
-    nettest::LogWatch log;
+    engine::testing::LogCapture log;
     LoopbackServer server;
 };
 
@@ -210,7 +210,7 @@ TEST_F(WebRequestTest, HeadersWithLineBreaksAreRefused) {
     auto request = WebRequest::Get(server.Url("/echo"));
     request->SetRequestHeader("X-Evil", "a\r\nX-Injected: yes");
     request->SetRequestHeader("X-Bad\nName", "v");
-    const auto errors = log.Take();
+    const auto errors = log.TakeWarnings();
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("WebRequest::SetRequestHeader"), std::string::npos);
     Outcome outcome;
@@ -452,7 +452,7 @@ TEST_F(WebRequestTest, SendingTwiceOrWithoutSharedOwnerIsRefused) {
     request->SetRequestHeader("X", "y");
     WebRequest onStack("GET", server.Url("/echo"), "", "");
     onStack.Send();
-    const auto errors = log.Take();
+    const auto errors = log.TakeWarnings();
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_NE(errors[0].find("already sent"), std::string::npos);
     EXPECT_NE(errors[1].find("after Send"), std::string::npos);
