@@ -77,6 +77,7 @@ void GameManager::Start() {
         prefs.SetInt("KLNativeResY", engine::Screen::height());
     }
     engine::Time::SetTimeScale(1.0f);
+    WireAIManager();
     isGameOver = false;
     score = 0.0f;
     hasPostedScore = false;
@@ -94,6 +95,45 @@ void GameManager::Start() {
     loadResourceData(StoredResourceId(), [self](const Models::Resource& loaded) {
         if (self && self->phase == Phase::Loading) self->ResourceLoadCompleted(loaded);
     });
+}
+
+void GameManager::WireAIManager() {
+    if (!aiManager) return;
+    engine::Ref<GameManager> self(this);
+    aiManager->rigZ = [self] {
+        if (!self) return 0.0f;
+        return self->toMoveForward ? self->toMoveForward->transform()->position().z : self->PlayerZ();
+    };
+    aiManager->playerPlace = [self] { return self ? self->GetPolePosition() : 8; };
+    aiManager->playerLaneX = [self] { return self ? self->kart.targetX : 0.0f; };
+    aiManager->playerDefaultSpeed = kart.defaultSpeed;
+    aiManager->firstInLane = [self](const AIController& ai, float distance, bool ahead) {
+        return self ? self->FirstInLane(ai, distance, ahead) : std::string();
+    };
+}
+
+std::string GameManager::FirstInLane(const AIController& ai, float distance, bool ahead) const {
+    const Vector3 at = ai.transform()->position();
+    float nearest = distance;
+    std::string tag;
+    auto consider = [&](const Vector3& p, const char* what) {
+        if (std::fabs(p.x - at.x) >= 3.4f) return;
+        const float d = ahead ? p.z - at.z : at.z - p.z;
+        if (d > 0.0f && d <= nearest) {
+            nearest = d;
+            tag = what;
+        }
+    };
+    if (playerKart) consider(playerKart->transform()->position(), "Player");
+    for (const auto* other : AICars) {
+        if (other != &ai) consider(other->transform()->position(), "AICar");
+    }
+    for (const auto& token : tokens) {
+        if (!token.isCollected && token.object && token.object->activeSelf()) {
+            consider(token.object->transform()->position(), "Answers");
+        }
+    }
+    return tag;
 }
 
 void GameManager::ShowOnly(engine::GameObject* panel) {
@@ -510,9 +550,8 @@ void GameManager::StepRace(float dt) {
     if (wasBoost && kart.boostTotal <= 0.0f && audio) audio->StopBoost();
     if (boostParticles) boostParticles->emission.rateOverDistance = kart.isBoost && kart.boostTotal > 0.0f ? rateOverDist : 0.0f;
     if (toMoveForward) toMoveForward->transform()->Translate(Vector3(0, 0, kart.speed * dt));
-    const float playerLane = kart.targetX;
     for (auto* ai : AICars) {
-        ai->Step(dt, isGameOver, playerLane);
+        ai->Step(dt, isGameOver);
         ai->transform()->Translate(Vector3(0, 0, ai->speed * dt));
     }
     StepTiles();

@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
+#include "src/games/kartlane/ai_car_manager.h"
 #include "src/games/kartlane/ai_controller.h"
 #include "src/games/kartlane/answer_letters.h"
 #include "src/games/kartlane/audio_manager.h"
@@ -79,6 +80,8 @@ public:
     std::vector<engine::Color> CarColors;
     std::vector<engine::Color> CarEyes;
     engine::Ref<AudioManager> audio;
+    // Runs the computer karts' routines and their shared modes.
+    engine::Ref<AICarManager> aiManager;
     // Sparks behind the kart while it boosts, emitted by distance driven.
     engine::Ref<engine::anim::ParticleSystem> boostParticles;
     float rateOverDist = 5.0f;
@@ -190,6 +193,10 @@ private:
     void PrepareQuestion(int index);
     void FetchAhead(int index);
     UI::LoadingWidget* Loading() const;
+    // Gives the karts' routines their view of the race.
+    void WireAIManager();
+    // The tag of the nearest thing in the kart's lane within `distance` ahead or behind it.
+    std::string FirstInLane(const AIController& kart, float distance, bool ahead) const;
 
     float prevZPos_ = 0.0f;
     int prevRand_ = -1;

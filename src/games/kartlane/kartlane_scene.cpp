@@ -349,6 +349,7 @@ GameManager* KartlaneScene::Build(engine::Scene&, const Wiring& wiring) {
     manager->exitGame = wiring.exitGame;
     manager->reloadGame = wiring.reloadGame;
     manager->audio = GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    manager->aiManager = managerObject->AddComponent<AICarManager>();
     BuildWorld(manager);
 
     Transform* root = ZeltorKorvo::UI::UiLayout::SceneCanvas(kWidth, kHeight);
