@@ -22,6 +22,7 @@
 #include "src/data/persistence.h"
 #include "src/games/kartlane/circle_around_target.h"
 #include "src/games/kartlane/kart_art.h"
+#include "src/games/kartlane/kartlane_pictures.h"
 #include "src/games/kartlane/look_at_target.h"
 #include "src/games/kartlane/race_rules.h"
 
@@ -181,6 +182,7 @@ void GameManager::ResourceLoadCompleted(const Models::Resource& loaded) {
                 self->resourceImage->SetSprite(assets.image);
                 self->resourceImage->gameObject()->SetActive(true);
             }
+            if (self->resourceInspectable) self->resourceInspectable->SetSprite(assets.image);
             if (self->phase == Phase::Instructions && self->audio) self->audio->PlayQuestion(self->instructionSound);
         });
     }
@@ -219,8 +221,8 @@ void GameManager::OnEyes(bool next) {
     if (custom.eyeType < static_cast<int>(CarEyes.size())) {
         const auto& c = CarEyes[static_cast<std::size_t>(custom.eyeType)];
         KartArt::SetEyes(playerKart.Get(), c);
-        if (eyePreview) eyePreview->SetColor(c);
     }
+    if (eyeImage) eyeImage->SetSprite(eyeImages[static_cast<std::size_t>(custom.eyeType)]);
 }
 
 void GameManager::OnNextPanel() {
@@ -264,6 +266,7 @@ void GameManager::StartRace() {
 
 void GameManager::CharacterCreationOver() {
     if (auto* label = KartArt::NumberOf(playerKart.Get())) playerCarNum = label->text;
+    if (introEnviroment) introEnviroment->StopLoopAnimation();
     SpawnAICars();
     for (std::size_t i = 0; i < markerImages.size(); ++i) {
         if (!markerImages[i]) continue;
@@ -297,6 +300,7 @@ void GameManager::SpawnAICars() {
         const engine::Color eye = Take(eyes, CarEyes);
         auto* kartObject = KartArt::Kart("CarAI_" + std::to_string(n), aiRoot ? aiRoot->transform() : nullptr, body, number);
         KartArt::SetEyes(kartObject, eye);
+        if (introEnviroment) introEnviroment->Dress(n, number, body);
         kartObject->tag = "AICar";
         const Vector3 at = rig + RaceRules::GridOffset(n);
         kartObject->transform()->SetPosition({at.x, 0.0f, at.z});
@@ -331,6 +335,7 @@ void GameManager::UpdateCountdown() {
     const std::string word = Countdown::WordKey(left);
     if (!word.empty()) SetText(countdownText, LocalizationManger::Localize(word));
     if (left == 1 && goTime_ < 0.0f) goTime_ = now;
+    if (goTime_ >= 0.0f && introEnviroment) introEnviroment->RollStep(engine::Time::deltaTime());
     if (goTime_ >= 0.0f && now - goTime_ >= 1.0f) {
         SetActive(countdownPanel, false);
         RaceStart();
@@ -339,6 +344,7 @@ void GameManager::UpdateCountdown() {
 
 void GameManager::RaceStart() {
     if (gameIsStarted) return;
+    if (introEnviroment) introEnviroment->gameObject()->SetActive(false);
     SetActive(questionStrip, true);
     kart.Start();
     if (audio) audio->PlayBackground();
@@ -386,6 +392,7 @@ void GameManager::OnTunnelEntered() {
         questionImage->SetSprite(nextQuestionImage);
         questionImage->gameObject()->SetActive(nextQuestionImage != nullptr);
     }
+    if (questionInspectable) questionInspectable->SetSprite(nextQuestionImage);
     SetActive(questionPopup, true);
     SetActive(pauseButton, false);
     engine::Time::SetTimeScale(0.0f);
@@ -854,11 +861,7 @@ void GameManager::GameOverStart() {
         circle->angle = 180.0f;
         mainCamera->AddComponent<LookAtTarget>()->target = playerKart->transform();
     }
-    if (trophy) {
-        static const engine::Color kTrophy[] = {{1.0f, 0.82f, 0.1f, 1}, {0.78f, 0.8f, 0.85f, 1}, {0.8f, 0.5f, 0.25f, 1},
-                                                {0.35f, 0.6f, 0.9f, 1}};
-        trophy->SetColor(kTrophy[std::min(place, 4) - 1]);
-    }
+    if (trophy) trophy->SetSprite(trophyImages[static_cast<std::size_t>(KartlanePictures::TrophyIndex(place))]);
     Models::GeneralScore general;
     general.score = static_cast<int>(score);
     general.number_of_questions = NumQuestions();
