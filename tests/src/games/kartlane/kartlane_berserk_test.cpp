@@ -149,6 +149,49 @@ TEST(KartlaneModes, AChaseIsCappedByTheKartsTopSpeedAndOneRoutineRunsPerKart) {
     EXPECT_FLOAT_EQ(kart->speed, kart->maxSpeed);
 }
 
+TEST(KartlaneModes, ALaneRequestIsMadeOncePerPressAndALookAheadDodgesOncePerCycle) {
+    ModesRun run;
+    std::string ahead;
+    run.manager->firstInLane = [&ahead](const AIController&, float distance, bool forward) {
+        return forward && distance == AICarManager::LOOKAHEAD_DISTANCE ? ahead : std::string();
+    };
+    AIController* kart = run.Kart(3, 0.0f);
+    run.h.StepFrame();
+    const float dt = 1.0f / 60.0f;
+    kart->direction = 1;
+    kart->Step(dt, false);
+    EXPECT_FLOAT_EQ(kart->targetX, 7.5f);
+    EXPECT_TRUE(kart->isRightPressed);
+    // The same request again does nothing until the press is cleared.
+    kart->direction = 1;
+    kart->targetX = 0.0f;
+    kart->Step(dt, false);
+    EXPECT_FLOAT_EQ(kart->targetX, 0.0f);
+
+    struct Case {
+        const char* hit;
+        const char* tag;
+        bool moved;
+        bool dodges;
+    };
+    const Case cases[] = {
+        {"Player", "Player", false, true}, {"AICar", "Player", false, true}, {"Answers", "Answers", false, true},
+        {"Answers", "Player", false, false}, {"", "Player", false, false},   {"Player", "Player", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hit) + " for " + c.tag);
+        ahead = c.hit;
+        kart->direction = 0;
+        kart->hasMoved = c.moved;
+        kart->isLeftPressed = kart->isRightPressed = true;
+        run.manager->AvoidGameObjectWithTag(*kart, c.tag);
+        EXPECT_EQ(kart->direction != 0, c.dodges);
+        EXPECT_EQ(kart->hasMoved, c.moved || c.dodges);
+        EXPECT_FALSE(kart->isLeftPressed);
+        EXPECT_FALSE(kart->isRightPressed);
+    }
+}
+
 TEST(KartlaneModes, AKartsRoutineNeedsTheScenesManager) {
     engine::testing::Harness h;
     h.ExpectLog(engine::LogLevel::Error, "AIController.StartProfile: no AICarManager");

@@ -220,4 +220,26 @@ TEST(KartlaneGame, AQuestionWithoutAPictureHasNothingToEnlarge) {
     EXPECT_FALSE(g.questionInspectable->inspectorPopup->gameObject()->activeSelf());
 }
 
+TEST(KartlaneGame, APlayerLeadingTheLeaderByFarInFirstPlaceSetsTheKartsBerserk) {
+    KartlaneRun run(Sums(1));
+    ASSERT_NO_FATAL_FAILURE(run.ToCountdown());
+    GameManager& g = run.game();
+    for (int f = 0; f < 300 && g.phase != GameManager::Phase::Question; ++f) run.Frame();
+    ASSERT_TRUE(run.ui.Click("Canvas/QuestionPopup/ContinueButton"));
+    ASSERT_TRUE(g.aiManager);
+    EXPECT_FALSE(g.aiManager->BerserkModeOn);
+    // Every computer kart 30 behind the player: 1st place, and car 6 is led by far.
+    const float z = g.PlayerZ();
+    for (auto* ai : g.AICars) {
+        const auto p = ai->transform()->position();
+        ai->transform()->SetPosition({p.x, p.y, z - 30.0f});
+    }
+    ASSERT_EQ(g.GetPolePosition(), 1);
+    auto* leader = g.AICars[5];
+    ASSERT_TRUE(leader->StartProfile(RaceRules::BehaviorFor(leader->carNumber)));
+    for (int f = 0; f < 20 && !g.aiManager->BerserkModeOn; ++f) run.Frame();
+    EXPECT_TRUE(g.aiManager->BerserkModeOn);
+    EXPECT_FLOAT_EQ(leader->defaultSpeed, 40.0f);
+}
+
 }  // namespace
