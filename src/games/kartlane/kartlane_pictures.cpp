@@ -48,8 +48,9 @@ public:
     }
     std::shared_ptr<engine::ui::Sprite> ToSprite(const std::string& name) const {
         auto texture = engine::media::Texture2D::Create(w_, h_);
+        // The texture's rows run from the top down; the canvas's y runs upwards.
         for (int y = 0; y < h_; ++y) {
-            for (int x = 0; x < w_; ++x) texture->SetPixel(x, y, px_[static_cast<std::size_t>(y * w_ + x)]);
+            for (int x = 0; x < w_; ++x) texture->SetPixel(x, h_ - 1 - y, px_[static_cast<std::size_t>(y * w_ + x)]);
         }
         auto sprite = engine::ui::Sprite::FromTexture(std::move(texture));
         sprite->name = name;

@@ -104,8 +104,12 @@ TEST(KartlanePictures, FourTrophiesAndTenEyeTypesAreDistinctDrawnPictures) {
         names.insert(t->name);
     }
     EXPECT_EQ(names.size(), 4u);
-    // Gold, silver and bronze differ where the bowl is.
-    const auto bowl = [](const std::shared_ptr<engine::ui::Sprite>& s) { return s->texture()->GetPixel(60, 90); };
+    // Gold, silver and bronze differ where the bowl is (rows counted from the top); the
+    // cups stand on their plinth, at the bottom.
+    const auto bowl = [](const std::shared_ptr<engine::ui::Sprite>& s) { return s->texture()->GetPixel(55, 37); };
+    EXPECT_GT(trophies[0]->texture()->GetPixel(50, 127 - 10).a, 0.5f) << "the plinth is at the bottom";
+    EXPECT_LT(trophies[0]->texture()->GetPixel(50, 2).a, 0.5f) << "above the rim is empty";
+    EXPECT_GT(bowl(trophies[0]).a, 0.5f);
     EXPECT_NE(bowl(trophies[0]), bowl(trophies[1]));
     EXPECT_NE(bowl(trophies[1]), bowl(trophies[2]));
 
