@@ -51,6 +51,8 @@ engine::GameObject* BootScene::BuildHubObject(const WebSettings& settings) {
     webAPI->ApplySettings(settings);
     hubObject->AddComponent<Storage::LocalStorage>();
     auto* lifeCycle = hubObject->AddComponent<GamesBundleLifeCycle>();
+    // Wobbler opens on its title screen, whose play button starts the game.
+    lifeCycle->wobblerScene = Wobbler::WobblerTitleScene::kSceneName;
     auto* hub = hubObject->AddComponent<ZeltorLib>();
     hub->zeltorLibLifeCycle = lifeCycle;
     hub->createServices = &HubServices::Create;

@@ -17,6 +17,7 @@
 #include "src/games/kartlane/kart_art.h"
 #include "src/games/kartlane/kartlane_scene.h"
 #include "src/ui/ui_layout.h"
+#include "src/core/localized_text.h"
 #include "tests/screens/screen_player.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST_F(KartlaneScreen, TheQuestionPopupShowsTheQuestionAndItsLetteredAnswers) {
     ASSERT_TRUE(screen.Capture("kartlane_popup.png"));
     GameManager& g = game();
     // The question's picture beside its text.
-    auto* picture = engine::GameObject::Find("Canvas/QuestionPopup/Picture");
+    auto* picture = engine::GameObject::Find("Canvas/QuestionPopup/PictureFrame/Picture");
     ASSERT_TRUE(picture != nullptr && picture->activeInHierarchy());
     const engine::Rect box = ScreenPlayer::ScreenRect(picture);
     EXPECT_GT(screen.CountNear(box, engine::Color32(engine::Color(0.1f, 0.8f, 0.2f, 1.0f)), 60), static_cast<int>(box.width * box.height / 3));
@@ -184,6 +185,72 @@ TEST_F(KartlaneScreen, TheCustomisationAndTheInstructionsAreReadable) {
                              "Canvas/Instructions/StartButton/Text"}) {
         screen.ExpectLegible(TextAt(path));
     }
+}
+
+
+// The eye page, the start karts and the finish with its trophy, in each offered language.
+class KartlaneScreenInLanguage : public KartlaneScreen, public ::testing::WithParamInterface<const char*> {
+protected:
+    void InLanguage() {
+        ASSERT_NE(LocalizationManger::instance(), nullptr);
+        LocalizationManger::instance()->ChangeLanguage(GetParam());
+        for (auto* label : engine::GameObject::Find("Canvas")->GetComponentsInChildren<LocalizedText>(true)) label->UpdateString();
+        screen.StepFrames(2);
+    }
+    std::string Shot(const std::string& name) const { return name + "_" + GetParam() + ".png"; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, KartlaneScreenInLanguage, ::testing::Values("en", "es"));
+
+TEST_P(KartlaneScreenInLanguage, TheEyePageAndTheStartKartsAreShownAndReadable) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_NO_FATAL_FAILURE(InLanguage());
+    // The start karts stand on the grid in front of the player's kart.
+    auto* intro = game().introEnviroment.Get();
+    ASSERT_NE(intro, nullptr);
+    int seen = 0;
+    for (auto& car : intro->AnimationCars) {
+        auto* body = car->transform()->Find("Body");
+        ASSERT_NE(body, nullptr);
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(body->position());
+        seen += p.z > 0.0f && ScreenPlayer::InsideScreen(engine::Rect(p.x - 1, p.y - 1, 2, 2)) ? 1 : 0;
+    }
+    EXPECT_GE(seen, 3) << "start karts in view";
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(Shot("kartlane_eyes")));
+    auto* picture = engine::GameObject::Find("Canvas/Customisation/EyePage/EyePicture");
+    ASSERT_TRUE(picture != nullptr && picture->activeInHierarchy());
+    // The eyes' whites fill a good part of the picture's box.
+    const engine::Rect box = ScreenPlayer::ScreenRect(picture);
+    EXPECT_GT(screen.CountNear(box, engine::Color32(engine::Color::White()), 40), static_cast<int>(box.width * box.height / 8));
+    screen.ExpectLegible(TextAt("Canvas/Customisation/EyePage/Caption"));
+    screen.ExpectLegible(game().eyeText.Get());
+    ScreenPlayer::ExpectLaidOut({engine::GameObject::Find("Canvas/Customisation/EyePage/EyePrev"), picture,
+                                 engine::GameObject::Find("Canvas/Customisation/EyePage/EyeNext")});
+}
+
+TEST_P(KartlaneScreenInLanguage, TheFinishShowsTheTrophyAndThePlace) {
+    ASSERT_NO_FATAL_FAILURE(ToRace());
+    ASSERT_NO_FATAL_FAILURE(InLanguage());
+    GameManager& g = game();
+    const float z = g.PlayerZ();
+    for (std::size_t i = 0; i < g.AICars.size(); ++i) {
+        const auto p = g.AICars[i]->transform()->position();
+        g.AICars[i]->transform()->SetPosition({p.x, p.y, i == 0 ? z + 400.0f : z - 400.0f});
+    }
+    g.isGameOver = true;
+    screen.StepFrames(3);
+    ASSERT_TRUE(g.endPanel->activeInHierarchy());
+    ASSERT_TRUE(screen.Capture(Shot("kartlane_finish")));
+    EXPECT_EQ(g.finalPlace->text(), "2nd");
+    // The silver cup is drawn where the trophy stands.
+    auto* trophy = engine::GameObject::Find("Canvas/EndPanel/Trophy");
+    ASSERT_NE(trophy, nullptr);
+    const engine::Rect box = ScreenPlayer::ScreenRect(trophy);
+    EXPECT_GT(screen.CountNear(box, engine::Color32(engine::Color(0.78f, 0.8f, 0.86f, 1)), 40), static_cast<int>(box.width * box.height / 8));
+    screen.ExpectLegible(g.finalPlace.Get());
+    screen.ExpectLegible(TextAt("Canvas/EndPanel/Finish"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/ui/text.h"
 #include "src/core/localization_manger.h"
+#include "src/core/localized_text.h"
 #include "src/games/wobbler/title_controller.h"
 #include "src/games/wobbler/wobbler_title_scene.h"
 #include "tests/screens/screen_player.h"
@@ -16,8 +17,11 @@ using ZeltorKorvo::Wobbler::TitleController;
 using ZeltorKorvo::Wobbler::WobblerTitleScene;
 using zeltor_screens::ScreenPlayer;
 
-class WobblerTitleScreen : public ::testing::Test {
+// The title screen in each offered language.
+class WobblerTitleScreen : public ::testing::TestWithParam<const char*> {
 protected:
+    WobblerTitleScreen() { screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub"); }
+
     void Open() {
         engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
         engine::SceneManager::RegisterScene(WobblerTitleScene::kSceneName, [](engine::Scene& scene) {
@@ -26,7 +30,14 @@ protected:
         });
         ASSERT_TRUE(screen.player().LoadSceneNow(WobblerTitleScene::kSceneName));
         screen.StepFrames(3);
+        ASSERT_NE(LocalizationManger::instance(), nullptr);
+        LocalizationManger::instance()->ChangeLanguage(GetParam());
+        // What the app's language event does; this scene runs without the hub that raises it.
+        auto* canvas = engine::GameObject::Find("Canvas");
+        for (auto* label : canvas->GetComponentsInChildren<LocalizedText>(true)) label->UpdateString();
+        screen.StepFrames(2);
     }
+    std::string Shot(const std::string& name) const { return name + "_" + GetParam() + ".png"; }
     TitleController& title() { return *engine::GameObject::Find("TitleController")->GetComponent<TitleController>(); }
 
     // Every shown text under `root` that lies inside `clip` (the whole screen by default).
@@ -39,16 +50,25 @@ protected:
     ScreenPlayer screen;
 };
 
-TEST_F(WobblerTitleScreen, ThePlaySectionAndTheShopAreReadableAndReachable) {
-    Open();
-    ASSERT_TRUE(screen.Capture("wobbler_title.png"));
+INSTANTIATE_TEST_SUITE_P(Languages, WobblerTitleScreen, ::testing::Values("en", "es"));
+
+TEST_P(WobblerTitleScreen, ThePlaySectionAndTheShopAreReadableAndReachable) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(screen.Capture(Shot("wobbler_title")));
+    // The way back to the menu is on screen beside the others, in the language chosen.
+    const std::string quit = engine::GameObject::Find("Canvas/PlaySection/QuitButton/Text")->GetComponent<engine::ui::Text>()->text();
+    EXPECT_EQ(quit, std::string(GetParam()) == "es" ? "Salir" : "Exit");
+    ScreenPlayer::ExpectLaidOut({engine::GameObject::Find("Canvas/PlaySection/PlayButton"),
+                                 engine::GameObject::Find("Canvas/PlaySection/ShopButton"),
+                                 engine::GameObject::Find("Canvas/PlaySection/FeedbackButton"),
+                                 engine::GameObject::Find("Canvas/PlaySection/QuitButton")});
     ExpectTextsLegible(title().playSection.Get());
     screen.ExpectTidy(title().playSection.Get());
 
     ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/PlaySection/ShopButton")));
     screen.StepFrames(2);
     ASSERT_TRUE(title().shopSection->activeInHierarchy());
-    ASSERT_TRUE(screen.Capture("wobbler_shop.png"));
+    ASSERT_TRUE(screen.Capture(Shot("wobbler_shop")));
     // The first three cards are in view; the others wait behind the arrows.
     ScreenPlayer::Legibility rules;
     rules.minPixels = 18.0f;
@@ -68,7 +88,7 @@ TEST_F(WobblerTitleScreen, ThePlaySectionAndTheShopAreReadableAndReachable) {
     ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/ShopSection/Viewport/Strip/Card2")));
     screen.StepFrames(2);
     ASSERT_TRUE(title().purchaseOrNot->activeInHierarchy());
-    ASSERT_TRUE(screen.Capture("wobbler_purchase.png"));
+    ASSERT_TRUE(screen.Capture(Shot("wobbler_purchase")));
     ExpectTextsLegible(title().purchaseOrNot.Get());
     screen.ExpectTidy(title().purchaseOrNot.Get());
 }

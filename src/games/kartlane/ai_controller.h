@@ -5,8 +5,8 @@
 namespace ZeltorKorvo::Kartlane {
 
 // A computer kart: it glides between lanes, spins out after crashes and, once the player
-// has touched it, runs its behaviour profile: one routine per kart however many contacts
-// follow. The race manager moves it forward by `speed`.
+// has touched it, runs its behaviour routine (AICarManager): one routine per kart however
+// many contacts follow. The race manager moves it forward by `speed`.
 class AIController : public engine::Component {
 public:
     static constexpr float kShift = 7.5f;
@@ -18,7 +18,13 @@ public:
     float maxSpeed = 50.0f;
     float slowSpeed = 20.0f;
     float acceleration = 1.0f;
+    // A lane change asked for: -1 left, +1 right, 0 none.
     int direction = 0;
+    // A lane change to that side was made for the current request.
+    bool isLeftPressed = false;
+    bool isRightPressed = false;
+    // The kart has dodged in the current cycle of its routine.
+    bool hasMoved = false;
     float targetX = 0.0f;
     float prevX = 0.0f;
     bool lerpToTarget = false;
@@ -30,8 +36,6 @@ public:
 
     // The behaviour routine: 0 none yet, else the routine number (1 to 7).
     int profile = 0;
-    float profileClock = 0.0f;
-    int profileStep = 0;
 
     void MoveLeft();
     void MoveRight();
@@ -41,10 +45,13 @@ public:
     void ForceShift();
     // Two lanes away from the player's x.
     void BoostShift(float playerX);
-    // Starts the routine unless one runs already; returns whether it started.
+    // Sets the speed the kart keeps and drives at now.
+    void SetSpeed(float v);
+    // Starts the routine through the scene's AICarManager unless one runs already;
+    // returns whether it started.
     bool StartProfile(int routine);
-    // One frame: the glide, the requests, the spin-out and the routine.
-    void Step(float dt, bool raceOver, float playerLaneX);
+    // One frame: the glide, the lane requests, the speed cap and the spin-out.
+    void Step(float dt, bool raceOver);
 };
 
 }  // namespace ZeltorKorvo::Kartlane

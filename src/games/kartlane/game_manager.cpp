@@ -22,6 +22,7 @@
 #include "src/data/persistence.h"
 #include "src/games/kartlane/circle_around_target.h"
 #include "src/games/kartlane/kart_art.h"
+#include "src/games/kartlane/kartlane_pictures.h"
 #include "src/games/kartlane/look_at_target.h"
 #include "src/games/kartlane/race_rules.h"
 
@@ -77,6 +78,7 @@ void GameManager::Start() {
         prefs.SetInt("KLNativeResY", engine::Screen::height());
     }
     engine::Time::SetTimeScale(1.0f);
+    WireAIManager();
     isGameOver = false;
     score = 0.0f;
     hasPostedScore = false;
@@ -94,6 +96,45 @@ void GameManager::Start() {
     loadResourceData(StoredResourceId(), [self](const Models::Resource& loaded) {
         if (self && self->phase == Phase::Loading) self->ResourceLoadCompleted(loaded);
     });
+}
+
+void GameManager::WireAIManager() {
+    if (!aiManager) return;
+    engine::Ref<GameManager> self(this);
+    aiManager->rigZ = [self] {
+        if (!self) return 0.0f;
+        return self->toMoveForward ? self->toMoveForward->transform()->position().z : self->PlayerZ();
+    };
+    aiManager->playerPlace = [self] { return self ? self->GetPolePosition() : 8; };
+    aiManager->playerLaneX = [self] { return self ? self->kart.targetX : 0.0f; };
+    aiManager->playerDefaultSpeed = kart.defaultSpeed;
+    aiManager->firstInLane = [self](const AIController& ai, float distance, bool ahead) {
+        return self ? self->FirstInLane(ai, distance, ahead) : std::string();
+    };
+}
+
+std::string GameManager::FirstInLane(const AIController& ai, float distance, bool ahead) const {
+    const Vector3 at = ai.transform()->position();
+    float nearest = distance;
+    std::string tag;
+    auto consider = [&](const Vector3& p, const char* what) {
+        if (std::fabs(p.x - at.x) >= 3.4f) return;
+        const float d = ahead ? p.z - at.z : at.z - p.z;
+        if (d > 0.0f && d <= nearest) {
+            nearest = d;
+            tag = what;
+        }
+    };
+    if (playerKart) consider(playerKart->transform()->position(), "Player");
+    for (const auto* other : AICars) {
+        if (other != &ai) consider(other->transform()->position(), "AICar");
+    }
+    for (const auto& token : tokens) {
+        if (!token.isCollected && token.object && token.object->activeSelf()) {
+            consider(token.object->transform()->position(), "Answers");
+        }
+    }
+    return tag;
 }
 
 void GameManager::ShowOnly(engine::GameObject* panel) {
@@ -141,6 +182,7 @@ void GameManager::ResourceLoadCompleted(const Models::Resource& loaded) {
                 self->resourceImage->SetSprite(assets.image);
                 self->resourceImage->gameObject()->SetActive(true);
             }
+            if (self->resourceInspectable) self->resourceInspectable->SetSprite(assets.image);
             if (self->phase == Phase::Instructions && self->audio) self->audio->PlayQuestion(self->instructionSound);
         });
     }
@@ -179,8 +221,8 @@ void GameManager::OnEyes(bool next) {
     if (custom.eyeType < static_cast<int>(CarEyes.size())) {
         const auto& c = CarEyes[static_cast<std::size_t>(custom.eyeType)];
         KartArt::SetEyes(playerKart.Get(), c);
-        if (eyePreview) eyePreview->SetColor(c);
     }
+    if (eyeImage) eyeImage->SetSprite(eyeImages[static_cast<std::size_t>(custom.eyeType)]);
 }
 
 void GameManager::OnNextPanel() {
@@ -224,6 +266,7 @@ void GameManager::StartRace() {
 
 void GameManager::CharacterCreationOver() {
     if (auto* label = KartArt::NumberOf(playerKart.Get())) playerCarNum = label->text;
+    if (introEnviroment) introEnviroment->StopLoopAnimation();
     SpawnAICars();
     for (std::size_t i = 0; i < markerImages.size(); ++i) {
         if (!markerImages[i]) continue;
@@ -257,6 +300,7 @@ void GameManager::SpawnAICars() {
         const engine::Color eye = Take(eyes, CarEyes);
         auto* kartObject = KartArt::Kart("CarAI_" + std::to_string(n), aiRoot ? aiRoot->transform() : nullptr, body, number);
         KartArt::SetEyes(kartObject, eye);
+        if (introEnviroment) introEnviroment->Dress(n, number, body);
         kartObject->tag = "AICar";
         const Vector3 at = rig + RaceRules::GridOffset(n);
         kartObject->transform()->SetPosition({at.x, 0.0f, at.z});
@@ -291,6 +335,7 @@ void GameManager::UpdateCountdown() {
     const std::string word = Countdown::WordKey(left);
     if (!word.empty()) SetText(countdownText, LocalizationManger::Localize(word));
     if (left == 1 && goTime_ < 0.0f) goTime_ = now;
+    if (goTime_ >= 0.0f && introEnviroment) introEnviroment->RollStep(engine::Time::deltaTime());
     if (goTime_ >= 0.0f && now - goTime_ >= 1.0f) {
         SetActive(countdownPanel, false);
         RaceStart();
@@ -299,6 +344,7 @@ void GameManager::UpdateCountdown() {
 
 void GameManager::RaceStart() {
     if (gameIsStarted) return;
+    if (introEnviroment) introEnviroment->gameObject()->SetActive(false);
     SetActive(questionStrip, true);
     kart.Start();
     if (audio) audio->PlayBackground();
@@ -346,6 +392,7 @@ void GameManager::OnTunnelEntered() {
         questionImage->SetSprite(nextQuestionImage);
         questionImage->gameObject()->SetActive(nextQuestionImage != nullptr);
     }
+    if (questionInspectable) questionInspectable->SetSprite(nextQuestionImage);
     SetActive(questionPopup, true);
     SetActive(pauseButton, false);
     engine::Time::SetTimeScale(0.0f);
@@ -510,9 +557,8 @@ void GameManager::StepRace(float dt) {
     if (wasBoost && kart.boostTotal <= 0.0f && audio) audio->StopBoost();
     if (boostParticles) boostParticles->emission.rateOverDistance = kart.isBoost && kart.boostTotal > 0.0f ? rateOverDist : 0.0f;
     if (toMoveForward) toMoveForward->transform()->Translate(Vector3(0, 0, kart.speed * dt));
-    const float playerLane = kart.targetX;
     for (auto* ai : AICars) {
-        ai->Step(dt, isGameOver, playerLane);
+        ai->Step(dt, isGameOver);
         ai->transform()->Translate(Vector3(0, 0, ai->speed * dt));
     }
     StepTiles();
@@ -815,11 +861,7 @@ void GameManager::GameOverStart() {
         circle->angle = 180.0f;
         mainCamera->AddComponent<LookAtTarget>()->target = playerKart->transform();
     }
-    if (trophy) {
-        static const engine::Color kTrophy[] = {{1.0f, 0.82f, 0.1f, 1}, {0.78f, 0.8f, 0.85f, 1}, {0.8f, 0.5f, 0.25f, 1},
-                                                {0.35f, 0.6f, 0.9f, 1}};
-        trophy->SetColor(kTrophy[std::min(place, 4) - 1]);
-    }
+    if (trophy) trophy->SetSprite(trophyImages[static_cast<std::size_t>(KartlanePictures::TrophyIndex(place))]);
     Models::GeneralScore general;
     general.score = static_cast<int>(score);
     general.number_of_questions = NumQuestions();

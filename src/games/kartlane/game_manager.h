@@ -18,14 +18,17 @@
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
+#include "src/games/kartlane/ai_car_manager.h"
 #include "src/games/kartlane/ai_controller.h"
 #include "src/games/kartlane/answer_letters.h"
 #include "src/games/kartlane/audio_manager.h"
 #include "src/games/kartlane/car_customisation.h"
 #include "src/games/kartlane/countdown.h"
+#include "src/games/kartlane/intro_karts.h"
 #include "src/games/kartlane/kart_motion.h"
 #include "src/games/kartlane/track_plan.h"
 #include "src/games/shell/pop_up_message.h"
+#include "src/games/shell/tap_to_enlarge_image.h"
 #include "src/storage/assets_data.h"
 #include "src/ui/loading_widget.h"
 
@@ -79,6 +82,10 @@ public:
     std::vector<engine::Color> CarColors;
     std::vector<engine::Color> CarEyes;
     engine::Ref<AudioManager> audio;
+    // Runs the computer karts' routines and their shared modes.
+    engine::Ref<AICarManager> aiManager;
+    // The start scene's seven karts, dressed as the computer karts, rolling off at "go".
+    engine::Ref<IntroKarts> introEnviroment;
     // Sparks behind the kart while it boosts, emitted by distance driven.
     engine::Ref<engine::anim::ParticleSystem> boostParticles;
     float rateOverDist = 5.0f;
@@ -96,11 +103,17 @@ public:
     std::array<engine::Ref<engine::GameObject>, 8> minimapMarkers;
     std::array<engine::Ref<engine::GameObject>, 3> customisationPages;
     engine::Ref<engine::GameObject> confirmDialog;
+    // The finish's trophy and its four pictures: 1st, 2nd, 3rd, any other place.
     engine::Ref<engine::ui::Image> trophy;
+    std::array<std::shared_ptr<engine::ui::Sprite>, 4> trophyImages;
     // The resource's picture on the instructions and the question's in the popup (hidden
     // when there is none).
     engine::Ref<engine::ui::Image> resourceImage, questionImage;
-    engine::Ref<engine::ui::Image> eyePreview;
+    // Tapping either picture enlarges it.
+    engine::Ref<InspectableImage> resourceInspectable, questionInspectable;
+    // The eye page's picture of the eye type chosen, one picture per type.
+    engine::Ref<engine::ui::Image> eyeImage;
+    std::array<std::shared_ptr<engine::ui::Sprite>, CarCustomisation::kEyeTypes> eyeImages;
     std::vector<engine::Ref<engine::ui::Image>> markerImages;
     float minimapTop = 0.0f, minimapHeight = 0.0f;
 
@@ -190,6 +203,10 @@ private:
     void PrepareQuestion(int index);
     void FetchAhead(int index);
     UI::LoadingWidget* Loading() const;
+    // Gives the karts' routines their view of the race.
+    void WireAIManager();
+    // The tag of the nearest thing in the kart's lane within `distance` ahead or behind it.
+    std::string FirstInLane(const AIController& kart, float distance, bool ahead) const;
 
     float prevZPos_ = 0.0f;
     int prevRand_ = -1;

@@ -16,7 +16,11 @@
 #include "engine/ui/text.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
+#include "src/games/kartlane/intro_karts.h"
 #include "src/games/kartlane/kart_art.h"
+#include "src/games/kartlane/kartlane_pictures.h"
+#include "src/games/shell/enlarged_image_popup.h"
+#include "src/games/shell/tap_to_enlarge_image.h"
 #include "src/games/shell/game_scene_popups.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/ui/ui_layout.h"
@@ -57,6 +61,30 @@ engine::ui::Text* Text(const std::string& name, Transform* parent, float x, floa
     text->resizeTextMinSize = 12;
     text->resizeTextMaxSize = size;
     return text;
+}
+
+// A picture that a tap enlarges in the scene's inspector: the frame "<name>Frame" takes
+// the tap, "<name>" inside it shows the picture and a "+" corner badge says it can grow.
+engine::ui::Image* Inspectable(const std::string& name, Transform* parent, float x, float y, float w, float h,
+                               engine::Ref<InspectableImage>& out) {
+    auto* frame = Place(name + "Frame", parent, x, y, w, h);
+    auto* hit = frame->gameObject()->AddComponent<engine::ui::Image>();
+    hit->SetColor(Color(1, 1, 1, 0.0f));
+    auto* inspectable = frame->gameObject()->AddComponent<InspectableImage>();
+    auto* tap = frame->gameObject()->AddComponent<engine::ui::Button>();
+    tap->targetGraphic = hit;
+    tap->onClick.AddPersistentListener(engine::Ref<InspectableImage>(inspectable), &InspectableImage::OnInspectImage);
+    auto* picture = Box(name, frame, 0, 0, w, h, Color::White());
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    inspectable->image = picture;
+    auto* icon = Box("InspectorIcon", frame, w - 44, h - 44, 44, 44, Color(0, 0, 0, 0.7f));
+    icon->raycastTarget = false;
+    Text("Text", icon->transform(), 0, 0, 44, 44, "+", 30);
+    icon->gameObject()->SetActive(false);
+    inspectable->inspectorIcon = icon->gameObject();
+    out = inspectable;
+    return picture;
 }
 
 engine::ui::Text* Localized(const std::string& name, Transform* parent, float x, float y, float w, float h,
@@ -111,6 +139,19 @@ void BuildWorld(GameManager* m) {
     kart->tag = "Player";
     kart->transform()->SetLocalPosition({0, 0, 0});
     m->playerKart = kart;
+
+    // The start scene's seven karts, in rows on the grid ahead of the player.
+    GameObject* intro = GameObject::Create("Intro");
+    auto* introKarts = intro->AddComponent<IntroKarts>();
+    const float introX[] = {-7.5f, 0.0f, 7.5f, -7.5f, 0.0f, 7.5f, 0.0f};
+    const float introZ[] = {12.0f, 12.0f, 12.0f, 24.0f, 24.0f, 24.0f, 36.0f};
+    for (int n = 1; n <= GameManager::kAICars; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        GameObject* car = KartArt::Kart("IntroCar_" + std::to_string(n), intro->transform(), Color(0.6f, 0.6f, 0.6f, 1), "");
+        car->transform()->SetLocalPosition({introX[i], 0.0f, introZ[i]});
+        introKarts->AnimationCars.emplace_back(car);
+    }
+    m->introEnviroment = introKarts;
     GameObject* sparks = GameObject::Create("BoostParticles", kart->transform());
     sparks->transform()->SetLocalPosition({0, 0.8f, -2.6f});
     auto* ps = sparks->AddComponent<engine::anim::ParticleSystem>();
@@ -188,10 +229,11 @@ void BuildCustomisation(Transform* root, GameManager* m) {
     GameObject* eyes = Place("EyePage", p, 20, 600, 500, 250)->gameObject();
     Transform* e = eyes->transform();
     Localized("Caption", e, 10, 8, 480, 50, "kart_lane_eyes", 30);
-    Box("EyeWhiteLeft", e, 170, 80, 70, 70, Color::White());
-    Box("EyeWhiteRight", e, 260, 80, 70, 70, Color::White());
-    m->eyePreview = Box("Pupils", e, 195, 105, 20, 20, m->CarEyes[0]);
-    Box("PupilRight", e, 285, 105, 20, 20, Color(0.05f, 0.05f, 0.1f, 1));
+    m->eyeImages = KartlanePictures::Eyes();
+    m->eyeImage = Box("EyePicture", e, 150, 60, 200, 100, Color::White());
+    m->eyeImage->SetSprite(m->eyeImages[0]);
+    m->eyeImage->preserveAspect = true;
+    m->eyeImage->raycastTarget = false;
     m->eyeText = Text("EyeType", e, 170, 170, 160, 50, "1 / 10", 30);
     Button("EyePrev", e, 40, 90, 100, 70, "<", kBlue, m, [](GameManager* g) { g->OnEyes(false); }, true);
     Button("EyeNext", e, 360, 90, 100, 70, ">", kBlue, m, [](GameManager* g) { g->OnEyes(true); }, true);
@@ -217,9 +259,7 @@ void BuildInstructions(Transform* root, GameManager* m) {
     Box("Card", p, 30, 120, 480, 700, kCard);
     m->titleText = Text("Title", p, 50, 140, 440, 80, "", 40, kYellow);
     m->descriptionText = Text("Description", p, 50, 225, 440, 90, "", 28);
-    m->resourceImage = Box("Picture", p, 170, 320, 200, 130, Color::White());
-    m->resourceImage->preserveAspect = true;
-    m->resourceImage->raycastTarget = false;
+    m->resourceImage = Inspectable("Picture", p, 170, 320, 200, 130, m->resourceInspectable);
     // The controls hint: a finger swiping between two arrows, and the words.
     Box("HintLeft", p, 110, 470, 90, 60, kBlue);
     Text("HintLeftArrow", p, 110, 470, 90, 60, "<", 44);
@@ -283,9 +323,7 @@ void BuildQuestionPopup(Transform* root, GameManager* m) {
     Box("Card", p, 30, 150, 480, 680, kCard);
     m->popupTitle = Text("Title", p, 50, 165, 440, 60, "", 36, kYellow);
     m->popupQuestion = Text("Question", p, 50, 225, 300, 160, "", 34);
-    m->questionImage = Box("Picture", p, 360, 235, 130, 140, Color::White());
-    m->questionImage->preserveAspect = true;
-    m->questionImage->raycastTarget = false;
+    m->questionImage = Inspectable("Picture", p, 360, 235, 130, 140, m->questionInspectable);
     const Color badge[] = {{0.9f, 0.3f, 0.25f, 1}, {0.2f, 0.5f, 0.9f, 1}, {0.2f, 0.7f, 0.3f, 1}, {0.95f, 0.6f, 0.1f, 1}};
     for (int i = 0; i < 4; ++i) {
         auto* row = Place(std::string("Row") + AnswerLetters::Letter(i), p, 50, 395.0f + static_cast<float>(i) * 80.0f, 440, 70);
@@ -321,12 +359,11 @@ void BuildEnd(Transform* root, GameManager* m) {
     GameObject* panel = Panel("EndPanel", root, Color(0, 0, 0, 0.3f));
     m->endPanel = panel;
     Transform* p = panel->transform();
-    auto* trophy = Place("Trophy", p, 170, 200, 200, 260);
-    m->trophy = Box("Cup", trophy, 30, 0, 140, 130, kYellow);
-    Box("HandleLeft", trophy, 0, 20, 34, 70, kYellow);
-    Box("HandleRight", trophy, 166, 20, 34, 70, kYellow);
-    Box("Stem", trophy, 85, 130, 30, 70, kYellow);
-    Box("Base", trophy, 40, 200, 120, 50, Color(0.45f, 0.3f, 0.15f, 1));
+    m->trophyImages = KartlanePictures::Trophies();
+    m->trophy = Box("Trophy", p, 170, 200, 200, 256, Color::White());
+    m->trophy->SetSprite(m->trophyImages[0]);
+    m->trophy->preserveAspect = true;
+    m->trophy->raycastTarget = false;
     Localized("Finish", p, 40, 480, 460, 70, "kart_lane_finish", 44, Color::White());
     m->finalPlace = Text("FinalPlace", p, 120, 560, 300, 110, "", 90, kYellow);
     panel->SetActive(false);
@@ -349,6 +386,7 @@ GameManager* KartlaneScene::Build(engine::Scene&, const Wiring& wiring) {
     manager->exitGame = wiring.exitGame;
     manager->reloadGame = wiring.reloadGame;
     manager->audio = GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    manager->aiManager = managerObject->AddComponent<AICarManager>();
     BuildWorld(manager);
 
     Transform* root = ZeltorKorvo::UI::UiLayout::SceneCanvas(kWidth, kHeight);
@@ -362,9 +400,17 @@ GameManager* KartlaneScene::Build(engine::Scene&, const Wiring& wiring) {
     auto* message = PopUpMessage::Build(root);
     message->button->onClick.AddPersistentListener(engine::Ref<GameManager>(manager), &GameManager::ExitGame);
     manager->popUpMessage = message;
+    // The enlarged picture fills most of the portrait screen.
+    auto* inspector = ImageInspectorPopup::Build(root);
+    if (auto* big = inspector->popupImage ? inspector->popupImage->gameObject()->GetComponent<RectTransform>() : nullptr) {
+        big->SetSizeDelta(engine::Vector2(500.0f, 700.0f));
+    }
+    manager->resourceInspectable->inspectorPopup = inspector;
+    manager->questionInspectable->inspectorPopup = inspector;
     GameUIDatabaseLinker* linker = GameScenePopups::Build(root);
-    if (linker != nullptr && linker->LoadingWidget) {
-        manager->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
+    if (linker != nullptr) {
+        linker->ImageInspectorPopup = inspector->gameObject();
+        if (linker->LoadingWidget) manager->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
     }
     return manager;
 }

@@ -5,11 +5,14 @@
 #include <cstdio>
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/routine/wait.h"
+#include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
+#include "src/core/zeltor_lib_life_cycle.h"
 #include "src/data/persistence.h"
 #include "src/games/wobbler/wobbler_constants.h"
 #include "src/games/wobbler/wobbler_rules.h"
@@ -142,7 +145,30 @@ void TitleController::MenuBtn_Onclick() {
     SetActive(playSection, true);
 }
 
-void TitleController::QuitBtn_Onclick() { engine::Application::Quit(); }
+// Leaves for the menu the game was chosen from; the app itself keeps running.
+void TitleController::QuitBtn_Onclick() {
+    Click();
+    if (loadingWidget) loadingWidget->Show(LocalizationManger::Localize("exiting_game"), true);
+    if (exitGame) {
+        exitGame();
+    } else if (ZeltorLib::Instance != nullptr && ZeltorLib::Instance->zeltorLibLifeCycle) {
+        ZeltorLib::Instance->zeltorLibLifeCycle->OnExitGame({});
+    } else {
+        engine::Log::Error("TitleController.QuitBtn_Onclick: no life cycle to leave by; set exitGame");
+    }
+}
+
+bool TitleController::GoBack() {
+    if (loading && loading->activeSelf()) return true;
+    if (purchaseOrNot && purchaseOrNot->activeSelf()) {
+        CancelBtn_Onclick();
+    } else if (shopSection && shopSection->activeSelf()) {
+        MenuBtn_Onclick();
+    } else {
+        QuitBtn_Onclick();
+    }
+    return true;
+}
 
 void TitleController::PlayGameBtn_Onclick() {
     Click();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -11,13 +12,16 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "src/ui/back_handler.h"
+#include "src/ui/loading_widget.h"
 
 namespace ZeltorKorvo::Wobbler {
 
 // The title screen with its character shop: eight characters, the first free, the others
 // bought with the coins the games left in "Coin"; ownership ("CharState2".."CharState8")
-// and the choice ("CharacterSelect") are kept in the preferences.
-class TitleController : public engine::Component {
+// and the choice ("CharacterSelect") are kept in the preferences. The game list opens it
+// before the game; its quit and Escape lead back to the menu the player came from.
+class TitleController : public engine::Component, public UI::BackHandler {
 public:
     static constexpr float kSlide = 220.0f;
 
@@ -35,6 +39,10 @@ public:
     engine::Ref<engine::ui::Text> coinAmount;
     // The scene the play button loads.
     std::string playScene = "Play";
+    // The scene's loading widget, shown opaque while the way back to the menu loads.
+    engine::Ref<UI::LoadingWidget> loadingWidget;
+    // The way back to the menu; unset, the life cycle's exit step.
+    std::function<void()> exitGame;
 
     // --- State ---
     engine::Vector2 startPos;
@@ -62,6 +70,9 @@ public:
     void PlayGameBtn_Onclick();
     void OnLanguageButtonClick();
     void OnFeedbackButtonClick();
+    // Escape: closes the purchase confirmation, else leaves the shop, else quits to the menu;
+    // taken without effect while the game loads.
+    bool GoBack() override;
 
 private:
     void Click();

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/core/localized_text.h"
+#include "src/games/shell/game_scene_popups.h"
 #include "src/games/wobbler/character_card.h"
 #include "src/games/wobbler/game_controller.h"
 #include "src/games/wobbler/wobbler_art.h"
@@ -67,6 +68,7 @@ void BuildPlaySection(Transform* root, TitleController* title, engine::ui::Text*
     Button("ShopButton", play, 330, 406, 300, 70, "wobbler_title_shop", title, &TitleController::ShopBtn_Onclick);
     Button("FeedbackButton", play, 20, 466, 200, 56, "wobbler_title_feedback", title,
            &TitleController::OnFeedbackButtonClick, kCard);
+    Button("QuitButton", play, 740, 466, 200, 56, "wobbler_menu", title, &TitleController::QuitBtn_Onclick, kCard);
     auto* badge = Place("Balance", play, 760, 16, 184, 56);
     badge->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kCard);
     auto* coin = Place("CoinIcon", badge, 8, 8, 40, 40)->gameObject()->AddComponent<engine::ui::Image>();
@@ -167,6 +169,9 @@ TitleController* WobblerTitleScene::Build(engine::Scene&) {
     BuildPlaySection(canvasRoot, title, balance);
     title->coinAmount = balance;
     BuildShop(canvasRoot, title);
+    if (GameUIDatabaseLinker* linker = GameScenePopups::Build(canvasRoot)) {
+        if (linker->LoadingWidget) title->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
+    }
     return title;
 }
 

@@ -6,10 +6,11 @@
 namespace ZeltorKorvo::Wobbler {
 
 // The title screen "Wobbler_Title", landscape 960x540, built in code: "PlaySection" (the
-// name, "PlayButton", "ShopButton", "FeedbackButton", the balance), "ShopSection" (the strip
+// name, "PlayButton", "ShopButton", "FeedbackButton", "QuitButton", the balance), "ShopSection" (the strip
 // "Viewport/Strip/Card1".."Card8", each with "Picture", "Price", "Owned" and "Check", the
 // arrows, "MenuButton") and the confirmation "PurchaseOrNot" with "BuyButton" and
-// "CancelButton". Its play button loads the game scene.
+// "CancelButton", then the shared popups with the loading widget. Its play button loads
+// the game scene; "QuitButton" and Escape lead back to the menu the game was chosen from.
 class WobblerTitleScene {
 public:
     static constexpr const char* kSceneName = "Wobbler_Title";

@@ -70,7 +70,7 @@ TEST(GameSelectionWindow, LaunchingEachGameStoresItAndOpensItsNextStep) {
         {"Noosle", G::noosle, "Guess the letters", "Noosle_Game", false},
         {"Tickrush", G::tickrush, "Sixty seconds", "Tickrush_Game", true},
         {"Burstly", G::burstly, "Pop the balloons", "Burstly_Game", false},
-        {"Wobbler", G::wobbler, "beat the bosses", "Wobbler_Game", false},
+        {"Wobbler", G::wobbler, "beat the bosses", "Wobbler_Title", false},
         {"Letterhive", G::letterhive, "Fly the bee", "Letterhive_Game", false},
         {"Dashlo", G::dashlo, "Roll the ball", "Dashlo_Game", false},
         {"Scriblet", G::scriblet, "Trace the letters", "Scriblet_Game", false},

@@ -203,10 +203,10 @@ TEST(KartlaneGame, AKartRunsOneBehaviourRoutineHoweverOftenItIsTouched) {
     ai->speed = ai->defaultSpeed = 25.0f;
     ai->StartSlowDown();
     ai->direction = 1;
-    for (int i = 0; i < 10; ++i) ai->Step(0.1f, false, -7.5f);
+    for (int i = 0; i < 10; ++i) ai->Step(0.1f, false);
     EXPECT_FLOAT_EQ(ai->targetX, -7.5f);
     EXPECT_FLOAT_EQ(ai->speed, 20.0f);
-    for (int i = 0; i < 30; ++i) ai->Step(0.1f, false, -7.5f);
+    for (int i = 0; i < 30; ++i) ai->Step(0.1f, false);
     EXPECT_FALSE(ai->isSpinout);
     EXPECT_FLOAT_EQ(ai->speed, ai->defaultSpeed);
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "engine/input/key_code.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
+#include "engine/ui/sprite.h"
 #include "src/games/kartlane/game_manager.h"
 #include "src/games/kartlane/kartlane_scene.h"
 
@@ -60,17 +62,33 @@ inline Resource Sums(int count) {
 
 class KartlaneRun {
 public:
-    explicit KartlaneRun(Resource resource, bool answer = true) : h(Options()), resource_(std::move(resource)) {
+    // `picture`, when given, comes with the resource's and every question's media.
+    explicit KartlaneRun(Resource resource, bool answer = true, std::shared_ptr<engine::ui::Sprite> picture = nullptr)
+        : h(Options()), resource_(std::move(resource)) {
         h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
         engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
         KartlaneScene::Wiring wiring;
         wiring.loadResourceData = [this, answer](int, std::function<void(const Resource&)> done) {
             if (answer) pending_.push_back([this, done] { done(resource_); });
         };
-        wiring.downloadQuestionAssets = [this](const Question& q, std::function<void(const ZeltorKorvo::Web::AssetsData&)> done) {
+        wiring.downloadQuestionAssets = [this, picture](const Question& q, std::function<void(const ZeltorKorvo::Web::AssetsData&)> done) {
             fetched.push_back(q.title);
-            pending_.push_back([done] { done({}); });
+            pending_.push_back([done, picture] {
+                ZeltorKorvo::Web::AssetsData assets;
+                assets.image = picture;
+                done(assets);
+            });
         };
+        if (picture) {
+            wiring.downloadResourceInstructionsAssets = [this, picture](const Resource&,
+                                                                        std::function<void(const ZeltorKorvo::Web::AssetsData&)> done) {
+                pending_.push_back([done, picture] {
+                    ZeltorKorvo::Web::AssetsData assets;
+                    assets.image = picture;
+                    done(assets);
+                });
+            };
+        }
         wiring.showLeaderboard = [this](const GeneralScore& s, std::function<void()> replay, std::function<void()> exit) {
             score = s;
             ++leaderboards;

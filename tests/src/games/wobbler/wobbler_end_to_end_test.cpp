@@ -22,6 +22,12 @@
 #include "src/games/wobbler/game_controller.h"
 #include "src/games/wobbler/obstacle_script.h"
 #include "src/games/wobbler/player_controller.h"
+#include "src/games/wobbler/title_controller.h"
+#include "src/games/wobbler/wobbler_art.h"
+#include "src/games/wobbler/wobbler_rules.h"
+#include "src/games/wobbler/wobbler_title_scene.h"
+#include "engine/core/application.h"
+#include "engine/prefs/prefs.h"
 #include "src/data/persistence.h"
 #include "src/storage/resource_service.h"
 #include "tests/src/core/served_app.h"
@@ -32,6 +38,10 @@ using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::Wobbler::GameController;
 using ZeltorKorvo::Wobbler::ObstacleScript;
 using ZeltorKorvo::Wobbler::PlayerController;
+using ZeltorKorvo::Wobbler::TitleController;
+using ZeltorKorvo::Wobbler::WobblerArt;
+using ZeltorKorvo::Wobbler::WobblerRules;
+using ZeltorKorvo::Wobbler::WobblerTitleScene;
 using engine::input::KeyCode;
 
 constexpr int kWobbler = 13;
@@ -61,11 +71,26 @@ protected:
         ASSERT_TRUE(zeltor_test::SignInByClicks(h, ui, "student"));
     }
 
+    // The title screen the game list opens, once it is laid out and takes clicks.
+    bool WaitForTheTitle() {
+        return WaitFor([] {
+            return engine::SceneManager::activeSceneName() == WobblerTitleScene::kSceneName &&
+                   engine::GameObject::Find("Canvas/PlaySection/PlayButton") != nullptr;
+        }, 3000);
+    }
+
+    // Presses the title's play button.
+    void PlayFromTheTitle() {
+        ASSERT_TRUE(WaitForTheTitle());
+        ASSERT_TRUE(ui.Click("Canvas/PlaySection/PlayButton"));
+    }
+
     // Picks Wobbler and its first seeded resource, as the game picker and a resource card
-    // do, and waits until the player has appeared.
+    // do, plays from its title and waits until the player has appeared.
     void OpenWobbler(std::int64_t resource) {
         ZeltorLib::AppSettings()->Set(kWobbler);
         ZeltorLib::ResourceService->SelectResource(static_cast<int>(resource));
+        ASSERT_NO_FATAL_FAILURE(PlayFromTheTitle());
         ASSERT_TRUE(WaitFor([] {
             return engine::SceneManager::activeSceneName() == GameController::kSceneName &&
                    GameController::Instance != nullptr && !GameController::Instance->_currentGameData.questions.empty();
@@ -73,23 +98,48 @@ protected:
         engine::Random::InitState(11);
     }
 
-    // Picks Wobbler in the game picker and plays the first card of its list, by clicks;
-    // gives the resource id the card started.
-    std::int64_t OpenWobblerFromTheList() {
+    // Picks Wobbler in the game picker and opens the first card of its list, by clicks, up
+    // to the title screen; gives the resource id the card chose.
+    std::int64_t OpenTitleFromTheList() {
         auto shown = [](const engine::Ref<engine::GameObject>& w) { return Active(w) && !Active(ZeltorLib::UIDatabase()->LoadingWidget); };
         EXPECT_TRUE(WaitFor([&] { return shown(ZeltorLib::UIDatabase()->GameSelectionWindow); }, 2000));
         EXPECT_TRUE(ui.Click("Canvas/GameSelectionWindow/GameGrid/Wobbler"));
         EXPECT_TRUE(ui.Click("Canvas/GameSelectionWindow/LaunchGameButton"));
+        return OpenTitleFromTheCard();
+    }
+
+    // Opens the first card of Wobbler's list, by a click, up to the title screen; gives the
+    // resource id the card chose.
+    std::int64_t OpenTitleFromTheCard() {
+        auto shown = [](const engine::Ref<engine::GameObject>& w) { return Active(w) && !Active(ZeltorLib::UIDatabase()->LoadingWidget); };
         const char* card = "Canvas/GameListWindow/ResourceList/Content/CardContainer(Clone)/Card(Clone)/Cover";
         EXPECT_TRUE(WaitFor([&] { return shown(ZeltorLib::UIDatabase()->GameListWindow) && ui.Find(card) != nullptr; }, 2000));
         EXPECT_TRUE(ui.Click(card));
-        EXPECT_TRUE(WaitFor([] {
+        EXPECT_TRUE(WaitForTheTitle());
+        return ZeltorLib::Persistence->GetResourceID();
+    }
+
+    // Waits for the played game the title's play button loads.
+    void WaitForTheGame() {
+        ASSERT_TRUE(WaitFor([] {
             return engine::SceneManager::activeSceneName() == GameController::kSceneName &&
                    GameController::Instance != nullptr && !GameController::Instance->_currentGameData.questions.empty();
         }, 3000));
         // The play from here on is the same on every run.
         engine::Random::InitState(11);
-        return ZeltorLib::Persistence->GetResourceID();
+    }
+
+    // The list's first card played from the title: gives the resource id.
+    std::int64_t OpenWobblerFromTheList() {
+        const auto resource = OpenTitleFromTheList();
+        PlayFromTheTitle();
+        WaitForTheGame();
+        return resource;
+    }
+
+    static bool BackOnTheList() {
+        return engine::SceneManager::activeSceneName() == "Start" && ZeltorLib::UIDatabase() != nullptr &&
+               Active(ZeltorLib::UIDatabase()->GameListWindow) && !Active(ZeltorLib::UIDatabase()->LoadingWidget);
     }
 
     void Hold(bool hold) {
@@ -263,6 +313,7 @@ TEST_F(WobblerEndToEnd, AResourceWithoutQuestionsSaysSoAndItsButtonLeaves) {
     });
     ZeltorLib::AppSettings()->Set(kWobbler);
     ZeltorLib::ResourceService->SelectResource(static_cast<int>(resource));
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheTitle());
     ASSERT_TRUE(WaitFor([] { return Active(engine::Ref<engine::GameObject>(engine::GameObject::Find("Canvas/PopUpMessage"))); }, 3000));
     auto* popup = engine::GameObject::Find("Canvas/PopUpMessage")->GetComponent<PopUpMessage>();
     EXPECT_EQ(popup->messageString, "Resource is Empty");
@@ -271,6 +322,75 @@ TEST_F(WobblerEndToEnd, AResourceWithoutQuestionsSaysSoAndItsButtonLeaves) {
     EXPECT_FALSE(Active(GameController::Instance->PlayerCharacter));
     ui.ClickAt(ui.CenterOf(popup->button->gameObject()));
     EXPECT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }, 1000));
+}
+
+TEST_F(WobblerEndToEnd, TheListOpensTheTitleWhoseShopSuitsThePlayerForAPlayedGameAndExitReturnsToTheList) {
+    engine::Prefs::Current().SetFloat("Coin", 1000.0f);
+    const auto resource = OpenTitleFromTheList();
+    ASSERT_FALSE(HasFailure());
+    auto* title = engine::GameObject::Find("TitleController")->GetComponent<TitleController>();
+    // The balance shows once the screen has started.
+    EXPECT_TRUE(WaitFor([title] { return title->coinAmount->text() == "1000"; }, 10)) << title->coinAmount->text();
+
+    // The shop: the second character is bought, then chosen with a second press.
+    ASSERT_TRUE(ui.Click("Canvas/PlaySection/ShopButton"));
+    EXPECT_TRUE(title->shopSection->activeSelf());
+    EXPECT_FALSE(title->playSection->activeSelf());
+    const std::string card2 = "Canvas/ShopSection/Viewport/Strip/Card2";
+    ASSERT_TRUE(ui.Click(card2));
+    ASSERT_TRUE(title->purchaseOrNot->activeSelf());
+    ASSERT_TRUE(ui.Click("Canvas/PurchaseOrNot/Panel/BuyButton"));
+    const float left = 1000.0f - static_cast<float>(WobblerRules::CharacterPrice(2));
+    EXPECT_FLOAT_EQ(engine::Prefs::Current().GetFloat("Coin"), left);
+    EXPECT_EQ(engine::Prefs::Current().GetInt("CharState2"), 1);
+    EXPECT_FALSE(title->purchaseOrNot->activeSelf());
+    ASSERT_TRUE(ui.Click(card2));
+    EXPECT_EQ(engine::Prefs::Current().GetInt("CharacterSelect"), 2);
+    ASSERT_TRUE(ui.Click("Canvas/ShopSection/MenuButton"));
+    EXPECT_TRUE(title->playSection->activeSelf());
+
+    // Play: the game wears the chosen suit, plays to the leaderboard and adds its coins.
+    ASSERT_TRUE(ui.Click("Canvas/PlaySection/PlayButton"));
+    ASSERT_NO_FATAL_FAILURE(WaitForTheGame());
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), GameController::kSceneName);
+    ASSERT_NE(PlayerController::Instance, nullptr);
+    const auto suit = WobblerArt::SuitColour(2);
+    EXPECT_EQ(PlayerController::Instance->bodyTint, suit);
+    ASSERT_NO_FATAL_FAILURE(PlayUntilTheEnd(1));
+    ASSERT_NO_FATAL_FAILURE(ExpectStored(resource));
+    EXPECT_FLOAT_EQ(engine::Prefs::Current().GetFloat("Coin"), left + GameController::Instance->coinAmount);
+
+    ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ExitButton"));
+    EXPECT_TRUE(WaitFor(&BackOnTheList, 2000));
+    EXPECT_FALSE(engine::Application::quitRequested());
+}
+
+TEST_F(WobblerEndToEnd, TheTitlesQuitAndEscapeLeadBackToTheListAndNeverQuitTheApp) {
+    OpenTitleFromTheList();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(ui.Click("Canvas/PlaySection/QuitButton"));
+    EXPECT_TRUE(WaitFor(&BackOnTheList, 2000));
+    EXPECT_FALSE(engine::Application::quitRequested());
+
+    // Escape closes the confirmation, then the shop, then leaves the title.
+    OpenTitleFromTheCard();
+    ASSERT_FALSE(HasFailure());
+    auto* title = engine::GameObject::Find("TitleController")->GetComponent<TitleController>();
+    ASSERT_TRUE(ui.Click("Canvas/PlaySection/ShopButton"));
+    ASSERT_TRUE(ui.Click("Canvas/ShopSection/Viewport/Strip/Card3"));
+    ASSERT_TRUE(title->purchaseOrNot->activeSelf());
+    ui.PressKey(KeyCode::Escape);
+    Settle(2);
+    EXPECT_FALSE(title->purchaseOrNot->activeSelf());
+    EXPECT_TRUE(title->shopSection->activeSelf());
+    ui.PressKey(KeyCode::Escape);
+    Settle(2);
+    EXPECT_FALSE(title->shopSection->activeSelf());
+    EXPECT_TRUE(title->playSection->activeSelf());
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), WobblerTitleScene::kSceneName);
+    ui.PressKey(KeyCode::Escape);
+    EXPECT_TRUE(WaitFor(&BackOnTheList, 2000));
+    EXPECT_FALSE(engine::Application::quitRequested());
 }
 
 }  // namespace

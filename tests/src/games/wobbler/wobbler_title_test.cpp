@@ -22,6 +22,7 @@ using ZeltorKorvo::Wobbler::WobblerTitleScene;
 class TitleRun {
 public:
     explicit TitleRun(float coins = 0.0f, int owned = 0) {
+        h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
         auto& prefs = engine::Prefs::Current();
         if (coins > 0.0f) prefs.SetFloat("Coin", coins);
         if (owned != 0) prefs.SetInt(TitleController::CharState(owned), 1);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/ui/sprite.h"
+
+namespace ZeltorKorvo::Kartlane {
+
+// The race's pictures, painted in code: the four trophies of the finish (a gold, a silver
+// and a bronze cup for 1st to 3rd, a ribbon medal for any other place) and the ten eye
+// types of the customisation (two eyes each, told apart by their lids, brows and lashes).
+class KartlanePictures {
+public:
+    static constexpr int kEyeTypes = 10;
+
+    // The trophy for a place: index 0 for 1st, 1 for 2nd, 2 for 3rd, 3 for any other place.
+    static int TrophyIndex(int place);
+    static std::array<std::shared_ptr<engine::ui::Sprite>, 4> Trophies();
+    // Eye type 0 ALERT, 1 ANGRY, 2 BROW, 3 CONFIDENT, 4 INTENSE, 5 INTERESTED, 6 PLAIN,
+    // 7 SIDELASHES, 8 TOPLASHES, 9 WORRIED.
+    static std::array<std::shared_ptr<engine::ui::Sprite>, kEyeTypes> Eyes();
+};
+
+}  // namespace ZeltorKorvo::Kartlane
