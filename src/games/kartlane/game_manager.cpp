@@ -236,6 +236,11 @@ void GameManager::OnNextPanel() {
 }
 
 void GameManager::OnPrevPanel() {
+    // Back from the first page leaves the game, so that the page is never a dead end.
+    if (custom.panelNum == 0) {
+        ExitGame();
+        return;
+    }
     custom.PrevPanel();
     for (std::size_t i = 0; i < customisationPages.size(); ++i) {
         SetActive(customisationPages[i], static_cast<int>(i) == custom.panelNum);

@@ -159,6 +159,19 @@ TEST(KartlaneGame, AResourceThatNeverArrivesEndsInAMessage) {
     EXPECT_EQ(run.exits, 1);
 }
 
+TEST(KartlaneGame, BackStepsThroughThePagesAndFromTheFirstLeavesTheGame) {
+    KartlaneRun run(Sums(1));
+    GameManager& g = run.game();
+    ASSERT_TRUE(run.ui.Click("Canvas/Customisation/NextButton"));
+    ASSERT_TRUE(run.Active("Canvas/Customisation/NumberPage"));
+    ASSERT_TRUE(run.ui.Click("Canvas/Customisation/BackButton"));
+    EXPECT_TRUE(run.Active("Canvas/Customisation/ColorPage"));
+    EXPECT_EQ(run.exits, 0);
+    ASSERT_TRUE(run.ui.Click("Canvas/Customisation/BackButton"));
+    EXPECT_EQ(run.exits, 1);
+    EXPECT_EQ(g.phase, GameManager::Phase::Customising);
+}
+
 TEST(KartlaneGame, FewColoursAndEyesAreReusedAndTheChoicesShowOnTheKart) {
     KartlaneRun run(Sums(1));
     GameManager& g = run.game();
