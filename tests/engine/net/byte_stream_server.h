@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/engine/net/loopback_socket.h"
+
 namespace nettest {
 
 class ByteStreamServer {
@@ -22,14 +24,7 @@ public:
     // `headers` is the status line and header lines, each ending in CRLF, without the
     // blank line that ends them.
     ByteStreamServer(std::string headers, std::uint64_t length) : headers_(std::move(headers)), length_(length) {
-        listen_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        socklen_t size = sizeof(address);
-        getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
+        listen_ = LoopbackSocket::Bind(&port_);
         ::listen(listen_, 16);
         thread_ = std::thread([this] { Serve(); });
     }
