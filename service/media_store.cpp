@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "service/crypto.h"
 #include "service/database.h"
+#include "service/file_text.h"
+#include "service/router.h"
 
 namespace zeltor::service {
 
@@ -88,9 +90,10 @@ std::optional<MediaItem> MediaStore::Load(const std::string& name) const {
         item.bytes = st.Text(1);
         return item;
     }
-    std::ifstream in(std::filesystem::path(folder_) / name, std::ios::binary);
-    if (!in) return std::nullopt;
-    item.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // No upload is larger than the media routes' body limit.
+    std::optional<std::string> bytes = FileText::Read((std::filesystem::path(folder_) / name).string(), kMediaBodyLimit);
+    if (!bytes) return std::nullopt;
+    item.bytes = std::move(*bytes);
     return item;
 }
 

@@ -1,12 +1,15 @@
 #include "service/service_config.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
+
+#include "service/file_text.h"
 
 namespace zeltor::service {
 
 namespace {
+
+// A settings file is a few kilobytes; anything far larger is not one.
+constexpr std::size_t kMaxConfigBytes = 4 * 1024 * 1024;
 
 bool ReadAccount(const nlohmann::json& node, Account& out) {
     if (!node.is_object() || !node.contains("username") || !node.contains("password")) return false;
@@ -25,9 +28,10 @@ std::optional<ServiceConfig> ServiceConfig::Load(const std::string& path, std::s
         if (error != nullptr) *error = path + ": " + message;
         return std::nullopt;
     };
-    std::ifstream in(path);
-    if (!in) return fail("cannot be read");
-    nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    std::string why;
+    const std::optional<std::string> text = FileText::Read(path, kMaxConfigBytes, &why);
+    if (!text) return fail("cannot be read (" + why + ")");
+    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return fail("is not a JSON object");
     ServiceConfig config;
     if (!root.contains("client_id") || !root["client_id"].is_string()) return fail("lacks client_id");

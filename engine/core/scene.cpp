@@ -1,10 +1,19 @@
 #include "engine/core/scene.h"
 
+#include <atomic>
+
 #include "engine/core/game_object.h"
 
 namespace engine {
 
-Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+namespace {
+
+std::atomic<std::uint64_t> nextSceneSerial{1};
+
+}  // namespace
+
+Scene::Scene(std::string name, int buildIndex)
+    : name_(std::move(name)), buildIndex_(buildIndex), serial_(nextSceneSerial.fetch_add(1)) {}
 
 Scene::~Scene() = default;
 

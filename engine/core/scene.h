@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@ public:
 
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
+    // Distinct for every scene made in this process (never 0), so a scene that replaced
+    // another is told apart even where it took the same memory.
+    std::uint64_t serial() const { return serial_; }
     bool isLoaded() const { return loaded_; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
     // A copy, safe to walk while objects are added or removed.
@@ -31,6 +35,7 @@ private:
     friend class Transform;
     std::string name_;
     int buildIndex_;
+    std::uint64_t serial_;
     bool loaded_ = true;
     std::vector<std::unique_ptr<GameObject>> roots_;
 };

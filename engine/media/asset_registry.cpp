@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/core/file_reader.h"
 #include "engine/core/log.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/mpeg_audio.h"
@@ -23,12 +24,8 @@ namespace fs = std::filesystem;
 
 // Larger files are not assets of this app; refusing them keeps a stray file from
 // filling memory.
-constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
+constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;
 
-std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -42,13 +39,13 @@ bool AddFile(const fs::path& file, const std::string& key) {
     const bool sound = ext == ".wav" || ext == ".ogg" || ext == ".mp3";
     const bool text = ext == ".json" || ext == ".txt" || ext == ".csv";
     if (!picture && !sound && !text) return false;
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec || size > kMaxFileBytes) {
-        Log::Warning("Asset skipped (unreadable or too large): " + file.string());
+    std::string error;
+    const std::optional<std::string> content = FileReader::Read(file.string(), kMaxFileBytes, &error);
+    if (!content) {
+        Log::Warning("Asset skipped (unreadable or too large): " + error);
         return false;
     }
-    const std::vector<std::uint8_t> bytes = ReadBytes(file);
+    const std::vector<std::uint8_t> bytes(content->begin(), content->end());
     if (picture) {
         auto texture = Texture2D::Create(1, 1);
         if (!texture->LoadImage(bytes)) {

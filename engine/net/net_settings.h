@@ -14,9 +14,12 @@ struct NetSettings {
     // resolving links and ".."); the player sets it to its data folder. Empty: anywhere.
     std::string localFileRoot;
     // What the downloaded pictures still alive may take together, in pixel bytes (RGBA);
-    // a picture past it is refused before decoding. A few full-size pictures, or a long
-    // list of thumbnails.
+    // a picture past it is refused before decoding.
     std::size_t pictureBudgetBytes = 192 * 1024 * 1024;
+    // What those of the active scene may take together: a few full-size pictures, or a
+    // long list of thumbnails. Past it, a list's further pictures are refused and show
+    // their default picture.
+    std::size_t scenePictureBudgetBytes = 96 * 1024 * 1024;
 };
 
 }  // namespace engine::net

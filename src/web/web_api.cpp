@@ -221,36 +221,56 @@ engine::Routine WebAPI::WaitForRequest(RequestHandle request, RequestCallback on
 
 void WebAPI::RequestPut(const std::string& path, const std::string& json, const HeaderSet& headers,
                         TextCallback onSuccess, RequestCallback onError) {
-    SendWithoutTimeout("PUT", path, json, headers, std::move(onSuccess), std::move(onError));
+    SendUpdate("PUT", url + path, json, headers, std::move(onSuccess), std::move(onError));
 }
 
 void WebAPI::RequestPatch(const std::string& path, const std::string& json, const HeaderSet& headers,
                           TextCallback onSuccess, RequestCallback onError) {
-    SendWithoutTimeout("PATCH", path, json, headers, std::move(onSuccess), std::move(onError));
+    SendUpdate("PATCH", url + path, json, headers, std::move(onSuccess), std::move(onError));
 }
 
-void WebAPI::SendWithoutTimeout(const std::string& method, const std::string& path, const std::string& json,
-                                const HeaderSet& headers, TextCallback onSuccess, RequestCallback onError) {
-    const std::string address = url + path;
+void WebAPI::SendUpdate(const std::string& method, const std::string& address, const std::string& json,
+                        const HeaderSet& headers, TextCallback onSuccess, RequestCallback onError) {
     HeaderSet sent{{"Content-Type", "application/json"}};
     if (const auto it = headers.find("Authorization"); it != headers.end()) sent["Authorization"] = it->second;
     WebLog::RequestDetails(method, address, {sent.begin(), sent.end()}, json, "application/json");
     RequestHandle request = WebRequest::Create(method, address, json, "application/json");
     for (const auto& [name, value] : sent) request->SetRequestHeader(name, value);
     request->Send();
-    StartRoutine(WaitWithoutTimeout(std::move(request), std::move(onSuccess), std::move(onError)));
+    // The same update once more, should it end without a reply and the user try again.
+    Action resend = [this, method, address, json, headers, onSuccess, onError] {
+        WebLog::Info("Sending again: " + method + " " + address);
+        SendUpdate(method, address, json, headers, onSuccess, onError);
+    };
+    StartRoutine(WaitForUpdate(std::move(request), std::move(onSuccess), std::move(onError), std::move(resend)));
 }
 
-engine::Routine WebAPI::WaitWithoutTimeout(RequestHandle request, TextCallback onSuccess, RequestCallback onError) {
-    co_await engine::Wait::Op(request);
-    if (request->Result() == engine::net::WebRequestResult::Aborted) co_return;
-    if (!request->Error().empty()) {
-        WebLog::Failure(request->Error(), request->Url(), request->Text());
-        if (onError) onError(*request);
-        co_return;
+engine::Routine WebAPI::WaitForUpdate(RequestHandle request, TextCallback onSuccess, RequestCallback onError,
+                                      Action resend) {
+    float timer = 0.0f;
+    while (!request->IsDone() && timer <= MAX_TIME_IN_SECONDS) {
+        timer += engine::Time::deltaTime();
+        co_await engine::Wait::Frame();
     }
-    WebLog::Response(request->Url(), request->Text());
-    if (onSuccess) onSuccess(request->Text());
+    if (!request->IsDone()) {
+        WebLog::Error("Too long to connect to internet -- Timed out");
+        // Nobody waits for it any more: stop the transfer, leaving no error text.
+        request->Abandon();
+    } else if (request->Result() == engine::net::WebRequestResult::Aborted) {
+        co_return;
+    } else if (request->Error().empty()) {
+        WebLog::Response(request->Url(), request->Text());
+        if (onSuccess) onSuccess(request->Text());
+        co_return;
+    } else {
+        WebLog::Failure(request->Error(), request->Url(), request->Text());
+    }
+    if (EndedWithoutReply(*request)) {
+        NoteUnanswered(std::move(resend));
+        OnUnanswered.Raise(*request);
+        TellNoConnection();
+    }
+    if (onError) onError(*request);
 }
 
 bool WebAPI::CheckIsOffline(const Action& callback) {

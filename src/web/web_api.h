@@ -95,7 +95,7 @@ public:
     engine::Event<> OnBackOnline;
     // Raised when the user closed the no-connection notice (DropUnanswered).
     engine::Event<> OnUnansweredDropped;
-    // Raised for each GET or POST that ended without a reply, before the notice and the
+    // Raised for each request that ended without a reply, before the notice and the
     // error callback.
     engine::Event<const engine::net::WebRequest&> OnUnanswered;
 
@@ -116,8 +116,10 @@ public:
                           RequestCallback onSuccess, RequestCallback onError = {});
     RequestHandle RequestJson(const std::string& path, const std::string& json, HeaderSet headers,
                               RequestCallback onSuccess, RequestCallback onError = {});
-    // No time-out and no offline handling. A reply below 400 reaches onSuccess with its
-    // text; a reply of 400 or above or a transport failure reaches onError when given.
+    // A reply below 400 reaches onSuccess with its text; a reply of 400 or above, a
+    // transport failure or a time-out (MAX_TIME_IN_SECONDS, as for other requests)
+    // reaches onError when given. One that ended without a reply is kept to be sent again
+    // and the user is told, as for GET and POST; the offline flag is left alone.
     void RequestPut(const std::string& path, const std::string& json, const HeaderSet& headers,
                     TextCallback onSuccess, RequestCallback onError = {});
     void RequestPatch(const std::string& path, const std::string& json, const HeaderSet& headers,
@@ -127,7 +129,7 @@ public:
     // resolved or reached, the connection was dropped, or nobody waited any longer (a
     // time-out). The user has then been told that there is no connection.
     static bool EndedWithoutReply(const engine::net::WebRequest& request);
-    // The GET and POST requests that ended without a reply since the user was last told
+    // The requests that ended without a reply since the user was last told
     // (hooks.onNoReply); the told user chooses between the next two.
     std::size_t UnansweredCount() const { return unanswered_.size(); }
     // Sends each of them again as it was first sent, with the same callbacks. A handle
@@ -231,14 +233,15 @@ public:
 
 private:
     RequestHandle Send(RequestHandle request, HeaderSet headers, RequestCallback onSuccess, RequestCallback onError);
-    void SendWithoutTimeout(const std::string& method, const std::string& path, const std::string& json,
-                            const HeaderSet& headers, TextCallback onSuccess, RequestCallback onError);
+    void SendUpdate(const std::string& method, const std::string& address, const std::string& json,
+                    const HeaderSet& headers, TextCallback onSuccess, RequestCallback onError);
     engine::Routine WaitForRequest(RequestHandle request, RequestCallback onSuccess, RequestCallback onError,
                                    Action resend, bool quietRefusal);
     // Keeps `resend` and, when the user has not been told yet, tells them once.
     void NoteUnanswered(Action resend);
     void TellNoConnection();
-    engine::Routine WaitWithoutTimeout(RequestHandle request, TextCallback onSuccess, RequestCallback onError);
+    engine::Routine WaitForUpdate(RequestHandle request, TextCallback onSuccess, RequestCallback onError,
+                                  Action resend);
 
     // GET of a record; `wrapKey` names the key under which a bare array reply is read.
     template <class T>

@@ -8,6 +8,7 @@
 #include "service/json_builder.h"
 #include "tests/service/raw_connection.h"
 #include "tests/service/service_fixture.h"
+#include "tests/shared/peak_memory.h"
 
 namespace zeltor::service::testing {
 namespace {
@@ -145,6 +146,28 @@ TEST_F(HostileClientTest, FormsWithTooManyFieldsAreRefused) {
     auto one = FormBody::Parse(repeated);
     ASSERT_TRUE(one.has_value());
     EXPECT_EQ(one->GetOr("same", ""), "99999");
+}
+
+// The largest hostile bodies are refused without the service holding them many times
+// over: 30 MiB of nested arrays to a score route, and a 10 MiB form of distinct names.
+TEST_F(HostileClientTest, HugeHostileBodiesAreRefusedWithinBoundedMemory) {
+    Headers student = As("student");
+    {
+        Reply deep = client->Send("PUT", "api/v2/sparks_score/", std::string(30u * 1024u * 1024u, '['),
+                                  "application/json", student);
+        EXPECT_TRUE(deep.status == 400 || deep.status == 413) << deep.status << " " << deep.body;
+    }
+    {
+        std::string names;
+        names.reserve(10u * 1024u * 1024u + 16u);
+        for (int i = 0; names.size() < 10u * 1024u * 1024u; ++i) names += "n" + std::to_string(i) + "=&";
+        Reply form = client->Send("POST", "api/users_register/", names, "application/x-www-form-urlencoded");
+        EXPECT_TRUE(form.status == 400 || form.status == 413) << form.status << " " << form.body;
+    }
+    EXPECT_EQ(client->Get("").status, 200) << "the service still answers";
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(testsupport::PeakResidentBytes(), testsupport::kHostilePeakBytes);
+#endif
 }
 
 // Clients that send their request one header line at a time are cut off after the request

@@ -20,8 +20,11 @@
 #include "engine/net/request_pump.h"
 #include "engine/net/texture_download_handler.h"
 #include "engine/net/web_request.h"
+#include "engine/testing/harness.h"
 #include "engine/testing/log_capture.h"
 #include "engine/testing/scoped_temp_dir.h"
+#include "tests/engine/net/byte_stream_server.h"
+#include "tests/shared/peak_memory.h"
 #include "tests/engine/net/loopback_server.h"
 #include "tests/engine/net/raw_http_server.h"
 
@@ -418,6 +421,134 @@ TEST_F(Downloads, PicturesAliveShareOneBudget) {
     EXPECT_EQ(TextureDownloadHandler::LivePictureBytes(), 0u);
     auto again = Run(TextureDownloadHandler::Request(server.Url("/pic.png")));
     EXPECT_TRUE(TextureDownloadHandler::Content(*again));
+}
+
+// Each scene's pictures have a budget of their own: past it the scene's further pictures
+// are refused from their header, and the next scene starts with the whole budget again
+// even while the pictures of the scene before are still held.
+TEST_F(Downloads, EachSceneHasItsOwnPictureBudget) {
+    engine::testing::Harness harness;
+    const std::vector<std::uint8_t> png = Texture2D::Create(64, 64)->EncodeToPNG();  // 16 KiB of pixels
+    constexpr std::size_t kPicture = 64u * 64u * 4u;
+    server.Serve("/pic.png", AsText(png), "image/png");
+    RequestPump::Current().settings.scenePictureBudgetBytes = 40 * 1024;
+    RequestPump::Current().settings.pictureBudgetBytes = 1024 * 1024;
+    std::vector<std::shared_ptr<Texture2D>> kept;
+    // Downloads `count` pictures, keeping each that arrives; gives how many arrived.
+    const auto fetch = [&](int count) {
+        int arrived = 0;
+        for (int i = 0; i < count; ++i) {
+            auto request = Run(TextureDownloadHandler::Request(server.Url("/pic.png")));
+            if (auto texture = TextureDownloadHandler::Content(*request)) {
+                kept.push_back(std::move(texture));
+                ++arrived;
+            } else {
+                EXPECT_EQ(request->Result(), WebRequestResult::DataProcessingError);
+                EXPECT_NE(request->Error().find("this scene"), std::string::npos) << request->Error();
+            }
+        }
+        return arrived;
+    };
+
+    harness.LoadScene("ListA", [](engine::Scene&) {});
+    EXPECT_EQ(fetch(3), 2) << "the third is past the scene's budget";
+    EXPECT_EQ(TextureDownloadHandler::ScenePictureBytes(), 2 * kPicture);
+
+    harness.LoadScene("ListB", [](engine::Scene&) {});
+    EXPECT_EQ(TextureDownloadHandler::ScenePictureBytes(), 0u) << "the new scene has spent nothing";
+    EXPECT_EQ(fetch(3), 2) << "the scene before no longer counts";
+    EXPECT_EQ(TextureDownloadHandler::ScenePictureBytes(), 2 * kPicture);
+    EXPECT_EQ(TextureDownloadHandler::LivePictureBytes(), 4 * kPicture);
+
+    // Letting a picture go makes room in its scene.
+    kept.pop_back();
+    EXPECT_EQ(TextureDownloadHandler::ScenePictureBytes(), kPicture);
+    EXPECT_EQ(fetch(1), 1);
+}
+
+// The whole process's budget still bounds the pictures that scenes before left alive.
+TEST_F(Downloads, PicturesLeftAliveByEarlierScenesStillCountForTheWhole) {
+    engine::testing::Harness harness;
+    const std::vector<std::uint8_t> png = Texture2D::Create(64, 64)->EncodeToPNG();
+    server.Serve("/pic.png", AsText(png), "image/png");
+    RequestPump::Current().settings.scenePictureBudgetBytes = 40 * 1024;
+    RequestPump::Current().settings.pictureBudgetBytes = 56 * 1024;
+    std::vector<std::shared_ptr<Texture2D>> kept;
+    harness.LoadScene("ListA", [](engine::Scene&) {});
+    for (int i = 0; i < 2; ++i) {
+        auto request = Run(TextureDownloadHandler::Request(server.Url("/pic.png")));
+        ASSERT_TRUE(TextureDownloadHandler::Content(*request));
+        kept.push_back(TextureDownloadHandler::Content(*request));
+    }
+    harness.LoadScene("ListB", [](engine::Scene&) {});
+    auto first = Run(TextureDownloadHandler::Request(server.Url("/pic.png")));
+    ASSERT_TRUE(TextureDownloadHandler::Content(*first));
+    auto second = Run(TextureDownloadHandler::Request(server.Url("/pic.png")));
+    EXPECT_FALSE(TextureDownloadHandler::Content(*second)) << "four pictures exceed the whole budget";
+    EXPECT_NE(second->Error().find("pictures already shown"), std::string::npos) << second->Error();
+}
+
+// Replies of hundreds of megabytes, announced or not, end as too large without the
+// process ever holding much more than a cap's worth.
+TEST_F(Downloads, HugeRepliesEndWithinBoundedMemory) {
+    constexpr std::uint64_t kMB = 1000u * 1000u;
+    struct Case {
+        const char* name;
+        std::string headers;
+        std::uint64_t length;
+        bool picture;
+    };
+    const std::vector<Case> cases = {
+        {"200 MB announced", "HTTP/1.1 200 OK\r\nContent-Length: 200000000\r\n", 200 * kMB, false},
+        {"1 GB unannounced", "HTTP/1.1 200 OK\r\nConnection: close\r\n", 1000 * kMB, false},
+        {"1 GB picture unannounced", "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n",
+         1000 * kMB, true},
+    };
+    for (const Case& c : cases) {
+        nettest::ByteStreamServer stream(c.headers, c.length);
+        auto request = c.picture ? TextureDownloadHandler::Request(stream.Url("/pic.png"))
+                                 : WebRequest::Get(stream.Url("/api/search/"));
+        Run(request);
+        EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError) << c.name;
+        EXPECT_EQ(request->Error(), engine::net::kReplyTooLarge) << c.name;
+        EXPECT_TRUE(request->Text().empty()) << c.name;
+        EXPECT_LT(stream.Sent(), c.length) << c.name << ": the transfer was stopped";
+        const std::vector<std::string> warnings = log.TakeWarnings();
+        EXPECT_EQ(warnings.size(), 1u) << c.name;
+        for (const std::string& warning : warnings) {
+            EXPECT_LT(warning.size(), DownloadLimits::kLoggedBodyBytes + 512u) << c.name;
+        }
+    }
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(testsupport::PeakResidentBytes(), testsupport::kHostilePeakBytes);
+#endif
+}
+
+// Pictures at the largest size decoded: one at a time fits the budget, and the process
+// stays within bounded memory however many are offered.
+TEST_F(Downloads, PicturesAtTheSizeLimitStayWithinBoundedMemory) {
+    std::string png;
+    {
+        const std::vector<std::uint8_t> encoded = Texture2D::Create(4096, 4096)->EncodeToPNG();  // 16 Mi pixels
+        png = AsText(encoded);
+    }
+    server.Serve("/big.png", png, "image/png");
+    auto first = Run(TextureDownloadHandler::Request(server.Url("/big.png")));
+    std::shared_ptr<Texture2D> kept = TextureDownloadHandler::Content(*first);
+    ASSERT_TRUE(kept) << first->Error();
+    EXPECT_EQ(kept->Width(), 4096);
+    for (int i = 0; i < 3; ++i) {
+        auto more = Run(TextureDownloadHandler::Request(server.Url("/big.png")));
+        EXPECT_FALSE(TextureDownloadHandler::Content(*more)) << "a second 64 MiB picture is past the budget";
+        EXPECT_EQ(more->Result(), WebRequestResult::DataProcessingError);
+    }
+    kept.reset();
+    first.reset();
+    auto again = Run(TextureDownloadHandler::Request(server.Url("/big.png")));
+    EXPECT_TRUE(TextureDownloadHandler::Content(*again)) << "room again once the first is let go";
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(testsupport::PeakResidentBytes(), testsupport::kHostilePeakBytes);
+#endif
 }
 
 }  // namespace

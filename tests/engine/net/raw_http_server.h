@@ -15,19 +15,14 @@
 #include <thread>
 #include <vector>
 
+#include "tests/engine/net/loopback_socket.h"
+
 namespace nettest {
 
 class RawHttpServer {
 public:
     explicit RawHttpServer(std::string reply) : reply_(std::move(reply)) {
-        listen_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        socklen_t length = sizeof(address);
-        getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        listen_ = LoopbackSocket::Bind(&port_);
         ::listen(listen_, 16);
         thread_ = std::thread([this] { Serve(); });
     }

@@ -14,6 +14,7 @@
 #include "engine/net/request_pump.h"
 #include "engine/testing/log_capture.h"
 #include "tests/engine/net/loopback_server.h"
+#include "tests/engine/net/loopback_socket.h"
 #include "tests/engine/net/raw_http_server.h"
 
 namespace {
@@ -57,15 +58,9 @@ protected:
 
 // A port that was just free: nothing listens there.
 int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t length = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
+    int port = 0;
+    close(nettest::LoopbackSocket::Bind(&port));
+    return port;
 }
 
 struct KindCase {

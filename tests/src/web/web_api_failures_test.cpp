@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "engine/core/time.h"
 #include "tests/src/web/web_test_support.h"
 
@@ -409,5 +413,73 @@ TEST_F(WebApiFailureTest, PutTransportFailureReachesTheErrorCallback) {
     EXPECT_EQ(outcome.errorText, engine::net::kCannotConnectHost);
     EXPECT_FALSE(api->isOffline) << "PUT and PATCH leave the offline flag alone";
 }
+
+// A PUT or PATCH that gets no reply gives up after the same time as GET and POST.
+struct UpdateCase {
+    const char* name;
+    const char* path;
+    std::function<void(ZeltorKorvo::Web::WebAPI&, std::function<void()>, ZeltorKorvo::Web::RequestCallback)> send;
+};
+
+class WebApiUpdateTimeOut : public WebApiFailureTest, public ::testing::WithParamInterface<UpdateCase> {
+protected:
+    // Waits (bounded) until the service let go of every held request of the path.
+    bool WaitReleased(const std::string& path) {
+        for (int i = 0; i < 500; ++i) {
+            if (server.faults().HeldCount(path) == 0) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+};
+
+TEST_P(WebApiUpdateTimeOut, GivesUpTellsTheUserAndCanBeSentAgain) {
+    const UpdateCase& c = GetParam();
+    harness.ExpectLog(LogLevel::Error, "Too long to connect to internet -- Timed out");
+    harness.ExpectLog(LogLevel::Error, "403 Forbidden");
+    api->url = server.baseUrl();
+    CountNoReplies();
+    Hold(c.path);
+    int successes = 0;
+    Outcome outcome;
+    c.send(*api, [&] { ++successes; }, outcome.Error());
+    ASSERT_TRUE(WaitHeld(c.path));
+
+    harness.StepSeconds(29.5f);
+    EXPECT_EQ(outcome.errors, 0) << "still within the time-out";
+    ASSERT_TRUE(Pump([&] { return outcome.Finished() || successes > 0; }, 120));
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(outcome.errors, 1);
+    EXPECT_EQ(outcome.errorText, "") << "a request that timed out carries no error text";
+    EXPECT_EQ(noReplies, 1) << "the user is told there is no connection";
+    EXPECT_EQ(api->UnansweredCount(), 1u);
+    EXPECT_FALSE(api->isOffline);
+    EXPECT_TRUE(harness.LogContains(LogLevel::Error, "Too long to connect to internet -- Timed out"));
+
+    // Trying again sends the same update once more.
+    server.faults().Release(c.path);
+    ASSERT_TRUE(WaitReleased(c.path));
+    Hold(c.path);
+    api->RetryUnanswered();
+    EXPECT_EQ(api->UnansweredCount(), 0u);
+    ASSERT_TRUE(WaitHeld(c.path)) << "the update reached the service again";
+    server.faults().Release(c.path);
+    ASSERT_TRUE(Pump([&] { return outcome.errors == 2 || successes > 0; }));
+    EXPECT_EQ(successes, 0) << "the service refuses an update without a session";
+    EXPECT_EQ(outcome.errorText, "403 Forbidden") << "the second try was answered";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PutAndPatch, WebApiUpdateTimeOut,
+    ::testing::Values(
+        UpdateCase{"SparksScore", "api/v2/sparks_score/",
+                   [](ZeltorKorvo::Web::WebAPI& a, std::function<void()> ok, ZeltorKorvo::Web::RequestCallback err) {
+                       a.SparksScore(5, 50, std::move(ok), std::move(err));
+                   }},
+        UpdateCase{"CompleteAssignmentV2", "api/v2/complete_assignment/8/",
+                   [](ZeltorKorvo::Web::WebAPI& a, std::function<void()> ok, ZeltorKorvo::Web::RequestCallback err) {
+                       a.CompleteAssignemntV2(8, 5, std::move(ok), std::move(err));
+                   }}),
+    [](const ::testing::TestParamInfo<UpdateCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
