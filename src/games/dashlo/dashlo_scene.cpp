@@ -74,6 +74,8 @@ using engine::ui::TextAnchor;
 const Color kTubeA(0.22f, 0.30f, 0.62f, 1.0f);
 const Color kTubeB(0.36f, 0.20f, 0.58f, 1.0f);
 const Color kPanel(0.05f, 0.07f, 0.20f, 0.92f);
+// The instructions and the description: dialogs, drawn opaque.
+const Color kDialog(0.05f, 0.07f, 0.20f, 1.0f);
 const Color kGreen(0.12f, 0.55f, 0.22f, 1.0f);
 const Color kBlue(0.16f, 0.40f, 0.85f, 1.0f);
 const Color kGrey(0.36f, 0.36f, 0.46f, 1.0f);
@@ -463,9 +465,9 @@ ButtonStart* BuildStart(Transform* root, GameManager* gm, Player* player, UICont
     auto* captionRect = UI::UiLayout::Fill("Text", startRect);
     auto* caption = AddLocalized(captionRect, "dashlo_start", 40, Color::White());
     // The pulsing hint above the start control; it goes with the control's caption.
-    auto* hint = Place("TapHint", captionRect, -80, -84, 460, 64);
+    auto* hint = Place("TapHint", captionRect, -90, -84, 480, 64);
     AddImage(hint, kPanel)->raycastTarget = false;
-    auto* hintText = AddLocalized(Place("Text", hint, 10, 4, 440, 56), "dashlo_tap_start", 26, Color(1.0f, 0.85f, 0.35f, 1.0f));
+    auto* hintText = AddLocalized(Place("Text", hint, 24, 6, 432, 52), "dashlo_tap_start", 24, Color(1.0f, 0.85f, 0.35f, 1.0f));
     hintText->raycastTarget = false;
     hint->gameObject()->AddComponent<AnimateTapeToZoom>()->tapToZoomText = engine::Ref<engine::ui::Text>(hintText);
     auto* start = startRect->gameObject()->AddComponent<ButtonStart>();
@@ -481,7 +483,7 @@ ButtonStart* BuildStart(Transform* root, GameManager* gm, Player* player, UICont
     start->countdownText = engine::Ref<engine::ui::Text>(countdown);
 
     auto* panel = Place("InstructionsPanel", root, 80, 40, 800, 460);
-    AddImage(panel, kPanel);
+    AddImage(panel, kDialog);
     ui->title = engine::Ref<engine::ui::Text>(AddText(Place("Title", panel, 20, 16, 760, 60), "", 40, Color::White()));
     auto* pictureImage = AddImage(Place("Picture", panel, 20, 96, 260, 220), Color::White(), DashloArt::Disc(Color(0.3f, 0.35f, 0.6f, 1.0f)));
     pictureImage->preserveAspect = true;
@@ -504,7 +506,7 @@ ButtonStart* BuildStart(Transform* root, GameManager* gm, Player* player, UICont
 
     // The resource's description at full size, with its own play control.
     auto* described = Place("DescriptionPanel", root, 80, 40, 800, 460);
-    AddImage(described, kPanel);
+    AddImage(described, kDialog);
     ui->panelTitle = engine::Ref<engine::ui::Text>(AddText(Place("Title", described, 20, 16, 760, 60), "", 40, Color::White()));
     ui->panelDescription = engine::Ref<engine::ui::Text>(
         AddText(Place("Description", described, 20, 90, 760, 230), "", 30, Color::White(), TextAnchor::UpperLeft));
@@ -620,11 +622,12 @@ GameManager* DashloScene::Build(engine::Scene&, const Wiring& wiring) {
     auto* markerObject = GameObject::Create("WallMarker", startPane);
     markerObject->AddComponent<WallManager>()->gm = engine::Ref<GameManager>(gm);
     auto* sign = GameObject::Create("Sign", markerObject->transform());
-    sign->transform()->SetLocalPosition({0.0f, 0.0f, -0.2f});
+    // A little below the middle of the pane, where the player looks through the tube.
+    sign->transform()->SetLocalPosition({0.0f, -1.6f, -0.2f});
     auto* mark = sign->AddComponent<engine::TextMesh>();
     mark->text = "?";
-    mark->fontSize = 48.0f;
-    mark->characterSize = 3.0f;
+    mark->fontSize = 96.0f;
+    mark->characterSize = 1.8f;
     mark->color = Color(1.0f, 0.85f, 0.2f, 1.0f);
     mark->style = engine::render::FontStyle::Bold;
     gm->startRing = engine::Ref<PlatformParent>(start);
