@@ -1,5 +1,6 @@
 #include "src/games/dashlo/dashlo_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -82,8 +83,35 @@ const Color kGrey(0.36f, 0.36f, 0.46f, 1.0f);
 
 Quaternion Roll(float degrees);
 std::shared_ptr<engine::Mesh> RingMesh(const engine::Mesh& tile);
+std::shared_ptr<engine::Mesh> InnerTile(const engine::Mesh& tile);
 
 Quaternion Roll(float degrees) { return Quaternion::Euler(0.0f, 0.0f, degrees); }
+
+// A tile with only the faces the player can see from inside the tube: those on its
+// inner side (+y). The others are never in view and would only cost drawing time.
+std::shared_ptr<engine::Mesh> InnerTile(const engine::Mesh& tile) {
+    float top = 0.0f;
+    for (const auto& v : tile.vertices) top = std::max(top, v.y);
+    auto inner = std::make_shared<engine::Mesh>();
+    inner->subMeshes.resize(1);
+    std::vector<int> moved(tile.vertices.size(), -1);
+    const auto& all = tile.SubMesh(0);
+    for (std::size_t i = 0; i + 2 < all.size(); i += 3) {
+        bool up = true;
+        for (std::size_t k = 0; k < 3; ++k) up = up && tile.vertices[static_cast<std::size_t>(all[i + k])].y > top * 0.99f;
+        if (!up) continue;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto from = static_cast<std::size_t>(all[i + k]);
+            if (moved[from] < 0) {
+                moved[from] = static_cast<int>(inner->vertices.size());
+                inner->vertices.push_back(tile.vertices[from]);
+                if (from < tile.uv.size()) inner->uv.push_back(tile.uv[from]);
+            }
+            inner->subMeshes[0].push_back(moved[from]);
+        }
+    }
+    return inner;
+}
 
 std::shared_ptr<engine::Mesh> RingMesh(const engine::Mesh& tile) {
     auto ring = std::make_shared<engine::Mesh>();
@@ -104,7 +132,7 @@ std::shared_ptr<engine::Mesh> RingMesh(const engine::Mesh& tile) {
 struct Kit {
     std::shared_ptr<engine::Mesh> cube = MeshPrimitives::Box({2.9f, 0.35f, DashloScene::kRingLength});
     // The eight tiles of a ring in one mesh (one draw instead of eight), two colours.
-    std::shared_ptr<engine::Mesh> ring = RingMesh(*cube);
+    std::shared_ptr<engine::Mesh> ring = RingMesh(*InnerTile(*cube));
     std::shared_ptr<engine::Mesh> coin = MeshPrimitives::Cylinder(0.5f, 0.14f, 14);
     std::shared_ptr<engine::Mesh> spike = MeshPrimitives::Cone(0.55f, 1.1f, 3);
     std::shared_ptr<engine::Mesh> pane = MeshPrimitives::Box({7.0f, 7.0f, 0.12f});
