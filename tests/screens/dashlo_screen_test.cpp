@@ -3,8 +3,6 @@
 // ball rolled through the first wall into the tube of coins and spikes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -106,15 +104,7 @@ protected:
         screen.ExpectLegible(object->GetComponent<engine::ui::Text>(), rules);
     }
 
-    // Captures, and with DASHLO_SHOTS set also copies the picture there to look at.
-    bool Capture(const std::string& name) {
-        if (!screen.Capture(name)) return false;
-        if (const char* folder = std::getenv("DASHLO_SHOTS")) {
-            std::filesystem::copy_file(screen.tempPath() + "/" + name, std::string(folder) + "/" + name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        return true;
-    }
+    bool Capture(const std::string& name) { return screen.Capture(name); }
 
     ScreenPlayer screen;
 };

@@ -37,6 +37,12 @@ void ExpectAngle(float actual, float expected, const std::string& what) {
     EXPECT_NEAR(d, 0.0f, 0.05f) << what << ": " << actual << " against " << expected;
 }
 
+void ExpectEuler(const Vector3& actual, const Vector3& expected, const std::string& what) {
+    ExpectAngle(actual.x, expected.x, what + " x");
+    ExpectAngle(actual.y, expected.y, what + " y");
+    ExpectAngle(actual.z, expected.z, what + " z");
+}
+
 TEST(DashloTapHint, TheShareOfWhiteSwingsUpAndBackEveryTwoSeconds) {
     struct Case {
         float time;
@@ -73,11 +79,7 @@ TEST(DashloWallMarker, KeepsTheRollOfTheBallsPivotAndReadsItsOwnPartsAsDegrees) 
         {Quaternion::Euler(0.0f, 0.0f, 90.0f), 135.0f, {0.0f, 0.0f, 135.0f}},
     };
     for (const Case& c : cases) {
-        const Vector3 e = WallManager::MarkerRotation(c.current, c.roll).EulerAngles();
-        const std::string what = "roll " + std::to_string(c.roll);
-        ExpectAngle(e.x, c.euler.x, what + " x");
-        ExpectAngle(e.y, c.euler.y, what + " y");
-        ExpectAngle(e.z, c.euler.z, what + " z");
+        ExpectEuler(WallManager::MarkerRotation(c.current, c.roll).EulerAngles(), c.euler, "roll " + std::to_string(c.roll));
     }
 }
 
@@ -91,11 +93,8 @@ TEST(DashloBrokenGlass, ItsPiecesTurnAgainstTheCamerasRollAndKeepTheirOwnTilt) {
                                            {{0, 0, 0}, 45.0f, {0, 0, 315}},
                                            {{10, 20, 5}, 30.0f, {10, 20, 330}},
                                            {{0, 0, 200}, 270.0f, {0, 0, 90}}}) {
-        const Vector3 e = AfterShatter::Aligned(Quaternion::Euler(c.own), c.cameraRoll).EulerAngles();
-        const std::string what = "camera roll " + std::to_string(c.cameraRoll);
-        ExpectAngle(e.x, c.euler.x, what + " x");
-        ExpectAngle(e.y, c.euler.y, what + " y");
-        ExpectAngle(e.z, c.euler.z, what + " z");
+        ExpectEuler(AfterShatter::Aligned(Quaternion::Euler(c.own), c.cameraRoll).EulerAngles(), c.euler,
+                    "camera roll " + std::to_string(c.cameraRoll));
     }
 }
 
