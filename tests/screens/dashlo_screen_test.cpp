@@ -16,6 +16,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "src/core/localization_manger.h"
+#include "src/core/localized_text.h"
+#include "src/games/dashlo/animate_tape_to_zoom.h"
 #include "src/games/dashlo/answer_token.h"
 #include "src/games/dashlo/cube_platform.h"
 #include "src/games/dashlo/dashlo_scene.h"
@@ -24,6 +26,7 @@
 #include "src/games/dashlo/platform_parent.h"
 #include "src/games/dashlo/player.h"
 #include "src/games/dashlo/utils.h"
+#include "src/games/dashlo/wall_manager.h"
 #include "tests/screens/screen_player.h"
 
 namespace {
@@ -39,7 +42,7 @@ using zeltor_screens::ScreenPlayer;
 Resource Animals() {
     Resource r;
     r.title = "Animals";
-    r.description = "Which animal is it?";
+    r.description = "Which animal is it? Listen to each question, then roll the ball onto the coin of the right answer.";
     for (const auto& [title, right, wrong] : std::vector<std::tuple<std::string, std::string, std::vector<std::string>>>{
              {"Which animal says meow?", "cat", {"dog", "cow", "duck"}}, {"Which one can fly?", "bird", {"fish", "horse"}}}) {
         Question q;
@@ -100,6 +103,8 @@ protected:
         rules.band = band;
         screen.ExpectLegible(object->GetComponent<engine::ui::Text>(), rules);
     }
+
+    bool Capture(const std::string& name) { return screen.Capture(name); }
 
     ScreenPlayer screen;
 };
@@ -206,6 +211,105 @@ TEST_F(DashloScreen, ThePlayViewShowsTheBallCoinsSpikesAndTheHud) {
         EXPECT_GT(screen.CountNear(r, engine::Color32(engine::Color(0.92f, 0.15f, 0.25f, 1.0f)), 40), 0.3f * r.width * r.height)
             << "heart " << i;
     }
+}
+
+TEST_F(DashloScreen, TheWallAheadShowsItsQuestionMarkOnTheGlass) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/StartButton")));
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/InstructionsPanel/PlayButton")));
+    ASSERT_TRUE(screen.RunUntil([this] { return game().gameIsStarted; }, 600));
+    auto* marker = ZeltorKorvo::Dashlo::WallManager::instance.Get();
+    ASSERT_NE(marker, nullptr);
+    auto* sign = marker->transform()->Find("Sign")->gameObject();
+    // Once the front door is open, the glass of the start wall stands a few units ahead.
+    auto* door = engine::GameObject::Find("EntryChamber/FrontDoor");
+    ASSERT_TRUE(screen.RunUntil([&] { return door->transform()->localPosition().y > 6.5f && OnScreen(sign->transform()->position()); }, 600));
+    ASSERT_TRUE(Capture("dashlo_wall.png"));
+    const auto at = OnScreen(sign->transform()->position());
+    ASSERT_TRUE(at.has_value());
+    const engine::Rect r(at->x - 12, at->y - 12, 24, 24);
+    const int yellow = screen.CountNear(r, engine::Color32(engine::Color(1.0f, 0.85f, 0.2f, 1.0f)), 60);
+    sign->SetActive(false);
+    ASSERT_TRUE(screen.Capture("dashlo_wall_without.png"));
+    const int without = screen.CountNear(r, engine::Color32(engine::Color(1.0f, 0.85f, 0.2f, 1.0f)), 60);
+    sign->SetActive(true);
+    EXPECT_GT(yellow, without + 40) << "the question mark is drawn on the glass";
+}
+
+
+// The road before play in each offered language: the hint over the start control, the
+// instructions and the description panel.
+class DashloScreenInLanguage : public DashloScreen, public ::testing::WithParamInterface<const char*> {
+protected:
+    void LoadInLanguage() {
+        ASSERT_NO_FATAL_FAILURE(Load());
+        ASSERT_NE(LocalizationManger::instance(), nullptr);
+        LocalizationManger::instance()->ChangeLanguage(GetParam());
+        // What the app's language event does; this scene runs without the hub that raises it.
+        for (auto* label : engine::GameObject::Find("Canvas")->GetComponentsInChildren<LocalizedText>(true)) label->UpdateString();
+        screen.StepFrames(2);
+    }
+    std::string Shot(const std::string& name) const { return "dashlo_" + name + "_" + GetParam() + ".png"; }
+    static std::vector<engine::GameObject*> Objects(const std::string& base, std::initializer_list<const char*> names) {
+        std::vector<engine::GameObject*> out;
+        for (const char* name : names) out.push_back(engine::GameObject::Find(base + name));
+        return out;
+    }
+    static std::string TextOf(const std::string& path) {
+        return engine::GameObject::Find(path)->GetComponent<engine::ui::Text>()->text();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, DashloScreenInLanguage, ::testing::Values("en", "es"));
+
+TEST_P(DashloScreenInLanguage, TheInstructionMenuAndItsDescriptionReadWellBeforePlay) {
+    ASSERT_NO_FATAL_FAILURE(LoadInLanguage());
+    const bool es = std::string(GetParam()) == "es";
+
+    // The entry: the pulsing hint above the start control, at its faintest and brightest.
+    ASSERT_TRUE(Capture(Shot("entry")));
+    EXPECT_EQ(TextOf("Canvas/StartButton/Text/TapHint/Text"),
+              es ? "Toca Empezar para ver cómo jugar" : "Tap Start to see how to play");
+    for (float t : {0.0f, 1.0f}) {
+        auto* hint = engine::GameObject::Find("Canvas/StartButton/Text/TapHint/Text")->GetComponent<engine::ui::Text>();
+        hint->SetColor(ZeltorKorvo::Dashlo::AnimateTapeToZoom::Blend(
+            engine::GameObject::Find("Canvas/StartButton/Text/TapHint")->GetComponent<ZeltorKorvo::Dashlo::AnimateTapeToZoom>()->presentColor, t));
+        ASSERT_TRUE(Capture(Shot("entry")));
+        ExpectLegible("Canvas/StartButton/Text/TapHint/Text", 16.0f, 6.0f);
+    }
+    ExpectLegible("Canvas/StartButton/Text", 20.0f);
+    ScreenPlayer::ExpectLaidOut(Objects("Canvas/", {"StartButton", "StartButton/Text/TapHint"}));
+
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/StartButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(Capture(Shot("instructions")));
+    EXPECT_EQ(TextOf("Canvas/InstructionsPanel/MoreButton/Text"), es ? "Leer más" : "Read more");
+    for (const char* path : {"Title", "Description", "HowToPlay", "ListenButton/Text", "MoreButton/Text", "PlayButton/Text"}) {
+        ExpectLegible(std::string("Canvas/InstructionsPanel/") + path, 14.0f, 6.0f);
+    }
+    ScreenPlayer::ExpectLaidOut(Objects("Canvas/InstructionsPanel/", {"Title", "Picture", "Description", "HowToPlay",
+                                                                       "ListenButton", "MoreButton", "PlayButton"}));
+    for (auto* button : Objects("Canvas/InstructionsPanel/", {"ListenButton", "MoreButton", "PlayButton"})) {
+        EXPECT_GE(ScreenPlayer::ScreenRect(button).height, 44.0f * static_cast<float>(engine::Screen::height()) / 540.0f) << button->name;
+    }
+
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/InstructionsPanel/MoreButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(Capture(Shot("description")));
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/InstructionsPanel") != nullptr &&
+                 engine::GameObject::Find("Canvas/InstructionsPanel")->activeInHierarchy());
+    for (const char* path : {"Title", "Description", "ListenButton/Text", "PlayButton/Text"}) {
+        ExpectLegible(std::string("Canvas/DescriptionPanel/") + path, 18.0f, 6.0f);
+    }
+    EXPECT_EQ(TextOf("Canvas/DescriptionPanel/Description"), Animals().description);
+    ScreenPlayer::ExpectLaidOut(Objects("Canvas/DescriptionPanel/", {"Title", "Description", "ListenButton", "PlayButton"}));
+
+    // Its play control starts the countdown: the big digits are readable over the chamber.
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/DescriptionPanel/PlayButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(Capture(Shot("countdown")));
+    EXPECT_EQ(TextOf("Canvas/Countdown"), "3");
+    ExpectLegible("Canvas/Countdown", 60.0f);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ void ButtonStart::BeginCountdown() {
     }
     beginCountdown = true;
     if (InstructionsPanel) InstructionsPanel->SetActive(false);
-    if (DescriptionPanel) DescriptionPanel->SetActive(false);
     CountdownTimerReset(kCountdownSeconds);
 }
 

@@ -13,7 +13,8 @@ class GameManager;
 class Player;
 
 // The start control over the entry chamber. It opens the instructions; their play
-// button starts a countdown of 3, 2, 1 on it, after which play begins.
+// button (through the instruction menu) starts a countdown of 3, 2, 1 on it, after which
+// play begins.
 class ButtonStart : public engine::Component {
 public:
     static constexpr float kCountdownSeconds = 4.0f;
@@ -22,7 +23,6 @@ public:
     float countdownTimerDuration = 0.0f;
     float countdownTimerStartTime = 0.0f;
     engine::Ref<engine::GameObject> InstructionsPanel;
-    engine::Ref<engine::GameObject> DescriptionPanel;
     engine::Ref<engine::ui::Text> text;
     engine::Ref<engine::ui::Text> countdownText;
     engine::Ref<engine::ui::Button> button;
@@ -32,6 +32,7 @@ public:
 
     void Update() override;
     void ShowInstructionsPanel();
+    // The countdown's own part of the instruction menu's play control.
     void BeginCountdown();
     void StartCountdown();
     void CountdownTimerReset(float delayInSeconds);

@@ -1,5 +1,6 @@
 #include "src/games/dashlo/dashlo_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -25,24 +26,33 @@
 #include "engine/ui/text.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
+#include "engine/physics/rigidbody.h"
+#include "src/games/dashlo/after_shatter.h"
+#include "src/games/dashlo/animate_tape_to_zoom.h"
 #include "src/games/dashlo/answer_token.h"
 #include "src/games/dashlo/boost_gauge_fill.h"
+#include "src/games/dashlo/button_restart.h"
 #include "src/games/dashlo/button_start.h"
 #include "src/games/dashlo/camera_follow.h"
 #include "src/games/dashlo/cube_platform.h"
 #include "src/games/dashlo/dashlo_art.h"
 #include "src/games/dashlo/entry_anims.h"
+#include "src/games/dashlo/glasspane_break.h"
 #include "src/games/dashlo/health_container.h"
 #include "src/games/dashlo/input_touch.h"
+#include "src/games/dashlo/instruction_menu_manager.h"
+#include "src/games/dashlo/multi_track_player.h"
 #include "src/games/dashlo/pause_menu.h"
 #include "src/games/dashlo/platform_parent.h"
 #include "src/games/dashlo/player.h"
+#include "src/games/dashlo/reinitiate_glasspane.h"
 #include "src/games/dashlo/session_sound_setting.h"
 #include "src/games/dashlo/shatter_glasspane.h"
 #include "src/games/dashlo/slow_motion.h"
 #include "src/games/dashlo/speed_boost.h"
 #include "src/games/dashlo/static_sound_library.h"
 #include "src/games/dashlo/ui_controller.h"
+#include "src/games/dashlo/wall_manager.h"
 #include "src/games/shell/game_scene_popups.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/ui/ui_layout.h"
@@ -65,14 +75,43 @@ using engine::ui::TextAnchor;
 const Color kTubeA(0.22f, 0.30f, 0.62f, 1.0f);
 const Color kTubeB(0.36f, 0.20f, 0.58f, 1.0f);
 const Color kPanel(0.05f, 0.07f, 0.20f, 0.92f);
+// The instructions and the description: dialogs, drawn opaque.
+const Color kDialog(0.05f, 0.07f, 0.20f, 1.0f);
 const Color kGreen(0.12f, 0.55f, 0.22f, 1.0f);
 const Color kBlue(0.16f, 0.40f, 0.85f, 1.0f);
 const Color kGrey(0.36f, 0.36f, 0.46f, 1.0f);
 
 Quaternion Roll(float degrees);
 std::shared_ptr<engine::Mesh> RingMesh(const engine::Mesh& tile);
+std::shared_ptr<engine::Mesh> InnerTile(const engine::Mesh& tile);
 
 Quaternion Roll(float degrees) { return Quaternion::Euler(0.0f, 0.0f, degrees); }
+
+// A tile with only the faces the player can see from inside the tube: those on its
+// inner side (+y). The others are never in view and would only cost drawing time.
+std::shared_ptr<engine::Mesh> InnerTile(const engine::Mesh& tile) {
+    float top = 0.0f;
+    for (const auto& v : tile.vertices) top = std::max(top, v.y);
+    auto inner = std::make_shared<engine::Mesh>();
+    inner->subMeshes.resize(1);
+    std::vector<int> moved(tile.vertices.size(), -1);
+    const auto& all = tile.SubMesh(0);
+    for (std::size_t i = 0; i + 2 < all.size(); i += 3) {
+        bool up = true;
+        for (std::size_t k = 0; k < 3; ++k) up = up && tile.vertices[static_cast<std::size_t>(all[i + k])].y > top * 0.99f;
+        if (!up) continue;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto from = static_cast<std::size_t>(all[i + k]);
+            if (moved[from] < 0) {
+                moved[from] = static_cast<int>(inner->vertices.size());
+                inner->vertices.push_back(tile.vertices[from]);
+                if (from < tile.uv.size()) inner->uv.push_back(tile.uv[from]);
+            }
+            inner->subMeshes[0].push_back(moved[from]);
+        }
+    }
+    return inner;
+}
 
 std::shared_ptr<engine::Mesh> RingMesh(const engine::Mesh& tile) {
     auto ring = std::make_shared<engine::Mesh>();
@@ -93,7 +132,7 @@ std::shared_ptr<engine::Mesh> RingMesh(const engine::Mesh& tile) {
 struct Kit {
     std::shared_ptr<engine::Mesh> cube = MeshPrimitives::Box({2.9f, 0.35f, DashloScene::kRingLength});
     // The eight tiles of a ring in one mesh (one draw instead of eight), two colours.
-    std::shared_ptr<engine::Mesh> ring = RingMesh(*cube);
+    std::shared_ptr<engine::Mesh> ring = RingMesh(*InnerTile(*cube));
     std::shared_ptr<engine::Mesh> coin = MeshPrimitives::Cylinder(0.5f, 0.14f, 14);
     std::shared_ptr<engine::Mesh> spike = MeshPrimitives::Cone(0.55f, 1.1f, 3);
     std::shared_ptr<engine::Mesh> pane = MeshPrimitives::Box({7.0f, 7.0f, 0.12f});
@@ -114,12 +153,16 @@ MeshRenderer* AddMesh(GameObject* go, std::shared_ptr<engine::Mesh> mesh, std::s
 // Side i of the tube at angle 45 i from the bottom.
 Vector3 SidePosition(int side, float radius) { return Roll(45.0f * static_cast<float>(side)) * Vector3(0.0f, -radius, 0.0f); }
 
-// The glass wall across the tube and its broken pieces.
-GameObject* BuildGlass(Transform* parent, const Kit& kit) {
+// The glass wall across the tube and its broken pieces. The pane is what the ball's
+// touch reports (it opens the next question); "GlassWhole" is its solid body, which the
+// ball breaks by running into it.
+GameObject* BuildGlass(Transform* parent, const Kit& kit, engine::Camera* camera) {
     auto* glass = GameObject::Create("Glasspane", parent);
     auto* pane = GameObject::Create("Pane", glass->transform());
     AddMesh(pane, kit.pane, kit.glass)->twoSided = true;
-    pane->AddComponent<engine::physics::BoxCollider>()->size = Vector3(7.2f, 7.2f, 0.4f);
+    auto* paneCollider = pane->AddComponent<engine::physics::BoxCollider>();
+    paneCollider->size = Vector3(7.2f, 7.2f, 0.4f);
+    paneCollider->isTrigger = true;
     auto* shatter = pane->AddComponent<ShatterGlasspane>();
     auto* pieces = GameObject::Create("Shattered", glass->transform());
     for (int y = -1; y <= 1; ++y) {
@@ -130,7 +173,14 @@ GameObject* BuildGlass(Transform* parent, const Kit& kit) {
             AddMesh(piece, kit.shard, kit.glass)->twoSided = true;
         }
     }
+    auto* align = pieces->AddComponent<AfterShatter>();
+    if (camera != nullptr) align->playerCamera = engine::Ref<Transform>(camera->transform());
     pieces->SetActive(false);
+    auto* whole = GameObject::Create("GlassWhole", glass->transform());
+    whole->AddComponent<engine::physics::BoxCollider>()->size = Vector3(7.2f, 7.2f, 0.2f);
+    auto* body = whole->AddComponent<engine::physics::Rigidbody>();
+    body->useGravity = false;
+    whole->AddComponent<GlasspaneBreak>()->glasspaneShattered = engine::Ref<GameObject>(pieces);
     // The pane's own object stays active; its mesh and collider go with "Pane".
     shatter->wholePane = engine::Ref<GameObject>(pane);
     shatter->shatteredPane = engine::Ref<GameObject>(pieces);
@@ -194,9 +244,9 @@ PlatformParent* MakeRing(Transform* parent, const SceneParts& parts, bool startR
     tiles->materials = {kit.tubeA, kit.tubeB};
     auto* ring = ringObject->AddComponent<PlatformParent>();
     ring->boxMesh = engine::Ref<MeshRenderer>(tiles);
-    GameObject* glass = BuildGlass(ringObject->transform(), kit);
+    GameObject* glass = BuildGlass(ringObject->transform(), kit, parts.camera);
     ring->Glasspane = engine::Ref<GameObject>(glass);
-    ring->glassWhole = engine::Ref<GameObject>(glass->transform()->Find("Pane")->gameObject());
+    ring->glassWhole = engine::Ref<GameObject>(glass->transform()->Find("GlassWhole")->gameObject());
     glass->SetActive(startRing);
     ring->gameManager = engine::Ref<GameManager>(parts.gm);
     ring->player = engine::Ref<Player>(parts.player);
@@ -425,8 +475,10 @@ PauseMenu* BuildPausePanel(Transform* root, GameManager* gm, UIController* ui) {
     if (auto* l = vibrateCaption->gameObject()->GetComponent<LocalizedText>()) engine::Object::Destroy(l);
     menu->vibrateLabel = engine::Ref<engine::ui::Text>(vibrateCaption);
     engine::Ref<GameManager> manager(gm);
-    AddButton("RestartButton", objects, 330, 358, 300, 64, "dashlo_restart", kGrey)
-        ->onClick.AddPersistentListener(manager, &GameManager::ReloadGame);
+    auto* restart = AddButton("RestartButton", objects, 330, 358, 300, 64, "dashlo_restart", kGrey);
+    auto* restartControl = restart->gameObject()->AddComponent<ButtonRestart>();
+    restartControl->gameManager = manager;
+    restart->onClick.AddPersistentListener(engine::Ref<ButtonRestart>(restartControl), &ButtonRestart::OnClicked);
     AddButton("ExitButton", objects, 330, 434, 300, 64, "dashlo_exit", kGrey)
         ->onClick.AddPersistentListener(manager, &GameManager::ExitGame);
     panel->gameObject()->SetActive(false);
@@ -438,7 +490,14 @@ ButtonStart* BuildStart(Transform* root, GameManager* gm, Player* player, UICont
     auto* image = AddImage(startRect, kGreen);
     auto* button = startRect->gameObject()->AddComponent<engine::ui::Button>();
     button->targetGraphic = image;
-    auto* caption = AddLocalized(UI::UiLayout::Fill("Text", startRect), "dashlo_start", 40, Color::White());
+    auto* captionRect = UI::UiLayout::Fill("Text", startRect);
+    auto* caption = AddLocalized(captionRect, "dashlo_start", 40, Color::White());
+    // The pulsing hint above the start control; it goes with the control's caption.
+    auto* hint = Place("TapHint", captionRect, -90, -84, 480, 64);
+    AddImage(hint, kPanel)->raycastTarget = false;
+    auto* hintText = AddLocalized(Place("Text", hint, 24, 6, 432, 52), "dashlo_tap_start", 24, Color(1.0f, 0.85f, 0.35f, 1.0f));
+    hintText->raycastTarget = false;
+    hint->gameObject()->AddComponent<AnimateTapeToZoom>()->tapToZoomText = engine::Ref<engine::ui::Text>(hintText);
     auto* start = startRect->gameObject()->AddComponent<ButtonStart>();
     engine::Ref<ButtonStart> self(start);
     button->onClick.AddPersistentListener(self, &ButtonStart::ShowInstructionsPanel);
@@ -452,7 +511,7 @@ ButtonStart* BuildStart(Transform* root, GameManager* gm, Player* player, UICont
     start->countdownText = engine::Ref<engine::ui::Text>(countdown);
 
     auto* panel = Place("InstructionsPanel", root, 80, 40, 800, 460);
-    AddImage(panel, kPanel);
+    AddImage(panel, kDialog);
     ui->title = engine::Ref<engine::ui::Text>(AddText(Place("Title", panel, 20, 16, 760, 60), "", 40, Color::White()));
     auto* pictureImage = AddImage(Place("Picture", panel, 20, 96, 260, 220), Color::White(), DashloArt::Disc(Color(0.3f, 0.35f, 0.6f, 1.0f)));
     pictureImage->preserveAspect = true;
@@ -463,10 +522,28 @@ ButtonStart* BuildStart(Transform* root, GameManager* gm, Player* player, UICont
                  TextAnchor::UpperLeft);
     AddButton("ListenButton", panel, 20, 340, 260, 80, "dashlo_listen", kBlue)
         ->onClick.AddPersistentListener(engine::Ref<UIController>(ui), &UIController::PlayInstructionAudio);
+    auto* menu = panel->gameObject()->AddComponent<InstructionMenuManager>();
+    engine::Ref<InstructionMenuManager> menuRef(menu);
+    menu->ButtonStart = engine::Ref<GameObject>(startRect->gameObject());
+    AddButton("MoreButton", panel, 290, 340, 200, 80, "dashlo_more", kBlue)
+        ->onClick.AddPersistentListener(menuRef, &InstructionMenuManager::ShowDescriptionPanel);
     AddButton("PlayButton", panel, 500, 340, 280, 80, "dashlo_play", kGreen)
-        ->onClick.AddPersistentListener(self, &ButtonStart::BeginCountdown);
+        ->onClick.AddPersistentListener(menuRef, &InstructionMenuManager::BeginCountdown);
     panel->gameObject()->SetActive(false);
     start->InstructionsPanel = engine::Ref<GameObject>(panel->gameObject());
+
+    // The resource's description at full size, with its own play control.
+    auto* described = Place("DescriptionPanel", root, 80, 40, 800, 460);
+    AddImage(described, kDialog);
+    ui->panelTitle = engine::Ref<engine::ui::Text>(AddText(Place("Title", described, 20, 16, 760, 60), "", 40, Color::White()));
+    ui->panelDescription = engine::Ref<engine::ui::Text>(
+        AddText(Place("Description", described, 20, 90, 760, 230), "", 30, Color::White(), TextAnchor::UpperLeft));
+    AddButton("ListenButton", described, 20, 340, 260, 80, "dashlo_listen", kBlue)
+        ->onClick.AddPersistentListener(engine::Ref<UIController>(ui), &UIController::PlayInstructionAudio);
+    AddButton("PlayButton", described, 500, 340, 280, 80, "dashlo_play", kGreen)
+        ->onClick.AddPersistentListener(menuRef, &InstructionMenuManager::BeginCountdown);
+    described->gameObject()->SetActive(false);
+    menu->DescriptionPanel = engine::Ref<GameObject>(described->gameObject());
     return start;
 }
 
@@ -529,6 +606,8 @@ GameManager* DashloScene::Build(engine::Scene&, const Wiring& wiring) {
     AddMesh(ballMesh, MeshPrimitives::Sphere(0.45f, 8, 12), Material::Solid(Color(1.0f, 0.55f, 0.10f, 1.0f)));
     auto* stripe = GameObject::Create("Stripe", ballMesh->transform());
     AddMesh(stripe, MeshPrimitives::Box({0.95f, 0.16f, 0.16f}), Material::Solid(Color::White()));
+    // The ball's solid body, which breaks the glass it runs into.
+    ballMesh->AddComponent<engine::physics::SphereCollider>()->radius = 0.45f;
     ballMesh->SetActive(false);
     auto* flame = GameObject::Create("NitroFlame", ballObject->transform());
     flame->transform()->SetLocalPosition({0.0f, 0.0f, -0.9f});
@@ -557,8 +636,28 @@ GameManager* DashloScene::Build(engine::Scene&, const Wiring& wiring) {
     auto* entry = chamberObject->AddComponent<EntryAnims>();
     BuildChamber(entry, *parts.kit);
     gm->entryChamber = engine::Ref<EntryAnims>(entry);
+    entry->tracks = engine::Ref<MultiTrackPlayer>(chamberObject->AddComponent<MultiTrackPlayer>());
+    if (auto* library = controllerObject->GetComponent<StaticSoundLibrary>()) {
+        for (const auto& clip : library->sounds) {
+            if (clip && clip->name == "sfx_door") entry->doorSound = clip;
+        }
+    }
     PlatformParent* start = MakeRing(nullptr, parts, true);
     start->transform()->SetPosition({0.0f, 0.0f, kStartRingZ});
+    auto* startPane = start->Glasspane->transform()->Find("Pane");
+    startPane->gameObject()->AddComponent<ReinitiateGlasspane>()->gameManager = engine::Ref<GameManager>(gm);
+    // The question mark that waits on the next wall ahead.
+    auto* markerObject = GameObject::Create("WallMarker", startPane);
+    markerObject->AddComponent<WallManager>()->gm = engine::Ref<GameManager>(gm);
+    auto* sign = GameObject::Create("Sign", markerObject->transform());
+    // A little below the middle of the pane, where the player looks through the tube.
+    sign->transform()->SetLocalPosition({0.0f, -1.6f, -0.2f});
+    auto* mark = sign->AddComponent<engine::TextMesh>();
+    mark->text = "?";
+    mark->fontSize = 96.0f;
+    mark->characterSize = 1.8f;
+    mark->color = Color(1.0f, 0.85f, 0.2f, 1.0f);
+    mark->style = engine::render::FontStyle::Bold;
     gm->startRing = engine::Ref<PlatformParent>(start);
 
     // The ring pool.

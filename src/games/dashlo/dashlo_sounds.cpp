@@ -97,6 +97,7 @@ std::vector<std::shared_ptr<engine::media::AudioClip>> DashloSounds::All() {
         Make("sfx_answerV", Chime(659.0f, 3)),
         Make("sfx_answerVI", Chime(784.0f, 3)),
         Make("sfx_answerBoost", Chime(784.0f, 4)),
+        Make("sfx_door", Sweep(0.7f, 70.0f, 45.0f, 0.6f, 0.7f)),
     };
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/anim/tweens.h"
 #include "engine/core/time.h"
+#include "src/games/dashlo/multi_track_player.h"
+#include "src/games/dashlo/static_sound_library.h"
 
 namespace ZeltorKorvo::Dashlo {
 
@@ -15,9 +17,14 @@ void EntryAnims::Awake() {
     }
 }
 
+void EntryAnims::PlayDoor() {
+    if (tracks && doorSound && StaticSoundLibrary::EffectsOn()) tracks->PlaySoundOnce(doorSound, doorVolume);
+}
+
 void EntryAnims::AnimateFloor() {
     state = "floorDoor";
     elapsed_ = 0.0f;
+    PlayDoor();
     if (floorDoor) {
         const auto p = floorDoor->transform()->localPosition();
         engine::anim::Tweens::LocalMove(floorDoor->transform(), {p.x + 2.2f, p.y, p.z}, kDoorSeconds);
@@ -37,6 +44,7 @@ void EntryAnims::Update() {
 
 void EntryAnims::AnimateExit() {
     state = "frontDoor";
+    PlayDoor();
     if (frontDoor) {
         const auto p = frontDoor->transform()->localPosition();
         engine::anim::Tweens::LocalMove(frontDoor->transform(), {p.x, p.y + 7.0f, p.z}, kDoorSeconds);

@@ -4,13 +4,19 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
+#include <memory>
 #include <string>
+
+#include "engine/media/audio_clip.h"
 
 namespace ZeltorKorvo::Dashlo {
 
 // The entry chamber: its floor door opens and a dummy ball grows out of it; when the
 // ball has fully appeared the real one takes its place. At the start of play the front
-// door slides up to let the ball roll out.
+// door slides up to let the ball roll out. Each door rumbles as it moves (with the
+// effects switch on).
+class MultiTrackPlayer;
+
 class EntryAnims : public engine::Component {
 public:
     static constexpr float kAppearSeconds = 1.5f;
@@ -20,6 +26,9 @@ public:
     engine::Ref<engine::GameObject> frontDoor;
     engine::Ref<engine::GameObject> dummyBall;
     bool entryAnimIsOver = false;
+    engine::Ref<MultiTrackPlayer> tracks;
+    std::shared_ptr<engine::media::AudioClip> doorSound;
+    float doorVolume = 0.6f;
     // "" before the entry, then "floorDoor", "Finished", "frontDoor".
     std::string state;
 
@@ -30,6 +39,7 @@ public:
     void AnimateCamera() {}
 
 private:
+    void PlayDoor();
     float elapsed_ = 0.0f;
 };
 

@@ -25,6 +25,7 @@
 #include "src/games/dashlo/speed_boost.h"
 #include "src/games/dashlo/ui_controller.h"
 #include "src/games/dashlo/utils.h"
+#include "src/games/dashlo/wall_manager.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo::Dashlo {
@@ -134,6 +135,7 @@ void GameManager::StartMovingRoutine() {
     engine::physics::Physics::SetGravity({0.0f, 0.0f, 0.0f});
     if (startRing) lastPosZ = startRing->transform()->localPosition().z;
     if (uiController) uiController->SetResource(_currentGameData);
+    if (auto* marker = WallManager::instance.Get()) marker->SetupWall(nullptr);
     routineStarted_ = true;
     routineFrames_ = 0;
 }

@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "src/games/dashlo/cube_platform.h"
 #include "src/games/dashlo/game_manager.h"
 #include "src/games/dashlo/player.h"
 #include "src/games/dashlo/score_rules.h"
+#include "src/games/dashlo/shatter_glasspane.h"
 #include "src/games/dashlo/utils.h"
+#include "src/games/dashlo/wall_manager.h"
 
 namespace ZeltorKorvo::Dashlo {
 
@@ -28,7 +31,16 @@ void PlatformParent::Set(const Obstacle& obstacle, bool setWall) {
     if (!player) return;
     if (setWall) {
         if (Glasspane) Glasspane->SetActive(true);
-        if (glassWhole) glassWhole->SetActive(true);
+        if (glassWhole) {
+            // Whole again where it stood, however far the last ball pushed it.
+            glassWhole->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+            if (auto* body = glassWhole->GetComponent<engine::physics::Rigidbody>()) body->velocity = {};
+            glassWhole->SetActive(true);
+        }
+        if (auto* marker = WallManager::instance.Get(); marker != nullptr && Glasspane) {
+            auto* pane = Glasspane->GetComponentInChildren<ShatterGlasspane>(true);
+            marker->SetupWall(pane != nullptr ? pane->transform() : Glasspane->transform());
+        }
         return;
     }
     if (Glasspane) Glasspane->SetActive(false);

@@ -22,6 +22,8 @@ void UIController::SetResource(const Models::Resource& resource) {
     resourceInfo = resource;
     if (title) title->SetText(resource.title);
     if (description) description->SetText(resource.description);
+    if (panelTitle) panelTitle->SetText(resource.title);
+    if (panelDescription) panelDescription->SetText(resource.description);
     LoadInstructionAssets();
     LoadQuestion(0);
 }

@@ -21,6 +21,9 @@ class UIController : public engine::Component {
 public:
     engine::Ref<engine::ui::Text> title;
     engine::Ref<engine::ui::Text> description;
+    // The description panel's copies of the title and the description.
+    engine::Ref<engine::ui::Text> panelTitle;
+    engine::Ref<engine::ui::Text> panelDescription;
     engine::Ref<engine::ui::Image> descriptionImage;
     std::shared_ptr<engine::ui::Sprite> defaultDescriptionImage;
     Models::Resource resourceInfo;

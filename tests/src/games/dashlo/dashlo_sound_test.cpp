@@ -26,7 +26,8 @@ TEST(DashloSounds, TheLibraryHasEveryNamedClipAndFallsBackToItsFirst) {
     auto* library = StaticSoundLibrary::instance.Get();
     ASSERT_NE(library, nullptr);
     for (const char* name : {"mus_background", "sfx_boost", "sfx_obstacle", "sfx_glass", "sfx_countdown", "sfx_answerWrong",
-                             "sfx_answerI", "sfx_answerII", "sfx_answerIII", "sfx_answerV", "sfx_answerVI", "sfx_answerBoost"}) {
+                             "sfx_answerI", "sfx_answerII", "sfx_answerIII", "sfx_answerV", "sfx_answerVI", "sfx_answerBoost",
+                             "sfx_door"}) {
         auto clip = library->GetSound(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_EQ(clip->name, name);
