@@ -139,6 +139,10 @@ void SdlRenderer::DoBeginFrame(int width, int height, const Color& clear) {
     }
     clipEmpty_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (surface_) {
+        SolidFill(0, 0, surface_->w, surface_->h, ToSdl(clear));
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SetColor(clear);
     SDL_RenderClear(renderer_);
@@ -166,8 +170,11 @@ void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
     const float x0 = std::floor(rect.XMin()), x1 = std::floor(rect.XMax());
     const float y0 = std::floor(frameH - rect.YMax()), y1 = std::floor(frameH - rect.YMin());
     if (!(x1 > x0) || !(y1 > y0)) return;
-    if (surface_ && c.a < 255) {
-        BlendFill(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1), c);
+    if (surface_) {
+        const int ix0 = static_cast<int>(x0), iy0 = static_cast<int>(y0), ix1 = static_cast<int>(x1),
+                  iy1 = static_cast<int>(y1);
+        if (c.a < 255) BlendFill(ix0, iy0, ix1, iy1, c);
+        else SolidFill(ix0, iy0, ix1, iy1, c);
         return;
     }
     SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
@@ -178,20 +185,37 @@ void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::BlendFill(int x0, int y0, int x1, int y1, const SDL_Color& color) {
-    // What the renderer queued so far lands first, so the blend sees it.
+bool SdlRenderer::ClipForFill(int& x0, int& y0, int& x1, int& y1) {
+    // What the renderer queued so far lands first, so the loop sees it.
     SDL_RenderFlush(renderer_);
     SDL_Rect clip{0, 0, surface_->w, surface_->h};
     if (SDL_RenderIsClipEnabled(renderer_)) {
         SDL_Rect set{};
         SDL_RenderGetClipRect(renderer_, &set);
-        if (!SDL_IntersectRect(&clip, &set, &clip)) return;
+        if (!SDL_IntersectRect(&clip, &set, &clip)) return false;
     }
     x0 = std::max(x0, clip.x);
     y0 = std::max(y0, clip.y);
     x1 = std::min(x1, clip.x + clip.w);
     y1 = std::min(y1, clip.y + clip.h);
-    if (x1 <= x0 || y1 <= y0) return;
+    return x1 > x0 && y1 > y0;
+}
+
+void SdlRenderer::SolidFill(int x0, int y0, int x1, int y1, const SDL_Color& color) {
+    if (!ClipForFill(x0, y0, x1, y1)) return;
+    const std::uint32_t word = (static_cast<std::uint32_t>(color.a) << 24) | (static_cast<std::uint32_t>(color.r) << 16) |
+                               (static_cast<std::uint32_t>(color.g) << 8) | color.b;
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    auto* base = static_cast<std::uint8_t*>(surface_->pixels);
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+        std::fill(row + x0, row + x1, word);
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+}
+
+void SdlRenderer::BlendFill(int x0, int y0, int x1, int y1, const SDL_Color& color) {
+    if (!ClipForFill(x0, y0, x1, y1)) return;
     // dst = src * a + dst * (1 - a) for colour and alpha alike, each term cut to a whole
     // step of 0..255 as the renderer's own blended fill does.
     const std::uint32_t a = color.a, keep = 255u - a;
@@ -254,6 +278,11 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
     SDL_Color tint = ToSdl(draw.tint);
     SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, tint.a);
+    const SdlTextureCache::Source source = textures_->SourceOf(draw.texture.get());
+    // Opaque texels drawn at full alpha replace what is below: a plain copy gives the same
+    // pixels without blending each one.
+    const SDL_BlendMode blend = source.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(tex, blend);
     const Rect& dst = draw.destination;
     const float frameH = static_cast<float>(FrameHeight());
     int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -272,12 +301,12 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
         // pixel size the renderer would stretch it to.
         const int dw = static_cast<int>(dr.w), dh = static_cast<int>(dr.h);
         if (angle == 0.0 && flip == 0 && software_ && dw >= 1 && dh >= 1 && (dw != sr.w || dh != sr.h)) {
-            const SdlTextureCache::Source source = textures_->SourceOf(draw.texture.get());
             SDL_ScaleMode mode = SDL_ScaleModeNearest;
             SDL_GetTextureScaleMode(tex, &mode);
             if (SDL_Texture* copy = scaled_->Get(source.pixels, source.serial, sr, dw, dh, mode != SDL_ScaleModeNearest)) {
                 SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(copy, tint.a);
+                SDL_SetTextureBlendMode(copy, blend);
                 const SDL_FRect at{static_cast<float>(static_cast<int>(dr.x)), static_cast<float>(static_cast<int>(dr.y)),
                                    static_cast<float>(dw), static_cast<float>(dh)};
                 SDL_RenderCopyF(renderer_, copy, nullptr, &at);

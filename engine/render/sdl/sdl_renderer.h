@@ -63,7 +63,13 @@ private:
     void SetColor(const Color& color);
     // Blends a translucent colour over the frame's pixels inside the clip, in place of the
     // renderer's own blended fill (the frame is in memory, ARGB8888).
+    // Own loops over the offscreen surface's pixels (rows from the top, x1 and y1 past the
+    // end), inside the clip: a translucent colour blended over them, an opaque one written.
     void BlendFill(int x0, int y0, int x1, int y1, const SDL_Color& color);
+    void SolidFill(int x0, int y0, int x1, int y1, const SDL_Color& color);
+    // Narrows the area to the clip in force; false when nothing is left. Flushes what the
+    // renderer queued, so the loop sees it.
+    bool ClipForFill(int& x0, int& y0, int& x1, int& y1);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
