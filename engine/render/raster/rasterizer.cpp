@@ -211,54 +211,69 @@ void Rasterizer::FillRows(const Setup& st) {
         const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         float* depthRow = &depth_[rowStart];
         Color32* colorRow = &pixels_[rowStart];
-        for (int x = sx0; x <= sx1; ++x) {
-            const auto i = static_cast<std::size_t>(x);
-            const float step = static_cast<float>(x - sx0);
-            const float d = dRow + st.depth.dx * step;
-            if (d <= depthRow[i]) continue;
-            if (!kTextured && !kFogged && solid) {
-                colorRow[i] = flat;
-                depthRow[i] = d;
-                continue;
+        // The span in pieces: first every piece's depths and which of them pass, in a loop
+        // the compiler runs several pixels at a time, then only the passing pixels are
+        // shaded (most of a scene seen from inside lies behind what is already drawn).
+        constexpr int kPiece = 64;
+        for (int px0 = sx0; px0 <= sx1; px0 += kPiece) {
+            const int n = std::min(kPiece, sx1 - px0 + 1);
+            const float first = static_cast<float>(px0 - sx0);
+            alignas(16) float depths[kPiece];
+            alignas(16) std::uint8_t passes[kPiece];
+            const float* stored = depthRow + px0;
+            for (int k = 0; k < n; ++k) {
+                depths[k] = dRow + st.depth.dx * (first + static_cast<float>(k));
+                passes[k] = depths[k] > stored[k] ? 1 : 0;
             }
-            float r = st.color[0], g = st.color[1], bl = st.color[2], al = st.color[3];
-            if constexpr (kTextured) {
-                const float inv = 1.0f / (qRow + st.q.dx * step);
-                float u = (uRow + st.uq.dx * step) * inv, v = (vRow + st.vq.dx * step) * inv;
-                u -= std::floor(u);
-                v -= std::floor(v);
-                const int tx = std::min(st.tw - 1, static_cast<int>(u * ftw));
-                const int ty = std::min(st.th - 1, static_cast<int>((1.0f - v) * fth));
-                const std::size_t t =
-                    (static_cast<std::size_t>(ty) * static_cast<std::size_t>(st.tw) + static_cast<std::size_t>(tx)) * 4;
-                constexpr float k = 1.0f / 255.0f;
-                r *= static_cast<float>(st.texels[t]) * k;
-                g *= static_cast<float>(st.texels[t + 1]) * k;
-                bl *= static_cast<float>(st.texels[t + 2]) * k;
-                al *= static_cast<float>(st.texels[t + 3]) * k;
+            for (int k = 0; k < n; ++k) {
+                if (!passes[k]) continue;
+                const auto i = static_cast<std::size_t>(px0 + k);
+                const float step = first + static_cast<float>(k);
+                const float d = depths[k];
+                if (!kTextured && !kFogged && solid) {
+                    colorRow[i] = flat;
+                    depthRow[i] = d;
+                    continue;
+                }
+                float r = st.color[0], g = st.color[1], bl = st.color[2], al = st.color[3];
+                if constexpr (kTextured) {
+                    const float inv = 1.0f / (qRow + st.q.dx * step);
+                    float u = (uRow + st.uq.dx * step) * inv, v = (vRow + st.vq.dx * step) * inv;
+                    u -= std::floor(u);
+                    v -= std::floor(v);
+                    const int tx = std::min(st.tw - 1, static_cast<int>(u * ftw));
+                    const int ty = std::min(st.th - 1, static_cast<int>((1.0f - v) * fth));
+                    const std::size_t t =
+                        (static_cast<std::size_t>(ty) * static_cast<std::size_t>(st.tw) + static_cast<std::size_t>(tx)) * 4;
+                    constexpr float kByte = 1.0f / 255.0f;
+                    r *= static_cast<float>(st.texels[t]) * kByte;
+                    g *= static_cast<float>(st.texels[t + 1]) * kByte;
+                    bl *= static_cast<float>(st.texels[t + 2]) * kByte;
+                    al *= static_cast<float>(st.texels[t + 3]) * kByte;
+                }
+                if constexpr (kFogged) {
+                    const float f = std::clamp(fRow + st.fog.dx * step, 0.0f, 1.0f);
+                    r += (st.fogColor[0] - r) * f;
+                    g += (st.fogColor[1] - g) * f;
+                    bl += (st.fogColor[2] - bl) * f;
+                }
+                Color32& out = colorRow[i];
+                if (al >= 254.5f) {
+                    out = Color32(ToByte(r), ToByte(g), ToByte(bl), 255);
+                    depthRow[i] = d;
+                    continue;
+                }
+                if (al < 0.5f) continue;
+                // Straight alpha "over".
+                const float sa = al / 255.0f;
+                const float da = static_cast<float>(out.a) / 255.0f;
+                const float oa = sa + da * (1.0f - sa);
+                auto over = [&](float src, std::uint8_t dst) {
+                    return ToByte((src * sa + static_cast<float>(dst) * da * (1.0f - sa)) / oa);
+                };
+                out = Color32(over(r, out.r), over(g, out.g), over(bl, out.b), ToByte(oa * 255.0f));
+                if (sa >= 0.5f) depthRow[i] = d;
             }
-            if constexpr (kFogged) {
-                const float f = std::clamp(fRow + st.fog.dx * step, 0.0f, 1.0f);
-                r += (st.fogColor[0] - r) * f;
-                g += (st.fogColor[1] - g) * f;
-                bl += (st.fogColor[2] - bl) * f;
-            }
-            Color32& out = colorRow[i];
-            if (al >= 254.5f) {
-                out = Color32(ToByte(r), ToByte(g), ToByte(bl), 255);
-                depthRow[i] = d;
-                continue;
-            }
-            if (al < 0.5f) continue;
-            // Straight alpha "over".
-            const float sa = al / 255.0f;
-            const float da = static_cast<float>(out.a) / 255.0f;
-            const float oa = sa + da * (1.0f - sa);
-            auto over = [&](float src, std::uint8_t dst) {
-                return ToByte((src * sa + static_cast<float>(dst) * da * (1.0f - sa)) / oa);
-            };
-            out = Color32(over(r, out.r), over(g, out.g), over(bl, out.b), ToByte(oa * 255.0f));
-            if (sa >= 0.5f) depthRow[i] = d;
         }
     }
 }
