@@ -30,43 +30,70 @@ int ClipAgainst(const RasterVertex* in, int count, RasterVertex* out, float plan
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
-// e(x, y) = origin + stepX * x + stepY * y
-struct Edge {
-    float stepX, stepY, origin;
-};
-
-// An attribute over the screen: value(x, y) = origin + dx * x + dy * y.
-struct Plane {
-    float origin, dx, dy;
-    float At(float x, float y) const { return origin + dx * x + dy * y; }
-};
-
 }  // namespace
 
-// What the row loop needs of one triangle.
-struct Rasterizer::Setup {
-    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    Edge edges[3];
-    Plane depth, q, uq, vq, fog;
-    float color[4];
-    float fogColor[3];
-    std::span<const std::uint8_t> texels;
-    int tw = 0, th = 0;
-};
 
 void Rasterizer::Begin(const RasterView& view, Color32 clear) {
     view_ = view;
     view_.width = std::max(1, view.width);
     view_.height = std::max(1, view.height);
     const std::size_t count = static_cast<std::size_t>(view_.width) * static_cast<std::size_t>(view_.height);
-    pixels_.assign(count, clear);
-    depth_.assign(count, 0.0f);
+    // Cleared band by band as the picture is drawn.
+    pixels_.resize(count);
+    depth_.resize(count);
+    clear_ = clear;
+    clearPending_ = true;
+    pending_.clear();
     filled_ = 0;
     covered_ = 0;
 }
 
+void Rasterizer::Flush() const {
+    if (!clearPending_ && pending_.empty()) return;
+    const int width = view_.width, height = view_.height;
+    // A band of rows at a time, every triangle that reaches it in the order drawn: each
+    // pixel sees the same triangles in the same order as drawing them one by one, while
+    // the band's colours and depths stay in the cache.
+    constexpr int kBand = 32;
+    for (int top = 0; top < height; top += kBand) {
+        const int bottom = std::min(height, top + kBand) - 1;
+        if (clearPending_) {
+            const std::size_t from = static_cast<std::size_t>(top) * static_cast<std::size_t>(width);
+            const std::size_t to = static_cast<std::size_t>(bottom + 1) * static_cast<std::size_t>(width);
+            std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(from), pixels_.begin() + static_cast<std::ptrdiff_t>(to),
+                      clear_);
+            std::fill(depth_.begin() + static_cast<std::ptrdiff_t>(from), depth_.begin() + static_cast<std::ptrdiff_t>(to),
+                      0.0f);
+        }
+        for (const Setup& st : pending_) {
+            if (st.y1 < top || st.y0 > bottom) continue;
+            const int y0 = std::max(st.y0, top), y1 = std::min(st.y1, bottom);
+            if (st.textured) {
+                if (st.fogged) FillRows<true, true>(st, y0, y1);
+                else FillRows<true, false>(st, y0, y1);
+            } else {
+                if (st.fogged) FillRows<false, true>(st, y0, y1);
+                else FillRows<false, false>(st, y0, y1);
+            }
+        }
+    }
+    clearPending_ = false;
+    pending_.clear();
+}
+
+std::span<const std::uint8_t> Rasterizer::Pixels() const {
+    Flush();
+    return {reinterpret_cast<const std::uint8_t*>(pixels_.data()), pixels_.size() * sizeof(Color32)};
+}
+
+long long Rasterizer::CoveredPixels() const {
+    Flush();
+    return covered_;
+}
+
 Color32 Rasterizer::PixelAt(int x, int row) const {
     if (x < 0 || row < 0 || x >= view_.width || row >= view_.height || pixels_.empty()) return {};
+    Flush();
     return pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(view_.width) + static_cast<std::size_t>(x)];
 }
 
@@ -168,24 +195,18 @@ void Rasterizer::Fill(const Projected& a, const Projected& bIn, const Projected&
         setup.tw = shade.texture->Width();
         setup.th = shade.texture->Height();
     }
-    const bool textured = !setup.texels.empty() && setup.tw > 0 && setup.th > 0;
-    const bool fogged = a.fog > 0.0f || b.fog > 0.0f || c.fog > 0.0f;
-    if (textured) {
-        if (fogged) FillRows<true, true>(setup);
-        else FillRows<true, false>(setup);
-    } else {
-        if (fogged) FillRows<false, true>(setup);
-        else FillRows<false, false>(setup);
-    }
+    setup.textured = !setup.texels.empty() && setup.tw > 0 && setup.th > 0;
+    setup.fogged = a.fog > 0.0f || b.fog > 0.0f || c.fog > 0.0f;
+    pending_.push_back(setup);
 }
 
 template <bool kTextured, bool kFogged>
-void Rasterizer::FillRows(const Setup& st) {
+void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
     const int width = view_.width;
     const float ftw = static_cast<float>(st.tw), fth = static_cast<float>(st.th);
     const bool solid = st.color[3] >= 254.5f;
     const Color32 flat(ToByte(st.color[0]), ToByte(st.color[1]), ToByte(st.color[2]), 255);
-    for (int y = st.y0; y <= st.y1; ++y) {
+    for (int y = rowFrom; y <= rowTo; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         // The span of this row where all three edge functions are non-negative.
         float spanLo = static_cast<float>(st.x0) + 0.5f, spanHi = static_cast<float>(st.x1) + 0.5f;
