@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/media/texture2d.h"
 
@@ -58,12 +59,15 @@ void Rasterizer::Flush() const {
     for (int top = 0; top < height; top += kBand) {
         const int bottom = std::min(height, top + kBand) - 1;
         if (clearPending_) {
-            const std::size_t from = static_cast<std::size_t>(top) * static_cast<std::size_t>(width);
-            const std::size_t to = static_cast<std::size_t>(bottom + 1) * static_cast<std::size_t>(width);
-            std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(from), pixels_.begin() + static_cast<std::ptrdiff_t>(to),
-                      clear_);
-            std::fill(depth_.begin() + static_cast<std::ptrdiff_t>(from), depth_.begin() + static_cast<std::ptrdiff_t>(to),
-                      0.0f);
+            // One row set texel by texel, the others copied from it.
+            const std::size_t w = static_cast<std::size_t>(width);
+            Color32* first = pixels_.data() + static_cast<std::size_t>(top) * w;
+            std::fill(first, first + w, clear_);
+            for (int y = top + 1; y <= bottom; ++y) {
+                std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * w, first, w * sizeof(Color32));
+            }
+            const std::size_t from = static_cast<std::size_t>(top) * w, to = static_cast<std::size_t>(bottom + 1) * w;
+            std::memset(depth_.data() + from, 0, (to - from) * sizeof(float));
         }
         for (const Setup& st : pending_) {
             if (st.y1 < top || st.y0 > bottom) continue;
@@ -246,16 +250,23 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
                 depths[k] = dRow + st.depth.dx * (first + static_cast<float>(k));
                 passes[k] = depths[k] > stored[k] ? 1 : 0;
             }
+            if constexpr (!kTextured && !kFogged) {
+                if (solid) {
+                    // One colour: written where the depth passes, without a branch per pixel.
+                    Color32* colours = colorRow + px0;
+                    float* written = depthRow + px0;
+                    for (int k = 0; k < n; ++k) {
+                        colours[k] = passes[k] ? flat : colours[k];
+                        written[k] = passes[k] ? depths[k] : written[k];
+                    }
+                    continue;
+                }
+            }
             for (int k = 0; k < n; ++k) {
                 if (!passes[k]) continue;
                 const auto i = static_cast<std::size_t>(px0 + k);
                 const float step = first + static_cast<float>(k);
                 const float d = depths[k];
-                if (!kTextured && !kFogged && solid) {
-                    colorRow[i] = flat;
-                    depthRow[i] = d;
-                    continue;
-                }
                 float r = st.color[0], g = st.color[1], bl = st.color[2], al = st.color[3];
                 if constexpr (kTextured) {
                     const float inv = 1.0f / (qRow + st.q.dx * step);
