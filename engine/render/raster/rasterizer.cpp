@@ -6,6 +6,10 @@
 
 #include "engine/media/texture2d.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::render {
 
 namespace {
@@ -210,6 +214,8 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
     const float ftw = static_cast<float>(st.tw), fth = static_cast<float>(st.th);
     const bool solid = st.color[3] >= 254.5f;
     const Color32 flat(ToByte(st.color[0]), ToByte(st.color[1]), ToByte(st.color[2]), 255);
+    std::uint32_t flatWord = 0;
+    std::memcpy(&flatWord, &flat, sizeof flatWord);
     for (int y = rowFrom; y <= rowTo; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         // The span of this row where all three edge functions are non-negative.
@@ -236,6 +242,38 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
         const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         float* depthRow = &depth_[rowStart];
         Color32* colorRow = &pixels_[rowStart];
+#if defined(__SSE2__)
+        if constexpr (!kTextured && !kFogged) {
+            if (solid) {
+                // One colour: four pixels at a time tested and written where they pass,
+                // with the same depth sums as one by one.
+                const __m128i colour4 = _mm_set1_epi32(static_cast<int>(flatWord));
+                const __m128 dx4 = _mm_set1_ps(st.depth.dx), row4 = _mm_set1_ps(dRow);
+                const __m128 lanes = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
+                int x = sx0;
+                for (; x + 4 <= sx1 + 1; x += 4) {
+                    const __m128 steps = _mm_add_ps(_mm_set1_ps(static_cast<float>(x - sx0)), lanes);
+                    const __m128 d = _mm_add_ps(row4, _mm_mul_ps(dx4, steps));
+                    float* dp = depthRow + x;
+                    const __m128 stored = _mm_loadu_ps(dp);
+                    const __m128 pass = _mm_cmpgt_ps(d, stored);
+                    _mm_storeu_ps(dp, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, stored)));
+                    auto* cp = reinterpret_cast<__m128i*>(colorRow + x);
+                    const __m128i old = _mm_loadu_si128(cp), passi = _mm_castps_si128(pass);
+                    _mm_storeu_si128(cp, _mm_or_si128(_mm_and_si128(passi, colour4), _mm_andnot_si128(passi, old)));
+                }
+                for (; x <= sx1; ++x) {
+                    const float d = dRow + st.depth.dx * static_cast<float>(x - sx0);
+                    const auto i = static_cast<std::size_t>(x);
+                    if (d > depthRow[i]) {
+                        depthRow[i] = d;
+                        colorRow[i] = flat;
+                    }
+                }
+                continue;
+            }
+        }
+#endif
         // The span in pieces: first every piece's depths and which of them pass, in a loop
         // the compiler runs several pixels at a time, then only the passing pixels are
         // shaded (most of a scene seen from inside lies behind what is already drawn).
