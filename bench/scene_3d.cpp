@@ -5,7 +5,10 @@
 // cull 0.5 ms, a new text sprite 0.2 ms, a cached one next to nothing.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -132,13 +135,30 @@ private:
     Vector3 start_;
 };
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The processor time of a frame on its thread beside the bound (on a shared machine the
+// wall time also counts other programs' turns).
+void Label(benchmark::State& state, double cpuSeconds, double boundMs) {
+    const double ms = cpuSeconds * 1000.0 / static_cast<double>(state.iterations());
+    char text[120];
+    std::snprintf(text, sizeof text, "%.3f ms a frame, bound %.1f ms: %s", ms, boundMs, ms < boundMs ? "within" : "OVER");
+    state.SetLabel(text);
+}
+
 void UpdateAndCull(benchmark::State& state, Scene scene) {
     SceneBench bench(scene);
     int frame = 0;
+    const double cpu = ThreadCpuSeconds();
     for (auto _ : state) {
         bench.Step(frame++);
         bench.Prepare();
     }
+    Label(state, ThreadCpuSeconds() - cpu, 0.5);
     state.counters["triangles"] = bench.Triangles();
     state.counters["bound_ms"] = 0.5;
 }
@@ -146,10 +166,12 @@ void UpdateAndCull(benchmark::State& state, Scene scene) {
 void Draw(benchmark::State& state, Scene scene) {
     SceneBench bench(scene);
     int frame = 0;
+    const double cpu = ThreadCpuSeconds();
     for (auto _ : state) {
         bench.Step(frame++);
         bench.Draw();
     }
+    Label(state, ThreadCpuSeconds() - cpu, 4.0);
     state.counters["triangles"] = bench.Triangles();
     state.counters["overdraw"] = bench.Overdraw();
     state.counters["bound_ms"] = 4.0;

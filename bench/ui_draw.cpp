@@ -96,6 +96,12 @@ private:
     bool ok_ = false;
 };
 
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 std::string Figure(double value, const char* unit, double bound) {
     char text[160];
     std::snprintf(text, sizeof text, "%.3f %s a frame, bound %.1f %s: %s", value, unit, bound, unit,
@@ -113,13 +119,18 @@ void DrawFrames(benchmark::State& state, Screen which) {
     }
     engine::ui::Graphic::SetDrawMeshesAsTriangles(triangles);
     app.screen().StepFrames(3);
-    auto start = std::chrono::steady_clock::now();
+    // The figure is the processor time the frame takes on its thread: on a shared machine
+    // the wall time also counts the turns other programs take (shown beside it).
+    const auto start = std::chrono::steady_clock::now();
+    const double cpu = ThreadCpuSeconds();
     for (auto _ : state) app.screen().StepFrame();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                      static_cast<double>(state.iterations());
+    const double frames = static_cast<double>(state.iterations());
+    const double ms = (ThreadCpuSeconds() - cpu) * 1000.0 / frames;
+    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
     engine::ui::Graphic::SetDrawMeshesAsTriangles(false);
-    state.SetLabel(triangles ? "every mesh as triangles (before): " + Figure(ms, "ms", kFrameBoundMs)
-                             : Figure(ms, "ms", kFrameBoundMs));
+    char wall[64];
+    std::snprintf(wall, sizeof wall, " (wall %.3f ms)", wallMs);
+    state.SetLabel((triangles ? "every mesh as triangles (before): " : "") + Figure(ms, "ms", kFrameBoundMs) + wall);
 }
 
 void BM_StartWindowFrame(benchmark::State& state) { DrawFrames(state, Screen::Start); }
@@ -130,12 +141,6 @@ BENCHMARK(BM_StartWindowFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark:
 BENCHMARK(BM_GamePickerFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameListFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuizmoreFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
-
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // A still game picker for one second of real time, paced to 60 frames a second with
 // unchanged frames skipped, as the desktop player runs it: the share of a core it uses.

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/media/texture2d.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::render {
 
@@ -30,43 +35,73 @@ int ClipAgainst(const RasterVertex* in, int count, RasterVertex* out, float plan
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
-// e(x, y) = origin + stepX * x + stepY * y
-struct Edge {
-    float stepX, stepY, origin;
-};
-
-// An attribute over the screen: value(x, y) = origin + dx * x + dy * y.
-struct Plane {
-    float origin, dx, dy;
-    float At(float x, float y) const { return origin + dx * x + dy * y; }
-};
-
 }  // namespace
 
-// What the row loop needs of one triangle.
-struct Rasterizer::Setup {
-    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    Edge edges[3];
-    Plane depth, q, uq, vq, fog;
-    float color[4];
-    float fogColor[3];
-    std::span<const std::uint8_t> texels;
-    int tw = 0, th = 0;
-};
 
 void Rasterizer::Begin(const RasterView& view, Color32 clear) {
     view_ = view;
     view_.width = std::max(1, view.width);
     view_.height = std::max(1, view.height);
     const std::size_t count = static_cast<std::size_t>(view_.width) * static_cast<std::size_t>(view_.height);
-    pixels_.assign(count, clear);
-    depth_.assign(count, 0.0f);
+    // Cleared band by band as the picture is drawn.
+    pixels_.resize(count);
+    depth_.resize(count);
+    clear_ = clear;
+    clearPending_ = true;
+    pending_.clear();
     filled_ = 0;
     covered_ = 0;
 }
 
+void Rasterizer::Flush() const {
+    if (!clearPending_ && pending_.empty()) return;
+    const int width = view_.width, height = view_.height;
+    // A band of rows at a time, every triangle that reaches it in the order drawn: each
+    // pixel sees the same triangles in the same order as drawing them one by one, while
+    // the band's colours and depths stay in the cache.
+    constexpr int kBand = 32;
+    for (int top = 0; top < height; top += kBand) {
+        const int bottom = std::min(height, top + kBand) - 1;
+        if (clearPending_) {
+            // One row set texel by texel, the others copied from it.
+            const std::size_t w = static_cast<std::size_t>(width);
+            Color32* first = pixels_.data() + static_cast<std::size_t>(top) * w;
+            std::fill(first, first + w, clear_);
+            for (int y = top + 1; y <= bottom; ++y) {
+                std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * w, first, w * sizeof(Color32));
+            }
+            const std::size_t from = static_cast<std::size_t>(top) * w, to = static_cast<std::size_t>(bottom + 1) * w;
+            std::memset(depth_.data() + from, 0, (to - from) * sizeof(float));
+        }
+        for (const Setup& st : pending_) {
+            if (st.y1 < top || st.y0 > bottom) continue;
+            const int y0 = std::max(st.y0, top), y1 = std::min(st.y1, bottom);
+            if (st.textured) {
+                if (st.fogged) FillRows<true, true>(st, y0, y1);
+                else FillRows<true, false>(st, y0, y1);
+            } else {
+                if (st.fogged) FillRows<false, true>(st, y0, y1);
+                else FillRows<false, false>(st, y0, y1);
+            }
+        }
+    }
+    clearPending_ = false;
+    pending_.clear();
+}
+
+std::span<const std::uint8_t> Rasterizer::Pixels() const {
+    Flush();
+    return {reinterpret_cast<const std::uint8_t*>(pixels_.data()), pixels_.size() * sizeof(Color32)};
+}
+
+long long Rasterizer::CoveredPixels() const {
+    Flush();
+    return covered_;
+}
+
 Color32 Rasterizer::PixelAt(int x, int row) const {
     if (x < 0 || row < 0 || x >= view_.width || row >= view_.height || pixels_.empty()) return {};
+    Flush();
     return pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(view_.width) + static_cast<std::size_t>(x)];
 }
 
@@ -168,24 +203,20 @@ void Rasterizer::Fill(const Projected& a, const Projected& bIn, const Projected&
         setup.tw = shade.texture->Width();
         setup.th = shade.texture->Height();
     }
-    const bool textured = !setup.texels.empty() && setup.tw > 0 && setup.th > 0;
-    const bool fogged = a.fog > 0.0f || b.fog > 0.0f || c.fog > 0.0f;
-    if (textured) {
-        if (fogged) FillRows<true, true>(setup);
-        else FillRows<true, false>(setup);
-    } else {
-        if (fogged) FillRows<false, true>(setup);
-        else FillRows<false, false>(setup);
-    }
+    setup.textured = !setup.texels.empty() && setup.tw > 0 && setup.th > 0;
+    setup.fogged = a.fog > 0.0f || b.fog > 0.0f || c.fog > 0.0f;
+    pending_.push_back(setup);
 }
 
 template <bool kTextured, bool kFogged>
-void Rasterizer::FillRows(const Setup& st) {
+void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
     const int width = view_.width;
     const float ftw = static_cast<float>(st.tw), fth = static_cast<float>(st.th);
     const bool solid = st.color[3] >= 254.5f;
     const Color32 flat(ToByte(st.color[0]), ToByte(st.color[1]), ToByte(st.color[2]), 255);
-    for (int y = st.y0; y <= st.y1; ++y) {
+    std::uint32_t flatWord = 0;
+    std::memcpy(&flatWord, &flat, sizeof flatWord);
+    for (int y = rowFrom; y <= rowTo; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         // The span of this row where all three edge functions are non-negative.
         float spanLo = static_cast<float>(st.x0) + 0.5f, spanHi = static_cast<float>(st.x1) + 0.5f;
@@ -211,54 +242,108 @@ void Rasterizer::FillRows(const Setup& st) {
         const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         float* depthRow = &depth_[rowStart];
         Color32* colorRow = &pixels_[rowStart];
-        for (int x = sx0; x <= sx1; ++x) {
-            const auto i = static_cast<std::size_t>(x);
-            const float step = static_cast<float>(x - sx0);
-            const float d = dRow + st.depth.dx * step;
-            if (d <= depthRow[i]) continue;
-            if (!kTextured && !kFogged && solid) {
-                colorRow[i] = flat;
-                depthRow[i] = d;
+#if defined(__SSE2__)
+        if constexpr (!kTextured && !kFogged) {
+            if (solid) {
+                // One colour: four pixels at a time tested and written where they pass,
+                // with the same depth sums as one by one.
+                const __m128i colour4 = _mm_set1_epi32(static_cast<int>(flatWord));
+                const __m128 dx4 = _mm_set1_ps(st.depth.dx), row4 = _mm_set1_ps(dRow);
+                const __m128 lanes = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
+                int x = sx0;
+                for (; x + 4 <= sx1 + 1; x += 4) {
+                    const __m128 steps = _mm_add_ps(_mm_set1_ps(static_cast<float>(x - sx0)), lanes);
+                    const __m128 d = _mm_add_ps(row4, _mm_mul_ps(dx4, steps));
+                    float* dp = depthRow + x;
+                    const __m128 stored = _mm_loadu_ps(dp);
+                    const __m128 pass = _mm_cmpgt_ps(d, stored);
+                    _mm_storeu_ps(dp, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, stored)));
+                    auto* cp = reinterpret_cast<__m128i*>(colorRow + x);
+                    const __m128i old = _mm_loadu_si128(cp), passi = _mm_castps_si128(pass);
+                    _mm_storeu_si128(cp, _mm_or_si128(_mm_and_si128(passi, colour4), _mm_andnot_si128(passi, old)));
+                }
+                for (; x <= sx1; ++x) {
+                    const float d = dRow + st.depth.dx * static_cast<float>(x - sx0);
+                    const auto i = static_cast<std::size_t>(x);
+                    if (d > depthRow[i]) {
+                        depthRow[i] = d;
+                        colorRow[i] = flat;
+                    }
+                }
                 continue;
             }
-            float r = st.color[0], g = st.color[1], bl = st.color[2], al = st.color[3];
-            if constexpr (kTextured) {
-                const float inv = 1.0f / (qRow + st.q.dx * step);
-                float u = (uRow + st.uq.dx * step) * inv, v = (vRow + st.vq.dx * step) * inv;
-                u -= std::floor(u);
-                v -= std::floor(v);
-                const int tx = std::min(st.tw - 1, static_cast<int>(u * ftw));
-                const int ty = std::min(st.th - 1, static_cast<int>((1.0f - v) * fth));
-                const std::size_t t =
-                    (static_cast<std::size_t>(ty) * static_cast<std::size_t>(st.tw) + static_cast<std::size_t>(tx)) * 4;
-                constexpr float k = 1.0f / 255.0f;
-                r *= static_cast<float>(st.texels[t]) * k;
-                g *= static_cast<float>(st.texels[t + 1]) * k;
-                bl *= static_cast<float>(st.texels[t + 2]) * k;
-                al *= static_cast<float>(st.texels[t + 3]) * k;
+        }
+#endif
+        // The span in pieces: first every piece's depths and which of them pass, in a loop
+        // the compiler runs several pixels at a time, then only the passing pixels are
+        // shaded (most of a scene seen from inside lies behind what is already drawn).
+        constexpr int kPiece = 64;
+        for (int px0 = sx0; px0 <= sx1; px0 += kPiece) {
+            const int n = std::min(kPiece, sx1 - px0 + 1);
+            const float first = static_cast<float>(px0 - sx0);
+            alignas(16) float depths[kPiece];
+            alignas(16) std::uint8_t passes[kPiece];
+            const float* stored = depthRow + px0;
+            for (int k = 0; k < n; ++k) {
+                depths[k] = dRow + st.depth.dx * (first + static_cast<float>(k));
+                passes[k] = depths[k] > stored[k] ? 1 : 0;
             }
-            if constexpr (kFogged) {
-                const float f = std::clamp(fRow + st.fog.dx * step, 0.0f, 1.0f);
-                r += (st.fogColor[0] - r) * f;
-                g += (st.fogColor[1] - g) * f;
-                bl += (st.fogColor[2] - bl) * f;
+            if constexpr (!kTextured && !kFogged) {
+                if (solid) {
+                    // One colour: written where the depth passes, without a branch per pixel.
+                    Color32* colours = colorRow + px0;
+                    float* written = depthRow + px0;
+                    for (int k = 0; k < n; ++k) {
+                        colours[k] = passes[k] ? flat : colours[k];
+                        written[k] = passes[k] ? depths[k] : written[k];
+                    }
+                    continue;
+                }
             }
-            Color32& out = colorRow[i];
-            if (al >= 254.5f) {
-                out = Color32(ToByte(r), ToByte(g), ToByte(bl), 255);
-                depthRow[i] = d;
-                continue;
+            for (int k = 0; k < n; ++k) {
+                if (!passes[k]) continue;
+                const auto i = static_cast<std::size_t>(px0 + k);
+                const float step = first + static_cast<float>(k);
+                const float d = depths[k];
+                float r = st.color[0], g = st.color[1], bl = st.color[2], al = st.color[3];
+                if constexpr (kTextured) {
+                    const float inv = 1.0f / (qRow + st.q.dx * step);
+                    float u = (uRow + st.uq.dx * step) * inv, v = (vRow + st.vq.dx * step) * inv;
+                    u -= std::floor(u);
+                    v -= std::floor(v);
+                    const int tx = std::min(st.tw - 1, static_cast<int>(u * ftw));
+                    const int ty = std::min(st.th - 1, static_cast<int>((1.0f - v) * fth));
+                    const std::size_t t =
+                        (static_cast<std::size_t>(ty) * static_cast<std::size_t>(st.tw) + static_cast<std::size_t>(tx)) * 4;
+                    constexpr float kByte = 1.0f / 255.0f;
+                    r *= static_cast<float>(st.texels[t]) * kByte;
+                    g *= static_cast<float>(st.texels[t + 1]) * kByte;
+                    bl *= static_cast<float>(st.texels[t + 2]) * kByte;
+                    al *= static_cast<float>(st.texels[t + 3]) * kByte;
+                }
+                if constexpr (kFogged) {
+                    const float f = std::clamp(fRow + st.fog.dx * step, 0.0f, 1.0f);
+                    r += (st.fogColor[0] - r) * f;
+                    g += (st.fogColor[1] - g) * f;
+                    bl += (st.fogColor[2] - bl) * f;
+                }
+                Color32& out = colorRow[i];
+                if (al >= 254.5f) {
+                    out = Color32(ToByte(r), ToByte(g), ToByte(bl), 255);
+                    depthRow[i] = d;
+                    continue;
+                }
+                if (al < 0.5f) continue;
+                // Straight alpha "over".
+                const float sa = al / 255.0f;
+                const float da = static_cast<float>(out.a) / 255.0f;
+                const float oa = sa + da * (1.0f - sa);
+                auto over = [&](float src, std::uint8_t dst) {
+                    return ToByte((src * sa + static_cast<float>(dst) * da * (1.0f - sa)) / oa);
+                };
+                out = Color32(over(r, out.r), over(g, out.g), over(bl, out.b), ToByte(oa * 255.0f));
+                if (sa >= 0.5f) depthRow[i] = d;
             }
-            if (al < 0.5f) continue;
-            // Straight alpha "over".
-            const float sa = al / 255.0f;
-            const float da = static_cast<float>(out.a) / 255.0f;
-            const float oa = sa + da * (1.0f - sa);
-            auto over = [&](float src, std::uint8_t dst) {
-                return ToByte((src * sa + static_cast<float>(dst) * da * (1.0f - sa)) / oa);
-            };
-            out = Color32(over(r, out.r), over(g, out.g), over(bl, out.b), ToByte(oa * 255.0f));
-            if (sa >= 0.5f) depthRow[i] = d;
         }
     }
 }

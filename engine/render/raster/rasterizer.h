@@ -58,15 +58,15 @@ public:
     void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterShade& shade);
 
     const RasterView& view() const { return view_; }
-    std::span<const std::uint8_t> Pixels() const {
-        return {reinterpret_cast<const std::uint8_t*>(pixels_.data()), pixels_.size() * sizeof(Color32)};
-    }
+    // The picture is drawn when it is first read after triangles were given (the
+    // triangles' textures must live and stay unchanged until then).
+    std::span<const std::uint8_t> Pixels() const;
     Color32 PixelAt(int x, int row) const;
     // Triangles filled since Begin (after clipping; a clipped triangle may fill two).
     int FilledTriangles() const { return filled_; }
     // Pixels inside the filled triangles since Begin, hidden ones included (over the
     // picture's size: the overdraw).
-    long long CoveredPixels() const { return covered_; }
+    long long CoveredPixels() const;
 
 private:
     struct Projected {
@@ -77,15 +77,40 @@ private:
     };
     Projected Project(const RasterVertex& v) const;
     void Fill(const Projected& a, const Projected& b, const Projected& c, const RasterShade& shade);
-    struct Setup;
+    // e(x, y) = origin + stepX * x + stepY * y
+    struct Edge {
+        float stepX, stepY, origin;
+    };
+    // An attribute over the screen: value(x, y) = origin + dx * x + dy * y.
+    struct Plane {
+        float origin, dx, dy;
+        float At(float x, float y) const { return origin + dx * x + dy * y; }
+    };
+    // What the row loop needs of one triangle.
+    struct Setup {
+        int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        Edge edges[3];
+        Plane depth, q, uq, vq, fog;
+        float color[4];
+        float fogColor[3];
+        std::span<const std::uint8_t> texels;
+        int tw = 0, th = 0;
+        bool textured = false, fogged = false;
+    };
+    // Draws the triangles given since the last read (and the clear, after Begin).
+    void Flush() const;
     template <bool kTextured, bool kFogged>
-    void FillRows(const Setup& setup);
+    void FillRows(const Setup& setup, int rowFrom, int rowTo) const;
 
     RasterView view_;
-    std::vector<Color32> pixels_;
-    std::vector<float> depth_;
+    // The picture is drawn on reading, so these change in const reads.
+    mutable std::vector<Color32> pixels_;
+    mutable std::vector<float> depth_;
+    mutable std::vector<Setup> pending_;
+    mutable bool clearPending_ = false;
+    mutable long long covered_ = 0;
+    Color32 clear_{};
     int filled_ = 0;
-    long long covered_ = 0;
 };
 
 }  // namespace engine::render

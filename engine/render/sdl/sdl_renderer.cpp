@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -15,11 +19,16 @@
 #include "engine/render/sdl/sdl_texture_cache.h"
 
 namespace engine::render {
-
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color ToSdl(const Color& c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+// The colour as a pixel of the ARGB8888 frame.
+std::uint32_t Argb(const SDL_Color& c) {
+    return (static_cast<std::uint32_t>(c.a) << 24) | (static_cast<std::uint32_t>(c.r) << 16) |
+           (static_cast<std::uint32_t>(c.g) << 8) | c.b;
+}
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const RendererOptions& options, std::string& error) {
@@ -139,14 +148,44 @@ void SdlRenderer::DoBeginFrame(int width, int height, const Color& clear) {
     }
     clipEmpty_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clipActive_ = false;
+    if (surface_) {
+        pendingFill_ = true;
+        pendingArgb_ = Argb(ToSdl(clear));
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SetColor(clear);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+bool SdlRenderer::CoversFrame(int x0, int y0, int x1, int y1) const {
+    return surface_ && !clipActive_ && x0 <= 0 && y0 <= 0 && x1 >= surface_->w && y1 >= surface_->h;
+}
+
+void SdlRenderer::WritePendingFill() {
+    if (!pendingFill_) return;
+    pendingFill_ = false;
+    // The clip in force now was not when the fill was asked for.
+    SDL_RenderFlush(renderer_);
+    WriteRows(0, 0, surface_->w, surface_->h, pendingArgb_);
+}
+
+void SdlRenderer::ReplaceOrWritePendingFill(bool opaque, float x, float y, float w, float h) {
+    if (!pendingFill_) return;
+    const bool whole = x == std::floor(x) && y == std::floor(y) && w == std::floor(w) && h == std::floor(h);
+    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    if (opaque && whole && CoversFrame(ix, iy, ix + static_cast<int>(w), iy + static_cast<int>(h))) {
+        pendingFill_ = false;
+    } else {
+        WritePendingFill();
+    }
+}
+
 void SdlRenderer::DoEndFrame() {
     if (!renderer_) return;
+    WritePendingFill();
     SDL_RenderFlush(renderer_);
     if (window_) SDL_RenderPresent(renderer_);
     hasFrame_ = true;
@@ -166,8 +205,17 @@ void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
     const float x0 = std::floor(rect.XMin()), x1 = std::floor(rect.XMax());
     const float y0 = std::floor(frameH - rect.YMax()), y1 = std::floor(frameH - rect.YMin());
     if (!(x1 > x0) || !(y1 > y0)) return;
-    if (surface_ && c.a < 255) {
-        BlendFill(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1), c);
+    if (surface_) {
+        const int ix0 = static_cast<int>(x0), iy0 = static_cast<int>(y0), ix1 = static_cast<int>(x1),
+                  iy1 = static_cast<int>(y1);
+        if (c.a == 255 && CoversFrame(ix0, iy0, ix1, iy1)) {
+            pendingFill_ = true;
+            pendingArgb_ = Argb(c);
+            return;
+        }
+        WritePendingFill();
+        if (c.a < 255) BlendFill(ix0, iy0, ix1, iy1, c);
+        else SolidFill(ix0, iy0, ix1, iy1, c);
         return;
     }
     SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
@@ -178,20 +226,39 @@ void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::BlendFill(int x0, int y0, int x1, int y1, const SDL_Color& color) {
-    // What the renderer queued so far lands first, so the blend sees it.
+bool SdlRenderer::ClipForFill(int& x0, int& y0, int& x1, int& y1) {
+    // What the renderer queued so far lands first, so the loop sees it.
     SDL_RenderFlush(renderer_);
     SDL_Rect clip{0, 0, surface_->w, surface_->h};
     if (SDL_RenderIsClipEnabled(renderer_)) {
         SDL_Rect set{};
         SDL_RenderGetClipRect(renderer_, &set);
-        if (!SDL_IntersectRect(&clip, &set, &clip)) return;
+        if (!SDL_IntersectRect(&clip, &set, &clip)) return false;
     }
     x0 = std::max(x0, clip.x);
     y0 = std::max(y0, clip.y);
     x1 = std::min(x1, clip.x + clip.w);
     y1 = std::min(y1, clip.y + clip.h);
-    if (x1 <= x0 || y1 <= y0) return;
+    return x1 > x0 && y1 > y0;
+}
+
+void SdlRenderer::SolidFill(int x0, int y0, int x1, int y1, const SDL_Color& color) {
+    if (!ClipForFill(x0, y0, x1, y1)) return;
+    WriteRows(x0, y0, x1, y1, Argb(color));
+}
+
+void SdlRenderer::WriteRows(int x0, int y0, int x1, int y1, std::uint32_t argb) {
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    auto* base = static_cast<std::uint8_t*>(surface_->pixels);
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+        std::fill(row + x0, row + x1, argb);
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+}
+
+void SdlRenderer::BlendFill(int x0, int y0, int x1, int y1, const SDL_Color& color) {
+    if (!ClipForFill(x0, y0, x1, y1)) return;
     // dst = src * a + dst * (1 - a) for colour and alpha alike, each term cut to a whole
     // step of 0..255 as the renderer's own blended fill does.
     const std::uint32_t a = color.a, keep = 255u - a;
@@ -205,9 +272,31 @@ void SdlRenderer::BlendFill(int x0, int y0, int x1, int y1, const SDL_Color& col
     };
     if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
     auto* base = static_cast<std::uint8_t*>(surface_->pixels);
+#if defined(__SSE2__)
+    // The same sums on four pixels at a time, one channel per 16-bit lane.
+    const __m128i keep16 = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i one16 = _mm_set1_epi16(1);
+    const __m128i zero = _mm_setzero_si128();
+    // A pixel's bytes in memory are blue, green, red, alpha.
+    const __m128i add16 = _mm_setr_epi16(static_cast<short>(pb), static_cast<short>(pg), static_cast<short>(pr),
+                                         static_cast<short>(a), static_cast<short>(pb), static_cast<short>(pg),
+                                         static_cast<short>(pr), static_cast<short>(a));
+    auto scaled4 = [&](__m128i channels) {
+        const __m128i t = _mm_mullo_epi16(channels, keep16);
+        return _mm_add_epi16(add16, _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one16), _mm_srli_epi16(t, 8)), 8));
+    };
+#endif
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch);
-        for (int x = x0; x < x1; ++x) {
+        int x = x0;
+#if defined(__SSE2__)
+        for (; x + 4 <= x1; x += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i lo = scaled4(_mm_unpacklo_epi8(d, zero)), hi = scaled4(_mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < x1; ++x) {
             const std::uint32_t d = row[x];
             row[x] = (addRb + scaled(d & 0x00ff00ffu)) | ((addAg + scaled((d >> 8) & 0x00ff00ffu)) << 8);
         }
@@ -226,6 +315,7 @@ void SdlRenderer::DoOutlineRect(const Rect& rect, const Color& color, float thic
         {rect.x + rect.width - tx, top + ty, tx, rect.height - 2.0f * ty},
     };
     if (!renderer_ || clipEmpty_) return;
+    if (surface_) WritePendingFill();
     SetColor(color);
     for (const auto& s : sides) {
         if (s.w > 0.0f && s.h > 0.0f) SDL_RenderFillRectF(renderer_, &s);
@@ -254,6 +344,11 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
     SDL_Color tint = ToSdl(draw.tint);
     SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, tint.a);
+    const SdlTextureCache::Source source = textures_->SourceOf(draw.texture.get());
+    // Opaque texels drawn at full alpha replace what is below: a plain copy gives the same
+    // pixels without blending each one.
+    const SDL_BlendMode blend = source.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(tex, blend);
     const Rect& dst = draw.destination;
     const float frameH = static_cast<float>(FrameHeight());
     int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -272,21 +367,24 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
         // pixel size the renderer would stretch it to.
         const int dw = static_cast<int>(dr.w), dh = static_cast<int>(dr.h);
         if (angle == 0.0 && flip == 0 && software_ && dw >= 1 && dh >= 1 && (dw != sr.w || dh != sr.h)) {
-            const SdlTextureCache::Source source = textures_->SourceOf(draw.texture.get());
             SDL_ScaleMode mode = SDL_ScaleModeNearest;
             SDL_GetTextureScaleMode(tex, &mode);
             if (SDL_Texture* copy = scaled_->Get(source.pixels, source.serial, sr, dw, dh, mode != SDL_ScaleModeNearest)) {
                 SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(copy, tint.a);
+                SDL_SetTextureBlendMode(copy, blend);
                 const SDL_FRect at{static_cast<float>(static_cast<int>(dr.x)), static_cast<float>(static_cast<int>(dr.y)),
                                    static_cast<float>(dw), static_cast<float>(dh)};
+                ReplaceOrWritePendingFill(blend == SDL_BLENDMODE_NONE, at.x, at.y, at.w, at.h);
                 SDL_RenderCopyF(renderer_, copy, nullptr, &at);
                 return;
             }
         }
         if (angle == 0.0 && flip == 0) {
+            ReplaceOrWritePendingFill(blend == SDL_BLENDMODE_NONE, dr.x, dr.y, dr.w, dr.h);
             SDL_RenderCopyF(renderer_, tex, &sr, &dr);
         } else {
+            if (surface_) WritePendingFill();
             SDL_RenderCopyExF(renderer_, tex, &sr, &dr, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
         }
     };
@@ -327,6 +425,7 @@ void SdlRenderer::DoDrawText(const TextDraw& draw) {
     if (!renderer_ || clipEmpty_ || !texts_) return;
     SDL_Color c = ToSdl(draw.color);
     if (c.a == 0) return;
+    if (surface_) WritePendingFill();
     const std::uint32_t rgb = (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b;
     SdlTextCache::Run run = texts_->Get(draw.text, draw.fontSize, draw.style, rgb);
     if (!run.texture) return;
@@ -349,6 +448,7 @@ TextMetrics SdlRenderer::DoMeasureText(std::string_view text, float fontSize, Fo
 void SdlRenderer::DoSetClip(const Rect& clip, bool active) {
     if (!renderer_) return;
     clipEmpty_ = false;
+    clipActive_ = active;
     if (!active) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -367,6 +467,7 @@ void SdlRenderer::DoSetClip(const Rect& clip, bool active) {
 
 void SdlRenderer::DoDrawTriangles(std::span<const Vertex> vertices) {
     if (!renderer_ || clipEmpty_) return;
+    if (surface_) WritePendingFill();
     std::vector<SDL_Vertex> out;
     out.reserve(vertices.size());
     const float frameH = static_cast<float>(FrameHeight());
@@ -378,6 +479,7 @@ void SdlRenderer::DoDrawTriangles(std::span<const Vertex> vertices) {
 
 std::shared_ptr<media::Texture2D> SdlRenderer::ReadPixels() {
     if (!surface_ || !renderer_ || (!hasFrame_ && !InFrame())) return nullptr;
+    if (InFrame()) WritePendingFill();
     SDL_RenderFlush(renderer_);
     const int w = surface_->w, h = surface_->h;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(w) * h * 4);
@@ -393,3 +495,4 @@ std::shared_ptr<media::Texture2D> SdlRenderer::ReadPixels() {
 }
 
 }  // namespace engine::render
+

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,9 +62,27 @@ private:
     [[nodiscard]] bool StartCaches(const RendererOptions& options, std::string& error);
     [[nodiscard]] bool MakeSurface(int width, int height, std::string& error);
     void SetColor(const Color& color);
-    // Blends a translucent colour over the frame's pixels inside the clip, in place of the
-    // renderer's own blended fill (the frame is in memory, ARGB8888).
+    // Own loops over the offscreen surface's pixels (rows from the top, x1 and y1 past the
+    // end), inside the clip: a translucent colour blended over them, an opaque one written.
     void BlendFill(int x0, int y0, int x1, int y1, const SDL_Color& color);
+    void SolidFill(int x0, int y0, int x1, int y1, const SDL_Color& color);
+    // Writes the colour over the area as it is (no clip, nothing flushed).
+    void WriteRows(int x0, int y0, int x1, int y1, std::uint32_t argb);
+    // Narrows the area to the clip in force; false when nothing is left. Flushes what the
+    // renderer queued, so the loop sees it.
+    bool ClipForFill(int& x0, int& y0, int& x1, int& y1);
+    // Offscreen, a fill of the whole frame (the clear, a camera's background) waits until
+    // something draws over only part of it: a later whole-frame fill or opaque copy
+    // replaces it unwritten. Every other draw, the frame's end and a read write it first.
+    bool CoversFrame(int x0, int y0, int x1, int y1) const;
+    void WritePendingFill();
+    // Before an unturned copy to `at` (frame pixels): an opaque copy over the whole frame
+    // makes the pending fill moot.
+    void ReplaceOrWritePendingFill(bool opaque, float x, float y, float w, float h);
+
+    bool pendingFill_ = false;
+    std::uint32_t pendingArgb_ = 0;
+    bool clipActive_ = false;
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;

@@ -16,7 +16,8 @@ namespace engine::render {
 
 // Uploads of engine textures to one SDL renderer, keyed by texture identity. An upload is
 // made again when the texture's pixels change (its version moves) and dropped when the
-// texture dies (Sweep) or is released. Unreadable textures have no pixels to upload.
+// texture dies (Sweep) or is released; new pixels of the same size reuse the upload.
+// Unreadable textures have no pixels to upload.
 class SdlTextureCache {
 public:
     explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -31,6 +32,8 @@ public:
     struct Source {
         SDL_Surface* pixels = nullptr;
         std::uint64_t serial = 0;
+        // Every texel has full alpha.
+        bool opaque = false;
     };
     Source SourceOf(const media::Texture2D* texture) const;
     void Release(const media::Texture2D* texture);
@@ -46,6 +49,7 @@ private:
         SDL_Texture* upload = nullptr;
         SDL_Surface* pixels = nullptr;
         std::uint64_t serial = 0;
+        bool opaque = false;
     };
     static void Free(Entry& entry);
     SDL_Renderer* renderer_;

@@ -2,6 +2,8 @@
 // coordinates across depth, fog and blending, checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/media/texture2d.h"
 #include "engine/render/raster/rasterizer.h"
 
@@ -133,6 +135,50 @@ TEST(Rasterizer, BeginClearsColourAndDepth) {
     EXPECT_EQ(r.PixelAt(50, 50), (Color32{1, 2, 3, 4}));
     Square(r, 1.0f, 50.0f, Color::Green());  // far, but the old near depth is gone
     EXPECT_EQ(r.PixelAt(50, 50), (Color32{0, 255, 0, 255}));
+}
+
+// However the drawing is split (read after every triangle, or once at the end), each pixel
+// sees the same triangles in the same order: the pictures are equal, and a surface
+// covering the view fills every row of a tall picture.
+TEST(Rasterizer, APictureReadOnceEqualsOneReadAfterEveryTriangle) {
+    RasterView tall = View();
+    tall.height = 300;
+    tall.halfHeight = 3.0f;
+    struct Layer {
+        float half, z;
+        Color color;
+    };
+    const Layer layers[] = {
+        {100.0f, 30.0f, Color(0.2f, 0.3f, 0.4f, 1.0f)}, {1.0f, 5.0f, Color::Red()},
+        {2.0f, 6.0f, Color(0.0f, 1.0f, 0.0f, 0.6f)},   {0.5f, 2.0f, Color(0.0f, 0.0f, 1.0f, 0.3f)},
+        {3.0f, 4.0f, Color(1.0f, 1.0f, 0.0f, 0.8f)},
+    };
+    Rasterizer stepwise, once;
+    stepwise.Begin(tall, kClear);
+    once.Begin(tall, kClear);
+    for (const Layer& l : layers) {
+        Square(stepwise, l.half, l.z, l.color);
+        (void)stepwise.PixelAt(0, 0);
+        Square(once, l.half, l.z, l.color);
+    }
+    int different = 0, background = 0;
+    for (int row = 0; row < tall.height; ++row) {
+        for (int x = 0; x < tall.width; ++x) {
+            different += stepwise.PixelAt(x, row) == once.PixelAt(x, row) ? 0 : 1;
+        }
+        background += once.PixelAt(3, row) == kClear ? 1 : 0;
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_EQ(background, 0) << "rows the view-wide square left undrawn";
+    const Color32 ground = once.PixelAt(3, 3);
+    EXPECT_NEAR(ground.r, 51, 1);
+    EXPECT_NEAR(ground.g, 77, 1);
+    EXPECT_NEAR(ground.b, 102, 1);
+    // The see-through layers before the red square tint it.
+    const Color32 centre = once.PixelAt(50, 150);
+    EXPECT_NE(centre, (Color32{255, 0, 0, 255}));
+    EXPECT_GT(centre.r, 100);
+    EXPECT_EQ(once.FilledTriangles(), 2 * static_cast<int>(std::size(layers)));
 }
 
 }  // namespace
