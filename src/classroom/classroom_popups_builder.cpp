@@ -155,6 +155,18 @@ const Color kStatusColours[] = {
 constexpr float kReviewRow = 156.0f;
 constexpr float kRowButton = 44.0f;
 
+// A narrow action button: a smaller label kept clear of its edges.
+engine::ui::Button* SmallButton(const std::string& name, engine::Transform* parent, float x, float y, float w, float h,
+                                const std::string& key, const Color& fill) {
+    auto* button = Button(name, parent, x, y, w, key, fill, Color::White());
+    Fit(button, x, y, w, h);
+    if (engine::Transform* label = button->transform()->Find("Text")) {
+        RectTransform::Cast(label)->SetSizeDelta(engine::Vector2(-16.0f, 0.0f));
+        label->gameObject()->GetComponent<engine::ui::Text>()->SetFontSize(18);
+    }
+    return button;
+}
+
 ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates) {
     auto* row = UiLayout::Place("StudentRow", templates, 0.0f, 0.0f, kInner, kReviewRow);
     row->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(kReviewRow);
@@ -166,10 +178,10 @@ ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates) {
     avatar->preserveAspect = true;
     avatar->raycastTarget = false;
     student->Avatar = avatar;
-    const float textWidth = kInner - 80.0f - 112.0f;
-    student->userName = Text("Name", row, 80.0f, 4.0f, textWidth, 32.0f, "", 22);
-    student->Description = Text("Note", row, 80.0f, 38.0f, textWidth, 28.0f, "", 18);
-    auto* badge = UiLayout::Place("Status", row, 80.0f, 72.0f, 220.0f, 30.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    const float textWidth = kInner - 88.0f - 124.0f;
+    student->userName = Text("Name", row, 88.0f, 4.0f, textWidth, 32.0f, "", 22);
+    student->Description = Text("Note", row, 88.0f, 38.0f, textWidth, 28.0f, "", 18);
+    auto* badge = UiLayout::Place("Status", row, 88.0f, 72.0f, 220.0f, 30.0f)->gameObject()->AddComponent<engine::ui::Image>();
     badge->raycastTarget = false;
     student->resourceStatusUI = badge;
     student->resourceStatusColor.assign(std::begin(kStatusColours), std::end(kStatusColours));
@@ -186,15 +198,13 @@ ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates) {
     auto* menu = UiLayout::Place("HamburgerButton", row, 0.0f, 0.0f, 0.0f, 0.0f);
     student->hamburgerButton = menu->gameObject();
     const float buttonWidth = (kInner - 16.0f - 2 * 8.0f) / 3;
-    auto rowButton = [&](const std::string& name, int i, const std::string& key, const Color& fill, const Color& ink) {
+    auto rowButton = [&](const std::string& name, int i, const std::string& key, const Color& fill) {
         const float x = 8.0f + static_cast<float>(i) * (buttonWidth + 8.0f);
-        auto* button = Button(name, row, x, 106.0f, buttonWidth, key, fill, ink);
-        Fit(button, x, 106.0f, buttonWidth, kRowButton);
-        return button;
+        return SmallButton(name, row, x, 106.0f, buttonWidth, kRowButton, key, fill);
     };
-    student->openButton = rowButton("OpenButton", 0, "review_open", UiLayout::kSecondary, Color::White());
-    student->approveButton = rowButton("ApproveButton", 1, "approve", UiLayout::kPrimary, Color::White());
-    student->rejectButton = rowButton("RejectButton", 2, "reject", UiLayout::kBadge, Color::White());
+    student->openButton = rowButton("OpenButton", 0, "review_open", UiLayout::kSecondary);
+    student->approveButton = rowButton("ApproveButton", 1, "approve", UiLayout::kPrimary);
+    student->rejectButton = rowButton("RejectButton", 2, "reject", UiLayout::kBadge);
     student->openButton->onClick.AddPersistentListener(self, &ResourceListUserObject::OpenResourceContent);
     student->approveButton->onClick.AddPersistentListener(self, &ResourceListUserObject::AproveResource);
     student->rejectButton->onClick.AddPersistentListener(self, &ResourceListUserObject::ReviewResource);
@@ -217,9 +227,7 @@ QuestionObject* QuestionTemplate(engine::Transform* templates, float width) {
     const float buttonWidth = (width - 16.0f - 2 * 8.0f) / 3;
     auto button = [&](const std::string& name, int i, const std::string& key) {
         const float x = 8.0f + static_cast<float>(i) * (buttonWidth + 8.0f);
-        auto* b = Button(name, rt, x, 48.0f, buttonWidth, key, UiLayout::kSecondary, Color::White());
-        Fit(b, x, 48.0f, buttonWidth, 40.0f);
-        return b;
+        return SmallButton(name, rt, x, 48.0f, buttonWidth, 44.0f, key, UiLayout::kSecondary);
     };
     question->showAnswerButton = button("ShowAnswerButton", 0, "review_answers");
     question->playAudioButton = button("PlayAudioButton", 1, "review_listen");

@@ -109,8 +109,8 @@ void ResourceListUserObject::RefreshActions() {
     // Only a student's own game waiting for this teacher is approved or sent back here;
     // a resource row's id is the assigned resource, not anything the student made.
     const bool reviewable = IsSparkRow() && resourceStatus == kUnderReview;
-    if (approveButton) approveButton->SetInteractable(reviewable);
-    if (rejectButton) rejectButton->SetInteractable(reviewable);
+    if (approveButton) approveButton->gameObject()->SetActive(reviewable);
+    if (rejectButton) rejectButton->gameObject()->SetActive(reviewable);
     if (openButton) openButton->SetInteractable(resourceID != 0);
 }
 

@@ -70,7 +70,7 @@ private:
     void RequestReflections();
     void OpenApproval(int mode, int status);
     void SendStatus(bool approve);
-    // Approve and reject are for a student's game under review.
+    // Approve and reject are shown for a student's game under review only.
     void RefreshActions();
     engine::Routine LoadSprite2(std::string imageURL);
 };
