@@ -220,7 +220,7 @@ QuestionObject* QuestionTemplate(engine::Transform* templates, float width) {
     constexpr float kHead = 96.0f;
     constexpr float kAnswer = 40.0f;
     auto* rt = UiLayout::Place("Question", templates, 0.0f, 0.0f, width, kHead);
-    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(UiLayout::kNeutral);
+    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
     auto* question = rt->gameObject()->AddComponent<QuestionObject>();
     engine::Ref<QuestionObject> self(question);
     question->questionText = Text("QuestionText", rt, 8.0f, 2.0f, width - 16.0f, 44.0f, "", 20);
