@@ -161,7 +161,7 @@ engine::ui::Button* SmallButton(const std::string& name, engine::Transform* pare
     auto* button = Button(name, parent, x, y, w, key, fill, Color::White());
     Fit(button, x, y, w, h);
     if (engine::Transform* label = button->transform()->Find("Text")) {
-        RectTransform::Cast(label)->SetSizeDelta(engine::Vector2(-16.0f, 0.0f));
+        RectTransform::Cast(label)->SetSizeDelta(engine::Vector2(-24.0f, 0.0f));
         label->gameObject()->GetComponent<engine::ui::Text>()->SetFontSize(18);
     }
     return button;
@@ -220,7 +220,7 @@ QuestionObject* QuestionTemplate(engine::Transform* templates, float width) {
     constexpr float kHead = 96.0f;
     constexpr float kAnswer = 40.0f;
     auto* rt = UiLayout::Place("Question", templates, 0.0f, 0.0f, width, kHead);
-    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
+    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(UiLayout::kNeutral);
     auto* question = rt->gameObject()->AddComponent<QuestionObject>();
     engine::Ref<QuestionObject> self(question);
     question->questionText = Text("QuestionText", rt, 8.0f, 2.0f, width - 16.0f, 44.0f, "", 20);
@@ -279,6 +279,8 @@ ResourceInfoController* BuildResourceInfo(engine::Transform* card, engine::Trans
     auto* questions = ZeltorKorvo::UI::PopupLayout::ScrollList("Questions", rt, kInset, kListTop, kInner,
                                                                 actionsY - kListTop - 12.0f, 8.0f);
     panel->questionsParent = questions;
+    // The questions stand out as cards on the panel's white.
+    questions->parent()->gameObject()->GetComponent<engine::ui::Image>()->SetColor(Color::White());
     panel->questionItem = QuestionTemplate(templates, kInner - 12.0f);
     const float third = (kInner - 2 * 8.0f) / 3;
     panel->playButton = Button("PlayButton", rt, kInset, actionsY, third, "review_play", UiLayout::kSecondary);
