@@ -13,9 +13,10 @@
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
 #include "src/games/shell/enlarged_image_popup.h"
-#include "src/resources/approval_popup.h"
 #include "src/storage/resource_service.h"
 #include "src/storage/web_utils.h"
+#include "src/ui/i_approval_popup.h"
+#include "src/ui/popup.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/web/web_service.h"
@@ -129,14 +130,14 @@ void ResourceInfoController::OnPlay() {
 void ResourceInfoController::OpenApproval(int mode, int status) {
     ZeltorKorvo::UI::UIDatabase* db = ZeltorLib::UIDatabase();
     if (ZeltorLib::Popups == nullptr || db == nullptr || currentResourceID == 0) return;
-    auto* popup = dynamic_cast<ApprovalPopup*>(ZeltorLib::Popups->AddPopup(db->ApprovalPopup.Get()));
+    auto* popup = dynamic_cast<ZeltorKorvo::IApprovalPopup*>(ZeltorLib::Popups->AddPopup(db->ApprovalPopup.Get()));
     if (popup == nullptr) return;
     popup->Initialize(mode);
     popup->SetResourceID(currentResourceID);
     engine::Ref<ResourceInfoController> self(this);
-    popup->onAnyButtonSelected = [self] {
+    popup->SetOnAnyButtonSelected([self] {
         if (ResourceInfoController* panel = self.Get()) panel->Approvecallback();
-    };
+    });
     newresourceStatus = status;
 }
 

@@ -12,8 +12,8 @@
 #include "src/core/localization_manger.h"
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
-#include "src/resources/approval_popup.h"
 #include "src/storage/web_utils.h"
+#include "src/ui/i_approval_popup.h"
 #include "src/ui/popup_manager.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
@@ -152,14 +152,14 @@ void ResourceListUserObject::OpenResourceContent() {
 void ResourceListUserObject::OpenApproval(int mode, int status) {
     ZeltorKorvo::UI::UIDatabase* db = ZeltorLib::UIDatabase();
     if (ZeltorLib::Popups == nullptr || db == nullptr || !IsSparkRow()) return;
-    auto* popup = dynamic_cast<ApprovalPopup*>(ZeltorLib::Popups->AddPopup(db->ApprovalPopup.Get()));
+    auto* popup = dynamic_cast<ZeltorKorvo::IApprovalPopup*>(ZeltorLib::Popups->AddPopup(db->ApprovalPopup.Get()));
     if (popup == nullptr) return;
     popup->Initialize(mode);
     popup->SetResourceID(resourceID);
     engine::Ref<ResourceListUserObject> self(this);
-    popup->onAnyButtonSelected = [self, status] {
+    popup->SetOnAnyButtonSelected([self, status] {
         if (ResourceListUserObject* row = self.Get()) row->RefreshStatus(status);
-    };
+    });
 }
 
 void ResourceListUserObject::AproveResource() {
