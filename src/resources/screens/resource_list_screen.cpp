@@ -158,12 +158,12 @@ void ResourceListScreen::ShowError(const std::string& message) {
 }
 
 void ResourceListScreen::ShowMessage(const std::string& message) {
-    // Said where the list would be: a shared popup may lie behind this screen.
-    if (listMessage) {
-        const bool empty = message == ResourceListScreenPresenter::kEmptyListMessage;
+    // An empty list is said where the list would be: the shared message box may lie
+    // behind this screen.
+    if (listMessage && message == ResourceListScreenPresenter::kEmptyListMessage) {
         App* app = App::reference;
-        const bool localized = empty && app != nullptr && app->localization;
-        listMessage->SetText(localized ? app->localization->GetText("resource_list_empty") : message);
+        listMessage->SetText(app != nullptr && app->localization ? app->localization->GetText("resource_list_empty")
+                                                                 : message);
         listMessage->gameObject()->SetActive(true);
         return;
     }
