@@ -1,6 +1,7 @@
 #include "src/accounts/user_profile_drawer.h"
 
 #include "src/accounts/account_routes.h"
+#include "src/accounts/avatar_loader.h"
 #include "src/accounts/account_screen_name.h"
 #include "src/core/app.h"
 #include "src/core/localization_manger.h"
@@ -77,11 +78,7 @@ void UserProfileDrawer::ShowUserInfo(const Core::User& user) {
     if (auto* spacer = Spacer.Get()) spacer->SetActive(teacher);
     set(emailDisplay, user.email);
     set(languageDisplay, UserProfileDrawerPresenter::LanguageName(user.language));
-    if (auto* picture = pictureDisplay.Get()) {
-        auto sprite = presenter_ && presenter_->persistance ? presenter_->persistance->GetCurrentAvatarSprite() : nullptr;
-        picture->SetSprite(sprite);
-        picture->gameObject()->SetActive(sprite != nullptr);
-    }
+    AvatarLoader::Show(pictureDisplay.Get(), user.avatar, true);
 }
 
 }  // namespace UI::Widgets

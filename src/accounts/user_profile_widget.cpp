@@ -1,5 +1,6 @@
 #include "src/accounts/user_profile_widget.h"
 
+#include "src/accounts/avatar_loader.h"
 #include "src/accounts/user_profile_drawer.h"
 #include "src/core/app.h"
 #include "src/data/i_persistance.h"
@@ -12,10 +13,7 @@ void UserProfileWidget::OnInit() {
     if (App::reference == nullptr || !App::reference->persistance) return;
     const Core::User user = App::reference->persistance->GetUser();
     if (auto* text = username.Get()) text->SetText(user.name);
-    if (auto* picture = image.Get()) {
-        auto sprite = App::reference->persistance->GetCurrentAvatarSprite();
-        if (sprite) picture->SetSprite(sprite);
-    }
+    AvatarLoader::Show(image.Get(), user.avatar, false);
 }
 
 void UserProfileWidget::ShowProfileDrawer() {

@@ -1,6 +1,7 @@
 #include "src/app/build_app.h"
 
 #include "engine/core/object.h"
+#include "src/accounts/autologin.h"
 #include "src/core/approval_service_adapter.h"
 #include "src/core/auth_service_adapter.h"
 #include "src/core/assignment_badge_service_adapter.h"
@@ -27,7 +28,7 @@ namespace ZeltorLibAdapter {
 
 // The entries are created in a fixed order: a constructor may read an earlier entry
 // through App::reference, or a hub service. Entries whose adapters have not landed stay
-// empty: autologin, imageImporter, createResourceService and graphicsBankService.
+// empty: imageImporter, createResourceService and graphicsBankService.
 std::unique_ptr<App> BuildApp::CreateApp() {
     auto app = std::make_unique<App>();
     app->studentService = std::make_shared<StudentServiceAdapter>();
@@ -35,6 +36,7 @@ std::unique_ptr<App> BuildApp::CreateApp() {
     app->assignmentBadgeService = std::make_shared<AssignmentBadgeServiceAdapter>();
     app->screenManager = engine::Object::FindObjectOfType<ScreenManager>();
     app->screenHistoryManager = std::make_shared<ScreenHistoryManager>();
+    app->autologin = std::make_shared<Autologin>();
     engine::Ref<ScreenManager> screens = app->screenManager;
     app->authService = std::make_shared<AuthServiceAdapter>(ZeltorKorvo::ZeltorLib::Service, [screens] {
         if (ScreenManager* manager = screens.Get()) manager->ResetAllScreens();

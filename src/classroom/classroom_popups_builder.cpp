@@ -13,11 +13,17 @@
 #include "src/classroom/assing_spark_card.h"
 #include "src/classroom/class_room_list.h"
 #include "src/classroom/kid_item.h"
+#include "src/classroom/post_resource_score.h"
+#include "src/classroom/question_object.h"
+#include "src/classroom/resource_info_controller.h"
+#include "src/classroom/resource_list_user_object.h"
 #include "src/classroom/teacher_manager_card.h"
 #include "src/classroom/teacher_spark_list_controller.h"
 #include "src/core/localized_text.h"
 #include "src/ui/date_picker_popup.h"
+#include "src/games/shell/enlarged_image_popup.h"
 #include "src/ui/date_picker_popup_builder.h"
+#include "src/ui/popup_layout.h"
 #include "src/ui/ui_layout.h"
 
 using engine::Color;
@@ -137,6 +143,186 @@ engine::GameObject* TabPanel(const std::string& name, engine::Transform* card, f
     auto* panel = UiLayout::Place(name, card, 0.0f, y, kCardWidth, h);
     panel->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
     return panel->gameObject();
+}
+
+
+// The status badge colours, one per status 1..6 (draft ... admin review), light enough
+// for dark text.
+const Color kStatusColours[] = {
+    {0.88f, 0.88f, 0.9f, 1.0f}, {1.0f, 0.9f, 0.6f, 1.0f}, {0.7f, 0.92f, 0.72f, 1.0f},
+    {0.72f, 0.84f, 1.0f, 1.0f}, {1.0f, 0.76f, 0.74f, 1.0f}, {0.86f, 0.78f, 0.98f, 1.0f},
+};
+constexpr float kReviewRow = 156.0f;
+constexpr float kRowButton = 44.0f;
+
+// A narrow action button: a smaller label kept clear of its edges.
+engine::ui::Button* SmallButton(const std::string& name, engine::Transform* parent, float x, float y, float w, float h,
+                                const std::string& key, const Color& fill) {
+    auto* button = Button(name, parent, x, y, w, key, fill, Color::White());
+    Fit(button, x, y, w, h);
+    if (engine::Transform* label = button->transform()->Find("Text")) {
+        RectTransform::Cast(label)->SetSizeDelta(engine::Vector2(-24.0f, 0.0f));
+        label->gameObject()->GetComponent<engine::ui::Text>()->SetFontSize(18);
+    }
+    return button;
+}
+
+ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates) {
+    auto* row = UiLayout::Place("StudentRow", templates, 0.0f, 0.0f, kInner, kReviewRow);
+    row->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(kReviewRow);
+    row->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
+    auto* student = row->gameObject()->AddComponent<ResourceListUserObject>();
+    engine::Ref<ResourceListUserObject> self(student);
+    auto* avatar = UiLayout::Place("Avatar", row, 8.0f, 10.0f, 64.0f, 64.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    avatar->SetColor(Color::White());
+    avatar->preserveAspect = true;
+    avatar->raycastTarget = false;
+    student->Avatar = avatar;
+    const float textWidth = kInner - 88.0f - 124.0f;
+    student->userName = Text("Name", row, 88.0f, 4.0f, textWidth, 32.0f, "", 22);
+    student->Description = Text("Note", row, 88.0f, 38.0f, textWidth, 28.0f, "", 18);
+    auto* badge = UiLayout::Place("Status", row, 88.0f, 72.0f, 220.0f, 30.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    badge->raycastTarget = false;
+    student->resourceStatusUI = badge;
+    student->resourceStatusColor.assign(std::begin(kStatusColours), std::end(kStatusColours));
+    UiLayout::AddText(UiLayout::Fill("Text", badge->transform()), "", 16, TextAnchor::MiddleCenter, UiLayout::kDark);
+    // The score opens the score box; its face is the score itself.
+    auto* score = Text("Score", row, kInner - 104.0f, 10.0f, 96.0f, 92.0f, "", 24, TextAnchor::MiddleCenter);
+    score->backdrop = UiLayout::kNeutral;
+    score->raycastTarget = true;
+    auto* scoreButton = score->gameObject()->AddComponent<engine::ui::Button>();
+    scoreButton->targetGraphic = score;
+    scoreButton->onClick.AddPersistentListener(self, &ResourceListUserObject::OpenScore);
+    student->ScoreText = score;
+    student->scoreButton = scoreButton;
+    auto* menu = UiLayout::Place("HamburgerButton", row, 0.0f, 0.0f, 0.0f, 0.0f);
+    student->hamburgerButton = menu->gameObject();
+    const float buttonWidth = (kInner - 16.0f - 2 * 8.0f) / 3;
+    auto rowButton = [&](const std::string& name, int i, const std::string& key, const Color& fill) {
+        const float x = 8.0f + static_cast<float>(i) * (buttonWidth + 8.0f);
+        return SmallButton(name, row, x, 106.0f, buttonWidth, kRowButton, key, fill);
+    };
+    student->openButton = rowButton("OpenButton", 0, "review_open", UiLayout::kSecondary);
+    student->approveButton = rowButton("ApproveButton", 1, "approve", UiLayout::kPrimary);
+    student->rejectButton = rowButton("RejectButton", 2, "reject", UiLayout::kBadge);
+    student->openButton->onClick.AddPersistentListener(self, &ResourceListUserObject::OpenResourceContent);
+    student->approveButton->onClick.AddPersistentListener(self, &ResourceListUserObject::AproveResource);
+    student->rejectButton->onClick.AddPersistentListener(self, &ResourceListUserObject::ReviewResource);
+    for (auto* text : row->gameObject()->GetComponentsInChildren<engine::ui::Text>(true)) {
+        if (text != score) text->raycastTarget = false;
+    }
+    // Shown by the list once filled.
+    row->gameObject()->SetActive(false);
+    return student;
+}
+
+QuestionObject* QuestionTemplate(engine::Transform* templates, float width) {
+    constexpr float kHead = 96.0f;
+    constexpr float kAnswer = 40.0f;
+    auto* rt = UiLayout::Place("Question", templates, 0.0f, 0.0f, width, kHead);
+    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(UiLayout::kNeutral);
+    auto* question = rt->gameObject()->AddComponent<QuestionObject>();
+    engine::Ref<QuestionObject> self(question);
+    question->questionText = Text("QuestionText", rt, 8.0f, 2.0f, width - 16.0f, 44.0f, "", 20);
+    const float buttonWidth = (width - 16.0f - 2 * 8.0f) / 3;
+    auto button = [&](const std::string& name, int i, const std::string& key) {
+        const float x = 8.0f + static_cast<float>(i) * (buttonWidth + 8.0f);
+        return SmallButton(name, rt, x, 48.0f, buttonWidth, 44.0f, key, UiLayout::kSecondary);
+    };
+    question->showAnswerButton = button("ShowAnswerButton", 0, "review_answers");
+    question->playAudioButton = button("PlayAudioButton", 1, "review_listen");
+    question->showPictureButton = button("ShowPictureButton", 2, "review_picture");
+    question->showAnswerButton->onClick.AddPersistentListener(self, &QuestionObject::Expand);
+    question->playAudioButton->onClick.AddPersistentListener(self, &QuestionObject::PlayAudio);
+    question->showPictureButton->onClick.AddPersistentListener(self, &QuestionObject::OpenResourceImage);
+    // Offered once their sound and picture have arrived.
+    question->playAudioButton->gameObject()->SetActive(false);
+    question->showPictureButton->gameObject()->SetActive(false);
+    question->audioSource = rt->gameObject()->AddComponent<engine::media::AudioSource>();
+    auto* header = UiLayout::Place("Header", rt, 0.0f, kHead, width, kAnswer * 12.0f);
+    auto* items = UiLayout::Place("Answeritems", header, 8.0f, 0.0f, width - 16.0f, kAnswer * 12.0f);
+    auto* column = items->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
+    column->childForceExpandHeight = false;
+    column->childAlignment = TextAnchor::UpperLeft;
+    question->AnswerItemsParent = header->gameObject();
+    header->gameObject()->SetActive(false);
+    auto* answer = UiLayout::Place("Answer", templates, 0.0f, 0.0f, width - 16.0f, kAnswer);
+    answer->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(kAnswer);
+    answer->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
+    Text("Text", answer, 12.0f, 0.0f, width - 40.0f, kAnswer, "", 18)->raycastTarget = false;
+    answer->gameObject()->SetActive(false);
+    question->_answerItem = answer->gameObject();
+    question->questionItem = answer;
+    question->itemsColors[0] = Color(0.72f, 0.92f, 0.74f, 1.0f);
+    question->itemsColors[1] = Color(1.0f, 0.84f, 0.82f, 1.0f);
+    question->questionText->raycastTarget = false;
+    rt->gameObject()->SetActive(false);
+    return question;
+}
+
+// The resource details panel over the whole card: picture, title, questions, actions.
+ResourceInfoController* BuildResourceInfo(engine::Transform* card, engine::Transform* templates) {
+    constexpr float kHeight = 900.0f;
+    auto* rt = UiLayout::Place("ResourceInfo", card, 0.0f, 0.0f, kCardWidth, kHeight);
+    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
+    auto* panel = rt->gameObject()->AddComponent<ResourceInfoController>();
+    engine::Ref<ResourceInfoController> self(panel);
+    auto* icon = UiLayout::Place("Icon", rt, kInset, 16.0f, 96.0f, 96.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    icon->SetColor(Color::White());
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    panel->icon = icon;
+    panel->Title = Text("Title", rt, kInset + 108.0f, 16.0f, kInner - 108.0f, 44.0f, "", 24);
+    panel->Description = Text("Description", rt, kInset + 108.0f, 62.0f, kInner - 108.0f, 50.0f, "", 18);
+    constexpr float kListTop = 124.0f;
+    const float actionsY = kHeight - 2 * kRow - 2 * 20.0f;
+    auto* questions = ZeltorKorvo::UI::PopupLayout::ScrollList("Questions", rt, kInset, kListTop, kInner,
+                                                                actionsY - kListTop - 12.0f, 8.0f);
+    panel->questionsParent = questions;
+    // The questions stand out as cards on the panel's white.
+    questions->parent()->gameObject()->GetComponent<engine::ui::Image>()->SetColor(Color::White());
+    panel->questionItem = QuestionTemplate(templates, kInner - 12.0f);
+    const float third = (kInner - 2 * 8.0f) / 3;
+    panel->playButton = Button("PlayButton", rt, kInset, actionsY, third, "review_play", UiLayout::kSecondary);
+    panel->approveButton = Button("ApproveButton", rt, kInset + third + 8.0f, actionsY, third, "approve", UiLayout::kPrimary);
+    panel->rejectButton = Button("RejectButton", rt, kInset + 2 * (third + 8.0f), actionsY, third, "reject", UiLayout::kBadge);
+    panel->playButton->onClick.AddPersistentListener(self, &ResourceInfoController::OnPlay);
+    panel->approveButton->onClick.AddPersistentListener(self, &ResourceInfoController::ApproveResource);
+    panel->rejectButton->onClick.AddPersistentListener(self, &ResourceInfoController::RejectResource);
+    auto* back = Button("BackButton", rt, kInset, kHeight - kRow - 20.0f, kInner, "back", UiLayout::kNeutral, UiLayout::kDark);
+    back->onClick.AddPersistentListener(self, &ResourceInfoController::Close);
+    rt->gameObject()->SetActive(false);
+    return panel;
+}
+
+// The question pictures' viewer, sized for the portrait menu.
+ImageInspectorPopup* PictureViewer(engine::Transform* root) {
+    ImageInspectorPopup* viewer = ImageInspectorPopup::Build(root);
+    if (viewer->popupImage) {
+        RectTransform::Cast(viewer->popupImage->transform())->SetSizeDelta(engine::Vector2(kInner, kInner));
+    }
+    return viewer;
+}
+
+// The score box: a number from 0 to 100 for the student's game.
+PostResourceScore* BuildScoreBox(engine::Transform* card) {
+    auto* rt = UiLayout::Place("ScoreBox", card, 0.0f, 0.0f, kCardWidth, 900.0f);
+    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.5f));
+    auto* box = UiLayout::Place("Box", rt, kInset, 300.0f, kInner, 260.0f);
+    box->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
+    auto* score = rt->gameObject()->AddComponent<PostResourceScore>();
+    engine::Ref<PostResourceScore> self(score);
+    Text("Title", box, kInset, 16.0f, kInner - 2 * kInset, 60.0f, "review_score_title", 22);
+    score->scoreInput = Input("ScoreInput", box, kInset, 84.0f, kInner - 2 * kInset, "review_score_hint");
+    score->scoreInput->SetContentType(engine::ui::InputField::ContentType::IntegerNumber);
+    const float half = (kInner - 2 * kInset - 8.0f) / 2;
+    auto* submit = Button("SubmitButton", box, kInset, 176.0f, half, "submit", UiLayout::kPrimary);
+    submit->onClick.AddPersistentListener(self, &PostResourceScore::PostScore);
+    submit->onClick.AddPersistentListener(self, &PostResourceScore::Close);
+    auto* close = Button("CloseButton", box, kInset + half + 8.0f, 176.0f, half, "close", UiLayout::kNeutral, UiLayout::kDark);
+    close->onClick.AddPersistentListener(self, &PostResourceScore::Close);
+    rt->gameObject()->SetActive(false);
+    return score;
 }
 
 }  // namespace
@@ -464,19 +650,15 @@ engine::GameObject* ClassroomPopupsBuilder::BuildTeacherSparkList(engine::Transf
     rowColumn->childForceExpandHeight = false;
     rowColumn->childAlignment = TextAnchor::UpperLeft;
     popup->detailsContainer = rows;
-    auto* row = UiLayout::Place("StudentRow", templates, 0.0f, 0.0f, kInner, 104.0f);
-    row->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(104.0f);
-    row->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
-    Text("Name", row, 8.0f, 4.0f, kInner - 112.0f, 32.0f, "", 22);
-    Text("Note", row, 8.0f, 38.0f, kInner - 112.0f, 28.0f, "", 20);
-    auto* status = Text("Status", row, 8.0f, 70.0f, 220.0f, 30.0f, "", 18, TextAnchor::MiddleLeft);
-    status->backdrop = UiLayout::kNeutral;
-    Text("Score", row, kInner - 96.0f, 0.0f, 88.0f, 104.0f, "", 24, TextAnchor::MiddleRight);
-    popup->detailsRowTemplate = row->gameObject();
+    popup->detailsRowTemplate = ReviewRowTemplate(templates)->gameObject();
     auto* back = Button("BackButton", details, kInset, kCardHeight - kRow - 20.0f, kInner, "back", UiLayout::kNeutral,
                         UiLayout::kDark);
     back->onClick.AddPersistentListener(self, &TeacherSparkListController::CloseDetails);
     details->gameObject()->SetActive(false);
+
+    popup->resourceInfoController = BuildResourceInfo(card, templates);
+    popup->resourceInfoController->pictureViewerReference = PictureViewer(go->transform());
+    popup->postScorePopup = BuildScoreBox(card);
     return go;
 }
 

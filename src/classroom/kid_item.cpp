@@ -17,10 +17,7 @@ void KidItem::SetKidData(const ZeltorKorvo::Models::KidData& data) {
 }
 
 std::string KidItem::PictureUrl(const std::string& path, const std::string& baseUrl) {
-    if (path.empty() || path.rfind("http://", 0) == 0 || path.rfind("https://", 0) == 0) return path;
-    if (!baseUrl.empty() && baseUrl.back() == '/' && path.front() == '/') return baseUrl + path.substr(1);
-    if (!baseUrl.empty() && baseUrl.back() != '/' && path.front() != '/') return baseUrl + "/" + path;
-    return baseUrl + path;
+    return ZeltorKorvo::WebUtils::AddressBelow(baseUrl, path);
 }
 
 engine::Routine KidItem::LoadPicture(std::string url) {

@@ -4,6 +4,9 @@
 
 #include "engine/core/object.h"
 #include "engine/net/web_request.h"
+#include "src/classroom/post_resource_score.h"
+#include "src/classroom/resource_info_controller.h"
+#include "src/classroom/resource_list_user_object.h"
 #include "src/classroom/teacher_manager_card.h"
 #include "src/core/app_settings.h"
 #include "src/core/localization_manger.h"
@@ -54,21 +57,6 @@ int TeacherSparkListController::ShownStatus(const AssignmentSparkUserData& recor
     // Under review only when the service lists it for this teacher's review.
     if (record.resourceStatus <= 2 && statusCacheList.count(record.resourceID) == 0) return 1;
     return record.resourceStatus;
-}
-
-void TeacherSparkListController::ShowReflection(engine::GameObject* row, const AssignmentSparkUserData& record) {
-    engine::Transform* note = row->transform()->Find("Note");
-    if (note == nullptr) return;
-    engine::Ref<engine::ui::Text> text(note->gameObject()->GetComponent<engine::ui::Text>());
-    const std::string author = record.userName2;
-    ZeltorLib::WebAPI->GetReflection(
-        record.resourceID, [text, author](const std::optional<std::vector<ZeltorKorvo::Models::Reflection>>& list) {
-            if (!text || !list) return;
-            // The student's own words about the game they were given.
-            for (const auto& reflection : *list) {
-                if (reflection.username == author) text->SetText(reflection.comment);
-            }
-        });
 }
 
 void TeacherSparkListController::Initialize() {
@@ -259,32 +247,17 @@ void TeacherSparkListController::ShowDetails(const std::vector<AssignmentSparkUs
     if (detailsTitle) detailsTitle->SetText(title);
     if (detailsDescription) detailsDescription->SetText(description);
     for (std::size_t i = 0; i < userList.size() && detailsRowTemplate && detailsContainer; ++i) {
-        const AssignmentSparkUserData& record = userList[i];
         engine::GameObject* row = engine::Object::Instantiate(detailsRowTemplate.Get(), detailsContainer.Get());
-        row->SetActive(true);
-        if (engine::Transform* name = row->transform()->Find("Name")) {
-            if (auto* text = name->gameObject()->GetComponent<engine::ui::Text>()) text->SetText(record.userName);
-        }
-        if (engine::Transform* note = row->transform()->Find("Note")) {
-            if (auto* text = note->gameObject()->GetComponent<engine::ui::Text>()) text->SetText(record.userNote);
-        }
-        if (engine::Transform* score = row->transform()->Find("Score")) {
-            if (auto* text = score->gameObject()->GetComponent<engine::ui::Text>()) {
-                text->SetText(std::to_string(record.userScore) + "%");
-            }
+        auto* student = row->GetComponent<ResourceListUserObject>();
+        if (student != nullptr) {
+            student->owner = engine::Ref<TeacherSparkListController>(this);
+            student->Init(userList[i]);
         }
         if (i % 2 == 0) {
             if (auto* background = row->GetComponent<engine::ui::Image>()) background->SetColor(kEvenRow);
         }
-        engine::Transform* status = row->transform()->Find("Status");
-        const bool sparkRow = record.resourceID != 0 && record.classID == 0;
-        if (status != nullptr) {
-            status->gameObject()->SetActive(sparkRow);
-            if (auto* text = status->gameObject()->GetComponent<engine::ui::Text>(); text != nullptr && sparkRow) {
-                text->SetText(LocalizationManger::Localize(StatusKey(ShownStatus(record))));
-            }
-        }
-        if (!sparkRow && record.isCompleted && ZeltorLib::WebAPI != nullptr) ShowReflection(row, record);
+        // Filled before it is shown, so that its avatar loads with the filled address.
+        row->SetActive(true);
     }
     if (detailsPanel) detailsPanel->SetActive(true);
     if (sparkListWindows) sparkListWindows->SetActive(false);
@@ -298,6 +271,8 @@ std::vector<engine::GameObject*> TeacherSparkListController::DetailRows() const 
 }
 
 void TeacherSparkListController::CloseDetails() {
+    if (resourceInfoController) resourceInfoController->Close();
+    if (postScorePopup) postScorePopup->Close();
     if (detailsPanel) detailsPanel->SetActive(false);
     if (sparkListWindows) sparkListWindows->SetActive(true);
 }

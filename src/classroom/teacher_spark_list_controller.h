@@ -15,6 +15,8 @@
 #include "src/data/resource.h"
 #include "src/ui/popup.h"
 
+class PostResourceScore;
+class ResourceInfoController;
 class TeacherManagerCard;
 
 // The teacher's follow-up of one class: its spark assignments or its assigned resources as
@@ -38,6 +40,9 @@ public:
     engine::Ref<engine::GameObject> detailsRowTemplate;
     engine::Ref<engine::ui::Image> detailsImage;
     engine::Ref<engine::ui::Text> detailsTitle, detailsDescription;
+    // A row's score box and the resource details panel it opens.
+    engine::Ref<PostResourceScore> postScorePopup;
+    engine::Ref<ResourceInfoController> resourceInfoController;
 
     // --- State ---
     int selectedClassIndex = 0;
@@ -75,6 +80,4 @@ private:
     void EndFill();
     // False (with a message in the list) when the teacher has no class to show.
     bool HasClass();
-    // A completed resource row shows the student's reflection on it, once it arrives.
-    static void ShowReflection(engine::GameObject* row, const AssignmentSparkUserData& record);
 };

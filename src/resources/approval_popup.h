@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/input_field.h"
+#include "src/ui/i_approval_popup.h"
 #include "src/ui/popup.h"
 
 namespace ZeltorKorvo::Web {
@@ -14,7 +16,7 @@ class WebService;
 // Approves or rejects a resource under review, with an optional message. Openers add it
 // with PopupManager::AddPopup, then call Initialize(mode) and SetResourceID, and may set
 // onAnyButtonSelected.
-class ApprovalPopup : public ZeltorKorvo::Popup {
+class ApprovalPopup : public ZeltorKorvo::Popup, public ZeltorKorvo::IApprovalPopup {
 public:
     engine::Ref<engine::ui::InputField> message;
     int resourceID = 0;
@@ -28,8 +30,9 @@ public:
     void OnEnable() override;
     void Initialize() override;
     // 0: approve and reject; 1: approve only; 2: reject only; other modes keep the buttons.
-    void Initialize(int mode);
-    void SetResourceID(int id) { resourceID = id; }
+    void Initialize(int mode) override;
+    void SetResourceID(int id) override { resourceID = id; }
+    void SetOnAnyButtonSelected(std::function<void()> done) override { onAnyButtonSelected = std::move(done); }
     void OnApprove();
     void OnReject();
     void Close();

@@ -59,4 +59,11 @@ std::shared_ptr<engine::media::AudioClip> WebUtils::GetSoundClipFromURL(const st
     return Cache::Instance().GetAudioClip(address);
 }
 
+std::string WebUtils::AddressBelow(const std::string& baseUrl, const std::string& path) {
+    if (path.empty() || path.rfind("http://", 0) == 0 || path.rfind("https://", 0) == 0) return path;
+    if (!baseUrl.empty() && baseUrl.back() == '/' && path.front() == '/') return baseUrl + path.substr(1);
+    if (!baseUrl.empty() && baseUrl.back() != '/' && path.front() != '/') return baseUrl + "/" + path;
+    return baseUrl + path;
+}
+
 }  // namespace ZeltorKorvo

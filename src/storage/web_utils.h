@@ -41,6 +41,10 @@ public:
     // An uncached sound download, as LoadSoundClipFromURL otherwise.
     static engine::Routine DownloadSoundClip(std::string address, AssetCallback<engine::media::AudioClip> callback);
 
+    // A media path below the service's address joined to it with one "/"; a whole
+    // address (http or https) and an empty path stay as they are.
+    static std::string AddressBelow(const std::string& baseUrl, const std::string& path);
+
     // A media download gets as long as any other request (game time), then is aborted.
     static constexpr float kDownloadTimeoutSeconds = engine::net::TimedSend::kDefaultTimeoutSeconds;
     // Sends the request and waits until it is done or kDownloadTimeoutSeconds have passed;

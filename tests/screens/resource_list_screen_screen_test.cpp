@@ -92,6 +92,25 @@ TEST_P(ResourceListScreenShot, ListIsLaidOutAndLegible) {
     ExpectTextsLegible(engine::GameObject::Find("Canvas/ResourceList"), 6);
 }
 
+TEST_P(ResourceListScreenShot, AnEmptyListSaysSoWhereTheListWouldBe) {
+    ASSERT_NO_FATAL_FAILURE(OpenList());
+    list->searchWidget->searchBox->SetText("no such game anywhere");
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/ResourceList/SearchWidget/SearchButton")));
+    ASSERT_TRUE(WaitFor([this] {
+        return list->zeltorPooledScroll->data().empty() && list->listMessage->gameObject()->activeInHierarchy();
+    }));
+    ASSERT_TRUE(WaitFor([] { return !LoadingPopup::instance || !LoadingPopup::instance->gameObject()->activeSelf(); }));
+    screen.StepSeconds(0.5f);
+    ASSERT_TRUE(screen.Capture(std::string("resource_list_empty_") + GetParam() + ".png"));
+    const bool spanish = std::string(GetParam()) == "es";
+    EXPECT_EQ(list->listMessage->text().substr(0, 6), spanish ? "A\xC3\xBAn n" : "Nothin");
+    // Drawn where the cards would be, in front of everything: its ink is on the screen.
+    ScreenPlayer::Legibility rules;
+    rules.minInk = 40;
+    screen.ExpectLegible(list->listMessage.Get(), rules);
+    EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(list->listMessage->gameObject())));
+}
+
 TEST_P(ResourceListScreenShot, DetailIsLaidOutAndLegible) {
     screen.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
     ASSERT_NO_FATAL_FAILURE(OpenList());

@@ -111,6 +111,7 @@ void ResourceListScreen::LateUpdate() {
 
 void ResourceListScreen::AddResourceList(const Core::ResourceList& resourceList) {
     cachedResourcesList.push_back(resourceList);
+    if (listMessage && !resourceList.resources.empty()) listMessage->gameObject()->SetActive(false);
     if (zeltorPooledScroll) {
         engine::Ref<ResourceListScreen> self(this);
         for (const Core::Resource& resource : resourceList.resources) {
@@ -138,6 +139,7 @@ void ResourceListScreen::AddResourceList(const Core::ResourceList& resourceList)
 
 void ResourceListScreen::RefreshList(const Core::ResourceList& resourceList) {
     cachedResourcesList.clear();
+    if (listMessage) listMessage->gameObject()->SetActive(false);
     if (zeltorPooledScroll) zeltorPooledScroll->ClearData();
     AddResourceList(resourceList);
     if (zeltorPooledScroll) zeltorPooledScroll->ScrollMoved(engine::Vector2::Zero());
@@ -156,6 +158,15 @@ void ResourceListScreen::ShowError(const std::string& message) {
 }
 
 void ResourceListScreen::ShowMessage(const std::string& message) {
+    // An empty list is said where the list would be: the shared message box may lie
+    // behind this screen.
+    if (listMessage && message == ResourceListScreenPresenter::kEmptyListMessage) {
+        App* app = App::reference;
+        listMessage->SetText(app != nullptr && app->localization ? app->localization->GetText("resource_list_empty")
+                                                                 : message);
+        listMessage->gameObject()->SetActive(true);
+        return;
+    }
     if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("", message);
 }
 

@@ -45,6 +45,8 @@ public:
     engine::Ref<engine::ui::Text> filterText;
     // Shown while a pull is far enough to load the next page.
     engine::Ref<engine::GameObject> UpdateLabel;
+    // A message in the list's own place (an empty list says so there).
+    engine::Ref<engine::ui::Text> listMessage;
     // Pull indicator, stretched with the pull.
     engine::Ref<engine::ui::RectTransform> reloadImage;
     SearchFilter searchFilter;

@@ -119,7 +119,7 @@ void ResourceListScreenPresenter::OnReply(const Core::ResourceList& list, bool a
         return;
     }
     view_->RefreshList(list);
-    if (list.resources.empty()) view_->ShowMessage("No item in this list");
+    if (list.resources.empty()) view_->ShowMessage(kEmptyListMessage);
 }
 
 void ResourceListScreenPresenter::DoFilterAllResources() {

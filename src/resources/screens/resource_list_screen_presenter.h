@@ -25,6 +25,8 @@ class ResourceListData;
 // game through the screen history.
 class ResourceListScreenPresenter {
 public:
+    // What the screen is told when a query finds nothing.
+    static constexpr const char* kEmptyListMessage = "No item in this list";
     // Every service may be null: what needs it is skipped (a missing network service counts
     // as online).
     ResourceListScreenPresenter(IResourceListScreenView* view, Core::Models::IResourcesService* service,

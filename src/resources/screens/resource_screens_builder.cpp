@@ -355,6 +355,12 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
     pooled->extraSpace = 40;
     pooled->contentTemplate = list;
 
+    auto* message = TextAt("ListMessage", rt, 40.0f, kListTop + 40.0f, UiLayout::kWidth - 80.0f, 120.0f, "", 24,
+                           TextAnchor::MiddleCenter, kInk);
+    message->raycastTarget = false;
+    message->gameObject()->SetActive(false);
+    screen->listMessage = message;
+
     auto* label = TextAt("UpdateLabel", rt, 0.0f, UiLayout::kHeight - 60.0f, UiLayout::kWidth, 50.0f, "\xE2\x86\xBB",
                          30, TextAnchor::MiddleCenter, kInk);
     label->gameObject()->SetActive(false);

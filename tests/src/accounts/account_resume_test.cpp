@@ -15,6 +15,7 @@
 #include "engine/testing/ui_driver.h"
 #include "service/test_server.h"
 #include "src/accounts/account_screen_name.h"
+#include "src/accounts/autologin.h"
 #include "src/app/start_scene.h"
 #include "src/core/app.h"
 #include "src/core/zeltor_lib.h"
@@ -103,6 +104,24 @@ TEST_F(AccountResumeTest, AStudentIsResumedWhereTheRoutingSendsThem) {
     ASSERT_NO_FATAL_FAILURE(Boot(""));
     ASSERT_NO_FATAL_FAILURE(SignIn("student"));
     ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::GradeSelect); }));
+    // The registry keeps a session router; it routes by the in-memory session alone,
+    // which a login does not set.
+    ASSERT_NE(App::reference->autologin, nullptr);
+    struct Seen : IAutologinView {
+        std::string shown;
+        void ShowStartScreen() override { shown = "start"; }
+        void ShowTeacherScreen() override { shown = "teacher"; }
+        void ShowParentScreen() override { shown = "parent"; }
+        void ShowStudentScreen() override { shown = "student"; }
+    } seen;
+    App::reference->autologin->view = &seen;
+    App::reference->autologin->persistance = App::reference->persistance.get();
+    App::reference->autologin->Start();
+    EXPECT_EQ(seen.shown, "start");
+    App::reference->persistance->SaveSessionData(SessionData{"student"});
+    App::reference->autologin->Start();
+    App::reference->autologin->view = nullptr;
+    EXPECT_EQ(seen.shown, "student");
 
     const int tokens = TokenRequests();
     bootWarnings = {"Autologin completed"};

@@ -23,6 +23,11 @@
 #include "src/accounts/profile_drawer_builder.h"
 #include "src/accounts/user_profile_drawer.h"
 #include "src/accounts/user_profile_widget.h"
+#include "engine/media/texture2d.h"
+#include "engine/ui/sprite.h"
+#include "src/accounts/user_profile_widget.h"
+#include "engine/media/texture2d.h"
+#include "engine/ui/sprite.h"
 #include "src/accounts/start_screen.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/app/start_scene.h"
@@ -345,7 +350,18 @@ TEST_F(AccountScreensTest, TheDrawerShowsTheUserAndLogoutLeavesNothingBehind) {
     ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/Grade1"));
     ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/ContinueButton"));
     ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    // The student's picture is downloaded once and shared by the widget and the drawer.
+    auto* widget = engine::GameObject::Find("Canvas/GameSelectionScreen/UserProfileWidget")
+                       ->GetComponent<::UI::Widgets::UserProfileWidget>();
+    ASSERT_NE(widget, nullptr);
+    ASSERT_FALSE(ZeltorKorvo::ZeltorLib::User->data()->avatar.empty());
+    ASSERT_TRUE(WaitFor([] { return App::reference->persistance->GetCurrentAvatarSprite() != nullptr; }));
+    const auto avatar = App::reference->persistance->GetCurrentAvatarSprite();
+    EXPECT_EQ(widget->image->sprite(), avatar);
+    EXPECT_GT(avatar->texture()->Width(), 1);
     ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/UserProfileWidget"));
+    EXPECT_EQ(drawer->pictureDisplay->sprite(), avatar);
+    EXPECT_TRUE(drawer->pictureDisplay->gameObject()->activeSelf());
     EXPECT_EQ(Line(drawer->nameDisplay), "Mika");
     // The service names the grade in the user record; the drawer shows that name.
     const std::string grade = ZeltorKorvo::ZeltorLib::User->data()->grade;

@@ -208,10 +208,19 @@ TEST_F(ResourceListScreenTest, TheSearchBarQueriesByKeywordsAndGrade) {
         if (widget->gradesList[i].old_id == 13) row = static_cast<int>(i);
     }
     ASSERT_GE(row, 0);
+    const int allGrades = widget->gradesDropdown->value();
     widget->gradesDropdown->SetValue(row);
     ASSERT_TRUE(WaitFor([screen] { return screen->zeltorPooledScroll->data().empty(); }));
     EXPECT_EQ(screen->presenter()->GetFilter()->gradeId, 13);
     EXPECT_EQ(App::reference->persistance->GetSelectedGrade(), 13) << "the saved grade follows the query";
+    // Said in the list's own place, in the user's language.
+    ASSERT_TRUE(WaitFor([screen] { return screen->listMessage->gameObject()->activeInHierarchy(); }));
+    EXPECT_EQ(screen->listMessage->text(), App::reference->localization->GetText("resource_list_empty"));
+    EXPECT_NE(screen->listMessage->text(), "resource_list_empty");
+    // A query with results takes the message away.
+    widget->gradesDropdown->SetValue(allGrades);
+    ASSERT_TRUE(WaitFor([screen] { return !screen->zeltorPooledScroll->data().empty(); }));
+    EXPECT_FALSE(screen->listMessage->gameObject()->activeSelf());
 }
 
 TEST_F(ResourceListScreenTest, AReflectionIsListedWrittenAndCounted) {
