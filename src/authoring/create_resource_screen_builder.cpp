@@ -60,7 +60,7 @@ engine::ui::Dropdown* DropdownAt(const std::string& name, Transform* parent, flo
 engine::ui::Button* Plain(const std::string& name, Transform* parent, float x, float y, float w, float h,
                           const std::string& text, const Color& fill) {
     auto* button = PopupLayout::MakeButton(name, parent, x, y, w, h, "", fill);
-    if (auto* label = button->gameObject()->GetComponentInChildren<engine::ui::Text>()) {
+    if (auto* label = button->gameObject()->GetComponentInChildren<engine::ui::Text>(true)) {
         if (auto* localized = label->gameObject()->GetComponent<LocalizedText>()) localized->key.clear();
         label->SetText(text);
     }
@@ -78,8 +78,8 @@ Popups::ConfirmationPopup* BuildQuestionPopup(Transform* canvas) {
     const float half = (kW - 60.0f - 60.0f) / 2;
     auto* yes = Plain("YesButton", card, 20.0f, 244.0f, half, 72.0f, "", UiLayout::kPrimary);
     auto* no = Plain("NoButton", card, 40.0f + half, 244.0f, half, 72.0f, "", PopupLayout::kNeutral);
-    popup->yesText = yes->gameObject()->GetComponentInChildren<engine::ui::Text>();
-    popup->noText = no->gameObject()->GetComponentInChildren<engine::ui::Text>();
+    popup->yesText = yes->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
+    popup->noText = no->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
     popup->noText->SetColor(kInk);
     Ref<Popups::ConfirmationPopup> self(popup);
     yes->onClick.AddPersistentListener(self, &Popups::ConfirmationPopup::OnYes);
@@ -207,7 +207,7 @@ AddQuestionPanel* BuildPanel(Transform* screen, Popups::ConfirmationPopup* confi
         ->onClick.AddPersistentListener(self, &AddQuestionPanel::OnPreviousQuestion);
     auto* add = Plain("AddQuestionButton", rt, 132.0f, 772.0f, kW - 264.0f, 72.0f, "", kBar);
     add->onClick.AddPersistentListener(self, &AddQuestionPanel::OnAddQuestion);
-    panel->addItemButton = add->gameObject()->GetComponentInChildren<engine::ui::Text>();
+    panel->addItemButton = add->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
     Plain("NextButton", rt, kW - 120.0f, 772.0f, 100.0f, 72.0f, "\xE2\x96\xB6", UiLayout::kSecondary)
         ->onClick.AddPersistentListener(self, &AddQuestionPanel::OnNextQuestion);
     PopupLayout::MakeButton("FinishButton", rt, 20.0f, 860.0f, kW - 40.0f, 72.0f, "create_questions_save",

@@ -78,6 +78,7 @@ AnsweItem* QuestionCardCreate::AddAnswer(bool isCorrect) {
     count += 1;
     AnsweItem* row = answerItemPrefab(answerListParent.Get());
     if (row == nullptr) return nullptr;
+    row->gameObject()->name = (isCorrect ? "RightAnswer" : "WrongAnswer") + std::to_string(count);
     // Right rows gather above the add-right button, wrong rows above the add-wrong one.
     engine::GameObject* button = isCorrect ? addNewCorrectAnswerButton.Get() : addNewWrongAnswerButton.Get();
     if (button != nullptr) row->transform()->SetSiblingIndex(button->transform()->GetSiblingIndex());
