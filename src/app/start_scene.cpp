@@ -34,6 +34,8 @@
 #include "src/ui/no_connection_popup_builder.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/screen_manager.h"
+#include "src/ui/simple_popup.h"
+#include "src/ui/loading_popup.h"
 #include "src/core/ui_database.h"
 #include "src/ui/settings_window_builder.h"
 #include "src/ui/drawer.h"
@@ -237,6 +239,9 @@ void NewStartScene::Build(engine::Scene&) {
     ZeltorKorvoGames::UI::Screens::GameSelectionScreenBuilder::Build(root, *manager);
     ZeltorKorvoGames::UI::Screens::ResourceScreensBuilder::Build(root, *manager);
     LinkResourceEditor(root, *manager);
+    // The shared message box and loading popup are drawn over every screen.
+    if (SimplePopup* box = SimplePopup::instance.Get()) box->transform()->SetAsLastSibling();
+    if (LoadingPopup* loading = LoadingPopup::instance.Get()) loading->transform()->SetAsLastSibling();
 }
 
 void NewStartScene::LinkResourceEditor(Transform* root, ScreenManager& manager) {

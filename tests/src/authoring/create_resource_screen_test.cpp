@@ -375,4 +375,131 @@ TEST_F(CreateResourceRoadTest, OfflineANewResourceGoesToTheDeviceWithNoApprovalO
     EXPECT_FALSE(Editor()->confirmationPopup->Popup->activeSelf());
 }
 
+TEST_F(CreateResourceRoadTest, ASparkResourceCompletesItsTaskOnlyOnSuccessAndTheNextOpeningIsPlain) {
+    // The completion is refused: the save says so and stays on the editor.
+    zeltor::service::FaultRule refused;
+    refused.path = "api/v2/complete_assignment/*";
+    refused.status = 500;
+    refused.times = 1;
+    server.faults().Add(refused);
+    h.ExpectLog(engine::LogLevel::Error, "500");
+    App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
+    ASSERT_TRUE(WaitFor([this] { return ListShown(); }));
+    Editor()->SetSparkId(77);
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/TopBar/CreateButton"));
+    ASSERT_TRUE(WaitFor([this] { return EditorReady(); }));
+    EXPECT_EQ(Editor()->presenter()->sparkId, 77);
+    ASSERT_TRUE(Ui().Type(kScreen + "ResourceTitle", "For the task"));
+    ASSERT_TRUE(Ui().Type(kScreen + "ResourceDescription", "Answers spark 77"));
+    ASSERT_TRUE(Ui().Click(kScreen + "ContinueButton"));
+    FillQuestion("Task?", "done", "not yet");
+    ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
+    ASSERT_TRUE(WaitFor([] { return SimplePopup::instance && SimplePopup::instance->Popup->activeSelf(); }, 2000));
+    EXPECT_EQ(SimplePopup::instance->popupTitle->text(), "Error:");
+    EXPECT_EQ(RequestsTo("api/v2/complete_assignment/77/"), 1);
+    EXPECT_EQ(Screens()->GetCurrentScreen(), Editor());
+
+    // Another try with the completion accepted returns to the list.
+    ASSERT_TRUE(WaitFor([] { return Idle(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/SimplePopup/Panel/Card/OkButton"));
+    h.StepSeconds(SimplePopup::kCloseSeconds + 0.1f);
+    zeltor::service::FaultRule accepted;
+    accepted.path = "api/v2/complete_assignment/*";
+    accepted.status = 200;
+    accepted.body = "{}";
+    accepted.times = 1;
+    server.faults().Add(accepted);
+    ASSERT_TRUE(Ui().Click(kScreen + "ContinueButton"));
+    ASSERT_TRUE(Editor()->questionsPopup->gameObject()->activeSelf());
+    ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
+    ASSERT_TRUE(WaitFor([this] { return ListShown(); }, 2000)) << PopupText();
+    EXPECT_EQ(RequestsTo("api/v2/complete_assignment/77/"), 2);
+
+    // The next opening without a task makes a plain resource.
+    h.StepSeconds(CreateResourceScreen::kSubmitQuestionDelay + 0.2f);
+    ASSERT_TRUE(Ui().Click("Canvas/CreateResourceConfirmation/Panel/Card/NoButton"));
+    h.StepSeconds(SimplePopup::kCloseSeconds + 0.1f);
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/TopBar/CreateButton"));
+    ASSERT_TRUE(WaitFor([this] { return EditorReady(); }));
+    EXPECT_EQ(Editor()->presenter()->sparkId, 0);
+    EXPECT_EQ(Editor()->presenter()->resourceData->sparkId, 0);
+    EXPECT_TRUE(Editor()->resourceTitle->text().empty());
+}
+
+TEST_F(CreateResourceRoadTest, ASaveWhoseRequestGetsNoReplyEnds) {
+    OpenEditorAndFillHeader("Lost on the way");
+    FillQuestion("Anyone?", "yes", "no");
+    zeltor::service::FaultRule drop;
+    drop.path = "api/create_resource/*";
+    drop.drop = true;
+    server.faults().Add(drop);
+    h.ExpectLog(engine::LogLevel::Error, "Received no data in response");
+    h.ExpectLog(engine::LogLevel::Error, "no error popup in this scene");
+    ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
+    const std::string noReply = App::reference->localization->GetText("no_connection");
+    ASSERT_TRUE(WaitFor([&noReply] {
+        return SimplePopup::instance && SimplePopup::instance->Popup->activeSelf() &&
+               SimplePopup::instance->PopupBody->text() == noReply;
+    }, 2000)) << PopupText();
+    EXPECT_EQ(Screens()->GetCurrentScreen(), Editor());
+    EXPECT_EQ(Editor()->resourceTitle->text(), "Lost on the way");
+    EXPECT_EQ(Editor()->presenter()->resourceData->questions.size(), 1u);
+}
+
+TEST_F(CreateResourceRoadTest, EditingWaitsForTheResourceBeforeContinueActs) {
+    // A seeded Quizmore resource of the service, held back until the test lets it go.
+    App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
+    ASSERT_TRUE(WaitFor([this] { return ListShown() && !List()->zeltorPooledScroll->data().empty(); }));
+    const ZeltorKorvoGames::Core::Resource shown = List()->zeltorPooledScroll->data().front().resource;
+    zeltor::service::FaultRule hold;
+    hold.path = "api/resources_info/*";
+    hold.hold = true;
+    server.faults().Add(hold);
+    App::reference->persistance->SaveEditData(shown);
+    Editor()->SetComingFrom(List());
+    Screens()->ChangeTo(Editor());
+    ASSERT_TRUE(WaitFor([this] { return server.faults().HeldCount("api/resources_info/*") == 1; }));
+    Settle(5);
+    EXPECT_EQ(Editor()->presenter()->resourceData, nullptr);
+    EXPECT_FALSE(Editor()->continueButton->interactable());
+    server.faults().Release("api/resources_info/*");
+    ASSERT_TRUE(WaitFor([this] { return EditorReady() && Editor()->presenter()->resourceData != nullptr; }));
+    EXPECT_EQ(Editor()->presenter()->resourceData->resourceId, shown.id);
+    EXPECT_EQ(Editor()->presenter()->resourceData->gameId, GameID::quizmore);
+    EXPECT_EQ(Editor()->resourceTitle->text(), shown.title);
+    EXPECT_FALSE(Editor()->presenter()->resourceData->questions.empty());
+}
+
+TEST(CreateResourceAdapterTest, QuestionsCarryTheirPlaceTheGameAndEveryAnswerInOrder) {
+    ResourceData record;
+    record.gameId = GameID::burstly;
+    record.questions.push_back(Question("first", 1, 1));
+    SaveQuestionData second = Question("second", 1, 2);
+    second.id = 40;
+    second.answers[0].audio = engine::media::AudioClip::Create("a", 100, 1, 44100);
+    second.answers[2].sprite = ZeltorKorvo::UI::UiLayout::SolidSprite(engine::Color::White(), "answer");
+    record.questions.push_back(second);
+    const auto q0 = CreateResourceAdapter::BuildQuestion(record, 0);
+    const auto q1 = CreateResourceAdapter::BuildQuestion(record, 1);
+    EXPECT_EQ(q0.order, 0);
+    EXPECT_EQ(q1.order, 1);
+    EXPECT_EQ(q0.gameID, 6);
+    EXPECT_EQ(q1.gameID, 6);
+    EXPECT_TRUE(q0.IsNewQuestion());
+    EXPECT_EQ(q1.questionID, 40);
+    ASSERT_EQ(q1.correctAnswers.size(), 1u);
+    ASSERT_EQ(q1.incorrectAnswers.size(), 2u);
+    const auto value = [](const ZeltorKorvo::Utils::JsonUtil::TextMap& map, const std::string& key) {
+        for (const auto& [name, text] : map) {
+            if (name == key) return text;
+        }
+        return std::string("(none)");
+    };
+    EXPECT_EQ(value(q1.correctAnswers[0], "base64_audio").rfind("base64", 0), 0u);
+    EXPECT_EQ(value(q1.incorrectAnswers[0], "text"), "w0");
+    EXPECT_EQ(value(q1.incorrectAnswers[1], "text"), "w1");
+    EXPECT_EQ(value(q1.incorrectAnswers[1], "base64_icon").rfind("base64", 0), 0u);
+    EXPECT_EQ(value(q1.incorrectAnswers[0], "base64_icon"), "(none)");
+}
+
 }  // namespace
