@@ -128,7 +128,10 @@ GameData CreateResourceAdapter::BuildHeader(const ResourceData& resourceData, bo
     return header;
 }
 
-QuestionData CreateResourceAdapter::BuildQuestion(const ResourceData& resourceData, std::size_t index) {
+namespace {
+
+// What both forms of a question share: its id, its text, its place and the game.
+QuestionData QuestionBase(const ResourceData& resourceData, std::size_t index) {
     const SaveQuestionData& question = resourceData.questions.at(index);
     QuestionData data;
     data.questionID = question.id;
@@ -136,6 +139,14 @@ QuestionData CreateResourceAdapter::BuildQuestion(const ResourceData& resourceDa
     data.description = question.text;
     data.order = static_cast<std::int32_t>(index);
     data.gameID = static_cast<std::int32_t>(ServerGameId(resourceData.gameId));
+    return data;
+}
+
+}  // namespace
+
+QuestionData CreateResourceAdapter::BuildQuestion(const ResourceData& resourceData, std::size_t index) {
+    const SaveQuestionData& question = resourceData.questions.at(index);
+    QuestionData data = QuestionBase(resourceData, index);
     if (question.sprite) data.base64Icon = Base64Encoder::GetBase64Texture(TextureOf(question.sprite));
     if (question.audio) data.base64Audio = Base64Encoder::EncodeAudioClipMemory(question.audio.get());
     for (const SaveAnswerData& answer : question.answers) {
@@ -149,14 +160,9 @@ QuestionData CreateResourceAdapter::BuildQuestion(const ResourceData& resourceDa
 
 QuestionData CreateResourceAdapter::ConvertQuestionData(const ResourceData& resourceData, std::size_t index) {
     const SaveQuestionData& question = resourceData.questions.at(index);
-    QuestionData data;
-    data.questionID = question.id;
-    data.title = question.text;
-    data.description = question.text;
+    QuestionData data = QuestionBase(resourceData, index);
     data._iconSprite = OwnCopy(question.sprite);
     data._soundAudio = question.audio;
-    data.order = static_cast<std::int32_t>(index);
-    data.gameID = static_cast<std::int32_t>(ServerGameId(resourceData.gameId));
     for (const SaveAnswerData& answer : question.answers) {
         // The store writes "base64" payloads as files of its own naming.
         ZeltorKorvo::Utils::JsonUtil::TextMap map{{"text", answer.text}};

@@ -61,7 +61,8 @@ engine::ui::Button* Plain(const std::string& name, Transform* parent, float x, f
                           const std::string& text, const Color& fill) {
     auto* button = PopupLayout::MakeButton(name, parent, x, y, w, h, "", fill);
     if (auto* label = button->gameObject()->GetComponentInChildren<engine::ui::Text>(true)) {
-        if (auto* localized = label->gameObject()->GetComponent<LocalizedText>()) localized->key.clear();
+        // A fixed label is not looked up in the localization table.
+        if (auto* localized = label->gameObject()->GetComponent<LocalizedText>()) engine::Object::Destroy(localized);
         label->SetText(text);
     }
     return button;
@@ -140,7 +141,7 @@ QuestionCardCreate* BuildCard(const std::string& name, Transform* parent, float 
     auto* card = go->AddComponent<QuestionCardCreate>();
     Ref<QuestionCardCreate> self(card);
     card->defaultSprite = UiLayout::SolidSprite(engine::Color32(205, 214, 230, 255), "NoQuestionPicture");
-    card->numberText = Label("Number", rt, 16.0f, 10.0f, 60.0f, 44.0f, "", 24);
+    card->numberText = Label("Number", rt, 16.0f, 10.0f, 46.0f, 44.0f, "", 24);
     card->title = Label("Title", rt, 80.0f, 10.0f, kCardW - 170.0f, 44.0f, "", 24);
     Plain("DeleteQuestionButton", rt, kCardW - 80.0f, 6.0f, 64.0f, 52.0f, "X", Color(0.7f, 0.12f, 0.12f, 1.0f))
         ->onClick.AddPersistentListener(self, &QuestionCardCreate::DeleteThis);

@@ -20,6 +20,7 @@
 #include "src/authoring/question_card_create.h"
 #include "src/app/start_scene.h"
 #include "src/core/app.h"
+#include "src/core/resource_converter.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/resource.h"
 #include "src/resources/screens/resource_list_screen.h"
@@ -373,6 +374,27 @@ TEST_F(CreateResourceRoadTest, OfflineANewResourceGoesToTheDeviceWithNoApprovalO
     EXPECT_EQ(RequestsTo("api/create_resource/"), 0);
     h.StepSeconds(CreateResourceScreen::kSubmitQuestionDelay + 0.5f);
     EXPECT_FALSE(Editor()->confirmationPopup->Popup->activeSelf());
+
+    // Editing the resource that lives only on the device writes it again under its id and
+    // sends nothing to the service.
+    ASSERT_TRUE(WaitFor([this] { return ListShown(); }));
+    const int deviceId = stored->id;
+    App::reference->persistance->SaveEditData(ZeltorKorvoGames::ResourceConverter::ConvertToNewResource(*stored));
+    Editor()->SetComingFrom(List());
+    Screens()->ChangeTo(Editor());
+    ASSERT_TRUE(WaitFor([this] { return EditorReady() && Editor()->presenter()->resourceData != nullptr; }));
+    EXPECT_EQ(Editor()->resourceTitle->text(), "Device quiz");
+    ASSERT_TRUE(Ui().Type(kScreen + "ResourceTitle", "Device quiz, edited"));
+    ASSERT_TRUE(Ui().Click(kScreen + "ContinueButton"));
+    ASSERT_EQ(Editor()->questionsPopup->QuestionCount(), 1);
+    ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
+    ASSERT_TRUE(WaitFor([this] { return ListShown(); })) << PopupText();
+    auto again = ZeltorLib::localStorage->GetLocalResource(deviceId);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->title, "Device quiz, edited");
+    ASSERT_EQ(again->questions.size(), 1u);
+    EXPECT_EQ(again->questions[0].title, "Offline?");
+    EXPECT_EQ(RequestsTo("api/edit_resource/"), 0);
 }
 
 TEST_F(CreateResourceRoadTest, ASparkResourceCompletesItsTaskOnlyOnSuccessAndTheNextOpeningIsPlain) {
