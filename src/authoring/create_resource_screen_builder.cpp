@@ -56,13 +56,19 @@ engine::ui::Dropdown* DropdownAt(const std::string& name, Transform* parent, flo
     return d;
 }
 
+// Takes a text out of the localization table at once: it keeps what the code sets.
+void Unlocalize(LocalizedText* localized) {
+    localized->SetEnabled(false);
+    engine::Object::Destroy(localized);
+}
+
 // A button whose label is a fixed glyph or word rather than a localization key.
 engine::ui::Button* Plain(const std::string& name, Transform* parent, float x, float y, float w, float h,
                           const std::string& text, const Color& fill) {
     auto* button = PopupLayout::MakeButton(name, parent, x, y, w, h, "", fill);
     if (auto* label = button->gameObject()->GetComponentInChildren<engine::ui::Text>(true)) {
         // A fixed label is not looked up in the localization table.
-        if (auto* localized = label->gameObject()->GetComponent<LocalizedText>()) engine::Object::Destroy(localized);
+        if (auto* localized = label->gameObject()->GetComponent<LocalizedText>()) Unlocalize(localized);
         label->SetText(text);
     }
     return button;
@@ -118,6 +124,10 @@ AnsweItem* BuildAnswerRow(Transform* parent, const std::shared_ptr<engine::ui::S
     auto* field = PopupLayout::MakeInput("AnswerText", rt, 62.0f, 4.0f, w - 132.0f, 52.0f, "", false);
     row->answerText = field;
     row->placeholderText = dynamic_cast<engine::ui::Text*>(field->placeholder.Get());
+    // The card sets the placeholder from the game's texts.
+    if (row->placeholderText) {
+        if (auto* localized = row->placeholderText->gameObject()->GetComponent<LocalizedText>()) Unlocalize(localized);
+    }
     auto* remove = Plain("DeleteButton", rt, w - 64.0f, 4.0f, 60.0f, 52.0f, "X", Color(0.7f, 0.12f, 0.12f, 1.0f));
     remove->onClick.AddPersistentListener(self, &AnsweItem::OnDelete);
     row->DeleteButton = remove;

@@ -132,8 +132,16 @@ TEST_P(CreateResourceScreenShot, QuestionCardIsLaidOutAndLegible) {
                                                  Find("CreateResource/QuestionsPanel/FinishButton")};
     ScreenPlayer::ExpectLaidOut(controls);
     ExpectTouchable(controls);
-    // The answer rows' own parts lie beside each other.
-    ScreenPlayer::ExpectLaidOut({Find(card + "Answers/WrongAnswer1/AnswerText")});
+    // Each answer row says which kind of answer it takes.
+    const bool spanish = std::string(GetParam()) == "es";
+    const auto placeholder = [&card](const std::string& row) -> engine::ui::Text* {
+        auto* field = Find(card + "Answers/" + row + "/AnswerText")->GetComponent<engine::ui::InputField>();
+        return field != nullptr ? dynamic_cast<engine::ui::Text*>(field->placeholder.Get()) : nullptr;
+    };
+    ASSERT_NE(placeholder("RightAnswer1"), nullptr);
+    ASSERT_NE(placeholder("WrongAnswer1"), nullptr);
+    EXPECT_EQ(placeholder("RightAnswer1")->text(), spanish ? "Respuesta correcta" : "Right answer");
+    EXPECT_EQ(placeholder("WrongAnswer1")->text(), spanish ? "Respuesta incorrecta" : "Wrong answer");
     ExpectTextsLegible(panel->gameObject(), 6);
 }
 
