@@ -384,7 +384,8 @@ TEST_F(CreateResourceRoadTest, OfflineANewResourceGoesToTheDeviceWithNoApprovalO
     Screens()->ChangeTo(Editor());
     ASSERT_TRUE(WaitFor([this] { return EditorReady() && Editor()->presenter()->resourceData != nullptr; }));
     EXPECT_EQ(Editor()->resourceTitle->text(), "Device quiz");
-    ASSERT_TRUE(Ui().Type(kScreen + "ResourceTitle", "Device quiz, edited"));
+    // Typing goes on after the title that is there.
+    ASSERT_TRUE(Ui().Type(kScreen + "ResourceTitle", ", edited"));
     ASSERT_TRUE(Ui().Click(kScreen + "ContinueButton"));
     ASSERT_EQ(Editor()->questionsPopup->QuestionCount(), 1);
     ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
