@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "src/accounts/autologin.h"
+#include "src/authoring/create_resource_adapter.h"
 #include "src/core/approval_service_adapter.h"
 #include "src/core/auth_service_adapter.h"
 #include "src/core/assignment_badge_service_adapter.h"
@@ -28,7 +29,7 @@ namespace ZeltorLibAdapter {
 
 // The entries are created in a fixed order: a constructor may read an earlier entry
 // through App::reference, or a hub service. Entries whose adapters have not landed stay
-// empty: imageImporter, createResourceService and graphicsBankService.
+// empty: imageImporter and graphicsBankService.
 std::unique_ptr<App> BuildApp::CreateApp() {
     auto app = std::make_unique<App>();
     app->studentService = std::make_shared<StudentServiceAdapter>();
@@ -62,6 +63,7 @@ std::unique_ptr<App> BuildApp::CreateApp() {
     app->assignmentService = std::make_shared<AssignmentServiceAdapter>();
     app->gradesSubjectService = std::make_shared<GradesSubjectsAdapter>();
     app->networkService = std::make_shared<NetworkServiceAdapter>();
+    app->createResourceService = std::make_shared<CreateResourceAdapter>();
     return app;
 }
 

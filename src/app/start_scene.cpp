@@ -14,6 +14,8 @@
 #include "src/classroom/classroom_popups_builder.h"
 #include "src/authoring/create_game_window_builder.h"
 #include "src/authoring/create_question_window_builder.h"
+#include "src/authoring/create_resource_screen.h"
+#include "src/authoring/create_resource_screen_builder.h"
 #include "src/authoring/graphics_bank_window_builder.h"
 #include "src/accounts/start_window.h"
 #include "src/core/localized_text.h"
@@ -22,13 +24,18 @@
 #include "src/games/shell/screens/game_selection_screen_builder.h"
 #include "src/resources/approval_popup_builder.h"
 #include "src/resources/game_list_window_builder.h"
+#include "src/resources/screens/resource_detail_screen.h"
+#include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/resource_screens_builder.h"
+#include "src/resources/screens/submit_for_approval_popup.h"
 #include "src/games/shell/reflections_popup_builder.h"
 #include "src/ui/gradient.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/no_connection_popup_builder.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/screen_manager.h"
+#include "src/ui/simple_popup.h"
+#include "src/ui/loading_popup.h"
 #include "src/core/ui_database.h"
 #include "src/ui/settings_window_builder.h"
 #include "src/ui/drawer.h"
@@ -231,6 +238,30 @@ void NewStartScene::Build(engine::Scene&) {
     ZeltorKorvoGames::UI::Screens::AccountScreensBuilder::Build(root, *manager);
     ZeltorKorvoGames::UI::Screens::GameSelectionScreenBuilder::Build(root, *manager);
     ZeltorKorvoGames::UI::Screens::ResourceScreensBuilder::Build(root, *manager);
+    LinkResourceEditor(root, *manager);
+    // The shared message box and loading popup are drawn over every screen.
+    if (SimplePopup* box = SimplePopup::instance.Get()) box->transform()->SetAsLastSibling();
+    if (LoadingPopup* loading = LoadingPopup::instance.Get()) loading->transform()->SetAsLastSibling();
+}
+
+void NewStartScene::LinkResourceEditor(Transform* root, ScreenManager& manager) {
+    using namespace ZeltorKorvoGames::UI::Screens;
+    auto* editor = CreateResourceScreenBuilder::Build(root, manager);
+    ResourceListScreen* list = nullptr;
+    for (const auto& entry : manager.screenDataList) {
+        if (auto* found = dynamic_cast<ResourceListScreen*>(entry.screen.Get())) list = found;
+    }
+    if (list == nullptr) return;
+    Ref<ResourceListScreen> target(list);
+    editor->applyListFilter = [target](const SearchFilter& filter) {
+        if (auto* screen = target.Get()) screen->ApplyFilter(filter);
+    };
+    ResourceDetailScreen* detail = list->resourceDetailScreen.Get();
+    if (detail == nullptr) return;
+    Ref<ZeltorKorvoGames::UI::Popups::SubmitForApprovalPopup> submit = detail->submitForApprovalPopup;
+    editor->submitForApproval = [submit](int id) {
+        if (auto* popup = submit.Get()) popup->OpenWithResourceId(id);
+    };
 }
 
 }  // namespace ZeltorKorvo::UI

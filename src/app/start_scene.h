@@ -2,6 +2,11 @@
 
 #include "engine/core/scene.h"
 
+namespace engine {
+class Transform;
+}
+class ScreenManager;
+
 namespace ZeltorKorvo::UI {
 
 // The window UI's menu scene "Start": its windows and popups, the background, and the
@@ -17,6 +22,11 @@ class NewStartScene {
 public:
     static constexpr const char* kName = "NewStart";
     static void Build(engine::Scene& scene);
+
+private:
+    // Builds the resource editor and links it with the resource list it returns to and
+    // the submit popup it offers.
+    static void LinkResourceEditor(engine::Transform* root, ScreenManager& manager);
 };
 
 }  // namespace ZeltorKorvo::UI

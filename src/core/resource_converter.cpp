@@ -31,6 +31,7 @@ Core::Resource ResourceConverter::ConvertToNewResource(const ZeltorKorvo::Models
     out.views = resource.views;
     out.status = resource.status;
     out.sparkID = resource.sparkID;
+    out.language = resource.language;
     out.dueDate = resource.due_date;
     out.imageURL = resource.resource_image;
     out.soundURL = resource.sound;
@@ -82,7 +83,7 @@ ZeltorKorvo::Models::Resource ResourceConverter::ConvertToOldResource(const Core
     out.subject = {};
     out.grade = {};
     out.type = std::to_string(AppTypeID());
-    out.language = 0;
+    out.language = resource.language;
     for (const auto& question : resource.questions) {
         ZeltorKorvo::Models::Question q;
         q.id = question.questionID;

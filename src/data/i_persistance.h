@@ -43,6 +43,8 @@ public:
     // -10 when the user never chose one.
     virtual int GetSelectedGrade() = 0;
     virtual void SaveEditData(const ZeltorKorvoGames::Core::Resource& resource) = 0;
+    // No resource is held for editing afterwards (the editor then makes a new one).
+    virtual void ClearEditData() = 0;
     // 0 when none.
     virtual int GetSelectedClass() = 0;
     virtual std::string GetSelectedClassName() = 0;

@@ -72,6 +72,8 @@ struct Resource {
     std::string message;
     std::uint32_t status = 0;
     std::int32_t sparkID = 0;
+    // The service's language id (1 English, 2 Spanish); 0 when unknown.
+    std::uint32_t language = 0;
     std::vector<Question> questions;
     ResourceCreationStatus creationStatus = ResourceCreationStatus::Server;
 };

@@ -32,6 +32,7 @@ public:
     ClassroomData LoadClassroomData() override;
     int GetSelectedGrade() override;
     void SaveEditData(const ZeltorKorvoGames::Core::Resource& resource) override;
+    void ClearEditData() override { editResource_.reset(); }
     int GetSelectedClass() override;
     std::string GetSelectedClassName() override;
     void SetSelectedClass(int classId) override;

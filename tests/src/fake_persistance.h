@@ -29,6 +29,7 @@ public:
     void SaveEditData(const ZeltorKorvoGames::Core::Resource& resource) override {
         edit = std::make_shared<ZeltorKorvoGames::Core::Resource>(resource);
     }
+    void ClearEditData() override { edit.reset(); }
     int GetSelectedClass() override { return classId; }
     std::string GetSelectedClassName() override { return className; }
     void SetSelectedClass(int value) override { classId = value; }

@@ -13,8 +13,11 @@
 #include "src/resources/screens/reflections_popup.h"
 #include "src/resources/screens/submit_for_approval_popup.h"
 #include "src/resources/screens/resource_list_data.h"
+#include "src/resources/screens/resource_list_screen.h"
 #include "src/ui/loading_popup.h"
+#include "src/ui/resource_editor_screen.h"
 #include "src/ui/screen_history_manager.h"
+#include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -275,10 +278,16 @@ void ResourceDetailScreen::OnToggleMore() {
 }
 
 void ResourceDetailScreen::OnEdit() {
-    // The edit screen comes with the authoring screens; until then the resource is only
-    // marked as the one to edit.
-    if (App* app = Registry(); app != nullptr && app->persistance) app->persistance->SaveEditData(resource);
+    App* app = Registry();
+    if (app != nullptr && app->persistance) app->persistance->SaveEditData(resource);
     Close();
+    ScreenManager* manager = app != nullptr ? app->screenManager.Get() : nullptr;
+    ZeltorScreen* editor = manager != nullptr ? manager->GetScreenByName(ResourceListScreen::kEditorName) : nullptr;
+    if (editor == nullptr) return;
+    if (auto* opener = dynamic_cast<ZeltorKorvo::UI::ResourceEditorScreen*>(editor)) {
+        opener->SetComingFrom(manager->GetScreenByName(ResourceListScreen::kName));
+    }
+    manager->ChangeTo(editor);
 }
 
 void ResourceDetailScreen::OnReflect() {

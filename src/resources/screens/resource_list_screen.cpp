@@ -17,6 +17,7 @@
 #include "src/resources/screens/search_widget.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/loading_popup.h"
+#include "src/ui/resource_editor_screen.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/screen_name.h"
@@ -240,9 +241,10 @@ void ResourceListScreen::OpenResourceDetail(const Core::Resource& resource, std:
 
 void ResourceListScreen::OpenCreateResourceFromSpark(const Core::Resource& resource,
                                                      std::shared_ptr<engine::ui::Sprite>) {
-    // The create-resource screen comes with the authoring screens; until then the spark
-    // task is only noted.
-    engine::Log::Warning("Spark task " + std::to_string(resource.sparkID) + ": no create-resource screen");
+    auto* editor = screenManager ? dynamic_cast<ZeltorKorvo::UI::ResourceEditorScreen*>(
+                                       screenManager->GetScreenByName(kEditorName))
+                                 : nullptr;
+    if (editor != nullptr) editor->SetSparkId(resource.sparkID);
     OnCreateNewResource();
 }
 
@@ -293,11 +295,12 @@ void ResourceListScreen::GoToTeacherClassDetails() {
 }
 
 void ResourceListScreen::OnCreateNewResource() {
-    // The create-resource screen comes with the authoring screens; it is opened by its
-    // name once registered.
-    if (screenManager && screenManager->GetScreenByName("CreateResource") != nullptr) {
-        screenManager->ChangeTo("CreateResource");
-    }
+    ZeltorScreen* screen = screenManager ? screenManager->GetScreenByName(kEditorName) : nullptr;
+    if (screen == nullptr) return;
+    App* app = App::reference;
+    if (app != nullptr && app->persistance) app->persistance->ClearEditData();
+    if (auto* editor = dynamic_cast<ZeltorKorvo::UI::ResourceEditorScreen*>(screen)) editor->SetComingFrom(this);
+    screenManager->ChangeTo(screen);
 }
 
 }  // namespace ZeltorKorvoGames::UI::Screens

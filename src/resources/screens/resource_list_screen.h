@@ -33,6 +33,8 @@ class ZeltorScroll;
 class ResourceListScreen : public ZeltorScreen, public IResourceListScreenView {
 public:
     static constexpr const char* kName = "ResourceList";
+    // The name under which the resource editor is registered.
+    static constexpr const char* kEditorName = "CreateResource";
 
     GameID currentGameID = GameID::Kartlane;
     engine::Ref<engine::ui::RectTransform> content;

@@ -320,10 +320,12 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
     bar->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBar);
     ButtonAt("BackButton", bar, 16.0f, 20.0f, 72.0f, 70.0f, "<", UiLayout::kSecondary, self,
              &ResourceListScreen::OnBackButton);
-    screen->gameTitle = TextAt("GameTitle", bar, 100.0f, 12.0f, 420.0f, 50.0f, "", 32, TextAnchor::MiddleLeft,
+    screen->gameTitle = TextAt("GameTitle", bar, 100.0f, 12.0f, 340.0f, 50.0f, "", 32, TextAnchor::MiddleLeft,
                                Color::White());
-    screen->filterText = TextAt("FilterText", bar, 100.0f, 62.0f, 420.0f, 36.0f, "", 22, TextAnchor::MiddleLeft,
+    screen->filterText = TextAt("FilterText", bar, 100.0f, 62.0f, 340.0f, 36.0f, "", 22, TextAnchor::MiddleLeft,
                                 Color::White());
+    ButtonAt("CreateButton", bar, UiLayout::kWidth - 88.0f, 20.0f, 72.0f, 70.0f, "+", UiLayout::kPrimary, self,
+             &ResourceListScreen::OnCreateNewResource);
 
     screen->searchWidget = BuildSearchWidget(rt);
 

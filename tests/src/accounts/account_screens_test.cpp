@@ -37,6 +37,7 @@
 #include "src/data/i_persistance.h"
 #include "src/data/user.h"
 #include "src/ui/screen_manager.h"
+#include "src/ui/loading_popup.h"
 #include "src/ui/simple_popup.h"
 #include "tests/src/core/served_app.h"
 
@@ -474,6 +475,13 @@ TEST_F(AccountScreensTest, TheGuestPicksAGameAndTickrushAsksFirst) {
     ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Quizmore"));
     EXPECT_TRUE(Lands(AccountScreenName::ResourceList));
     EXPECT_EQ(App::reference->persistance->GetSavedGame(), GameID::quizmore);
+    // The guest's list is empty, and the message box, drawn over every screen, says so.
+    ASSERT_TRUE(WaitFor([] {
+        return SimplePopup::instance->Popup->activeSelf() &&
+               (!LoadingPopup::instance || !LoadingPopup::instance->gameObject()->activeSelf());
+    }));
+    EXPECT_EQ(SimplePopup::instance->PopupBody->text(), "No item in this list");
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     // Back on the picker, the saved game gives a way back to its list.
     manager->ChangeTo(AccountScreenName::GameSelection);
     ASSERT_TRUE(Lands(AccountScreenName::GameSelection));

@@ -1,0 +1,29 @@
+#include "src/authoring/answe_item.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+
+void AnsweItem::SetCorrect(bool value) {
+    isCorrect = value;
+    if (background) background->SetColor(value ? rightAnswerColor : wrongAnswerColor);
+}
+
+void AnsweItem::SetCanBeDeleted(bool canItBeDeleted) {
+    canBeDeleted = canItBeDeleted;
+    if (DeleteButton) DeleteButton->gameObject()->SetActive(canItBeDeleted);
+}
+
+void AnsweItem::OnDelete() {
+    if (onDelete) onDelete(transform()->GetSiblingIndex());
+}
+
+void AnsweItem::OnTapImageButton() {
+    if (!pickPicture) return;
+    engine::Ref<AnsweItem> self(this);
+    pickPicture([self](std::shared_ptr<engine::ui::Sprite> sprite) {
+        AnsweItem* row = self.Get();
+        if (row != nullptr && sprite && row->image) row->image->SetSprite(std::move(sprite));
+    });
+}

@@ -1,0 +1,163 @@
+// The screen UI's resource editor as a signed-in student sees it on the 540x960 portrait
+// screen, drawn offscreen, in each offered language: the header, the question panel with
+// a card, and the cancel question.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "src/app/start_scene.h"
+#include "src/authoring/add_question_panel.h"
+#include "src/authoring/create_resource_screen.h"
+#include "src/core/app.h"
+#include "src/core/localization_manger.h"
+#include "src/data/persistence.h"
+#include "src/resources/screens/resource_list_screen.h"
+#include "src/ui/confirmation_popup.h"
+#include "src/ui/loading_popup.h"
+#include "src/ui/screen_manager.h"
+#include "tests/screens/menu_screen_support.h"
+
+namespace {
+
+using zeltor_screens::ScreenPlayer;
+using ZeltorKorvoGames::UI::Screens::CreateResourceScreen;
+using ZeltorKorvoGames::UI::Screens::GameID;
+using ZeltorKorvoGames::UI::Screens::ResourceListScreen;
+
+class CreateResourceScreenShot : public zeltor_screens::MenuScreen, public ::testing::WithParamInterface<const char*> {
+protected:
+    void OpenEditor(GameID game) {
+        ASSERT_NO_FATAL_FAILURE(BootAndSignIn());
+        LocalizationManger::instance()->ChangeLanguage(GetParam());
+        ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
+        App::reference->persistance->SaveGame(game);
+        App::reference->persistance->SaveGrade(-1);
+        engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
+        ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->screenManager; }));
+        screen.StepFrames(2);
+        App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
+        ResourceListScreen* list = App::reference->screenManager->GetScreen<ResourceListScreen>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(WaitFor([list] { return list->gameObject()->activeInHierarchy() && Idle(); }));
+        screen.StepSeconds(0.5f);
+        list->OnCreateNewResource();
+        editor = App::reference->screenManager->GetScreen<CreateResourceScreen>();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(WaitFor([this] {
+            return editor->gameObject()->activeInHierarchy() && !editor->gradeDropdown->options.empty() && Idle();
+        }));
+        screen.StepSeconds(0.5f);
+    }
+
+    static bool Idle() { return !LoadingPopup::instance || !LoadingPopup::instance->gameObject()->activeSelf(); }
+
+    static engine::GameObject* Find(const std::string& path) { return engine::GameObject::Find("Canvas/" + path); }
+
+    // Every drawn text under the root is legible.
+    void ExpectTextsLegible(engine::GameObject* root, int atLeast) const {
+        int texts = 0;
+        for (auto* text : root->GetComponentsInChildren<engine::ui::Text>()) {
+            if (text->text().empty() || !text->enabled() || !text->gameObject()->activeInHierarchy()) continue;
+            // Glyph-only marks are checked by their place, not as words.
+            if (text->text().size() <= 4 && static_cast<unsigned char>(text->text()[0]) >= 0x80) continue;
+            // The cards beside the current one wait outside the view.
+            if (!ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(text->gameObject()))) continue;
+            ++texts;
+            SCOPED_TRACE(text->gameObject()->name + " \"" + text->text() + "\"");
+            ScreenPlayer::Legibility rules;
+            rules.checkBehind = false;
+            screen.ExpectLegible(text, rules);
+        }
+        EXPECT_GE(texts, atLeast);
+    }
+
+    // Each control is at least 44 pixels on its short side.
+    static void ExpectTouchable(const std::vector<engine::GameObject*>& controls) {
+        for (auto* control : controls) {
+            SCOPED_TRACE(control->name);
+            const engine::Rect r = ScreenPlayer::ScreenRect(control);
+            EXPECT_GE(std::min(r.width, r.height), 44.0f);
+        }
+    }
+
+    CreateResourceScreen* editor = nullptr;
+};
+
+TEST_P(CreateResourceScreenShot, HeaderIsLaidOutAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor(GameID::quizmore));
+    ASSERT_TRUE(screen.Capture(std::string("create_resource_") + GetParam() + ".png"));
+    const bool spanish = std::string(GetParam()) == "es";
+    EXPECT_EQ(editor->languageDropdown->captionText->text(), spanish ? "Inglés" : "English");
+    EXPECT_EQ(editor->gamesDropdown->captionText->text(), "quizmore");
+    std::vector<engine::GameObject*> controls;
+    for (const char* name : {"TopBar/BackButton", "ResourceTitle", "ResourceDescription", "GamesDropdown",
+                             "LanguageDropdown", "GradeDropdown", "Picture", "ContinueButton"}) {
+        controls.push_back(Find(std::string("CreateResource/") + name));
+    }
+    ScreenPlayer::ExpectLaidOut(controls);
+    ExpectTouchable(controls);
+    ExpectTextsLegible(editor->gameObject(), 8);
+}
+
+TEST_P(CreateResourceScreenShot, QuestionCardIsLaidOutAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor(GameID::Kartlane));
+    editor->resourceTitle->SetText("Kart quiz");
+    editor->resourceDescription->SetText("Three lanes");
+    editor->OnContinue();
+    AddQuestionPanel* panel = editor->questionsPopup.Get();
+    ASSERT_TRUE(panel->gameObject()->activeSelf());
+    panel->OnAddQuestion();
+    screen.StepSeconds(0.3f);
+    ASSERT_TRUE(screen.Capture(std::string("create_resource_question_") + GetParam() + ".png"));
+    EXPECT_EQ(panel->progressText->text(), "1/1");
+    const std::string card = "CreateResource/QuestionsPanel/Cards/QuestionCardCenter/";
+    std::vector<engine::GameObject*> controls = {Find("CreateResource/QuestionsPanel/TopBar/BackButton"),
+                                                 Find(card + "DeleteQuestionButton"),
+                                                 Find(card + "QuestionText"),
+                                                 Find(card + "QuestionPicture"),
+                                                 Find(card + "Answers/RightAnswer1"),
+                                                 Find(card + "Answers/WrongAnswer1"),
+                                                 Find(card + "Answers/AddWrongButton"),
+                                                 Find("CreateResource/QuestionsPanel/PreviousButton"),
+                                                 Find("CreateResource/QuestionsPanel/AddQuestionButton"),
+                                                 Find("CreateResource/QuestionsPanel/NextButton"),
+                                                 Find("CreateResource/QuestionsPanel/FinishButton")};
+    ScreenPlayer::ExpectLaidOut(controls);
+    ExpectTouchable(controls);
+    // Each answer row says which kind of answer it takes.
+    const bool spanish = std::string(GetParam()) == "es";
+    const auto placeholder = [&card](const std::string& row) -> engine::ui::Text* {
+        auto* field = Find(card + "Answers/" + row + "/AnswerText")->GetComponent<engine::ui::InputField>();
+        return field != nullptr ? dynamic_cast<engine::ui::Text*>(field->placeholder.Get()) : nullptr;
+    };
+    ASSERT_NE(placeholder("RightAnswer1"), nullptr);
+    ASSERT_NE(placeholder("WrongAnswer1"), nullptr);
+    EXPECT_EQ(placeholder("RightAnswer1")->text(), spanish ? "Respuesta correcta" : "Right answer");
+    EXPECT_EQ(placeholder("WrongAnswer1")->text(), spanish ? "Respuesta incorrecta" : "Wrong answer");
+    ExpectTextsLegible(panel->gameObject(), 6);
+}
+
+TEST_P(CreateResourceScreenShot, CancelQuestionIsLaidOutAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor(GameID::quizmore));
+    editor->Cancel();
+    screen.StepSeconds(0.3f);
+    ASSERT_TRUE(screen.Capture(std::string("create_resource_cancel_") + GetParam() + ".png"));
+    std::vector<engine::GameObject*> controls;
+    for (const char* name : {"Title", "Body", "YesButton", "NoButton"}) {
+        controls.push_back(Find(std::string("CreateResourceConfirmation/Panel/Card/") + name));
+    }
+    ScreenPlayer::ExpectLaidOut(controls);
+    ExpectTextsLegible(Find("CreateResourceConfirmation"), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CreateResourceScreenShot, ::testing::Values("en", "es"));
+
+}  // namespace
