@@ -20,6 +20,11 @@ struct NetSettings {
     // long list of thumbnails. Past it, a list's further pictures are refused and show
     // their default picture.
     std::size_t scenePictureBudgetBytes = 96 * 1024 * 1024;
+    // A kept-alive connection idle longer than this is not used again. Servers close idle
+    // connections after a few seconds (the stand-in after 2), and a request written just as
+    // the server closes gets no answer at all; a fresh connection on loopback or a nearby
+    // service costs far less than that failure.
+    long maxConnectionIdleSeconds = 1;
 };
 
 }  // namespace engine::net
