@@ -39,12 +39,16 @@ void Put(engine::Component* c, float x, float y, float w, float h) {
 
 bool Shown(const engine::Ref<engine::ui::Button>& b) { return b && b->gameObject()->activeSelf(); }
 
+constexpr float kRecorderHeight = 64.0f;
+constexpr float kRecorderWidth = 2 * 150.0f + 12.0f;
+
 }  // namespace
 
 void QuestionItem::ConfigureItem(const QuestionItemConfiguration& question, const AnswerItemConfiguration& answers) {
     questionConfiguration = question;
     answerConfiguration = answers;
     if (imageImporterButton) imageImporterButton->gameObject()->SetActive(question.hasImage);
+    if (recordAudio) recordAudio->gameObject()->SetActive(question.hasAudio);
     if (correctAnswerTitle) correctAnswerTitle->SetActive(question.HasCorrectAnswers());
     if (incorrectAnswerTitle) incorrectAnswerTitle->SetActive(question.HasIncorrectAnswers());
     if (addCorrectAnswerButton) addCorrectAnswerButton->gameObject()->SetActive(question.HasCorrectAnswers());
@@ -135,6 +139,7 @@ void QuestionItem::UpdateAddButtons() {
 
 float QuestionItem::Height() const {
     float h = kPad + kTextHeight + kGap;
+    if (recordAudio && recordAudio->gameObject()->activeSelf()) h += kRecorderHeight + kGap;
     for (bool correct : {true, false}) {
         const bool section = correct ? questionConfiguration.HasCorrectAnswers() : questionConfiguration.HasIncorrectAnswers();
         if (!section) continue;
@@ -152,6 +157,10 @@ void QuestionItem::Layout() {
     if (picture) Put(imageImporterButton.Get(), kWidth - kPad - 2 * 64.0f - kGap, kPad, 64.0f, kTextHeight);
     Put(deleteButton.Get(), kWidth - kPad - 64.0f, kPad, 64.0f, kTextHeight);
     float y = kPad + kTextHeight + kGap;
+    if (recordAudio && recordAudio->gameObject()->activeSelf()) {
+        Put(recordAudio.Get(), kPad, y, kRecorderWidth, kRecorderHeight);
+        y += kRecorderHeight + kGap;
+    }
     for (bool correct : {true, false}) {
         const bool section = correct ? questionConfiguration.HasCorrectAnswers() : questionConfiguration.HasIncorrectAnswers();
         if (!section) continue;
@@ -179,6 +188,16 @@ void QuestionItem::FillQuestionItem(const Models::Question& question, std::funct
     questionID = static_cast<int>(question.id);
     for (const Models::Answer& answer : question.answer) {
         if (AnswerItem* row = AddAnswer(answer.is_correct)) row->FillAnswerItem(answer);
+    }
+    if (recordAudio) {
+        recordAudio->ResetAudio();
+        if (!question.question_sound.empty()) {
+            engine::Ref<RecordAudio> recorder = recordAudio;
+            StartRoutine(WebUtils::LoadSoundClipFromURL(question.question_sound,
+                                                        [recorder](std::shared_ptr<engine::media::AudioClip> clip) {
+                                                            if (recorder && clip) recorder->SetAudioClip(clip);
+                                                        }));
+        }
     }
     if (question.question_image.empty()) {
         if (finishedCallback) finishedCallback();
@@ -210,6 +229,10 @@ Web::QuestionData QuestionItem::GetQuestionData() const {
     data.title = textField ? textField->text() : std::string();
     data.description = data.title;
     if (itemSprite && itemSprite->texture()) data.base64Icon = Base64Encoder::EncodeTexture(itemSprite->texture().get());
+    if (recordAudio && recordAudio->HasAudioClip()) {
+        data.base64Audio = recordAudio->GetBase64Recording();
+        data._soundAudio = recordAudio->GetAudioClip();
+    }
     for (const auto& a : answerItems) {
         if (!a) continue;
         const Models::Answer answer = a->GetAnswer();
