@@ -46,9 +46,10 @@ protected:
     static bool Active(engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
     static ZeltorKorvo::UI::UIDatabase& Db() { return *ZeltorKorvo::ZeltorLib::UIDatabase(); }
 
-    // Boots the app against the service and signs in the seeded student; the login hook
-    // opens the game picker. `atStart` runs once the start window shows.
-    void BootAndSignIn(const std::function<void()>& atStart = {}) {
+    // Boots the app against the service and signs in the seeded user of `role` (the
+    // student unless named); the login hook opens the game picker. `atStart` runs once
+    // the start window shows.
+    void BootAndSignIn(const std::function<void()>& atStart = {}, const std::string& role = "student") {
         engine::Log::SetConsoleEnabled(false);
         ASSERT_TRUE(zeltor_test::BootServed(screen, server));
         ASSERT_TRUE(WaitFor([] {
@@ -59,7 +60,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(atStart());
         }
         std::string username, password;
-        ASSERT_TRUE(zeltor_test::SeededAccount("student", &username, &password));
+        ASSERT_TRUE(zeltor_test::SeededAccount(role, &username, &password));
         bool done = false;
         ZeltorKorvo::ZeltorLib::Service->Login(username, password, [&done] { done = true; });
         ASSERT_TRUE(WaitFor([&done] { return done && ZeltorKorvo::ZeltorLib::User->HasData(); }));

@@ -19,6 +19,7 @@
 #include "src/authoring/create_question_window.h"
 #include "src/authoring/question_image_importer_popup.h"
 #include "src/authoring/question_item.h"
+#include "src/ui/notification_popup.h"
 #include "src/ui/picture_browser_popup.h"
 #include "src/ui/record_audio.h"
 #include "tests/src/core/menu_road.h"

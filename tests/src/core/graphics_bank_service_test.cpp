@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/rect_transform.h"
 #include "service/database.h"
 #include "src/core/app.h"
 #include "tests/src/core/menu_road.h"
@@ -106,7 +107,9 @@ TEST_F(GraphicsBankServiceRoad, ASearchGivesThePicturesOfItsCategoryAndKeyword) 
             EXPECT_GT(p.id, 0);
             EXPECT_FALSE(p.image.empty());
             EXPECT_FALSE(p.name.empty());
-            if (c.category != "0") EXPECT_EQ(p.category, c.category);
+            if (c.category != "0") {
+                EXPECT_EQ(p.category, c.category);
+            }
         }
     }
 }
