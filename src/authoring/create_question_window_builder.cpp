@@ -148,7 +148,7 @@ QuestionItem* CreateQuestionWindowBuilder::MakeQuestionRow(Transform* parent) {
     row->addCorrectAnswerButton = SmallButton("AddCorrectButton", rt, 100.0f, 52.0f, "add_correct_answer", UiLayout::kPrimary);
     row->addIncorrectAnswerButton =
         SmallButton("AddIncorrectButton", rt, 100.0f, 52.0f, "add_incorrect_answer", UiLayout::kSecondary);
-    row->recordAudio = RecordAudio::Build("Recorder", rt, 12.0f, 84.0f);
+    row->recordAudio = RecordAudio::BuildCompact("Recorder", rt, 12.0f, 84.0f);
     row->makeAnswerRow = &CreateQuestionWindowBuilder::MakeAnswerRow;
     engine::Ref<QuestionItem> self(row);
     row->deleteButton->onClick.AddListener([self] {

@@ -39,8 +39,10 @@ void Put(engine::Component* c, float x, float y, float w, float h) {
 
 bool Shown(const engine::Ref<engine::ui::Button>& b) { return b && b->gameObject()->activeSelf(); }
 
-constexpr float kRecorderHeight = 64.0f;
-constexpr float kRecorderWidth = 2 * 150.0f + 12.0f;
+// The recorder's two square buttons share the first answer title's line, which grows to
+// their height; without answer sections they take a line of their own.
+constexpr float kRecorderSide = 48.0f;
+constexpr float kRecorderWidth = 2 * kRecorderSide + 12.0f;
 
 }  // namespace
 
@@ -139,13 +141,15 @@ void QuestionItem::UpdateAddButtons() {
 
 float QuestionItem::Height() const {
     float h = kPad + kTextHeight + kGap;
-    if (recordAudio && recordAudio->gameObject()->activeSelf()) h += kRecorderHeight + kGap;
+    bool recorder = recordAudio && recordAudio->gameObject()->activeSelf();
     for (bool correct : {true, false}) {
         const bool section = correct ? questionConfiguration.HasCorrectAnswers() : questionConfiguration.HasIncorrectAnswers();
         if (!section) continue;
-        h += kTitleHeight + static_cast<float>(CountOf(correct)) * (kAnswerHeight + kGap);
+        h += (recorder ? kRecorderSide : kTitleHeight) + static_cast<float>(CountOf(correct)) * (kAnswerHeight + kGap);
+        recorder = false;
         if (Shown(correct ? addCorrectAnswerButton : addIncorrectAnswerButton)) h += kAddHeight + kGap;
     }
+    if (recorder) h += kRecorderSide + kGap;
     return h + kPad;
 }
 
@@ -157,16 +161,17 @@ void QuestionItem::Layout() {
     if (picture) Put(imageImporterButton.Get(), kWidth - kPad - 2 * 64.0f - kGap, kPad, 64.0f, kTextHeight);
     Put(deleteButton.Get(), kWidth - kPad - 64.0f, kPad, 64.0f, kTextHeight);
     float y = kPad + kTextHeight + kGap;
-    if (recordAudio && recordAudio->gameObject()->activeSelf()) {
-        Put(recordAudio.Get(), kPad, y, kRecorderWidth, kRecorderHeight);
-        y += kRecorderHeight + kGap;
-    }
+    bool recorder = recordAudio && recordAudio->gameObject()->activeSelf();
     for (bool correct : {true, false}) {
         const bool section = correct ? questionConfiguration.HasCorrectAnswers() : questionConfiguration.HasIncorrectAnswers();
         if (!section) continue;
         const engine::Ref<engine::GameObject>& title = correct ? correctAnswerTitle : incorrectAnswerTitle;
-        if (title) Put(title->transform(), kPad, y, inner, kTitleHeight);
-        y += kTitleHeight;
+        const float line = recorder ? kRecorderSide : kTitleHeight;
+        const float titleWidth = recorder ? inner - kRecorderWidth - kGap : inner;
+        if (title) Put(title->transform(), kPad, y + (line - kTitleHeight) / 2, titleWidth, kTitleHeight);
+        if (recorder) Put(recordAudio.Get(), kWidth - kPad - kRecorderWidth, y, kRecorderWidth, kRecorderSide);
+        recorder = false;
+        y += line;
         for (const auto& a : answerItems) {
             if (!a || a->isCorrect != correct) continue;
             Put(a.Get(), kPad, y, inner, kAnswerHeight);
@@ -178,6 +183,7 @@ void QuestionItem::Layout() {
             y += kAddHeight + kGap;
         }
     }
+    if (recorder) Put(recordAudio.Get(), kPad, y, kRecorderWidth, kRecorderSide);
     if (auto* rt = engine::ui::RectTransform::Cast(transform())) rt->SetSizeDelta(engine::Vector2(kWidth, Height()));
     if (OnLayoutChanged) OnLayoutChanged();
 }

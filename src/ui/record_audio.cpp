@@ -45,10 +45,29 @@ std::string ToString(RecordAudio::State state) {
 
 void PrintTo(RecordAudio::State state, std::ostream* os) { *os << ToString(state); }
 
+namespace {
+constexpr const char* kRecordGlyph = "\xE2\x97\x8F";  // ●
+constexpr const char* kStopGlyph = "\xE2\x96\xA0";    // ■
+constexpr const char* kPlayGlyph = "\xE2\x96\xB6";    // ▶
+}  // namespace
+
+RecordAudio* RecordAudio::BuildCompact(const std::string& name, engine::Transform* parent, float x, float y,
+                                       float side) {
+    RecordAudio* recorder = Build(name, parent, x, y, side, side, false);
+    recorder->recordGlyph = recorder->Record->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
+    recorder->playGlyph = recorder->Play->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
+    for (engine::ui::Text* glyph : {recorder->recordGlyph.Get(), recorder->playGlyph.Get()}) {
+        if (glyph != nullptr) glyph->SetFontSize(26);
+    }
+    if (recorder->recordGlyph) recorder->recordGlyph->SetText(kRecordGlyph);
+    if (recorder->playGlyph) recorder->playGlyph->SetText(kPlayGlyph);
+    return recorder;
+}
+
 RecordAudio* RecordAudio::Build(const std::string& name, engine::Transform* parent, float x, float y,
-                                 float buttonWidth) {
+                                 float buttonWidth, float height, bool words) {
     using UI::UiLayout;
-    constexpr float kHeight = 64.0f;
+    const float kHeight = height;
     constexpr float kGap = 12.0f;
     auto* rt = UiLayout::Place(name, parent, x, y, 2 * buttonWidth + kGap, kHeight);
     engine::GameObject* go = rt->gameObject();
@@ -68,9 +87,11 @@ RecordAudio* RecordAudio::Build(const std::string& name, engine::Transform* pare
         button->targetGraphic = face;
         auto* text = UiLayout::AddText(UiLayout::Fill("Text", b), key, 22, engine::ui::TextAnchor::MiddleCenter,
                                        engine::Color::White());
-        auto* localized = text->gameObject()->AddComponent<LocalizedText>();
-        localized->key = key;
-        label = localized;
+        if (words) {
+            auto* localized = text->gameObject()->AddComponent<LocalizedText>();
+            localized->key = key;
+            label = localized;
+        }
         return button;
     };
     recorder->Record = make("RecordButton", 0.0f, recorder->ReadySprite, "record_button", recorder->recordLabel);
@@ -273,6 +294,7 @@ void RecordAudio::ShowRecordSprite(bool recording) {
         label->key = recording ? "record_stop_button" : "record_button";
         label->UpdateString();
     }
+    if (recordGlyph) recordGlyph->SetText(recording ? kStopGlyph : kRecordGlyph);
     if (!Record) return;
     if (auto* face = dynamic_cast<engine::ui::Image*>(Record->targetGraphic.Get())) {
         const auto& sprite = recording ? RecordingSprite : ReadySprite;
@@ -285,6 +307,7 @@ void RecordAudio::ShowPlaySprite(bool playing) {
         label->key = playing ? "play_stop_button" : "play_button";
         label->UpdateString();
     }
+    if (playGlyph) playGlyph->SetText(playing ? kStopGlyph : kPlayGlyph);
     if (!Play) return;
     if (auto* face = dynamic_cast<engine::ui::Image*>(Play->targetGraphic.Get())) {
         const auto& sprite = playing ? PlayingSprite : PlaySprite;

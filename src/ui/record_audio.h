@@ -44,11 +44,17 @@ public:
     // The buttons' words, switched with the sprites (may be unset).
     engine::Ref<LocalizedText> recordLabel;
     engine::Ref<LocalizedText> playLabel;
+    // Or, on square buttons, their symbols: record "●" / stop "■", play "▶" / stop "■".
+    engine::Ref<engine::ui::Text> recordGlyph;
+    engine::Ref<engine::ui::Text> playGlyph;
 
     // A recorder named `name` at (x, y) from the parent's top-left corner: a record and a
     // play button side by side, each `buttonWidth` x 64, with their sprites and sound source.
     static RecordAudio* Build(const std::string& name, engine::Transform* parent, float x, float y,
-                              float buttonWidth = 150.0f);
+                              float buttonWidth = 150.0f, float height = 64.0f, bool words = true);
+    // The same with two square `side` x `side` buttons showing symbols instead of words.
+    static RecordAudio* BuildCompact(const std::string& name, engine::Transform* parent, float x, float y,
+                                     float side = 48.0f);
 
     void OnDisable() override;
     // Bound to the record button: stops a recording, else starts one (after the permission).
