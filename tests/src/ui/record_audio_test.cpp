@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -206,6 +207,8 @@ TEST_F(RecordAudioTest, TheRecordingIsAWavThatAStandardReaderOpens) {
     };
     EXPECT_EQ(le32(4), 88236u);
     EXPECT_EQ(le32(40), 88200u);
+    // Encoded in memory: no scratch file is left behind in the data folder.
+    EXPECT_FALSE(std::filesystem::exists(scene.harness.dataPath() + "/test.wav"));
     if (!webtest::HavePython()) GTEST_SKIP() << "python3 is not installed";
     const std::string path = scene.harness.tempPath() + "/recording.wav";
     {
