@@ -15,6 +15,8 @@
 #include "engine/platform/permissions.h"
 #include "service/database.h"
 #include "service/media_store.h"
+#include "src/core/zeltor_lib.h"
+#include "src/ui/window_manager.h"
 #include "src/authoring/create_game_window.h"
 #include "src/authoring/create_question_window.h"
 #include "src/authoring/question_image_importer_popup.h"
@@ -187,6 +189,38 @@ TEST_F(QuestionMediaRoad, TheCameraOnAMachineWithoutOneSaysSoAndThePictureStays)
         Db().NotificationPopup->GetComponent<ZeltorKorvo::Panels::NotificationPopup>()->notificationMessage->text();
     EXPECT_NE(shown.find("no camera"), std::string::npos) << shown;
     EXPECT_FALSE(row->hasImage);
+}
+
+TEST_F(QuestionMediaRoad, AnEditedQuestionBringsBackItsRecordedSound) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("Animal calls"));
+    QuestionItem* row = Questions()->questionItems[0].Get();
+    ASSERT_TRUE(ui->Click(std::string(kRow) + "Recorder/RecordButton"));
+    std::vector<float> sound(22050, 0.25f);
+    mic->Feed(sound);
+    ASSERT_TRUE(ui->Click(std::string(kRow) + "Recorder/RecordButton"));
+    row->textField->SetText("Who says moo?");
+    for (const auto& a : row->answerItems) a->SetText(a->isCorrect ? "Cow" : "Cat");
+    ASSERT_TRUE(ui->Click("Canvas/CreateQuestionWindow/BottomBar/SaveAndFinishButton"));
+    ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow) && !Active(Db().LoadingWidget); }));
+    const std::string id = StoredText("SELECT id FROM resources WHERE title = ?", "Animal calls");
+    ASSERT_FALSE(id.empty());
+
+    // Edit it as a card's edit button does.
+    ZeltorKorvo::Models::Resource handed;
+    handed.id = std::stoi(id);
+    Header()->ResetUI();
+    ZeltorKorvo::ZeltorLib::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
+    Header()->SetResource(handed);
+    ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && Header()->title->text() == "Animal calls"; }));
+    ASSERT_TRUE(ui->Click(std::string(kHeader) + "AddQuestionsButton"));
+    ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && Questions()->questionItems.size() == 1u; }));
+    QuestionItem* edited = Questions()->questionItems[0].Get();
+    ASSERT_TRUE(WaitFor([edited] { return edited->recordAudio->HasAudioClip(); }));
+    EXPECT_EQ(edited->recordAudio->currentState, RecordAudio::State::READY_TO_PLAY);
+    EXPECT_TRUE(edited->recordAudio->Play->gameObject()->activeSelf());
+    auto clip = edited->recordAudio->GetAudioClip();
+    EXPECT_EQ(clip->Samples(), 22050);
+    EXPECT_EQ(clip->Frequency(), 44100);
 }
 
 }  // namespace
