@@ -12,6 +12,8 @@ namespace engine::platform {
 struct ImagePickResult {
     bool success = false;
     std::shared_ptr<media::Texture2D> texture;
+    // A failure because the machine has no such device (no camera), not a cancelled pick.
+    bool deviceMissing = false;
 };
 
 // The camera and gallery picker. A pick returns at once; its result comes on a later

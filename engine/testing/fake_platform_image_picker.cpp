@@ -25,7 +25,16 @@ void FakeImagePicker::Pick(PickCallback callback) {
 }
 
 void FakeImagePicker::InjectPicture(std::shared_ptr<media::Texture2D> texture) {
-    platform::ImagePickResult result{texture != nullptr, std::move(texture)};
+    Inject(platform::ImagePickResult{texture != nullptr, std::move(texture)});
+}
+
+void FakeImagePicker::InjectMissingDevice() {
+    platform::ImagePickResult result;
+    result.deviceMissing = true;
+    Inject(std::move(result));
+}
+
+void FakeImagePicker::Inject(platform::ImagePickResult result) {
     if (waiting_.empty()) {
         injected_.push_back(std::move(result));
         return;

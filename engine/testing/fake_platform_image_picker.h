@@ -19,6 +19,8 @@ public:
     void InjectPicture(std::shared_ptr<media::Texture2D> texture);
     // The user cancels, or the picture cannot be read.
     void InjectFailure();
+    // The machine has no such device (a failure with deviceMissing).
+    void InjectMissingDevice();
 
     int cameraPicks() const { return cameraPicks_; }
     int galleryPicks() const { return galleryPicks_; }
@@ -27,6 +29,7 @@ public:
 
 private:
     void Pick(PickCallback callback);
+    void Inject(platform::ImagePickResult result);
     void Answer(PickCallback callback, platform::ImagePickResult result);
 
     int cameraPicks_ = 0;

@@ -42,14 +42,21 @@ bool Offline() {
 void UserProfileWindow::Initialize() {
     Window::Initialize();
     if (manageClassroomButton) manageClassroomButton->gameObject()->SetActive(false);
+    if (profilePictureImporterPanel) profilePictureImporterPanel->Initialize();
     user = ZeltorLib::User;
     webService = ZeltorLib::Service;
     if (Offline() || webService == nullptr) {
         SetEditable(false);
+        // Read-only offline: no new picture either.
+        if (profilePictureImporterPanel) profilePictureImporterPanel->EnableButtons(false);
         ShowFields();
         return;
     }
     SetEditable(true);
+    if (profilePictureImporterPanel) {
+        const bool student = user != nullptr && user->Group() == UserGroupType::Student;
+        profilePictureImporterPanel->EnableButtons(!student);
+    }
     if (auto* widget = Loading()) widget->Show(LocalizationManger::Localize("retrieve_avatar"), false);
     engine::Ref<UserProfileWindow> self(this);
     // A failed fetch takes the hub's own error handling, which also takes the wait down.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/ui/profile_picture_importer_panel.h"
+
 #include <memory>
 #include <string>
 
@@ -32,6 +34,8 @@ public:
     // The picture: `profilePicture` shows `defaultPicture` until the avatar arrives.
     engine::Ref<engine::ui::Image> profilePicture;
     std::shared_ptr<engine::ui::Sprite> defaultPicture;
+    // Its camera and gallery buttons replace the picture; hidden for students.
+    engine::Ref<ProfilePictureImporterPanel> profilePictureImporterPanel;
     engine::Ref<engine::ui::InputField> firstNameInputField;
     engine::Ref<engine::ui::InputField> lastNameInputField;
     engine::Ref<engine::ui::InputField> usernameInputField;

@@ -54,6 +54,27 @@ void UserProfileWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     w->profilePicture->raycastTarget = false;
     w->defaultPicture = AvatarSprite::Make("defaultProfilePicture", engine::Color32(242, 140, 40, 255));
     w->profilePicture->SetSprite(w->defaultPicture);
+    w->profilePicture->preserveAspect = true;
+    // Camera on the left of the picture, gallery on its right; the picture keeps its frame.
+    auto* panel = picture->gameObject()->AddComponent<ProfilePictureImporterPanel>();
+    panel->targetImage = w->profilePicture;
+    panel->defaultSprite = w->defaultPicture;
+    panel->fitPicture = false;
+    auto* buttons = UiLayout::Place("PictureButtons", root, 0.0f, kTopBarHeight + 20.0f, UiLayout::kWidth, kPicture);
+    auto pictureButton = [&](const std::string& name, float x, const std::string& key) {
+        auto* r = UiLayout::Place(name, buttons, x, (kPicture - 60.0f) / 2, 150.0f, 60.0f);
+        auto* face = r->gameObject()->AddComponent<engine::ui::Image>();
+        face->SetColor(UiLayout::kSecondary);
+        auto* button = r->gameObject()->AddComponent<engine::ui::Button>();
+        button->targetGraphic = face;
+        auto* label = UiLayout::AddText(UiLayout::Fill("Text", r), key, 22, TextAnchor::MiddleCenter, Color::White());
+        label->gameObject()->AddComponent<LocalizedText>()->key = key;
+        return button;
+    };
+    panel->cameraButton = pictureButton("CameraButton", 40.0f, "camera_button");
+    panel->galleryButton = pictureButton("GalleryButton", UiLayout::kWidth - 190.0f, "gallery_button");
+    panel->imageButtonsGroup = buttons->gameObject();
+    w->profilePictureImporterPanel = panel;
 
     w->firstNameInputField = LabelledInput("FirstName", root, 0, "register_first_name");
     w->lastNameInputField = LabelledInput("LastName", root, 1, "register_last_name");

@@ -9,6 +9,7 @@
 #include "src/core/assignment_service_adapter.h"
 #include "src/core/audio_service_adapter.h"
 #include "src/core/grades_subjects_adapter.h"
+#include "src/core/graphics_bank_service.h"
 #include "src/core/localization_adapter.h"
 #include "src/core/manage_classroom_service_adapter.h"
 #include "src/core/network_service_adapter.h"
@@ -21,6 +22,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/core/zeltor_lib_life_cycle.h"
 #include "src/storage/persistance_adapter.h"
+#include "src/ui/image_importer.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
@@ -28,8 +30,7 @@
 namespace ZeltorLibAdapter {
 
 // The entries are created in a fixed order: a constructor may read an earlier entry
-// through App::reference, or a hub service. Entries whose adapters have not landed stay
-// empty: imageImporter and graphicsBankService.
+// through App::reference, or a hub service.
 std::unique_ptr<App> BuildApp::CreateApp() {
     auto app = std::make_unique<App>();
     app->studentService = std::make_shared<StudentServiceAdapter>();
@@ -64,6 +65,8 @@ std::unique_ptr<App> BuildApp::CreateApp() {
     app->gradesSubjectService = std::make_shared<GradesSubjectsAdapter>();
     app->networkService = std::make_shared<NetworkServiceAdapter>();
     app->createResourceService = std::make_shared<CreateResourceAdapter>();
+    app->imageImporter = std::make_shared<ImageImporter>();
+    app->graphicsBankService = std::make_shared<GraphicsBankService>();
     return app;
 }
 

@@ -94,17 +94,23 @@ void CreateGameWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     panel->targetImage = w->targetImage;
     panel->defaultSprite = w->defaultPicture;
     panel->SetImageSize(*w->defaultPicture);
-    auto* bankRect = UiLayout::Place("GraphicsBankButton", area, UiLayout::kControlWidth - kBankButtonWidth,
-                                     (kPictureArea - 72.0f) / 2, kBankButtonWidth, 72.0f);
-    auto* bankFace = bankRect->gameObject()->AddComponent<engine::ui::Image>();
-    bankFace->SetColor(UiLayout::kSecondary);
-    auto* bank = bankRect->gameObject()->AddComponent<engine::ui::Button>();
-    bank->targetGraphic = bankFace;
-    auto* bankLabel = UiLayout::AddText(UiLayout::Fill("Text", bankRect), "graphics_bank_button", 22,
-                                        TextAnchor::MiddleCenter, Color::White());
-    bankLabel->gameObject()->AddComponent<LocalizedText>()->key = "graphics_bank_button";
-    panel->graphicsBankButton = bank;
-    panel->imageButtonsGroup = bankRect->gameObject();
+    // Camera, gallery and bank stacked beside the picture.
+    auto* buttons = UiLayout::Place("PictureButtons", area, UiLayout::kControlWidth - kBankButtonWidth, 0.0f,
+                                    kBankButtonWidth, kPictureArea);
+    auto pictureButton = [&](const std::string& name, float top, const std::string& key) {
+        auto* r = UiLayout::Place(name, buttons, 0.0f, top, kBankButtonWidth, 64.0f);
+        auto* face = r->gameObject()->AddComponent<engine::ui::Image>();
+        face->SetColor(UiLayout::kSecondary);
+        auto* button = r->gameObject()->AddComponent<engine::ui::Button>();
+        button->targetGraphic = face;
+        auto* label = UiLayout::AddText(UiLayout::Fill("Text", r), key, 22, TextAnchor::MiddleCenter, Color::White());
+        label->gameObject()->AddComponent<LocalizedText>()->key = key;
+        return button;
+    };
+    panel->cameraButton = pictureButton("CameraButton", 0.0f, "camera_button");
+    panel->galleryButton = pictureButton("GalleryButton", 80.0f, "gallery_button");
+    panel->graphicsBankButton = pictureButton("GraphicsBankButton", 160.0f, "graphics_bank_button");
+    panel->imageButtonsGroup = buttons->gameObject();
     w->profilePictureImporter = panel;
     y += 36.0f + kPictureArea + 4.0f;
 

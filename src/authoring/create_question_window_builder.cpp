@@ -7,6 +7,7 @@
 #include "src/authoring/question_image_importer_popup.h"
 #include "src/authoring/question_item.h"
 #include "src/ui/profile_picture_importer_panel.h"
+#include "src/ui/record_audio.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database.h"
 #include "src/ui/ui_layout.h"
@@ -67,7 +68,7 @@ void BuildPicturePopup(Transform* canvas, UI::UIDatabase& db) {
     UiLayout::Panel("Dimmer", rt, Color(0.0f, 0.0f, 0.0f, 0.5f));
     auto* popup = go->AddComponent<QuestionImageImporterPopup>();
     constexpr float kCardW = 440.0f;
-    constexpr float kCardH = 400.0f;
+    constexpr float kCardH = 480.0f;
     auto* card = UiLayout::Place("Card", rt, (UiLayout::kWidth - kCardW) / 2, 200.0f, kCardW, kCardH);
     card->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
     popup->popupOnlyObject = card;
@@ -84,12 +85,19 @@ void BuildPicturePopup(Transform* canvas, UI::UIDatabase& db) {
     spin->gameObject()->AddComponent<LocalizedText>()->key = "loading";
     spin->gameObject()->SetActive(false);
     popup->spinner = spin->gameObject();
-    auto* bank = SmallButton("GraphicsBankButton", card, 250.0f, 72.0f, "graphics_bank_button", UiLayout::kSecondary);
-    if (auto* b = engine::ui::RectTransform::Cast(bank->transform())) b->SetAnchoredPosition(engine::Vector2(20.0f, -308.0f));
+    auto* buttons = UiLayout::Place("PictureButtons", card, 0.0f, 292.0f, kCardW, 164.0f);
+    auto* camera = SmallButton("CameraButton", buttons, 190.0f, 72.0f, "camera_button", UiLayout::kSecondary);
+    if (auto* b = engine::ui::RectTransform::Cast(camera->transform())) b->SetAnchoredPosition(engine::Vector2(20.0f, 0.0f));
+    auto* gallery = SmallButton("GalleryButton", buttons, 190.0f, 72.0f, "gallery_button", UiLayout::kSecondary);
+    if (auto* b = engine::ui::RectTransform::Cast(gallery->transform())) b->SetAnchoredPosition(engine::Vector2(230.0f, 0.0f));
+    auto* bank = SmallButton("GraphicsBankButton", buttons, 250.0f, 72.0f, "graphics_bank_button", UiLayout::kSecondary);
+    if (auto* b = engine::ui::RectTransform::Cast(bank->transform())) b->SetAnchoredPosition(engine::Vector2(20.0f, -92.0f));
+    panel->cameraButton = camera;
+    panel->galleryButton = gallery;
     panel->graphicsBankButton = bank;
-    panel->imageButtonsGroup = bank->gameObject();
+    panel->imageButtonsGroup = buttons->gameObject();
     auto* close = SmallButton("ExitButton", card, 130.0f, 72.0f, "close", kDelete);
-    if (auto* c = engine::ui::RectTransform::Cast(close->transform())) c->SetAnchoredPosition(engine::Vector2(290.0f, -308.0f));
+    if (auto* c = engine::ui::RectTransform::Cast(close->transform())) c->SetAnchoredPosition(engine::Vector2(290.0f, -384.0f));
     popup->exitImporterButton = close;
     popup->panel = panel;
     db.QuestionImageImporterPopup = go;
@@ -140,6 +148,7 @@ QuestionItem* CreateQuestionWindowBuilder::MakeQuestionRow(Transform* parent) {
     row->addCorrectAnswerButton = SmallButton("AddCorrectButton", rt, 100.0f, 52.0f, "add_correct_answer", UiLayout::kPrimary);
     row->addIncorrectAnswerButton =
         SmallButton("AddIncorrectButton", rt, 100.0f, 52.0f, "add_incorrect_answer", UiLayout::kSecondary);
+    row->recordAudio = RecordAudio::BuildCompact("Recorder", rt, 12.0f, 84.0f);
     row->makeAnswerRow = &CreateQuestionWindowBuilder::MakeAnswerRow;
     engine::Ref<QuestionItem> self(row);
     row->deleteButton->onClick.AddListener([self] {

@@ -39,12 +39,18 @@ void Put(engine::Component* c, float x, float y, float w, float h) {
 
 bool Shown(const engine::Ref<engine::ui::Button>& b) { return b && b->gameObject()->activeSelf(); }
 
+// The recorder's two square buttons share the first answer title's line, which grows to
+// their height; without answer sections they take a line of their own.
+constexpr float kRecorderSide = 48.0f;
+constexpr float kRecorderWidth = 2 * kRecorderSide + 12.0f;
+
 }  // namespace
 
 void QuestionItem::ConfigureItem(const QuestionItemConfiguration& question, const AnswerItemConfiguration& answers) {
     questionConfiguration = question;
     answerConfiguration = answers;
     if (imageImporterButton) imageImporterButton->gameObject()->SetActive(question.hasImage);
+    if (recordAudio) recordAudio->gameObject()->SetActive(question.hasAudio);
     if (correctAnswerTitle) correctAnswerTitle->SetActive(question.HasCorrectAnswers());
     if (incorrectAnswerTitle) incorrectAnswerTitle->SetActive(question.HasIncorrectAnswers());
     if (addCorrectAnswerButton) addCorrectAnswerButton->gameObject()->SetActive(question.HasCorrectAnswers());
@@ -135,12 +141,15 @@ void QuestionItem::UpdateAddButtons() {
 
 float QuestionItem::Height() const {
     float h = kPad + kTextHeight + kGap;
+    bool recorder = recordAudio && recordAudio->gameObject()->activeSelf();
     for (bool correct : {true, false}) {
         const bool section = correct ? questionConfiguration.HasCorrectAnswers() : questionConfiguration.HasIncorrectAnswers();
         if (!section) continue;
-        h += kTitleHeight + static_cast<float>(CountOf(correct)) * (kAnswerHeight + kGap);
+        h += (recorder ? kRecorderSide : kTitleHeight) + static_cast<float>(CountOf(correct)) * (kAnswerHeight + kGap);
+        recorder = false;
         if (Shown(correct ? addCorrectAnswerButton : addIncorrectAnswerButton)) h += kAddHeight + kGap;
     }
+    if (recorder) h += kRecorderSide + kGap;
     return h + kPad;
 }
 
@@ -152,12 +161,17 @@ void QuestionItem::Layout() {
     if (picture) Put(imageImporterButton.Get(), kWidth - kPad - 2 * 64.0f - kGap, kPad, 64.0f, kTextHeight);
     Put(deleteButton.Get(), kWidth - kPad - 64.0f, kPad, 64.0f, kTextHeight);
     float y = kPad + kTextHeight + kGap;
+    bool recorder = recordAudio && recordAudio->gameObject()->activeSelf();
     for (bool correct : {true, false}) {
         const bool section = correct ? questionConfiguration.HasCorrectAnswers() : questionConfiguration.HasIncorrectAnswers();
         if (!section) continue;
         const engine::Ref<engine::GameObject>& title = correct ? correctAnswerTitle : incorrectAnswerTitle;
-        if (title) Put(title->transform(), kPad, y, inner, kTitleHeight);
-        y += kTitleHeight;
+        const float line = recorder ? kRecorderSide : kTitleHeight;
+        const float titleWidth = recorder ? inner - kRecorderWidth - kGap : inner;
+        if (title) Put(title->transform(), kPad, y + (line - kTitleHeight) / 2, titleWidth, kTitleHeight);
+        if (recorder) Put(recordAudio.Get(), kWidth - kPad - kRecorderWidth, y, kRecorderWidth, kRecorderSide);
+        recorder = false;
+        y += line;
         for (const auto& a : answerItems) {
             if (!a || a->isCorrect != correct) continue;
             Put(a.Get(), kPad, y, inner, kAnswerHeight);
@@ -169,6 +183,7 @@ void QuestionItem::Layout() {
             y += kAddHeight + kGap;
         }
     }
+    if (recorder) Put(recordAudio.Get(), kPad, y, kRecorderWidth, kRecorderSide);
     if (auto* rt = engine::ui::RectTransform::Cast(transform())) rt->SetSizeDelta(engine::Vector2(kWidth, Height()));
     if (OnLayoutChanged) OnLayoutChanged();
 }
@@ -179,6 +194,16 @@ void QuestionItem::FillQuestionItem(const Models::Question& question, std::funct
     questionID = static_cast<int>(question.id);
     for (const Models::Answer& answer : question.answer) {
         if (AnswerItem* row = AddAnswer(answer.is_correct)) row->FillAnswerItem(answer);
+    }
+    if (recordAudio) {
+        recordAudio->ResetAudio();
+        if (!question.question_sound.empty()) {
+            engine::Ref<RecordAudio> recorder = recordAudio;
+            StartRoutine(WebUtils::LoadSoundClipFromURL(question.question_sound,
+                                                        [recorder](std::shared_ptr<engine::media::AudioClip> clip) {
+                                                            if (recorder && clip) recorder->SetAudioClip(clip);
+                                                        }));
+        }
     }
     if (question.question_image.empty()) {
         if (finishedCallback) finishedCallback();
@@ -210,6 +235,10 @@ Web::QuestionData QuestionItem::GetQuestionData() const {
     data.title = textField ? textField->text() : std::string();
     data.description = data.title;
     if (itemSprite && itemSprite->texture()) data.base64Icon = Base64Encoder::EncodeTexture(itemSprite->texture().get());
+    if (recordAudio && recordAudio->HasAudioClip()) {
+        data.base64Audio = recordAudio->GetBase64Recording();
+        data._soundAudio = recordAudio->GetAudioClip();
+    }
     for (const auto& a : answerItems) {
         if (!a) continue;
         const Models::Answer answer = a->GetAnswer();

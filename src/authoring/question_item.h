@@ -17,6 +17,7 @@
 #include "src/authoring/question_item_configuration.h"
 #include "src/authoring/question_item_validation.h"
 #include "src/data/resource.h"
+#include "src/ui/record_audio.h"
 #include "src/web/question_data.h"
 
 class LocalizedText;
@@ -40,6 +41,8 @@ public:
     engine::Ref<engine::ui::Button> addIncorrectAnswerButton;
     engine::Ref<engine::GameObject> correctAnswerTitle;
     engine::Ref<engine::GameObject> incorrectAnswerTitle;
+    // The question's sound; shown where the game's questions carry sounds.
+    engine::Ref<RecordAudio> recordAudio;
     // The server id; -1 for a question not on the service yet.
     int questionID = -1;
     std::function<void(QuestionItem*)> OnDeleteQuestion;

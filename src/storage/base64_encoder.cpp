@@ -30,14 +30,26 @@ bool Base64Encoder::Offline() {
     return api != nullptr && api->isOffline;
 }
 
+std::string Base64Encoder::PlaceholderName() {
+    // The date's slashes would make folders of the name; the time of day to the
+    // millisecond and a count of this run's placeholders keep two names apart.
+    static std::uint64_t made = 0;
+    const engine::text::DateTime now = engine::text::DateTime::UtcNow();
+    std::string date = now.ToShortDateString();
+    for (char& c : date) {
+        if (c == '/' || c == '\\') c = '-';
+    }
+    const std::int64_t msOfDay =
+        (now.Ticks() % engine::text::DateTime::kTicksPerDay) / engine::text::DateTime::kTicksPerMillisecond;
+    return date + "_" + std::to_string(msOfDay) + "_" + std::to_string(++made);
+}
+
 std::string Base64Encoder::PicturePlaceholder() {
-    return PlaceholderBase() + "static/images/_Image_" + engine::text::DateTime::UtcNow().ToShortDateString() +
-           ".jpeg";
+    return PlaceholderBase() + "static/images/_Image_" + PlaceholderName() + ".jpeg";
 }
 
 std::string Base64Encoder::SoundPlaceholder() {
-    return PlaceholderBase() + "static/sounds/_Audio_" + engine::text::DateTime::UtcNow().ToShortDateString() +
-           ".wav";
+    return PlaceholderBase() + "static/sounds/_Audio_" + PlaceholderName() + ".wav";
 }
 
 std::string Base64Encoder::EncodeTexture(const engine::media::Texture2D* texture) {

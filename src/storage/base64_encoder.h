@@ -28,9 +28,13 @@ public:
     static std::string EncodeAudioClipMemory(const engine::media::AudioClip* clip);
 
     // The placeholders: the web client's base address, then "static/images/_Image_" or
-    // "static/sounds/_Audio_", the current UTC date as "M/d/yyyy", then ".jpeg" or ".wav".
+    // "static/sounds/_Audio_", PlaceholderName(), then ".jpeg" or ".wav".
     static std::string PicturePlaceholder();
     static std::string SoundPlaceholder();
+    // A name without "/" that no earlier placeholder had: the current UTC date as
+    // "M-d-yyyy", the milliseconds of the day and this run's count of placeholders, each
+    // after a "_".
+    static std::string PlaceholderName();
 
 private:
     static bool Offline();

@@ -7,7 +7,9 @@
 #include "engine/ui/rect_transform.h"
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
+#include "engine/platform/services.h"
 #include "src/storage/base64_encoder.h"
+#include "src/ui/natvex_image_importer.h"
 #include "src/ui/picture_picker.h"
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
@@ -15,17 +17,51 @@
 namespace ZeltorKorvo::Panels {
 
 void ProfilePictureImporterPanel::Initialize() {
+    auto& permissions = engine::platform::Services::permissions();
+    for (const char* p : {engine::platform::Permission::kExternalStorageRead,
+                          engine::platform::Permission::kExternalStorageWrite}) {
+        if (!permissions.HasUserAuthorizedPermission(p)) permissions.RequestUserPermission(p);
+    }
+    imageImporter = std::make_shared<Importers::NatvexImageImporter>();
+    engine::Ref<ProfilePictureImporterPanel> self(this);
+    if (cameraButton) {
+        cameraButton->onClick.RemoveAllListeners();
+        cameraButton->onClick.AddListener([self] {
+            if (self) self->OnCameraButtonClicked();
+        });
+    }
+    if (galleryButton) {
+        galleryButton->onClick.RemoveAllListeners();
+        galleryButton->onClick.AddListener([self] {
+            if (self) self->OnGalleryButtonClicked();
+        });
+    }
     maxImageSize = engine::Vector2(250.0f, 250.0f);
-    if (targetImage && targetImage->sprite()) SetImageSize(*targetImage->sprite());
+    if (fitPicture && targetImage && targetImage->sprite()) SetImageSize(*targetImage->sprite());
     if (graphicsBankButton) {
         const bool online = ZeltorLib::WebAPI != nullptr && !ZeltorLib::WebAPI->isOffline;
         graphicsBankButton->SetInteractable(online);
-        engine::Ref<ProfilePictureImporterPanel> self(this);
         graphicsBankButton->onClick.RemoveAllListeners();
         graphicsBankButton->onClick.AddListener([self] {
             if (self) self->OnGraphicsBankButtonClicked();
         });
     }
+}
+
+void ProfilePictureImporterPanel::OnCameraButtonClicked() {
+    if (!imageImporter) return;
+    engine::Ref<ProfilePictureImporterPanel> self(this);
+    imageImporter->GetImageFromCamera([self](std::shared_ptr<engine::ui::Sprite> sprite) {
+        if (self) self->OnImageCallback(std::move(sprite));
+    });
+}
+
+void ProfilePictureImporterPanel::OnGalleryButtonClicked() {
+    if (!imageImporter) return;
+    engine::Ref<ProfilePictureImporterPanel> self(this);
+    imageImporter->GetImageFromGallery([self](std::shared_ptr<engine::ui::Sprite> sprite) {
+        if (self) self->OnImageCallback(std::move(sprite));
+    });
 }
 
 void ProfilePictureImporterPanel::OnGraphicsBankButtonClicked() {
@@ -51,7 +87,7 @@ void ProfilePictureImporterPanel::OnImageCallback(std::shared_ptr<engine::ui::Sp
         engine::Log::Error("The target image of the picture panel is not set");
         return;
     }
-    SetImageSize(*sprite);
+    if (fitPicture) SetImageSize(*sprite);
     targetImage->SetSprite(sprite);
     if (onPictureShown) onPictureShown(std::move(sprite));
 }
@@ -88,7 +124,7 @@ void ProfilePictureImporterPanel::EnableButtons(bool isActive) {
 void ProfilePictureImporterPanel::ResetImage() {
     if (!targetImage) return;
     targetImage->SetSprite(defaultSprite);
-    if (defaultSprite) SetImageSize(*defaultSprite);
+    if (fitPicture && defaultSprite) SetImageSize(*defaultSprite);
 }
 
 }  // namespace ZeltorKorvo::Panels

@@ -11,24 +11,33 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
+#include "src/data/i_image_importer.h"
 
 namespace ZeltorKorvo::Panels {
 
 // A picture with the buttons that replace it: the chosen picture is fitted so that its
-// diagonal is 250 units and handed out as a "base64" PNG value. The graphics bank button
-// works only online.
+// diagonal is 250 units and handed out as a "base64" PNG value. Camera and gallery always
+// work (a fresh importer at each initialization, so an earlier picture keeps its texture);
+// the graphics bank button works only online.
 class ProfilePictureImporterPanel : public engine::Component {
 public:
     std::shared_ptr<engine::ui::Sprite> defaultSprite;
     engine::Ref<engine::ui::Image> targetImage;
     engine::Ref<engine::GameObject> imageButtonsGroup;
+    engine::Ref<engine::ui::Button> cameraButton;
+    engine::Ref<engine::ui::Button> galleryButton;
     engine::Ref<engine::ui::Button> graphicsBankButton;
+    std::shared_ptr<IImageImporter> imageImporter;
     engine::Vector2 maxImageSize{250.0f, 250.0f};
+    // Off: a new picture is shown in the target's own frame (as SetPicture), not fitted.
+    bool fitPicture = true;
     // Told when the graphics bank opens for this panel, and of each picture shown.
     std::function<void()> onBankOpened;
     std::function<void(std::shared_ptr<engine::ui::Sprite>)> onPictureShown;
 
     virtual void Initialize();
+    void OnCameraButtonClicked();
+    void OnGalleryButtonClicked();
     virtual void OnGraphicsBankButtonClicked();
     virtual void OnImageCallback(std::shared_ptr<engine::ui::Sprite> sprite);
     void OnGraphicsBankDone(std::shared_ptr<engine::ui::Sprite> sprite) { OnImageCallback(std::move(sprite)); }

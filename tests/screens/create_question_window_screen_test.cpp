@@ -59,6 +59,10 @@ TEST_P(CreateQuestionWindowScreen, RowsAndButtonsAreLaidOutAndLegible) {
         rows.push_back(row->gameObject());
         std::vector<engine::GameObject*> parts = {row->textField->gameObject(), row->deleteButton->gameObject(),
                                                   row->addIncorrectAnswerButton->gameObject()};
+        // Quizmore's questions carry sounds: the recorder shows in every row.
+        ASSERT_TRUE(row->recordAudio);
+        EXPECT_TRUE(Active(row->recordAudio->gameObject()));
+        parts.push_back(row->recordAudio->gameObject());
         for (const auto& a : row->answerItems) parts.push_back(a->gameObject());
         ExpectLaidOut(parts);
         for (auto* part : parts) EXPECT_TRUE(Within(ScreenPlayer::ScreenRect(part), ScreenPlayer::ScreenRect(row->gameObject())));

@@ -56,10 +56,17 @@ TEST_P(GraphicsBankScreen, ThePicturePopupAndTheBankAreLaidOutAndLegible) {
     auto* card = At("Canvas/QuestionImageImporterPopup/Card");
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(card)));
-    ExpectLaidOut({At("Canvas/QuestionImageImporterPopup/Card/GraphicsBankButton"),
+    ExpectLaidOut({At("Canvas/QuestionImageImporterPopup/Card/PictureButtons/CameraButton"),
+                   At("Canvas/QuestionImageImporterPopup/Card/PictureButtons/GalleryButton"),
+                   At("Canvas/QuestionImageImporterPopup/Card/PictureButtons/GraphicsBankButton"),
                    At("Canvas/QuestionImageImporterPopup/Card/ExitButton")});
+    for (const char* name : {"CameraButton", "GalleryButton", "GraphicsBankButton"}) {
+        auto* button = At(std::string("Canvas/QuestionImageImporterPopup/Card/PictureButtons/") + name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(Within(ScreenPlayer::ScreenRect(button), ScreenPlayer::ScreenRect(card))) << name;
+    }
 
-    ASSERT_TRUE(screen.Click(At("Canvas/QuestionImageImporterPopup/Card/GraphicsBankButton")));
+    ASSERT_TRUE(screen.Click(At("Canvas/QuestionImageImporterPopup/Card/PictureButtons/GraphicsBankButton")));
     auto* bank = Db().GraphicsBank->GetComponent<GraphicsBankWindow>();
     ASSERT_TRUE(WaitFor([bank] {
         return !Active(Db().LoadingWidget.Get()) && bank->tiles.size() == 8u && bank->tiles[7]->Picture() != nullptr;

@@ -35,11 +35,11 @@ ImagePickResult Load(const std::string& path) {
 
 DesktopImagePicker::DesktopImagePicker(std::string imagePath) : imagePath_(std::move(imagePath)) {}
 
-void DesktopImagePicker::TakePicture(PickCallback callback) { Pick(std::move(callback)); }
+void DesktopImagePicker::TakePicture(PickCallback callback) { Pick(std::move(callback), true); }
 
-void DesktopImagePicker::PickImage(PickCallback callback) { Pick(std::move(callback)); }
+void DesktopImagePicker::PickImage(PickCallback callback) { Pick(std::move(callback), false); }
 
-void DesktopImagePicker::Pick(PickCallback callback) {
+void DesktopImagePicker::Pick(PickCallback callback, bool camera) {
     std::string path = imagePath_;
     if (path.empty()) {
         const char* fromEnvironment = std::getenv(kEnvironmentVariable);
@@ -47,8 +47,15 @@ void DesktopImagePicker::Pick(PickCallback callback) {
     }
     // The picker may be gone by then; the answer is dropped with it.
     std::weak_ptr<char> alive = life_;
-    RunOnLaterFrame("ImagePicker", [this, alive, path, callback = std::move(callback)] {
+    RunOnLaterFrame("ImagePicker", [this, alive, path, camera, callback = std::move(callback)] {
         if (alive.expired()) return;
+        if (camera && path.empty()) {
+            Log::Warning("Image picker: this machine has no camera");
+            ImagePickResult missing;
+            missing.deviceMissing = true;
+            Report(missing, callback);
+            return;
+        }
         Report(Load(path), callback);
     });
 }

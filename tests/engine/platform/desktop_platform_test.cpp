@@ -382,6 +382,42 @@ TEST(DesktopImagePicker, PicksTheFileTheUserNamed) {
     ::unsetenv("ZELTOR_PICK_IMAGE");
 }
 
+TEST(DesktopImagePicker, TheCameraWithNothingNamedSaysTheMachineHasNone) {
+    Harness h;
+    ::unsetenv("ZELTOR_PICK_IMAGE");
+    auto picture = media::Texture2D::Create(4, 2);
+    std::string path = h.tempPath() + "/camera.png";
+    {
+        std::vector<std::uint8_t> png = picture->EncodeToPNG();
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    struct Case {
+        const char* name;
+        std::string setting;
+        bool success;
+        bool deviceMissing;
+    };
+    const std::vector<Case> cases = {
+        {"no camera and nothing named", "", false, true},
+        {"a named file stands in for the camera", path, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.deviceMissing) h.ExpectLog(LogLevel::Warning, "Image picker: this machine has no camera");
+        desktop::DesktopImagePicker desktopPicker(c.setting);
+        ImagePicker& picker = desktopPicker;
+        std::vector<ImagePickResult> results;
+        picker.TakePicture([&](const ImagePickResult& r) { results.push_back(r); });
+        EXPECT_TRUE(results.empty()) << "the answer comes on a later frame";
+        h.StepFrame();
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].success, c.success);
+        EXPECT_EQ(results[0].deviceMissing, c.deviceMissing);
+        EXPECT_EQ(results[0].texture != nullptr, c.success);
+    }
+}
+
 TEST(DesktopImagePicker, APickerGoneBeforeTheAnswerAnswersNothing) {
     Harness h;
     int answers = 0;

@@ -10,11 +10,22 @@
 #include "engine/net/reachability.h"
 #include "engine/ui/input_field.h"
 #include "service/database.h"
+#include "service/media_store.h"
 #include "src/core/localization_manger.h"
 #include "src/resources/game_list_window.h"
 #include "src/ui/drawer.h"
 #include "src/ui/notification_popup.h"
 #include "tests/src/core/menu_road.h"
+
+#include <cstdlib>
+#include <span>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/media/texture2d.h"
+#include "engine/platform/permissions.h"
+#include "src/ui/picture_browser_popup.h"
 
 namespace {
 
@@ -193,6 +204,73 @@ TEST_F(UserProfileRoad, TheGuestCannotOpenTheProfile) {
     EXPECT_FALSE(drawer->myProfileToggle->toggle->IsInteractable());
     EXPECT_FALSE(ui->Click(std::string(kListDrawer) + "MyProfileToggle") && Current(Db().UserProfileWindow));
     EXPECT_FALSE(Current(Db().UserProfileWindow));
+}
+
+
+// A picture file in a pictures folder of the test's own.
+std::string PicturesWith(const std::string& root, int w, int h) {
+    const std::string folder = root + "/Pictures";
+    std::filesystem::create_directories(folder);
+    auto texture = engine::media::Texture2D::Create(w, h);
+    texture->Fill(engine::Color32(250, 200, 20, 255));
+    const std::vector<std::uint8_t> png = texture->EncodeToPNG();
+    std::ofstream out(folder + "/me.png", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return folder;
+}
+
+TEST_F(UserProfileRoad, ATeacherPicksAProfilePictureFromTheGalleryAndItIsSaved) {
+    const std::string folder = PicturesWith(h->tempPath(), 48, 48);
+    ::setenv("XDG_PICTURES_DIR", folder.c_str(), 1);
+    platform->permissions->SetGranted(engine::platform::Permission::kExternalStorageRead, true);
+    platform->permissions->SetGranted(engine::platform::Permission::kExternalStorageWrite, true);
+    ASSERT_NO_FATAL_FAILURE(OpenProfile("teacher"));
+    const std::string username = ZeltorLib::User->Username();
+    const std::string before = Stored("avatar", username);
+    ASSERT_TRUE(Active(Profile()->profilePictureImporterPanel->imageButtonsGroup));
+    ASSERT_TRUE(ui->Click(std::string(kProfile) + "PictureButtons/GalleryButton"));
+    auto* browser = ZeltorKorvo::UI::PictureBrowserPopup::instance.Get();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(browser->isOpen());
+    h->StepFrame();
+    ASSERT_TRUE(ui->Click("PictureBrowserCanvas/PictureBrowserPopup/Tile0"));
+    const auto shown = Profile()->profilePicture->sprite();
+    ASSERT_TRUE(shown);
+    EXPECT_NE(shown, Profile()->defaultPicture);
+    EXPECT_EQ(shown->texture()->Width(), 48);
+    ASSERT_TRUE(ui->Click(std::string(kProfile) + "SaveChangesButton"));
+    ASSERT_TRUE(WaitFor([] { return Active(Db().NotificationPopup) && !Active(Db().LoadingWidget); }));
+    const std::string after = Stored("avatar", username);
+    EXPECT_FALSE(after.empty());
+    EXPECT_NE(after, before) << "the picked picture is stored as the new avatar";
+    std::string bytes;
+    server.api().WithStore([&](zeltor::service::Database&, zeltor::service::MediaStore& media) {
+        if (auto item = media.Load(after)) bytes = item->bytes;
+    });
+    auto stored = engine::media::Texture2D::FromEncoded(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(stored) << "the service holds a PNG";
+    EXPECT_EQ(stored->Width(), 48);
+    EXPECT_EQ(stored->GetPixel32(1, 1).g, 200);
+    ::unsetenv("XDG_PICTURES_DIR");
+}
+
+TEST_F(UserProfileRoad, AStudentIsOfferedNoPictureButtons) {
+    ASSERT_NO_FATAL_FAILURE(OpenProfile("student"));
+    EXPECT_TRUE(Profile()->saveChangesButton->IsInteractable());
+    EXPECT_FALSE(Active(Profile()->profilePictureImporterPanel->imageButtonsGroup));
+}
+
+TEST_F(UserProfileRoad, OfflineATeachersProfileOffersNoPictureButtons) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
+    ASSERT_NO_FATAL_FAILURE(OpenGameList());
+    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
+    ASSERT_NO_FATAL_FAILURE(OpenMenu(kListMenu));
+    ASSERT_TRUE(ui->Click(std::string(kListDrawer) + "MyProfileToggle"));
+    ASSERT_TRUE(Current(Db().UserProfileWindow));
+    h->StepFrames(5);
+    EXPECT_FALSE(Profile()->saveChangesButton->IsInteractable());
+    EXPECT_FALSE(Active(Profile()->profilePictureImporterPanel->imageButtonsGroup)) << "read-only offline";
 }
 
 }  // namespace

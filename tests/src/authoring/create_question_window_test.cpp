@@ -345,7 +345,7 @@ TEST_F(CreateQuestionWindowRoad, AQuestionTakesItsPictureFromTheBankThroughThePi
     ASSERT_TRUE(Active(Db().QuestionImageImporterPopup));
     // A row without a picture shows none in the popup.
     EXPECT_FALSE(PopupPicture()->activeSelf());
-    ASSERT_TRUE(ui->Click("Canvas/QuestionImageImporterPopup/Card/GraphicsBankButton"));
+    ASSERT_TRUE(ui->Click("Canvas/QuestionImageImporterPopup/Card/PictureButtons/GraphicsBankButton"));
     EXPECT_FALSE(Active(Db().QuestionImageImporterPopup)) << "the popup steps aside for the bank";
     ASSERT_TRUE(Current(Db().GraphicsBank));
     auto* bank = Db().GraphicsBank->GetComponent<ZeltorKorvo::Panels::GraphicsBankWindow>();

@@ -58,7 +58,7 @@ protected:
 TEST_F(GraphicsBankRoad, ABankPictureBecomesTheCoverAndIsSavedWithTheGame) {
     ASSERT_NO_FATAL_FAILURE(OpenHeader());
     EXPECT_TRUE(Header()->profilePictureImporter->graphicsBankButton->IsInteractable());
-    ASSERT_TRUE(ui->Click("Canvas/CreateGameWindow/PicturePanel/GraphicsBankButton"));
+    ASSERT_TRUE(ui->Click("Canvas/CreateGameWindow/PicturePanel/PictureButtons/GraphicsBankButton"));
     ASSERT_TRUE(Current(Db().GraphicsBank));
     ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && !Bank()->tiles.empty(); }));
     // Nine pictures: eight first, the rest on the next step.
@@ -97,7 +97,7 @@ TEST_F(GraphicsBankRoad, ABankPictureBecomesTheCoverAndIsSavedWithTheGame) {
 
 TEST_F(GraphicsBankRoad, BackWithoutAChoiceKeepsThePicture) {
     ASSERT_NO_FATAL_FAILURE(OpenHeader());
-    ASSERT_TRUE(ui->Click("Canvas/CreateGameWindow/PicturePanel/GraphicsBankButton"));
+    ASSERT_TRUE(ui->Click("Canvas/CreateGameWindow/PicturePanel/PictureButtons/GraphicsBankButton"));
     ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && !Bank()->tiles.empty(); }));
     // Done with nothing marked hands nothing over.
     ASSERT_TRUE(ui->Click("Canvas/GraphicsBankWindow/DoneButton"));

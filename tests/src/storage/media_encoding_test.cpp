@@ -182,10 +182,19 @@ TEST_F(Base64EncoderTest, WhileOfflineTheEncodersGivePlaceholdersWithoutReadingT
     engine::text::DateTime::SetClockForTesting([] { return *engine::text::DateTime::FromParts(2026, 3, 7, 10); });
     const auto texture = storagetest::MakeTexture(2, 2, {1, 1, 1, 255});
     texture->MakeUnreadable();
-    EXPECT_EQ(Base64Encoder::GetBase64Texture(texture.get()),
-              "https://media.example.invalid/static/images/_Image_3/7/2026.jpeg");
-    EXPECT_EQ(Base64Encoder::EncodeAudioClipMemory(MakeClip({0.1f}).get()),
-              "https://media.example.invalid/static/sounds/_Audio_3/7/2026.wav");
+    const std::string picture = Base64Encoder::GetBase64Texture(texture.get());
+    const std::string sound = Base64Encoder::EncodeAudioClipMemory(MakeClip({0.1f}).get());
+    const std::string sound2 = Base64Encoder::EncodeAudioClipMemory(MakeClip({0.1f}).get());
+    const std::string picturePrefix = "https://media.example.invalid/static/images/_Image_3-7-2026_36000000_";
+    const std::string soundPrefix = "https://media.example.invalid/static/sounds/_Audio_3-7-2026_36000000_";
+    EXPECT_EQ(picture.rfind(picturePrefix, 0), 0u) << picture;
+    EXPECT_EQ(sound.rfind(soundPrefix, 0), 0u) << sound;
+    EXPECT_TRUE(picture.ends_with(".jpeg")) << picture;
+    EXPECT_TRUE(sound.ends_with(".wav")) << sound;
+    // Two placeholders made at the same instant still differ, and the name makes no folder.
+    EXPECT_NE(sound, sound2);
+    EXPECT_EQ(sound.substr(soundPrefix.size()).find('/'), std::string::npos) << sound;
+    EXPECT_EQ(picture.substr(picturePrefix.size()).find('/'), std::string::npos) << picture;
     engine::text::DateTime::SetClockForTesting({});
 }
 

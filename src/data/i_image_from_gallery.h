@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace engine::ui {
+class Sprite;
+}
+
+// A picture from the device's gallery; it arrives on a later frame, at most once.
+class IImageFromGallery {
+public:
+    virtual ~IImageFromGallery() = default;
+    virtual void GetImageFromGallery(std::function<void(std::shared_ptr<engine::ui::Sprite>)> onImage) = 0;
+};

@@ -1,0 +1,102 @@
+#include "src/ui/image_picker_widget.h"
+
+#include "engine/core/game_object.h"
+#include "src/core/app.h"
+#include "src/core/ui_database.h"
+#include "src/core/zeltor_lib.h"
+#include "src/storage/base64_encoder.h"
+#include "src/ui/picture_picker.h"
+#include "src/ui/window_manager.h"
+
+void ImagePickerWidget::Awake() {
+    if (selectedImage) defaultSprite = selectedImage->sprite();
+}
+
+void ImagePickerWidget::OnEnable() {
+    engine::Ref<ImagePickerWidget> self(this);
+    if (!started_) {
+        started_ = true;
+        if (!importer && App::reference != nullptr) importer = App::reference->imageImporter;
+        auto bind = [self](engine::Ref<engine::ui::Button>& button, void (ImagePickerWidget::*action)()) {
+            if (!button) return;
+            button->onClick.AddListener([self, action] {
+                if (ImagePickerWidget* w = self.Get()) (w->*action)();
+            });
+        };
+        bind(cameraButton, &ImagePickerWidget::OpenCameraPicker);
+        bind(galleryButton, &ImagePickerWidget::OpenGalleryPicker);
+        bind(graphicsBankButton, &ImagePickerWidget::OpenGalleryBank);
+    }
+    if (!graphicsBankButton) return;
+    INetworkService* network = App::reference != nullptr ? App::reference->networkService.get() : nullptr;
+    if (network == nullptr) {
+        graphicsBankButton->SetInteractable(false);
+        return;
+    }
+    network->CheckInternet(
+        [self] {
+            if (self && self->graphicsBankButton) self->graphicsBankButton->SetInteractable(true);
+        },
+        [self] {
+            if (self && self->graphicsBankButton) self->graphicsBankButton->SetInteractable(false);
+        });
+}
+
+void ImagePickerWidget::OpenCameraPicker() {
+    if (!importer) return;
+    engine::Ref<ImagePickerWidget> self(this);
+    importer->GetImageFromCamera([self](std::shared_ptr<engine::ui::Sprite> sprite) {
+        if (self) self->SelectImageCallback(std::move(sprite));
+    });
+}
+
+void ImagePickerWidget::OpenGalleryPicker() {
+    if (!importer) return;
+    engine::Ref<ImagePickerWidget> self(this);
+    importer->GetImageFromGallery([self](std::shared_ptr<engine::ui::Sprite> sprite) {
+        if (self) self->SelectImageCallback(std::move(sprite));
+    });
+}
+
+void ImagePickerWidget::OpenGalleryBank() {
+    auto* db = ZeltorKorvo::ZeltorLib::UIDatabase();
+    if (db == nullptr || !db->GraphicsBank) return;
+    auto* picker = db->GraphicsBank->GetComponent<ZeltorKorvo::UI::PicturePicker>();
+    if (picker == nullptr) return;
+    engine::GameObject* current = ZeltorKorvo::ZeltorLib::WindowManager != nullptr
+                                      ? ZeltorKorvo::ZeltorLib::WindowManager->currentWindow.Get()
+                                      : nullptr;
+    engine::Ref<ImagePickerWidget> self(this);
+    picker->Pick(
+        [self](std::shared_ptr<engine::ui::Sprite> sprite) {
+            if (self) self->SelectImageCallback(std::move(sprite));
+        },
+        current);
+}
+
+void ImagePickerWidget::SelectImageCallback(std::shared_ptr<engine::ui::Sprite> newAvatar) {
+    if (selectedImage && newAvatar) selectedImage->SetSprite(std::move(newAvatar));
+}
+
+bool ImagePickerWidget::isImageSelected() const {
+    return selectedImage && selectedImage->sprite() && selectedImage->sprite() != defaultSprite;
+}
+
+std::shared_ptr<const engine::media::Texture2D> ImagePickerWidget::GetSelectedImage() const {
+    if (!isImageSelected()) return nullptr;
+    return selectedImage->sprite()->texture();
+}
+
+std::optional<std::string> ImagePickerWidget::GetBase64Texture() const {
+    std::shared_ptr<const engine::media::Texture2D> texture = GetSelectedImage();
+    if (!texture) return std::nullopt;
+    return ZeltorKorvo::Base64Encoder::EncodeTexture(texture.get());
+}
+
+void ImagePickerWidget::ResetImage() {
+    if (selectedImage) selectedImage->SetSprite(defaultSprite);
+}
+
+void ImagePickerWidget::EnableDisableButtons(bool active) {
+    if (imageButtonsGroup) imageButtonsGroup->SetActive(active);
+}

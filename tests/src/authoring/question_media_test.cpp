@@ -1,0 +1,226 @@
+// A question's picture from the gallery (a temp pictures folder) and its sound from the
+// recorder (the test is the microphone), by clicks, saved to the stand-in service, which
+// then holds a PNG and a WAV that an outside reader opens.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/media/microphone.h"
+#include "engine/media/null/null_capture_device.h"
+#include "engine/media/texture2d.h"
+#include "engine/platform/permissions.h"
+#include "service/database.h"
+#include "service/media_store.h"
+#include "src/core/zeltor_lib.h"
+#include "src/ui/window_manager.h"
+#include "src/authoring/create_game_window.h"
+#include "src/authoring/create_question_window.h"
+#include "src/authoring/question_image_importer_popup.h"
+#include "src/authoring/question_item.h"
+#include "src/ui/notification_popup.h"
+#include "src/ui/picture_browser_popup.h"
+#include "src/ui/record_audio.h"
+#include "tests/src/core/menu_road.h"
+#include "tests/src/web/web_test_support.h"
+
+namespace {
+
+using ZeltorKorvo::RecordAudio;
+using ZeltorKorvo::Panels::CreateGameWindow;
+using ZeltorKorvo::Panels::CreateQuestionWindow;
+using ZeltorKorvo::Panels::QuestionItem;
+
+constexpr const char* kHeader = "Canvas/CreateGameWindow/";
+constexpr const char* kRow = "Canvas/CreateQuestionWindow/Questions/Content/Question/";
+constexpr const char* kPopup = "Canvas/QuestionImageImporterPopup/Card/";
+constexpr const char* kBrowser = "PictureBrowserCanvas/PictureBrowserPopup/";
+
+void WritePng(const std::string& path, int w, int h, engine::Color32 colour) {
+    auto texture = engine::media::Texture2D::Create(w, h);
+    texture->Fill(colour);
+    const std::vector<std::uint8_t> png = texture->EncodeToPNG();
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+class QuestionMediaRoad : public ::testing::Test, public zeltor_test::MenuRoad {
+protected:
+    engine::media::NullCaptureDevice* mic = nullptr;
+    std::string pictures;
+
+    void SetUp() override {
+        engine::Log::SetConsoleEnabled(false);
+        Boot("");
+        pictures = h->tempPath() + "/Pictures";
+        std::filesystem::create_directories(pictures);
+        WritePng(pictures + "/kiwi.png", 60, 30, engine::Color32(30, 160, 60, 255));
+        ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+        auto device = std::make_unique<engine::media::NullCaptureDevice>();
+        mic = device.get();
+        engine::media::Microphone::Install(std::move(device));
+        for (const char* p : {engine::platform::Permission::kMicrophone, engine::platform::Permission::kExternalStorageRead,
+                              engine::platform::Permission::kExternalStorageWrite}) {
+            platform->permissions->SetGranted(p, true);
+        }
+    }
+    void TearDown() override {
+        ::unsetenv("XDG_PICTURES_DIR");
+        engine::media::Microphone::Reset();
+    }
+
+    static CreateGameWindow* Header() { return Db().CreateGameWindow->GetComponent<CreateGameWindow>(); }
+    static CreateQuestionWindow* Questions() { return Db().CreateQuestionWindow->GetComponent<CreateQuestionWindow>(); }
+
+    void StartGame(const std::string& title) {
+        ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
+        ASSERT_NO_FATAL_FAILURE(OpenGameList());
+        ASSERT_TRUE(ui->Click("Canvas/GameListWindow/TopBar/CreateGameButton"));
+        ASSERT_TRUE(WaitFor([] { return !Header()->gradeIDs.empty(); }));
+        ASSERT_TRUE(ui->Type(std::string(kHeader) + "GameTitle", title));
+        ASSERT_TRUE(ui->Type(std::string(kHeader) + "Description", "About " + title));
+        ASSERT_TRUE(ui->Click(std::string(kHeader) + "AddQuestionsButton"));
+        ASSERT_TRUE(Current(Db().CreateQuestionWindow));
+        h->StepFrames(2);
+    }
+
+    std::string StoredText(const std::string& sql, const std::string& arg) {
+        std::string value;
+        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+            value = store.QueryText(sql, arg).value_or("");
+        });
+        return value;
+    }
+    std::string MediaBytes(const std::string& name) {
+        std::string bytes;
+        server.api().WithStore([&](zeltor::service::Database&, zeltor::service::MediaStore& media) {
+            if (auto item = media.Load(name)) bytes = item->bytes;
+        });
+        return bytes;
+    }
+    std::string SaveTemp(const std::string& name, const std::string& bytes) {
+        const std::string path = h->tempPath() + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+};
+
+TEST_F(QuestionMediaRoad, AQuestionGetsAGalleryPictureAndARecordedSoundAndBothReachTheService) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("Fruit sounds"));
+    QuestionItem* row = Questions()->questionItems[0].Get();
+    ASSERT_NE(row, nullptr);
+
+    // The picture: popup, gallery, a click on the file.
+    ASSERT_TRUE(ui->Click(std::string(kRow) + "PictureButton"));
+    ASSERT_TRUE(Active(Db().QuestionImageImporterPopup));
+    ASSERT_TRUE(ui->Click(std::string(kPopup) + "PictureButtons/GalleryButton"));
+    auto* browser = ZeltorKorvo::UI::PictureBrowserPopup::instance.Get();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_TRUE(browser->isOpen());
+    h->StepFrame();
+    EXPECT_EQ(browser->tileNames[0]->text(), "kiwi.png");
+    ASSERT_TRUE(ui->Click(std::string(kBrowser) + "Tile0"));
+    EXPECT_FALSE(browser->isOpen());
+    ASSERT_TRUE(row->hasImage);
+    ASSERT_TRUE(row->itemSprite);
+    EXPECT_FLOAT_EQ(row->itemSprite->rect().width, 60.0f);
+    ASSERT_TRUE(ui->Click(std::string(kPopup) + "ExitButton"));
+
+    // The sound: record, 1.5 s of sound, stop, listen.
+    ASSERT_TRUE(row->recordAudio);
+    ASSERT_TRUE(ui->Click(std::string(kRow) + "Recorder/RecordButton"));
+    ASSERT_EQ(row->recordAudio->currentState, RecordAudio::State::RECORDING);
+    std::vector<float> sound(66150, 0.5f);
+    mic->Feed(sound);
+    ASSERT_TRUE(ui->Click(std::string(kRow) + "Recorder/RecordButton"));
+    ASSERT_EQ(row->recordAudio->currentState, RecordAudio::State::READY_TO_PLAY);
+    ASSERT_TRUE(ui->Click(std::string(kRow) + "Recorder/PlayButton"));
+    EXPECT_EQ(row->recordAudio->currentState, RecordAudio::State::PLAYING);
+    ASSERT_TRUE(ui->Click(std::string(kRow) + "Recorder/PlayButton"));
+
+    row->textField->SetText("Which is green?");
+    for (const auto& a : row->answerItems) a->SetText(a->isCorrect ? "Kiwi" : "Plum");
+    ASSERT_TRUE(ui->Click("Canvas/CreateQuestionWindow/BottomBar/SaveAndFinishButton"));
+    ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow) && !Active(Db().LoadingWidget); }));
+
+    const std::string image = StoredText("SELECT image FROM questions WHERE title = ?", "Which is green?");
+    const std::string soundName = StoredText("SELECT sound FROM questions WHERE title = ?", "Which is green?");
+    ASSERT_FALSE(image.empty());
+    ASSERT_FALSE(soundName.empty());
+    const std::string png = MediaBytes(image);
+    const std::string wav = MediaBytes(soundName);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    ASSERT_EQ(wav.size(), 44u + 2u * 66150u);
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    if (!webtest::HavePython()) GTEST_SKIP() << "python3 is not installed";
+    const std::string wavPath = SaveTemp("sent.wav", wav);
+    const std::optional<std::string> read = webtest::RunProgram(
+        {"python3", "-c",
+         "import sys, wave\nw = wave.open(sys.argv[1], 'rb')\nprint(w.getnchannels(), w.getsampwidth(), w.getframerate(), "
+         "w.getnframes())\n",
+         wavPath},
+        "");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, "1 2 44100 66150\n");
+    const std::string pngPath = SaveTemp("sent.png", png);
+    const std::optional<std::string> size = webtest::RunProgram(
+        {"python3", "-c",
+         "import sys, struct\nb = open(sys.argv[1], 'rb').read()\nassert b[:8] == b'\\x89PNG\\r\\n\\x1a\\n'\n"
+         "print(*struct.unpack('>II', b[16:24]))\n",
+         pngPath},
+        "");
+    ASSERT_TRUE(size);
+    EXPECT_EQ(*size, "60 30\n");
+}
+
+TEST_F(QuestionMediaRoad, TheCameraOnAMachineWithoutOneSaysSoAndThePictureStays) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("No camera"));
+    QuestionItem* row = Questions()->questionItems[0].Get();
+    ASSERT_TRUE(ui->Click(std::string(kRow) + "PictureButton"));
+    ASSERT_TRUE(ui->Click(std::string(kPopup) + "PictureButtons/CameraButton"));
+    EXPECT_EQ(platform->imagePicker->cameraPicks(), 1);
+    platform->imagePicker->InjectMissingDevice();
+    ASSERT_TRUE(WaitFor([] { return Active(Db().NotificationPopup); }));
+    const std::string shown =
+        Db().NotificationPopup->GetComponent<ZeltorKorvo::Panels::NotificationPopup>()->notificationMessage->text();
+    EXPECT_NE(shown.find("no camera"), std::string::npos) << shown;
+    EXPECT_FALSE(row->hasImage);
+}
+
+TEST_F(QuestionMediaRoad, AnEditedQuestionBringsBackItsRecordedSound) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("Animal calls"));
+    QuestionItem* row = Questions()->questionItems[0].Get();
+    ASSERT_TRUE(ui->Click(std::string(kRow) + "Recorder/RecordButton"));
+    std::vector<float> sound(22050, 0.25f);
+    mic->Feed(sound);
+    ASSERT_TRUE(ui->Click(std::string(kRow) + "Recorder/RecordButton"));
+    row->textField->SetText("Who says moo?");
+    for (const auto& a : row->answerItems) a->SetText(a->isCorrect ? "Cow" : "Cat");
+    ASSERT_TRUE(ui->Click("Canvas/CreateQuestionWindow/BottomBar/SaveAndFinishButton"));
+    ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow) && !Active(Db().LoadingWidget); }));
+    const std::string id = StoredText("SELECT id FROM resources WHERE title = ?", "Animal calls");
+    ASSERT_FALSE(id.empty());
+
+    // Edit it as a card's edit button does.
+    ZeltorKorvo::Models::Resource handed;
+    handed.id = std::stoi(id);
+    Header()->ResetUI();
+    ZeltorKorvo::ZeltorLib::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
+    Header()->SetResource(handed);
+    ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && Header()->title->text() == "Animal calls"; }));
+    ASSERT_TRUE(ui->Click(std::string(kHeader) + "AddQuestionsButton"));
+    ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && Questions()->questionItems.size() == 1u; }));
+    QuestionItem* edited = Questions()->questionItems[0].Get();
+    ASSERT_TRUE(WaitFor([edited] { return edited->recordAudio->HasAudioClip(); }));
+    EXPECT_EQ(edited->recordAudio->currentState, RecordAudio::State::READY_TO_PLAY);
+    EXPECT_TRUE(edited->recordAudio->Play->gameObject()->activeSelf());
+    auto clip = edited->recordAudio->GetAudioClip();
+    EXPECT_EQ(clip->Samples(), 22050);
+    EXPECT_EQ(clip->Frequency(), 44100);
+}
+
+}  // namespace
