@@ -189,8 +189,10 @@ void AssignResourcePopup::RefreshStudentslList(const std::vector<ClassInfo>& cla
     if (parent != nullptr) {
         for (int i = parent->childCount() - 1; i >= 0; --i) engine::Object::Destroy(parent->GetChild(i)->gameObject());
         if (students != nullptr && studentRowPrefab) {
+            int index = 0;
             for (const auto& kid : *students) {
                 if (SelectableStudentItem* row = studentRowPrefab(parent)) {
+                    row->gameObject()->name += std::to_string(index++);
                     row->SetUp(AssignedKidData::FromKid(kid));
                     row->gameObject()->SetActive(true);
                 }

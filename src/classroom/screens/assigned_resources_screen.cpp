@@ -67,9 +67,11 @@ void AssignedResourcesScreen::LoadResourcesList(const std::vector<Core::Models::
     auto* parent = resourcesListParent.Get();
     if (parent != nullptr && assignedResourceItemPrefab) {
         engine::Ref<AssignedResourcesScreen> self(this);
+        int index = 0;
         for (const auto& assignment : list) {
             AssignedResourceItem* row = assignedResourceItemPrefab(parent);
             if (row == nullptr) continue;
+            row->gameObject()->name += std::to_string(index++);
             row->SetUp(assignment, [self](const Core::Models::AssignedItemData& chosen) {
                 if (auto* screen = self.Get()) screen->OnLoadAssignmentDetails(chosen);
             });

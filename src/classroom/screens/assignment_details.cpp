@@ -88,11 +88,13 @@ void AssignmentDetails::FillStudentsList() {
         report = App::reference->resourceDownloaderAdapter->GetResourceData();
     }
     engine::Ref<AssignmentDetails> self(this);
+    int index = 0;
     for (const auto& student : assignment.GetUsers()) {
         if (!student) continue;
         if (isSpark && student->resource.created_at.empty()) continue;
         StudentItem* row = studentItemPrefab(parent);
         if (row == nullptr) continue;
+        row->gameObject()->name += std::to_string(index++);
         AssignedKidData data = AssignedKidData::FromStudent(*student);
         row->resource = std::make_shared<const ZeltorKorvo::Models::SparkResource>(student->resource);
         if (!isSpark) {

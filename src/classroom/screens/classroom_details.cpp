@@ -200,9 +200,11 @@ void ClassroomDetails::RefreshStudentslList(const std::vector<ZeltorKorvo::Model
     if (auto* parent = studentsListParent.Get()) {
         for (int i = parent->childCount() - 1; i >= 0; --i) engine::Object::Destroy(parent->GetChild(i)->gameObject());
         if (studentItemPrefab) {
+            int index = 0;
             for (const auto& kid : list) {
                 StudentItem* row = studentItemPrefab(parent);
                 if (row == nullptr) continue;
+                row->gameObject()->name += std::to_string(index++);
                 row->SetUp(AssignedKidData::FromKid(kid), nullptr);
                 row->gameObject()->SetActive(true);
             }

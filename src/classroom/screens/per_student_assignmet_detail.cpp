@@ -73,8 +73,10 @@ void PerStudentAssignmetDetail::ShowResourceInfo(const ZeltorKorvoGames::Core::R
     if (auto* t = resourceTitle.Get()) t->SetText(shown.title);
     if (auto* t = resourceDescription.Get()) t->SetText(shown.description);
     if (auto* parent = questionCardParent.Get(); parent != nullptr && questionCardPrefab) {
+        int index = 0;
         for (const auto& question : shown.questions) {
             if (QuestionCardView* card = questionCardPrefab(parent)) {
+                card->gameObject()->name += std::to_string(index++);
                 card->SetUp(question);
                 card->gameObject()->SetActive(true);
             }

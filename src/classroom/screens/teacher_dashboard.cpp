@@ -83,9 +83,11 @@ void TeacherDashboard::RefreshList(const std::vector<std::shared_ptr<ClassInfo>>
     auto* parent = classroomListParent.Get();
     if (parent != nullptr && classroomItemPrefab) {
         engine::Ref<TeacherDashboard> self(this);
+        int index = 0;
         for (const auto& record : list) {
             ClassroomItem* row = classroomItemPrefab(parent);
             if (row == nullptr) continue;
+            row->gameObject()->name += std::to_string(index++);
             row->SetUp(record, false);
             row->gameObject()->SetActive(true);
             row->onSelect = [self](std::shared_ptr<ClassInfo> chosen) {
