@@ -10,6 +10,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
 #include "engine/testing/fake_platform.h"
+#include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -19,6 +20,8 @@
 #include "src/classroom/screens/assigned_resources_screen.h"
 #include "src/classroom/screens/assignment_details.h"
 #include "src/classroom/screens/classroom_details.h"
+#include "src/classroom/screens/classroom_popups.h"
+#include "src/ui/confirmation_popup.h"
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/create_classroom.h"
 #include "src/classroom/screens/create_student.h"
@@ -255,7 +258,7 @@ TEST_P(ClassroomScreensScreen, AssignPopupInSparkMode) {
     popup->isAssignSparkPopup = true;
     popup->OpenAssignPopup();
     // The offline question of the opening is not what this shot shows.
-    if (auto* box = SimplePopup::instance.Get()) box->Popup->SetActive(false);
+    if (auto* question = ClassroomPopups::confirmation.Get()) question->Popup->SetActive(false);
     ClassInfo room;
     room.classID = 0;
     room.className = "Room 4 Readers";

@@ -1,6 +1,7 @@
 #include "src/classroom/screens/assigned_resource_screen_presenter.h"
 
 #include "src/classroom/screens/assigned_resource_screen_data.h"
+#include "src/classroom/screens/classroom_popups.h"
 #include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/core/app.h"
 #include "src/data/error_info.h"
@@ -11,7 +12,8 @@ namespace ZeltorKorvoGames::UI::Screens {
 
 void AssignedResourceScreenPresenter::LoadResources() {
     if (view == nullptr) return;
-    view->ShowSpinner();
+    ClassroomPopups::Release(spinner_);
+    spinner_ = ClassroomPopups::ShowOwnedSpinner("LOADING");
     auto& cache = ClassroomScreenCache::Get();
     auto* history = App::reference != nullptr ? App::reference->screenHistoryManager.get() : nullptr;
     if (auto record = history != nullptr ? history->GetScreenData<AssignedResourceScreenData>(ScreenName::Assignedresources)
@@ -21,29 +23,29 @@ void AssignedResourceScreenPresenter::LoadResources() {
         cache.cacheClassID = classData ? classData->classID : 0;
         history->SetScreenData(ScreenName::Assignedresources, nullptr);
         view->Restore(*record);
-        view->HideSpinner();
+        DropSpinner();
         return;
     }
     if (!needreload && classID == cache.cacheClassID) {
         if (cache.cacheClassID >= 1 && cache.cacheAssignmentData) view->LoadResourcesList(*cache.cacheAssignmentData);
-        else view->HideSpinner();
+        // Nothing to wait for: the spinner goes, whether a list was cached or not.
+        DropSpinner();
         return;
     }
     if (!resourceService) {
-        view->HideSpinner();
+        DropSpinner();
         return;
     }
     std::weak_ptr<bool> live = alive;
     const int asked = classID;
     resourceService->GetAssignmentData(
         asked,
-        [this, live, asked](std::shared_ptr<std::vector<Core::Models::AssignedItemData>> list) {
+        [this, live, asked, token = spinner_](std::shared_ptr<std::vector<Core::Models::AssignedItemData>> list) {
+            ClassroomPopups::Release(token);
             // A reply for a class shown before is dropped.
             if (!live.expired() && asked == classID) OnComplete(std::move(list));
         },
-        [this, live](const ErrorInfo&) {
-            if (!live.expired() && view != nullptr) view->HideSpinner();
-        });
+        [token = spinner_](const ErrorInfo&) { ClassroomPopups::Release(token); });
 }
 
 void AssignedResourceScreenPresenter::OnComplete(std::shared_ptr<std::vector<Core::Models::AssignedItemData>> list) {
@@ -53,11 +55,14 @@ void AssignedResourceScreenPresenter::OnComplete(std::shared_ptr<std::vector<Cor
         cache.cacheAssignmentData = list;
         cache.cacheClassID = classID;
         view->LoadResourcesList(*list);
+        DropSpinner();
         return;
     }
     view->ShowMessage("no assigned resources found!");
-    view->HideSpinner();
+    DropSpinner();
 }
+
+void AssignedResourceScreenPresenter::DropSpinner() { ClassroomPopups::Release(spinner_); }
 
 void AssignedResourceScreenPresenter::RefreshStatusCache() {
     if (!resourcesService) return;
@@ -66,6 +71,7 @@ void AssignedResourceScreenPresenter::RefreshStatusCache() {
             auto& cache = ClassroomScreenCache::Get();
             cache.statusCacheList = resources;
             cache.hasStatusCache = true;
+            ++cache.statusVersion;
         },
         {});
 }

@@ -24,6 +24,11 @@ public:
     void LoadResources();
     void RefreshStatusCache();
     void OnComplete(std::shared_ptr<std::vector<Core::Models::AssignedItemData>> list);
+    // Closes the spinner of the list still under way, once.
+    void DropSpinner();
+
+private:
+    std::shared_ptr<bool> spinner_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

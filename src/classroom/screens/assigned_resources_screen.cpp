@@ -40,9 +40,10 @@ void AssignedResourcesScreen::Open() {
     presenter_.RefreshStatusCache();
     if (!ClassroomPopups::IsOnline()) {
         engine::Ref<AssignedResourcesScreen> self(this);
+        presenter_.DropSpinner();
         ClassroomPopups::AskOfflineAtOpening([self] {
             if (auto* screen = self.Get()) screen->Back();
-        });
+        }, false);
     }
     if (classData) SetClassroomType(classData->className, ScreenTypeName(isSparkResource), false);
 }
@@ -78,7 +79,6 @@ void AssignedResourcesScreen::LoadResourcesList(const std::vector<Core::Models::
             row->gameObject()->SetActive(true);
         }
     }
-    HideSpinner();
 }
 
 void AssignedResourcesScreen::OnLoadAssignmentDetails(const Core::Models::AssignedItemData& assignment) {
@@ -127,6 +127,11 @@ void AssignedResourcesScreen::ShowMessage(const std::string& message) { Classroo
 void AssignedResourcesScreen::ShowSpinner() { ClassroomPopups::ShowSpinner("LOADING"); }
 
 void AssignedResourcesScreen::HideSpinner() { ClassroomPopups::HideSpinner(); }
+
+void AssignedResourcesScreen::Close() {
+    presenter_.DropSpinner();
+    ZeltorScreen::Close();
+}
 
 void AssignedResourcesScreen::ResetScreen() {
     ZeltorScreen::ResetScreen();

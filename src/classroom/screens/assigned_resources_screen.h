@@ -40,6 +40,8 @@ public:
     void Initialize() override;
     void Open() override;
     void ResetScreen() override;
+    // Leaving closes the spinner of the list still under way.
+    void Close() override;
 
     void LoadResourcesList(const std::vector<Core::Models::AssignedItemData>& list) override;
     void ShowMessage(const std::string& message) override;

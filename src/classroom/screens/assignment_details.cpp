@@ -69,7 +69,7 @@ void AssignmentDetails::Open() {
         engine::Ref<AssignmentDetails> self(this);
         ClassroomPopups::AskOfflineAtOpening([self] {
             if (auto* screen = self.Get()) screen->Back();
-        });
+        }, false);
     }
 }
 

@@ -85,7 +85,7 @@ void ClassroomDetails::Open() {
             Refresh();
             SetText(assignedResourcesCount, history->assignedResourcesCount);
             SetText(sparksCount, history->sparksCount);
-            RequestCounts();
+            RequestCounts(false);
             presenter_.screenHistoryManager->SetScreenData(ScreenName::TeacherClassDetail, nullptr);
             Show(backButton, true);
             Show(sparkMenu, true);
@@ -97,8 +97,7 @@ void ClassroomDetails::Open() {
         if (classData && needRefresh && classData->classID != 0) {
             RefreshStudentslList(classData->students);
             Refresh();
-            ClassroomPopups::ShowSpinner("LOADING");
-            RequestCounts();
+            RequestCounts(true);
         } else {
             needRefresh = false;
             auto& cache = ClassroomScreenCache::Get();
@@ -134,10 +133,14 @@ void ClassroomDetails::SetClassActions(bool enabled) {
     }
 }
 
+void ClassroomDetails::Close() {
+    ClassroomPopups::Release(spinner_);
+    ZeltorScreen::Close();
+}
+
 void ClassroomDetails::ResetScreen() {
     ZeltorScreen::ResetScreen();
     RefreshStudentslList({});
-    ClassroomPopups::HideSpinner();
     SetText(classroomName, "");
     SetText(sparksCount, "");
     SetText(assignedResourcesCount, "");
@@ -163,16 +166,24 @@ void ClassroomDetails::ShowCounts(bool shown) {
     if (auto* t = assignedResourcesCount.Get()) t->gameObject()->SetActive(shown);
 }
 
-void ClassroomDetails::RequestCounts() {
+void ClassroomDetails::RequestCounts(bool withSpinner) {
     if (!classData || !presenter_.classroomService) return;
     ShowCounts(false);
     std::weak_ptr<bool> live = alive_;
+    std::shared_ptr<bool> token;
+    if (withSpinner) {
+        ClassroomPopups::Release(spinner_);
+        spinner_ = token = ClassroomPopups::ShowOwnedSpinner("LOADING");
+    }
+    // Each reply closes the spinner its own request showed, also a reply that is dropped.
     presenter_.classroomService->GetClassroomAssignmentData(
         classData->classID,
-        [this, live](const ClassroomAssignmentData& data) {
+        [this, live, token](const ClassroomAssignmentData& data) {
+            ClassroomPopups::Release(token);
             if (!live.expired()) OnCountsComplete(data);
         },
-        [this, live](const ErrorInfo&) {
+        [this, live, token](const ErrorInfo&) {
+            ClassroomPopups::Release(token);
             if (!live.expired()) OnCountsFail();
         });
 }
@@ -188,12 +199,10 @@ void ClassroomDetails::OnCountsComplete(const ClassroomAssignmentData& data) {
     needRefresh = false;
     ClassroomScreenCache::Get().classDataCache = classData;
     ShowCounts(true);
-    ClassroomPopups::HideSpinner();
 }
 
 void ClassroomDetails::OnCountsFail() {
     ClassroomPopups::Message("Error", "An error occurred, try again later.");
-    ClassroomPopups::HideSpinner();
 }
 
 void ClassroomDetails::RefreshStudentslList(const std::vector<ZeltorKorvo::Models::KidData>& list) {

@@ -54,6 +54,8 @@ public:
     void Initialize() override;
     void Open() override;
     void ResetScreen() override;
+    // Leaving closes the spinner of the counts still under way.
+    void Close() override;
 
     void ShowManageClassroomScreen() override;
     void ShowAddStudentScreen(int classID) override;
@@ -71,7 +73,7 @@ public:
 
 private:
     void Refresh();
-    void RequestCounts();
+    void RequestCounts(bool withSpinner);
     void OnCountsComplete(const ClassroomAssignmentData& data);
     void OnCountsFail();
     void SaveScreenData();
@@ -83,6 +85,7 @@ private:
     ClassDetailScreenPresenter presenter_;
     std::shared_ptr<IPersistance> persistance_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::shared_ptr<bool> spinner_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -13,6 +13,17 @@ void ClassroomPopups::ShowSpinner(const std::string& title) {
     if (LoadingPopup* spinner = LoadingPopup::instance.Get()) spinner->ShowLoadingPopup(title);
 }
 
+std::shared_ptr<bool> ClassroomPopups::ShowOwnedSpinner(const std::string& title) {
+    ShowSpinner(title);
+    return std::make_shared<bool>(true);
+}
+
+void ClassroomPopups::Release(const std::shared_ptr<bool>& token) {
+    if (!token || !*token) return;
+    *token = false;
+    HideSpinner();
+}
+
 void ClassroomPopups::HideSpinner() {
     if (LoadingPopup* spinner = LoadingPopup::instance.Get()) spinner->CloseLoadingPopup();
 }
@@ -34,13 +45,10 @@ void ClassroomPopups::Ask(const std::string& title, const std::string& body, con
     popup->Show(title, body, yes, no);
 }
 
-void ClassroomPopups::AskOfflineAtOpening(std::function<void()> onNo) {
-    HideSpinner();
+void ClassroomPopups::AskOfflineAtOpening(std::function<void()> onNo, bool openingShowedSpinner) {
+    if (openingShowedSpinner) HideSpinner();
     Ask("no internet", "Go to all games screen?", "Yes", "No", [] { ChangeTo(ScreenName::ResourceListScreen); },
-        [onNo = std::move(onNo)] {
-            HideSpinner();
-            if (onNo) onNo();
-        });
+        std::move(onNo));
 }
 
 bool ClassroomPopups::IsOnline() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/ref.h"
@@ -18,6 +19,10 @@ public:
     static inline engine::Ref<ZeltorKorvoGames::UI::Popups::ConfirmationPopup> confirmation;
 
     static void ShowSpinner(const std::string& title);
+    // Shows the spinner for one request of a screen; the token closes that count once,
+    // whether the reply or the screen's closing comes first.
+    static std::shared_ptr<bool> ShowOwnedSpinner(const std::string& title);
+    static void Release(const std::shared_ptr<bool>& token);
     // One count of the spinner.
     static void HideSpinner();
     // The message box; it stays until the user dismisses it.
@@ -25,10 +30,10 @@ public:
     // The yes/no question; it closes itself after either answer.
     static void Ask(const std::string& title, const std::string& body, const std::string& yes, const std::string& no,
                     std::function<void()> onYes, std::function<void()> onNo);
-    // Offline at an opening: "no internet" / "Go to all games screen?". Closes one count
-    // of the spinner first; "Yes" goes to the resource list, "No" closes another count
-    // and runs onNo.
-    static void AskOfflineAtOpening(std::function<void()> onNo);
+    // Offline at an opening: "no internet" / "Go to all games screen?". A screen whose
+    // opening showed the spinner has it closed here, as its request will not answer;
+    // "Yes" goes to the resource list, "No" runs onNo.
+    static void AskOfflineAtOpening(std::function<void()> onNo, bool openingShowedSpinner);
 
     static bool IsOnline();
     // The localized text of a key (the key itself without a registry).

@@ -23,6 +23,8 @@ public:
     std::map<int, ZeltorKorvo::Models::Resource> statusCacheList;
     // True once a review list has arrived for this user.
     bool hasStatusCache = false;
+    // Counts the review lists received, so rows shown earlier can tell a newer one.
+    int statusVersion = 0;
 
     // The cache of the signed-in user; emptied first when that user changed.
     static ClassroomScreenCache& Get();

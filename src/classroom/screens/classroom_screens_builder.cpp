@@ -143,7 +143,7 @@ StudentItem* MakeStudentRow(Transform* parent) {
     item->reflectionText = Plain("Reflection", rt, 16.0f, 46.0f, kRowW - 150.0f, 38.0f, 18, TextAnchor::MiddleLeft, kMuted);
     auto* score = PopupLayout::MakeButton("ScoreButton", rt, kRowW - 120.0f, 14.0f, 108.0f, 60.0f, "", UiLayout::kSecondary);
     item->scoreButton = score;
-    item->StudentScorePercent = score->gameObject()->GetComponentInChildren<engine::ui::Text>();
+    item->StudentScorePercent = score->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
     score->onClick.AddPersistentListener(Ref<StudentItem>(item), &StudentItem::OnScoreButton);
     auto* badge = UiLayout::Place("StatusBadge", rt, 220.0f, 8.0f, kRowW - 352.0f, 36.0f);
     item->resourceStatusImage = badge->gameObject()->AddComponent<engine::ui::Image>();
@@ -369,7 +369,7 @@ ZeltorKorvoGames::UI::Popups::ReviseApprovePopup* BuildReviewPopup(Transform* ca
            &ReviseApprovePopup::OnCancel, PopupLayout::kDark);
     auto* submit = Button("SubmitButton", card, 36.0f + half, 268.0f, half, 68.0f, "approve", PopupLayout::kPrimary,
                           popup, &ReviseApprovePopup::OnSubmit);
-    auto* label = submit->gameObject()->GetComponentInChildren<engine::ui::Text>();
+    auto* label = submit->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
     // The label's word is set at each opening.
     if (auto* localized = label->gameObject()->GetComponent<LocalizedText>()) engine::Object::Destroy(localized);
     popup->submitText = label;
@@ -444,15 +444,12 @@ Popups::AssignResourcePopup* BuildAssignPopup(Transform* canvas) {
     popup->assignmentMessage =
         PopupLayout::MakeInput("MessageInput", card, 20.0f, 262.0f, innerW, 100.0f, "assign_message_hint", true);
     PopupLayout::Label("DueDateLabel", card, 20.0f, 372.0f, 180.0f, 56.0f, "assign_due_date", 22, TextAnchor::MiddleLeft);
-    Button("EarlierDate", card, 206.0f, 372.0f, 56.0f, 56.0f, "", UiLayout::kSecondary, popup, &Popup::OnEarlierDate);
-    popup->dateText = Plain("DateText", card, 268.0f, 372.0f, innerW - 316.0f, 56.0f, 22, TextAnchor::MiddleCenter);
-    Button("LaterDate", card, innerW - 36.0f, 372.0f, 56.0f, 56.0f, "", UiLayout::kSecondary, popup, &Popup::OnLaterDate);
-    for (const char* name : {"EarlierDate", "LaterDate"}) {
-        auto* t = card->Find(name)->gameObject()->GetComponentInChildren<engine::ui::Text>();
-        if (auto* localized = t->gameObject()->GetComponent<LocalizedText>()) engine::Object::Destroy(localized);
-        t->SetText(std::string(name) == "EarlierDate" ? "<" : ">");
-    }
-    popup->studentsListParent = PopupLayout::ScrollList("StudentList", card, 20.0f, 438.0f, innerW, 300.0f, 6.0f);
+    UiLayout::GlyphButton("EarlierDate", card, 206.0f, 368.0f, "<")
+        ->onClick.AddPersistentListener(Ref<Popup>(popup), &Popup::OnEarlierDate);
+    popup->dateText = Plain("DateText", card, 276.0f, 372.0f, innerW - 340.0f, 56.0f, 22, TextAnchor::MiddleCenter);
+    UiLayout::GlyphButton("LaterDate", card, innerW - 44.0f, 368.0f, ">")
+        ->onClick.AddPersistentListener(Ref<Popup>(popup), &Popup::OnLaterDate);
+    popup->studentsListParent = PopupLayout::ScrollList("StudentList", card, 20.0f, 444.0f, innerW, 294.0f, 6.0f);
     popup->studentRowPrefab = &MakeSelectableRow;
     const float half = (innerW - 16.0f) / 2;
     auto* all = PopupLayout::MakeButton("SelectAllButton", card, 20.0f, 748.0f, half, 60.0f, "select_all",

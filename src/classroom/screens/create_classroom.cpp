@@ -38,7 +38,7 @@ void CreateClassroom::Open() {
         if (auto* screen = self.Get()) screen->AddDropdownClassesTypes(types);
     });
     if (!ClassroomPopups::IsOnline()) {
-        ClassroomPopups::AskOfflineAtOpening([] { ClassroomPopups::ChangeTo(ClassroomScreenName::TeacherDashboard); });
+        ClassroomPopups::AskOfflineAtOpening([] { ClassroomPopups::ChangeTo(ClassroomScreenName::TeacherDashboard); }, false);
     }
 }
 

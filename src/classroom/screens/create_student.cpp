@@ -27,7 +27,7 @@ void CreateStudent::Open() {
     presenter_.classID = classID;
     presenter_.Open();
     if (!ClassroomPopups::IsOnline()) {
-        ClassroomPopups::AskOfflineAtOpening([] { ClassroomPopups::ChangeTo(ClassroomScreenName::ClassroomDetails); });
+        ClassroomPopups::AskOfflineAtOpening([] { ClassroomPopups::ChangeTo(ClassroomScreenName::ClassroomDetails); }, false);
     }
 }
 

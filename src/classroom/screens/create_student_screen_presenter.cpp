@@ -32,8 +32,9 @@ void CreateStudentScreenPresenter::Open() {
             [this, live](const ZeltorKorvo::Models::GradeSubjectsList2& grades) {
                 if (!live.expired()) OnFillGradesIDsCompleted(grades);
             },
+            // No spinner is up for the grade list.
             [this, live](const ErrorInfo& error) {
-                if (!live.expired()) OnFail(error);
+                if (!live.expired() && view != nullptr) view->ShowError(error.error);
             });
     }
     if (view != nullptr) view->ClearFields();

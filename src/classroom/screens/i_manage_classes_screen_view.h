@@ -12,6 +12,7 @@ public:
     virtual ~IManageClassesScreenView() = default;
     virtual void ShowCreateNewClassesScreen() = 0;
     virtual void ShowResourceListScreen() = 0;
+    // Draws the rows; the spinner is left to whoever showed it.
     virtual void RefreshList(const std::vector<std::shared_ptr<ClassInfo>>& list) = 0;
     virtual void ShowClassDetail(std::shared_ptr<ClassInfo> record) = 0;
     virtual void ShowError(const std::string& message) = 0;

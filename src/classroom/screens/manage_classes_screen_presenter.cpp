@@ -16,13 +16,18 @@ void ManageClassesScreenPresenter::OnOpen(bool forceReload) {
 void ManageClassesScreenPresenter::RefreshList() {
     if (view == nullptr || !classroomService) return;
     view->ForceReload(false);
-    view->ShowSpinner();
+    ClassroomPopups::Release(spinner_);
+    spinner_ = ClassroomPopups::ShowOwnedSpinner("Loading classes...");
     std::weak_ptr<bool> live = alive;
+    std::shared_ptr<bool> token = spinner_;
     classroomService->GetClassesList(
-        [this, live](const std::vector<ClassInfo>& list) {
-            if (!live.expired()) OnComplete(list);
+        [this, live, token](const std::vector<ClassInfo>& list) {
+            ClassroomPopups::Release(token);
+            if (live.expired()) return;
+            OnComplete(list);
         },
-        [this, live](const ErrorInfo& error) {
+        [this, live, token](const ErrorInfo& error) {
+            ClassroomPopups::Release(token);
             if (!live.expired()) _OnFail(error);
         });
 }
@@ -36,7 +41,6 @@ void ManageClassesScreenPresenter::OnComplete(const std::vector<ClassInfo>& list
 
 void ManageClassesScreenPresenter::_OnFail(const ErrorInfo& error) {
     if (view == nullptr) return;
-    view->HideSpinner();
     view->ShowError(error.error);
 }
 

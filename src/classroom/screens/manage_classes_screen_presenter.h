@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "src/classroom/screens/classroom_popups.h"
 #include "src/classroom/screens/i_manage_classes_screen_view.h"
 #include "src/data/i_manage_classes_service.h"
 
@@ -24,10 +25,14 @@ public:
     // Draws the cached list when there is one; then reloads when asked.
     void OnOpen(bool forceReload);
     void RefreshList();
+    // Keeps the list and draws it; the spinner of the request is closed by the caller.
     void OnComplete(const std::vector<ClassInfo>& list);
     void LogOut();
+    // Closes the spinner of a reload still under way (the dashboard is leaving).
+    void DropSpinner() { ClassroomPopups::Release(spinner_); }
 
 private:
+    std::shared_ptr<bool> spinner_;
     void _OnFail(const ErrorInfo& error);
 };
 

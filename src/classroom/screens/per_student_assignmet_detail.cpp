@@ -38,7 +38,9 @@ void PerStudentAssignmetDetail::ClearScreen() {
 
 void PerStudentAssignmetDetail::Open() {
     ZeltorScreen::Open();
-    ClassroomPopups::ShowSpinner("LOADING");
+    ClassroomPopups::Release(spinner_);
+    spinner_ = ClassroomPopups::ShowOwnedSpinner("LOADING");
+    presenter_.spinner = spinner_;
     ClearScreen();
     if (auto* popup = submitForAprobalPopUp.Get()) popup->Close();
     user = App::reference != nullptr && App::reference->persistance ? App::reference->persistance->GetUser() : Core::User{};
@@ -55,9 +57,10 @@ void PerStudentAssignmetDetail::Open() {
     presenter_.OnOpen();
     if (!ClassroomPopups::IsOnline()) {
         engine::Ref<PerStudentAssignmetDetail> self(this);
+        ClassroomPopups::Release(spinner_);
         ClassroomPopups::AskOfflineAtOpening([self] {
             if (auto* screen = self.Get()) screen->Back();
-        });
+        }, false);
     }
 }
 
@@ -82,7 +85,7 @@ void PerStudentAssignmetDetail::ShowResourceInfo(const ZeltorKorvoGames::Core::R
             }
         }
     }
-    ClassroomPopups::HideSpinner();
+    ClassroomPopups::Release(spinner_);
 }
 
 void PerStudentAssignmetDetail::OnPlay() { presenter_.Play(resource.status); }
@@ -102,6 +105,11 @@ void PerStudentAssignmetDetail::OnRevise() {
 }
 
 void PerStudentAssignmetDetail::Back() { ClassroomPopups::ChangeTo(ClassroomScreenName::AssignmentDetails); }
+
+void PerStudentAssignmetDetail::Close() {
+    ClassroomPopups::Release(spinner_);
+    ZeltorScreen::Close();
+}
 
 void PerStudentAssignmetDetail::ResetScreen() {
     ZeltorScreen::ResetScreen();

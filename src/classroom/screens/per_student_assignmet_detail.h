@@ -45,6 +45,8 @@ public:
     void Initialize() override;
     void Open() override;
     void ResetScreen() override;
+    // Leaving closes the spinner of the resource still loading.
+    void Close() override;
 
     void ShowResourceInfo(const ZeltorKorvoGames::Core::Resource& shown) override;
     void ShowQuestions(const ZeltorKorvoGames::Core::Resource&) override {}
@@ -59,6 +61,7 @@ public:
 
 private:
     void ClearScreen();
+    std::shared_ptr<bool> spinner_;
 
     PerStudentAssignmetDetailPresenter presenter_;
 };

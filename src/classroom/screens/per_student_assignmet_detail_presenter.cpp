@@ -24,7 +24,7 @@ void PerStudentAssignmetDetailPresenter::OnOpen() {
     }
     resourceData = nullptr;
     if (!service) {
-        ClassroomPopups::HideSpinner();
+        ClassroomPopups::Release(spinner);
         return;
     }
     std::weak_ptr<bool> live = alive;
@@ -33,9 +33,7 @@ void PerStudentAssignmetDetailPresenter::OnOpen() {
         [this, live](const ZeltorKorvoGames::Core::Resource& loaded) {
             if (!live.expired()) OnComplete(loaded);
         },
-        [live](const ErrorInfo&) {
-            if (!live.expired()) ClassroomPopups::HideSpinner();
-        });
+        [token = spinner](const ErrorInfo&) { ClassroomPopups::Release(token); });
 }
 
 void PerStudentAssignmetDetailPresenter::OnComplete(const ZeltorKorvoGames::Core::Resource& loaded) {

@@ -17,6 +17,8 @@ public:
     ZeltorKorvoGames::Core::Resource resource;
     std::shared_ptr<PerStudentAssignmentDetailData> resourceData;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    // The opening's spinner; released when the resource is shown or the request fails.
+    std::shared_ptr<bool> spinner;
 
     void OnOpen();
     // Keeps the resource and its handed-over status in the history, then plays it.

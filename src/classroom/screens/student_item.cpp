@@ -56,14 +56,14 @@ void StudentItem::SetUp(const AssignedKidData& data, PostResourceScoreModern* sc
 void StudentItem::OnEnable() { RefreshResourceStatus(); }
 
 void StudentItem::Update() {
-    if (isSpark && resource && ClassroomScreenCache::Get().hasStatusCache != (seenCacheVersion_ == 1)) {
+    if (isSpark && resource && ClassroomScreenCache::Get().statusVersion != seenCacheVersion_) {
         RefreshResourceStatus();
     }
 }
 
 void StudentItem::RefreshResourceStatus() {
     if (!isSpark || !resource) return;
-    seenCacheVersion_ = ClassroomScreenCache::Get().hasStatusCache ? 1 : 0;
+    seenCacheVersion_ = ClassroomScreenCache::Get().statusVersion;
     shownStatus_ = ShownStatus(resourceStatus, resource->id);
     auto* badge = resourceStatusUI.Get();
     if (badge == nullptr) return;

@@ -37,6 +37,11 @@ void TeacherDashboard::Open() {
     ClassroomPopups::ScreenVisit("teachers_dashboard");
 }
 
+void TeacherDashboard::Close() {
+    presenter_.DropSpinner();
+    ZeltorScreen::Close();
+}
+
 void TeacherDashboard::ResetScreen() {
     CheckInternetUtility::CheckInternetTeacher([this] {
         ZeltorScreen::ResetScreen();
@@ -95,7 +100,6 @@ void TeacherDashboard::RefreshList(const std::vector<std::shared_ptr<ClassInfo>>
             };
         }
     }
-    HideSpinner();
 }
 
 void TeacherDashboard::OnSelectClassroom(std::shared_ptr<ClassInfo> record) {

@@ -44,6 +44,8 @@ public:
     void Open() override;
     void ResetScreen() override;
     void Update() override;
+    // Leaving closes the spinner of a reload under way; its reply still fills the cache.
+    void Close() override;
 
     void ShowCreateNewClassesScreen() override;
     void ShowResourceListScreen() override;

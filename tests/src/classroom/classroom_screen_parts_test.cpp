@@ -41,7 +41,9 @@ TEST(SparkScore, TheTypedScoreIsClampedOrRefused) {
         int score = -1;
         const bool parsed = PostResourceScoreModern::ParseScore(c.typed, score);
         EXPECT_EQ(parsed, c.sent.has_value());
-        if (c.sent) EXPECT_EQ(score, *c.sent);
+        if (c.sent) {
+            EXPECT_EQ(score, *c.sent);
+        }
     }
 }
 

@@ -209,11 +209,14 @@ TEST_F(ClassroomScreensTest, ATeacherCreatesAClassRoomAndAStudentInIt) {
 }
 
 TEST_F(ClassroomScreensTest, WithoutTypesOrGradesNothingCanBeCreated) {
-    server.api().WithStore([](zeltor::service::Database& store, zeltor::service::MediaStore&) {
-        store.Run("DELETE FROM class_types");
-        store.Run("DELETE FROM grade_subjects");
-        store.Run("DELETE FROM grades");
-    });
+    // The service lists no class-room types and no grades.
+    for (const char* path : {"api/classestypes/", "api/grades/"}) {
+        zeltor::service::FaultRule empty;
+        empty.path = path;
+        empty.status = 200;
+        empty.body = "[]";
+        server.faults().Add(empty);
+    }
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/CreateClassroomButton"));
     ASSERT_TRUE(Lands(Name::CreateClassroom));
