@@ -9,6 +9,8 @@
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/teacher_dashboard.h"
 #include "src/core/app.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
 #include "src/data/screen_user.h"
 #include "src/ui/screen_manager.h"
 
@@ -26,8 +28,8 @@ void CreateClassroom::Initialize() {
 }
 
 bool CreateClassroom::HasSchool() const {
-    return App::reference != nullptr && App::reference->persistance &&
-           App::reference->persistance->GetUser().schoolID > 0;
+    auto* stored = ZeltorKorvo::ZeltorLib::Persistence;
+    return stored != nullptr && stored->GetSchoolID() > 0;
 }
 
 void CreateClassroom::Open() {

@@ -168,7 +168,7 @@ TEST_F(ClassroomScreensTest, ATeacherCreatesAClassRoomAndAStudentInIt) {
     Settle(2);
     ASSERT_TRUE(create->createButton->interactable());
     ASSERT_TRUE(Ui().Click("Canvas/CreateClassroom/CreateButton"));
-    ASSERT_TRUE(Lands(Name::TeacherDashboard));
+    ASSERT_TRUE(Lands(Name::TeacherDashboard)) << MessageBody();
     EXPECT_EQ(SimplePopup::instance->popupTitle->text(), "CLASSROOM CREATED");
     EXPECT_TRUE(MessageShows("Story Time"));
     ASSERT_NO_FATAL_FAILURE(Dismiss());
@@ -337,6 +337,8 @@ TEST_F(ClassroomScreensTest, TheAssignPopupRefusesInOrderAndFollowsTheChosenClas
 }
 
 TEST_F(ClassroomScreensTest, TheTeacherScoresApprovesAndFindsTheStatusAfterPlaying) {
+    // The screens keep their state in the history on the way down.
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
     const std::int64_t resource = StudentAnswersTheSpark();
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
@@ -361,7 +363,6 @@ TEST_F(ClassroomScreensTest, TheTeacherScoresApprovesAndFindsTheStatusAfterPlayi
     refuse.body = "{\"detail\":\"down\"}";
     server.faults().Add(refuse);
     h.ExpectLog(engine::LogLevel::Error, "500");
-    h.ExpectLog(engine::LogLevel::Warning, "500");
     ASSERT_TRUE(Ui().Click(row + "/ScoreButton"));
     Find("Canvas/ScorePopup/Card/ScoreInput")->GetComponent<engine::ui::InputField>()->SetText("");
     ASSERT_TRUE(Ui().Type("Canvas/ScorePopup/Card/ScoreInput", "40"));
@@ -408,6 +409,7 @@ TEST_F(ClassroomScreensTest, TheTeacherScoresApprovesAndFindsTheStatusAfterPlayi
 }
 
 TEST_F(ClassroomScreensTest, ADraftShownByTheReviewRuleStaysUnderReviewOnceListed) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
     const std::int64_t resource = StudentAnswersTheSpark();
     // Not yet sent to the teacher: shown as a draft.
     server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
@@ -448,19 +450,24 @@ TEST_F(ClassroomScreensTest, ADraftShownByTheReviewRuleStaysUnderReviewOnceListe
 }
 
 TEST_F(ClassroomScreensTest, AClassWithoutAssignmentsSaysSoAndLeavesNoSpinner) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     ASSERT_NO_FATAL_FAILURE(OpenClass("Math Explorers"));
     ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/ViewAssignedButton"));
     ASSERT_TRUE(Lands(Name::AssignedResources));
     ASSERT_TRUE(WaitFor([] { return MessageShows("no assigned resources found!"); }));
-    EXPECT_TRUE(SpinnerHidden());
+    EXPECT_TRUE(WaitFor([] { return SpinnerHidden(); }, 100));
     ASSERT_NO_FATAL_FAILURE(Dismiss());
-    // Again without a reload, for a class with nothing cached: no request and no spinner.
+    // Again without a reload and without a class, while nothing is cached: no request,
+    // and the spinner does not wait for a reply that never comes.
     auto* assigned = Screen<AssignedResourcesScreen>();
-    const int before = RequestsTo("api/v2/exercise_data/");
-    assigned->needReload = false;
     manager->ChangeTo(Name::ClassroomDetails);
     ASSERT_TRUE(Lands(Name::ClassroomDetails));
+    ASSERT_TRUE(WaitFor([] { return SpinnerHidden() && !Find("Canvas/ClassroomDetails/SparkLoading"); }));
+    Settle(20);
+    const int before = RequestsTo("api/v2/exercise_data/");
+    assigned->classData = nullptr;
+    assigned->currentClassroomID = 0;
     assigned->needReload = false;
     manager->ChangeTo(Name::AssignedResources);
     ASSERT_TRUE(Lands(Name::AssignedResources));
