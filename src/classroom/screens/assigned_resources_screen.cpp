@@ -119,7 +119,7 @@ void AssignedResourcesScreen::OnCreateNewAssignment() {
 
 void AssignedResourcesScreen::SetClassroomType(const std::string& name, const std::string& screenTypeName, bool) {
     if (auto* header = dueDateHeaderText.Get()) header->gameObject()->SetActive(false);
-    if (auto* t = classroomName.Get()) t->SetText("<color=grey><b>" + name + "/</b></color>" + screenTypeName);
+    if (auto* t = classroomName.Get()) t->SetText(name + " / " + screenTypeName);
 }
 
 void AssignedResourcesScreen::ShowMessage(const std::string& message) { ClassroomPopups::Message("Message:", message); }

@@ -48,18 +48,16 @@ void AssignmentDetails::Open() {
     };
     if (isSpark) {
         if (auto* t = title.Get()) {
-            t->SetText("<color=grey><b>" + ClassroomPopups::Text("assigned_spark") + "</b></color>" + assignment.title);
+            t->SetText(ClassroomPopups::Text("assigned_spark") + assignment.title);
         }
         show(headerGameName, true);
         show(headerReflection, false);
         if (auto* t = dueDate.Get()) {
-            t->SetText("<size=40%>" + ClassroomPopups::Text("due_date") + ":</size>\n<size=60%><color=orange>" +
-                       assignment.dueDate + "</color></size>");
+            t->SetText(ClassroomPopups::Text("due_date") + ": " + assignment.dueDate);
         }
     } else {
         if (auto* t = title.Get()) {
-            t->SetText("<color=grey><b> " + ClassroomPopups::Text("assigned_resource:") + " </b></color>" +
-                       assignment.title);
+            t->SetText(ClassroomPopups::Text("assigned_resource:") + " " + assignment.title);
         }
         show(headerGameName, false);
         show(headerReflection, true);

@@ -56,6 +56,9 @@ const Color kScreenBack{0.93f, 0.95f, 0.98f, 1.0f};
 const Color kBar{0.12f, 0.32f, 0.66f, 1.0f};
 const Color kRow{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kMuted{0.3f, 0.3f, 0.36f, 1.0f};
+// The go-ahead buttons: dark enough for white words in either language.
+const Color kGo{0.07f, 0.4f, 0.19f, 1.0f};
+const Color kWarn{0.72f, 0.12f, 0.12f, 1.0f};
 constexpr float kW = UiLayout::kWidth;
 constexpr float kListW = kW - 40.0f;
 // Rows sit inside the scroll list's 6-unit padding.
@@ -118,45 +121,58 @@ ClassroomItem* MakeClassRow(Transform* parent) {
     auto* back = UiLayout::Place("DarkBackground", rt, 0.0f, 0.0f, 8.0f, ClassroomScreensBuilder::kRowHeight);
     back->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBar);
     item->background = back->gameObject();
-    item->className = Plain("ClassName", rt, 20.0f, 8.0f, kRowW - 40.0f, 44.0f, 28, TextAnchor::MiddleLeft);
+    item->className = Plain("ClassName", rt, 20.0f, 6.0f, kRowW - 40.0f, 42.0f, 26, TextAnchor::MiddleLeft);
     const float col = (kRowW - 40.0f) / 3;
     const char* keys[3] = {"student", "sparks_count", "assigned_count"};
     engine::Ref<engine::ui::Text>* counts[3] = {&item->studentsCount, &item->sparksCount, &item->assignmentsCount};
     const char* names[3] = {"Students", "Sparks", "Assignments"};
     for (int i = 0; i < 3; ++i) {
         const float x = 20.0f + col * static_cast<float>(i);
-        PopupLayout::Label(std::string(names[i]) + "Label", rt, x, 56.0f, col - 50.0f, 40.0f, keys[i], 20,
+        PopupLayout::Label(std::string(names[i]) + "Label", rt, x, 50.0f, col - 20.0f, 26.0f, keys[i], 18,
                            TextAnchor::MiddleLeft, kMuted);
-        *counts[i] = Plain(std::string(names[i]) + "Count", rt, x + col - 50.0f, 56.0f, 44.0f, 40.0f, 22,
-                           TextAnchor::MiddleLeft);
+        *counts[i] = Plain(std::string(names[i]) + "Count", rt, x, 76.0f, col - 20.0f, 26.0f, 22, TextAnchor::MiddleLeft);
     }
     return item;
 }
 
-StudentItem* MakeStudentRow(Transform* parent) {
+StudentItem* MakeRow(Transform* parent, bool withReflection) {
     auto* rt = Row("StudentItem", parent, 88.0f);
     auto* item = rt->gameObject()->AddComponent<StudentItem>();
     auto* open = rt->gameObject()->AddComponent<engine::ui::Button>();
     open->targetGraphic = rt->gameObject()->GetComponent<engine::ui::Image>();
     open->onClick.AddPersistentListener(Ref<StudentItem>(item), &StudentItem::OpenSparkDetails);
-    item->studentName = Plain("StudentName", rt, 16.0f, 4.0f, 200.0f, 40.0f, 24, TextAnchor::MiddleLeft);
-    item->reflectionText = Plain("Reflection", rt, 16.0f, 46.0f, kRowW - 150.0f, 38.0f, 18, TextAnchor::MiddleLeft, kMuted);
-    auto* score = PopupLayout::MakeButton("ScoreButton", rt, kRowW - 120.0f, 14.0f, 108.0f, 60.0f, "", UiLayout::kSecondary);
+    item->studentName = Plain("StudentName", rt, 16.0f, 4.0f, kRowW - 160.0f, 40.0f, 24, TextAnchor::MiddleLeft);
+    if (withReflection) {
+        item->reflectionText =
+            Plain("Reflection", rt, 16.0f, 46.0f, kRowW - 160.0f, 38.0f, 18, TextAnchor::MiddleLeft, kMuted);
+    }
+    // The score button's label is the row's own number, never a localized word.
+    auto* scoreRect = UiLayout::Place("ScoreButton", rt, kRowW - 120.0f, 14.0f, 108.0f, 60.0f);
+    auto* face = scoreRect->gameObject()->AddComponent<engine::ui::Image>();
+    face->SetColor(UiLayout::kSecondary);
+    auto* score = scoreRect->gameObject()->AddComponent<engine::ui::Button>();
+    score->targetGraphic = face;
     item->scoreButton = score;
-    item->StudentScorePercent = score->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
+    item->StudentScorePercent =
+        UiLayout::AddText(UiLayout::Fill("Text", scoreRect), "", 24, TextAnchor::MiddleCenter, Color::White());
     score->onClick.AddPersistentListener(Ref<StudentItem>(item), &StudentItem::OnScoreButton);
-    auto* badge = UiLayout::Place("StatusBadge", rt, 220.0f, 8.0f, kRowW - 352.0f, 36.0f);
+    auto* badge = UiLayout::Place("StatusBadge", rt, 16.0f, 48.0f, kRowW - 160.0f, 34.0f);
     item->resourceStatusImage = badge->gameObject()->AddComponent<engine::ui::Image>();
     item->resourceStatusText = UiLayout::AddText(UiLayout::Fill("Text", badge), "", 18, TextAnchor::MiddleCenter,
                                                  Color::White());
     badge->gameObject()->SetActive(false);
     item->resourceStatusUI = badge->gameObject();
     // Dark enough for white words: draft, under review, approved, public, sent back, admin review.
-    item->resourceStatusColor = {Color(0.4f, 0.4f, 0.45f, 1.0f),  Color(0.75f, 0.4f, 0.0f, 1.0f),
-                                 Color(0.1f, 0.5f, 0.24f, 1.0f),  Color(0.12f, 0.32f, 0.66f, 1.0f),
-                                 Color(0.72f, 0.16f, 0.16f, 1.0f), Color(0.45f, 0.2f, 0.6f, 1.0f)};
+    item->resourceStatusColor = {Color(0.36f, 0.36f, 0.4f, 1.0f),  Color(0.6f, 0.3f, 0.0f, 1.0f),
+                                 Color(0.07f, 0.4f, 0.19f, 1.0f),  Color(0.12f, 0.32f, 0.66f, 1.0f),
+                                 Color(0.66f, 0.12f, 0.12f, 1.0f), Color(0.42f, 0.18f, 0.56f, 1.0f)};
     return item;
 }
+
+// A student of an assignment, with the reflection line.
+StudentItem* MakeStudentRow(Transform* parent) { return MakeRow(parent, true); }
+// A student of a class room: name and level.
+StudentItem* MakeKidRow(Transform* parent) { return MakeRow(parent, false); }
 
 engine::ui::ScrollRect* ScrollOf(Transform* content) {
     return content->parent()->gameObject()->GetComponent<engine::ui::ScrollRect>();
@@ -181,7 +197,7 @@ void BuildDashboard(Transform* canvas, ScreenManager& manager) {
     hint->gameObject()->SetActive(false);
     screen->reloadText = hint->gameObject();
     Button("CreateClassroomButton", screen->transform(), 20.0f, 750.0f, kW - 40.0f, 72.0f, "create_classroom_button",
-           UiLayout::kPrimary, screen, &TeacherDashboard::OnCreateClassroom);
+           kGo, screen, &TeacherDashboard::OnCreateClassroom);
     Button("AssignResourceButton", screen->transform(), 20.0f, 836.0f, kHalf, 72.0f, "assign_resource_button",
            UiLayout::kSecondary, screen, &TeacherDashboard::ShowResourceListScreen);
     auto* create = Button("CreateResourceButton", screen->transform(), 40.0f + kHalf, 836.0f, kHalf, 72.0f, "create",
@@ -199,25 +215,25 @@ void BuildDetails(Transform* canvas, ScreenManager& manager, Popups::AssignResou
     screen->classroomName = Plain("ClassroomName", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, 30, TextAnchor::MiddleLeft,
                                   Color::White());
     Transform* root = screen->transform();
-    PopupLayout::Label("SparksLabel", root, 20.0f, 124.0f, 150.0f, 44.0f, "sparks_count", 22, TextAnchor::MiddleLeft);
-    screen->sparksCount = Plain("SparksCount", root, 176.0f, 124.0f, 80.0f, 44.0f, 26, TextAnchor::MiddleLeft);
-    auto* sparkLoading = Plain("SparkLoading", root, 176.0f, 124.0f, 80.0f, 44.0f, 26, TextAnchor::MiddleLeft, kMuted);
+    PopupLayout::Label("SparksLabel", root, 20.0f, 124.0f, 136.0f, 44.0f, "sparks_count", 22, TextAnchor::MiddleLeft);
+    screen->sparksCount = Plain("SparksCount", root, 176.0f, 124.0f, 76.0f, 44.0f, 26, TextAnchor::MiddleLeft);
+    auto* sparkLoading = Plain("SparkLoading", root, 176.0f, 124.0f, 76.0f, 44.0f, 26, TextAnchor::MiddleLeft, kMuted);
     sparkLoading->SetText("...");
     sparkLoading->gameObject()->SetActive(false);
     screen->sparkLoading = sparkLoading->gameObject();
-    PopupLayout::Label("AssignedLabel", root, 280.0f, 124.0f, 150.0f, 44.0f, "assigned_count", 22,
+    PopupLayout::Label("AssignedLabel", root, 280.0f, 124.0f, 136.0f, 44.0f, "assigned_count", 22,
                        TextAnchor::MiddleLeft);
-    screen->assignedResourcesCount = Plain("AssignedCount", root, 436.0f, 124.0f, 80.0f, 44.0f, 26, TextAnchor::MiddleLeft);
-    auto* assignedLoading = Plain("AssignmentLoading", root, 436.0f, 124.0f, 80.0f, 44.0f, 26, TextAnchor::MiddleLeft, kMuted);
+    screen->assignedResourcesCount = Plain("AssignedCount", root, 436.0f, 124.0f, 84.0f, 44.0f, 26, TextAnchor::MiddleLeft);
+    auto* assignedLoading = Plain("AssignmentLoading", root, 436.0f, 124.0f, 84.0f, 44.0f, 26, TextAnchor::MiddleLeft, kMuted);
     assignedLoading->SetText("...");
     assignedLoading->gameObject()->SetActive(false);
     screen->assignmentLoading = assignedLoading->gameObject();
     screen->studentsListParent = PopupLayout::ScrollList("StudentList", root, 20.0f, 180.0f, kListW, 470.0f, 8.0f);
-    screen->studentItemPrefab = &MakeStudentRow;
+    screen->studentItemPrefab = &MakeKidRow;
     auto* add = Button("AddStudentButton", root, 20.0f, 666.0f, kHalf, 72.0f, "create_student_button",
-                       UiLayout::kPrimary, screen, &ClassroomDetails::OnAddStudent);
+                       kGo, screen, &ClassroomDetails::OnAddStudent);
     auto* assign = Button("AssignResourceButton", root, 40.0f + kHalf, 666.0f, kHalf, 72.0f, "assign_resource_button",
-                          UiLayout::kPrimary, screen, &ClassroomDetails::OnAssignResourceButton);
+                          kGo, screen, &ClassroomDetails::OnAssignResourceButton);
     auto* menu = UiLayout::Place("SparkMenu", root, 20.0f, 752.0f, kW - 40.0f, 72.0f);
     screen->sparkMenu = menu->gameObject();
     auto* spark = Button("AssignSparkButton", menu, 0.0f, 0.0f, kHalf, 72.0f, "assign_spark_button", UiLayout::kSecondary,
@@ -246,7 +262,7 @@ void BuildCreateClassroom(Transform* canvas, ScreenManager& manager) {
     auto* hint = PopupLayout::Label("NoTypesText", root, 40.0f, 456.0f, kW - 80.0f, 60.0f, "create_class_no_type", 20,
                                     TextAnchor::MiddleLeft, kMuted);
     screen->noTypesText = hint;
-    screen->createButton = Button("CreateButton", root, 40.0f, 530.0f, kW - 80.0f, 72.0f, "create", UiLayout::kPrimary,
+    screen->createButton = Button("CreateButton", root, 40.0f, 530.0f, kW - 80.0f, 72.0f, "create", kGo,
                                   screen, &CreateClassroom::OnCreateClass);
     Register(manager, ClassroomScreenName::CreateClassroom, screen);
 }
@@ -263,7 +279,7 @@ void BuildCreateStudent(Transform* canvas, ScreenManager& manager) {
     PopupLayout::Label("GradeLabel", root, 40.0f, 330.0f, kW - 80.0f, 40.0f, "grade_label", 22, TextAnchor::MiddleLeft);
     screen->grades = UiLayout::MakeDropdown("Grade", root, 374.0f);
     screen->noGradesText = Plain("NoGradesText", root, 40.0f, 456.0f, kW - 80.0f, 60.0f, 20, TextAnchor::MiddleLeft, kMuted);
-    screen->createButton = Button("CreateButton", root, 40.0f, 530.0f, kW - 80.0f, 72.0f, "create", UiLayout::kPrimary,
+    screen->createButton = Button("CreateButton", root, 40.0f, 530.0f, kW - 80.0f, 72.0f, "create", kGo,
                                   screen, &CreateStudent::OnCreateStudent);
     Register(manager, ClassroomScreenName::CreateStudent, screen);
 }
@@ -275,8 +291,8 @@ AssignedResourceItem* MakeAssignmentRow(Transform* parent) {
     click->targetGraphic = rt->gameObject()->GetComponent<engine::ui::Image>();
     click->onClick.AddPersistentListener(Ref<AssignedResourceItem>(item), &AssignedResourceItem::OnClick);
     item->resourceName = Plain("ResourceName", rt, 16.0f, 6.0f, kRowW - 130.0f, 44.0f, 24, TextAnchor::MiddleLeft);
-    item->gameName = Plain("GameName", rt, 16.0f, 54.0f, 180.0f, 40.0f, 20, TextAnchor::MiddleLeft, kMuted);
-    item->assignmentDate = Plain("DueDate", rt, 200.0f, 54.0f, kRowW - 330.0f, 40.0f, 20, TextAnchor::MiddleLeft, kMuted);
+    item->gameName = Plain("GameName", rt, 16.0f, 54.0f, 150.0f, 40.0f, 20, TextAnchor::MiddleLeft, kMuted);
+    item->assignmentDate = Plain("DueDate", rt, 190.0f, 54.0f, kRowW - 330.0f, 40.0f, 20, TextAnchor::MiddleLeft, kMuted);
     item->assignmentDate->gameObject()->SetActive(false);
     item->assignmentDateCompleteRatio =
         Plain("CompleteRatio", rt, kRowW - 110.0f, 24.0f, 96.0f, 56.0f, 26, TextAnchor::MiddleCenter);
@@ -294,7 +310,7 @@ void BuildAssigned(Transform* canvas, ScreenManager& manager) {
                                                    TextAnchor::MiddleRight, kMuted);
     screen->resourcesListParent = PopupLayout::ScrollList("AssignmentList", root, 20.0f, 170.0f, kListW, 640.0f, 10.0f);
     screen->assignedResourceItemPrefab = &MakeAssignmentRow;
-    Button("NewAssignmentButton", root, 20.0f, 830.0f, kW - 40.0f, 72.0f, "new_assignment", UiLayout::kPrimary, screen,
+    Button("NewAssignmentButton", root, 20.0f, 830.0f, kW - 40.0f, 72.0f, "new_assignment", kGo, screen,
            &AssignedResourcesScreen::OnCreateNewAssignment);
     Register(manager, ClassroomScreenName::AssignedResources, screen);
 }
@@ -308,7 +324,7 @@ PostResourceScoreModern* BuildScorePopup(Transform* canvas) {
     const float half = (kW - 136.0f) / 2;
     Button("CloseButton", card, 20.0f, 170.0f, half, 68.0f, "cancel", PopupLayout::kNeutral, popup,
            &PostResourceScoreModern::Close, PopupLayout::kDark);
-    Button("SubmitButton", card, 36.0f + half, 170.0f, half, 68.0f, "submit", PopupLayout::kPrimary, popup,
+    Button("SubmitButton", card, 36.0f + half, 170.0f, half, 68.0f, "submit", kGo, popup,
            &PostResourceScoreModern::PostScore);
     return popup;
 }
@@ -367,7 +383,7 @@ ZeltorKorvoGames::UI::Popups::ReviseApprovePopup* BuildReviewPopup(Transform* ca
     const float half = (kW - 96.0f) / 2;
     Button("CancelButton", card, 20.0f, 268.0f, half, 68.0f, "cancel", PopupLayout::kNeutral, popup,
            &ReviseApprovePopup::OnCancel, PopupLayout::kDark);
-    auto* submit = Button("SubmitButton", card, 36.0f + half, 268.0f, half, 68.0f, "approve", PopupLayout::kPrimary,
+    auto* submit = Button("SubmitButton", card, 36.0f + half, 268.0f, half, 68.0f, "approve", kGo,
                           popup, &ReviseApprovePopup::OnSubmit);
     auto* label = submit->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
     // The label's word is set at each opening.
@@ -388,8 +404,8 @@ void BuildPerStudent(Transform* canvas, ScreenManager& manager) {
                                         TextAnchor::UpperLeft, kMuted);
     screen->questionCardParent = PopupLayout::ScrollList("QuestionList", root, 20.0f, 196.0f, kListW, 560.0f, 10.0f);
     screen->questionCardPrefab = &MakeQuestionCard;
-    Button("PlayButton", root, 20.0f, 770.0f, kW - 40.0f, 64.0f, "spark_play", UiLayout::kPrimary, screen, &Detail::OnPlay);
-    screen->aproveButton = Button("ApproveButton", root, 20.0f, 848.0f, kHalf, 72.0f, "approve", UiLayout::kPrimary,
+    Button("PlayButton", root, 20.0f, 770.0f, kW - 40.0f, 64.0f, "spark_play", kGo, screen, &Detail::OnPlay);
+    screen->aproveButton = Button("ApproveButton", root, 20.0f, 848.0f, kHalf, 72.0f, "approve", kGo,
                                   screen, &Detail::OnApprove);
     screen->reviseButton = Button("ReviseButton", root, 40.0f + kHalf, 848.0f, kHalf, 72.0f, "revise",
                                   UiLayout::kSecondary, screen, &Detail::OnRevise);
@@ -410,7 +426,7 @@ Popups::SelectableStudentItem* MakeSelectableRow(Transform* parent) {
     box->gameObject()->AddComponent<engine::ui::Image>()->SetColor(PopupLayout::kNeutral);
     auto* mark = UiLayout::Place("Check", box, 6.0f, 6.0f, 24.0f, 24.0f);
     auto* check = mark->gameObject()->AddComponent<engine::ui::Image>();
-    check->SetColor(UiLayout::kPrimary);
+    check->SetColor(kGo);
     toggle->graphic = check;
     toggle->SetIsOnWithoutNotify(false);
     item->toggle = toggle;
@@ -458,7 +474,7 @@ Popups::AssignResourcePopup* BuildAssignPopup(Transform* canvas) {
     popup->selectedStudentsCount = Plain("SelectedCount", card, 36.0f + half, 748.0f, half, 60.0f, 22, TextAnchor::MiddleCenter);
     Button("CloseButton", card, 20.0f, 826.0f, half, 68.0f, "cancel", PopupLayout::kNeutral, popup, &Popup::Close,
            PopupLayout::kDark);
-    Button("AssignButton", card, 36.0f + half, 826.0f, half, 68.0f, "assign", PopupLayout::kPrimary, popup,
+    Button("AssignButton", card, 36.0f + half, 826.0f, half, 68.0f, "assign", kGo, popup,
            &Popup::OnAssignButtonPressed);
     return popup;
 }

@@ -14,8 +14,8 @@ namespace UI::Screens {
 // One answer of a question card, coloured by whether it is right.
 class QuestionCardAnswerItem : public engine::Component {
 public:
-    engine::Color rightAnswerColor{0.16f, 0.55f, 0.28f, 1.0f};
-    engine::Color wrongAnswerColor{0.72f, 0.2f, 0.2f, 1.0f};
+    engine::Color rightAnswerColor{0.08f, 0.4f, 0.19f, 1.0f};
+    engine::Color wrongAnswerColor{0.66f, 0.14f, 0.14f, 1.0f};
     engine::Ref<engine::ui::Text> text;
     engine::Ref<engine::ui::Image> background;
 

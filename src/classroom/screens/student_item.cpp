@@ -38,9 +38,10 @@ void StudentItem::SetUp(const AssignedKidData& data, PostResourceScoreModern* sc
         if (isSpark) {
             reflection->gameObject()->SetActive(false);
         } else {
-            reflection->SetText(data.studentReflection ? *data.studentReflection
-                                                       : "<color=red>" + ClassroomPopups::Text("no_reflection") +
-                                                             "</color>");
+            // A missing reflection is said in red.
+            reflection->SetText(data.studentReflection ? *data.studentReflection : ClassroomPopups::Text("no_reflection"));
+            reflection->SetColor(data.studentReflection ? engine::Color(0.3f, 0.3f, 0.36f, 1.0f)
+                                                        : engine::Color(0.72f, 0.12f, 0.12f, 1.0f));
         }
     }
     if (auto* name = studentName.Get()) name->SetText(data.studentName);
