@@ -1,6 +1,8 @@
 #include "src/classroom/screens/classroom_screens_builder.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -496,13 +498,26 @@ void ClassroomScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
             ClassroomPopups::confirmation = picker->comfirmPopup;
         }
     }
-    // The popups stay above every screen, and the shared spinner, question and message
-    // box above them.
+    // Every overlay of the menu (drawer, popups, spinner, question, message box) stays
+    // above every screen, in the order it was built.
+    // The class-room popups come first, so the shared ones can speak over them.
+    std::vector<Transform*> overlays;
     for (const char* name : {"AssignResourcePopup", "ScorePopup", "ReviseApprovePopup"}) {
-        if (auto* child = canvas->Find(name)) child->SetAsLastSibling();
+        if (auto* mine = canvas->Find(name)) overlays.push_back(mine);
     }
+    for (int i = 0; i < canvas->childCount(); ++i) {
+        Transform* child = canvas->GetChild(i);
+        const bool listed = std::find(overlays.begin(), overlays.end(), child) != overlays.end();
+        if (!listed && child->gameObject()->GetComponent<ZeltorScreen>() == nullptr) overlays.push_back(child);
+    }
+    for (Transform* overlay : overlays) overlay->SetAsLastSibling();
+    // Topmost: the spinner, the question over it, and the message box over everything.
     if (auto* spinner = LoadingPopup::instance.Get()) spinner->transform()->SetAsLastSibling();
-    if (auto* question = ClassroomPopups::confirmation.Get()) question->transform()->SetAsLastSibling();
+    for (const auto& entry : manager.screenDataList) {
+        if (auto* picker = dynamic_cast<GameSelectionScreen*>(entry.screen.Get())) {
+            if (auto* question = picker->comfirmPopup.Get()) question->transform()->SetAsLastSibling();
+        }
+    }
     if (auto* box = SimplePopup::instance.Get()) box->transform()->SetAsLastSibling();
 }
 

@@ -31,6 +31,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/i_persistance.h"
 #include "src/data/user.h"
+#include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
 #include "tests/src/core/served_app.h"
@@ -325,6 +326,8 @@ TEST_F(AccountScreensTest, TheDrawerShowsTheUserAndLogoutLeavesNothingBehind) {
 
     ASSERT_NO_FATAL_FAILURE(SignInSeeded("teacher"));
     ASSERT_TRUE(Lands(AccountScreenName::TeacherDashboard));
+    // The dashboard's spinner covers it until its class list is in.
+    ASSERT_TRUE(WaitFor([] { return !LoadingPopup::instance || !LoadingPopup::instance->Popup->activeSelf(); }, 2000));
     EXPECT_EQ(ui::Find("Canvas/TeacherDashboard/UserProfileWidget/Name")->GetComponent<engine::ui::Text>()->text(),
               "Ana");
     ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/UserProfileWidget"));
@@ -375,6 +378,8 @@ TEST_F(AccountScreensTest, TheProfileEditChecksNamesAndSendsThem) {
     auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true);
     ASSERT_NO_FATAL_FAILURE(SignInSeeded("teacher"));
     ASSERT_TRUE(Lands(AccountScreenName::TeacherDashboard));
+    // The dashboard's spinner covers it until its class list is in.
+    ASSERT_TRUE(WaitFor([] { return !LoadingPopup::instance || !LoadingPopup::instance->Popup->activeSelf(); }, 2000));
     drawer->Open();
     ASSERT_TRUE(Ui().Click("Canvas/UserProfileDrawer/Panel/EditButton"));
     ASSERT_TRUE(Lands(AccountScreenName::EditUser));
@@ -458,6 +463,10 @@ TEST_F(AccountScreensTest, TheGuestPicksAGameAndTickrushAsksFirst) {
     ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Quizmore"));
     EXPECT_TRUE(Lands(AccountScreenName::ResourceList));
     EXPECT_EQ(App::reference->persistance->GetSavedGame(), GameID::quizmore);
+    // The guest's empty list says so; the message box lies over every screen.
+    if (SimplePopup::instance->Popup->activeSelf()) {
+        ASSERT_NO_FATAL_FAILURE(Dismiss());
+    }
     // Back on the picker, the saved game gives a way back to its list.
     manager->ChangeTo(AccountScreenName::GameSelection);
     ASSERT_TRUE(Lands(AccountScreenName::GameSelection));

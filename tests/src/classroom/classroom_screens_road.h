@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "src/accounts/account_screen_name.h"
 #include "src/app/start_scene.h"
+#include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/core/app.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
@@ -26,6 +27,8 @@ namespace zeltor_test {
 class ClassroomScreensRoad : public ::testing::Test, public ServedApp {
 protected:
     void SetUp() override {
+        // The screens' cache lives for the process; each road starts without one.
+        ClassroomScreenCache::Clear();
         ASSERT_TRUE(BootServed(h, server, ZeltorKorvo::UI::NewStartScene::kName));
         ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart"; }, 100));
         manager = engine::Object::FindObjectOfType<ScreenManager>();
