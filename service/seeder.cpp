@@ -289,6 +289,15 @@ bool Seed(Database& db, MediaStore& media, const ServiceConfig& config, int64_t 
     db.Run("INSERT INTO class_students(class_id, student_id) VALUES (?, ?)", r.classIds[0], r.studentId);
     db.Run("INSERT INTO class_students(class_id, student_id) VALUES (?, ?)", r.classIds[0], r.student2Id);
     db.Run("INSERT INTO class_students(class_id, student_id) VALUES (?, ?)", r.classIds[1], r.studentId);
+    // A second teacher of the same school, with a class room of its own.
+    if (auto second = config.seedAccounts.find("teacher2"); second != config.seedAccounts.end()) {
+        r.teacher2Id = AddUser(db, 0, second->second, "teacher", "Sam", "Okoro", 0, 1, avatar(6), now);
+        db.Run("INSERT INTO classes(owner_id, name, description, type_id, icon, school_id, created_at, updated_at) "
+               "VALUES (?, 'Art Corner', 'Drawing and colours', 3, '', 1, ?, ?)",
+               r.teacher2Id, now, now);
+        r.teacher2ClassId = db.LastInsertId();
+        db.Run("INSERT INTO class_students(class_id, student_id) VALUES (?, ?)", r.teacher2ClassId, r.student2Id);
+    }
 
     // Graphics bank.
     const char* categories[][3] = {{"Animals", "Animales", "cat,dog,fish"}, {"Food", "Comida", "apple,bread,milk"},

@@ -21,6 +21,8 @@ struct SeedReport {
     // Resources assigned to the seeded student, still open.
     std::vector<int64_t> assignedResourceIds;
     int64_t sparkAssignmentId = 0;
+    // The second teacher and its class room; 0 when the configuration has no "teacher2".
+    int64_t teacher2Id = 0, teacher2ClassId = 0;
 };
 
 // Fills an empty store with accounts, class rooms, catalogues and resources for every game.

@@ -28,6 +28,11 @@
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/resource_screens_builder.h"
 #include "src/resources/screens/submit_for_approval_popup.h"
+#include "src/accounts/string_validator.h"
+#include "src/classroom/screens/classroom_routes.h"
+#include "src/classroom/screens/classroom_screens_builder.h"
+#include "src/classroom/screens/create_student_screen_presenter.h"
+#include "src/classroom/screens/teacher_dashboard.h"
 #include "src/games/shell/reflections_popup_builder.h"
 #include "src/ui/gradient.h"
 #include "src/ui/loading_widget.h"
@@ -47,6 +52,24 @@
 namespace ZeltorKorvo::UI {
 
 namespace {
+
+// The class-room screens reach the resource list and the name rule through these hooks.
+void WireClassroomRoutes() {
+    using namespace ZeltorKorvoGames::UI::Screens;
+    ClassroomRoutes::prepareAssignmentList = [](ZeltorScreen& list, bool fromDashboard) {
+        if (auto* resources = dynamic_cast<ResourceListScreen*>(&list)) resources->EnableAssignmentMode(true, fromDashboard);
+    };
+    ClassroomRoutes::prepareParentList = [](ZeltorScreen& list, GameID game) {
+        auto* resources = dynamic_cast<ResourceListScreen*>(&list);
+        if (resources == nullptr) return;
+        resources->EnableAssignmentMode(true, false);
+        SearchFilter filter;
+        filter.setSearchBy(SearchFilterBy::searchMyAssignments);
+        filter.gameID = game;
+        resources->SetSearchFilter(filter);
+    };
+    CreateStudentScreenPresenter::nameRule = [](const std::string& name) { return StringValidator().ValidateName(name); };
+}
 
 using engine::Color;
 using engine::GameObject;
@@ -235,10 +258,18 @@ void StartScene::Build(engine::Scene&) {
 void NewStartScene::Build(engine::Scene&) {
     Transform* root = UiLayout::SceneCanvas(UiLayout::kWidth, UiLayout::kHeight);
     auto* manager = GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
-    ZeltorKorvoGames::UI::Screens::AccountScreensBuilder::Build(root, *manager);
+    ZeltorKorvoGames::UI::Screens::AccountRoutes routes;
+    routes.reloadTeacherDashboard = [](ZeltorScreen& dashboard) {
+        if (auto* teacher = dynamic_cast<ZeltorKorvoGames::UI::Screens::TeacherDashboard*>(&dashboard)) {
+            teacher->ForceReload(true);
+        }
+    };
+    ZeltorKorvoGames::UI::Screens::AccountScreensBuilder::Build(root, *manager, routes);
     ZeltorKorvoGames::UI::Screens::GameSelectionScreenBuilder::Build(root, *manager);
     ZeltorKorvoGames::UI::Screens::ResourceScreensBuilder::Build(root, *manager);
     LinkResourceEditor(root, *manager);
+    ZeltorKorvoGames::UI::Screens::ClassroomScreensBuilder::Build(root, *manager);
+    WireClassroomRoutes();
     // The shared message box and loading popup are drawn over every screen.
     if (SimplePopup* box = SimplePopup::instance.Get()) box->transform()->SetAsLastSibling();
     if (LoadingPopup* loading = LoadingPopup::instance.Get()) loading->transform()->SetAsLastSibling();

@@ -1,5 +1,6 @@
 // Class-room, student, assignment and approval endpoints of WebAPI.
 
+#include "engine/text/percent_encoding.h"
 #include "src/data/json_util.h"
 #include "src/web/web_api_templates.h"
 
@@ -41,8 +42,10 @@ void WebAPI::CreateClass(const CreateClassData& data, Callback<int> onSuccess, R
 }
 
 RequestHandle WebAPI::GetClassesTypes(Callback<Models::ClassesTypesList> onSuccess, RequestCallback onError) {
-    return GetRecord<Models::ClassesTypesList>("api/classestypes/?lang=" + Language(), std::move(onSuccess),
-                                               std::move(onError), "classes");
+    // The stored language code is outside input: it is encoded before it joins the path.
+    const std::string lang = engine::text::PercentEncoding::EncodeFormComponent(Language());
+    return GetRecord<Models::ClassesTypesList>("api/classestypes/?lang=" + lang, std::move(onSuccess), std::move(onError),
+                                               "classes");
 }
 
 RequestHandle WebAPI::GetKids(Callback<Models::ClassData> onSuccess, RequestCallback onError) {

@@ -126,5 +126,19 @@ TEST_F(SeedContentTest, AccountsClassRoomsAndAssignmentsAreInPlace) {
     EXPECT_EQ(graphics["Graphics"][0]["name"], "cat");
 }
 
+TEST_F(SeedContentTest, EachTeacherListsOnlyTheOwnClassRooms) {
+    ASSERT_GT(server->seeded().teacher2Id, 0);
+    auto names = [&](const std::string& account) {
+        std::set<std::string> listed;
+        auto reply = client->Get("api/classes/", As(account)).Json();
+        for (const auto& room : reply["classes"]) listed.insert(room["name"].get<std::string>());
+        return listed;
+    };
+    EXPECT_EQ(names("teacher2"), std::set<std::string>{"Art Corner"});
+    const auto first = names("teacher");
+    EXPECT_EQ(first.count("Art Corner"), 0u);
+    EXPECT_EQ(first.count("Room 4 Readers"), 1u);
+}
+
 }  // namespace
 }  // namespace zeltor::service::testing

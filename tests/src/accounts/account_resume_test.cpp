@@ -135,13 +135,12 @@ TEST_F(AccountResumeTest, AStudentIsResumedWhereTheRoutingSendsThem) {
 
 TEST_F(AccountResumeTest, AResumedTeacherIsSentToTheDashboardAndALogoutResumesNothing) {
     ASSERT_NO_FATAL_FAILURE(Boot(""));
-    // This menu has no dashboard of its own: the way there is asked for and refused.
-    h->ExpectLog(engine::LogLevel::Warning, "No screen TeacherDashboard in this menu");
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
-    bootWarnings = {"Autologin completed", "No screen TeacherDashboard in this menu"};
+    bootWarnings = {"Autologin completed"};
     ASSERT_NO_FATAL_FAILURE(Restart());
     ASSERT_TRUE(WaitFor([] { return ZeltorKorvo::ZeltorLib::User->HasData(); }));
-    EXPECT_TRUE(h->LogContains(engine::LogLevel::Warning, "No screen TeacherDashboard in this menu"));
+    // The resumed teacher is on the dashboard.
+    EXPECT_TRUE(WaitFor([] { return Shows(AccountScreenName::TeacherDashboard); }));
 
     App::reference->authService->Logout();
     App::reference->persistance->ClearUserSession();

@@ -36,6 +36,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/i_persistance.h"
 #include "src/data/user.h"
+#include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/simple_popup.h"
@@ -331,6 +332,8 @@ TEST_F(AccountScreensTest, TheDrawerShowsTheUserAndLogoutLeavesNothingBehind) {
 
     ASSERT_NO_FATAL_FAILURE(SignInSeeded("teacher"));
     ASSERT_TRUE(Lands(AccountScreenName::TeacherDashboard));
+    // The dashboard's spinner covers it until its class list is in.
+    ASSERT_TRUE(WaitFor([] { return !LoadingPopup::instance || !LoadingPopup::instance->Popup->activeSelf(); }, 2000));
     EXPECT_EQ(ui::Find("Canvas/TeacherDashboard/UserProfileWidget/Name")->GetComponent<engine::ui::Text>()->text(),
               "Ana");
     ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/UserProfileWidget"));
@@ -392,6 +395,8 @@ TEST_F(AccountScreensTest, TheProfileEditChecksNamesAndSendsThem) {
     auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true);
     ASSERT_NO_FATAL_FAILURE(SignInSeeded("teacher"));
     ASSERT_TRUE(Lands(AccountScreenName::TeacherDashboard));
+    // The dashboard's spinner covers it until its class list is in.
+    ASSERT_TRUE(WaitFor([] { return !LoadingPopup::instance || !LoadingPopup::instance->Popup->activeSelf(); }, 2000));
     drawer->Open();
     ASSERT_TRUE(Ui().Click("Canvas/UserProfileDrawer/Panel/EditButton"));
     ASSERT_TRUE(Lands(AccountScreenName::EditUser));

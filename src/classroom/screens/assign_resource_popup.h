@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/text/date_time.h"
+#include "src/core/app_settings.h"
+#include "src/data/class_info.h"
+#include "src/data/game_id.h"
+#include "src/data/screen_resource.h"
+
+namespace engine {
+class Transform;
+}
+namespace engine::ui {
+class Dropdown;
+class InputField;
+class Text;
+}
+
+namespace ZeltorKorvoGames::UI::Popups {
+
+class SelectableStudentItem;
+
+// Gives work to the students of a class: one resource (resource mode) or a spark, a task
+// to make a game of a chosen type (spark mode), with a message and a due date. The class
+// and the game are read from their dropdowns when the assign button is pressed; a new
+// class lists its own students. Success opens the class's assigned resources or sparks
+// and leaves the confirmation up until it is dismissed.
+class AssignResourcePopup : public engine::Component {
+public:
+    engine::Ref<engine::ui::InputField> titleField;
+    engine::Ref<engine::Transform> studentsListParent;
+    std::function<SelectableStudentItem*(engine::Transform* parent)> studentRowPrefab;
+    engine::Ref<engine::ui::Dropdown> classDropdown;
+    engine::Ref<engine::ui::Dropdown> gamesDropdown;
+    engine::Ref<engine::ui::Text> dateText;
+    engine::Ref<engine::ui::InputField> assignmentMessage;
+    engine::Ref<engine::ui::Text> selectedStudentsCount;
+    engine::Ref<engine::ui::Text> title;
+    // Shown in spark mode only.
+    engine::Ref<engine::GameObject> titleGroup;
+
+    bool isAssignSparkPopup = false;
+    std::function<void(const std::string&, const engine::text::DateTime&)> OnAssignedToMyself;
+    // The class id behind each class entry; rebuilt at each opening.
+    std::vector<int> classIDs;
+    UI::Screens::GameID gameID = UI::Screens::GameID::noGame;
+    engine::text::DateTime assignmentDate;
+    int resourceID = 0;
+    // The classes of the last class list; rebuilt at each opening.
+    std::vector<ClassInfo> allClassInfo;
+
+    int currentClassID() const { return currentClassID_; }
+
+    // Keeps the count of chosen students up to date.
+    void Update() override { UpdateSelectedStudentsCount(); }
+    void OpenAssignPopup();
+    void SetResource(const Core::Resource& resource);
+    void OnAssignButtonPressed();
+    void Close();
+    void SelectALlStudents(bool all);
+    void OnClaseChanged(int classIndex);
+    void UpdateSelectedStudentsCount();
+    void RefreshStudentslList(const std::vector<ClassInfo>& classes);
+    // Moves the due date by whole days.
+    void ShiftDate(int days);
+    void OnEarlierDate() { ShiftDate(-1); }
+    void OnLaterDate() { ShiftDate(1); }
+
+    // The games a spark can be made for, in the games dropdown's order after "noGame".
+    static const std::vector<UI::Screens::GameID>& SparkGames();
+    // The service's assignment type of a game; none for a game it has no type for.
+    static std::optional<AssignmentGame> GetAssignmentGameIDFromGameId(UI::Screens::GameID game);
+
+private:
+    void FillClasses(const std::vector<ClassInfo>& classes);
+    void FillGames();
+    void ShowDate();
+    bool Refuse(const std::string& message);
+    void OnAssigned(bool spark, int classIndex);
+
+    int currentClassID_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+public:
+    ~AssignResourcePopup() override;
+};
+
+}  // namespace ZeltorKorvoGames::UI::Popups

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "src/data/assigned_item_data.h"
+
+namespace engine::ui {
+class Text;
+}
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+// One assignment of the assigned resources screen: title, due date and how many of the
+// students completed it. A click runs the select action with the assignment.
+class AssignedResourceItem : public engine::Component {
+public:
+    engine::Ref<engine::ui::Text> resourceName;
+    engine::Ref<engine::ui::Text> assignmentDate;
+    engine::Ref<engine::ui::Text> assignmentDateCompleteRatio;
+    // The game's name for a spark row.
+    engine::Ref<engine::ui::Text> gameName;
+
+    void SetUp(const Core::Models::AssignedItemData& item, std::function<void(const Core::Models::AssignedItemData&)> onSelect);
+    void OnClick();
+
+    // "3/25"; "0/25" while nobody completed it.
+    static std::string Ratio(const Core::Models::AssignedItemData& item);
+
+private:
+    Core::Models::AssignedItemData item_;
+    std::function<void(const Core::Models::AssignedItemData&)> onSelect_;
+};
+
+}  // namespace ZeltorKorvoGames::UI::Screens

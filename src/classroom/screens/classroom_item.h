@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "src/data/class_info.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Button;
+class Text;
+}
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+// One class room on the teacher dashboard: its name and the numbers of students, sparks
+// and assigned resources. A click runs onSelect with the row's record.
+class ClassroomItem : public engine::Component {
+public:
+    engine::Ref<engine::ui::Text> className;
+    engine::Ref<engine::ui::Text> studentsCount;
+    engine::Ref<engine::ui::Text> sparksCount;
+    engine::Ref<engine::ui::Text> assignmentsCount;
+    engine::Ref<engine::ui::Button> button;
+    // Shown for rows drawn on a dark background.
+    engine::Ref<engine::GameObject> background;
+
+    std::function<void(std::shared_ptr<ClassInfo>)> onSelect;
+
+    void SetUp(std::shared_ptr<ClassInfo> record, bool darkBackground);
+    void OnClick();
+    const std::shared_ptr<ClassInfo>& record() const { return record_; }
+
+private:
+    std::shared_ptr<ClassInfo> record_;
+};
+
+}  // namespace ZeltorKorvoGames::UI::Screens

@@ -1,0 +1,78 @@
+#include "src/classroom/screens/classroom_popups.h"
+
+#include "engine/core/log.h"
+#include "src/core/app.h"
+#include "src/core/zeltor_analytics.h"
+#include "src/ui/confirmation_popup.h"
+#include "src/ui/loading_popup.h"
+#include "src/ui/screen_manager.h"
+#include "src/ui/screen_name.h"
+#include "src/ui/simple_popup.h"
+
+void ClassroomPopups::ShowSpinner(const std::string& title) {
+    if (LoadingPopup* spinner = LoadingPopup::instance.Get()) spinner->ShowLoadingPopup(title);
+}
+
+std::shared_ptr<bool> ClassroomPopups::ShowOwnedSpinner(const std::string& title) {
+    ShowSpinner(title);
+    return std::make_shared<bool>(true);
+}
+
+void ClassroomPopups::Release(const std::shared_ptr<bool>& token) {
+    if (!token || !*token) return;
+    *token = false;
+    HideSpinner();
+}
+
+void ClassroomPopups::HideSpinner() {
+    if (LoadingPopup* spinner = LoadingPopup::instance.Get()) spinner->CloseLoadingPopup();
+}
+
+void ClassroomPopups::Message(const std::string& title, const std::string& body) {
+    if (SimplePopup* box = SimplePopup::instance.Get()) box->PopupMessage(title, body);
+}
+
+void ClassroomPopups::Ask(const std::string& title, const std::string& body, const std::string& yes,
+                          const std::string& no, std::function<void()> onYes, std::function<void()> onNo) {
+    auto* popup = confirmation.Get();
+    if (popup == nullptr) {
+        engine::Log::Warning("No question popup in this menu");
+        return;
+    }
+    // The popup closes itself after either answer.
+    popup->onYes = std::move(onYes);
+    popup->onNo = std::move(onNo);
+    popup->Show(title, body, yes, no);
+}
+
+void ClassroomPopups::AskOfflineAtOpening(std::function<void()> onNo, bool openingShowedSpinner) {
+    if (openingShowedSpinner) HideSpinner();
+    Ask("no internet", "Go to all games screen?", "Yes", "No", [] { ChangeTo(ScreenName::ResourceListScreen); },
+        std::move(onNo));
+}
+
+bool ClassroomPopups::IsOnline() {
+    if (App::reference == nullptr || !App::reference->networkService) return true;
+    return App::reference->networkService->IsOnline();
+}
+
+std::string ClassroomPopups::Text(const std::string& key) {
+    if (App::reference == nullptr || !App::reference->localization) return key;
+    return App::reference->localization->GetText(key);
+}
+
+ScreenManager* ClassroomPopups::Screens() {
+    return App::reference != nullptr ? App::reference->screenManager.Get() : nullptr;
+}
+
+void ClassroomPopups::ScreenVisit(const std::string& name) { ZeltorAnalytics::Instance().ScreenVisit(name); }
+
+bool ClassroomPopups::ChangeTo(const std::string& name) {
+    ScreenManager* manager = Screens();
+    if (manager == nullptr || manager->GetScreenByName(name) == nullptr) {
+        engine::Log::Warning("No screen " + name + " in this menu");
+        return false;
+    }
+    manager->ChangeTo(name);
+    return true;
+}

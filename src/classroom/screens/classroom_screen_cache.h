@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "src/data/assigned_item_data.h"
+#include "src/data/class_info.h"
+#include "src/data/resource.h"
+
+// What the class-room screens keep across screens and games for the signed-in teacher or
+// parent: the class list, the last class whose counts loaded, the last assignment list
+// and the resources waiting for review. It belongs to the user who filled it: reading it
+// for another user (or after a logout) finds it empty.
+class ClassroomScreenCache {
+public:
+    // Null until the first successful load. The records are shared with the screens
+    // that show them.
+    std::shared_ptr<std::vector<std::shared_ptr<ClassInfo>>> classroomList;
+    std::shared_ptr<ClassInfo> classDataCache;
+    int cacheClassID = 0;
+    std::shared_ptr<std::vector<ZeltorKorvoGames::Core::Models::AssignedItemData>> cacheAssignmentData;
+    std::map<int, ZeltorKorvo::Models::Resource> statusCacheList;
+    // True once a review list has arrived for this user.
+    bool hasStatusCache = false;
+    // Counts the review lists received, so rows shown earlier can tell a newer one.
+    int statusVersion = 0;
+
+    // The cache of the signed-in user; emptied first when that user changed.
+    static ClassroomScreenCache& Get();
+    // Forgets everything (logout).
+    static void Clear();
+
+private:
+    static ClassroomScreenCache& Instance();
+    int owner_ = 0;
+};

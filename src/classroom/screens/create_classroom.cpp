@@ -1,0 +1,116 @@
+#include "src/classroom/screens/create_classroom.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "src/classroom/screens/classroom_popups.h"
+#include "src/classroom/screens/classroom_screen_name.h"
+#include "src/classroom/screens/teacher_dashboard.h"
+#include "src/core/app.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+#include "src/data/screen_user.h"
+#include "src/ui/screen_manager.h"
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+CreateClassroom::~CreateClassroom() { presenter_.alive.reset(); }
+
+void CreateClassroom::Initialize() {
+    ZeltorScreen::Initialize();
+    presenter_.view = this;
+    if (App::reference != nullptr) {
+        presenter_.classroomService = App::reference->classroomService;
+        presenter_.localization = App::reference->localization;
+    }
+}
+
+bool CreateClassroom::HasSchool() const {
+    auto* stored = ZeltorKorvo::ZeltorLib::Persistence;
+    return stored != nullptr && stored->GetSchoolID() > 0;
+}
+
+void CreateClassroom::Open() {
+    ClassroomPopups::ScreenVisit("create_classroom");
+    ZeltorScreen::Open();
+    engine::Ref<CreateClassroom> self(this);
+    presenter_.FillClassTypes([self](const ZeltorKorvo::Models::ClassesTypesList& types) {
+        if (auto* screen = self.Get()) screen->AddDropdownClassesTypes(types);
+    });
+    if (!ClassroomPopups::IsOnline()) {
+        ClassroomPopups::AskOfflineAtOpening([] { ClassroomPopups::ChangeTo(ClassroomScreenName::TeacherDashboard); }, false);
+    }
+}
+
+void CreateClassroom::Update() {
+    auto* button = createButton.Get();
+    if (button == nullptr) return;
+    const bool filled = classroomName && !CreateClassroomScreenPresenter::IsBlank(classroomName->text()) &&
+                        classroomDescription && !CreateClassroomScreenPresenter::IsBlank(classroomDescription->text());
+    button->SetInteractable(filled && !ClassesTypesIDs.empty());
+    if (auto* hint = noTypesText.Get()) hint->gameObject()->SetActive(ClassesTypesIDs.empty());
+}
+
+void CreateClassroom::AddDropdownClassesTypes(const ZeltorKorvo::Models::ClassesTypesList& types) {
+    const std::string language = presenter_.classroomService ? presenter_.classroomService->GetZeltorLibLanguage() : "en";
+    std::vector<std::string> names;
+    ClassesTypesIDs.clear();
+    for (const auto& type : types.classes) {
+        ClassesTypesIDs.push_back(type.id);
+        names.push_back(type.GetName(language));
+    }
+    if (auto* dropdown = classesType.Get()) {
+        dropdown->ClearOptions();
+        dropdown->AddOptions(names);
+        dropdown->SetValueWithoutNotify(0);
+    }
+}
+
+void CreateClassroom::OnCreateClass() {
+    if (!HasSchool()) {
+        ClassroomPopups::Message("You need a school", "Your account is not assosiate with an schoolID.");
+        return;
+    }
+    auto* dropdown = classesType.Get();
+    const int index = dropdown != nullptr ? dropdown->value() : -1;
+    // Without a listed type there is nothing to send.
+    if (index < 0 || static_cast<std::size_t>(index) >= ClassesTypesIDs.size()) {
+        ShowError(ClassroomPopups::Text("create_class_no_type"));
+        return;
+    }
+    presenter_.classname = classroomName ? classroomName->text() : std::string();
+    presenter_.classDescription = classroomDescription ? classroomDescription->text() : std::string();
+    presenter_.classType = ClassesTypesIDs[static_cast<std::size_t>(index)];
+    presenter_.OnCreateClassroom();
+}
+
+void CreateClassroom::ShowTeachersDashboard() {
+    ScreenManager* manager = ClassroomPopups::Screens();
+    if (auto* dashboard = manager != nullptr ? manager->GetScreen<TeacherDashboard>() : nullptr) {
+        dashboard->ForceReload(true);
+    }
+    ClassroomPopups::ChangeTo(ClassroomScreenName::TeacherDashboard);
+}
+
+void CreateClassroom::ShowError(const std::string& error) { ClassroomPopups::Message("ERROR!", error); }
+
+void CreateClassroom::ShowCompletePopup(const std::string& message) {
+    ClassroomPopups::Message("CLASSROOM CREATED", message);
+}
+
+void CreateClassroom::ClearFields() {
+    if (auto* input = classroomName.Get()) input->SetText("");
+    if (auto* input = classroomDescription.Get()) input->SetText("");
+    if (auto* dropdown = classesType.Get()) dropdown->SetValueWithoutNotify(0);
+}
+
+void CreateClassroom::ResetScreen() {
+    ZeltorScreen::ResetScreen();
+    ClearFields();
+}
+
+void CreateClassroom::NavigateBack() { ClassroomPopups::ChangeTo(ClassroomScreenName::TeacherDashboard); }
+
+}  // namespace ZeltorKorvoGames::UI::Screens

@@ -1,0 +1,110 @@
+#include "src/classroom/screens/create_student.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "src/classroom/screens/classroom_popups.h"
+#include "src/classroom/screens/classroom_screen_name.h"
+#include "src/classroom/screens/teacher_dashboard.h"
+#include "src/core/app.h"
+#include "src/ui/screen_manager.h"
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+CreateStudent::~CreateStudent() { presenter_.alive.reset(); }
+
+void CreateStudent::Initialize() {
+    ZeltorScreen::Initialize();
+    presenter_.view = this;
+    if (App::reference != nullptr) presenter_.studentService = App::reference->studentService;
+}
+
+void CreateStudent::Open() {
+    ClassroomPopups::ScreenVisit("create_student");
+    ZeltorScreen::Open();
+    presenter_.classID = classID;
+    presenter_.Open();
+    if (!ClassroomPopups::IsOnline()) {
+        ClassroomPopups::AskOfflineAtOpening([] { ClassroomPopups::ChangeTo(ClassroomScreenName::ClassroomDetails); }, false);
+    }
+}
+
+void CreateStudent::Update() {
+    auto* button = createButton.Get();
+    if (button == nullptr) return;
+    const bool named = studentName && !studentName->text().empty() && studentLastname && !studentLastname->text().empty();
+    const bool ready = !gradeIDs.empty() && presenter_.classID > 0;
+    button->SetInteractable(named && ready);
+    if (auto* hint = noGradesText.Get()) {
+        hint->gameObject()->SetActive(!ready);
+        hint->SetText(ClassroomPopups::Text(presenter_.classID > 0 ? "create_student_no_grade" : "create_student_no_class"));
+    }
+}
+
+void CreateStudent::OnCreateStudent() {
+    auto* dropdown = grades.Get();
+    const int index = dropdown != nullptr ? dropdown->value() : -1;
+    if (presenter_.classID <= 0) {
+        ShowError(ClassroomPopups::Text("create_student_no_class"));
+        return;
+    }
+    // Without a listed grade there is nothing to send.
+    if (index < 0 || static_cast<std::size_t>(index) >= gradeIDs.size()) {
+        ShowError(ClassroomPopups::Text("create_student_no_grade"));
+        return;
+    }
+    presenter_.firstName = studentName ? studentName->text() : std::string();
+    presenter_.lastName = studentLastname ? studentLastname->text() : std::string();
+    presenter_.studentType = gradeIDs[static_cast<std::size_t>(index)];
+    presenter_.OnCreateStudent(ZeltorKorvo::Web::CreateStudentData{});
+}
+
+void CreateStudent::ShowError(const std::string& error) { ClassroomPopups::Message("Error", error); }
+
+void CreateStudent::ShowStudentCreatedPopup() {
+    ClassroomPopups::Message("Student created", "student has been created succesfully and added to the current class.");
+}
+
+void CreateStudent::ShowClassroomDetails() {
+    ScreenManager* manager = ClassroomPopups::Screens();
+    if (auto* dashboard = manager != nullptr ? manager->GetScreen<TeacherDashboard>() : nullptr) {
+        dashboard->ForceReload(true);
+    }
+    ClassroomPopups::ChangeTo(ClassroomScreenName::TeacherDashboard);
+}
+
+void CreateStudent::ClearFields() {
+    if (auto* input = studentName.Get()) input->SetText("");
+    if (auto* input = studentLastname.Get()) input->SetText("");
+    if (auto* dropdown = grades.Get()) dropdown->SetValueWithoutNotify(0);
+    classID = 0;
+}
+
+void CreateStudent::ShowSpinner() { ClassroomPopups::ShowSpinner("Creating new student..."); }
+
+void CreateStudent::HideSpinner() { ClassroomPopups::HideSpinner(); }
+
+void CreateStudent::DisableButton() {
+    if (auto* button = createButton.Get()) button->SetInteractable(false);
+}
+
+void CreateStudent::AddGradesDropdown(const ZeltorKorvo::Models::GradeSubjectsList2& gradeSubjects) {
+    const std::string language = App::reference && App::reference->localization ? App::reference->localization->GetLanguage() : "en";
+    std::vector<std::string> names;
+    gradeIDs.clear();
+    for (const auto& grade : gradeSubjects.GradeSubjectList) {
+        gradeIDs.push_back(grade.id);
+        names.push_back(grade.GetName(language));
+    }
+    if (auto* dropdown = grades.Get()) {
+        dropdown->ClearOptions();
+        dropdown->AddOptions(names);
+        dropdown->SetValueWithoutNotify(0);
+    }
+}
+
+void CreateStudent::NavigateBack() { ClassroomPopups::ChangeTo(ClassroomScreenName::ClassroomDetails); }
+
+}  // namespace ZeltorKorvoGames::UI::Screens

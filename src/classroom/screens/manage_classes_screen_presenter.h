@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "src/classroom/screens/classroom_popups.h"
+#include "src/classroom/screens/i_manage_classes_screen_view.h"
+#include "src/data/i_manage_classes_service.h"
+
+struct ErrorInfo;
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+// Loads the teacher's class rooms for the dashboard. The list is kept in the class-room
+// cache, so reopening the dashboard draws it at once without a request.
+class ManageClassesScreenPresenter {
+public:
+    std::shared_ptr<IManageClassesService> classroomService;
+    // The dashboard; a reply after it is gone is dropped.
+    IManageClassesScreenView* view = nullptr;
+    // Cleared by the view's destruction, so replies never reach a dead view.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+
+    // Draws the cached list when there is one; then reloads when asked.
+    void OnOpen(bool forceReload);
+    void RefreshList();
+    // Keeps the list and draws it; the spinner of the request is closed by the caller.
+    void OnComplete(const std::vector<ClassInfo>& list);
+    void LogOut();
+    // Closes the spinner of a reload still under way (the dashboard is leaving).
+    void DropSpinner() { ClassroomPopups::Release(spinner_); }
+
+private:
+    std::shared_ptr<bool> spinner_;
+    void _OnFail(const ErrorInfo& error);
+};
+
+}  // namespace ZeltorKorvoGames::UI::Screens

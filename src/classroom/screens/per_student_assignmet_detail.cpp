@@ -1,0 +1,119 @@
+#include "src/classroom/screens/per_student_assignmet_detail.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "src/classroom/screens/classroom_popups.h"
+#include "src/classroom/screens/classroom_screen_name.h"
+#include "src/classroom/screens/question_card_view.h"
+#include "src/classroom/screens/revise_approve_popup.h"
+#include "src/core/app.h"
+
+namespace UI::Screens {
+
+namespace {
+
+// Only a resource under review or sent back can be approved or sent back.
+bool Reviewable(std::uint32_t status) { return status == 2 || status == 5; }
+
+}  // namespace
+
+PerStudentAssignmetDetail::~PerStudentAssignmetDetail() { presenter_.alive.reset(); }
+
+void PerStudentAssignmetDetail::Initialize() {
+    presenter_.view = this;
+    if (App::reference != nullptr) presenter_.service = App::reference->resourceService;
+    ZeltorScreen::Initialize();
+}
+
+void PerStudentAssignmetDetail::ClearScreen() {
+    if (auto* t = resourceTitle.Get()) t->SetText("");
+    if (auto* t = resourceDescription.Get()) t->SetText("");
+    if (auto* parent = questionCardParent.Get()) {
+        for (int i = parent->childCount() - 1; i >= 0; --i) engine::Object::Destroy(parent->GetChild(i)->gameObject());
+    }
+}
+
+void PerStudentAssignmetDetail::Open() {
+    ZeltorScreen::Open();
+    ClassroomPopups::Release(spinner_);
+    spinner_ = ClassroomPopups::ShowOwnedSpinner("LOADING");
+    presenter_.spinner = spinner_;
+    ClearScreen();
+    if (auto* popup = submitForAprobalPopUp.Get()) popup->Close();
+    user = App::reference != nullptr && App::reference->persistance ? App::reference->persistance->GetUser() : Core::User{};
+    const bool student = user.userType == Core::UserType::Student;
+    auto show = [](auto* object, bool shown) {
+        if (object != nullptr) object->gameObject()->SetActive(shown);
+    };
+    show(aproveButton.Get(), !student);
+    show(reviseButton.Get(), !student);
+    if (auto* send = sendToRevisionButton.Get()) send->SetActive(student);
+    SetReviewStatus(resource.status);
+    ClassroomPopups::ScreenVisit("per_student_assignment_detail");
+    presenter_.resource = resource;
+    presenter_.OnOpen();
+    if (!ClassroomPopups::IsOnline()) {
+        engine::Ref<PerStudentAssignmetDetail> self(this);
+        ClassroomPopups::Release(spinner_);
+        ClassroomPopups::AskOfflineAtOpening([self] {
+            if (auto* screen = self.Get()) screen->Back();
+        }, false);
+    }
+}
+
+void PerStudentAssignmetDetail::SetReviewStatus(std::uint32_t status) {
+    resource.status = status;
+    if (auto* b = aproveButton.Get()) b->SetInteractable(Reviewable(status));
+    if (auto* b = reviseButton.Get()) b->SetInteractable(Reviewable(status));
+}
+
+void PerStudentAssignmetDetail::ShowResourceInfo(const ZeltorKorvoGames::Core::Resource& shown) {
+    ClearScreen();
+    if (resource.id == 0) resource.id = shown.id;
+    if (auto* t = resourceTitle.Get()) t->SetText(shown.title);
+    if (auto* t = resourceDescription.Get()) t->SetText(shown.description);
+    if (auto* parent = questionCardParent.Get(); parent != nullptr && questionCardPrefab) {
+        int index = 0;
+        for (const auto& question : shown.questions) {
+            if (QuestionCardView* card = questionCardPrefab(parent)) {
+                card->gameObject()->name += std::to_string(index++);
+                card->SetUp(question);
+                card->gameObject()->SetActive(true);
+            }
+        }
+    }
+    ClassroomPopups::Release(spinner_);
+}
+
+void PerStudentAssignmetDetail::OnPlay() { presenter_.Play(resource.status); }
+
+void PerStudentAssignmetDetail::OnApprove() {
+    if (auto* popup = submitForAprobalPopUp.Get()) {
+        popup->OpenForAprove();
+        popup->OpenWithResourceId(resource.id, resource.gameID);
+    }
+}
+
+void PerStudentAssignmetDetail::OnRevise() {
+    if (auto* popup = submitForAprobalPopUp.Get()) {
+        popup->OpenForReject();
+        popup->OpenWithResourceId(resource.id, resource.gameID);
+    }
+}
+
+void PerStudentAssignmetDetail::Back() { ClassroomPopups::ChangeTo(ClassroomScreenName::AssignmentDetails); }
+
+void PerStudentAssignmetDetail::Close() {
+    ClassroomPopups::Release(spinner_);
+    ZeltorScreen::Close();
+}
+
+void PerStudentAssignmetDetail::ResetScreen() {
+    ZeltorScreen::ResetScreen();
+    ClearScreen();
+}
+
+}  // namespace UI::Screens

@@ -1,0 +1,280 @@
+// The screen UI's class-room screens and popups as a teacher sees them on the 540x960
+// portrait screen, drawn offscreen by the SDL renderer, in each offered language: every
+// named control on screen and apart from the others, every text fitting and legible.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/screen.h"
+#include "engine/testing/fake_platform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "src/app/boot_scene.h"
+#include "src/app/start_scene.h"
+#include "src/classroom/screens/assign_resource_popup.h"
+#include "src/classroom/screens/assigned_resources_screen.h"
+#include "src/classroom/screens/assignment_details.h"
+#include "src/classroom/screens/classroom_details.h"
+#include "src/classroom/screens/classroom_popups.h"
+#include "src/ui/confirmation_popup.h"
+#include "src/classroom/screens/classroom_screen_name.h"
+#include "src/classroom/screens/create_classroom.h"
+#include "src/classroom/screens/create_student.h"
+#include "src/classroom/screens/per_student_assignmet_detail.h"
+#include "src/classroom/screens/post_resource_score_modern.h"
+#include "src/classroom/screens/revise_approve_popup.h"
+#include "src/classroom/screens/teacher_dashboard.h"
+#include "src/core/localization_manger.h"
+#include "src/ui/screen_manager.h"
+#include "tests/screens/screen_player.h"
+#include "tests/src/core/app_test_support.h"
+
+namespace {
+
+using zeltor_screens::ScreenPlayer;
+using namespace ZeltorKorvoGames::UI::Screens;
+using ZeltorKorvoGames::Core::Models::AssignedItemData;
+using ZeltorKorvoGames::Core::Models::AssignedStudentData;
+using Name = ClassroomScreenName;
+
+ZeltorKorvo::Models::KidData Kid(const std::string& first, int level, int id) {
+    ZeltorKorvo::Models::KidData kid;
+    kid.firstname = first;
+    kid.lastname = "Okafor";
+    kid.student_levels.student = level;
+    kid.id = id;
+    return kid;
+}
+
+class ClassroomScreensScreen : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        ZeltorKorvo::BootScene::RegisterScenes(zeltor_test::OfflineSettings(), ZeltorKorvo::UI::NewStartScene::kName);
+        screen.ExpectLog(engine::LogLevel::Warning, "/data/Json");
+        ASSERT_TRUE(screen.player().LoadSceneNow(ZeltorKorvo::BootScene::kName));
+        ASSERT_TRUE(screen.RunUntil([] { return engine::SceneManager::activeSceneName() == "NewStart"; }));
+        manager = engine::Object::FindObjectOfType<ScreenManager>();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(screen.RunUntil([this] { return manager->GetCurrentScreen() != nullptr; }));
+        LocalizationManger::instance()->ChangeLanguage(GetParam());
+        screen.StepFrames(2);
+    }
+
+    // Shows the screen's object alone, without its opening (which needs the service).
+    engine::GameObject* Reveal(const std::string& name) {
+        if (ZeltorScreen* current = manager->GetCurrentScreen()) current->gameObject()->SetActive(false);
+        engine::GameObject* root = manager->GetScreenByName(name)->gameObject();
+        root->SetActive(true);
+        screen.StepFrames(10);
+        return root;
+    }
+
+    engine::GameObject* Child(engine::GameObject* root, const std::string& path) {
+        engine::Transform* t = root->transform()->Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        return t != nullptr ? t->gameObject() : nullptr;
+    }
+
+    // Captures, then checks the named controls and every shown text under the root.
+    void ExpectReadable(engine::GameObject* root, const std::string& shot, const std::vector<std::string>& controls) {
+        ASSERT_EQ(engine::Screen::width(), 540);
+        ASSERT_EQ(engine::Screen::height(), 960);
+        ASSERT_TRUE(screen.Capture("classroom_" + shot + "_" + GetParam() + ".png"));
+        std::vector<engine::GameObject*> list;
+        for (const std::string& path : controls) {
+            engine::GameObject* control = Child(root, path);
+            if (control == nullptr) continue;
+            SCOPED_TRACE(path);
+            EXPECT_TRUE(control->activeInHierarchy());
+            EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(control)));
+            list.push_back(control);
+        }
+        ScreenPlayer::ExpectLaidOut(list);
+        ScreenPlayer::Legibility rules;
+        rules.minInk = 10;
+        rules.minPixels = 18.0f;
+        rules.checkBehind = false;
+        int shown = 0;
+        for (auto* text : root->GetComponentsInChildren<engine::ui::Text>()) {
+            if (text->text().empty() || !text->isActiveAndEnabled()) continue;
+            ++shown;
+            SCOPED_TRACE(text->gameObject()->name + " \"" + text->text() + "\"");
+            screen.ExpectLegible(text, rules);
+        }
+        EXPECT_GE(shown, static_cast<int>(controls.size()) / 2);
+        screen.ExpectTidy(root);
+    }
+
+    bool Spanish() const { return std::string(GetParam()) == "es"; }
+
+    ScreenPlayer screen;
+    engine::testing::FakePlatform platform;
+    ScreenManager* manager = nullptr;
+};
+
+TEST_P(ClassroomScreensScreen, Dashboard) {
+    auto* root = Reveal(Name::TeacherDashboard);
+    auto* dashboard = manager->GetScreen<TeacherDashboard>();
+    auto first = std::make_shared<ClassInfo>();
+    first->className = "Room 4 Readers";
+    first->students = {Kid("Mika", 40, 1), Kid("Leo", 0, 2)};
+    first->sparks = "12";
+    first->assignments = "7";
+    auto second = std::make_shared<ClassInfo>();
+    second->className = "Exploradores de matemáticas";
+    dashboard->RefreshList({first, second});
+    dashboard->createResourceButton->SetActive(true);
+    screen.StepFrames(10);
+    ExpectReadable(root, "dashboard",
+                   {"TopBar", "ClassList", "CreateClassroomButton", "AssignResourceButton", "CreateResourceButton"});
+    EXPECT_EQ(Child(root, "ClassList/Content/ClassroomItem0/SparksCount")->GetComponent<engine::ui::Text>()->text(), "12");
+    EXPECT_EQ(Child(root, "ClassList/Content/ClassroomItem1/StudentsCount")->GetComponent<engine::ui::Text>()->text(), "0");
+}
+
+TEST_P(ClassroomScreensScreen, ClassDetails) {
+    auto* root = Reveal(Name::ClassroomDetails);
+    auto* details = manager->GetScreen<ClassroomDetails>();
+    details->classroomName->SetText("Room 4 Readers");
+    details->sparksCount->SetText("1");
+    details->assignedResourcesCount->SetText("2");
+    details->RefreshStudentslList({Kid("Mika", 40, 1), Kid("Leonardo", 85, 2)});
+    screen.StepFrames(10);
+    ExpectReadable(root, "class_details",
+                   {"TopBar", "SparksLabel", "SparksCount", "AssignedLabel", "AssignedCount", "StudentList",
+                    "AddStudentButton", "AssignResourceButton", "SparkMenu/AssignSparkButton", "SparkMenu/ViewSparksButton",
+                    "ViewAssignedButton"});
+    EXPECT_EQ(Child(root, "StudentList/Content/StudentItem1/ScoreButton/Text")->GetComponent<engine::ui::Text>()->text(),
+              "85%");
+}
+
+TEST_P(ClassroomScreensScreen, CreateClassroomAndStudent) {
+    auto* root = Reveal(Name::CreateClassroom);
+    auto* create = manager->GetScreen<CreateClassroom>();
+    ZeltorKorvo::Models::ClassesTypesList types;
+    types.classes.resize(2);
+    types.classes[0].id = 1;
+    types.classes[0].name = "Classroom";
+    types.classes[0].name_es = "Salón de clases";
+    types.classes[1].id = 2;
+    types.classes[1].name = "Club";
+    types.classes[1].name_es = "Club";
+    create->AddDropdownClassesTypes(types);
+    screen.StepFrames(5);
+    ExpectReadable(root, "create_classroom",
+                   {"TopBar", "ClassroomName", "ClassroomDescription", "TypeLabel", "ClassType", "CreateButton"});
+    EXPECT_FALSE(create->createButton->interactable());
+
+    auto* studentRoot = Reveal(Name::CreateStudent);
+    auto* student = manager->GetScreen<CreateStudent>();
+    ZeltorKorvo::Models::GradeSubjectsList2 grades;
+    grades.GradeSubjectList.resize(1);
+    grades.GradeSubjectList[0].id = 7;
+    grades.GradeSubjectList[0].name = "Grade 1";
+    grades.GradeSubjectList[0].name_es = "1.º";
+    student->AddGradesDropdown(grades);
+    screen.StepFrames(5);
+    ExpectReadable(studentRoot, "create_student",
+                   {"TopBar", "FirstName", "LastName", "GradeLabel", "Grade", "NoGradesText", "CreateButton"});
+}
+
+TEST_P(ClassroomScreensScreen, AssignedResourcesAndTheirStudents) {
+    auto* root = Reveal(Name::AssignedResources);
+    auto* assigned = manager->GetScreen<AssignedResourcesScreen>();
+    AssignedItemData spark;
+    spark.title = "Make a spelling game";
+    spark.dueDate = "2030/07/15";
+    spark.gameID = GameID::letterhive;
+    spark.completedCount = 1;
+    spark.totalStudents = "2";
+    auto student = std::make_shared<AssignedStudentData>();
+    student->user_obj.firstname = "Mika";
+    student->resource.id = 40;
+    student->resource.created_at = "2030-01-02";
+    student->resource.score = 90;
+    student->resource.status_obj.id = 3;
+    spark.Students.push_back(student);
+    AssignedItemData quiz = spark;
+    quiz.title = "Animales del bosque";
+    quiz.gameID = GameID::quizmore;
+    quiz.completedCount = 0;
+    assigned->SetClassroomType("Room 4 Readers", LocalizationManger::Localize("assigned_sparks"), true);
+    assigned->LoadResourcesList({spark, quiz});
+    screen.StepFrames(10);
+    ExpectReadable(root, "assigned", {"TopBar", "AssignmentList", "NewAssignmentButton"});
+
+    auto* detailsRoot = Reveal(Name::AssignmentDetails);
+    auto* details = manager->GetScreen<AssignmentDetails>();
+    details->assignment = spark;
+    details->isSpark = true;
+    details->Open();
+    screen.StepFrames(20);
+    ExpectReadable(detailsRoot, "assignment_details", {"TopBar", "DueDate", "HeaderGameName", "StudentList"});
+    auto* badge = Child(detailsRoot, "StudentList/Content/StudentItem0/StatusBadge/Text");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->GetComponent<engine::ui::Text>()->text(), LocalizationManger::Localize("game_approved"));
+
+    // The score popup over the details.
+    auto* score = details->scorePopup.Get();
+    score->gameObject()->SetActive(true);
+    screen.StepFrames(10);
+    ExpectReadable(score->gameObject(), "score_popup", {"Card/Title", "Card/ScoreInput", "Card/CloseButton", "Card/SubmitButton"});
+}
+
+TEST_P(ClassroomScreensScreen, OneStudentsResourceAndTheReviewPopup) {
+    auto* root = Reveal(Name::PerStudentAssignmentDetail);
+    auto* detail = manager->GetScreen<::UI::Screens::PerStudentAssignmetDetail>();
+    ZeltorKorvoGames::Core::Resource shown;
+    shown.title = "Animal words";
+    shown.description = "Five animals to spell";
+    ZeltorKorvoGames::Core::Question question;
+    question.title = "Spell cat";
+    question.answers.resize(2);
+    question.answers[0].text = "cat";
+    question.answers[0].isCorrect = true;
+    question.answers[1].text = "kat";
+    shown.questions = {question};
+    detail->SetReviewStatus(2);
+    detail->ShowResourceInfo(shown);
+    screen.StepFrames(10);
+    ExpectReadable(root, "per_student", {"TopBar", "ResourceDescription", "QuestionList", "PlayButton", "ApproveButton",
+                                         "ReviseButton"});
+    auto* popup = detail->submitForAprobalPopUp.Get();
+    popup->OpenForReject();
+    popup->OpenWithResourceId(40, GameID::noGame);
+    screen.StepFrames(10);
+    ExpectReadable(popup->gameObject(), "review_popup", {"Card/MessageInput", "Card/CancelButton", "Card/SubmitButton"});
+    EXPECT_EQ(popup->submitText->text(), LocalizationManger::Localize("reject"));
+}
+
+TEST_P(ClassroomScreensScreen, AssignPopupInSparkMode) {
+    Reveal(Name::ClassroomDetails);
+    auto* popup = manager->GetScreen<ClassroomDetails>()->assignPopup.Get();
+    ASSERT_NE(popup, nullptr);
+    popup->isAssignSparkPopup = true;
+    popup->OpenAssignPopup();
+    // The offline question of the opening is not what this shot shows.
+    if (auto* question = ClassroomPopups::confirmation.Get()) question->Popup->SetActive(false);
+    ClassInfo room;
+    room.classID = 0;
+    room.className = "Room 4 Readers";
+    room.students = {Kid("Mika", 40, 1), Kid("Leonardo", 10, 2)};
+    popup->RefreshStudentslList({room});
+    popup->SelectALlStudents(true);
+    screen.StepFrames(10);
+    ExpectReadable(popup->gameObject(), "assign_popup",
+                   {"Card/Title", "Card/ClassDropdown", "Card/GamesDropdown", "Card/TitleGroup/TitleInput",
+                    "Card/MessageInput", "Card/DueDateLabel", "Card/EarlierDate", "Card/DateText", "Card/LaterDate",
+                    "Card/StudentList", "Card/SelectAllButton", "Card/SelectedCount", "Card/CloseButton",
+                    "Card/AssignButton"});
+    EXPECT_EQ(popup->selectedStudentsCount->text(), "2 " + LocalizationManger::Localize("students"));
+    EXPECT_EQ(popup->gamesDropdown->value(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ClassroomScreensScreen, ::testing::Values("en", "es"));
+
+}  // namespace

@@ -1,0 +1,526 @@
+// The screen UI's class-room screens by clicks against the stand-in service: a teacher's
+// dashboard, new class rooms and students, assigning sparks, following an assignment to
+// one student's resource, scoring and approving it; a parent's "My Kids"; and what is left
+// of one teacher when the next one signs in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "service/database.h"
+#include "src/classroom/screens/assign_resource_popup.h"
+#include "src/classroom/screens/assigned_resources_screen.h"
+#include "src/classroom/screens/assignment_details.h"
+#include "src/classroom/screens/classroom_details.h"
+#include "src/classroom/screens/classroom_screen_cache.h"
+#include "src/classroom/screens/classroom_screen_name.h"
+#include "src/classroom/screens/create_classroom.h"
+#include "src/classroom/screens/create_student.h"
+#include "src/classroom/screens/per_student_assignmet_detail.h"
+#include "src/classroom/screens/post_resource_score_modern.h"
+#include "src/classroom/screens/student_item.h"
+#include "src/classroom/screens/teacher_dashboard.h"
+#include "src/core/localization_manger.h"
+#include "src/ui/screen_history_manager.h"
+#include "tests/src/classroom/classroom_screens_road.h"
+
+namespace {
+
+using ZeltorKorvoGames::UI::Popups::AssignResourcePopup;
+using ZeltorKorvoGames::UI::Screens::AssignedResourcesScreen;
+using ZeltorKorvoGames::UI::Screens::AssignmentDetails;
+using ZeltorKorvoGames::UI::Screens::ClassroomDetails;
+using ZeltorKorvoGames::UI::Screens::CreateClassroom;
+using ZeltorKorvoGames::UI::Screens::CreateStudent;
+using ZeltorKorvoGames::UI::Screens::StudentItem;
+using ZeltorKorvoGames::UI::Screens::TeacherDashboard;
+using Name = ClassroomScreenName;
+
+constexpr const char* kClassRows = "Canvas/TeacherDashboard/ClassList/Content";
+constexpr const char* kStudentRows = "Canvas/ClassroomDetails/StudentList/Content";
+constexpr const char* kAssignmentRows = "Canvas/AssignedResourcesScreen/AssignmentList/Content";
+constexpr const char* kDetailRows = "Canvas/AssignmentDetails/StudentList/Content";
+
+bool Contains(const std::vector<std::string>& list, const std::string& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+class ClassroomScreensTest : public zeltor_test::ClassroomScreensRoad {
+protected:
+    // Signs the teacher in and waits for the class rows.
+    void TeacherOnDashboard(const std::string& role = "teacher") {
+        ASSERT_NO_FATAL_FAILURE(SignIn(role));
+        ASSERT_TRUE(Lands(Name::TeacherDashboard));
+        ASSERT_TRUE(WaitFor([] { return !RowTexts(kClassRows, "ClassName").empty(); }));
+        ASSERT_TRUE(WaitFor([] { return SpinnerHidden(); }));
+    }
+
+    int RowIndex(const std::string& contentPath, const std::string& child, const std::string& text) const {
+        const auto texts = RowTexts(contentPath, child);
+        const auto found = std::find(texts.begin(), texts.end(), text);
+        return found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
+    }
+
+    // Opens a class room of the dashboard by its row and waits for its counts.
+    void OpenClass(const std::string& name) {
+        const int index = RowIndex(kClassRows, "ClassName", name);
+        ASSERT_GE(index, 0) << name;
+        ASSERT_TRUE(Ui().Click(std::string(kClassRows) + "/ClassroomItem" + std::to_string(index)));
+        ASSERT_TRUE(Lands(Name::ClassroomDetails));
+        ASSERT_TRUE(WaitFor([] { return SpinnerHidden() && !Find("Canvas/ClassroomDetails/SparkLoading"); }));
+    }
+
+    std::string Text(const std::string& path) const {
+        engine::GameObject* go = Find(path);
+        auto* text = go != nullptr ? go->GetComponent<engine::ui::Text>() : nullptr;
+        return text != nullptr ? text->text() : "(none)";
+    }
+
+    std::int64_t QueryInt(const std::string& sql, std::int64_t arg) {
+        std::int64_t value = -1;
+        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+            value = store.QueryInt(sql, arg).value_or(-1);
+        });
+        return value;
+    }
+
+    // The seeded student makes a resource for the class's spark and sends it to the
+    // teacher for review, as the student's own screens would.
+    std::int64_t StudentAnswersTheSpark() {
+        const auto& seed = server.seeded();
+        std::int64_t resource = 0;
+        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+            store.Run("INSERT INTO resources(owner_id, title, description, game, status, created_at, updated_at) VALUES "
+                      "(?, 'Animal words', 'Five animals', 15, 2, '2030-01-02 10:00:00', '2030-01-02 10:00:00')",
+                      seed.studentId);
+            resource = store.LastInsertId();
+            store.Run("INSERT INTO questions(resource_id, title, description, created_at, updated_at) VALUES "
+                      "(?, 'Spell cat', 'cat', '2030-01-02', '2030-01-02')",
+                      resource);
+            const std::int64_t question = store.LastInsertId();
+            store.Run("INSERT INTO answers(question_id, text, is_correct, ord, created_at) VALUES (?, 'cat', 1, 0, '2030')",
+                      question);
+            store.Run("INSERT INTO answers(question_id, text, is_correct, ord, created_at) VALUES (?, 'kat', 0, 1, '2030')",
+                      question);
+            store.Run("UPDATE assignment_students SET answer_resource_id = ?, completed = 1 WHERE assignment_id = ? AND "
+                      "student_id = ?",
+                      resource, seed.sparkAssignmentId, seed.studentId);
+            store.Run("INSERT INTO approvals(resource_id, approver_id, status, created_at) VALUES (?, ?, 2, '2030')",
+                      resource, seed.teacherId);
+        });
+        return resource;
+    }
+
+    // From the class details to the spark assignment's student rows.
+    void OpenSparkStudents(const std::string& sparkTitle) {
+        ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/SparkMenu/ViewSparksButton"));
+        ASSERT_TRUE(Lands(Name::AssignedResources));
+        ASSERT_TRUE(WaitFor([&] { return RowIndex(kAssignmentRows, "ResourceName", sparkTitle) >= 0 && SpinnerHidden(); }));
+        const int index = RowIndex(kAssignmentRows, "ResourceName", sparkTitle);
+        ASSERT_TRUE(Ui().Click(std::string(kAssignmentRows) + "/AssignedResourceItem" + std::to_string(index)));
+        ASSERT_TRUE(Lands(Name::AssignmentDetails));
+        Settle(5);
+    }
+
+    AssignResourcePopup* Popup() { return Screen<ClassroomDetails>()->assignPopup.Get(); }
+};
+
+TEST_F(ClassroomScreensTest, ATeacherSeesTheClassRoomsWithTheirCounts) {
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    const auto names = RowTexts(kClassRows, "ClassName");
+    EXPECT_EQ(names, (std::vector<std::string>{"Room 4 Readers", "Math Explorers"}));
+    EXPECT_EQ(RowTexts(kClassRows, "StudentsCount"), (std::vector<std::string>{"2", "1"}));
+    // The counts of sparks and resources are known once the class room was opened.
+    EXPECT_EQ(RowTexts(kClassRows, "SparksCount"), (std::vector<std::string>{"0", "0"}));
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    EXPECT_EQ(Text("Canvas/ClassroomDetails/TopBar/ClassroomName"), "Room 4 Readers");
+    EXPECT_EQ(Text("Canvas/ClassroomDetails/SparksCount"), "1");
+    EXPECT_EQ(Text("Canvas/ClassroomDetails/AssignedCount"), "2");
+    EXPECT_EQ(RowTexts(kStudentRows, "StudentName"), (std::vector<std::string>{"Mika", "Leo"}));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/TopBar/BackButton"));
+    ASSERT_TRUE(Lands(Name::TeacherDashboard));
+    Settle(5);
+    // Back without a reload: the row shows what the class room loaded.
+    EXPECT_EQ(RowTexts(kClassRows, "SparksCount"), (std::vector<std::string>{"1", "0"}));
+    EXPECT_EQ(RowTexts(kClassRows, "AssignmentsCount"), (std::vector<std::string>{"2", "0"}));
+}
+
+TEST_F(ClassroomScreensTest, ATeacherCreatesAClassRoomAndAStudentInIt) {
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/CreateClassroomButton"));
+    ASSERT_TRUE(Lands(Name::CreateClassroom));
+    auto* create = Screen<CreateClassroom>();
+    ASSERT_TRUE(WaitFor([&] { return create->ClassesTypesIDs.size() == 3; }));
+    EXPECT_FALSE(create->createButton->interactable());
+    // A name of blanks is no name.
+    ASSERT_TRUE(Ui().Type("Canvas/CreateClassroom/ClassroomName", "   "));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateClassroom/ClassroomDescription", "Stories and songs"));
+    Settle(2);
+    EXPECT_FALSE(create->createButton->interactable());
+    create->classroomName->SetText("");
+    ASSERT_TRUE(Ui().Type("Canvas/CreateClassroom/ClassroomName", "Story Time"));
+    create->classesType->SetValue(2);
+    Settle(2);
+    ASSERT_TRUE(create->createButton->interactable());
+    ASSERT_TRUE(Ui().Click("Canvas/CreateClassroom/CreateButton"));
+    ASSERT_TRUE(Lands(Name::TeacherDashboard)) << MessageBody();
+    EXPECT_EQ(SimplePopup::instance->popupTitle->text(), "CLASSROOM CREATED");
+    EXPECT_TRUE(MessageShows("Story Time"));
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    ASSERT_TRUE(WaitFor([] { return Contains(RowTexts(kClassRows, "ClassName"), "Story Time"); }));
+    const std::int64_t classId = QueryInt("SELECT id FROM classes WHERE name = 'Story Time' AND owner_id = ?",
+                                          server.seeded().teacherId);
+    ASSERT_GT(classId, 0);
+    EXPECT_EQ(QueryInt("SELECT type_id FROM classes WHERE id = ?", classId), create->ClassesTypesIDs[2]);
+    // The fields start empty again.
+    EXPECT_EQ(create->classroomName->text(), "");
+
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Story Time"));
+    EXPECT_TRUE(RowTexts(kStudentRows, "StudentName").empty());
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AddStudentButton"));
+    ASSERT_TRUE(Lands(Name::CreateStudent));
+    auto* student = Screen<CreateStudent>();
+    ASSERT_TRUE(WaitFor([&] { return !student->gradeIDs.empty(); }));
+    // A name of blanks is refused before anything is sent.
+    const int before = RequestsTo("api/v2/create_student/");
+    ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/FirstName", "  "));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/LastName", "Diaz"));
+    Settle(2);
+    ASSERT_TRUE(student->createButton->interactable());
+    ASSERT_TRUE(Ui().Click("Canvas/CreateStudent/CreateButton"));
+    EXPECT_TRUE(MessageShows("first name is invalid"));
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    EXPECT_EQ(RequestsTo("api/v2/create_student/"), before);
+    student->studentName->SetText("");
+    ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/FirstName", "Lucía"));
+    ASSERT_TRUE(Ui().Click("Canvas/CreateStudent/CreateButton"));
+    ASSERT_TRUE(Lands(Name::TeacherDashboard));
+    EXPECT_TRUE(MessageShows("student has been created succesfully and added to the current class."));
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    EXPECT_EQ(QueryInt("SELECT count(*) FROM class_students WHERE class_id = ?", classId), 1);
+    ASSERT_TRUE(WaitFor([] { return SpinnerHidden(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Story Time"));
+    EXPECT_EQ(RowTexts(kStudentRows, "StudentName"), (std::vector<std::string>{"Lucía"}));
+}
+
+TEST_F(ClassroomScreensTest, WithoutTypesOrGradesNothingCanBeCreated) {
+    // The service lists no class-room types and no grades.
+    for (const char* path : {"api/classestypes/", "api/grades/"}) {
+        zeltor::service::FaultRule empty;
+        empty.path = path;
+        empty.status = 200;
+        empty.body = "[]";
+        server.faults().Add(empty);
+    }
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/CreateClassroomButton"));
+    ASSERT_TRUE(Lands(Name::CreateClassroom));
+    auto* create = Screen<CreateClassroom>();
+    ASSERT_TRUE(WaitFor([&] { return RequestsTo("api/classestypes/") >= 1; }));
+    Settle(20);
+    ASSERT_TRUE(Ui().Type("Canvas/CreateClassroom/ClassroomName", "Empty"));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateClassroom/ClassroomDescription", "No type"));
+    Settle(2);
+    EXPECT_TRUE(create->ClassesTypesIDs.empty());
+    EXPECT_FALSE(create->createButton->interactable());
+    EXPECT_TRUE(create->noTypesText->gameObject()->activeInHierarchy());
+    const int before = RequestsTo("POST /api/classes/");
+    create->OnCreateClass();
+    EXPECT_TRUE(MessageShows(LocalizationManger::Localize("create_class_no_type")));
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    EXPECT_EQ(RequestsTo("POST /api/classes/"), before);
+
+    ASSERT_TRUE(Ui().Click("Canvas/CreateClassroom/TopBar/BackButton"));
+    ASSERT_TRUE(Lands(Name::TeacherDashboard));
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AddStudentButton"));
+    ASSERT_TRUE(Lands(Name::CreateStudent));
+    auto* student = Screen<CreateStudent>();
+    ASSERT_TRUE(WaitFor([&] { return RequestsTo("api/grades/") >= 1; }));
+    Settle(20);
+    ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/FirstName", "Ana"));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/LastName", "Diaz"));
+    Settle(2);
+    EXPECT_FALSE(student->createButton->interactable());
+    student->OnCreateStudent();
+    EXPECT_TRUE(MessageShows(LocalizationManger::Localize("create_student_no_grade")));
+    EXPECT_EQ(RequestsTo("api/v2/create_student/"), 0);
+}
+
+TEST_F(ClassroomScreensTest, ASparkIsAssignedToTheClassAndItsConfirmationStays) {
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/SparkMenu/AssignSparkButton"));
+    AssignResourcePopup* popup = Popup();
+    ASSERT_TRUE(WaitFor([&] { return RowTexts("Canvas/AssignResourcePopup/Card/StudentList/Content", "StudentName").size() == 2 && SpinnerHidden(); }));
+    // The class entries are those of the reply, once each, however often the popup opens.
+    EXPECT_EQ(popup->classIDs, (std::vector<int>{static_cast<int>(server.seeded().classIds[0]),
+                                                 static_cast<int>(server.seeded().classIds[1])}));
+    ASSERT_TRUE(Ui().Type("Canvas/AssignResourcePopup/Card/TitleGroup/TitleInput", "Make a quiz"));
+    ASSERT_TRUE(Ui().Type("Canvas/AssignResourcePopup/Card/MessageInput", "About our trip"));
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/SelectAllButton"));
+    // The game is read when assigning: Gulpfin, the second game of the list.
+    popup->gamesDropdown->SetValueWithoutNotify(2);
+    const int before = RequestsTo("POST /api/v2/assign_resources/");
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/AssignButton"));
+    ASSERT_TRUE(Lands(Name::AssignedResources));
+    EXPECT_EQ(RequestsTo("POST /api/v2/assign_resources/"), before + 1);
+    EXPECT_TRUE(MessageShows("Assignment completed!."));
+    Settle(60);
+    EXPECT_TRUE(MessageShows("Assignment completed!."));
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(QueryInt("SELECT assignment_type FROM assignments WHERE title = 'Make a quiz' AND class_id = ?",
+                       server.seeded().classIds[0]),
+              7);
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    ASSERT_TRUE(WaitFor([&] { return Contains(RowTexts(kAssignmentRows, "ResourceName"), "Make a quiz"); }));
+    EXPECT_TRUE(Screen<AssignedResourcesScreen>()->isSparkResource);
+}
+
+TEST_F(ClassroomScreensTest, TheAssignPopupRefusesInOrderAndFollowsTheChosenClass) {
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/SparkMenu/AssignSparkButton"));
+    AssignResourcePopup* popup = Popup();
+    const std::string rows = "Canvas/AssignResourcePopup/Card/StudentList/Content";
+    ASSERT_TRUE(WaitFor([&] { return RowTexts(rows, "StudentName").size() == 2 && SpinnerHidden(); }));
+    const int before = RequestsTo("POST /api/v2/assign_resources/");
+    struct Case {
+        const char* what;
+        const char* title;
+        const char* message;
+        bool select;
+        int game;
+        int dayShift;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", "", "", false, 0, 0, "No message has been added, please add one."},
+        {"no title", "", "Hello", true, 1, 0, "No Title has been added, please add one."},
+        {"no student", "T", "Hello", false, 0, 0, "Please add atleast one student."},
+        {"no game", "T", "Hello", true, 0, 0, "Please Select a Game."},
+        {"yesterday", "T", "Hello", true, 1, -2, "Date is incorrect 2."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        popup->titleField->SetText(c.title);
+        popup->assignmentMessage->SetText(c.message);
+        popup->SelectALlStudents(c.select);
+        popup->gamesDropdown->SetValueWithoutNotify(c.game);
+        popup->ShiftDate(c.dayShift);
+        ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/AssignButton"));
+        EXPECT_EQ(MessageBody(), c.expected);
+        ASSERT_NO_FATAL_FAILURE(Dismiss());
+        popup->ShiftDate(-c.dayShift);
+    }
+    EXPECT_EQ(RequestsTo("POST /api/v2/assign_resources/"), before);
+    // Another class: its own students are listed and its id is the one sent.
+    popup->classDropdown->SetValue(1);
+    Settle(3);
+    EXPECT_EQ(RowTexts(rows, "StudentName"), (std::vector<std::string>{"Mika"}));
+    EXPECT_EQ(popup->currentClassID(), static_cast<int>(server.seeded().classIds[1]));
+    popup->titleField->SetText("Count to ten");
+    popup->assignmentMessage->SetText("Numbers");
+    popup->SelectALlStudents(true);
+    popup->gamesDropdown->SetValueWithoutNotify(7);
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/AssignButton"));
+    ASSERT_TRUE(Lands(Name::AssignedResources));
+    EXPECT_EQ(QueryInt("SELECT class_id FROM assignments WHERE title = 'Count to ten' AND assigner_id = ?",
+                       server.seeded().teacherId),
+              server.seeded().classIds[1]);
+    EXPECT_EQ(Screen<AssignedResourcesScreen>()->classData->className, "Math Explorers");
+}
+
+TEST_F(ClassroomScreensTest, TheTeacherScoresApprovesAndFindsTheStatusAfterPlaying) {
+    // The screens keep their state in the history on the way down.
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
+    const std::int64_t resource = StudentAnswersTheSpark();
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_NO_FATAL_FAILURE(OpenSparkStudents("Make a spelling game"));
+    // Only the student who made a resource has a row; it waits for review.
+    ASSERT_EQ(RowTexts(kDetailRows, "StudentName"), (std::vector<std::string>{"Mika"}));
+    const std::string row = std::string(kDetailRows) + "/StudentItem0";
+    ASSERT_TRUE(WaitFor([&] { return Text(row + "/StatusBadge/Text") == LocalizationManger::Localize("under_review"); }));
+
+    // A score above 100 is sent as 100 and shown once the service took it.
+    ASSERT_TRUE(Ui().Click(row + "/ScoreButton"));
+    ASSERT_TRUE(Find("Canvas/ScorePopup") != nullptr);
+    ASSERT_TRUE(Ui().Type("Canvas/ScorePopup/Card/ScoreInput", "150"));
+    ASSERT_TRUE(Ui().Click("Canvas/ScorePopup/Card/SubmitButton"));
+    ASSERT_TRUE(WaitFor([&] { return Text(row + "/ScoreButton/Text") == "100%"; }));
+    EXPECT_EQ(QueryInt("SELECT score FROM assignment_students WHERE answer_resource_id = ?", resource), 100);
+
+    // A refused score leaves the row as it was and says so.
+    zeltor::service::FaultRule refuse;
+    refuse.path = "api/v2/sparks_score/";
+    refuse.status = 500;
+    refuse.body = "{\"detail\":\"down\"}";
+    server.faults().Add(refuse);
+    h.ExpectLog(engine::LogLevel::Error, "500");
+    ASSERT_TRUE(Ui().Click(row + "/ScoreButton"));
+    Find("Canvas/ScorePopup/Card/ScoreInput")->GetComponent<engine::ui::InputField>()->SetText("");
+    ASSERT_TRUE(Ui().Type("Canvas/ScorePopup/Card/ScoreInput", "40"));
+    ASSERT_TRUE(Ui().Click("Canvas/ScorePopup/Card/SubmitButton"));
+    ASSERT_TRUE(WaitFor([] { return MessageShows(LocalizationManger::Localize("score_not_saved")); }));
+    EXPECT_EQ(Text(row + "/ScoreButton/Text"), "100%");
+    EXPECT_EQ(QueryInt("SELECT score FROM assignment_students WHERE answer_resource_id = ?", resource), 100);
+    server.faults().Clear();
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    Find("Canvas/ScorePopup")->SetActive(false);
+
+    // The student's resource opens with its questions and may be reviewed.
+    ASSERT_TRUE(Ui().Click(row));
+    ASSERT_TRUE(Lands(Name::PerStudentAssignmentDetail));
+    auto* detail = Screen<::UI::Screens::PerStudentAssignmetDetail>();
+    ASSERT_TRUE(WaitFor([&] { return Text("Canvas/PerStudentAssignmentDetail/TopBar/ResourceTitle") == "Animal words"; }));
+    EXPECT_EQ(RowTexts("Canvas/PerStudentAssignmentDetail/QuestionList/Content", "Question"),
+              (std::vector<std::string>{"Spell cat"}));
+    EXPECT_TRUE(detail->aproveButton->interactable());
+    EXPECT_TRUE(detail->reviseButton->interactable());
+
+    // Back from a game the screen is rebuilt with nothing handed over; the history keeps
+    // the status, so the teacher can still review.
+    auto service = detail->presenter().service;
+    detail->presenter().service = nullptr;
+    detail->OnPlay();
+    detail->presenter().service = service;
+    detail->resource = {};
+    manager->ChangeTo(Name::AssignmentDetails);
+    ASSERT_TRUE(Lands(Name::AssignmentDetails));
+    manager->ChangeTo(Name::PerStudentAssignmentDetail);
+    ASSERT_TRUE(Lands(Name::PerStudentAssignmentDetail));
+    ASSERT_TRUE(WaitFor([&] { return Text("Canvas/PerStudentAssignmentDetail/TopBar/ResourceTitle") == "Animal words"; }));
+    EXPECT_TRUE(detail->aproveButton->interactable());
+    EXPECT_TRUE(detail->reviseButton->interactable());
+    EXPECT_TRUE(WaitFor([] { return SpinnerHidden(); }));
+
+    ASSERT_TRUE(Ui().Click("Canvas/PerStudentAssignmentDetail/ApproveButton"));
+    ASSERT_TRUE(Ui().Type("Canvas/ReviseApprovePopup/Card/MessageInput", "Well done"));
+    ASSERT_TRUE(Ui().Click("Canvas/ReviseApprovePopup/Card/SubmitButton"));
+    ASSERT_TRUE(Lands(Name::ClassroomDetails));
+    EXPECT_TRUE(MessageShows(LocalizationManger::Localize("game_approved")));
+    EXPECT_EQ(QueryInt("SELECT status FROM resources WHERE id = ?", resource), 6);
+}
+
+TEST_F(ClassroomScreensTest, ADraftShownByTheReviewRuleStaysUnderReviewOnceListed) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
+    const std::int64_t resource = StudentAnswersTheSpark();
+    // Not yet sent to the teacher: shown as a draft.
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        store.Run("DELETE FROM approvals WHERE resource_id = ?", resource);
+    });
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_NO_FATAL_FAILURE(OpenSparkStudents("Make a spelling game"));
+    const std::string row = std::string(kDetailRows) + "/StudentItem0";
+    ASSERT_TRUE(WaitFor([&] { return Text(row + "/StatusBadge/Text") == LocalizationManger::Localize("draft"); }));
+    // The record the list holds still has the status the service gave.
+    auto cached = ClassroomScreenCache::Get().cacheAssignmentData;
+    ASSERT_NE(cached, nullptr);
+    bool found = false;
+    for (const auto& assignment : *cached) {
+        for (const auto& student : assignment.GetUsers()) {
+            if (student->resource.id == resource) {
+                found = true;
+                EXPECT_EQ(student->resource.status_obj.id, 2);
+            }
+        }
+    }
+    EXPECT_TRUE(found);
+
+    // Sent to the teacher meanwhile: the next showing says under review.
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        store.Run("INSERT INTO approvals(resource_id, approver_id, status, created_at) VALUES (?, ?, 2, '2030')", resource,
+                  server.seeded().teacherId);
+    });
+    ASSERT_TRUE(Ui().Click("Canvas/AssignmentDetails/TopBar/BackButton"));
+    ASSERT_TRUE(Lands(Name::AssignedResources));
+    ASSERT_TRUE(WaitFor([&] { return RowIndex(kAssignmentRows, "ResourceName", "Make a spelling game") >= 0 && SpinnerHidden(); }));
+    Settle(20);
+    const int index = RowIndex(kAssignmentRows, "ResourceName", "Make a spelling game");
+    ASSERT_TRUE(Ui().Click(std::string(kAssignmentRows) + "/AssignedResourceItem" + std::to_string(index)));
+    ASSERT_TRUE(Lands(Name::AssignmentDetails));
+    EXPECT_TRUE(WaitFor([&] { return Text(row + "/StatusBadge/Text") == LocalizationManger::Localize("under_review"); }));
+}
+
+TEST_F(ClassroomScreensTest, AClassWithoutAssignmentsSaysSoAndLeavesNoSpinner) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Math Explorers"));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/ViewAssignedButton"));
+    ASSERT_TRUE(Lands(Name::AssignedResources));
+    ASSERT_TRUE(WaitFor([] { return MessageShows("no assigned resources found!"); }));
+    EXPECT_TRUE(WaitFor([] { return SpinnerHidden(); }, 100));
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    // Again without a reload and without a class, while nothing is cached: no request,
+    // and the spinner does not wait for a reply that never comes.
+    auto* assigned = Screen<AssignedResourcesScreen>();
+    manager->ChangeTo(Name::ClassroomDetails);
+    ASSERT_TRUE(Lands(Name::ClassroomDetails));
+    ASSERT_TRUE(WaitFor([] { return SpinnerHidden() && !Find("Canvas/ClassroomDetails/SparkLoading"); }));
+    Settle(20);
+    const int before = RequestsTo("api/v2/exercise_data/");
+    assigned->classData = nullptr;
+    assigned->currentClassroomID = 0;
+    assigned->needReload = false;
+    manager->ChangeTo(Name::AssignedResources);
+    ASSERT_TRUE(Lands(Name::AssignedResources));
+    Settle(30);
+    EXPECT_TRUE(SpinnerHidden());
+    EXPECT_EQ(LoadingPopup::instance->PendingDeadlines(), 0u);
+    EXPECT_EQ(RequestsTo("api/v2/exercise_data/"), before);
+}
+
+TEST_F(ClassroomScreensTest, AParentSeesMyKidsWithoutTheTeachersActions) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("parent"));
+    ASSERT_TRUE(Lands(Name::ClassroomDetails));
+    ASSERT_TRUE(WaitFor([] { return !RowTexts(kStudentRows, "StudentName").empty(); }));
+    EXPECT_EQ(Text("Canvas/ClassroomDetails/TopBar/ClassroomName"), "My Kids");
+    EXPECT_EQ(RowTexts(kStudentRows, "StudentName"), (std::vector<std::string>{"Mika"}));
+    auto* details = Screen<ClassroomDetails>();
+    EXPECT_FALSE(details->backButton->activeSelf());
+    EXPECT_FALSE(details->sparkMenu->activeSelf());
+    EXPECT_FALSE(details->viewAssignedResourcesButton->interactable());
+    EXPECT_EQ(App::reference->persistance->GetSelectedClass(), 0);
+    EXPECT_EQ(App::reference->persistance->GetSelectedClassName(), "My Kids");
+    EXPECT_EQ(RequestsTo("api/v2/sparks_data/"), 0);
+}
+
+TEST_F(ClassroomScreensTest, TheNextTeacherSeesNothingOfTheLastOne) {
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/TopBar/BackButton"));
+    ASSERT_TRUE(Lands(Name::TeacherDashboard));
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/TopBar/LogoutButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::Start));
+    // Hold the second teacher's class list, so the screen is seen before its reply.
+    zeltor::service::FaultRule hold;
+    hold.path = "api/classes/";
+    hold.method = "GET";
+    hold.hold = true;
+    server.faults().Add(hold);
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher2"));
+    ASSERT_TRUE(Lands(Name::TeacherDashboard));
+    Settle(5);
+    EXPECT_TRUE(RowTexts(kClassRows, "ClassName").empty());
+    server.faults().Release("api/classes/");
+    server.faults().Clear();
+    ASSERT_TRUE(WaitFor([] { return !RowTexts(kClassRows, "ClassName").empty(); }));
+    EXPECT_EQ(RowTexts(kClassRows, "ClassName"), (std::vector<std::string>{"Art Corner"}));
+    // Nor does the class details screen keep the last teacher's class room.
+    auto* details = Screen<ClassroomDetails>();
+    details->classData = nullptr;
+    manager->ChangeTo(Name::ClassroomDetails);
+    ASSERT_TRUE(Lands(Name::ClassroomDetails));
+    Settle(5);
+    EXPECT_NE(Text("Canvas/ClassroomDetails/TopBar/ClassroomName"), "Room 4 Readers");
+    EXPECT_TRUE(RowTexts(kStudentRows, "StudentName").empty());
+}
+
+}  // namespace
