@@ -30,7 +30,14 @@ void AvatarLoader::Show(engine::ui::Image* target, const std::string& avatarUrl,
     host->StartRoutine(ZeltorKorvo::WebUtils::LoadSpriteFromURL(
         ZeltorKorvo::WebUtils::AddressBelow(base, avatarUrl),
         [shown, keeper](std::shared_ptr<engine::ui::Sprite> sprite) {
-            if (auto store = keeper.lock()) store->SetCurrentSpriteAvatar(sprite);
+            // Two pictures may ask at once: the first to arrive is the one all share.
+            if (auto store = keeper.lock()) {
+                if (auto held = store->GetCurrentAvatarSprite()) {
+                    sprite = held;
+                } else {
+                    store->SetCurrentSpriteAvatar(sprite);
+                }
+            }
             if (engine::ui::Image* image = shown.Get()) {
                 image->SetSprite(std::move(sprite));
                 image->gameObject()->SetActive(true);

@@ -268,11 +268,10 @@ void NewStartScene::Build(engine::Scene&) {
     ZeltorKorvoGames::UI::Screens::GameSelectionScreenBuilder::Build(root, *manager);
     ZeltorKorvoGames::UI::Screens::ResourceScreensBuilder::Build(root, *manager);
     LinkResourceEditor(root, *manager);
+    // Last: the class-room builder lifts the shared overlays (menus, spinner, question and,
+    // on top, the message box) above every screen built before it.
     ZeltorKorvoGames::UI::Screens::ClassroomScreensBuilder::Build(root, *manager);
     WireClassroomRoutes();
-    // The shared message box and loading popup are drawn over every screen.
-    if (SimplePopup* box = SimplePopup::instance.Get()) box->transform()->SetAsLastSibling();
-    if (LoadingPopup* loading = LoadingPopup::instance.Get()) loading->transform()->SetAsLastSibling();
 }
 
 void NewStartScene::LinkResourceEditor(Transform* root, ScreenManager& manager) {

@@ -25,20 +25,17 @@
 #include "src/accounts/user_profile_widget.h"
 #include "engine/media/texture2d.h"
 #include "engine/ui/sprite.h"
-#include "src/accounts/user_profile_widget.h"
-#include "engine/media/texture2d.h"
-#include "engine/ui/sprite.h"
 #include "src/accounts/start_screen.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/app/start_scene.h"
 #include "src/core/app.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
+#include "src/resources/screens/resource_list_screen.h"
 #include "src/data/i_persistance.h"
 #include "src/data/user.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
-#include "src/ui/loading_popup.h"
 #include "src/ui/simple_popup.h"
 #include "tests/src/core/served_app.h"
 
@@ -480,13 +477,15 @@ TEST_F(AccountScreensTest, TheGuestPicksAGameAndTickrushAsksFirst) {
     ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Quizmore"));
     EXPECT_TRUE(Lands(AccountScreenName::ResourceList));
     EXPECT_EQ(App::reference->persistance->GetSavedGame(), GameID::quizmore);
-    // The guest's list is empty, and the message box, drawn over every screen, says so.
-    ASSERT_TRUE(WaitFor([] {
-        return SimplePopup::instance->Popup->activeSelf() &&
+    // The guest's list is empty, and says so where the list would be.
+    auto* list = manager->GetScreen<ZeltorKorvoGames::UI::Screens::ResourceListScreen>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(WaitFor([list] {
+        return list->listMessage->gameObject()->activeInHierarchy() &&
                (!LoadingPopup::instance || !LoadingPopup::instance->gameObject()->activeSelf());
     }));
-    EXPECT_EQ(SimplePopup::instance->PopupBody->text(), "No item in this list");
-    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    EXPECT_EQ(list->listMessage->text(), App::reference->localization->GetText("resource_list_empty"));
+    EXPECT_FALSE(SimplePopup::instance->Popup->activeSelf());
     // Back on the picker, the saved game gives a way back to its list.
     manager->ChangeTo(AccountScreenName::GameSelection);
     ASSERT_TRUE(Lands(AccountScreenName::GameSelection));

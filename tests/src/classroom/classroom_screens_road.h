@@ -91,7 +91,7 @@ protected:
     void Dismiss() {
         ASSERT_TRUE(Ui().Click("Canvas/SimplePopup/Panel/Card/OkButton"));
         Settle(30);
-        ASSERT_FALSE(SimplePopup::instance->Popup->activeSelf());
+        ASSERT_FALSE(SimplePopup::instance->Popup->activeSelf()) << SimplePopup::instance->PopupBody->text();
     }
 
     template <class T>
