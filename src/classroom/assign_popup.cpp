@@ -89,17 +89,7 @@ void AssignPopup::SetGameID(int id) {
     ShowGameLogo();
 }
 
-void AssignPopup::ShowGameLogo() {
-    const ZeltorKorvo::UI::UIDatabase* db = ZeltorLib::UIDatabase();
-    if (db == nullptr || !db->GameSelectionWindow) return;
-    auto* games = db->GameSelectionWindow->GetComponent<ZeltorKorvo::UI::GameSelectionWindow>();
-    if (games == nullptr) return;
-    for (const auto& game : games->gameDataList) {
-        if (static_cast<int>(game.ID) != gameID) continue;
-        SetGameIcon(game.gameLogoSprite);
-        break;
-    }
-}
+void AssignPopup::ShowGameLogo() { SetGameIcon(ZeltorKorvo::UI::GameSelectionWindow::LogoOf(gameID)); }
 
 void AssignPopup::SetSparkMode(bool spark) {
     isAssignSparkPopup = spark;

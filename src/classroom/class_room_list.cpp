@@ -65,15 +65,7 @@ void ClassRoomList::TakeHub() {
 void ClassRoomList::Start() {
     TakeHub();
     RefreshInfo();
-    const ZeltorKorvo::UI::UIDatabase* db = ZeltorLib::UIDatabase();
-    if (db == nullptr || !db->GameSelectionWindow) return;
-    auto* games = db->GameSelectionWindow->GetComponent<ZeltorKorvo::UI::GameSelectionWindow>();
-    if (games == nullptr) return;
-    for (const auto& game : games->gameDataList) {
-        if (static_cast<int>(game.ID) != gameID) continue;
-        SetGameIcon(game.gameLogoSprite);
-        break;
-    }
+    SetGameIcon(ZeltorKorvo::UI::GameSelectionWindow::LogoOf(gameID));
 }
 
 void ClassRoomList::SetGameIcon(std::shared_ptr<engine::ui::Sprite> sprite) {

@@ -26,16 +26,7 @@ void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value
 void TeacherManagerCard::Initialize(const ZeltorKorvo::Models::SimplifiedSparkDataItem& item) {
     isSparkCard = true;
     CardID = gameObject()->GetInstanceID();
-    if (SparkImage) SparkImage->SetSprite(nullptr);
-    if (const ZeltorKorvo::UI::UIDatabase* db = ZeltorLib::UIDatabase(); db != nullptr && db->GameSelectionWindow) {
-        if (auto* games = db->GameSelectionWindow->GetComponent<ZeltorKorvo::UI::GameSelectionWindow>()) {
-            for (const auto& game : games->gameDataList) {
-                if (static_cast<int>(game.ID) != item.gameType.id) continue;
-                if (SparkImage) SparkImage->SetSprite(game.gameLogoSprite);
-                break;
-            }
-        }
-    }
+    if (SparkImage) SparkImage->SetSprite(ZeltorKorvo::UI::GameSelectionWindow::LogoOf(item.gameType.id));
     singleSparkCardUserData.clear();
     for (const auto& entry : item.data) {
         if (entry.resource.id == 0) continue;

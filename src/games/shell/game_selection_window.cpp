@@ -14,6 +14,17 @@
 
 namespace ZeltorKorvo::UI {
 
+std::shared_ptr<engine::ui::Sprite> GameSelectionWindow::LogoOf(int gameId) {
+    const UIDatabase* db = ZeltorLib::UIDatabase();
+    if (db == nullptr || !db->GameSelectionWindow) return nullptr;
+    auto* window = db->GameSelectionWindow->GetComponent<GameSelectionWindow>();
+    if (window == nullptr) return nullptr;
+    for (const auto& game : window->gameDataList) {
+        if (static_cast<int>(game.ID) == gameId) return game.gameLogoSprite;
+    }
+    return nullptr;
+}
+
 void GameSelectionWindow::Initialize() {
     const int saved = ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->LoadSelectedGameID() : 0;
     selectedGameID = static_cast<APIGameIDs>(saved < 0 ? 0 : saved);

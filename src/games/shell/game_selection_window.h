@@ -21,6 +21,10 @@ namespace ZeltorKorvo::UI {
 // is launched; closing goes back to the game list of the game chosen before.
 class GameSelectionWindow : public Panels::Window {
 public:
+    // The logo the menu's game picker shows for a game id, or none when the picker or the
+    // game is missing.
+    static std::shared_ptr<engine::ui::Sprite> LogoOf(int gameId);
+
     // --- Set in the scene ---
     // Highlighted when no game was saved.
     APIGameIDs defaultGame = APIGameIDs::kartlane;
