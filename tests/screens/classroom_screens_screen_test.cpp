@@ -150,6 +150,15 @@ TEST_P(ClassroomScreensScreen, ClassDetails) {
                     "ViewAssignedButton"});
     EXPECT_EQ(Child(root, "StudentList/Content/StudentItem1/ScoreButton/Text")->GetComponent<engine::ui::Text>()->text(),
               "85%");
+    // A score the teacher cannot change here still stands out from its badge as drawn.
+    for (const char* row : {"StudentItem0", "StudentItem1"}) {
+        SCOPED_TRACE(row);
+        auto* badge = Child(root, std::string("StudentList/Content/") + row + "/ScoreButton");
+        ASSERT_NE(badge, nullptr);
+        const engine::Rect r = ScreenPlayer::ScreenRect(badge);
+        const engine::Color32 face = screen.At(static_cast<int>(r.x + 2), static_cast<int>(r.y + 2));
+        EXPECT_GE(ScreenPlayer::Contrast(engine::Color32(engine::Color::White()), face), 3.0) << face;
+    }
 }
 
 TEST_P(ClassroomScreensScreen, CreateClassroomAndStudent) {

@@ -154,6 +154,8 @@ StudentItem* MakeRow(Transform* parent, bool withReflection) {
     face->SetColor(UiLayout::kSecondary);
     auto* score = scoreRect->gameObject()->AddComponent<engine::ui::Button>();
     score->targetGraphic = face;
+    // Where the score cannot be changed it still reads as a badge, not as a faded button.
+    score->colors.disabledColor = Color::White();
     item->scoreButton = score;
     item->StudentScorePercent =
         UiLayout::AddText(UiLayout::Fill("Text", scoreRect), "", 24, TextAnchor::MiddleCenter, Color::White());
