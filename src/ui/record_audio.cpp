@@ -150,7 +150,9 @@ engine::Routine RecordAudio::PermissionAndRecord() {
     permissions.RequestUserPermission(mic, [answered](const std::string&, engine::platform::PermissionAnswer) {
         *answered = true;
     });
-    co_await engine::Wait::Until([answered] { return *answered; });
+    // The wait reads the flag through a plain pointer: the routine keeps it alive, and a
+    // predicate holding a shared_ptr in a co_await operand can be destroyed twice by GCC 12.
+    co_await engine::Wait::Until([flag = answered.get()] { return *flag; });
     if (!engine::platform::Services::permissions().HasUserAuthorizedPermission(mic)) Notify("error_permision_mic");
     engine::Log::Info("ok mic");
 }
