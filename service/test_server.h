@@ -28,8 +28,10 @@ public:
         // Whether a connection carries more than one request, as the program's does. Stop
         // waits for the connections held open, so by default each reply closes its own.
         bool reuseConnections = false;
-        // How long a request's headers or body may take to arrive.
-        int requestTimeoutMs = 5000;
+        // How long a request's headers or body may take to arrive. Generous in tests: on a
+        // loaded machine under the sanitizers a connection may wait seconds for its turn;
+        // the slow-client tests set their own, short one.
+        int requestTimeoutMs = 30000;
     };
 
     TestServer();
