@@ -219,5 +219,21 @@ TEST(SlowClientTest, DrippingClientsAreCutOffAndOthersAreServed) {
     EXPECT_EQ(TestClient(server.port()).Get("").status, 200);
 }
 
+// A client may connect and send its request a little later (an app busy with a long frame
+// does): the request time-out holds for it, not the shorter wait between kept-alive requests.
+TEST(SlowClientTest, AFirstRequestMayComeAnyTimeWithinTheRequestTimeOut) {
+    TestServer::Options options;
+    options.seed = false;
+    options.requestTimeoutMs = 5000;
+    TestServer server(options);
+    ASSERT_TRUE(server.Start()) << server.error();
+    RawConnection late(server.port());
+    ASSERT_TRUE(late.IsOpen());
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    ASSERT_TRUE(late.Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
+    std::string reply = late.ReadAll(10000);
+    EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << reply;
+}
+
 }  // namespace
 }  // namespace zeltor::service::testing
