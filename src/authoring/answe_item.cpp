@@ -4,6 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 void AnsweItem::SetCorrect(bool value) {
     isCorrect = value;
@@ -22,7 +23,8 @@ void AnsweItem::OnDelete() {
 void AnsweItem::OnTapImageButton() {
     if (!pickPicture) return;
     engine::Ref<AnsweItem> self(this);
-    pickPicture([self](std::shared_ptr<engine::ui::Sprite> sprite) {
+    pickPicture(image.Get(), imageButton ? engine::ui::RectTransform::Cast(imageButton->transform()) : nullptr, noPicture,
+                [self](std::shared_ptr<engine::ui::Sprite> sprite) {
         AnsweItem* row = self.Get();
         if (row != nullptr && sprite && row->image) row->image->SetSprite(std::move(sprite));
     });

@@ -13,6 +13,7 @@ class AudioClip;
 namespace engine::ui {
 class Button;
 class Image;
+class RectTransform;
 class InputField;
 class Sprite;
 class Text;
@@ -28,6 +29,8 @@ public:
     engine::Ref<engine::ui::InputField> answerText;
     // The answer's picture; showing the card's default sprite means none.
     engine::Ref<engine::ui::Image> image;
+    // The card's default sprite (set by the card).
+    std::shared_ptr<engine::ui::Sprite> noPicture;
     engine::Ref<engine::ui::Button> imageButton;
     engine::Ref<engine::ui::Image> background;
     // Gets the row's position among its parent's children.
@@ -38,7 +41,12 @@ public:
     // The sound an edited answer came with; this editor shows none, but saving keeps it.
     std::shared_ptr<engine::media::AudioClip> audio;
     // Asks for a picture for the row; set by the card (empty: the button does nothing).
-    std::function<void(std::function<void(std::shared_ptr<engine::ui::Sprite>)>)> pickPicture;
+    // (the picture, the tapped rectangle, the sprite that means "no picture", what gets
+    // the chosen one).
+    std::function<void(engine::ui::Image* shown, engine::ui::RectTransform* tapped,
+                       std::shared_ptr<engine::ui::Sprite> none,
+                       std::function<void(std::shared_ptr<engine::ui::Sprite>)> chosen)>
+        pickPicture;
 
     void SetCorrect(bool value);
     void SetCanBeDeleted(bool canItBeDeleted);

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/media/texture2d.h"
 #include "src/authoring/create_question_window.h"
+#include "src/authoring/media_payload.h"
 #include "src/authoring/sprite_texture.h"
 #include "src/core/app_settings.h"
 #include "src/core/localization_manger.h"
@@ -147,6 +148,7 @@ void CreateGameWindow::ResetUI() {
     // A resource started afresh answers no spark task: the spark card sets it again after
     // this reset when the user creates from a spark.
     sparkID = 0;
+    if (audioRecorder) audioRecorder->ResetAudio();
     if (profilePictureImporter) {
         profilePictureImporter->ResetImage();
     } else {
@@ -193,6 +195,13 @@ void CreateGameWindow::SetResource(const Models::Resource& edited) {
             if (w->description) w->description->SetText(loaded.description);
             if (w->languageDropdown) w->languageDropdown->SetValue(static_cast<int>(loaded.language) - 1);
             w->SetSubjectDropdown();
+            if (!loaded.sound.empty() && w->audioRecorder) {
+                engine::Ref<RecordAudio> recorder = w->audioRecorder;
+                w->StartRoutine(WebUtils::LoadSoundClipFromURL(
+                    loaded.sound, [recorder](std::shared_ptr<engine::media::AudioClip> clip) {
+                        if (recorder && clip) recorder->SetAudioClip(clip);
+                    }));
+            }
             if (loaded.resource_image.empty()) {
                 HideLoading();
                 return;
@@ -221,6 +230,8 @@ std::optional<Web::GameData> CreateGameWindow::BuildGameData() const {
     data.resourceID = resource ? resource->id : -1;
     data.appTypeID = std::to_string(settings != nullptr ? settings->appTypeID : 0);
     data.base64Icon = GetBase64Texture();
+    // Real sound data whatever the web client's state; the offline store takes the clip.
+    if (audioRecorder && audioRecorder->HasAudioClip()) data.base64Audio = MediaPayload::Sound(audioRecorder->GetAudioClip());
     data.description = TextOf(description);
     data.gameID = settings != nullptr ? settings->appID : 0;
     data.gradeID = gradeIDs[index];
@@ -279,12 +290,16 @@ void CreateGameWindow::HandOverOffline(OfflineResourceCreation& store, const Web
         // No picture at all: the store must not keep the one of an earlier resource.
         store.resourceImage.reset();
     }
-    store.SetGamedata(data);
+    // The store writes the sound as a file of its own and names it in the record.
+    store.audioClip = audioRecorder && audioRecorder->HasAudioClip() ? audioRecorder->GetAudioClip() : nullptr;
+    Web::GameData header = data;
+    header.base64Audio.clear();
+    store.SetGamedata(header);
 }
 
 void CreateGameWindow::OnBackButtonClick() {
-    const bool filled = (targetImage && targetImage->sprite()) || !TextOf(title).empty() ||
-                        !TextOf(description).empty();
+    const bool filled = (targetImage && targetImage->sprite()) || (audioRecorder && !audioRecorder->isReady()) ||
+                        !TextOf(title).empty() || !TextOf(description).empty();
     if (filled && popupManager != nullptr) {
         engine::Ref<CreateGameWindow> self(this);
         popupManager->ShowConfirmationPopup(LocalizationManger::Localize(backButtonNotificationMesssage), [self] {

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 #include "src/ui/profile_picture_importer_panel.h"
+#include "src/ui/record_audio.h"
 #include "src/ui/resource_editor.h"
 #include "src/ui/window.h"
 #include "src/web/game_data.h"
@@ -47,6 +48,8 @@ public:
     std::shared_ptr<engine::ui::Sprite> defaultPicture;
     // The panel around the picture, with its graphics bank button.
     engine::Ref<ProfilePictureImporterPanel> profilePictureImporter;
+    // The resource's sound.
+    engine::Ref<RecordAudio> audioRecorder;
     // Shown while no grade and subject is loaded, when the add-questions action is off.
     engine::Ref<engine::ui::Text> noSubjectsText;
     // The spark task this resource answers; 0 for none. Set by the spark cards.

@@ -6,6 +6,7 @@
 #include "src/core/localized_text.h"
 #include "src/core/ui_database.h"
 #include "src/ui/profile_picture_importer_panel.h"
+#include "src/ui/record_audio.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::Panels {
@@ -22,6 +23,7 @@ constexpr float kPicture = 150.0f;
 constexpr float kPictureArea = 224.0f;
 constexpr float kPictureCentreX = 140.0f;
 constexpr float kBankButtonWidth = 170.0f;
+constexpr float kPictureButtonHeight = 48.0f;
 const Color kBar{0.08f, 0.2f, 0.42f, 0.92f};
 const Color kNoticeInk{0.45f, 0.05f, 0.05f, 1.0f};
 
@@ -98,7 +100,7 @@ void CreateGameWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     auto* buttons = UiLayout::Place("PictureButtons", area, UiLayout::kControlWidth - kBankButtonWidth, 0.0f,
                                     kBankButtonWidth, kPictureArea);
     auto pictureButton = [&](const std::string& name, float top, const std::string& key) {
-        auto* r = UiLayout::Place(name, buttons, 0.0f, top, kBankButtonWidth, 64.0f);
+        auto* r = UiLayout::Place(name, buttons, 0.0f, top, kBankButtonWidth, kPictureButtonHeight);
         auto* face = r->gameObject()->AddComponent<engine::ui::Image>();
         face->SetColor(UiLayout::kSecondary);
         auto* button = r->gameObject()->AddComponent<engine::ui::Button>();
@@ -107,10 +109,14 @@ void CreateGameWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
         label->gameObject()->AddComponent<LocalizedText>()->key = key;
         return button;
     };
+    constexpr float kStep = kPictureButtonHeight + 8.0f;
     panel->cameraButton = pictureButton("CameraButton", 0.0f, "camera_button");
-    panel->galleryButton = pictureButton("GalleryButton", 80.0f, "gallery_button");
-    panel->graphicsBankButton = pictureButton("GraphicsBankButton", 160.0f, "graphics_bank_button");
+    panel->galleryButton = pictureButton("GalleryButton", kStep, "gallery_button");
+    panel->graphicsBankButton = pictureButton("GraphicsBankButton", 2 * kStep, "graphics_bank_button");
     panel->imageButtonsGroup = buttons->gameObject();
+    // The resource's own sound: record and play, under the picture buttons.
+    w->audioRecorder = RecordAudio::BuildCompact("Recorder", area, UiLayout::kControlWidth - kBankButtonWidth, 3 * kStep,
+                                                 kPictureButtonHeight);
     w->profilePictureImporter = panel;
     y += 36.0f + kPictureArea + 4.0f;
 

@@ -33,6 +33,8 @@ CreateGameConfiguration Make(bool questionMedia, int maxCorrect, int maxWrong, b
     c.questionItemConfiguration.maxCorrectAnswers = maxCorrect;
     c.questionItemConfiguration.maxIncorrectAnswers = maxWrong;
     c.answerItemConfiguration.hasImage = answerPictures;
+    // An answer that may carry a picture may carry a recorded sound as well.
+    c.answerItemConfiguration.hasAudio = answerPictures;
     c.answerItemConfiguration.characterLimit = oneCharacterAnswers ? 1 : 0;
     if (texts != nullptr) {
         c.questionItemConfiguration.questionPlaceholderLocalizationKey = texts->question;

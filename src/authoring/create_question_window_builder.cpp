@@ -115,12 +115,21 @@ AnswerItem* CreateQuestionWindowBuilder::MakeAnswerRow(Transform* parent) {
     answer->placeholder = hint;
     answer->background = answer->answerText->gameObject()->GetComponent<engine::ui::Image>();
     auto* del = SmallButton("DeleteButton", rt, 56.0f, kH, "", kDelete, "\xC3\x97");
-    if (auto* d = engine::ui::RectTransform::Cast(del->transform())) d->SetAnchoredPosition(engine::Vector2(kW - 56.0f, 0.0f));
     answer->deleteButton = del;
+    answer->imageImporterButton = SmallButton("PictureButton", rt, kH, kH, "", UiLayout::kSecondary, "+");
+    auto* thumb = UiLayout::Place("Thumbnail", answer->imageImporterButton->transform(), 4.0f, 4.0f, kH - 8.0f, kH - 8.0f);
+    answer->imageThumbnail = thumb->gameObject()->AddComponent<engine::ui::Image>();
+    answer->imageThumbnail->raycastTarget = false;
+    thumb->gameObject()->SetActive(false);
+    answer->audioRecorder = RecordAudio::BuildCompact("Recorder", rt, 0.0f, 4.0f);
     engine::Ref<AnswerItem> self(answer);
     del->onClick.AddListener([self] {
         if (self) self->OnDelete();
     });
+    answer->imageImporterButton->onClick.AddListener([self] {
+        if (self) self->OnImageImporterClicked();
+    });
+    answer->Layout(kW, kH);
     return answer;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/text/base64.h"
 #include "engine/net/web_request.h"
 #include "engine/ui/sprite.h"
+#include "src/authoring/media_payload.h"
 #include "src/core/app.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/game_type_converter.h"
@@ -16,6 +17,8 @@
 #include "src/storage/local_storage.h"
 #include "src/storage/offline_resource_creation.h"
 #include "src/web/web_api.h"
+#include "src/web/web_reply.h"
+#include "engine/json/record.h"
 
 namespace {
 
@@ -37,6 +40,21 @@ std::shared_ptr<engine::media::Texture2D> OwnCopy(const std::shared_ptr<engine::
     if (copy) copy->name = texture->name;
     return copy;
 }
+
+// Only real picture and sound data go to the service, which stores what arrives.
+std::string PicturePayload(const std::shared_ptr<engine::ui::Sprite>& sprite) {
+    return ZeltorKorvo::Panels::MediaPayload::Picture(sprite);
+}
+
+std::string SoundPayload(const std::shared_ptr<engine::media::AudioClip>& clip) {
+    return ZeltorKorvo::Panels::MediaPayload::Sound(clip);
+}
+
+// The "question_id" of the service's reply to a created question.
+struct CreatedQuestion {
+    std::int32_t question_id = 0;
+};
+ZK_RECORD(CreatedQuestion, question_id)
 
 std::uint32_t ServerGameId(ZeltorKorvoGames::UI::Screens::GameID id) {
     return static_cast<std::uint32_t>(ZeltorKorvoGames::UI::Screens::GameTypeConverter::GetGameIDs(id));
@@ -123,8 +141,8 @@ GameData CreateResourceAdapter::BuildHeader(const ResourceData& resourceData, bo
     header.languageID = resourceData.language;
     header.sparkID = resourceData.sparkId;
     header.resourceID = resourceData.resourceId;
-    if (online && resourceData.image) header.base64Icon = Base64Encoder::EncodeTexture(TextureOf(resourceData.image));
-    if (resourceData.audio) header.base64Audio = Base64Encoder::EncodeAudioClipMemory(resourceData.audio.get());
+    if (online && resourceData.image) header.base64Icon = PicturePayload(resourceData.image);
+    if (resourceData.audio) header.base64Audio = SoundPayload(resourceData.audio);
     return header;
 }
 
@@ -147,12 +165,12 @@ QuestionData QuestionBase(const ResourceData& resourceData, std::size_t index) {
 QuestionData CreateResourceAdapter::BuildQuestion(const ResourceData& resourceData, std::size_t index) {
     const SaveQuestionData& question = resourceData.questions.at(index);
     QuestionData data = QuestionBase(resourceData, index);
-    if (question.sprite) data.base64Icon = Base64Encoder::GetBase64Texture(TextureOf(question.sprite));
-    if (question.audio) data.base64Audio = Base64Encoder::EncodeAudioClipMemory(question.audio.get());
+    if (question.sprite) data.base64Icon = PicturePayload(question.sprite);
+    if (question.audio) data.base64Audio = SoundPayload(question.audio);
     for (const SaveAnswerData& answer : question.answers) {
         ZeltorKorvo::Utils::JsonUtil::TextMap map{{"text", answer.text}};
-        if (answer.sprite) map.emplace_back("base64_icon", Base64Encoder::GetBase64Texture(TextureOf(answer.sprite)));
-        if (answer.audio) map.emplace_back("base64_audio", Base64Encoder::EncodeAudioClipMemory(answer.audio.get()));
+        if (answer.sprite) map.emplace_back("base64_icon", PicturePayload(answer.sprite));
+        if (answer.audio) map.emplace_back("base64_audio", SoundPayload(answer.audio));
         (answer.isCorrect ? data.correctAnswers : data.incorrectAnswers).push_back(std::move(map));
     }
     return data;
@@ -166,11 +184,8 @@ QuestionData CreateResourceAdapter::ConvertQuestionData(const ResourceData& reso
     for (const SaveAnswerData& answer : question.answers) {
         // The store writes "base64" payloads as files of its own naming.
         ZeltorKorvo::Utils::JsonUtil::TextMap map{{"text", answer.text}};
-        if (answer.sprite) map.emplace_back("base64_icon", Base64Encoder::EncodeTexture(TextureOf(answer.sprite)));
-        if (answer.audio) {
-            map.emplace_back("base64_audio", std::string(Base64Encoder::kPrefix) +
-                                                 engine::text::Base64::Encode(engine::media::Wav::Encode(*answer.audio)));
-        }
+        if (answer.sprite) map.emplace_back("base64_icon", PicturePayload(answer.sprite));
+        if (answer.audio) map.emplace_back("base64_audio", SoundPayload(answer.audio));
         (answer.isCorrect ? data.correctAnswers : data.incorrectAnswers).push_back(std::move(map));
     }
     return data;
@@ -194,34 +209,48 @@ void CreateResourceAdapter::CreateResourceOnline(const ResourceData& resourceDat
     }
     auto end = SaveEnd::Make(std::move(onError));
     GameData header = BuildHeader(resourceData, true);
-    // A new resource is sent without an id.
-    header.resourceID = 0;
     const int sparkId = header.sparkID;
     auto record = std::make_shared<ResourceData>(resourceData);
+    const auto headerSaved = [this, end, record, sparkId, onComplete = std::move(onComplete)](int id) {
+        if (end->Ended()) return;
+        if (record->saved) record->saved->resourceId = id;
+        SaveQuestions(
+            id, *record,
+            [end, id, sparkId, onComplete] {
+                if (end->Ended()) return;
+                WebAPI* web = ZeltorKorvo::ZeltorLib::WebAPI;
+                if (sparkId <= 0 || !Online() || web == nullptr) {
+                    if (end->End() && onComplete) onComplete(id);
+                    return;
+                }
+                web->CompleteAssignemntV2(
+                    sparkId, id,
+                    [end, id, onComplete] {
+                        if (end->End() && onComplete) onComplete(id);
+                    },
+                    [end](engine::net::WebRequest& www) { end->Fail(ErrorInfo::FromWWW(www)); });
+            },
+            {}, [end](const ErrorInfo& error) { end->Fail(error); });
+    };
+    const auto headerFailed = [end](engine::net::WebRequest& www) { end->Fail(ErrorInfo::FromWWW(www)); };
+    const int made = record->saved ? record->saved->resourceId : 0;
+    if (made > 0) {
+        // An earlier save made the resource and then failed on a question: this one
+        // updates that resource.
+        header.resourceID = made;
+        api->EditGame(
+            made, header, [headerSaved, made](const ZeltorKorvo::Models::GameReturnData&) { headerSaved(made); },
+            headerFailed);
+        return;
+    }
+    // A new resource is sent without an id.
+    header.resourceID = 0;
     api->CreateGame(
         header,
-        [this, end, record, sparkId, onComplete = std::move(onComplete)](const ZeltorKorvo::Models::GameReturnData& reply) {
-            if (end->Ended()) return;
-            const int id = static_cast<int>(reply.resource_id);
-            SaveQuestions(
-                id, *record,
-                [end, id, sparkId, onComplete] {
-                    if (end->Ended()) return;
-                    WebAPI* web = ZeltorKorvo::ZeltorLib::WebAPI;
-                    if (sparkId <= 0 || !Online() || web == nullptr) {
-                        if (end->End() && onComplete) onComplete(id);
-                        return;
-                    }
-                    web->CompleteAssignemntV2(
-                        sparkId, id,
-                        [end, id, onComplete] {
-                            if (end->End() && onComplete) onComplete(id);
-                        },
-                        [end](engine::net::WebRequest& www) { end->Fail(ErrorInfo::FromWWW(www)); });
-                },
-                {}, [end](const ErrorInfo& error) { end->Fail(error); });
+        [headerSaved](const ZeltorKorvo::Models::GameReturnData& reply) {
+            headerSaved(static_cast<int>(reply.resource_id));
         },
-        [end](engine::net::WebRequest& www) { end->Fail(ErrorInfo::FromWWW(www)); });
+        headerFailed);
 }
 
 int CreateResourceAdapter::StoreOnDevice(const ResourceData& resourceData, int keepId) {
@@ -309,8 +338,14 @@ void CreateResourceAdapter::SaveQuestions(int resourceId, const ResourceData& re
         std::function<void()> onComplete;
         std::function<void(const ErrorInfo&)> onError;
     };
+    std::shared_ptr<ResourceData::SaveProgress> saved = resourceData.saved;
+    // A question deleted by an earlier save of this record is not asked for again.
+    std::vector<int> toDelete;
+    for (int id : questionsToDelete) {
+        if (!saved || saved->deleted.count(id) == 0) toDelete.push_back(id);
+    }
     auto batch = std::make_shared<Batch>();
-    batch->pending = static_cast<int>(resourceData.questions.size() + questionsToDelete.size());
+    batch->pending = static_cast<int>(resourceData.questions.size() + toDelete.size());
     batch->onComplete = std::move(onComplete);
     batch->onError = std::move(onError);
     if (batch->pending == 0 || api == nullptr) {
@@ -334,12 +369,47 @@ void CreateResourceAdapter::SaveQuestions(int resourceId, const ResourceData& re
     const auto succeeded = [answered] { answered(true); };
     const auto failed = [answered](engine::net::WebRequest&) { answered(false); };
     for (std::size_t i = 0; i < resourceData.questions.size(); ++i) {
-        const QuestionData question = BuildQuestion(resourceData, i);
-        if (question.IsNewQuestion()) {
-            api->CreateQuestion(resourceId, question, succeeded, failed);
-        } else {
-            api->EditQuestion(question.questionID, question, succeeded, failed);
+        QuestionData question = BuildQuestion(resourceData, i);
+        const std::uint64_t key = resourceData.questions[i].key;
+        if (question.IsNewQuestion() && saved) {
+            // Made by an earlier save of this record: updated, not made again.
+            auto known = saved->questionIds.find(key);
+            if (known != saved->questionIds.end()) question.questionID = known->second;
         }
+        if (!question.IsNewQuestion()) {
+            api->EditQuestion(question.questionID, question, succeeded, failed);
+            continue;
+        }
+        CreateQuestion(*api, resourceId, question,
+                       [answered, saved, key](std::int32_t questionId) {
+                           if (saved && questionId > 0) saved->questionIds[key] = questionId;
+                           answered(true);
+                       },
+                       failed);
     }
-    for (int id : questionsToDelete) api->DeleteQuestion(id, succeeded, failed);
+    for (int id : toDelete) {
+        api->DeleteQuestion(
+            id,
+            [answered, saved, id] {
+                if (saved) saved->deleted.insert(id);
+                answered(true);
+            },
+            failed);
+    }
+}
+
+void CreateResourceAdapter::CreateQuestion(WebAPI& api, int resourceId, const QuestionData& question,
+                                           std::function<void(std::int32_t)> onCreated,
+                                           ZeltorKorvo::Web::RequestCallback onError) {
+    const std::string path = "api/create_question/" + std::to_string(resourceId) + "/";
+    ZeltorKorvo::Web::RequestCallback step = [onCreated = std::move(onCreated)](engine::net::WebRequest& request) {
+        const std::optional<CreatedQuestion> reply = ZeltorKorvo::Web::ParseReply<CreatedQuestion>(request.Text());
+        if (onCreated) onCreated(reply ? reply->question_id : 0);
+    };
+    // The service takes a question with a right answer as JSON and one without as a form.
+    if (question.correctAnswers.empty()) {
+        api.Request(path, question.GetData(), api.CreateRequestHeader(), std::move(step), std::move(onError));
+    } else {
+        api.RequestJson(path, question.GetJSONData(), api.CreateRequestHeader(), std::move(step), std::move(onError));
+    }
 }

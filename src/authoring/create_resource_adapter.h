@@ -11,6 +11,7 @@
 #include "src/data/i_create_resource_service.h"
 #include "src/web/game_data.h"
 #include "src/web/question_data.h"
+#include "src/web/web_api.h"
 
 namespace ZeltorKorvo {
 class OfflineResourceCreation;
@@ -52,6 +53,11 @@ public:
     static ZeltorKorvo::Web::QuestionData BuildQuestion(const ResourceData& resourceData, std::size_t index);
     // The same question for the device's store: the media as objects and payloads.
     static ZeltorKorvo::Web::QuestionData ConvertQuestionData(const ResourceData& resourceData, std::size_t index);
+
+    // Creates one question as the web client does, and gives the service's id of it (0
+    // when the reply does not name one).
+    static void CreateQuestion(ZeltorKorvo::Web::WebAPI& api, int resourceId, const ZeltorKorvo::Web::QuestionData& question,
+                               std::function<void(std::int32_t)> onCreated, ZeltorKorvo::Web::RequestCallback onError);
 
 private:
     // Writes the record through the hub's offline store; the new id, or 0 on failure.

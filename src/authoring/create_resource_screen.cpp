@@ -1,10 +1,13 @@
 #include "src/authoring/create_resource_screen.h"
 
+#include "src/authoring/picture_importers_builder.h"
+
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/routine/wait.h"
 #include "src/authoring/add_question_panel.h"
@@ -263,13 +266,10 @@ void CreateResourceScreen::OnSaveAndFinish() {
 }
 
 void CreateResourceScreen::OnPickImage() {
-    App* app = App::reference;
-    if (app == nullptr || !app->imageImporter) return;
-    engine::Ref<CreateResourceScreen> self(this);
-    app->imageImporter->GetImageFromGallery([self](std::shared_ptr<engine::ui::Sprite> sprite) {
-        CreateResourceScreen* screen = self.Get();
-        if (screen != nullptr && sprite && screen->imageImporter) screen->imageImporter->SetSprite(std::move(sprite));
-    });
+    if (!imageImporter) return;
+    // The cover is chosen in the call-out bubble beside it (camera, gallery or bank).
+    PictureImportersBuilder::OpenBubble(imageImporter.Get(), engine::ui::RectTransform::Cast(imageImporter->transform()),
+                                        defaultImage, {});
 }
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -17,6 +17,7 @@
 #include "src/core/app.h"
 #include "src/core/localized_text.h"
 #include "src/ui/confirmation_popup.h"
+#include "src/authoring/picture_importers_builder.h"
 #include "src/ui/popup_layout.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/ui_layout.h"
@@ -96,11 +97,11 @@ Popups::ConfirmationPopup* BuildQuestionPopup(Transform* canvas) {
     return popup;
 }
 
-std::function<void(std::function<void(std::shared_ptr<engine::ui::Sprite>)>)> GalleryPicker() {
-    return [](std::function<void(std::shared_ptr<engine::ui::Sprite>)> done) {
-        App* app = App::reference;
-        if (app != nullptr && app->imageImporter) app->imageImporter->GetImageFromGallery(std::move(done));
-    };
+// A picture of a card or answer row is chosen in the call-out bubble beside it.
+std::function<void(engine::ui::Image*, engine::ui::RectTransform*, std::shared_ptr<engine::ui::Sprite>,
+                   std::function<void(std::shared_ptr<engine::ui::Sprite>)>)>
+BubblePicker() {
+    return &PictureImportersBuilder::OpenBubble;
 }
 
 AnsweItem* BuildAnswerRow(Transform* parent, const std::shared_ptr<engine::ui::Sprite>& defaultSprite) {
@@ -177,7 +178,7 @@ QuestionCardCreate* BuildCard(const std::string& name, Transform* parent, float 
         AddButtonRow("AddWrongButton", list, "add_incorrect_answer", self, &QuestionCardCreate::OnAddWrongAnswer);
     const std::shared_ptr<engine::ui::Sprite> blank = card->defaultSprite;
     card->answerItemPrefab = [blank](Transform* where) { return BuildAnswerRow(where, blank); };
-    card->pickPicture = GalleryPicker();
+    card->pickPicture = BubblePicker();
     Ref<Popups::ConfirmationPopup> ask(confirmation);
     card->confirmDelete = [ask](std::function<void()> yes) {
         Popups::ConfirmationPopup* popup = ask.Get();
@@ -273,6 +274,7 @@ CreateResourceScreen* CreateResourceScreenBuilder::Build(Transform* canvas, Scre
     screen->gamesDropdown->onValueChanged.AddPersistentListener(self, &CreateResourceScreen::OnGamesDropdownChanges);
 
     Popups::ConfirmationPopup* confirmation = BuildQuestionPopup(canvas);
+    PictureImportersBuilder::Build(canvas);
     screen->confirmationPopup = confirmation;
     screen->questionsPopup = BuildPanel(rt, confirmation);
     go->SetActive(false);

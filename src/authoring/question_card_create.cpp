@@ -4,6 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "src/authoring/answe_item.h"
@@ -88,6 +89,7 @@ AnsweItem* QuestionCardCreate::AddAnswer(bool isCorrect) {
         if (auto* card = self.Get()) card->OnDeleteAnswer(position);
     };
     row->pickPicture = pickPicture;
+    row->noPicture = defaultSprite;
     row->SetCanBeDeleted(count > 1);
     if (row->placeholderText) row->placeholderText->SetText(isCorrect ? configuration.correctAnswerText : configuration.incorrectAnswerText);
     if (row->imageButton) row->imageButton->gameObject()->SetActive(configuration.answerHasImage);
@@ -170,7 +172,9 @@ void QuestionCardCreate::DeleteThis() {
 void QuestionCardCreate::OnTapImageButton() {
     if (!pickPicture) return;
     engine::Ref<QuestionCardCreate> self(this);
-    pickPicture([self](std::shared_ptr<engine::ui::Sprite> sprite) {
+    engine::ui::RectTransform* tapped =
+        questionImage ? engine::ui::RectTransform::Cast(questionImage->transform()) : nullptr;
+    pickPicture(questionImage.Get(), tapped, defaultSprite, [self](std::shared_ptr<engine::ui::Sprite> sprite) {
         QuestionCardCreate* card = self.Get();
         if (card != nullptr && sprite && card->questionImage) card->questionImage->SetSprite(std::move(sprite));
     });

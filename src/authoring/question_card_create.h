@@ -15,6 +15,7 @@ class Transform;
 }  // namespace engine
 namespace engine::ui {
 class Image;
+class RectTransform;
 class InputField;
 class Sprite;
 class Text;
@@ -46,7 +47,12 @@ public:
     // Asks the user yes or no; set by the scene builder (empty: deletes at once).
     std::function<void(std::function<void()>)> confirmDelete;
     // Asks for a picture; set by the scene builder (empty: the picture buttons do nothing).
-    std::function<void(std::function<void(std::shared_ptr<engine::ui::Sprite>)>)> pickPicture;
+    // (the picture, the tapped rectangle, the sprite that means "no picture", what gets
+    // the chosen one).
+    std::function<void(engine::ui::Image* shown, engine::ui::RectTransform* tapped,
+                       std::shared_ptr<engine::ui::Sprite> none,
+                       std::function<void(std::shared_ptr<engine::ui::Sprite>)> chosen)>
+        pickPicture;
     int incorrectCount = 0;
     int correctCount = 0;
 

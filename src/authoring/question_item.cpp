@@ -175,6 +175,7 @@ void QuestionItem::Layout() {
         for (const auto& a : answerItems) {
             if (!a || a->isCorrect != correct) continue;
             Put(a.Get(), kPad, y, inner, kAnswerHeight);
+            a->Layout(inner, kAnswerHeight);
             y += kAnswerHeight + kGap;
         }
         const engine::Ref<engine::ui::Button>& add = correct ? addCorrectAnswerButton : addIncorrectAnswerButton;
@@ -192,8 +193,21 @@ void QuestionItem::FillQuestionItem(const Models::Question& question, std::funct
     defaultsAdded_ = true;
     if (textField) textField->SetText(TextLimit::Cut(question.title, questionConfiguration.characterLimit));
     questionID = static_cast<int>(question.id);
+    // The row is complete once every answer's media and the question's picture have come.
+    struct Pending {
+        int count = 1;
+        std::function<void()> done;
+    };
+    auto pending = std::make_shared<Pending>();
+    pending->done = std::move(finishedCallback);
+    const auto oneDone = [pending] {
+        if (--pending->count == 0 && pending->done) pending->done();
+    };
     for (const Models::Answer& answer : question.answer) {
-        if (AnswerItem* row = AddAnswer(answer.is_correct)) row->FillAnswerItem(answer);
+        AnswerItem* row = AddAnswer(answer.is_correct);
+        if (row == nullptr) continue;
+        ++pending->count;
+        row->FillAnswerItem(answer, oneDone);
     }
     if (recordAudio) {
         recordAudio->ResetAudio();
@@ -206,13 +220,13 @@ void QuestionItem::FillQuestionItem(const Models::Question& question, std::funct
         }
     }
     if (question.question_image.empty()) {
-        if (finishedCallback) finishedCallback();
+        oneDone();
         return;
     }
     engine::Ref<QuestionItem> self(this);
     StartRoutine(WebUtils::GetTextureFromURL(
         question.question_image,
-        [self, finishedCallback = std::move(finishedCallback)](std::shared_ptr<engine::media::Texture2D> texture) {
+        [self, oneDone](std::shared_ptr<engine::media::Texture2D> texture) {
             if (QuestionItem* row = self.Get()) {
                 if (texture) {
                     row->OnImageAdded(engine::ui::Sprite::FromTexture(texture));
@@ -223,7 +237,7 @@ void QuestionItem::FillQuestionItem(const Models::Question& question, std::funct
                     engine::Log::Warning("We had a problem ICON: the question picture did not load");
                 }
             }
-            if (finishedCallback) finishedCallback();
+            oneDone();
         }));
 }
 
@@ -241,9 +255,11 @@ Web::QuestionData QuestionItem::GetQuestionData() const {
     }
     for (const auto& a : answerItems) {
         if (!a) continue;
-        const Models::Answer answer = a->GetAnswer();
-        Utils::JsonUtil::TextMap map = {{"text", answer.text}, {"base64_icon", answer.icon}, {"base64_audio", answer.sound}};
-        (answer.is_correct ? data.correctAnswers : data.incorrectAnswers).push_back(std::move(map));
+        // Real picture and sound data, online and offline alike: the service stores what
+        // arrives, and the offline store writes such data as files of its own naming.
+        Utils::JsonUtil::TextMap map = {
+            {"text", a->GetText()}, {"base64_icon", a->PicturePayload()}, {"base64_audio", a->SoundPayload()}};
+        (a->isCorrect ? data.correctAnswers : data.incorrectAnswers).push_back(std::move(map));
     }
     return data;
 }

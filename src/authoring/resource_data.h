@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,19 @@ public:
     std::shared_ptr<engine::ui::Sprite> image;
     std::shared_ptr<engine::media::AudioClip> audio;
     std::vector<SaveQuestionData> questions;
+
+    // What the online saves of this record have already placed on the service. The
+    // copies a save works on share it, so that saving again after a partly failed save
+    // updates the resource and the questions already made instead of making new ones.
+    struct SaveProgress {
+        // The service's id of the resource made by an earlier save; 0 while none was.
+        std::int32_t resourceId = 0;
+        // The service's ids of the questions made by earlier saves, by SaveQuestionData::key.
+        std::map<std::uint64_t, std::int32_t> questionIds;
+        // The questions already deleted on the service.
+        std::set<std::int32_t> deleted;
+    };
+    std::shared_ptr<SaveProgress> saved = std::make_shared<SaveProgress>();
 
     // The record of an existing resource, returned at once with every question and
     // answer in the resource's order; question and answer pictures and sounds are filled

@@ -59,6 +59,16 @@ void ImagePickerWidget::OpenGalleryPicker() {
 }
 
 void ImagePickerWidget::OpenGalleryBank() {
+    engine::Ref<ImagePickerWidget> widget(this);
+    auto pickedHere = [widget](std::shared_ptr<engine::ui::Sprite> sprite) {
+        if (widget) widget->SelectImageCallback(std::move(sprite));
+    };
+    if (bankPicker) {
+        if (auto* own = bankPicker->GetComponent<ZeltorKorvo::UI::PicturePicker>()) {
+            own->Pick(pickedHere, nullptr);
+            return;
+        }
+    }
     auto* db = ZeltorKorvo::ZeltorLib::UIDatabase();
     if (db == nullptr || !db->GraphicsBank) return;
     auto* picker = db->GraphicsBank->GetComponent<ZeltorKorvo::UI::PicturePicker>();

@@ -26,6 +26,9 @@ public:
     engine::Ref<engine::ui::Button> cameraButton;
     engine::Ref<engine::ui::Button> galleryButton;
     engine::Ref<engine::ui::Button> graphicsBankButton;
+    // The object whose picture picker the bank button opens (the screen UI's bank); empty:
+    // the graphics bank window of the scene's window UI.
+    engine::Ref<engine::GameObject> bankPicker;
 
     void Awake() override;
     void OnEnable() override;

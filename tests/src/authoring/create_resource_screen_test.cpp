@@ -33,6 +33,8 @@
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
 #include "src/web/web_api.h"
+#include "service/database.h"
+#include "service/media_store.h"
 #include "tests/src/core/served_app.h"
 
 namespace {
@@ -343,6 +345,93 @@ TEST_F(CreateResourceRoadTest, AFailedQuestionFailsTheSaveAndKeepsTheQuestions) 
     ASSERT_NE(Editor()->presenter()->resourceData, nullptr);
     EXPECT_EQ(Editor()->presenter()->resourceData->questions.size(), 2u);
     EXPECT_EQ(Editor()->resourceTitle->text(), "Half saved");
+}
+
+// Saving again after a save whose header arrived but one question did not: the resource
+// already made is updated under its id, the question that arrived is not made twice.
+TEST_F(CreateResourceRoadTest, SavingAgainAfterAFailedQuestionUpdatesTheResourceItMade) {
+    OpenEditorAndFillHeader("Saved twice");
+    FillQuestion("One?", "1", "2");
+    FillQuestion("Two?", "2", "3");
+    zeltor::service::FaultRule rule;
+    rule.path = "api/create_question/*";
+    rule.status = 500;
+    rule.times = 1;
+    server.faults().Add(rule);
+    h.ExpectLog(engine::LogLevel::Error, "500");
+    ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
+    ASSERT_TRUE(WaitFor([] {
+        return SimplePopup::instance && SimplePopup::instance->Popup->activeSelf() &&
+               SimplePopup::instance->PopupBody->text() == CreateResourceAdapter::kBatchError;
+    }, 2000));
+    h.StepSeconds(SimplePopup::kCloseSeconds + 0.1f);
+    ASSERT_EQ(RequestsTo("api/create_resource/"), 1);
+    ASSERT_TRUE(Ui().Click(kScreen + "ContinueButton"));
+    ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
+    ASSERT_TRUE(WaitFor([this] { return ListShown() && ListedId("Saved twice") > 0; }, 2000)) << PopupText();
+    EXPECT_EQ(RequestsTo("api/create_resource/"), 1);
+    EXPECT_EQ(RequestsTo("api/edit_resource/"), 1);
+    std::int64_t made = 0;
+    server.api().WithStore([&made](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        made = db.QueryInt("SELECT COUNT(*) FROM resources WHERE title = ? AND deleted = 0", "Saved twice").value_or(0);
+    });
+    EXPECT_EQ(made, 1);
+    auto stored = Fetch(ListedId("Saved twice"));
+    ASSERT_TRUE(stored.has_value());
+    ASSERT_EQ(stored->questions.size(), 2u);
+    EXPECT_EQ(stored->questions[0].title, "One?");
+    EXPECT_EQ(stored->questions[1].title, "Two?");
+}
+
+// While the web client counts itself offline an edit still goes to the service (edits
+// always do): what its picture and sound fields carry is real data, never the placeholder
+// addresses of offline files.
+TEST_F(CreateResourceRoadTest, AnEditSentWhileTheWebClientCountsAsOfflineCarriesRealPicturesAndSounds) {
+    ResourceData record;
+    record.title = "Pictures kept";
+    record.description = "Media of an edit";
+    record.gameId = GameID::burstly;
+    record.grade = 0;
+    record.subjectId = 0;
+    record.language = 1;
+    SaveQuestionData question;
+    question.text = "Which is red?";
+    question.sprite = ZeltorKorvo::UI::UiLayout::SolidSprite(engine::Color(0.9f, 0.1f, 0.1f, 1.0f), "red");
+    question.audio = engine::media::AudioClip::Create("q", 800, 1, 8000);
+    SaveAnswerData right;
+    right.text = "apple";
+    right.isCorrect = true;
+    right.sprite = ZeltorKorvo::UI::UiLayout::SolidSprite(engine::Color(0.8f, 0.1f, 0.1f, 1.0f), "apple");
+    right.audio = engine::media::AudioClip::Create("a", 800, 1, 8000);
+    SaveAnswerData wrong;
+    wrong.text = "leaf";
+    question.answers = {right, wrong};
+    record.questions.push_back(question);
+    CreateResourceAdapter adapter;
+    int id = 0;
+    adapter.CreateResource(record, [&id](int made) { id = made; }, [](const ErrorInfo& e) { ADD_FAILURE() << e.error; });
+    ASSERT_TRUE(WaitFor([&id] { return id > 0; }, 2000));
+
+    record.resourceId = id;
+    record.questions[0].text = "Which one is red?";
+    ZeltorLib::WebAPI->isOffline = true;
+    bool edited = false;
+    adapter.EditResource(record, [&edited] { edited = true; }, [](const ErrorInfo& e) { ADD_FAILURE() << e.error; }, {});
+    ASSERT_TRUE(WaitFor([&edited] { return edited; }, 2000));
+    ZeltorLib::WebAPI->isOffline = false;
+
+    std::vector<std::string> kinds;
+    server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore& media) {
+        const auto kindOf = [&media](const std::string& name) {
+            auto item = media.Load(name);
+            return item ? zeltor::service::MediaStore::ContentTypeOf(item->bytes) : "(" + name + ")";
+        };
+        kinds.push_back(kindOf(db.QueryText("SELECT image FROM questions WHERE title = ?", "Which one is red?").value_or("")));
+        kinds.push_back(kindOf(db.QueryText("SELECT sound FROM questions WHERE title = ?", "Which one is red?").value_or("")));
+        kinds.push_back(kindOf(db.QueryText("SELECT icon FROM answers WHERE text = ? ORDER BY id DESC", "apple").value_or("")));
+        kinds.push_back(kindOf(db.QueryText("SELECT sound FROM answers WHERE text = ? ORDER BY id DESC", "apple").value_or("")));
+    });
+    EXPECT_EQ(kinds, (std::vector<std::string>{"image/png", "audio/wav", "image/png", "audio/wav"}));
 }
 
 TEST_F(CreateResourceRoadTest, OfflineANewResourceGoesToTheDeviceWithNoApprovalOffer) {
