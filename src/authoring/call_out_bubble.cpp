@@ -7,6 +7,17 @@
 #include "engine/core/log.h"
 #include "engine/math/quaternion.h"
 
+namespace {
+
+// Where the middle of a rectangle is in the world, whatever its pivot.
+engine::Vector3 Centre(const engine::ui::RectTransform& rect) {
+    std::array<engine::Vector3, 4> corners{};
+    rect.GetWorldCorners(corners);
+    return engine::Vector3((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0.0f);
+}
+
+}  // namespace
+
 void CallOutBubble::InitSinglethon() { instance = this; }
 
 void CallOutBubble::OnEnable() {
@@ -59,7 +70,7 @@ CallOutBubble::Room CallOutBubble::FreeRoom() const {
     std::array<engine::Vector3, 4> area{};
     screen->GetWorldCorners(area);
     const float s = canvasScale > 0.0f ? canvasScale : 1.0f;
-    const engine::Vector3 at = origin->position();
+    const engine::Vector3 at = Centre(*origin);
     const float w = origin->rect().width;
     const float h = origin->rect().height;
     room.up = (area[1].y - at.y) / s - h / 2;
@@ -97,7 +108,7 @@ void CallOutBubble::SetPosition(Direction side) {
     const float t = tip ? tip->rect().height : 0.0f;
     const float w = origin->rect().width;
     const float h = origin->rect().height;
-    const engine::Vector3 at = origin->position();
+    const engine::Vector3 at = Centre(*origin);
     engine::Vector3 tipAt;
     float tipTurn = 0.0f;
     switch (side) {
@@ -147,8 +158,10 @@ void CallOutBubble::SetPosition(Direction side) {
         }
     }
     if (tip) {
-        tip->SetLocalPosition(tipAt);
+        tip->SetAnchors(engine::Vector2(0.5f, 0.5f), engine::Vector2(0.5f, 0.5f));
+        tip->SetAnchoredPosition(engine::Vector2(tipAt.x, tipAt.y));
         tip->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, tipTurn));
     }
-    panel->SetPosition(panelPosition);
+    // The panel's middle goes there, whatever its pivot.
+    panel->SetPosition(panelPosition + (panel->position() - Centre(*panel)));
 }

@@ -76,6 +76,23 @@ void CreateGameWindow::AddEventListeners() {
             if (self) self->onAddQuestionsButton.Invoke();
         });
     }
+    // The window's initialization renews the listeners of every button it holds, the
+    // recorder's two among them.
+    if (audioRecorder) {
+        engine::Ref<RecordAudio> recorder = audioRecorder;
+        if (audioRecorder->Record) {
+            audioRecorder->Record->onClick.RemoveAllListeners();
+            audioRecorder->Record->onClick.AddListener([recorder] {
+                if (recorder) recorder->OnRecord();
+            });
+        }
+        if (audioRecorder->Play) {
+            audioRecorder->Play->onClick.RemoveAllListeners();
+            audioRecorder->Play->onClick.AddListener([recorder] {
+                if (recorder) recorder->OnPlay();
+            });
+        }
+    }
 }
 
 void CreateGameWindow::FillLanguageOptions() {

@@ -114,9 +114,10 @@ void CreateGameWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     panel->galleryButton = pictureButton("GalleryButton", kStep, "gallery_button");
     panel->graphicsBankButton = pictureButton("GraphicsBankButton", 2 * kStep, "graphics_bank_button");
     panel->imageButtonsGroup = buttons->gameObject();
-    // The resource's own sound: record and play, under the picture buttons.
-    w->audioRecorder = RecordAudio::BuildCompact("Recorder", area, UiLayout::kControlWidth - kBankButtonWidth, 3 * kStep,
-                                                 kPictureButtonHeight);
+    // The resource's own sound: record and play, under the picture buttons. It is not part
+    // of the picture panel, whose initialization renews the listeners of its buttons.
+    w->audioRecorder = RecordAudio::BuildCompact("Recorder", root, UiLayout::kMargin + UiLayout::kControlWidth - kBankButtonWidth,
+                                                 y + 36.0f + 3 * kStep, kPictureButtonHeight);
     w->profilePictureImporter = panel;
     y += 36.0f + kPictureArea + 4.0f;
 

@@ -364,9 +364,12 @@ TEST_F(CreateResourceRoadTest, SavingAgainAfterAFailedQuestionUpdatesTheResource
         return SimplePopup::instance && SimplePopup::instance->Popup->activeSelf() &&
                SimplePopup::instance->PopupBody->text() == CreateResourceAdapter::kBatchError;
     }, 2000));
+    ASSERT_TRUE(WaitFor([] { return Idle(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/SimplePopup/Panel/Card/OkButton"));
     h.StepSeconds(SimplePopup::kCloseSeconds + 0.1f);
     ASSERT_EQ(RequestsTo("api/create_resource/"), 1);
-    ASSERT_TRUE(Ui().Click(kScreen + "ContinueButton"));
+    ASSERT_TRUE(Ui().Click(kScreen + "ContinueButton")) << PopupText();
+    ASSERT_TRUE(Editor()->questionsPopup->gameObject()->activeSelf()) << PopupText();
     ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
     ASSERT_TRUE(WaitFor([this] { return ListShown() && ListedId("Saved twice") > 0; }, 2000)) << PopupText();
     EXPECT_EQ(RequestsTo("api/create_resource/"), 1);

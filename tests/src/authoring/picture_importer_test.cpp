@@ -176,7 +176,8 @@ TEST_F(PictureImporterRoad, ResultsComeTwentyAtATimeAndPullingPastTheEndLoadsThe
         ASSERT_TRUE(Ui().Click(kPicker + "TopBar/Title"));
         Settle(3);
         EXPECT_EQ(Picker()->elementList.size(), expected);
-        EXPECT_TRUE(Idle());
+        // The loading popup of a page goes once the page is listed.
+        EXPECT_TRUE(WaitFor([] { return Idle(); }));
     }
     EXPECT_EQ(Picker()->scrollerController->Data.size(), 45u);
 }
@@ -206,8 +207,12 @@ TEST_F(PictureImporterRoad, ACategoryAndAKeywordNarrowTheSearch) {
 // empty list of category ids.
 TEST_F(PictureImporterRoad, WithNoCategoriesTheBankSaysSoAndAKeywordSearchesThemAll) {
     server.api().WithStore([](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        // The categories are gone from the list the service gives; their pictures stay,
+        // but none is left in the first one.
         db.Run("DELETE FROM graphics WHERE category_id = 1");
+        db.Exec("PRAGMA foreign_keys = OFF");
         db.Run("DELETE FROM graphics_categories");
+        db.Exec("PRAGMA foreign_keys = ON");
     });
     ASSERT_NO_FATAL_FAILURE(OpenQuestionCard());
     ASSERT_TRUE(Ui().Click(kCard + "QuestionPicture"));

@@ -359,10 +359,11 @@ TEST_F(QuestionMediaRoad, TheResourcesSoundIsRecordedSavedAndBroughtBack) {
     ASSERT_TRUE(ui->Click("Canvas/GameListWindow/TopBar/CreateGameButton"));
     ASSERT_TRUE(WaitFor([] { return !Header()->gradeIDs.empty(); }));
     ASSERT_TRUE(Header()->audioRecorder);
-    ASSERT_TRUE(ui->Click(std::string(kHeader) + "PicturePanel/Recorder/RecordButton"));
+    ASSERT_TRUE(ui->Click(std::string(kHeader) + "Recorder/RecordButton"));
+    ASSERT_EQ(Header()->audioRecorder->currentState, RecordAudio::State::RECORDING);
     std::vector<float> sound(11025, 0.3f);
     mic->Feed(sound);
-    ASSERT_TRUE(ui->Click(std::string(kHeader) + "PicturePanel/Recorder/RecordButton"));
+    ASSERT_TRUE(ui->Click(std::string(kHeader) + "Recorder/RecordButton"));
     EXPECT_EQ(Header()->audioRecorder->currentState, RecordAudio::State::READY_TO_PLAY);
     ASSERT_TRUE(ui->Type(std::string(kHeader) + "GameTitle", "Sounding game"));
     ASSERT_TRUE(ui->Type(std::string(kHeader) + "Description", "With a sound"));
