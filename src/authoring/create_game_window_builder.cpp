@@ -105,7 +105,7 @@ void CreateGameWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
         face->SetColor(UiLayout::kSecondary);
         auto* button = r->gameObject()->AddComponent<engine::ui::Button>();
         button->targetGraphic = face;
-        auto* label = UiLayout::AddText(UiLayout::Fill("Text", r), key, 22, TextAnchor::MiddleCenter, Color::White());
+        auto* label = UiLayout::AddText(UiLayout::Fill("Text", r), key, 19, TextAnchor::MiddleCenter, Color::White());
         label->gameObject()->AddComponent<LocalizedText>()->key = key;
         return button;
     };

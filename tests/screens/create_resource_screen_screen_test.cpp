@@ -15,6 +15,10 @@
 #include "engine/ui/text.h"
 #include "src/app/start_scene.h"
 #include "src/authoring/add_question_panel.h"
+#include "src/authoring/call_out_bubble.h"
+#include "src/authoring/graphics_bank_element.h"
+#include "src/authoring/graphics_bank_item.h"
+#include "src/authoring/picture_importer.h"
 #include "src/authoring/create_resource_screen.h"
 #include "src/core/app.h"
 #include "src/core/localization_manger.h"
@@ -156,6 +160,69 @@ TEST_P(CreateResourceScreenShot, CancelQuestionIsLaidOutAndLegible) {
     }
     ScreenPlayer::ExpectLaidOut(controls);
     ExpectTextsLegible(Find("CreateResourceConfirmation"), 4);
+}
+
+// The picture choice of a card: the call-out bubble beside the card's picture, then the
+// graphics bank it opens, with its first page of pictures.
+TEST_P(CreateResourceScreenShot, ThePictureBubbleAndTheBankAreLaidOutAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor(GameID::burstly));
+    editor->resourceTitle->SetText("Balloons");
+    editor->resourceDescription->SetText("Pop the right one");
+    editor->OnContinue();
+    AddQuestionPanel* panel = editor->questionsPopup.Get();
+    panel->OnAddQuestion();
+    screen.StepSeconds(0.3f);
+    const std::string card = "CreateResource/QuestionsPanel/Cards/QuestionCardCenter/";
+    ASSERT_TRUE(screen.Click(Find(card + "QuestionPicture")));
+    CallOutBubble* bubble = CallOutBubble::instance.Get();
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(bubble->gameObject()->activeSelf());
+    ASSERT_TRUE(WaitFor([bubble] { return bubble->imagePicker->graphicsBankButton->interactable(); }));
+    screen.StepSeconds(0.2f);
+    ASSERT_TRUE(screen.Capture(std::string("create_resource_bubble_") + GetParam() + ".png"));
+    std::vector<engine::GameObject*> controls;
+    for (const char* name : {"ImagePicker/SelectedImage", "ImagePicker/PictureButtons/CameraButton",
+                             "ImagePicker/PictureButtons/GalleryButton", "ImagePicker/PictureButtons/GraphicsBankButton",
+                             "OkButton", "CancelButton"}) {
+        controls.push_back(Find(std::string("CallOutBubble/Panel/") + name));
+    }
+    ScreenPlayer::ExpectLaidOut(controls);
+    ExpectTouchable(std::vector<engine::GameObject*>(controls.begin() + 1, controls.end()));
+    // The bubble is all on the screen and leaves the tapped picture uncovered.
+    const engine::Rect body = ScreenPlayer::ScreenRect(Find("CallOutBubble/Panel"));
+    EXPECT_TRUE(ScreenPlayer::InsideScreen(body));
+    const engine::Rect picture = ScreenPlayer::ScreenRect(Find(card + "QuestionPicture"));
+    EXPECT_FALSE(body.Overlaps(picture));
+    ExpectTextsLegible(Find("CallOutBubble"), 5);
+
+    ASSERT_TRUE(screen.Click(Find("CallOutBubble/Panel/ImagePicker/PictureButtons/GraphicsBankButton")));
+    PictureImporter* picker = PictureImporter::Instance.Get();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(WaitFor([picker] {
+        return Idle() && !picker->graphicsListBackup.empty() && picker->categoryDropdown->options.size() == 3u;
+    }));
+    ASSERT_TRUE(WaitFor([picker] {
+        for (auto* element : picker->scrollerController->ActiveElements()) {
+            if (element->item()->loadingSpinner->activeSelf()) return false;
+        }
+        return true;
+    }));
+    screen.StepSeconds(0.2f);
+    ASSERT_TRUE(screen.Capture(std::string("create_resource_bank_") + GetParam() + ".png"));
+    const bool spanish = std::string(GetParam()) == "es";
+    EXPECT_EQ(picker->categoryDropdown->captionText->text(), spanish ? "Animales" : "Animals");
+    std::vector<engine::GameObject*> bank;
+    for (const char* name : {"TopBar/BackButton", "Keyword", "SearchButton", "CategoryDropdown", "Grid", "SelectButton"}) {
+        bank.push_back(Find(std::string("PictureImporter/Body/") + name));
+    }
+    ScreenPlayer::ExpectLaidOut(bank);
+    ExpectTouchable(bank);
+    std::vector<engine::GameObject*> tiles;
+    for (auto* element : picker->scrollerController->ActiveElements()) tiles.push_back(element->gameObject());
+    ASSERT_EQ(tiles.size(), 3u);
+    ScreenPlayer::ExpectLaidOut(tiles);
+    ExpectTouchable(tiles);
+    ExpectTextsLegible(Find("PictureImporter"), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CreateResourceScreenShot, ::testing::Values("en", "es"));
