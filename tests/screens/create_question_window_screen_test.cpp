@@ -2,6 +2,7 @@
 // portrait screen, drawn offscreen, in each offered language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,48 @@ TEST_P(CreateQuestionWindowScreen, RowsAndButtonsAreLaidOutAndLegible) {
     EXPECT_EQ(window->AddItemButton->gameObject()->GetComponentInChildren<engine::ui::Text>()->text(),
               es ? "Nueva pregunta" : "New question");
     for (auto* text : window->gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
+        if (!text->text().empty() && text->enabled()) ExpectLegible(text);
+    }
+}
+
+// Burstly's answers take a picture and a sound: each answer row shows its text, its
+// picture button, its recorder and its delete button side by side.
+TEST_P(CreateQuestionWindowScreen, AnswerRowsWithPictureAndSoundAreLaidOutAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(BootAndSignIn());
+    LocalizationManger::instance()->ChangeLanguage(GetParam());
+    ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
+    ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/GameGrid/Burstly")));
+    ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/LaunchGameButton")));
+    ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
+    ASSERT_TRUE(screen.Click(At("Canvas/GameListWindow/TopBar/CreateGameButton")));
+    auto* header = Db().CreateGameWindow->GetComponent<CreateGameWindow>();
+    ASSERT_TRUE(WaitFor([header] { return !header->gradeIDs.empty(); }));
+    header->title->SetText("Balloons");
+    header->description->SetText("Pop the right one");
+    ASSERT_TRUE(screen.Click(At("Canvas/CreateGameWindow/AddQuestionsButton")));
+    auto* window = Db().CreateQuestionWindow->GetComponent<CreateQuestionWindow>();
+    ASSERT_TRUE(Active(window->gameObject()));
+    screen.StepFrames(2);
+    auto* row = window->questionItems[0].Get();
+    row->textField->SetText("Which is a fruit?");
+    for (const auto& a : row->answerItems) a->SetText(a->isCorrect ? "Pear" : "Stone");
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(std::string("create_questions_answer_media_") + GetParam() + ".png"));
+    ASSERT_GE(row->answerItems.size(), 2u);
+    for (const auto& a : row->answerItems) {
+        SCOPED_TRACE(a->GetText());
+        ASSERT_TRUE(Active(a->imageImporterButton->gameObject()));
+        ASSERT_TRUE(Active(a->audioRecorder->gameObject()));
+        std::vector<engine::GameObject*> parts = {a->answerText->gameObject(), a->imageImporterButton->gameObject(),
+                                                  a->audioRecorder->Record->gameObject(), a->deleteButton->gameObject()};
+        ExpectLaidOut(parts);
+        for (auto* part : parts) {
+            const engine::Rect r = ScreenPlayer::ScreenRect(part);
+            EXPECT_TRUE(Within(r, ScreenPlayer::ScreenRect(a->gameObject()))) << part->name;
+            EXPECT_GE(std::min(r.width, r.height), 44.0f) << part->name;
+        }
+    }
+    for (auto* text : row->gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
         if (!text->text().empty() && text->enabled()) ExpectLegible(text);
     }
 }
