@@ -21,7 +21,9 @@ class OfflineResourceCreation;
 // at once, then, for a spark task, its completion. Offline, and for a resource that lives
 // only on the device: the device's offline store. Every save ends in exactly one of its
 // two callbacks, on a later frame (the device path within the call), also when a request
-// ends without a reply.
+// ends without a reply. Saving a record again after a partly failed online save updates the
+// resource and the questions that save made (ResourceData::saved) instead of making new
+// ones. Pictures and sounds always go as real data, never as offline placeholder names.
 class CreateResourceAdapter : public ICreateResourceService {
 public:
     // The batch's error when any of its requests failed.
