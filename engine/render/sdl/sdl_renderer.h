@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/raster/raster_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/renderer_factory.h"
 
 struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine::render {
@@ -23,7 +25,7 @@ class SdlTextureCache;
 // or into a software surface in memory ("sdl-offscreen", which needs no display and
 // keeps its pixels for ReadPixels/SaveFrame). Text comes from SDL_ttf with the fonts of
 // RendererOptions.
-class SdlRenderer final : public Renderer {
+class SdlRenderer final : public Renderer, public RasterTarget {
 public:
     // nullptr with the reason in `error` (no display, no font, ...).
     static std::unique_ptr<SdlRenderer> CreateWindowed(const RendererOptions& options, std::string& error);
@@ -36,6 +38,10 @@ public:
     int LiveTextureCount() const override;
     void ReleaseTexture(const media::Texture2D* texture) override;
     std::shared_ptr<media::Texture2D> RasterizeText(std::string_view text, float fontSize, FontStyle style) override;
+    // A camera's picture goes straight into the offscreen surface, or through one
+    // streaming texture into the window, while frames are not kept for later.
+    bool TakesRaster(const Rect& destination, int width, int height) const override;
+    void DrawRaster(std::span<const std::uint8_t> pixels, const Rect& destination, int width, int height) override;
 
     // The window (nullptr offscreen); the host resizes it when the orientation turns.
     SDL_Window* window() const { return window_; }
@@ -80,6 +86,8 @@ private:
     // makes the pending fill moot.
     void ReplaceOrWritePendingFill(bool opaque, float x, float y, float w, float h);
 
+    // The window's texture for camera pictures, remade when their size changes.
+    SDL_Texture* rasterTexture_ = nullptr;
     bool pendingFill_ = false;
     std::uint32_t pendingArgb_ = 0;
     bool clipActive_ = false;
