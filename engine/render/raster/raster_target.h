@@ -9,9 +9,9 @@ namespace engine::render {
 
 // A renderer that takes a camera's rasterized picture straight into its frame, with no
 // texture upload in between: the picture is made in the frame's own layout (words
-// 0xAARRGGBB, RasterLayout::Argb) and copied once. Renderers that keep a list of the
-// frame's draws for later (skipped unchanged frames) decline, and the picture is drawn
-// as a texture instead.
+// 0xAARRGGBB, RasterLayout::Argb) and copied once. A renderer declines when it keeps the
+// frame's draws for later (skipped unchanged frames) or has no frame in memory, and the
+// picture is drawn as a texture instead.
 class RasterTarget {
 public:
     virtual ~RasterTarget() = default;

@@ -68,7 +68,6 @@ SdlRenderer::~SdlRenderer() {
     scaled_.reset();
     texts_.reset();
     textures_.reset();
-    if (rasterTexture_) SDL_DestroyTexture(rasterTexture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -91,8 +90,6 @@ bool SdlRenderer::MakeSurface(int width, int height, std::string& error) {
     scaled_.reset();
     texts_.reset();
     textures_.reset();
-    if (rasterTexture_) SDL_DestroyTexture(rasterTexture_);
-    rasterTexture_ = nullptr;
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
@@ -426,7 +423,11 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
 }
 
 bool SdlRenderer::TakesRaster(const Rect& destination, int width, int height) const {
-    if (!renderer_ || !InFrame() || skipUnchangedFrames() || clipEmpty_ || width < 1 || height < 1) return false;
+    // The window keeps its frames for later (unchanged ones are skipped): only the
+    // offscreen surface takes pictures straight.
+    if (!surface_ || !renderer_ || !InFrame() || skipUnchangedFrames() || clipEmpty_ || width < 1 || height < 1) {
+        return false;
+    }
     // Whole pixels, one for one, inside the frame.
     const float x = destination.x, top = static_cast<float>(FrameHeight()) - destination.YMax();
     if (x != std::floor(x) || top != std::floor(top) || destination.width != static_cast<float>(width) ||
@@ -443,47 +444,19 @@ void SdlRenderer::DrawRaster(std::span<const std::uint8_t> pixels, const Rect& d
     if (pixels.size() < rowBytes * static_cast<std::size_t>(height)) return;
     const int x0 = static_cast<int>(destination.x);
     const int y0 = static_cast<int>(static_cast<float>(FrameHeight()) - destination.YMax());
-    if (surface_) {
-        // Opaque: a picture over the whole frame makes the pending clear moot.
-        ReplaceOrWritePendingFill(true, static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(width),
-                                  static_cast<float>(height));
-        int cx0 = x0, cy0 = y0, cx1 = x0 + width, cy1 = y0 + height;
-        if (!ClipForFill(cx0, cy0, cx1, cy1)) return;
-        if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-        auto* base = static_cast<std::uint8_t*>(surface_->pixels);
-        const std::size_t skip = static_cast<std::size_t>(cx0 - x0) * 4, bytes = static_cast<std::size_t>(cx1 - cx0) * 4;
-        for (int y = cy0; y < cy1; ++y) {
-            std::memcpy(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch + static_cast<std::ptrdiff_t>(cx0) * 4,
-                        pixels.data() + static_cast<std::size_t>(y - y0) * rowBytes + skip, bytes);
-        }
-        if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-        return;
+    // Opaque: a picture over the whole frame makes the pending clear moot.
+    ReplaceOrWritePendingFill(true, static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(width),
+                              static_cast<float>(height));
+    int cx0 = x0, cy0 = y0, cx1 = x0 + width, cy1 = y0 + height;
+    if (!ClipForFill(cx0, cy0, cx1, cy1)) return;
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    auto* base = static_cast<std::uint8_t*>(surface_->pixels);
+    const std::size_t skip = static_cast<std::size_t>(cx0 - x0) * 4, bytes = static_cast<std::size_t>(cx1 - cx0) * 4;
+    for (int y = cy0; y < cy1; ++y) {
+        std::memcpy(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch + static_cast<std::ptrdiff_t>(cx0) * 4,
+                    pixels.data() + static_cast<std::size_t>(y - y0) * rowBytes + skip, bytes);
     }
-    int tw = 0, th = 0;
-    if (rasterTexture_ && (SDL_QueryTexture(rasterTexture_, nullptr, nullptr, &tw, &th) != 0 || tw != width || th != height)) {
-        SDL_DestroyTexture(rasterTexture_);
-        rasterTexture_ = nullptr;
-    }
-    if (!rasterTexture_) {
-        rasterTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-        if (!rasterTexture_) {
-            Log::Error(std::string("SdlRenderer: cannot make a texture for a camera picture: ") + SDL_GetError());
-            return;
-        }
-        SDL_SetTextureScaleMode(rasterTexture_, SDL_ScaleModeNearest);
-        SDL_SetTextureBlendMode(rasterTexture_, SDL_BLENDMODE_NONE);
-    }
-    // Locking waits for the draws already queued with the texture (another camera's picture).
-    void* locked = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(rasterTexture_, nullptr, &locked, &pitch) != 0) return;
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(static_cast<std::uint8_t*>(locked) + static_cast<std::ptrdiff_t>(y) * pitch,
-                    pixels.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
-    }
-    SDL_UnlockTexture(rasterTexture_);
-    const SDL_FRect at{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(width), static_cast<float>(height)};
-    SDL_RenderCopyF(renderer_, rasterTexture_, nullptr, &at);
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
 }
 
 void SdlRenderer::DoDrawText(const TextDraw& draw) {

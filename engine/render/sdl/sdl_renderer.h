@@ -12,7 +12,6 @@
 struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine::render {
@@ -38,8 +37,8 @@ public:
     int LiveTextureCount() const override;
     void ReleaseTexture(const media::Texture2D* texture) override;
     std::shared_ptr<media::Texture2D> RasterizeText(std::string_view text, float fontSize, FontStyle style) override;
-    // A camera's picture goes straight into the offscreen surface, or through one
-    // streaming texture into the window, while frames are not kept for later.
+    // A camera's picture goes straight into the offscreen surface while frames are not
+    // kept for later.
     bool TakesRaster(const Rect& destination, int width, int height) const override;
     void DrawRaster(std::span<const std::uint8_t> pixels, const Rect& destination, int width, int height) override;
 
@@ -86,8 +85,6 @@ private:
     // makes the pending fill moot.
     void ReplaceOrWritePendingFill(bool opaque, float x, float y, float w, float h);
 
-    // The window's texture for camera pictures, remade when their size changes.
-    SDL_Texture* rasterTexture_ = nullptr;
     bool pendingFill_ = false;
     std::uint32_t pendingArgb_ = 0;
     bool clipActive_ = false;
