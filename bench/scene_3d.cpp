@@ -1,8 +1,10 @@
 // 3D drawing by the software rasterizer at 540x960: a tube of 24 rings of 8 boxes seen
 // from inside (2,304 triangles) and a track of tiles with 8 karts seen from low behind,
 // split into the frame's update and cull (Prepare) and its whole draw into the offscreen
-// renderer; and strings made into sprites, cached and new. Bounds: draw 4 ms, update and
-// cull 0.5 ms, a new text sprite 0.2 ms, a cached one next to nothing.
+// renderer (the picture copied straight into its frame: "texture_draws" stays 0); and
+// strings made into sprites, cached and new. Bounds: draw 4 ms, update and cull 0.5 ms, a
+// new text sprite 0.2 ms, a cached one next to nothing. Times are the process's processor
+// time per frame.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -68,6 +70,7 @@ public:
         r.EndFrame();
     }
     int Triangles() const { return raster_.PreparedTriangles(); }
+    int TextureDraws() const { return made_.renderer->counts().textures; }
     double Overdraw() const { return static_cast<double>(raster_.rasterizer().CoveredPixels()) / (540.0 * 960.0); }
     // Moves the camera a little each frame, as a game does.
     void Step(int frame) {
@@ -135,14 +138,14 @@ private:
     Vector3 start_;
 };
 
-double ThreadCpuSeconds() {
+double CpuSeconds() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The processor time of a frame on its thread beside the bound (on a shared machine the
-// wall time also counts other programs' turns).
+// The processor time of a frame beside the bound (on a shared machine the wall time also
+// counts other programs' turns).
 void Label(benchmark::State& state, double cpuSeconds, double boundMs) {
     const double ms = cpuSeconds * 1000.0 / static_cast<double>(state.iterations());
     char text[120];
@@ -153,12 +156,12 @@ void Label(benchmark::State& state, double cpuSeconds, double boundMs) {
 void UpdateAndCull(benchmark::State& state, Scene scene) {
     SceneBench bench(scene);
     int frame = 0;
-    const double cpu = ThreadCpuSeconds();
+    const double cpu = CpuSeconds();
     for (auto _ : state) {
         bench.Step(frame++);
         bench.Prepare();
     }
-    Label(state, ThreadCpuSeconds() - cpu, 0.5);
+    Label(state, CpuSeconds() - cpu, 0.5);
     state.counters["triangles"] = bench.Triangles();
     state.counters["bound_ms"] = 0.5;
 }
@@ -166,14 +169,15 @@ void UpdateAndCull(benchmark::State& state, Scene scene) {
 void Draw(benchmark::State& state, Scene scene) {
     SceneBench bench(scene);
     int frame = 0;
-    const double cpu = ThreadCpuSeconds();
+    const double cpu = CpuSeconds();
     for (auto _ : state) {
         bench.Step(frame++);
         bench.Draw();
     }
-    Label(state, ThreadCpuSeconds() - cpu, 4.0);
+    Label(state, CpuSeconds() - cpu, 4.0);
     state.counters["triangles"] = bench.Triangles();
     state.counters["overdraw"] = bench.Overdraw();
+    state.counters["texture_draws"] = bench.TextureDraws();
     state.counters["bound_ms"] = 4.0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/media/texture2d.h"
 
@@ -35,18 +36,24 @@ int ClipAgainst(const RasterVertex* in, int count, RasterVertex* out, float plan
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
+// A red, green, blue, alpha colour with its bytes in the layout's order.
+Color32 InLayout(Color32 c, RasterLayout layout) {
+    return layout == RasterLayout::Argb ? Color32(c.b, c.g, c.r, c.a) : c;
+}
+
 }  // namespace
 
 
-void Rasterizer::Begin(const RasterView& view, Color32 clear) {
+void Rasterizer::Begin(const RasterView& view, Color32 clear, RasterLayout layout) {
     view_ = view;
     view_.width = std::max(1, view.width);
     view_.height = std::max(1, view.height);
+    layout_ = layout;
     const std::size_t count = static_cast<std::size_t>(view_.width) * static_cast<std::size_t>(view_.height);
     // Cleared band by band as the picture is drawn.
-    pixels_.resize(count);
-    depth_.resize(count);
-    clear_ = clear;
+    pixels_.resize(count + kSpare);
+    depth_.resize(count + kSpare);
+    clear_ = InLayout(clear, layout);
     clearPending_ = true;
     pending_.clear();
     filled_ = 0;
@@ -91,7 +98,8 @@ void Rasterizer::Flush() const {
 
 std::span<const std::uint8_t> Rasterizer::Pixels() const {
     Flush();
-    return {reinterpret_cast<const std::uint8_t*>(pixels_.data()), pixels_.size() * sizeof(Color32)};
+    if (pixels_.empty()) return {};
+    return {reinterpret_cast<const std::uint8_t*>(pixels_.data()), (pixels_.size() - kSpare) * sizeof(Color32)};
 }
 
 long long Rasterizer::CoveredPixels() const {
@@ -102,7 +110,10 @@ long long Rasterizer::CoveredPixels() const {
 Color32 Rasterizer::PixelAt(int x, int row) const {
     if (x < 0 || row < 0 || x >= view_.width || row >= view_.height || pixels_.empty()) return {};
     Flush();
-    return pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(view_.width) + static_cast<std::size_t>(x)];
+    // Swapping red and blue is its own inverse.
+    return InLayout(
+        pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(view_.width) + static_cast<std::size_t>(x)],
+        layout_);
 }
 
 Rasterizer::Projected Rasterizer::Project(const RasterVertex& v) const {
@@ -191,13 +202,17 @@ void Rasterizer::Fill(const Projected& a, const Projected& bIn, const Projected&
     setup.uq = plane(a.uq, b.uq, c.uq);
     setup.vq = plane(a.vq, b.vq, c.vq);
     setup.fog = plane(a.fog, b.fog, c.fog);
-    setup.color[0] = shade.color.r * 255.0f;
+    // The picture's first byte is blue in the word layout.
+    const bool swap = layout_ == RasterLayout::Argb;
+    setup.color[0] = (swap ? shade.color.b : shade.color.r) * 255.0f;
     setup.color[1] = shade.color.g * 255.0f;
-    setup.color[2] = shade.color.b * 255.0f;
+    setup.color[2] = (swap ? shade.color.r : shade.color.b) * 255.0f;
     setup.color[3] = shade.color.a * 255.0f;
-    setup.fogColor[0] = shade.fogColor.r * 255.0f;
+    setup.fogColor[0] = (swap ? shade.fogColor.b : shade.fogColor.r) * 255.0f;
     setup.fogColor[1] = shade.fogColor.g * 255.0f;
-    setup.fogColor[2] = shade.fogColor.b * 255.0f;
+    setup.fogColor[2] = (swap ? shade.fogColor.r : shade.fogColor.b) * 255.0f;
+    setup.texelChannel[0] = swap ? 2 : 0;
+    setup.texelChannel[2] = swap ? 0 : 2;
     if (shade.texture) {
         setup.texels = shade.texture->RawData();
         setup.tw = shade.texture->Width();
@@ -214,12 +229,55 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
     const float ftw = static_cast<float>(st.tw), fth = static_cast<float>(st.th);
     const bool solid = st.color[3] >= 254.5f;
     const Color32 flat(ToByte(st.color[0]), ToByte(st.color[1]), ToByte(st.color[2]), 255);
+    const int texR = st.texelChannel[0], texG = st.texelChannel[1], texB = st.texelChannel[2];
+#if defined(__SSE2__)
     std::uint32_t flatWord = 0;
     std::memcpy(&flatWord, &flat, sizeof flatWord);
+    const __m128i flat4 = _mm_set1_epi32(static_cast<int>(flatWord));
+    const __m128i opaque4 = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128 lanes = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
+    const __m128 depthDx4 = _mm_set1_ps(st.depth.dx), fogDx4 = _mm_set1_ps(st.fog.dx);
+    const __m128 zero4 = _mm_setzero_ps(), one4 = _mm_set1_ps(1.0f), byteMax4 = _mm_set1_ps(255.0f),
+                 half4 = _mm_set1_ps(0.5f);
+    // A channel's colour, and how far the fog colour lies from it.
+    const __m128 base4[3] = {_mm_set1_ps(st.color[0]), _mm_set1_ps(st.color[1]), _mm_set1_ps(st.color[2])};
+    const __m128 toFog4[3] = {_mm_set1_ps(st.fogColor[0] - st.color[0]), _mm_set1_ps(st.fogColor[1] - st.color[1]),
+                              _mm_set1_ps(st.fogColor[2] - st.color[2])};
+#endif
+#if defined(__SSE2__)
+    // The three edges side by side (the fourth lane is a level edge that never excludes).
+    const __m128 edgeX4 = _mm_setr_ps(st.edges[0].stepX, st.edges[1].stepX, st.edges[2].stepX, 0.0f);
+    const __m128 edgeY4 = _mm_setr_ps(st.edges[0].stepY, st.edges[1].stepY, st.edges[2].stepY, 0.0f);
+    const __m128 edgeO4 = _mm_setr_ps(st.edges[0].origin, st.edges[1].origin, st.edges[2].origin, 0.0f);
+    const __m128 rising4 = _mm_cmpgt_ps(edgeX4, zero4), falling4 = _mm_cmplt_ps(edgeX4, zero4);
+    const __m128 level4 = _mm_andnot_ps(_mm_or_ps(rising4, falling4), _mm_castsi128_ps(_mm_set1_epi32(-1)));
+    const __m128 sign4 = _mm_set1_ps(-0.0f);
+    const __m128 below4 = _mm_set1_ps(-std::numeric_limits<float>::infinity());
+    const __m128 above4 = _mm_set1_ps(std::numeric_limits<float>::infinity());
+#endif
     for (int y = rowFrom; y <= rowTo; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         // The span of this row where all three edge functions are non-negative.
         float spanLo = static_cast<float>(st.x0) + 0.5f, spanHi = static_cast<float>(st.x1) + 0.5f;
+#if defined(__SSE2__)
+        {
+            // The same quotients and picks as edge by edge, the three divisions in one.
+            const __m128 rowValue = _mm_add_ps(edgeO4, _mm_mul_ps(edgeY4, _mm_set1_ps(py)));  // e at x = 0
+            if (_mm_movemask_ps(_mm_and_ps(level4, _mm_cmplt_ps(rowValue, zero4))) != 0) continue;
+            const __m128 bound = _mm_div_ps(_mm_xor_ps(rowValue, sign4), edgeX4);
+            // A quotient that is not a number leaves the span as it is.
+            const __m128 usable = _mm_cmpord_ps(bound, bound);
+            const __m128 rising = _mm_and_ps(rising4, usable), falling = _mm_and_ps(falling4, usable);
+            __m128 lo = _mm_or_ps(_mm_and_ps(rising, bound), _mm_andnot_ps(rising, below4));
+            __m128 hi = _mm_or_ps(_mm_and_ps(falling, bound), _mm_andnot_ps(falling, above4));
+            lo = _mm_max_ps(lo, _mm_shuffle_ps(lo, lo, _MM_SHUFFLE(1, 0, 3, 2)));
+            lo = _mm_max_ps(lo, _mm_shuffle_ps(lo, lo, _MM_SHUFFLE(2, 3, 0, 1)));
+            hi = _mm_min_ps(hi, _mm_shuffle_ps(hi, hi, _MM_SHUFFLE(1, 0, 3, 2)));
+            hi = _mm_min_ps(hi, _mm_shuffle_ps(hi, hi, _MM_SHUFFLE(2, 3, 0, 1)));
+            spanLo = std::max(spanLo, _mm_cvtss_f32(lo));
+            spanHi = std::min(spanHi, _mm_cvtss_f32(hi));
+        }
+#else
         bool empty = false;
         for (const Edge& e : st.edges) {
             const float rowValue = e.origin + e.stepY * py;  // e at x = 0
@@ -231,7 +289,9 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
                 empty = true;
             }
         }
-        if (empty || spanLo > spanHi) continue;
+        if (empty) continue;
+#endif
+        if (spanLo > spanHi) continue;
         const int sx0 = std::max(st.x0, static_cast<int>(std::ceil(spanLo - 0.5f)));
         const int sx1 = std::min(st.x1, static_cast<int>(std::floor(spanHi - 0.5f)));
         if (sx0 > sx1) continue;
@@ -242,35 +302,43 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
         const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         float* depthRow = &depth_[rowStart];
         Color32* colorRow = &pixels_[rowStart];
+        // Where the pixel by pixel loop below starts.
+        int from = sx0;
 #if defined(__SSE2__)
-        if constexpr (!kTextured && !kFogged) {
+        if constexpr (!kTextured) {
             if (solid) {
-                // One colour: four pixels at a time tested and written where they pass,
-                // with the same depth sums as one by one.
-                const __m128i colour4 = _mm_set1_epi32(static_cast<int>(flatWord));
-                const __m128 dx4 = _mm_set1_ps(st.depth.dx), row4 = _mm_set1_ps(dRow);
-                const __m128 lanes = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
-                int x = sx0;
-                for (; x + 4 <= sx1 + 1; x += 4) {
-                    const __m128 steps = _mm_add_ps(_mm_set1_ps(static_cast<float>(x - sx0)), lanes);
-                    const __m128 d = _mm_add_ps(row4, _mm_mul_ps(dx4, steps));
-                    float* dp = depthRow + x;
+                // One colour, faded by the fog or not: four pixels at a time tested, shaded
+                // and written where they pass, with the same sums as one by one.
+                const __m128 depthRow4 = _mm_set1_ps(dRow), fogRow4 = _mm_set1_ps(fRow);
+                // The last four may run past the span (into the spare pixels at the end of
+                // the picture): those lanes are written back as they were.
+                for (; from <= sx1; from += 4) {
+                    const __m128 steps = _mm_add_ps(_mm_set1_ps(static_cast<float>(from - sx0)), lanes);
+                    const __m128 d = _mm_add_ps(depthRow4, _mm_mul_ps(depthDx4, steps));
+                    float* dp = depthRow + from;
                     const __m128 stored = _mm_loadu_ps(dp);
-                    const __m128 pass = _mm_cmpgt_ps(d, stored);
+                    __m128 pass = _mm_cmpgt_ps(d, stored);
+                    if (from + 4 > sx1 + 1) {
+                        pass = _mm_and_ps(pass, _mm_cmplt_ps(lanes, _mm_set1_ps(static_cast<float>(sx1 + 1 - from))));
+                    }
+                    if (_mm_movemask_ps(pass) == 0) continue;
                     _mm_storeu_ps(dp, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, stored)));
-                    auto* cp = reinterpret_cast<__m128i*>(colorRow + x);
+                    __m128i colour4 = flat4;
+                    if constexpr (kFogged) {
+                        const __m128 f =
+                            _mm_min_ps(_mm_max_ps(_mm_add_ps(fogRow4, _mm_mul_ps(fogDx4, steps)), zero4), one4);
+                        __m128i bytes[3];
+                        for (int c = 0; c < 3; ++c) {
+                            const __m128 v = _mm_add_ps(base4[c], _mm_mul_ps(toFog4[c], f));
+                            bytes[c] = _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(_mm_max_ps(v, zero4), byteMax4), half4));
+                        }
+                        colour4 = _mm_or_si128(_mm_or_si128(bytes[0], _mm_slli_epi32(bytes[1], 8)),
+                                               _mm_or_si128(_mm_slli_epi32(bytes[2], 16), opaque4));
+                    }
+                    auto* cp = reinterpret_cast<__m128i*>(colorRow + from);
                     const __m128i old = _mm_loadu_si128(cp), passi = _mm_castps_si128(pass);
                     _mm_storeu_si128(cp, _mm_or_si128(_mm_and_si128(passi, colour4), _mm_andnot_si128(passi, old)));
                 }
-                for (; x <= sx1; ++x) {
-                    const float d = dRow + st.depth.dx * static_cast<float>(x - sx0);
-                    const auto i = static_cast<std::size_t>(x);
-                    if (d > depthRow[i]) {
-                        depthRow[i] = d;
-                        colorRow[i] = flat;
-                    }
-                }
-                continue;
             }
         }
 #endif
@@ -278,7 +346,7 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
         // the compiler runs several pixels at a time, then only the passing pixels are
         // shaded (most of a scene seen from inside lies behind what is already drawn).
         constexpr int kPiece = 64;
-        for (int px0 = sx0; px0 <= sx1; px0 += kPiece) {
+        for (int px0 = from; px0 <= sx1; px0 += kPiece) {
             const int n = std::min(kPiece, sx1 - px0 + 1);
             const float first = static_cast<float>(px0 - sx0);
             alignas(16) float depths[kPiece];
@@ -316,9 +384,9 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
                     const std::size_t t =
                         (static_cast<std::size_t>(ty) * static_cast<std::size_t>(st.tw) + static_cast<std::size_t>(tx)) * 4;
                     constexpr float kByte = 1.0f / 255.0f;
-                    r *= static_cast<float>(st.texels[t]) * kByte;
-                    g *= static_cast<float>(st.texels[t + 1]) * kByte;
-                    bl *= static_cast<float>(st.texels[t + 2]) * kByte;
+                    r *= static_cast<float>(st.texels[t + static_cast<std::size_t>(texR)]) * kByte;
+                    g *= static_cast<float>(st.texels[t + static_cast<std::size_t>(texG)]) * kByte;
+                    bl *= static_cast<float>(st.texels[t + static_cast<std::size_t>(texB)]) * kByte;
                     al *= static_cast<float>(st.texels[t + 3]) * kByte;
                 }
                 if constexpr (kFogged) {

@@ -47,20 +47,29 @@ struct RasterShade {
     Color fogColor = Color::White();
 };
 
+// How the picture's pixels lie in memory.
+enum class RasterLayout {
+    Rgba,  // bytes red, green, blue, alpha: the layout Texture2D takes
+    Argb,  // 32-bit words 0xAARRGGBB (bytes blue, green, red, alpha): an SDL frame's layout
+};
+
 // A software rasterizer with a depth buffer: triangles are clipped against the near and
 // far planes (so a camera inside a tube sees the walls that pass beside it), projected,
-// and filled with perspective-correct texture coordinates. The picture is RGBA bytes,
-// top row first, the layout Texture2D takes, so the same bytes reach every backend.
+// and filled with perspective-correct texture coordinates. The picture's rows run top
+// row first, in the layout Begin names, so it can be copied as it is.
 class Rasterizer {
 public:
     // Starts a picture: every pixel `clear`, every depth the farthest.
-    void Begin(const RasterView& view, Color32 clear);
+    void Begin(const RasterView& view, Color32 clear, RasterLayout layout = RasterLayout::Rgba);
     void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterShade& shade);
 
     const RasterView& view() const { return view_; }
-    // The picture is drawn when it is first read after triangles were given (the
-    // triangles' textures must live and stay unchanged until then).
+    RasterLayout layout() const { return layout_; }
+    // The picture's bytes in its layout, width x 4 bytes a row. The picture is drawn
+    // when it is first read after triangles were given (the triangles' textures must live
+    // and stay unchanged until then).
     std::span<const std::uint8_t> Pixels() const;
+    // One pixel as red, green, blue and alpha whatever the layout.
     Color32 PixelAt(int x, int row) const;
     // Triangles filled since Begin (after clipping; a clipped triangle may fill two).
     int FilledTriangles() const { return filled_; }
@@ -91,9 +100,12 @@ private:
         int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
         Edge edges[3];
         Plane depth, q, uq, vq, fog;
+        // Colours with their channels in the picture's byte order.
         float color[4];
         float fogColor[3];
         std::span<const std::uint8_t> texels;
+        // Where in a texel the channels of the picture's first three bytes lie.
+        int texelChannel[3] = {0, 1, 2};
         int tw = 0, th = 0;
         bool textured = false, fogged = false;
     };
@@ -102,13 +114,17 @@ private:
     template <bool kTextured, bool kFogged>
     void FillRows(const Setup& setup, int rowFrom, int rowTo) const;
 
+    // Pixels past the picture's end, so four at a time can run to its last pixel.
+    static constexpr std::size_t kSpare = 3;
     RasterView view_;
+    RasterLayout layout_ = RasterLayout::Rgba;
     // The picture is drawn on reading, so these change in const reads.
     mutable std::vector<Color32> pixels_;
     mutable std::vector<float> depth_;
     mutable std::vector<Setup> pending_;
     mutable bool clearPending_ = false;
     mutable long long covered_ = 0;
+    // In the picture's byte order.
     Color32 clear_{};
     int filled_ = 0;
 };

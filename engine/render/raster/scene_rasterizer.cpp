@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
@@ -9,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/raster/raster_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/sprite.h"
@@ -37,6 +39,24 @@ struct Affine {
 
 // Linear in camera space, so it is interpolated exactly across a triangle; the
 // rasterizer clamps it to 0..1 per pixel.
+// The picture's size: the camera's viewport in whole pixels.
+RasterView ViewOf(const Camera& camera) {
+    const Rect pr = camera.pixelRect();
+    RasterView view;
+    view.width = std::max(1, static_cast<int>(std::lround(pr.width)));
+    view.height = std::max(1, static_cast<int>(std::lround(pr.height)));
+    return view;
+}
+
+// Every pixel of a picture cleared to an opaque colour stays opaque: blending over it
+// keeps full alpha.
+RasterTarget* TargetFor(Renderer& renderer, const Camera& camera) {
+    if (camera.clearFlags != CameraClearFlags::SolidColor) return nullptr;
+    auto* target = dynamic_cast<RasterTarget*>(&renderer);
+    const RasterView view = ViewOf(camera);
+    return target && target->TakesRaster(camera.pixelRect(), view.width, view.height) ? target : nullptr;
+}
+
 float FogAt(const Camera& camera, float z) {
     if (!camera.fog) return 0.0f;
     const float span = std::max(camera.fogEnd - camera.fogStart, 1e-3f);
@@ -52,7 +72,7 @@ void SceneRasterizer::Draw(Renderer& renderer, const Camera& camera, std::span<M
                            std::span<TextMesh* const> texts) {
     Prepare(camera, meshes, texts);
     if (PreparedTriangles() == 0 || !renderer.KeepsPixels()) return;
-    Fill(camera);
+    Fill(camera, LayoutFor(renderer, camera));
     Present(renderer, camera);
 }
 
@@ -189,11 +209,12 @@ void SceneRasterizer::Prepare(const Camera& camera, std::span<MeshRenderer* cons
     std::stable_sort(blended_.begin(), blended_.end(), [](const Triangle& x, const Triangle& y) { return x.depth > y.depth; });
 }
 
-void SceneRasterizer::Fill(const Camera& camera) {
-    const Rect pr = camera.pixelRect();
-    RasterView view;
-    view.width = std::max(1, static_cast<int>(std::lround(pr.width)));
-    view.height = std::max(1, static_cast<int>(std::lround(pr.height)));
+RasterLayout SceneRasterizer::LayoutFor(Renderer& renderer, const Camera& camera) {
+    return TargetFor(renderer, camera) ? RasterLayout::Argb : RasterLayout::Rgba;
+}
+
+void SceneRasterizer::Fill(const Camera& camera, RasterLayout layout) {
+    RasterView view = ViewOf(camera);
     view.orthographic = camera.orthographic;
     const Vector2 half = camera.HalfExtentsAt(1.0f);
     view.halfWidth = half.x;
@@ -206,20 +227,33 @@ void SceneRasterizer::Fill(const Camera& camera) {
         bg.a = 1.0f;
         clear = Color32(bg);
     }
-    raster_.Begin(view, clear);
+    raster_.Begin(view, clear, layout);
     for (const Triangle& t : opaque_) raster_.DrawTriangle(t.v[0], t.v[1], t.v[2], t.shade);
     for (const Triangle& t : blended_) raster_.DrawTriangle(t.v[0], t.v[1], t.v[2], t.shade);
 }
 
 void SceneRasterizer::Present(Renderer& renderer, const Camera& camera) {
     const RasterView& view = raster_.view();
+    std::span<const std::uint8_t> pixels = raster_.Pixels();
+    if (raster_.layout() == RasterLayout::Argb) {
+        const RasterView wanted = ViewOf(camera);
+        RasterTarget* target = TargetFor(renderer, camera);
+        if (target && view.width == wanted.width && view.height == wanted.height) {
+            target->DrawRaster(pixels, camera.pixelRect(), view.width, view.height);
+            return;
+        }
+        // Made for a frame that no longer takes it: red and blue change places.
+        reordered_.assign(pixels.begin(), pixels.end());
+        for (std::size_t i = 0; i + 3 < reordered_.size(); i += 4) std::swap(reordered_[i], reordered_[i + 2]);
+        pixels = reordered_;
+    }
     if (!picture_) {
         picture_ = media::Texture2D::Create(view.width, view.height);
         picture_->name = "camera picture";
         picture_->filterMode = media::FilterMode::Point;
     }
     if (picture_->Width() != view.width || picture_->Height() != view.height) picture_->Reinitialize(view.width, view.height);
-    if (!picture_->LoadRawData(raster_.Pixels())) return;
+    if (!picture_->LoadRawData(pixels)) return;
     TextureDraw draw;
     draw.texture = picture_;
     draw.destination = camera.pixelRect();

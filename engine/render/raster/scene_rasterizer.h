@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -28,7 +29,9 @@ class Renderer;
 //            space, drop back faces, light each face, sort (opaque near to far, the
 //            rest far to near)
 //   Fill     clear the picture and depth, fill every triangle
-//   Present  hand the picture to the renderer over the viewport
+//   Present  hand the picture to the renderer over the viewport: straight into its frame
+//            when it is a RasterTarget that takes it (Draw then fills in the frame's
+//            layout), otherwise as one texture
 class SceneRasterizer {
 public:
     SceneRasterizer();
@@ -42,8 +45,10 @@ public:
               std::span<TextMesh* const> texts);
 
     void Prepare(const Camera& camera, std::span<MeshRenderer* const> meshes, std::span<TextMesh* const> texts);
-    void Fill(const Camera& camera);
+    void Fill(const Camera& camera, RasterLayout layout = RasterLayout::Rgba);
     void Present(Renderer& renderer, const Camera& camera);
+    // The layout Fill should use for the picture Present then hands to `renderer`.
+    static RasterLayout LayoutFor(Renderer& renderer, const Camera& camera);
 
     // Triangles kept by the last Prepare, and meshes it left out by their bounds.
     int PreparedTriangles() const { return static_cast<int>(opaque_.size() + blended_.size()); }
@@ -65,6 +70,8 @@ private:
     int culled_ = 0;
     Rasterizer raster_;
     std::shared_ptr<media::Texture2D> picture_;
+    // The picture in texture order when it was made in the frame's (rarely needed).
+    std::vector<std::uint8_t> reordered_;
 };
 
 }  // namespace engine::render

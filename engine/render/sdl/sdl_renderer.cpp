@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -419,6 +420,43 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
                   Rect::MinMaxRect(dx[i], dy[j], dx[i + 1], dy[j + 1]));
         }
     }
+}
+
+bool SdlRenderer::TakesRaster(const Rect& destination, int width, int height) const {
+    // The window keeps its frames for later (unchanged ones are skipped): only the
+    // offscreen surface takes pictures straight.
+    if (!surface_ || !renderer_ || !InFrame() || skipUnchangedFrames() || clipEmpty_ || width < 1 || height < 1) {
+        return false;
+    }
+    // Whole pixels, one for one, inside the frame.
+    const float x = destination.x, top = static_cast<float>(FrameHeight()) - destination.YMax();
+    if (x != std::floor(x) || top != std::floor(top) || destination.width != static_cast<float>(width) ||
+        destination.height != static_cast<float>(height)) {
+        return false;
+    }
+    return x >= 0.0f && top >= 0.0f && x + destination.width <= static_cast<float>(FrameWidth()) &&
+           top + destination.height <= static_cast<float>(FrameHeight());
+}
+
+void SdlRenderer::DrawRaster(std::span<const std::uint8_t> pixels, const Rect& destination, int width, int height) {
+    if (!TakesRaster(destination, width, height)) return;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    if (pixels.size() < rowBytes * static_cast<std::size_t>(height)) return;
+    const int x0 = static_cast<int>(destination.x);
+    const int y0 = static_cast<int>(static_cast<float>(FrameHeight()) - destination.YMax());
+    // Opaque: a picture over the whole frame makes the pending clear moot.
+    ReplaceOrWritePendingFill(true, static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(width),
+                              static_cast<float>(height));
+    int cx0 = x0, cy0 = y0, cx1 = x0 + width, cy1 = y0 + height;
+    if (!ClipForFill(cx0, cy0, cx1, cy1)) return;
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    auto* base = static_cast<std::uint8_t*>(surface_->pixels);
+    const std::size_t skip = static_cast<std::size_t>(cx0 - x0) * 4, bytes = static_cast<std::size_t>(cx1 - cx0) * 4;
+    for (int y = cy0; y < cy1; ++y) {
+        std::memcpy(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch + static_cast<std::ptrdiff_t>(cx0) * 4,
+                    pixels.data() + static_cast<std::size_t>(y - y0) * rowBytes + skip, bytes);
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
 }
 
 void SdlRenderer::DoDrawText(const TextDraw& draw) {

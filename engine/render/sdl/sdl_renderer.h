@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/raster/raster_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/renderer_factory.h"
 
@@ -23,7 +24,7 @@ class SdlTextureCache;
 // or into a software surface in memory ("sdl-offscreen", which needs no display and
 // keeps its pixels for ReadPixels/SaveFrame). Text comes from SDL_ttf with the fonts of
 // RendererOptions.
-class SdlRenderer final : public Renderer {
+class SdlRenderer final : public Renderer, public RasterTarget {
 public:
     // nullptr with the reason in `error` (no display, no font, ...).
     static std::unique_ptr<SdlRenderer> CreateWindowed(const RendererOptions& options, std::string& error);
@@ -36,6 +37,10 @@ public:
     int LiveTextureCount() const override;
     void ReleaseTexture(const media::Texture2D* texture) override;
     std::shared_ptr<media::Texture2D> RasterizeText(std::string_view text, float fontSize, FontStyle style) override;
+    // A camera's picture goes straight into the offscreen surface while frames are not
+    // kept for later.
+    bool TakesRaster(const Rect& destination, int width, int height) const override;
+    void DrawRaster(std::span<const std::uint8_t> pixels, const Rect& destination, int width, int height) override;
 
     // The window (nullptr offscreen); the host resizes it when the orientation turns.
     SDL_Window* window() const { return window_; }

@@ -2,7 +2,9 @@
 // coordinates across depth, fog and blending, checked pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iterator>
+#include <span>
 
 #include "engine/media/texture2d.h"
 #include "engine/render/raster/rasterizer.h"
@@ -179,6 +181,109 @@ TEST(Rasterizer, APictureReadOnceEqualsOneReadAfterEveryTriangle) {
     EXPECT_NE(centre, (Color32{255, 0, 0, 255}));
     EXPECT_GT(centre.r, 100);
     EXPECT_EQ(once.FilledTriangles(), 2 * static_cast<int>(std::size(layers)));
+}
+
+
+// Both layouts hold the same picture: the word layout only swaps red and blue in memory.
+TEST(Rasterizer, TheWordLayoutHoldsTheSamePictureWithRedAndBlueSwapped) {
+    auto texture = media::Texture2D::Create(2, 2);
+    texture->SetPixel32(0, 0, {250, 10, 60, 255});
+    texture->SetPixel32(1, 0, {20, 200, 90, 255});
+    texture->SetPixel32(0, 1, {30, 40, 220, 120});
+    texture->SetPixel32(1, 1, {180, 170, 0, 255});
+    const Color32 clear{10, 20, 200, 255};
+    Rasterizer rgba, argb;
+    rgba.Begin(View(), clear, RasterLayout::Rgba);
+    argb.Begin(View(), clear, RasterLayout::Argb);
+    for (Rasterizer* r : {&rgba, &argb}) {
+        Square(*r, 6.0f, 12.0f, Color(0.9f, 0.4f, 0.1f, 1.0f), 0.3f);
+        Floor(*r, 1.0f, texture.get());
+        Square(*r, 1.0f, 4.0f, Color(0.1f, 0.8f, 0.3f, 0.6f));
+    }
+    EXPECT_EQ(argb.layout(), RasterLayout::Argb);
+    std::span<const std::uint8_t> a = rgba.Pixels(), b = argb.Pixels();
+    ASSERT_EQ(a.size(), 100u * 100u * 4u);
+    ASSERT_EQ(b.size(), a.size());
+    int different = 0, unlike = 0;
+    for (std::size_t i = 0; i < a.size(); i += 4) {
+        different += (a[i] == b[i + 2] && a[i + 1] == b[i + 1] && a[i + 2] == b[i] && a[i + 3] == b[i + 3]) ? 0 : 1;
+    }
+    for (int row = 0; row < 100; ++row) {
+        for (int x = 0; x < 100; ++x) unlike += rgba.PixelAt(x, row) == argb.PixelAt(x, row) ? 0 : 1;
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_EQ(unlike, 0);
+    // Colours read as red, green, blue and alpha whatever the layout.
+    EXPECT_EQ(argb.PixelAt(2, 2), clear);
+    EXPECT_EQ(b[2], 10);  // red is the third byte of a word
+    EXPECT_EQ(b[0], 200);
+}
+
+// An orthographic rectangle over whole pixels `from` .. `from + count - 1` of rows 10..12.
+void Bar(Rasterizer& r, int from, int count, const Color& color, float fogLeft, float fogRight,
+         const media::Texture2D* texture = nullptr) {
+    // 10 units across 100 pixels, x = 0 at pixel 50; y from row 10 to row 13.
+    auto at = [](float px) { return (px - 50.0f) / 5.0f; };
+    const float x0 = at(static_cast<float>(from)), x1 = at(static_cast<float>(from + count));
+    const float top = (50.0f - 10.0f) / 5.0f, bottom = (50.0f - 13.0f) / 5.0f;
+    RasterVertex a{{x0, bottom, 5}, {0, 0}, fogLeft}, b{{x1, bottom, 5}, {1, 0}, fogRight},
+        c{{x1, top, 5}, {1, 1}, fogRight}, d{{x0, top, 5}, {0, 1}, fogLeft};
+    RasterShade s{color, texture, Color(0.1f, 0.2f, 1.0f, 1.0f)};
+    r.DrawTriangle(a, b, c, s);
+    r.DrawTriangle(a, c, d, s);
+}
+
+// Spans of every length and at the picture's right edge colour exactly their pixels, with
+// or without fog, and what lies beside them keeps its colour.
+TEST(Rasterizer, SpansOfEveryLengthColourExactlyTheirPixels) {
+    struct Case {
+        int from, count;
+        float fog;
+    };
+    const Case cases[] = {{20, 1, 0}, {20, 2, 0}, {21, 3, 0}, {22, 4, 0}, {23, 5, 0}, {20, 7, 0},
+                          {19, 9, 0}, {99, 1, 0}, {93, 7, 0}, {0, 100, 0}, {20, 1, 0.25f}, {21, 3, 0.25f},
+                          {22, 6, 0.25f}, {95, 5, 0.25f}, {0, 100, 0.25f}};
+    for (const Case& c : cases) {
+        Rasterizer r;
+        r.Begin(View(true), kClear);
+        Bar(r, c.from, c.count, Color::Red(), c.fog, c.fog);
+        const Color32 expected = c.fog > 0.0f ? Color32{198, 13, 64, 255} : Color32{255, 0, 0, 255};
+        for (int row : {9, 10, 12, 13}) {
+            const bool inside = row >= 10 && row <= 12;
+            for (int x = 0; x < 100; ++x) {
+                const bool covered = inside && x >= c.from && x < c.from + c.count;
+                ASSERT_EQ(r.PixelAt(x, row), covered ? expected : kClear)
+                    << "from " << c.from << " count " << c.count << " fog " << c.fog << " at " << x << "," << row;
+            }
+        }
+        // Pixels on the shared diagonal count for both triangles.
+        EXPECT_GE(r.CoveredPixels(), 3LL * c.count);
+    }
+}
+
+// Fog across a span gives each pixel the same colour whether the surface is one colour
+// (shaded several pixels at a time) or a white texture times that colour (pixel by pixel).
+TEST(Rasterizer, FogAcrossASpanIsTheSameForOneColourAndForATexture) {
+    auto white = media::Texture2D::Create(1, 1);
+    white->SetPixel32(0, 0, {255, 255, 255, 255});
+    const Color colour(0.8f, 0.35f, 0.05f, 1.0f);
+    for (int count : {5, 37, 100}) {
+        Rasterizer plain, textured;
+        for (Rasterizer* r : {&plain, &textured}) r->Begin(View(true), kClear, RasterLayout::Argb);
+        // From no fog past full fog: the ends clamp.
+        Bar(plain, 0, count, colour, -0.2f, 1.3f);
+        Bar(textured, 0, count, colour, -0.2f, 1.3f, white.get());
+        int different = 0, shades = 0;
+        Color32 last{};
+        for (int x = 0; x < count; ++x) {
+            different += plain.PixelAt(x, 11) == textured.PixelAt(x, 11) ? 0 : 1;
+            shades += plain.PixelAt(x, 11) == last ? 0 : 1;
+            last = plain.PixelAt(x, 11);
+        }
+        EXPECT_EQ(different, 0) << count;
+        EXPECT_GT(shades, count / 4) << "the fog changes along the span";
+        EXPECT_EQ(plain.PixelAt(count - 1, 11), (Color32{26, 51, 255, 255})) << "all fog at the far end";
+    }
 }
 
 }  // namespace

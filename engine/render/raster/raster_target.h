@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/math/rect.h"
+
+namespace engine::render {
+
+// A renderer that takes a camera's rasterized picture straight into its frame, with no
+// texture upload in between: the picture is made in the frame's own layout (words
+// 0xAARRGGBB, RasterLayout::Argb) and copied once. A renderer declines when it keeps the
+// frame's draws for later (skipped unchanged frames) or has no frame in memory, and the
+// picture is drawn as a texture instead.
+class RasterTarget {
+public:
+    virtual ~RasterTarget() = default;
+    // Whether an opaque picture of width x height pixels drawn 1:1 over `destination`
+    // (frame pixels, origin bottom-left) can go straight to the frame in the open frame.
+    virtual bool TakesRaster(const Rect& destination, int width, int height) const = 0;
+    // Copies the picture (width x height opaque pixels in the Argb layout, top row first)
+    // over `destination`, inside the clip in force; draws nothing unless TakesRaster says
+    // yes for the same arguments.
+    virtual void DrawRaster(std::span<const std::uint8_t> pixels, const Rect& destination, int width, int height) = 0;
+};
+
+}  // namespace engine::render
