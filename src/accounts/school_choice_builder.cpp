@@ -66,10 +66,11 @@ engine::GameObject* RowTemplate(Transform* parent, float width) {
     const float textX = 62.0f;
     const float textW = width - textX - 8.0f;
     item->schoolNameText = PopupLayout::Label("Name", rt, textX, 4.0f, textW, 36.0f, "", 22, TextAnchor::MiddleLeft);
-    item->schoolCityText =
-        PopupLayout::Label("City", rt, textX, 40.0f, textW / 2 - 4.0f, 32.0f, "", 18, TextAnchor::MiddleLeft);
-    item->schoolCountryText = PopupLayout::Label("Country", rt, textX + textW / 2 + 4.0f, 40.0f, textW / 2 - 4.0f,
-                                                 32.0f, "", 18, TextAnchor::MiddleLeft);
+    // City and country share the second line, apart enough to read as two words.
+    const float half = textW * 0.45f;
+    item->schoolCityText = PopupLayout::Label("City", rt, textX, 40.0f, half, 32.0f, "", 18, TextAnchor::MiddleLeft);
+    item->schoolCountryText =
+        PopupLayout::Label("Country", rt, textX + textW - half, 40.0f, half, 32.0f, "", 18, TextAnchor::MiddleLeft);
     for (auto* text : {item->schoolNameText.Get(), item->schoolCityText.Get(), item->schoolCountryText.Get()}) {
         text->raycastTarget = false;
     }

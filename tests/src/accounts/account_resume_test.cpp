@@ -81,10 +81,15 @@ protected:
     }
 
     void SignIn(const std::string& role) {
-        const auto& account = server.config().seedAccounts.at(role);
         ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::Start); }));
         ASSERT_TRUE(ui->Click("Canvas/StartScreen/LoginButton"));
         ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::Login); }));
+        ASSERT_NO_FATAL_FAILURE(LogIn(role));
+    }
+
+    // Types the account on the login screen and logs in.
+    void LogIn(const std::string& role) {
+        const auto& account = server.config().seedAccounts.at(role);
         ASSERT_TRUE(ui->Type("Canvas/LoginScreen/Username", account.username));
         ASSERT_TRUE(ui->Type("Canvas/LoginScreen/Password", account.password));
         ASSERT_TRUE(ui->Click("Canvas/LoginScreen/LoginButton"));
@@ -113,10 +118,25 @@ protected:
         ASSERT_TRUE(WaitFor([] { return !SimplePopup::instance->Popup->activeSelf(); }));
     }
 
-    static bool TellsTheSessionEnded() {
-        SimplePopup* popup = SimplePopup::instance.Get();
-        return popup != nullptr && popup->Popup->activeInHierarchy() &&
-               popup->PopupBody->text() == LocalizationManger::Localize(ZeltorKorvoGames::UI::Screens::SessionRefusal::kMessageKey);
+    // The service forgets the account's tokens, then the player starts again on its data.
+    void RestartRefused(const std::string& role, const std::string& warning) {
+        RevokeTokens(role);
+        bootWarnings = {warning};
+        bootErrors = {"403 Forbidden"};
+        ASSERT_NO_FATAL_FAILURE(Restart());
+    }
+
+    // Nobody is signed in, no token is kept, and the login screen says why.
+    void ExpectSentToLogIn() {
+        ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::Login); }));
+        const std::string told =
+            LocalizationManger::Localize(ZeltorKorvoGames::UI::Screens::SessionRefusal::kMessageKey);
+        EXPECT_TRUE(WaitFor([&] {
+            SimplePopup* popup = SimplePopup::instance.Get();
+            return popup != nullptr && popup->Popup->activeInHierarchy() && popup->PopupBody->text() == told;
+        })) << SimplePopup::instance->PopupBody->text();
+        EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+        EXPECT_FALSE(ZeltorKorvo::ZeltorLib::Persistence->HasCredentials());
     }
 
     int RequestsTo(const std::string& path) const {
@@ -219,14 +239,8 @@ TEST_F(AccountResumeTest, ARefusedTokenWithoutAKeptRecordLeadsToTheLoginScreenWi
     // Without the kept record the resume has to ask the service for it.
     engine::Prefs::Current().DeleteKey(std::string(ZeltorKorvo::PersistenceKeys::kUserDataJson));
     ASSERT_TRUE(engine::Prefs::Current().Save());
-    RevokeTokens("student");
-    bootWarnings = {"Failed to autologin"};
-    bootErrors = {"403 Forbidden"};
-    ASSERT_NO_FATAL_FAILURE(Restart());
-    ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::Login); }));
-    EXPECT_TRUE(WaitFor([] { return TellsTheSessionEnded(); })) << SimplePopup::instance->PopupBody->text();
-    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
-    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::Persistence->HasCredentials());
+    ASSERT_NO_FATAL_FAILURE(RestartRefused("student", "Failed to autologin"));
+    ASSERT_NO_FATAL_FAILURE(ExpectSentToLogIn());
     // The start screen does not ask again while it lives.
     const int asked = RequestsTo("api/users_info/");
     ASSERT_NO_FATAL_FAILURE(DismissMessage());
@@ -241,22 +255,13 @@ TEST_F(AccountResumeTest, ARefusedTokenBehindAKeptRecordLeadsToTheLoginScreenWit
     ASSERT_NO_FATAL_FAILURE(Boot(""));
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
     ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::TeacherDashboard); }));
-    RevokeTokens("teacher");
-    bootWarnings = {"Autologin completed"};
-    bootErrors = {"403 Forbidden"};
-    ASSERT_NO_FATAL_FAILURE(Restart());
     // The kept record routes at once; the service refuses the first request of the session.
-    ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::Login); }));
-    EXPECT_TRUE(WaitFor([] { return TellsTheSessionEnded(); })) << SimplePopup::instance->PopupBody->text();
-    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
-    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::Persistence->HasCredentials());
+    ASSERT_NO_FATAL_FAILURE(RestartRefused("teacher", "Autologin completed"));
+    ASSERT_NO_FATAL_FAILURE(ExpectSentToLogIn());
 
     // Signing in again works as usual.
     ASSERT_NO_FATAL_FAILURE(DismissMessage());
-    const auto& account = server.config().seedAccounts.at("teacher");
-    ASSERT_TRUE(ui->Type("Canvas/LoginScreen/Username", account.username));
-    ASSERT_TRUE(ui->Type("Canvas/LoginScreen/Password", account.password));
-    ASSERT_TRUE(ui->Click("Canvas/LoginScreen/LoginButton"));
+    ASSERT_NO_FATAL_FAILURE(LogIn("teacher"));
     EXPECT_TRUE(WaitFor([] { return Shows(AccountScreenName::TeacherDashboard); }));
     EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->HasData());
 }
