@@ -103,6 +103,24 @@ SearchParts BuildSearch(Transform* panel, float width, float height) {
     return parts;
 }
 
+// Hands the parts to a choice (the popup or the panel, whose select buttons go by
+// different names) and binds its controls: search (also on Enter), select and close.
+template <class TChoice>
+void Wire(TChoice* choice, const SearchParts& parts, engine::GameObject* searchPanel,
+          engine::Ref<engine::ui::Button> TChoice::*select, void (TChoice::*close)()) {
+    choice->itemPrefab = parts.rowTemplate;
+    choice->keywords = parts.keywords;
+    choice->panelSearchSchools = searchPanel;
+    choice->searchBarContent = parts.content->gameObject();
+    choice->toggleGroup = parts.group;
+    choice->*select = parts.select;
+    engine::Ref<TChoice> self(choice);
+    parts.search->onClick.AddPersistentListener(self, &TChoice::FillSchoolsItems);
+    parts.keywords->onSubmit.AddPersistentListener(self, [](TChoice* p, const std::string&) { p->FillSchoolsItems(); });
+    parts.select->onClick.AddPersistentListener(self, &TChoice::ButtonSelectSchool);
+    parts.close->onClick.AddPersistentListener(self, close);
+}
+
 }  // namespace
 
 SelectSchoolPopup* SchoolChoiceBuilder::BuildPopup(Transform* canvas) {
@@ -110,18 +128,7 @@ SelectSchoolPopup* SchoolChoiceBuilder::BuildPopup(Transform* canvas) {
     auto* card = PopupLayout::Card("PanelSearchSchools", overlay->transform(), kCardX, kCardY, kCardWidth, kCardHeight);
     const SearchParts parts = BuildSearch(card, kCardWidth, kCardHeight);
     auto* popup = overlay->AddComponent<SelectSchoolPopup>();
-    popup->itemPrefab = parts.rowTemplate;
-    popup->keywords = parts.keywords;
-    popup->panelSearchSchools = card->gameObject();
-    popup->searchBarContent = parts.content->gameObject();
-    popup->toggleGroup = parts.group;
-    popup->selectSchool = parts.select;
-    engine::Ref<SelectSchoolPopup> self(popup);
-    parts.search->onClick.AddPersistentListener(self, &SelectSchoolPopup::FillSchoolsItems);
-    parts.keywords->onSubmit.AddPersistentListener(self,
-                                                   [](SelectSchoolPopup* p, const std::string&) { p->FillSchoolsItems(); });
-    parts.select->onClick.AddPersistentListener(self, &SelectSchoolPopup::ButtonSelectSchool);
-    parts.close->onClick.AddPersistentListener(self, &SelectSchoolPopup::ClosePanel);
+    Wire(popup, parts, card->gameObject(), &SelectSchoolPopup::selectSchool, &SelectSchoolPopup::ClosePanel);
     // The instance exists while the popup is still hidden.
     popup->InitSingleton();
     return popup;
@@ -134,18 +141,7 @@ PanelSelectSchool* SchoolChoiceBuilder::BuildPanel(Transform* parent, float widt
     const SearchParts parts = BuildSearch(layer, width, height);
     layer->gameObject()->SetActive(false);
     auto* panel = holder->gameObject()->AddComponent<PanelSelectSchool>();
-    panel->itemPrefab = parts.rowTemplate;
-    panel->keywords = parts.keywords;
-    panel->panelSearchSchools = layer->gameObject();
-    panel->searchBarContent = parts.content->gameObject();
-    panel->toggleGroup = parts.group;
-    panel->SelectSchool = parts.select;
-    engine::Ref<PanelSelectSchool> self(panel);
-    parts.search->onClick.AddPersistentListener(self, &PanelSelectSchool::FillSchoolsItems);
-    parts.keywords->onSubmit.AddPersistentListener(self,
-                                                   [](PanelSelectSchool* p, const std::string&) { p->FillSchoolsItems(); });
-    parts.select->onClick.AddPersistentListener(self, &PanelSelectSchool::ButtonSelectSchool);
-    parts.close->onClick.AddPersistentListener(self, &PanelSelectSchool::CloseSearch);
+    Wire(panel, parts, layer->gameObject(), &PanelSelectSchool::SelectSchool, &PanelSelectSchool::CloseSearch);
     return panel;
 }
 
