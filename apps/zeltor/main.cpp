@@ -27,7 +27,7 @@
 namespace {
 
 constexpr const char* kEnvironments = "production|test|staging|custom";
-constexpr const char* kUiGenerations = "windows|screens";
+constexpr const char* kUiGenerations = "screens|windows";
 
 // The app's own flags, taken out of argv before the engine parses its own, and the app's
 // keys of the settings file ("env", "base_url", "link", "ui"). Flags win over the file.
@@ -36,7 +36,7 @@ struct AppFlags {
     std::string env;      // --env: production|test|staging|custom (empty: the settings')
     std::string baseUrl;  // --base-url: the service address for the custom environment
     std::string link;     // --link: a deep link to open once started
-    std::string ui;       // --ui: windows|screens (empty: the window UI)
+    std::string ui;       // --ui: screens|windows (empty: the screen UI)
     // Developer settings by ApplyFlag name ("dev-username", ...), in the order given.
     std::vector<std::pair<std::string, std::string>> settings;
     // --verbose: the whole log on the terminal.
@@ -48,7 +48,7 @@ constexpr const char* kAppUsage =
     "  --env ENV             web environment: production|test|staging|custom\n"
     "  --base-url URL        service address for --env custom\n"
     "  --link URL            a deep link to open once started\n"
-    "  --ui GEN              first menu generation: windows|screens\n"
+    "  --ui GEN              menu generation: screens (default) or windows (the first one)\n"
     "  --scene NAME          first scene: Boot (default), ForceLogin, CreateWordsTest, ApiTester\n"
     "  --username NAME       account of the developer scenes (default: dev_tools of the settings file)\n"
     "  --password TEXT       its password (or ZELTOR_DEV_PASSWORD; flags show in the process list)\n"
@@ -206,11 +206,11 @@ int main(int argc, char** argv) {
         std::string started = "zeltor: web service at " + settings->SelectedUrl();
         if (!options->settingsFile.empty()) started += ", settings from " + options->settingsFile;
         if (!appFlags.link.empty()) started += ", link " + appFlags.link;
-        // The window UI unless --ui screens (or "ui" in zeltor.json) asks for the screen UI.
-        const bool screens = appFlags.ui == "screens";
+        // The screen UI unless --ui windows (or "ui" in zeltor.json) asks for the window UI.
+        const bool screens = appFlags.ui != "windows";
         const std::string menuScene =
             screens ? ZeltorKorvo::UI::NewStartScene::kName : ZeltorKorvo::UI::StartScene::kName;
-        if (screens) started += ", screen UI";
+        started += screens ? ", screen UI" : ", window UI";
         if (appFlags.scene != ZeltorKorvo::BootScene::kName) {
             // The account stays out of the log; the resource id is no secret.
             started += ", scene " + appFlags.scene;

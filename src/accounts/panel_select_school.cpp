@@ -51,8 +51,12 @@ void PanelSelectSchool::ButtonSelectSchool() {
     const int id = SchoolItem::SelectedSchool(toggleGroup.Get());
     if (id <= 0) return;
     if (ZeltorLib::Persistence != nullptr) ZeltorLib::Persistence->SaveSchoolID(id);
-    if (auto* panel = panelSearchSchools.Get()) panel->SetActive(false);
+    CloseSearch();
     if (auto* panel = panelCreateClassRoom.Get()) panel->SetActive(true);
+}
+
+void PanelSelectSchool::CloseSearch() {
+    if (auto* panel = panelSearchSchools.Get()) panel->SetActive(false);
 }
 
 }  // namespace ZeltorKorvo

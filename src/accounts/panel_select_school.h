@@ -38,6 +38,8 @@ public:
     // Stores the toggled row's school and opens the class-room creation; with no row
     // toggled it does nothing.
     void ButtonSelectSchool();
+    // Hides the search without a choice; the class-room form stays closed.
+    void CloseSearch();
 };
 
 }  // namespace ZeltorKorvo

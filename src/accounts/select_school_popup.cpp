@@ -48,6 +48,10 @@ void SelectSchoolPopup::FillSchoolsItems() {
 void SelectSchoolPopup::ButtonSelectSchool() {
     const int id = SchoolItem::SelectedSchool(toggleGroup.Get());
     if (id > 0 && ZeltorLib::Persistence != nullptr) ZeltorLib::Persistence->SaveSchoolID(id);
+    ClosePanel();
+}
+
+void SelectSchoolPopup::ClosePanel() {
     if (auto* panel = panelSearchSchools.Get()) panel->SetActive(false);
     gameObject()->SetActive(false);
 }

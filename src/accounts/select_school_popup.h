@@ -38,6 +38,8 @@ public:
     void FillSchoolsItems();
     // Stores the toggled row's school and hides the popup.
     void ButtonSelectSchool();
+    // Hides the popup without a choice.
+    void ClosePanel();
 };
 
 }  // namespace ZeltorKorvo

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "src/accounts/account_screen_name.h"
+#include "src/accounts/session_refusal.h"
 #include "src/core/app.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/ui/screen_manager.h"
@@ -17,7 +18,11 @@ void StartScreen::MakePresenter() {
         presenter_->persistance = App::reference->persistance;
         presenter_->service = App::reference->authService;
         presenter_->network = App::reference->networkService;
+        presenter_->autologin = App::reference->autologin;
     }
+    presenter_->routerView = this;
+    // The presenter belongs to this screen, so the screen outlives its calls.
+    presenter_->onResumeRefused = [this] { SessionRefusal::Show(screenManager.Get()); };
 }
 
 void StartScreen::Initialize() {
@@ -53,6 +58,9 @@ void StartScreen::ShowGradeSelection() {
     AccountRoutes::ChangeTo(screenManager.Get(), AccountScreenName::GradeSelect);
 }
 void StartScreen::ShowResourceListScreen(GameID gameID) { routes.ShowResourceList(screenManager.Get(), gameID); }
+void StartScreen::ShowStartScreen() {}
+void StartScreen::ShowTeacherScreen() { presenter_->RouteAs("Teacher"); }
+void StartScreen::ShowStudentScreen() { presenter_->RouteAs("Student"); }
 void StartScreen::ShowParentScreen() { AccountRoutes::ChangeTo(screenManager.Get(), AccountScreenName::ParentClass); }
 
 }  // namespace ZeltorKorvoGames::UI::Screens

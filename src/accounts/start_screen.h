@@ -5,6 +5,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "src/accounts/account_routes.h"
+#include "src/accounts/i_autologin_view.h"
 #include "src/accounts/i_start_screen_view.h"
 #include "src/accounts/start_screen_presenter.h"
 #include "src/ui/zeltor_screen.h"
@@ -13,8 +14,9 @@ namespace ZeltorKorvoGames::UI::Screens {
 
 // The screen UI's entry for someone not signed in: log in, create an account or try the
 // app as a guest. Each opening tries once more to resume the stored session and routes
-// the resumed user.
-class StartScreen : public ZeltorScreen, public IStartScreenView {
+// the resumed user through the registry's session router, whose view it is. A refused
+// session leads to the login screen with a message saying so.
+class StartScreen : public ZeltorScreen, public IStartScreenView, public IAutologinView {
 public:
     engine::Ref<engine::ui::Button> loginButton;
     engine::Ref<engine::ui::Button> createUserButton;
@@ -38,6 +40,11 @@ public:
     void ShowGradeSelection() override;
     void ShowResourceListScreen(GameID gameID) override;
     void ShowParentScreen() override;
+
+    // The session router's choices: the start screen stays; the others route by role.
+    void ShowStartScreen() override;
+    void ShowTeacherScreen() override;
+    void ShowStudentScreen() override;
 
     StartScreenPresenter* presenter() { return presenter_.get(); }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "src/accounts/autologin.h"
 #include "src/accounts/i_start_screen_view.h"
 #include "src/core/assignment_request_manager.h"
 #include "src/data/i_authentication_service.h"
@@ -22,8 +23,11 @@ void StartScreenPresenter::Initialize() {
             if (auto self = weak.lock()) (*self)->OnAutoLogin();
         },
         [weak] {
-            if (auto self = weak.lock()) (*self)->failedAutologin = true;
             engine::Log::Warning("Failed to autologin");
+            auto self = weak.lock();
+            if (!self) return;
+            (*self)->failedAutologin = true;
+            if ((*self)->onResumeRefused) (*self)->onResumeRefused();
         });
 }
 
@@ -42,16 +46,38 @@ void StartScreenPresenter::OnLoginAsGuest() {
 
 void StartScreenPresenter::OnAutoLogin() {
     AssignmentRequestManager::instance().ForceReloadALl();
+    if (persistance) persistance->LoadUserJson();
+    const std::string type = service ? service->GetUserType() : std::string();
+    if (!autologin || routerView == nullptr || !persistance) {
+        RouteAs(type);
+        return;
+    }
+    SessionData session;
+    session.userType = SessionRole(type);
+    persistance->SaveSessionData(session);
+    // The router keeps plain pointers: they are set for this one call only.
+    autologin->view = routerView;
+    autologin->persistance = persistance.get();
+    autologin->Start();
+    autologin->view = nullptr;
+    autologin->persistance = nullptr;
+}
+
+void StartScreenPresenter::RouteAs(const std::string& userType) {
     int grade = StartRouting::kNoGrade;
     GameID saved = GameID::noGame;
     if (persistance) {
-        persistance->LoadUserJson();
         grade = persistance->GetSelectedGrade();
         saved = persistance->GetSavedGame();
     }
-    const std::string type = service ? service->GetUserType() : std::string();
     const bool online = !network || network->IsOnline();
-    if (view != nullptr) Show(*view, StartRouting::ForUser(type, online, grade, saved));
+    if (view != nullptr) Show(*view, StartRouting::ForUser(userType, online, grade, saved));
+}
+
+std::string StartScreenPresenter::SessionRole(const std::string& userType) {
+    if (userType == "Teacher") return "teacher";
+    if (userType == "Parent") return "parent";
+    return "student";
 }
 
 void StartScreenPresenter::Show(IStartScreenView& v, const StartRouting::Route& route) {

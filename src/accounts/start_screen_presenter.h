@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "src/accounts/start_routing.h"
 
+class Autologin;
+class IAutologinView;
 class IAuthenticationService;
 class INetworkService;
 class IPersistance;
@@ -26,6 +30,12 @@ public:
     std::shared_ptr<INetworkService> network;
     // Set once a resume failed; no further resume is asked for while the screen lives.
     bool failedAutologin = false;
+    // The registry's session router. A resumed session is stored with the user's role and
+    // routed by it, through `routerView`; without either the presenter routes by itself.
+    std::shared_ptr<Autologin> autologin;
+    IAutologinView* routerView = nullptr;
+    // Runs when the service refused the stored session (the resume failed).
+    std::function<void()> onResumeRefused;
 
     // Asks once for a resume of the stored session, unless one failed already.
     void Initialize();
@@ -35,6 +45,11 @@ public:
     void OnLoginAsGuest();
     // Routes the resumed user.
     void OnAutoLogin();
+    // The first screen of a signed-in user of `userType` ("Teacher", "Parent", "Student").
+    void RouteAs(const std::string& userType);
+
+    // The session role stored for a user type: "teacher", "parent", "student".
+    static std::string SessionRole(const std::string& userType);
 
     // Shows the route on the view (nothing for None).
     static void Show(IStartScreenView& view, const StartRouting::Route& route);

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"
+#include "src/accounts/session_refusal.h"
 #include "src/app/build_app.h"
 #include "src/core/app.h"
 #include "src/core/asset_database.h"
@@ -21,6 +22,7 @@
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
 #include "src/ui/loading_widget.h"
+#include "src/ui/screen_manager.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/window.h"
 #include "src/ui/window_manager.h"
@@ -115,11 +117,17 @@ void WireWebHooks() {
     };
     auto& hooks = ZeltorLib::WebAPI->hooks;
     hooks.onForbidden = [] {
+        const bool signedIn = ZeltorLib::User != nullptr && ZeltorLib::User->HasData();
         if (ZeltorLib::Service != nullptr) ZeltorLib::Service->Logout();
         ZeltorLib::ForgetSession();
         HideLoading();
         auto* db = ZeltorLib::UIDatabase();
-        if (db != nullptr && db->Start && ZeltorLib::Windows != nullptr) ZeltorLib::Windows->ChangeTo(db->Start.Get());
+        if (db != nullptr && db->Start && ZeltorLib::Windows != nullptr) {
+            ZeltorLib::Windows->ChangeTo(db->Start.Get());
+        } else if (signedIn && App::reference != nullptr) {
+            // The screen UI: the user was signed in with a session the service no longer takes.
+            ZeltorKorvoGames::UI::Screens::SessionRefusal::Show(App::reference->screenManager.Get());
+        }
     };
     hooks.onNoReply = [] { ZeltorLib::TellNoConnection(); };
     hooks.onBadRequest = [] {

@@ -7,6 +7,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "src/accounts/account_screens_builder.h"
+#include "src/accounts/panel_select_school.h"
+#include "src/accounts/school_choice_builder.h"
+#include "src/accounts/select_school_popup.h"
+#include "src/classroom/class_room_list.h"
+#include "src/classroom/screens/create_classroom.h"
 #include "src/accounts/forgot_password_window.h"
 #include "src/accounts/login_window.h"
 #include "src/accounts/sign_up_windows_builder.h"
@@ -69,6 +74,34 @@ void WireClassroomRoutes() {
         resources->SetSearchFilter(filter);
     };
     CreateStudentScreenPresenter::nameRule = [](const std::string& name) { return StringValidator().ValidateName(name); };
+}
+
+// The window UI's school choice stands in front of the class-room popup's class-room form.
+void LinkWindowSchoolChoice(UIDatabase& db) {
+    auto* rooms = db.CreationWindows ? db.CreationWindows->GetComponent<ClassRoomList>() : nullptr;
+    if (rooms == nullptr || !rooms->panelCreateClassroom) return;
+    engine::Transform* layer = rooms->panelCreateClassroom->transform()->parent();
+    engine::Transform* card = layer != nullptr ? layer->parent() : nullptr;
+    auto* cardRect = card != nullptr ? engine::ui::RectTransform::Cast(card) : nullptr;
+    if (cardRect == nullptr) return;
+    auto* choice = SchoolChoiceBuilder::BuildPanel(card, cardRect->sizeDelta().x, cardRect->sizeDelta().y);
+    choice->panelCreateClassRoom = layer->gameObject();
+    engine::Ref<PanelSelectSchool> panel(choice);
+    rooms->openClassroomForm = [panel] {
+        if (auto* p = panel.Get()) p->OpenCreateClassPanel();
+    };
+}
+
+// The screen UI's class-room creation asks the school choice popup.
+void LinkScreenSchoolChoice(ScreenManager& manager) {
+    for (const auto& entry : manager.screenDataList) {
+        auto* create = dynamic_cast<ZeltorKorvoGames::UI::Screens::CreateClassroom*>(entry.screen.Get());
+        if (create == nullptr) continue;
+        create->isUserInSchool = [] { return SelectSchoolPopup::IsUserInSchool(); };
+        create->openSchoolChoice = [] {
+            if (auto* popup = SelectSchoolPopup::instance.Get()) popup->OpenPanel();
+        };
+    }
 }
 
 using engine::Color;
@@ -249,6 +282,7 @@ void StartScene::Build(engine::Scene&) {
     db->ApprovalPopup = ApprovalPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
     db->SubmitForApprovalPopup = ApprovalPopupBuilder::BuildSubmitPopup(root, UiLayout::kWidth, UiLayout::kHeight);
     ClassroomPopupsBuilder::Build(root, *db);
+    LinkWindowSchoolChoice(*db);
     db->NoConnectionPopup = NoConnectionPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
     db->LoadingWidget = LoadingWidget::Build(root, UiLayout::kWidth, UiLayout::kHeight);
 
@@ -268,10 +302,12 @@ void NewStartScene::Build(engine::Scene&) {
     ZeltorKorvoGames::UI::Screens::GameSelectionScreenBuilder::Build(root, *manager);
     ZeltorKorvoGames::UI::Screens::ResourceScreensBuilder::Build(root, *manager);
     LinkResourceEditor(root, *manager);
+    SchoolChoiceBuilder::BuildPopup(root);
     // Last: the class-room builder lifts the shared overlays (menus, spinner, question and,
     // on top, the message box) above every screen built before it.
     ZeltorKorvoGames::UI::Screens::ClassroomScreensBuilder::Build(root, *manager);
     WireClassroomRoutes();
+    LinkScreenSchoolChoice(*manager);
 }
 
 void NewStartScene::LinkResourceEditor(Transform* root, ScreenManager& manager) {

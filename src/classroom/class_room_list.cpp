@@ -32,11 +32,15 @@ void Shown(engine::GameObject* object, bool on) {
     if (object != nullptr) object->SetActive(on);
 }
 
-// Hides a creation panel and the layer that holds it.
+// Hides a creation panel by hiding the layer that holds it; the panel itself stays
+// active, so showing the layer alone shows the form again.
 void HidePanel(engine::GameObject* panel) {
     if (panel == nullptr) return;
-    panel->SetActive(false);
-    if (engine::Transform* parent = panel->transform()->parent()) parent->gameObject()->SetActive(false);
+    if (engine::Transform* parent = panel->transform()->parent()) {
+        parent->gameObject()->SetActive(false);
+    } else {
+        panel->SetActive(false);
+    }
 }
 
 void ShowPanel(engine::GameObject* panel) {
@@ -265,6 +269,15 @@ void ClassRoomList::ShowCreateStudent() {
 void ClassRoomList::ShowCreateClassroom() {
     HidePanel(panelCreateStudents.Get());
     ShowPanel(panelCreateClassroom.Get());
+}
+
+void ClassRoomList::OnAddClassroom() {
+    if (!openClassroomForm) {
+        ShowCreateClassroom();
+        return;
+    }
+    HidePanel(panelCreateStudents.Get());
+    openClassroomForm();
 }
 
 void ClassRoomList::HidePanels() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ public:
     engine::Ref<engine::ui::Dropdown> classesTypesDropdown;
     engine::Ref<engine::ui::InputField> createClassroomName, classRoomDescription;
     engine::Ref<engine::GameObject> panelCreateClassroom;
+    // Set by the scene that puts a school choice in front of the class-room form: the
+    // form's open button runs it instead, and the choice opens the form (the layer that
+    // holds panelCreateClassroom) once the teacher has a school. Unset: the form opens.
+    std::function<void()> openClassroomForm;
 
     // --- State ---
     std::vector<ZeltorKorvo::Models::ClassData> classes;
@@ -63,6 +68,8 @@ public:
     // The panels' open and close buttons.
     void ShowCreateStudent();
     void ShowCreateClassroom();
+    // The "create class room" button: the school choice when the scene set one, else the form.
+    void OnAddClassroom();
     void HidePanels();
     void Close();
 

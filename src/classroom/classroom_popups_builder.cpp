@@ -459,7 +459,7 @@ ClassRoomList* ClassroomPopupsBuilder::BuildClassRoomList(engine::Transform* can
     auto* addClass = Button("AddClassroomButton", recipient, 0.0f, 144.0f, kInner, "create_classroom_button",
                             UiLayout::kSecondary);
     addStudent->onClick.AddPersistentListener(self, &ClassRoomList::ShowCreateStudent);
-    addClass->onClick.AddPersistentListener(self, &ClassRoomList::ShowCreateClassroom);
+    addClass->onClick.AddPersistentListener(self, &ClassRoomList::OnAddClassroom);
     auto* close = Button("CloseButton", card, kInset, kCardHeight - kRow - 20.0f, kInner, "close", UiLayout::kNeutral,
                          UiLayout::kDark);
     close->onClick.AddPersistentListener(self, &ClassRoomList::Close);

@@ -28,12 +28,18 @@ void CreateClassroom::Initialize() {
 }
 
 bool CreateClassroom::HasSchool() const {
+    if (isUserInSchool) return isUserInSchool();
     auto* stored = ZeltorKorvo::ZeltorLib::Persistence;
     return stored != nullptr && stored->GetSchoolID() > 0;
 }
 
+void CreateClassroom::OpenSchoolChoice() const {
+    if (openSchoolChoice) openSchoolChoice();
+}
+
 void CreateClassroom::Open() {
     ClassroomPopups::ScreenVisit("create_classroom");
+    if (!HasSchool()) OpenSchoolChoice();
     ZeltorScreen::Open();
     engine::Ref<CreateClassroom> self(this);
     presenter_.FillClassTypes([self](const ZeltorKorvo::Models::ClassesTypesList& types) {
@@ -70,6 +76,7 @@ void CreateClassroom::AddDropdownClassesTypes(const ZeltorKorvo::Models::Classes
 
 void CreateClassroom::OnCreateClass() {
     if (!HasSchool()) {
+        OpenSchoolChoice();
         ClassroomPopups::Message("You need a school", "Your account is not assosiate with an schoolID.");
         return;
     }

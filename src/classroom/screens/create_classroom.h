@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -30,6 +31,11 @@ public:
     engine::Ref<engine::ui::Text> noTypesText;
     // The type id of each classesType entry, same index.
     std::vector<std::int32_t> ClassesTypesIDs;
+    // Set by the scene that holds the school choice: whether the teacher belongs to a
+    // school, and how the choice opens. Unset: the stored school id decides and no
+    // choice opens.
+    std::function<bool()> isUserInSchool;
+    std::function<void()> openSchoolChoice;
 
     ~CreateClassroom() override;
     void Initialize() override;
@@ -50,6 +56,7 @@ public:
 
 private:
     bool HasSchool() const;
+    void OpenSchoolChoice() const;
 
     CreateClassroomScreenPresenter presenter_;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "src/accounts/autologin.h"
 #include "src/accounts/forgot_password_screen_presenter.h"
 #include "src/accounts/grade_selection_screen_presenter.h"
 #include "src/accounts/i_forgot_password_screen_view.h"
@@ -22,6 +23,7 @@
 #include "src/data/i_authentication_service.h"
 #include "src/data/i_network_service.h"
 #include "src/data/registration_data.h"
+#include "tests/src/fake_persistance.h"
 
 namespace {
 
@@ -163,6 +165,68 @@ TEST(StartScreenPresenter, AResumedTeacherOfflineGetsTheKartlaneList) {
     auth->autoComplete();
     EXPECT_EQ(view.calls, (std::vector<std::string>{"dashboard", "list Kartlane"}));
     EXPECT_FALSE(presenter.failedAutologin);
+}
+
+// The session router's view as the start screen is: each role routes by the presenter.
+class RouterView : public IAutologinView {
+public:
+    StartScreenPresenter* presenter = nullptr;
+    std::vector<std::string> calls;
+    void ShowStartScreen() override { calls.push_back("start"); }
+    void ShowTeacherScreen() override { Route("teacher", "Teacher"); }
+    void ShowParentScreen() override { Route("parent", "Parent"); }
+    void ShowStudentScreen() override { Route("student", "Student"); }
+
+private:
+    void Route(const char* call, const char* type) {
+        calls.push_back(call);
+        presenter->RouteAs(type);
+    }
+};
+
+TEST(StartScreenPresenter, AResumeIsStoredWithItsRoleAndRoutedByTheSessionRouter) {
+    struct Case {
+        const char* type;
+        const char* role;
+        const char* screen;
+    };
+    const Case cases[] = {{"Teacher", "teacher", "dashboard"}, {"Parent", "parent", "parent"},
+                          {"Student", "student", "grades"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        FakeStartView view;
+        RouterView router;
+        auto auth = std::make_shared<FakeAuth>();
+        auto persistance = std::make_shared<FakePersistance>();
+        StartScreenPresenter presenter(&view);
+        presenter.service = auth;
+        presenter.persistance = persistance;
+        presenter.autologin = std::make_shared<Autologin>();
+        presenter.routerView = &router;
+        router.presenter = &presenter;
+        auth->type = c.type;
+        presenter.Initialize();
+        auth->autoComplete();
+        ASSERT_NE(persistance->LoadSessionData(), nullptr);
+        EXPECT_EQ(persistance->LoadSessionData()->userType, c.role);
+        EXPECT_EQ(router.calls, std::vector<std::string>{c.role});
+        EXPECT_EQ(view.calls, std::vector<std::string>{c.screen});
+        EXPECT_EQ(presenter.autologin->view, nullptr);
+    }
+}
+
+TEST(StartScreenPresenter, ARefusedResumeIsToldOnce) {
+    FakeStartView view;
+    auto auth = std::make_shared<FakeAuth>();
+    StartScreenPresenter presenter(&view);
+    presenter.service = auth;
+    int told = 0;
+    presenter.onResumeRefused = [&told] { ++told; };
+    presenter.Initialize();
+    auth->autoFail();
+    presenter.Initialize();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(auth->autologins, 1);
 }
 
 TEST(StartScreenPresenter, AReplyAfterThePresenterIsGoneIsDropped) {

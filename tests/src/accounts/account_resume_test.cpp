@@ -9,18 +9,26 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/prefs/prefs.h"
 #include "engine/testing/fake_platform.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/scoped_temp_dir.h"
 #include "engine/testing/ui_driver.h"
+#include "engine/ui/text.h"
+#include "service/database.h"
 #include "service/test_server.h"
 #include "src/accounts/account_screen_name.h"
 #include "src/accounts/autologin.h"
+#include "src/accounts/session_refusal.h"
 #include "src/app/start_scene.h"
 #include "src/core/app.h"
+#include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
+#include "src/data/persistence_keys.h"
 #include "src/data/user.h"
 #include "src/ui/screen_manager.h"
+#include "src/ui/simple_popup.h"
 #include "tests/src/core/served_app_support.h"
 
 namespace {
@@ -43,6 +51,7 @@ protected:
         h = std::make_unique<engine::testing::Harness>(options);
         platform = std::make_unique<engine::testing::FakePlatform>();
         for (const std::string& warning : bootWarnings) h->ExpectLog(engine::LogLevel::Warning, warning);
+        for (const std::string& error : bootErrors) h->ExpectLog(engine::LogLevel::Error, error);
         ASSERT_TRUE(zeltor_test::BootServed(*h, server, ZeltorKorvo::UI::NewStartScene::kName));
         ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && Manager() != nullptr; }));
         ui = std::make_unique<engine::testing::UiDriver>(*h);
@@ -72,14 +81,68 @@ protected:
     }
 
     void SignIn(const std::string& role) {
-        const auto& account = server.config().seedAccounts.at(role);
         ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::Start); }));
         ASSERT_TRUE(ui->Click("Canvas/StartScreen/LoginButton"));
         ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::Login); }));
+        ASSERT_NO_FATAL_FAILURE(LogIn(role));
+    }
+
+    // Types the account on the login screen and logs in.
+    void LogIn(const std::string& role) {
+        const auto& account = server.config().seedAccounts.at(role);
         ASSERT_TRUE(ui->Type("Canvas/LoginScreen/Username", account.username));
         ASSERT_TRUE(ui->Type("Canvas/LoginScreen/Password", account.password));
         ASSERT_TRUE(ui->Click("Canvas/LoginScreen/LoginButton"));
         ASSERT_TRUE(WaitFor([] { return ZeltorKorvo::ZeltorLib::User->HasData(); }));
+    }
+
+    // Steps until `pred` holds, noting whether the login screen showed on the way.
+    bool WaitNoting(const std::function<bool()>& pred, bool& sawLogin) {
+        return WaitFor([&] {
+            sawLogin = sawLogin || Shows(AccountScreenName::Login);
+            return pred();
+        });
+    }
+
+    // The service forgets every token of the account.
+    void RevokeTokens(const std::string& role) {
+        const std::string username = server.config().seedAccounts.at(role).username;
+        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+            store.Run("DELETE FROM tokens WHERE user_id = (SELECT id FROM users WHERE username = ?)", username);
+        });
+    }
+
+    // Dismisses the message box and waits until it has gone.
+    void DismissMessage() {
+        ASSERT_TRUE(ui->Click("Canvas/SimplePopup/Panel/Card/OkButton"));
+        ASSERT_TRUE(WaitFor([] { return !SimplePopup::instance->Popup->activeSelf(); }));
+    }
+
+    // The service forgets the account's tokens, then the player starts again on its data.
+    void RestartRefused(const std::string& role, const std::string& warning) {
+        RevokeTokens(role);
+        bootWarnings = {warning};
+        bootErrors = {"403 Forbidden"};
+        ASSERT_NO_FATAL_FAILURE(Restart());
+    }
+
+    // Nobody is signed in, no token is kept, and the login screen says why.
+    void ExpectSentToLogIn() {
+        ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::Login); }));
+        const std::string told =
+            LocalizationManger::Localize(ZeltorKorvoGames::UI::Screens::SessionRefusal::kMessageKey);
+        EXPECT_TRUE(WaitFor([&] {
+            SimplePopup* popup = SimplePopup::instance.Get();
+            return popup != nullptr && popup->Popup->activeInHierarchy() && popup->PopupBody->text() == told;
+        })) << SimplePopup::instance->PopupBody->text();
+        EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+        EXPECT_FALSE(ZeltorKorvo::ZeltorLib::Persistence->HasCredentials());
+    }
+
+    int RequestsTo(const std::string& path) const {
+        int n = 0;
+        for (const std::string& line : server.logLines()) n += line.find(path) != std::string::npos ? 1 : 0;
+        return n;
     }
 
     int TokenRequests() const {
@@ -88,8 +151,9 @@ protected:
         return n;
     }
 
-    // Warnings each boot is expected to log.
+    // Warnings and errors each boot is expected to log.
     std::vector<std::string> bootWarnings;
+    std::vector<std::string> bootErrors;
     zeltor::service::TestServer server;
     std::unique_ptr<engine::testing::Harness> h;
     std::unique_ptr<engine::testing::FakePlatform> platform;
@@ -149,6 +213,57 @@ TEST_F(AccountResumeTest, AResumedTeacherIsSentToTheDashboardAndALogoutResumesNo
     zeltor_test::WaitForServed(*h, [] { return false; }, 60, 0.0f, 1, std::chrono::milliseconds(0));
     EXPECT_TRUE(Shows(AccountScreenName::Start));
     EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+}
+
+TEST_F(AccountResumeTest, ASavedSessionIsRoutedByItsRoleWithoutTheLoginScreen) {
+    ASSERT_NO_FATAL_FAILURE(Boot(""));
+    ASSERT_NO_FATAL_FAILURE(SignIn("parent"));
+    ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::ParentClass); }));
+    bootWarnings = {"Autologin completed"};
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    bool sawLogin = false;
+    EXPECT_TRUE(WaitNoting([] { return Shows(AccountScreenName::ParentClass); }, sawLogin));
+    EXPECT_FALSE(sawLogin);
+    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->HasData());
+    // The resumed session was stored with its role, which the registry's router went by.
+    const std::shared_ptr<SessionData> session = App::reference->persistance->LoadSessionData();
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->userType, "parent");
+    EXPECT_EQ(App::reference->autologin->view, nullptr) << "the router keeps no view past its call";
+}
+
+TEST_F(AccountResumeTest, ARefusedTokenWithoutAKeptRecordLeadsToTheLoginScreenWithAMessage) {
+    ASSERT_NO_FATAL_FAILURE(Boot(""));
+    ASSERT_NO_FATAL_FAILURE(SignIn("student"));
+    ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::GradeSelect); }));
+    // Without the kept record the resume has to ask the service for it.
+    engine::Prefs::Current().DeleteKey(std::string(ZeltorKorvo::PersistenceKeys::kUserDataJson));
+    ASSERT_TRUE(engine::Prefs::Current().Save());
+    ASSERT_NO_FATAL_FAILURE(RestartRefused("student", "Failed to autologin"));
+    ASSERT_NO_FATAL_FAILURE(ExpectSentToLogIn());
+    // The start screen does not ask again while it lives.
+    const int asked = RequestsTo("api/users_info/");
+    ASSERT_NO_FATAL_FAILURE(DismissMessage());
+    ASSERT_TRUE(ui->Click("Canvas/LoginScreen/BackButton"));
+    ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::Start); }));
+    zeltor_test::WaitForServed(*h, [] { return false; }, 30, 0.0f, 1, std::chrono::milliseconds(0));
+    EXPECT_EQ(RequestsTo("api/users_info/"), asked);
+    EXPECT_TRUE(Shows(AccountScreenName::Start));
+}
+
+TEST_F(AccountResumeTest, ARefusedTokenBehindAKeptRecordLeadsToTheLoginScreenWithAMessage) {
+    ASSERT_NO_FATAL_FAILURE(Boot(""));
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
+    ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::TeacherDashboard); }));
+    // The kept record routes at once; the service refuses the first request of the session.
+    ASSERT_NO_FATAL_FAILURE(RestartRefused("teacher", "Autologin completed"));
+    ASSERT_NO_FATAL_FAILURE(ExpectSentToLogIn());
+
+    // Signing in again works as usual.
+    ASSERT_NO_FATAL_FAILURE(DismissMessage());
+    ASSERT_NO_FATAL_FAILURE(LogIn("teacher"));
+    EXPECT_TRUE(WaitFor([] { return Shows(AccountScreenName::TeacherDashboard); }));
+    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->HasData());
 }
 
 }  // namespace

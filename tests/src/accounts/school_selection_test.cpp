@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "service/database.h"
 #include "src/accounts/panel_select_school.h"
 #include "src/accounts/school_item.h"
 #include "src/accounts/select_school_popup.h"
@@ -147,6 +148,33 @@ TEST_F(SchoolSelectionTest, ANewSearchReplacesTheRowsAndAnEmptyOneSendsNothing) 
     EXPECT_EQ(ZeltorKorvo::ZeltorLib::Persistence->GetSchoolID(), 2);
     EXPECT_TRUE(ZeltorKorvo::SelectSchoolPopup::IsUserInSchool());
     EXPECT_FALSE(parts.root->activeSelf());
+}
+
+TEST_F(SchoolSelectionTest, OnlyTheFirstTenFoundSchoolsAreListed) {
+    server.api().WithStore([](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        for (int i = 1; i <= 25; ++i) {
+            store.Run("INSERT INTO schools(name, city, state, country) VALUES (?, 'Lakeside', 'WA', 'United States')",
+                      "Oakwood School " + std::to_string(100 + i));
+        }
+    });
+    SchoolParts parts("SelectSchoolPopup");
+    auto* popup = parts.root->AddComponent<ZeltorKorvo::SelectSchoolPopup>();
+    popup->itemPrefab = parts.prefab;
+    popup->keywords = parts.keywords;
+    popup->panelSearchSchools = parts.search;
+    popup->searchBarContent = parts.content;
+    popup->toggleGroup = parts.group;
+    popup->selectSchool = parts.select;
+    Settle(2);
+    parts.keywords->SetText("Oakwood");
+    popup->FillSchoolsItems();
+    ASSERT_TRUE(WaitFor([&] { return !parts.Rows().empty(); }));
+    Settle(5);
+    const auto rows = parts.Rows();
+    ASSERT_EQ(rows.size(), 10u);
+    // The service's first page, in its order.
+    EXPECT_EQ(rows.front()->schoolNameText->text(), "Oakwood School 101");
+    EXPECT_EQ(rows.back()->schoolNameText->text(), "Oakwood School 110");
 }
 
 }  // namespace
