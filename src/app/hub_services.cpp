@@ -131,8 +131,11 @@ void WireWebHooks() {
     };
     hooks.onNoReply = [] { ZeltorLib::TellNoConnection(); };
     hooks.onBadRequest = [] {
+        const std::string text = LocalizationManger::Localize("error_occured");
         if (ZeltorLib::Windows != nullptr) {
-            ZeltorLib::Windows->ShowErrorPopup(LocalizationManger::Localize("error_occured"));
+            ZeltorLib::Windows->ShowErrorPopup(text);
+        } else if (ZeltorLib::Popups != nullptr) {
+            ZeltorLib::Popups->ShowErrorPopup(text);  // the screen UI
         }
     };
     hooks.selectedAppName = [] {

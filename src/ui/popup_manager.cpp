@@ -5,6 +5,7 @@
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/ui/notification_popup.h"
+#include "src/ui/simple_popup.h"
 #include "src/core/ui_database.h"
 
 namespace ZeltorKorvo {
@@ -36,6 +37,11 @@ void PopupManager::ShowErrorPopup(const std::string& message) {
         return;
     }
     if (!uiDatabase || !uiDatabase->ErrorPopup) {
+        // The screen UI has no error window: its message box says it instead.
+        if (auto* box = SimplePopup::instance.Get()) {
+            box->PopupMessage("", shown);
+            return;
+        }
         engine::Log::Error("PopupManager.ShowErrorPopup: no error popup in this scene for: " + shown);
         return;
     }

@@ -35,6 +35,7 @@
 #include "src/data/i_persistance.h"
 #include "src/data/user.h"
 #include "src/ui/loading_popup.h"
+#include "src/ui/popup_manager.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
 #include "tests/src/core/served_app.h"
@@ -124,6 +125,17 @@ TEST_F(AccountScreensTest, EachRoleLandsOnItsFirstScreen) {
         manager->ChangeTo(AccountScreenName::Start);
         ASSERT_TRUE(Lands(AccountScreenName::Start));
     }
+}
+
+// The screen UI has no error window of its own: an error for which no screen has its own
+// words (a refused request nobody waits for) is told in the message box.
+TEST_F(AccountScreensTest, AnErrorWithoutAnErrorWindowIsToldInTheMessageBox) {
+    ASSERT_NE(ZeltorKorvo::ZeltorLib::Popups, nullptr);
+    ZeltorKorvo::ZeltorLib::Popups->ShowErrorPopup("");
+    EXPECT_TRUE(PopupShows(LocalizationManger::Localize("error_occured")));
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    ZeltorKorvo::ZeltorLib::Popups->ShowErrorPopup("The class room was not saved.");
+    EXPECT_TRUE(PopupShows("The class room was not saved."));
 }
 
 TEST_F(AccountScreensTest, AStudentChoosesAGradeOnceAndSkipsTheChoiceAfterwards) {
