@@ -64,16 +64,7 @@ public:
         in.position = this->NormalizedPosition();
         const PooledListLayout::Result out = PooledListLayout::Compute(in);
         AdjustSpaceElement(static_cast<float>(out.culled));
-        if (out.required == static_cast<int>(this->ActiveElements.size())) {
-            if (out.culled != this->LastElementsCulledAbove) {
-                ReorientElement(out.culled < this->LastElementsCulledAbove ? ReorientMethod::BottomToTop
-                                                                           : ReorientMethod::TopToBottom,
-                                out.culled);
-            }
-        } else {
-            this->InitializeElements(out.required, out.culled);
-        }
-        this->LastElementsCulledAbove = out.culled;
+        this->ShowElements(out.required, out.culled);
     }
 
     // `size` is the number of space elements to place in front of the shown elements.

@@ -48,16 +48,7 @@ public:
         in.position = this->NormalizedPosition();
         const PooledListLayout::Result out = PooledListLayout::Compute(in);
         AdjustSpaceElement(this->ElementSize * static_cast<float>(out.culled));
-        if (out.required == static_cast<int>(this->ActiveElements.size())) {
-            if (out.culled != this->LastElementsCulledAbove) {
-                ReorientElement(out.culled < this->LastElementsCulledAbove ? ReorientMethod::BottomToTop
-                                                                           : ReorientMethod::TopToBottom,
-                                out.culled);
-            }
-        } else {
-            this->InitializeElements(out.required, out.culled);
-        }
-        this->LastElementsCulledAbove = out.culled;
+        this->ShowElements(out.required, out.culled);
     }
 
     // Space for `size` of culled items: none at 0 or less; otherwise one spacing less,

@@ -17,10 +17,9 @@ PooledListLayout::Result PooledListLayout::Compute(const Input& in) {
     const bool grid = in.perRow > 0;
     const int k = grid ? in.perRow : 1;
     out.rows = Rows(n, k);
-    // An element without length would make every item visible at once.
-    const int rowsInView = in.elementSize > 0.0f
-                               ? static_cast<int>(std::ceil(std::max(in.viewLength, 0.0f) / in.elementSize))
-                               : out.rows;
+    // An element without length counts as none in view (and no division by zero).
+    const int rowsInView =
+        in.elementSize > 0.0f ? static_cast<int>(std::ceil(std::max(in.viewLength, 0.0f) / in.elementSize)) : 0;
     out.visible = rowsInView * k;
     const float position = std::clamp(in.position, 0.0f, 1.0f);
     const int last = grid ? std::max(n - out.visible - k, 0) : std::max(n - out.visible - 1, 0);

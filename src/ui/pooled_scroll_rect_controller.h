@@ -168,6 +168,20 @@ protected:
             PooledListLayout::ContentLength(size, LayoutSpacing, padding));
     }
 
+    // The last steps of a layout: the same number of elements turn round to the new culled
+    // count; another number is shown anew.
+    void ShowElements(int required, int culled) {
+        if (required == static_cast<int>(ActiveElements.size())) {
+            if (culled != LastElementsCulledAbove) {
+                ReorientElement(culled < LastElementsCulledAbove ? ReorientMethod::BottomToTop : ReorientMethod::TopToBottom,
+                                culled);
+            }
+        } else {
+            InitializeElements(required, culled);
+        }
+        LastElementsCulledAbove = culled;
+    }
+
     // Returns every shown element to the pool, then shows items culled .. culled + required - 1.
     void InitializeElements(int required, int culled) {
         ReturnAll();

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"column past the top", {100, 100.0f, 450.0f, -0.2f, 0}, 100, 5, 0, 6},
         LayoutCase{"column shorter than the view", {3, 100.0f, 450.0f, 0.7f, 0}, 3, 5, 0, 3},
         LayoutCase{"empty column", {0, 100.0f, 450.0f, 0.5f, 0}, 0, 5, 0, 0},
-        LayoutCase{"element without length shows all", {4, 0.0f, 450.0f, 0.5f, 0}, 4, 4, 0, 4},
+        LayoutCase{"element without length: none in view, one shown", {4, 0.0f, 450.0f, 0.0f, 0}, 4, 0, 0, 1},
         // A grid of 3 per row, 10 items, 6 visible: the last culled count is 1, not rounded.
         LayoutCase{"grid at the end keeps 1", {10, 100.0f, 200.0f, 1.0f, 3}, 4, 6, 1, 9},
         LayoutCase{"grid at the top", {10, 100.0f, 200.0f, 0.0f, 3}, 4, 6, 0, 9},
