@@ -22,6 +22,8 @@
 #include "src/devtools/api_tester_scene.h"
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
+#include "src/devtools/json_parsing_sample_scene.h"
+#include "src/devtools/pooled_scroll_test_scene.h"
 #include "src/app/start_scene.h"
 
 namespace {
@@ -49,7 +51,8 @@ constexpr const char* kAppUsage =
     "  --base-url URL        service address for --env custom\n"
     "  --link URL            a deep link to open once started\n"
     "  --ui GEN              menu generation: screens (default) or windows (the first one)\n"
-    "  --scene NAME          first scene: Boot (default), ForceLogin, CreateWordsTest, ApiTester\n"
+    "  --scene NAME          first scene: Boot (default), ForceLogin, CreateWordsTest, ApiTester,\n"
+    "                        JsonParsingSample, PooledScrollTest\n"
     "  --username NAME       account of the developer scenes (default: dev_tools of the settings file)\n"
     "  --password TEXT       its password (or ZELTOR_DEV_PASSWORD; flags show in the process list)\n"
     "  --resource ID         resource that ForceLogin opens (default: dev_tools resource_id)\n"
@@ -60,7 +63,9 @@ constexpr const char* kAppUsage =
 
 bool IsFirstScene(const std::string& name) {
     return name == ZeltorKorvo::BootScene::kName || name == ZeltorKorvo::DevTools::ForceLoginScene::kName ||
-           name == ZeltorKorvo::DevTools::CreateWordsTestScene::kName || name == ZeltorKorvo::DevTools::ApiTesterScene::kName;
+           name == ZeltorKorvo::DevTools::CreateWordsTestScene::kName || name == ZeltorKorvo::DevTools::ApiTesterScene::kName ||
+           name == ZeltorKorvo::DevTools::JsonParsingSampleScene::kName ||
+           name == ZeltorKorvo::DevTools::PooledScrollTestScene::kName;
 }
 
 // Removes the app's flags from `args`; false with `error` on a flag without its value or

@@ -10,6 +10,8 @@
 #include "src/devtools/api_tester_scene.h"
 #include "src/devtools/create_words_test_scene.h"
 #include "src/devtools/force_login_scene.h"
+#include "src/devtools/json_parsing_sample_scene.h"
+#include "src/devtools/pooled_scroll_test_scene.h"
 #include "src/games/burstly/burstly_scene.h"
 #include "src/games/kartlane/kartlane_scene.h"
 #include "src/games/dashlo/dashlo_scene.h"
@@ -146,6 +148,8 @@ void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {
     DevTools::ForceLoginScene::Register(settings, &BuildHubObject);
     DevTools::CreateWordsTestScene::Register(settings, &BuildHubObject);
     DevTools::ApiTesterScene::Register(settings, &BuildHubObject);
+    DevTools::JsonParsingSampleScene::Register(settings, &BuildHubObject);
+    DevTools::PooledScrollTestScene::Register(settings, &BuildHubObject);
 }
 
 }  // namespace ZeltorKorvo

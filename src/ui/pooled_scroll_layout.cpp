@@ -1,7 +1,8 @@
 #include "src/ui/pooled_scroll_layout.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "src/ui/pooled_list_layout.h"
 
 namespace ZeltorKorvo::UI {
 
@@ -14,12 +15,17 @@ PooledScrollLayout::Result PooledScrollLayout::Compute(const Input& in) {
     const int n = std::max(in.itemCount, 0);
     const float pitch = in.elementSize + in.additionalSpacing;
     out.contentLength = std::max(pitch * static_cast<float>(n) + in.extraSpace, in.minContentLength);
-    out.visible = in.elementSize > 0.0f ? static_cast<int>(std::ceil(in.viewLength / in.elementSize)) : 0;
-    const float position = std::clamp(in.position, 0.0f, 1.0f);
-    const int culled = static_cast<int>(std::floor(position * static_cast<float>(n - out.visible)));
-    out.culled = std::clamp(culled, 0, std::max(n - out.visible - 1, 0));
+    // What is in view follows the rule of the pooled list controllers' single column.
+    PooledListLayout::Input column;
+    column.itemCount = n;
+    column.elementSize = in.elementSize;
+    column.viewLength = in.viewLength;
+    column.position = in.position;
+    const PooledListLayout::Result shown = PooledListLayout::Compute(column);
+    out.visible = shown.visible;
+    out.culled = shown.culled;
     out.spacerLength = pitch * static_cast<float>(out.culled);
-    out.required = std::min(out.visible + 1, n);
+    out.required = shown.required;
     return out;
 }
 
