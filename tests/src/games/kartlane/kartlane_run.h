@@ -123,9 +123,26 @@ public:
         return object != nullptr && object->activeInHierarchy();
     }
 
-    // Through the customisation (clicking Next three times and Race) and the instructions.
+    // Steps frames for `seconds` of game time (at least one frame).
+    void Settle(float seconds) {
+        const float until = engine::Time::time() + seconds;
+        do {
+            Frame();
+        } while (engine::Time::time() < until);
+    }
+
+    // Past the customisation's title: clicks Play and waits until the page buttons are in.
+    void Begin() {
+        ASSERT_TRUE(Active("Canvas/Customisation/PlayButton"));
+        ASSERT_TRUE(ui.Click("Canvas/Customisation/PlayButton"));
+        Settle(1.1f);
+        ASSERT_TRUE(Active("Canvas/Customisation/NextButton"));
+    }
+
+    // Through the customisation (clicking Play, Next three times and Race) and the instructions.
     void ToCountdown() {
         ASSERT_TRUE(Active("Canvas/Customisation"));
+        ASSERT_NO_FATAL_FAILURE(Begin());
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(ui.Click("Canvas/Customisation/NextButton"));
         ASSERT_TRUE(ui.Click("Canvas/Customisation/ConfirmDialog/StartButton"));
         ASSERT_TRUE(Active("Canvas/Instructions"));
