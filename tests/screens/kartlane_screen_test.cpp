@@ -66,6 +66,13 @@ protected:
         screen.StepFrames(3);
     }
 
+    // Past the title: Play, and the page buttons and the colour page come in.
+    void Begin() {
+        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/PlayButton")));
+        screen.StepSeconds(1.1f);
+        ASSERT_TRUE(engine::GameObject::Find("Canvas/Customisation/NextButton")->activeInHierarchy());
+    }
+
     engine::ui::Text* TextAt(const std::string& path) {
         auto* object = engine::GameObject::Find(path);
         EXPECT_NE(object, nullptr) << path;
@@ -86,6 +93,7 @@ protected:
         });
         ASSERT_TRUE(screen.player().LoadSceneNow(GameManager::kSceneName));
         screen.StepFrames(3);
+        ASSERT_NO_FATAL_FAILURE(Begin());
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
         ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/ConfirmDialog/StartButton")));
         ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Instructions/StartButton")));
@@ -149,7 +157,8 @@ TEST_F(KartlaneScreen, TheQuestionPopupShowsTheQuestionAndItsLetteredAnswers) {
     game().currentQuestionNum = -1;
     game().nextQuestionImage = ZeltorKorvo::UI::UiLayout::SolidSprite(engine::Color(0.1f, 0.8f, 0.2f, 1.0f));
     game().OnTunnelEntered();
-    screen.StepFrames(2);
+    // The popup fades in while the race stands still.
+    screen.StepSeconds(0.4f);
     ASSERT_TRUE(screen.Capture("kartlane_popup.png"));
     GameManager& g = game();
     // The question's picture beside its text.
@@ -165,13 +174,15 @@ TEST_F(KartlaneScreen, TheQuestionPopupShowsTheQuestionAndItsLetteredAnswers) {
 
 TEST_F(KartlaneScreen, TheCustomisationAndTheInstructionsAreReadable) {
     ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_NO_FATAL_FAILURE(Begin());
     ASSERT_TRUE(screen.Capture("kartlane_colour.png"));
     for (const char* path : {"Canvas/Customisation/Title", "Canvas/Customisation/ColorPage/Caption",
                              "Canvas/Customisation/BackButton/Text", "Canvas/Customisation/NextButton/Text"}) {
         screen.ExpectLegible(TextAt(path));
     }
     ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
-    screen.StepFrames(2);
+    // The colour page slides out and is gone a second later.
+    screen.StepSeconds(1.1f);
     ASSERT_TRUE(screen.Capture("kartlane_number.png"));
     screen.ExpectLegible(game().carNumberText.Get());
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
@@ -179,7 +190,8 @@ TEST_F(KartlaneScreen, TheCustomisationAndTheInstructionsAreReadable) {
     ASSERT_TRUE(screen.Capture("kartlane_confirm.png"));
     screen.ExpectLegible(TextAt("Canvas/Customisation/ConfirmDialog/Message"));
     ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/ConfirmDialog/StartButton")));
-    screen.StepFrames(2);
+    screen.StepSeconds(0.6f);
+    EXPECT_FALSE(game().customisationPanel->activeInHierarchy());
     ASSERT_TRUE(screen.Capture("kartlane_instructions.png"));
     for (const char* path : {"Canvas/Instructions/Title", "Canvas/Instructions/Description", "Canvas/Instructions/Controls",
                              "Canvas/Instructions/StartButton/Text"}) {
@@ -205,19 +217,21 @@ INSTANTIATE_TEST_SUITE_P(Languages, KartlaneScreenInLanguage, ::testing::Values(
 TEST_P(KartlaneScreenInLanguage, TheEyePageAndTheStartKartsAreShownAndReadable) {
     ASSERT_NO_FATAL_FAILURE(Load());
     ASSERT_NO_FATAL_FAILURE(InLanguage());
-    // The start karts stand on the grid in front of the player's kart.
+    // The start karts stand on the grid in front of the player's kart, in the title shot.
     auto* intro = game().introEnviroment.Get();
     ASSERT_NE(intro, nullptr);
+    ASSERT_TRUE(game().introCamera);
     int seen = 0;
     for (auto& car : intro->AnimationCars) {
         auto* body = car->transform()->Find("Body");
         ASSERT_NE(body, nullptr);
-        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(body->position());
+        const engine::Vector3 p = game().introCamera->WorldToScreenPoint(body->position());
         seen += p.z > 0.0f && ScreenPlayer::InsideScreen(engine::Rect(p.x - 1, p.y - 1, 2, 2)) ? 1 : 0;
     }
     EXPECT_GE(seen, 3) << "start karts in view";
+    ASSERT_NO_FATAL_FAILURE(Begin());
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
-    screen.StepFrames(2);
+    screen.StepSeconds(1.1f);
     ASSERT_TRUE(screen.Capture(Shot("kartlane_eyes")));
     auto* picture = engine::GameObject::Find("Canvas/Customisation/EyePage/EyePicture");
     ASSERT_TRUE(picture != nullptr && picture->activeInHierarchy());
