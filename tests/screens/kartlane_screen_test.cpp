@@ -3,7 +3,9 @@
 // drawn by the software renderer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -265,6 +267,105 @@ TEST_P(KartlaneScreenInLanguage, TheFinishShowsTheTrophyAndThePlace) {
     EXPECT_GT(screen.CountNear(box, engine::Color32(engine::Color(0.78f, 0.8f, 0.86f, 1)), 40), static_cast<int>(box.width * box.height / 8));
     screen.ExpectLegible(g.finalPlace.Get());
     screen.ExpectLegible(TextAt("Canvas/EndPanel/Finish"));
+}
+
+}  // namespace
+
+namespace {
+
+using zeltor_screens::ScreenPlayer;
+
+// Where a point of the world shows through a camera, in screen pixels.
+engine::Vector2 Through(const engine::Camera& camera, const engine::Vector3& world) {
+    const engine::Vector3 p = camera.WorldToScreenPoint(world);
+    return {p.x, p.y};
+}
+
+TEST_P(KartlaneScreenInLanguage, TheTitleShowsTheLogoThePlayButtonAndTheGridThroughTheIntroCamera) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_NO_FATAL_FAILURE(InLanguage());
+    // The customisation fades in over the intro scene.
+    screen.StepSeconds(0.3f);
+    ASSERT_TRUE(screen.Capture(Shot("kartlane_title")));
+    GameManager& g = game();
+    ASSERT_TRUE(g.introCamera && g.introCamera->isActiveAndEnabled());
+    EXPECT_FALSE(g.mainCamera->GetComponent<engine::Camera>()->isActiveAndEnabled());
+    screen.ExpectLegible(TextAt("Canvas/Customisation/PlayButton/Text"));
+    screen.ExpectLegible(TextAt("Canvas/Customisation/GameLogo/Name"));
+    auto* logo = engine::GameObject::Find("Canvas/Customisation/GameLogo");
+    auto* play = engine::GameObject::Find("Canvas/Customisation/PlayButton");
+    ScreenPlayer::ExpectLaidOut({logo, play});
+    // The pages, their buttons and the title wait for the play button.
+    for (auto* hidden : {g.customisationPages[0].Get(), g.nextButton.Get(), g.backButton.Get(), g.customisationTitle.Get(),
+                         g.bgFlag.Get()}) {
+        ASSERT_NE(hidden, nullptr);
+        EXPECT_FALSE(hidden->activeInHierarchy()) << hidden->name;
+    }
+    // The white backdrop waits below the screen.
+    EXPECT_FALSE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(engine::GameObject::Find("Canvas/Customisation/WhiteBG"))));
+    // The player's kart, in its colour, between the logo and the play button.
+    const engine::Vector2 kart = Through(*g.introCamera, KartArt::BodyOf(g.playerKart.Get())->transform()->position());
+    const engine::Rect logoBox = ScreenPlayer::ScreenRect(logo), playBox = ScreenPlayer::ScreenRect(play);
+    EXPECT_GT(kart.y, playBox.y + playBox.height);
+    EXPECT_LT(kart.y, logoBox.y);
+    EXPECT_GT(screen.CountNear(engine::Rect(kart.x - 15, kart.y - 15, 30, 30), engine::Color32(g.playerColor), 90), 60);
+}
+
+TEST_P(KartlaneScreenInLanguage, AfterPlayTheCameraShowsTheKartFromTheFrontWithTheEyesChosen) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_NO_FATAL_FAILURE(InLanguage());
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    // The camera's flight ends.
+    screen.StepSeconds(0.6f);
+    GameManager& g = game();
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/ColorPage/Color_1")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(Shot("kartlane_garage")));
+    // The title with its flag, the colour page and its buttons are in place.
+    screen.ExpectLegible(TextAt("Canvas/Customisation/Title"));
+    screen.ExpectLegible(TextAt("Canvas/Customisation/ColorPage/Caption"));
+    screen.ExpectLegible(TextAt("Canvas/Customisation/NextButton/Text"));
+    screen.ExpectLegible(TextAt("Canvas/Customisation/BackButton/Text"));
+    ScreenPlayer::ExpectLaidOut({engine::GameObject::Find("Canvas/Customisation/Flag"),
+                                 engine::GameObject::Find("Canvas/Customisation/WhiteBG"),
+                                 engine::GameObject::Find("Canvas/Customisation/BackButton")});
+    // The band under the title wears the colour just chosen.
+    const engine::Rect band = ScreenPlayer::ScreenRect(engine::GameObject::Find("Canvas/Customisation/Flag/ColorBand"));
+    EXPECT_GT(screen.CountNear(band, engine::Color32(g.CarColors[1]), 30), static_cast<int>(band.width * band.height / 2));
+    // The kart's head faces the camera between the flag and the pages, eyes first.
+    auto* eyes = KartArt::EyesOf(g.playerKart.Get());
+    ASSERT_NE(eyes, nullptr);
+    const engine::Vector3 at = eyes->transform()->position();
+    const engine::Vector2 centre = Through(*g.introCamera, at);
+    const float halfWidth = std::fabs(Through(*g.introCamera, at + engine::Vector3(1.3f, 0, 0)).x - centre.x);
+    ASSERT_GT(halfWidth, 25.0f) << "the head is big enough to see its eyes";
+    const engine::Rect flag = ScreenPlayer::ScreenRect(engine::GameObject::Find("Canvas/Customisation/Flag"));
+    const engine::Rect card = ScreenPlayer::ScreenRect(engine::GameObject::Find("Canvas/Customisation/WhiteBG"));
+    EXPECT_LT(centre.y + halfWidth / 2, flag.y);
+    EXPECT_GT(centre.y - halfWidth / 2, card.y + card.height);
+    const engine::Rect face(centre.x - halfWidth, centre.y - halfWidth / 2, 2 * halfWidth, halfWidth);
+    // The whites of the eyes, and the head in the body colour around them.
+    const int whites = screen.CountNear(face, engine::Color32(engine::Color::White()), 40);
+    EXPECT_GT(whites, static_cast<int>(face.width * face.height / 8));
+    std::vector<engine::Color32> before;
+    for (int y = static_cast<int>(face.y); y < static_cast<int>(face.y + face.height); ++y) {
+        for (int x = static_cast<int>(face.x); x < static_cast<int>(face.x + face.width); ++x) before.push_back(screen.At(x, y));
+    }
+    // Other eyes: the narrow ones of the intense type show fewer whites.
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
+    screen.StepSeconds(1.1f);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/EyePage/EyeNext")));
+    ASSERT_EQ(g.custom.eyeType, 4);
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(Shot("kartlane_garage_eyes")));
+    int changed = 0, i = 0;
+    for (int y = static_cast<int>(face.y); y < static_cast<int>(face.y + face.height); ++y) {
+        for (int x = static_cast<int>(face.x); x < static_cast<int>(face.x + face.width); ++x) {
+            changed += ScreenPlayer::Distance(screen.At(x, y), before[static_cast<std::size_t>(i++)]) > 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, static_cast<int>(face.width * face.height / 20));
+    EXPECT_LT(screen.CountNear(face, engine::Color32(engine::Color::White()), 40), whites);
 }
 
 }  // namespace

@@ -135,8 +135,8 @@ void BuildIntroCamera(GameManager* m, const engine::Camera* game) {
     camera->fogStart = game->fogStart;
     camera->fogEnd = game->fogEnd;
     camera->depth = 1.0f;
-    const Vector3 titleAt(13.0f, 10.0f, -15.0f), titleLook(0.0f, 0.0f, 22.0f);
-    const Vector3 closeAt(5.0f, 3.4f, 9.0f), closeLook(0.0f, 0.1f, 0.0f);
+    const Vector3 titleAt(7.0f, 9.0f, -17.0f), titleLook(0.0f, -1.0f, 16.0f);
+    const Vector3 closeAt(6.0f, 4.0f, 10.5f), closeLook(0.0f, 0.4f, 0.0f);
     object->transform()->SetLocalPosition(titleAt);
     object->transform()->SetLocalEulerAngles(KartlaneAnimations::LookAngles(titleAt, titleLook));
     m->introCamera = camera;
