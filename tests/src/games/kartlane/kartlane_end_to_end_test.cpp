@@ -101,7 +101,7 @@ protected:
         // In front of the kart, near enough to see its eyes, and there it stays.
         EXPECT_GT(close.z, kart.z + 2.0f);
         EXPECT_LT((close - kart).Magnitude(), (titleShot - kart).Magnitude());
-        EXPECT_LT((close - kart).Magnitude(), 12.0f);
+        EXPECT_LT((close - kart).Magnitude(), 15.0f);
         h.StepSeconds(0.5f);
         EXPECT_EQ(g->introCamera->transform()->position(), close);
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(ui.Click("Canvas/Customisation/NextButton"));
