@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -123,12 +124,10 @@ public:
         return object != nullptr && object->activeInHierarchy();
     }
 
-    // Steps frames for `seconds` of game time (at least one frame).
+    // Steps the frames of `seconds` (at least one), whatever the time scale.
     void Settle(float seconds) {
-        const float until = engine::Time::time() + seconds;
-        do {
-            Frame();
-        } while (engine::Time::time() < until);
+        const int frames = std::max(1, static_cast<int>(std::ceil(seconds / Options().frameDelta - 1e-3f)));
+        for (int i = 0; i < frames; ++i) Frame();
     }
 
     // Past the customisation's title: clicks Play and waits until the page buttons are in.
