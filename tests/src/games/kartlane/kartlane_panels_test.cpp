@@ -93,6 +93,22 @@ TEST(KartlaneCustomisation, TheTitleWaitsForPlayWhichBringsInTheFlagTheFirstPage
     EXPECT_TRUE(On(g.customisationPages[0]));
 }
 
+TEST(KartlaneCustomisation, TheWhiteBackdropHasOnePlaceToGoWhateverPositionIsAsked) {
+    for (int index : {0, 1, 5}) {
+        SCOPED_TRACE(index);
+        KartlaneRun run(Sums(1));
+        GameManager& g = run.game();
+        ASSERT_TRUE(g.whiteAnimatedBG && g.whiteAnimatedBG->animator);
+        const engine::Ref<engine::GameObject> backdrop(g.whiteAnimatedBG->gameObject());
+        const float low = Y(backdrop);
+        EXPECT_TRUE(g.whiteAnimatedBG->animator->GetCurrentAnimatorStateInfo().IsName("Hidden"));
+        g.whiteAnimatedBG->GoToPosition(index);
+        EXPECT_TRUE(g.whiteAnimatedBG->animator->GetCurrentAnimatorStateInfo().IsName("Pos1"));
+        run.Settle(0.7f);
+        EXPECT_FLOAT_EQ(Y(backdrop), low + 420.0f);
+    }
+}
+
 TEST(KartlaneCustomisation, ThePageShownSlidesOutToOneSideAndTheNextInFromTheOther) {
     KartlaneRun run(Sums(1));
     GameManager& g = run.game();
