@@ -3,7 +3,9 @@
 // drawn by the software renderer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -66,6 +68,13 @@ protected:
         screen.StepFrames(3);
     }
 
+    // Past the title: Play, and the page buttons and the colour page come in.
+    void Begin() {
+        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/PlayButton")));
+        screen.StepSeconds(1.1f);
+        ASSERT_TRUE(engine::GameObject::Find("Canvas/Customisation/NextButton")->activeInHierarchy());
+    }
+
     engine::ui::Text* TextAt(const std::string& path) {
         auto* object = engine::GameObject::Find(path);
         EXPECT_NE(object, nullptr) << path;
@@ -86,6 +95,7 @@ protected:
         });
         ASSERT_TRUE(screen.player().LoadSceneNow(GameManager::kSceneName));
         screen.StepFrames(3);
+        ASSERT_NO_FATAL_FAILURE(Begin());
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
         ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/ConfirmDialog/StartButton")));
         ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Instructions/StartButton")));
@@ -149,7 +159,8 @@ TEST_F(KartlaneScreen, TheQuestionPopupShowsTheQuestionAndItsLetteredAnswers) {
     game().currentQuestionNum = -1;
     game().nextQuestionImage = ZeltorKorvo::UI::UiLayout::SolidSprite(engine::Color(0.1f, 0.8f, 0.2f, 1.0f));
     game().OnTunnelEntered();
-    screen.StepFrames(2);
+    // The popup fades in while the race stands still.
+    screen.StepSeconds(0.4f);
     ASSERT_TRUE(screen.Capture("kartlane_popup.png"));
     GameManager& g = game();
     // The question's picture beside its text.
@@ -165,13 +176,15 @@ TEST_F(KartlaneScreen, TheQuestionPopupShowsTheQuestionAndItsLetteredAnswers) {
 
 TEST_F(KartlaneScreen, TheCustomisationAndTheInstructionsAreReadable) {
     ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_NO_FATAL_FAILURE(Begin());
     ASSERT_TRUE(screen.Capture("kartlane_colour.png"));
     for (const char* path : {"Canvas/Customisation/Title", "Canvas/Customisation/ColorPage/Caption",
                              "Canvas/Customisation/BackButton/Text", "Canvas/Customisation/NextButton/Text"}) {
         screen.ExpectLegible(TextAt(path));
     }
     ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
-    screen.StepFrames(2);
+    // The colour page slides out and is gone a second later.
+    screen.StepSeconds(1.1f);
     ASSERT_TRUE(screen.Capture("kartlane_number.png"));
     screen.ExpectLegible(game().carNumberText.Get());
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
@@ -179,7 +192,8 @@ TEST_F(KartlaneScreen, TheCustomisationAndTheInstructionsAreReadable) {
     ASSERT_TRUE(screen.Capture("kartlane_confirm.png"));
     screen.ExpectLegible(TextAt("Canvas/Customisation/ConfirmDialog/Message"));
     ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/ConfirmDialog/StartButton")));
-    screen.StepFrames(2);
+    screen.StepSeconds(0.6f);
+    EXPECT_FALSE(game().customisationPanel->activeInHierarchy());
     ASSERT_TRUE(screen.Capture("kartlane_instructions.png"));
     for (const char* path : {"Canvas/Instructions/Title", "Canvas/Instructions/Description", "Canvas/Instructions/Controls",
                              "Canvas/Instructions/StartButton/Text"}) {
@@ -205,19 +219,21 @@ INSTANTIATE_TEST_SUITE_P(Languages, KartlaneScreenInLanguage, ::testing::Values(
 TEST_P(KartlaneScreenInLanguage, TheEyePageAndTheStartKartsAreShownAndReadable) {
     ASSERT_NO_FATAL_FAILURE(Load());
     ASSERT_NO_FATAL_FAILURE(InLanguage());
-    // The start karts stand on the grid in front of the player's kart.
+    // The start karts stand on the grid in front of the player's kart, in the title shot.
     auto* intro = game().introEnviroment.Get();
     ASSERT_NE(intro, nullptr);
+    ASSERT_TRUE(game().introCamera);
     int seen = 0;
     for (auto& car : intro->AnimationCars) {
         auto* body = car->transform()->Find("Body");
         ASSERT_NE(body, nullptr);
-        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(body->position());
+        const engine::Vector3 p = game().introCamera->WorldToScreenPoint(body->position());
         seen += p.z > 0.0f && ScreenPlayer::InsideScreen(engine::Rect(p.x - 1, p.y - 1, 2, 2)) ? 1 : 0;
     }
     EXPECT_GE(seen, 3) << "start karts in view";
+    ASSERT_NO_FATAL_FAILURE(Begin());
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
-    screen.StepFrames(2);
+    screen.StepSeconds(1.1f);
     ASSERT_TRUE(screen.Capture(Shot("kartlane_eyes")));
     auto* picture = engine::GameObject::Find("Canvas/Customisation/EyePage/EyePicture");
     ASSERT_TRUE(picture != nullptr && picture->activeInHierarchy());
@@ -251,6 +267,105 @@ TEST_P(KartlaneScreenInLanguage, TheFinishShowsTheTrophyAndThePlace) {
     EXPECT_GT(screen.CountNear(box, engine::Color32(engine::Color(0.78f, 0.8f, 0.86f, 1)), 40), static_cast<int>(box.width * box.height / 8));
     screen.ExpectLegible(g.finalPlace.Get());
     screen.ExpectLegible(TextAt("Canvas/EndPanel/Finish"));
+}
+
+}  // namespace
+
+namespace {
+
+using zeltor_screens::ScreenPlayer;
+
+// Where a point of the world shows through a camera, in screen pixels.
+engine::Vector2 Through(const engine::Camera& camera, const engine::Vector3& world) {
+    const engine::Vector3 p = camera.WorldToScreenPoint(world);
+    return {p.x, p.y};
+}
+
+TEST_P(KartlaneScreenInLanguage, TheTitleShowsTheLogoThePlayButtonAndTheGridThroughTheIntroCamera) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_NO_FATAL_FAILURE(InLanguage());
+    // The customisation fades in over the intro scene.
+    screen.StepSeconds(0.3f);
+    ASSERT_TRUE(screen.Capture(Shot("kartlane_title")));
+    GameManager& g = game();
+    ASSERT_TRUE(g.introCamera && g.introCamera->isActiveAndEnabled());
+    EXPECT_FALSE(g.mainCamera->GetComponent<engine::Camera>()->isActiveAndEnabled());
+    screen.ExpectLegible(TextAt("Canvas/Customisation/PlayButton/Text"));
+    screen.ExpectLegible(TextAt("Canvas/Customisation/GameLogo/Name"));
+    auto* logo = engine::GameObject::Find("Canvas/Customisation/GameLogo");
+    auto* play = engine::GameObject::Find("Canvas/Customisation/PlayButton");
+    ScreenPlayer::ExpectLaidOut({logo, play});
+    // The pages, their buttons and the title wait for the play button.
+    for (auto* hidden : {g.customisationPages[0].Get(), g.nextButton.Get(), g.backButton.Get(), g.customisationTitle.Get(),
+                         g.bgFlag.Get()}) {
+        ASSERT_NE(hidden, nullptr);
+        EXPECT_FALSE(hidden->activeInHierarchy()) << hidden->name;
+    }
+    // The white backdrop waits below the screen.
+    EXPECT_FALSE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(engine::GameObject::Find("Canvas/Customisation/WhiteBG"))));
+    // The player's kart, in its colour, between the logo and the play button.
+    const engine::Vector2 kart = Through(*g.introCamera, KartArt::BodyOf(g.playerKart.Get())->transform()->position());
+    const engine::Rect logoBox = ScreenPlayer::ScreenRect(logo), playBox = ScreenPlayer::ScreenRect(play);
+    EXPECT_GT(kart.y, playBox.y + playBox.height);
+    EXPECT_LT(kart.y, logoBox.y);
+    EXPECT_GT(screen.CountNear(engine::Rect(kart.x - 15, kart.y - 15, 30, 30), engine::Color32(g.playerColor), 90), 60);
+}
+
+TEST_P(KartlaneScreenInLanguage, AfterPlayTheCameraShowsTheKartFromTheFrontWithTheEyesChosen) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_NO_FATAL_FAILURE(InLanguage());
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    // The camera's flight ends.
+    screen.StepSeconds(0.6f);
+    GameManager& g = game();
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/ColorPage/Color_1")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(Shot("kartlane_garage")));
+    // The title with its flag, the colour page and its buttons are in place.
+    screen.ExpectLegible(TextAt("Canvas/Customisation/Title"));
+    screen.ExpectLegible(TextAt("Canvas/Customisation/ColorPage/Caption"));
+    screen.ExpectLegible(TextAt("Canvas/Customisation/NextButton/Text"));
+    screen.ExpectLegible(TextAt("Canvas/Customisation/BackButton/Text"));
+    ScreenPlayer::ExpectLaidOut({engine::GameObject::Find("Canvas/Customisation/Flag"),
+                                 engine::GameObject::Find("Canvas/Customisation/WhiteBG"),
+                                 engine::GameObject::Find("Canvas/Customisation/BackButton")});
+    // The band under the title wears the colour just chosen.
+    const engine::Rect band = ScreenPlayer::ScreenRect(engine::GameObject::Find("Canvas/Customisation/Flag/ColorBand"));
+    EXPECT_GT(screen.CountNear(band, engine::Color32(g.CarColors[1]), 30), static_cast<int>(band.width * band.height / 2));
+    // The kart's head faces the camera between the flag and the pages, eyes first.
+    auto* eyes = KartArt::EyesOf(g.playerKart.Get());
+    ASSERT_NE(eyes, nullptr);
+    const engine::Vector3 at = eyes->transform()->position();
+    const engine::Vector2 centre = Through(*g.introCamera, at);
+    const float halfWidth = std::fabs(Through(*g.introCamera, at + engine::Vector3(1.3f, 0, 0)).x - centre.x);
+    ASSERT_GT(halfWidth, 25.0f) << "the head is big enough to see its eyes";
+    const engine::Rect flag = ScreenPlayer::ScreenRect(engine::GameObject::Find("Canvas/Customisation/Flag"));
+    const engine::Rect card = ScreenPlayer::ScreenRect(engine::GameObject::Find("Canvas/Customisation/WhiteBG"));
+    EXPECT_LT(centre.y + halfWidth / 2, flag.y);
+    EXPECT_GT(centre.y - halfWidth / 2, card.y + card.height);
+    const engine::Rect face(centre.x - halfWidth, centre.y - halfWidth / 2, 2 * halfWidth, halfWidth);
+    // The whites of the eyes, and the head in the body colour around them.
+    const int whites = screen.CountNear(face, engine::Color32(engine::Color::White()), 40);
+    EXPECT_GT(whites, static_cast<int>(face.width * face.height / 8));
+    std::vector<engine::Color32> before;
+    for (int y = static_cast<int>(face.y); y < static_cast<int>(face.y + face.height); ++y) {
+        for (int x = static_cast<int>(face.x); x < static_cast<int>(face.x + face.width); ++x) before.push_back(screen.At(x, y));
+    }
+    // Other eyes: the narrow ones of the intense type show fewer whites.
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
+    screen.StepSeconds(1.1f);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/EyePage/EyeNext")));
+    ASSERT_EQ(g.custom.eyeType, 4);
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(Shot("kartlane_garage_eyes")));
+    int changed = 0, i = 0;
+    for (int y = static_cast<int>(face.y); y < static_cast<int>(face.y + face.height); ++y) {
+        for (int x = static_cast<int>(face.x); x < static_cast<int>(face.x + face.width); ++x) {
+            changed += ScreenPlayer::Distance(screen.At(x, y), before[static_cast<std::size_t>(i++)]) > 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, static_cast<int>(face.width * face.height / 20));
+    EXPECT_LT(screen.CountNear(face, engine::Color32(engine::Color::White()), 40), whites);
 }
 
 }  // namespace

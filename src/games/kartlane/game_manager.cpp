@@ -25,6 +25,7 @@
 #include "src/games/kartlane/kartlane_pictures.h"
 #include "src/games/kartlane/look_at_target.h"
 #include "src/games/kartlane/race_rules.h"
+#include "src/games/kartlane/sliding_panel.h"
 
 namespace ZeltorKorvo::Kartlane {
 
@@ -50,14 +51,22 @@ const engine::Color kFallbackColors[] = {{0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.4f, 0.9
                                          {0.1f, 0.8f, 0.8f, 1},  {0.95f, 0.4f, 0.7f, 1}};
 
 // Draws an entry and takes it out of `pool`; an empty pool is filled again from `all`
-// (and from a default palette when the scene gave none), so karts may then share.
-engine::Color Take(std::vector<engine::Color>& pool, const std::vector<engine::Color>& all) {
+// (and from `fallback` when the scene gave none), so karts may then share.
+template <class T>
+T Take(std::vector<T>& pool, const std::vector<T>& all, const std::vector<T>& fallback) {
     if (pool.empty()) pool = all;
-    if (pool.empty()) pool.assign(std::begin(kFallbackColors), std::end(kFallbackColors));
+    if (pool.empty()) pool = fallback;
+    if (pool.empty()) return T{};
     const auto i = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())));
-    const engine::Color c = pool[i];
+    const T c = pool[i];
     pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(i));
     return c;
+}
+
+std::vector<KartArt::EyeTexture> AllEyeTypes() {
+    std::vector<KartArt::EyeTexture> eyes;
+    for (const auto& sprite : KartlanePictures::Eyes()) eyes.push_back(sprite->texture());
+    return eyes;
 }
 
 bool Same(const engine::Color& a, const engine::Color& b) {
@@ -84,6 +93,14 @@ void GameManager::Start() {
     hasPostedScore = false;
     AnswersCopy = {};
     if (auto* label = KartArt::NumberOf(playerKart.Get())) playerCarNum = label->text;
+    if (!CarEyes.empty()) KartArt::SetEyes(playerKart.Get(), CarEyes.front());
+    // The intro scene's camera films the loading and the customisation.
+    if (introCamera && !SkipCharacterCreation) {
+        if (auto* camera = mainCamera ? mainCamera->GetComponent<engine::Camera>() : nullptr) camera->SetEnabled(false);
+        introCamera->SetEnabled(true);
+    } else {
+        UseGameCamera();
+    }
     SetActive(questionStrip, false);
     ShowOnly(nullptr);
     if (auto* loading = Loading()) loading->Show(LocalizationManger::Localize("loading_game"), false);
@@ -140,8 +157,36 @@ std::string GameManager::FirstInLane(const AIController& ai, float distance, boo
 void GameManager::ShowOnly(engine::GameObject* panel) {
     for (auto* p : {customisationPanel.Get(), instructionsPanel.Get(), countdownPanel.Get(), questionPopup.Get(),
                     pausePanel.Get(), endPanel.Get()}) {
-        if (p != nullptr) p->SetActive(p == panel);
+        if (p == nullptr) continue;
+        // A panel playing its way out switches itself off.
+        auto* sliding = p->GetComponent<SlidingPanel>();
+        if (p != panel && sliding != nullptr && sliding->hiding()) continue;
+        p->SetActive(p == panel);
     }
+}
+
+void GameManager::ShowPanel(const engine::Ref<engine::GameObject>& panel, const char* state) {
+    if (!panel) return;
+    if (auto* sliding = panel->GetComponent<SlidingPanel>()) sliding->Show(state);
+    else panel->SetActive(true);
+}
+
+void GameManager::HidePanel(const engine::Ref<engine::GameObject>& panel, const char* state, float delay) {
+    if (!panel) return;
+    if (auto* sliding = panel->GetComponent<SlidingPanel>()) sliding->Hide(state, delay);
+    else panel->SetActive(false);
+}
+
+void GameManager::PlayState(const engine::Ref<engine::GameObject>& object, const char* state) {
+    if (!object) return;
+    if (auto* animator = object->GetComponent<engine::anim::Animator>()) animator->Play(state);
+}
+
+void GameManager::UseGameCamera() {
+    for (auto* camera : engine::Camera::allCameras()) {
+        if (camera->gameObject()->name.find("PerspectiveCamera") != std::string::npos) camera->SetEnabled(false);
+    }
+    if (auto* camera = mainCamera ? mainCamera->GetComponent<engine::Camera>() : nullptr) camera->SetEnabled(true);
 }
 
 void GameManager::ShowEmpty(const std::string& message) {
@@ -188,15 +233,68 @@ void GameManager::ResourceLoadCompleted(const Models::Resource& loaded) {
     }
     if (auto* loading = Loading()) loading->Hide();
     if (SkipCharacterCreation) {
+        UseGameCamera();
         CharacterCreationOver();
         return;
     }
     phase = Phase::Customising;
     ShowOnly(customisationPanel.Get());
     custom = CarCustomisation();
-    for (std::size_t i = 0; i < customisationPages.size(); ++i) SetActive(customisationPages[i], i == 0);
+    begun_ = false;
+    // The title stage: the logo and the play button over the intro scene; the pages, their
+    // buttons, the flag and the title come with the play button.
+    for (auto& page : customisationPages) HidePanel(page, "OutLeft", 0.0f);
+    SetActive(backButton, false);
+    SetActive(nextButton, false);
+    SetActive(bgFlag, false);
+    SetActive(customisationTitle, false);
     SetActive(confirmDialog, false);
+    ShowPanel(playButton, "Shown");
+    ShowPanel(gameLogo, "Shown");
+    HeaderColor::UpdatePlayerColor(playerColor);
+    if (customisationHeader) customisationHeader->UpdateColor();
     if (audio) audio->PlayCharSelect();
+}
+
+void GameManager::BeginCharacterCustomization() {
+    if (phase != Phase::Customising || begun_) return;
+    begun_ = true;
+    PlayState(playButton, "Exit");
+    PlayState(gameLogo, "Exit");
+    SetActive(backButton, false);
+    Invoke(&GameManager::ShowNextButton, 1.0f);
+    SetActive(bgFlag, true);
+    SetActive(customisationTitle, true);
+    Invoke(&GameManager::ShowFirstPage, 0.4f);
+    if (whiteAnimatedBG) whiteAnimatedBG->GoToPosition(1);
+    if (introCameraAnimator) introCameraAnimator->Play("Pos1");
+}
+
+void GameManager::ShowNextButton() {
+    if (phase != Phase::Customising) return;
+    SetActive(playButton, false);
+    SetActive(gameLogo, false);
+    ShowPanel(nextButton, "Shown");
+    // Back from the first page leaves the game, so that the page is never a dead end.
+    ShowPanel(backButton, "Shown");
+}
+
+void GameManager::ShowFirstPage() {
+    if (phase != Phase::Customising || custom.confirmOpen || custom.panelNum != 0) return;
+    ShowPanel(customisationPages[0], "InRight");
+}
+
+void GameManager::ChangePage(int from, int to) {
+    if (from == to) return;
+    const auto& shown = customisationPages[static_cast<std::size_t>(from)];
+    const auto& next = customisationPages[static_cast<std::size_t>(to)];
+    if (from < to) {
+        HidePanel(shown, "OutLeft", 1.0f);
+        ShowPanel(next, "InRight");
+    } else {
+        HidePanel(shown, "OutRight", 1.0f);
+        ShowPanel(next, "InLeft");
+    }
 }
 
 // --- Customisation ---
@@ -205,7 +303,9 @@ void GameManager::OnColor(int index) {
     if (index < 0 || index >= static_cast<int>(CarColors.size())) return;
     custom.colorIndex = index;
     playerColor = CarColors[static_cast<std::size_t>(index)];
-    if (auto* body = KartArt::BodyOf(playerKart.Get())) body->color = playerColor;
+    KartArt::SetBodyColor(playerKart.Get(), playerColor);
+    HeaderColor::UpdatePlayerColor(playerColor);
+    if (customisationHeader) customisationHeader->UpdateColor();
 }
 
 void GameManager::OnNumber(bool ones, bool up) {
@@ -219,38 +319,45 @@ void GameManager::OnEyes(bool next) {
     custom.ChangeEyeType(next);
     SetText(eyeText, std::to_string(custom.eyeType + 1) + " / " + std::to_string(CarCustomisation::kEyeTypes));
     if (custom.eyeType < static_cast<int>(CarEyes.size())) {
-        const auto& c = CarEyes[static_cast<std::size_t>(custom.eyeType)];
-        KartArt::SetEyes(playerKart.Get(), c);
+        KartArt::SetEyes(playerKart.Get(), CarEyes[static_cast<std::size_t>(custom.eyeType)]);
     }
     if (eyeImage) eyeImage->SetSprite(eyeImages[static_cast<std::size_t>(custom.eyeType)]);
 }
 
 void GameManager::OnNextPanel() {
+    if (phase != Phase::Customising || !begun_ || custom.confirmOpen) return;
     const int before = custom.panelNum;
+    SetActive(backButton, true);
     custom.NextPanel();
-    if (custom.confirmOpen) SetActive(confirmDialog, true);
-    for (std::size_t i = 0; i < customisationPages.size(); ++i) {
-        SetActive(customisationPages[i], !custom.confirmOpen && static_cast<int>(i) == custom.panelNum);
+    if (custom.confirmOpen) {
+        SetActive(confirmDialog, true);
+        HidePanel(customisationPages[static_cast<std::size_t>(before)], "OutLeft", 0.0f);
+        PlayState(nextButton, "NextButonOutro");
+        PlayState(backButton, "NextButonOutro");
+        return;
     }
-    (void)before;
+    ChangePage(before, custom.panelNum);
 }
 
 void GameManager::OnPrevPanel() {
+    if (phase != Phase::Customising || !begun_ || custom.confirmOpen) return;
     // Back from the first page leaves the game, so that the page is never a dead end.
     if (custom.panelNum == 0) {
         ExitGame();
         return;
     }
+    const int before = custom.panelNum;
     custom.PrevPanel();
-    for (std::size_t i = 0; i < customisationPages.size(); ++i) {
-        SetActive(customisationPages[i], static_cast<int>(i) == custom.panelNum);
-    }
+    ChangePage(before, custom.panelNum);
 }
 
 void GameManager::OnBackFromConfirm() {
+    if (!custom.confirmOpen) return;
     custom.confirmOpen = false;
     SetActive(confirmDialog, false);
-    SetActive(customisationPages[static_cast<std::size_t>(custom.panelNum)], true);
+    PlayState(nextButton, "Shown");
+    PlayState(backButton, "Shown");
+    ShowPanel(customisationPages[static_cast<std::size_t>(custom.panelNum)], "InLeft");
 }
 
 void GameManager::StartRace() {
@@ -266,6 +373,8 @@ void GameManager::StartRace() {
     if (custom.eyeType < static_cast<int>(CarEyes.size())) {
         CarEyes.erase(CarEyes.begin() + custom.eyeType);
     }
+    UseGameCamera();
+    HidePanel(customisationPanel, "Outro", 0.5f);
     CharacterCreationOver();
 }
 
@@ -293,7 +402,7 @@ void GameManager::SpawnAICars() {
     AICars.clear();
     std::vector<std::string> used{playerCarNum};
     std::vector<engine::Color> colours = CarColors;
-    std::vector<engine::Color> eyes = CarEyes;
+    std::vector<KartArt::EyeTexture> eyes = CarEyes;
     const Vector3 rig = toMoveForward ? toMoveForward->transform()->position() : Vector3(0, 0, 0);
     for (int n = 1; n <= kAICars; ++n) {
         std::string number;
@@ -301,11 +410,12 @@ void GameManager::SpawnAICars() {
             number = std::to_string(engine::Random::Range(0, 100));
         } while (std::find(used.begin(), used.end(), number) != used.end());
         used.push_back(number);
-        const engine::Color body = Take(colours, CarColors);
-        const engine::Color eye = Take(eyes, CarEyes);
+        const engine::Color body =
+            Take(colours, CarColors, std::vector<engine::Color>(std::begin(kFallbackColors), std::end(kFallbackColors)));
+        const KartArt::EyeTexture eye = Take(eyes, CarEyes, AllEyeTypes());
         auto* kartObject = KartArt::Kart("CarAI_" + std::to_string(n), aiRoot ? aiRoot->transform() : nullptr, body, number);
         KartArt::SetEyes(kartObject, eye);
-        if (introEnviroment) introEnviroment->Dress(n, number, body);
+        if (introEnviroment) introEnviroment->Dress(n, number, body, eye);
         kartObject->tag = "AICar";
         const Vector3 at = rig + RaceRules::GridOffset(n);
         kartObject->transform()->SetPosition({at.x, 0.0f, at.z});
@@ -322,6 +432,7 @@ void GameManager::SpawnAICars() {
 void GameManager::BeginCountdown() {
     if (phase != Phase::Instructions) return;
     phase = Phase::Countdown;
+    HidePanel(instructionsPanel, "Outro", 0.5f);
     ShowOnly(countdownPanel.Get());
     SetActive(hud, true);
     countdown.Reset(4.0f, engine::Time::time());
@@ -398,7 +509,7 @@ void GameManager::OnTunnelEntered() {
         questionImage->gameObject()->SetActive(nextQuestionImage != nullptr);
     }
     if (questionInspectable) questionInspectable->SetSprite(nextQuestionImage);
-    SetActive(questionPopup, true);
+    ShowPanel(questionPopup, "Intro");
     SetActive(pauseButton, false);
     engine::Time::SetTimeScale(0.0f);
     phase = Phase::Question;
@@ -416,7 +527,7 @@ void GameManager::OnTunnelEntered() {
 
 void GameManager::HideQuestionPopup() {
     if (phase != Phase::Question) return;
-    SetActive(questionPopup, false);
+    HidePanel(questionPopup, "Outro", 0.5f);
     engine::Time::SetTimeScale(1.0f);
     SetActive(pauseButton, true);
     phase = Phase::Racing;
@@ -429,11 +540,11 @@ void GameManager::PauseGame() {
     if (!paused) {
         normalTimeScale = engine::Time::timeScale();
         engine::Time::SetTimeScale(0.0f);
-        SetActive(pausePanel, true);
+        ShowPanel(pausePanel, "Intro");
         paused = true;
     } else {
-        SetActive(pausePanel, false);
         engine::Time::SetTimeScale(normalTimeScale);
+        HidePanel(pausePanel, "Outro", 0.5f);
         SetActive(pauseButton, true);
         paused = false;
     }

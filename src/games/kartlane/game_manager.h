@@ -10,7 +10,9 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/math/color.h"
 #include "engine/media/audio_clip.h"
 #include "engine/ui/image.h"
@@ -24,6 +26,9 @@
 #include "src/games/kartlane/audio_manager.h"
 #include "src/games/kartlane/car_customisation.h"
 #include "src/games/kartlane/countdown.h"
+#include "src/games/kartlane/header_color.h"
+#include "src/games/kartlane/kart_art.h"
+#include "src/games/kartlane/white_animated_bg.h"
 #include "src/games/kartlane/intro_karts.h"
 #include "src/games/kartlane/kart_motion.h"
 #include "src/games/kartlane/track_plan.h"
@@ -80,7 +85,9 @@ public:
     engine::Ref<engine::GameObject> aiRoot;
     std::vector<engine::Ref<engine::GameObject>> tilePool;
     std::vector<engine::Color> CarColors;
-    std::vector<engine::Color> CarEyes;
+    // One eye picture per eye type, in type order; the customisation and the computer karts
+    // draw from it.
+    std::vector<KartArt::EyeTexture> CarEyes;
     engine::Ref<AudioManager> audio;
     // Runs the computer karts' routines and their shared modes.
     engine::Ref<AICarManager> aiManager;
@@ -103,6 +110,17 @@ public:
     std::array<engine::Ref<engine::GameObject>, 8> minimapMarkers;
     std::array<engine::Ref<engine::GameObject>, 3> customisationPages;
     engine::Ref<engine::GameObject> confirmDialog;
+    // The customisation's title stage (the game's logo and the play button) and what the
+    // play button brings in: the checkered flag, the title, the page buttons.
+    engine::Ref<engine::GameObject> playButton, gameLogo, bgFlag, customisationTitle, backButton, nextButton;
+    engine::Ref<WhiteAnimatedBG> whiteAnimatedBG;
+    // The header that a colour choice repaints at once; the other headers take the colour
+    // when they are next shown.
+    engine::Ref<HeaderColor> customisationHeader;
+    // The intro scene's camera ("PerspectiveCamera"): the title shot, then the flight to the
+    // player's kart while it is dressed up. The rig's camera takes over when the race is set.
+    engine::Ref<engine::Camera> introCamera;
+    engine::Ref<engine::anim::Animator> introCameraAnimator;
     // The finish's trophy and its four pictures: 1st, 2nd, 3rd, any other place.
     engine::Ref<engine::ui::Image> trophy;
     std::array<std::shared_ptr<engine::ui::Sprite>, 4> trophyImages;
@@ -162,6 +180,7 @@ public:
     float PlayerZ() const;
 
     // Bound in the scene.
+    void BeginCharacterCustomization();  // the title's play button
     void OnColor(int index);
     void OnNumber(bool ones, bool up);
     void OnEyes(bool next);
@@ -183,8 +202,20 @@ public:
     void MoveRight();
     void CollectToken(AnswerToken& token);
 
+    // The customisation has left its title stage.
+    bool customisationBegun() const { return begun_; }
+
 private:
     void ShowOnly(engine::GameObject* panel);
+    // Switches off the intro scene's cameras and on the rig's.
+    void UseGameCamera();
+    void ShowNextButton();
+    void ShowFirstPage();
+    // Slides page `to` in and the page shown out, each from or to the side its order gives.
+    void ChangePage(int from, int to);
+    static void ShowPanel(const engine::Ref<engine::GameObject>& panel, const char* state);
+    static void HidePanel(const engine::Ref<engine::GameObject>& panel, const char* state, float delay);
+    static void PlayState(const engine::Ref<engine::GameObject>& object, const char* state);
     void ShowEmpty(const std::string& message);
     void SpawnAICars();
     void UpdateCountdown();
@@ -223,6 +254,7 @@ private:
     int stripToken_ = -1;
     // One bit per pair of computer karts touching now.
     std::uint64_t kartContacts_ = 0;
+    bool begun_ = false;
 };
 
 }  // namespace ZeltorKorvo::Kartlane

@@ -25,11 +25,12 @@ void IntroKarts::Update() {
     }
 }
 
-void IntroKarts::Dress(int n, const std::string& number, const engine::Color& body) {
+void IntroKarts::Dress(int n, const std::string& number, const engine::Color& body, const KartArt::EyeTexture& eyes) {
     if (n < 1 || n > static_cast<int>(AnimationCars.size()) || !AnimationCars[static_cast<std::size_t>(n - 1)]) return;
     engine::GameObject* kart = AnimationCars[static_cast<std::size_t>(n - 1)].Get();
     if (auto* label = KartArt::NumberOf(kart)) label->text = number;
-    if (auto* renderer = KartArt::BodyOf(kart)) renderer->color = body;
+    KartArt::SetBodyColor(kart, body);
+    KartArt::SetEyes(kart, eyes);
     if (trembleNum.size() < AnimationCars.size()) trembleNum.resize(AnimationCars.size(), 2);
     trembleNum[static_cast<std::size_t>(n - 1)] =
         n == 1 || n == 7 ? engine::Random::Range(4, 6) : engine::Random::Range(1, 4);

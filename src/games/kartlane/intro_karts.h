@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
+#include "src/games/kartlane/kart_art.h"
 
 namespace ZeltorKorvo::Kartlane {
 
@@ -27,8 +28,8 @@ public:
 
     void Update() override;
 
-    // Puts car n's (1 to 7) number and colour on intro kart n.
-    void Dress(int n, const std::string& number, const engine::Color& body);
+    // Puts car n's (1 to 7) number, colour and eyes on intro kart n.
+    void Dress(int n, const std::string& number, const engine::Color& body, const KartArt::EyeTexture& eyes);
     // The intro's loop ends: the karts stand still.
     void StopLoopAnimation();
     // One step of the roll-off: every kart moves forward, the speed grows.

@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "engine/math/quaternion.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_primitives.h"
+#include "engine/ui/sprite.h"
+#include "src/games/kartlane/kartlane_pictures.h"
 
 namespace ZeltorKorvo::Kartlane {
 
@@ -26,13 +30,24 @@ engine::MeshRenderer* Part(const std::string& name, engine::Transform* parent, s
     return r;
 }
 
+// A flat picture facing +z, read the right way round from in front of the kart (whose
+// right is -x).
+std::shared_ptr<engine::Mesh> EyePlate(float w, float h) {
+    auto m = std::make_shared<engine::Mesh>();
+    m->vertices = {{w / 2, -h / 2, 0}, {-w / 2, -h / 2, 0}, {-w / 2, h / 2, 0}, {w / 2, h / 2, 0}};
+    m->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    m->triangles = {0, 2, 1, 0, 3, 2};
+    return m;
+}
+
 struct Meshes {
     std::shared_ptr<engine::Mesh> body = MeshPrimitives::Box({3.2f, 1.0f, 4.6f});
     std::shared_ptr<engine::Mesh> nose = MeshPrimitives::Wedge({3.0f, 0.8f, 1.4f});
     std::shared_ptr<engine::Mesh> seat = MeshPrimitives::Box({1.8f, 1.2f, 0.5f});
     std::shared_ptr<engine::Mesh> tyre = MeshPrimitives::Cylinder(0.7f, 0.7f, 8);
-    std::shared_ptr<engine::Mesh> eye = MeshPrimitives::Sphere(0.45f, 4, 6);
-    std::shared_ptr<engine::Mesh> pupil = MeshPrimitives::Sphere(0.22f, 3, 5);
+    // The head on the front of the body and the thin plate its eyes are painted on.
+    std::shared_ptr<engine::Mesh> head = MeshPrimitives::Box({2.8f, 1.4f, 0.6f});
+    std::shared_ptr<engine::Mesh> eyePlate = EyePlate(2.6f, 1.3f);
     std::shared_ptr<engine::Mesh> ground = MeshPrimitives::PlaneGrid(24.0f, 48.0f, 1, 2);
     std::shared_ptr<engine::Mesh> verge = MeshPrimitives::PlaneGrid(30.0f, 48.0f, 1, 1);
     std::shared_ptr<engine::Mesh> line = MeshPrimitives::PlaneGrid(0.3f, 6.0f, 1, 1);
@@ -93,11 +108,11 @@ GameObject* KartArt::Kart(const std::string& name, engine::Transform* parent, co
     for (float x : {-1.85f, 1.85f}) {
         for (float z : {-1.5f, 1.6f}) Part("Tyre", t, M().tyre, Color(0.08f, 0.08f, 0.08f, 1), {x, 0.7f, z}, {0, 0, 90});
     }
-    GameObject* eyes = GameObject::Create("Eyes", t);
-    for (float x : {-0.7f, 0.7f}) {
-        Part("Eye", eyes->transform(), M().eye, Color(1, 1, 1, 1), {x, 1.7f, 2.0f});
-        Part("Pupil", eyes->transform(), M().pupil, Color(0.05f, 0.05f, 0.1f, 1), {x, 1.75f, 2.4f});
-    }
+    // The eyes look ahead from the front of the kart: a head in the body colour with the
+    // eye picture on its face (its clear parts show the head).
+    Part("Head", t, M().head, body, {0, 2.0f, 1.7f});
+    Part("Eyes", t, M().eyePlate, Color(1, 1, 1, 1), {0, 2.0f, 2.02f});
+    SetEyes(kart, DefaultEyes());
     // Read from behind, where the camera follows.
     Label("Number", t, number, Color(1, 1, 1, 1), {0, 1.0f, -2.35f}, 1.1f);
     return kart;
@@ -113,12 +128,35 @@ engine::TextMesh* KartArt::NumberOf(GameObject* kart) {
     return label != nullptr ? label->gameObject()->GetComponent<engine::TextMesh>() : nullptr;
 }
 
-void KartArt::SetEyes(GameObject* kart, const Color& pupil) {
+engine::MeshRenderer* KartArt::EyesOf(GameObject* kart) {
     auto* eyes = kart != nullptr ? kart->transform()->Find("Eyes") : nullptr;
-    if (eyes == nullptr) return;
-    for (auto* r : eyes->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-        if (r->gameObject()->name == "Pupil") r->color = pupil;
+    return eyes != nullptr ? eyes->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
+}
+
+void KartArt::SetEyes(GameObject* kart, const EyeTexture& eyes) {
+    auto* plate = EyesOf(kart);
+    if (plate == nullptr || !eyes) return;
+    // Unlit: the kart's front faces away from the light, and the eyes stay bright.
+    auto material = engine::Material::Textured(eyes);
+    material->lit = false;
+    plate->materials = {material};
+}
+
+KartArt::EyeTexture KartArt::EyesShown(GameObject* kart) {
+    auto* plate = EyesOf(kart);
+    return plate != nullptr && !plate->materials.empty() ? plate->materials.front()->mainTexture : nullptr;
+}
+
+void KartArt::SetBodyColor(GameObject* kart, const Color& colour) {
+    if (auto* body = BodyOf(kart)) body->color = colour;
+    for (const char* part : {"Nose", "Head"}) {
+        auto* child = kart != nullptr ? kart->transform()->Find(part) : nullptr;
+        if (auto* r = child != nullptr ? child->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr) r->color = colour;
     }
+}
+
+KartArt::EyeTexture KartArt::DefaultEyes() {
+    return KartlanePictures::EyePicture(0)->texture();
 }
 
 GameObject* KartArt::Tile(const std::string& name, engine::Transform* parent) {

@@ -155,7 +155,35 @@ std::shared_ptr<engine::ui::Sprite> EyePair(int type) {
     return p.ToSprite(std::string("Eyes") + kNames[type]);
 }
 
+std::shared_ptr<engine::ui::Sprite> PauseFace(const Color& disc, const Color& bars, const std::string& name) {
+    Canvas p(64, 64);
+    p.Ellipse(32, 32, 31, 31, Color(0.05f, 0.05f, 0.1f, 1));
+    p.Ellipse(32, 32, 28, 28, disc);
+    p.Rect(20, 18, 28, 46, bars);
+    p.Rect(36, 18, 44, 46, bars);
+    return p.ToSprite(name);
+}
+
 }  // namespace
+
+std::shared_ptr<engine::ui::Sprite> KartlanePictures::EyePicture(int type) {
+    return EyePair(type >= 0 && type < kEyeTypes ? type : 0);
+}
+
+std::array<std::shared_ptr<engine::ui::Sprite>, 3> KartlanePictures::PauseFaces() {
+    const Color white(1, 1, 1, 1);
+    return {PauseFace(Color(0.3f, 0.3f, 0.4f, 1), white, "PauseNormal"),
+            PauseFace(Color(0.45f, 0.45f, 0.6f, 1), white, "PauseHighlighted"),
+            PauseFace(Color(0.12f, 0.12f, 0.2f, 1), Color(1.0f, 0.85f, 0.15f, 1), "PausePressed")};
+}
+
+std::shared_ptr<engine::ui::Sprite> KartlanePictures::CheckeredFlag() {
+    Canvas p(160, 32);
+    p.Rect(0, 0, 160, 32, Color(1, 1, 1, 1));
+    p.Fill([](float x, float y) { return (static_cast<int>(x / 8.0f) + static_cast<int>(y / 8.0f)) % 2 == 0; },
+           Color(0.05f, 0.05f, 0.08f, 1));
+    return p.ToSprite("CheckeredFlag");
+}
 
 int KartlanePictures::TrophyIndex(int place) { return place >= 1 && place <= 3 ? place - 1 : 3; }
 

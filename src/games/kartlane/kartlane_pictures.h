@@ -9,7 +9,8 @@ namespace ZeltorKorvo::Kartlane {
 
 // The race's pictures, painted in code: the four trophies of the finish (a gold, a silver
 // and a bronze cup for 1st to 3rd, a ribbon medal for any other place) and the ten eye
-// types of the customisation (two eyes each, told apart by their lids, brows and lashes).
+// types of the customisation (two eyes each, told apart by their lids, brows and lashes),
+// the pause button's faces and the checkered flag.
 class KartlanePictures {
 public:
     static constexpr int kEyeTypes = 10;
@@ -20,6 +21,13 @@ public:
     // Eye type 0 ALERT, 1 ANGRY, 2 BROW, 3 CONFIDENT, 4 INTENSE, 5 INTERESTED, 6 PLAIN,
     // 7 SIDELASHES, 8 TOPLASHES, 9 WORRIED.
     static std::array<std::shared_ptr<engine::ui::Sprite>, kEyeTypes> Eyes();
+    // One eye type's picture (0 to 9; others give the first type's).
+    static std::shared_ptr<engine::ui::Sprite> EyePicture(int type);
+    // The pause button's faces: two white bars on a round grey button, on a lighter one
+    // while the pointer is over it, and yellow bars on a dark one when pressed.
+    static std::array<std::shared_ptr<engine::ui::Sprite>, 3> PauseFaces();
+    // A band of black and white squares, the racing flag behind the customisation's title.
+    static std::shared_ptr<engine::ui::Sprite> CheckeredFlag();
 };
 
 }  // namespace ZeltorKorvo::Kartlane

@@ -16,7 +16,14 @@
 #include "engine/ui/text.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
+#include "src/data/api_game_ids.h"
+#include "src/games/kartlane/button_image.h"
+#include "src/games/kartlane/header_color.h"
 #include "src/games/kartlane/intro_karts.h"
+#include "src/games/kartlane/kartlane_animations.h"
+#include "src/games/kartlane/sliding_panel.h"
+#include "src/games/kartlane/white_animated_bg.h"
+#include "src/games/shell/game_logo_painter.h"
 #include "src/games/kartlane/kart_art.h"
 #include "src/games/kartlane/kartlane_pictures.h"
 #include "src/games/shell/enlarged_image_popup.h"
@@ -114,6 +121,28 @@ GameObject* Panel(const std::string& name, Transform* root, const Color& c) {
     return rt->gameObject();
 }
 
+// The intro scene's camera: first a wide shot of the grid over the player's shoulder, then
+// a flight round to the front of the player's kart, close enough to see its eyes, while
+// it is dressed up. It films with the sky and fog of the rig's camera.
+void BuildIntroCamera(GameManager* m, const engine::Camera* game) {
+    GameObject* object = GameObject::Create("PerspectiveCamera");
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->fieldOfView = 50.0f;
+    camera->farClipPlane = game->farClipPlane;
+    camera->backgroundColor = game->backgroundColor;
+    camera->fog = true;
+    camera->fogColor = game->fogColor;
+    camera->fogStart = game->fogStart;
+    camera->fogEnd = game->fogEnd;
+    camera->depth = 1.0f;
+    const Vector3 titleAt(7.0f, 9.0f, -17.0f), titleLook(0.0f, -1.0f, 16.0f);
+    const Vector3 closeAt(6.0f, 4.0f, 10.5f), closeLook(0.0f, 0.4f, 0.0f);
+    object->transform()->SetLocalPosition(titleAt);
+    object->transform()->SetLocalEulerAngles(KartlaneAnimations::LookAngles(titleAt, titleLook));
+    m->introCamera = camera;
+    m->introCameraAnimator = KartlaneAnimations::AddIntroCamera(object, titleAt, titleLook, closeAt, closeLook);
+}
+
 // The 3D world: the track pool, the rig with the player's kart and camera, the tokens.
 void BuildWorld(GameManager* m) {
     GameObject* track = GameObject::Create("Track");
@@ -192,19 +221,46 @@ void BuildWorld(GameManager* m) {
     m->CarColors = {{0.0f, 0.46f, 0.647f, 1}, {0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.75f, 0.3f, 1}, {0.95f, 0.8f, 0.1f, 1},
                     {0.6f, 0.3f, 0.8f, 1},    {1.0f, 0.5f, 0.1f, 1}, {0.1f, 0.8f, 0.8f, 1},  {0.95f, 0.4f, 0.7f, 1},
                     {0.55f, 0.35f, 0.2f, 1}};
-    // One pupil colour per eye type.
-    m->CarEyes = {{0.05f, 0.05f, 0.1f, 1}, {0.7f, 0.05f, 0.05f, 1}, {0.3f, 0.2f, 0.05f, 1}, {0.05f, 0.3f, 0.7f, 1},
-                  {0.4f, 0.0f, 0.5f, 1},   {0.0f, 0.45f, 0.15f, 1}, {0.3f, 0.3f, 0.3f, 1},  {0.6f, 0.3f, 0.0f, 1},
-                  {0.0f, 0.5f, 0.5f, 1},   {0.5f, 0.5f, 0.0f, 1}};
+    // One eye picture per eye type: the eye page shows the same pictures the karts wear.
+    m->eyeImages = KartlanePictures::Eyes();
+    m->CarEyes.clear();
+    for (const auto& eyes : m->eyeImages) m->CarEyes.push_back(eyes->texture());
+    BuildIntroCamera(m, camera);
 }
 
 void BuildCustomisation(Transform* root, GameManager* m) {
     GameObject* panel = Panel("Customisation", root, Color(0, 0, 0, 0));
     m->customisationPanel = panel;
     Transform* p = panel->transform();
-    Box("Header", p, 20, 20, 500, 90, kCard);
-    Localized("Title", p, 30, 28, 480, 74, "kart_lane_customise", 40);
-    Box("Card", p, 20, 600, 500, 250, kCard);
+    // The title stage: the game's logo and the play button.
+    auto* logo = Box("GameLogo", p, 120, 130, 300, 330, kCard);
+    auto* picture = Box("Logo", logo->transform(), 40, 20, 220, 220, Color::White());
+    picture->SetSprite(UI::GameLogoPainter::Paint(APIGameIDs::kartlane, Color(0.85f, 0.2f, 0.16f, 1.0f)));
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    Text("Name", logo->transform(), 10, 250, 280, 66, "Kartlane", 48, kYellow);
+    m->gameLogo = logo->gameObject();
+    KartlaneAnimations::AddExit(logo->gameObject(), "Exit", -700.0f);
+    auto* play = Button("PlayButton", p, 120, 790, 300, 100, "kart_lane_play", kGreen, m,
+                        &GameManager::BeginCharacterCustomization);
+    m->playButton = play->gameObject();
+    KartlaneAnimations::AddExit(play->gameObject(), "Exit", 400.0f);
+
+    // What the play button brings in: the flag with the title, and the white backdrop
+    // rising behind the pages' card.
+    GameObject* flag = Place("Flag", p, 0, 0, KartlaneScene::kWidth, 160)->gameObject();
+    Box("Header", flag->transform(), 20, 20, 500, 90, kCard);
+    auto* band = Box("ColorBand", flag->transform(), 20, 110, 500, 14, HeaderColor::kDefaultColor);
+    m->customisationHeader = band->gameObject()->AddComponent<HeaderColor>();
+    auto* checkers = Box("Checkers", flag->transform(), 20, 124, 500, 24, Color::White());
+    checkers->SetSprite(KartlanePictures::CheckeredFlag());
+    m->bgFlag = flag;
+    m->customisationTitle = Localized("Title", p, 30, 28, 480, 74, "kart_lane_customise", 40)->gameObject();
+    auto* backdrop = Box("WhiteBG", p, 10, 590, 520, 270, Color(1, 1, 1, 0.9f));
+    Box("Card", backdrop->transform(), 10, 10, 500, 250, kCard);
+    auto* white = backdrop->gameObject()->AddComponent<WhiteAnimatedBG>();
+    white->animator = KartlaneAnimations::AddRise(backdrop->gameObject(), 420.0f);
+    m->whiteAnimatedBG = white;
 
     GameObject* colour = Place("ColorPage", p, 20, 600, 500, 250)->gameObject();
     Localized("Caption", colour->transform(), 10, 8, 480, 50, "kart_lane_colour", 30);
@@ -229,7 +285,6 @@ void BuildCustomisation(Transform* root, GameManager* m) {
     GameObject* eyes = Place("EyePage", p, 20, 600, 500, 250)->gameObject();
     Transform* e = eyes->transform();
     Localized("Caption", e, 10, 8, 480, 50, "kart_lane_eyes", 30);
-    m->eyeImages = KartlanePictures::Eyes();
     m->eyeImage = Box("EyePicture", e, 150, 60, 200, 100, Color::White());
     m->eyeImage->SetSprite(m->eyeImages[0]);
     m->eyeImage->preserveAspect = true;
@@ -238,9 +293,19 @@ void BuildCustomisation(Transform* root, GameManager* m) {
     Button("EyePrev", e, 40, 90, 100, 70, "<", kBlue, m, [](GameManager* g) { g->OnEyes(false); }, true);
     Button("EyeNext", e, 360, 90, 100, 70, ">", kBlue, m, [](GameManager* g) { g->OnEyes(true); }, true);
     m->customisationPages = {engine::Ref<GameObject>(colour), engine::Ref<GameObject>(number), engine::Ref<GameObject>(eyes)};
+    for (auto& page : m->customisationPages) {
+        KartlaneAnimations::AddPageSlides(page.Get(), KartlaneScene::kWidth);
+        page->AddComponent<SlidingPanel>();
+    }
 
-    Button("BackButton", p, 20, 866, 240, 76, "kart_lane_back", kGrey, m, &GameManager::OnPrevPanel);
-    Button("NextButton", p, 280, 866, 240, 76, "kart_lane_next", kGreen, m, &GameManager::OnNextPanel);
+    auto* back = Button("BackButton", p, 20, 866, 240, 76, "kart_lane_back", kGrey, m, &GameManager::OnPrevPanel);
+    auto* next = Button("NextButton", p, 280, 866, 240, 76, "kart_lane_next", kGreen, m, &GameManager::OnNextPanel);
+    for (auto* button : {back, next}) {
+        KartlaneAnimations::AddExit(button->gameObject(), "NextButonOutro", 200.0f);
+        button->gameObject()->AddComponent<SlidingPanel>();
+    }
+    m->backButton = back->gameObject();
+    m->nextButton = next->gameObject();
 
     GameObject* confirm = Panel("ConfirmDialog", p, Color(0, 0, 0, 0.6f));
     Box("Card", confirm->transform(), 40, 560, 460, 300, kCard);
@@ -249,7 +314,16 @@ void BuildCustomisation(Transform* root, GameManager* m) {
     Button("BackButton", confirm->transform(), 170, 800, 200, 50, "kart_lane_back", kGrey, m, &GameManager::OnBackFromConfirm);
     m->confirmDialog = confirm;
     confirm->SetActive(false);
+    KartlaneAnimations::AddFades(panel);
+    panel->AddComponent<SlidingPanel>();
     panel->SetActive(false);
+}
+
+// A band in the player's kart colour along the top of a card.
+void HeaderBand(Transform* parent, float x, float y, float w) {
+    auto* band = Box("ColorBand", parent, x, y, w, 12, HeaderColor::kDefaultColor);
+    band->raycastTarget = false;
+    band->gameObject()->AddComponent<HeaderColor>();
 }
 
 void BuildInstructions(Transform* root, GameManager* m) {
@@ -257,6 +331,7 @@ void BuildInstructions(Transform* root, GameManager* m) {
     m->instructionsPanel = panel;
     Transform* p = panel->transform();
     Box("Card", p, 30, 120, 480, 700, kCard);
+    HeaderBand(p, 30, 120, 480);
     m->titleText = Text("Title", p, 50, 140, 440, 80, "", 40, kYellow);
     m->descriptionText = Text("Description", p, 50, 225, 440, 90, "", 28);
     m->resourceImage = Inspectable("Picture", p, 170, 320, 200, 130, m->resourceInspectable);
@@ -268,6 +343,8 @@ void BuildInstructions(Transform* root, GameManager* m) {
     Box("HintFinger", p, 245, 455, 50, 90, Color(1.0f, 0.8f, 0.65f, 1));
     Localized("Controls", p, 50, 560, 440, 120, "kart_lane_instruction_1", 28);
     Button("StartButton", p, 120, 710, 300, 86, "kart_lane_start", kGreen, m, &GameManager::BeginCountdown);
+    KartlaneAnimations::AddFades(panel);
+    panel->AddComponent<SlidingPanel>();
     panel->SetActive(false);
 }
 
@@ -304,9 +381,19 @@ void BuildHud(Transform* root, GameManager* m) {
     m->stripAnswer = Text("Answer", strip->transform(), 66, 58, 374, 46, "", 28, Color::White(), TextAnchor::MiddleLeft);
     strip->SetActive(false);
 
-    auto* pause = Button("PauseButton", root, 470, 10, 60, 60, "II", kGrey, m, &GameManager::PauseGame, true);
-    m->pauseButton = pause->gameObject();
-    pause->gameObject()->SetActive(false);
+    // The pause button is a picture: two bars, lit up under the pointer, yellow when pressed.
+    const auto faces = KartlanePictures::PauseFaces();
+    auto* face = Box("PauseButton", root, 466, 10, 64, 64, Color::White());
+    face->SetSprite(faces[0]);
+    auto* pause = face->gameObject()->AddComponent<engine::ui::Button>();
+    pause->targetGraphic = face;
+    pause->onClick.AddPersistentListener(engine::Ref<GameManager>(m), &GameManager::PauseGame);
+    auto* swap = face->gameObject()->AddComponent<ButtonImage>();
+    swap->normalImage = faces[0];
+    swap->highlightedImage = faces[1];
+    swap->pressedImage = faces[2];
+    m->pauseButton = face->gameObject();
+    face->gameObject()->SetActive(false);
 }
 
 void BuildCountdown(Transform* root, GameManager* m) {
@@ -321,6 +408,7 @@ void BuildQuestionPopup(Transform* root, GameManager* m) {
     m->questionPopup = panel;
     Transform* p = panel->transform();
     Box("Card", p, 30, 150, 480, 680, kCard);
+    HeaderBand(p, 30, 150, 480);
     m->popupTitle = Text("Title", p, 50, 165, 440, 60, "", 36, kYellow);
     m->popupQuestion = Text("Question", p, 50, 225, 300, 160, "", 34);
     m->questionImage = Inspectable("Picture", p, 360, 235, 130, 140, m->questionInspectable);
@@ -334,6 +422,8 @@ void BuildQuestionPopup(Transform* root, GameManager* m) {
         m->popupRows[static_cast<std::size_t>(i)] = row->gameObject();
     }
     Button("ContinueButton", p, 120, 730, 300, 80, "kart_lane_continue", kGreen, m, &GameManager::HideQuestionPopup);
+    KartlaneAnimations::AddFades(panel);
+    panel->AddComponent<SlidingPanel>();
     panel->SetActive(false);
 }
 
@@ -342,6 +432,7 @@ void BuildPause(Transform* root, GameManager* m) {
     m->pausePanel = panel;
     Transform* p = panel->transform();
     Box("Card", p, 30, 200, 480, 560, kCard);
+    HeaderBand(p, 30, 200, 480);
     Localized("Title", p, 50, 215, 440, 60, "kart_lane_paused", 40, kYellow);
     m->pauseQuestion = Text("Question", p, 50, 285, 440, 110, "", 30);
     for (int i = 0; i < 4; ++i) {
@@ -352,6 +443,8 @@ void BuildPause(Transform* root, GameManager* m) {
     }
     Button("ResumeButton", p, 60, 640, 250, 80, "kart_lane_resume", kGreen, m, &GameManager::PauseGame);
     Button("MuteButton", p, 330, 640, 150, 80, "kart_lane_mute", kBlue, m, &GameManager::MuteSound);
+    KartlaneAnimations::AddFades(panel);
+    panel->AddComponent<SlidingPanel>();
     panel->SetActive(false);
 }
 

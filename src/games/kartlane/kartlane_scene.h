@@ -10,8 +10,11 @@ namespace ZeltorKorvo::Kartlane {
 // The scene "Kartlane_Game" built in code, portrait (540x960). The 3D world: "Track" (the
 // pool of tiles "Tile_0".."Tile_5"), "Rig" (the player's "PlayerKart" and the "Main Camera"
 // behind it), "Tokens" ("Token_0".."Token_7"), "AICars" (the karts "CarAI_1".."CarAI_7",
-// made when the customisation ends). Under "Canvas": "Customisation" (pages "ColorPage",
-// "NumberPage", "EyePage", "BackButton", "NextButton", "ConfirmDialog" with "StartButton"),
+// made when the customisation ends), "Intro" (the start karts) and the intro camera
+// "PerspectiveCamera", which films until the race is set. Under "Canvas": "Customisation"
+// (the title's "GameLogo" and "PlayButton", then "Flag" with the title, the "WhiteBG"
+// backdrop, pages "ColorPage", "NumberPage", "EyePage", "BackButton", "NextButton",
+// "ConfirmDialog" with "StartButton"),
 // "Instructions" ("StartButton"), "Countdown", "HUD" (the minimap "Minimap/Marker_0..7"
 // and "Place"), "QuestionStrip", "PauseButton", "QuestionPopup" ("ContinueButton"),
 // "PausePanel" ("ResumeButton", "MuteButton"), "EndPanel" ("Trophy", "FinalPlace"),

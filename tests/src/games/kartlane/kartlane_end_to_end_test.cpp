@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/key_code.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "service/database.h"
 #include "service/test_server.h"
@@ -76,10 +77,39 @@ protected:
         }));
     }
 
+    // Through the customisation as a child goes: the title shot of the intro camera, Play
+    // (the camera flies round to the front of the player's kart), the three pages and Race
+    // (the rig's camera takes over), then the instructions' start.
     void ToRace() {
-        ASSERT_EQ(Game()->phase, GameManager::Phase::Customising);
+        GameManager* g = Game();
+        ASSERT_EQ(g->phase, GameManager::Phase::Customising);
+        ASSERT_TRUE(g->introCamera && g->mainCamera);
+        auto* rigCamera = g->mainCamera->GetComponent<engine::Camera>();
+        ASSERT_NE(rigCamera, nullptr);
+        EXPECT_TRUE(g->introCamera->isActiveAndEnabled());
+        EXPECT_FALSE(rigCamera->isActiveAndEnabled());
+        const auto kart = g->playerKart->transform()->position();
+        const auto titleShot = g->introCamera->transform()->position();
+        // The title shot looks at the grid from behind the player's kart.
+        EXPECT_LT(titleShot.z, kart.z);
+        ASSERT_TRUE(ui.Click("Canvas/Customisation/PlayButton"));
+        h.StepSeconds(1.0f);
+        const auto midway = g->introCamera->transform()->position();
+        h.StepSeconds(1.0f);
+        const auto close = g->introCamera->transform()->position();
+        EXPECT_NE(midway, titleShot);
+        // In front of the kart, near enough to see its eyes, and there it stays.
+        EXPECT_GT(close.z, kart.z + 2.0f);
+        EXPECT_LT((close - kart).Magnitude(), (titleShot - kart).Magnitude());
+        EXPECT_LT((close - kart).Magnitude(), 15.0f);
+        h.StepSeconds(0.5f);
+        EXPECT_EQ(g->introCamera->transform()->position(), close);
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(ui.Click("Canvas/Customisation/NextButton"));
+        EXPECT_TRUE(g->introCamera->isActiveAndEnabled());
         ASSERT_TRUE(ui.Click("Canvas/Customisation/ConfirmDialog/StartButton"));
+        EXPECT_FALSE(g->introCamera->isActiveAndEnabled());
+        EXPECT_TRUE(rigCamera->isActiveAndEnabled());
+        EXPECT_EQ(engine::Camera::main(), rigCamera);
         ASSERT_TRUE(ui.Click("Canvas/Instructions/StartButton"));
     }
 

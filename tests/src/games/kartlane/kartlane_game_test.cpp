@@ -162,6 +162,7 @@ TEST(KartlaneGame, AResourceThatNeverArrivesEndsInAMessage) {
 TEST(KartlaneGame, BackStepsThroughThePagesAndFromTheFirstLeavesTheGame) {
     KartlaneRun run(Sums(1));
     GameManager& g = run.game();
+    ASSERT_NO_FATAL_FAILURE(run.Begin());
     ASSERT_TRUE(run.ui.Click("Canvas/Customisation/NextButton"));
     ASSERT_TRUE(run.Active("Canvas/Customisation/NumberPage"));
     ASSERT_TRUE(run.ui.Click("Canvas/Customisation/BackButton"));
@@ -177,8 +178,10 @@ TEST(KartlaneGame, FewColoursAndEyesAreReusedAndTheChoicesShowOnTheKart) {
     GameManager& g = run.game();
     g.CarColors.resize(3);
     g.CarEyes.resize(2);
+    ASSERT_NO_FATAL_FAILURE(run.Begin());
     ASSERT_TRUE(run.ui.Click("Canvas/Customisation/ColorPage/Color_1"));
     ASSERT_TRUE(run.ui.Click("Canvas/Customisation/NextButton"));
+    run.Settle(0.5f);
     ASSERT_TRUE(run.ui.Click("Canvas/Customisation/NumberPage/TensUp"));
     ASSERT_TRUE(run.ui.Click("Canvas/Customisation/NumberPage/OnesDown"));
     EXPECT_EQ(g.carNumberText->text(), "10");

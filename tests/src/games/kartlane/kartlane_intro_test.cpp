@@ -143,7 +143,9 @@ TEST(KartlanePictures, TheTrophyFollowsThePlace) {
 TEST(KartlaneGame, TheEyePageShowsThePictureOfTheTypeAndWrapsAround) {
     KartlaneRun run(Sums(1));
     GameManager& g = run.game();
+    ASSERT_NO_FATAL_FAILURE(run.Begin());
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(run.ui.Click("Canvas/Customisation/NextButton"));
+    run.Settle(0.5f);
     ASSERT_TRUE(run.Active("Canvas/Customisation/EyePage/EyePicture"));
     EXPECT_EQ(g.eyeImage->sprite(), g.eyeImages[0]);
     ASSERT_TRUE(run.ui.Click("Canvas/Customisation/EyePage/EyePrev"));
@@ -188,6 +190,7 @@ TEST(KartlaneGame, TappingTheResourceOrTheQuestionPictureEnlargesIt) {
     ASSERT_EQ(g.questionInspectable->inspectorPopup.Get(), g.resourceInspectable->inspectorPopup.Get());
     engine::GameObject* inspector = g.resourceInspectable->inspectorPopup->gameObject();
     EXPECT_FALSE(inspector->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(run.Begin());
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(run.ui.Click("Canvas/Customisation/NextButton"));
     ASSERT_TRUE(run.ui.Click("Canvas/Customisation/ConfirmDialog/StartButton"));
     ASSERT_TRUE(run.Active("Canvas/Instructions/PictureFrame/Picture"));

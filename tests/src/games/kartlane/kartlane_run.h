@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -123,9 +124,24 @@ public:
         return object != nullptr && object->activeInHierarchy();
     }
 
-    // Through the customisation (clicking Next three times and Race) and the instructions.
+    // Steps the frames of `seconds` (at least one), whatever the time scale.
+    void Settle(float seconds) {
+        const int frames = std::max(1, static_cast<int>(std::ceil(seconds / Options().frameDelta - 1e-3f)));
+        for (int i = 0; i < frames; ++i) Frame();
+    }
+
+    // Past the customisation's title: clicks Play and waits until the page buttons are in.
+    void Begin() {
+        ASSERT_TRUE(Active("Canvas/Customisation/PlayButton"));
+        ASSERT_TRUE(ui.Click("Canvas/Customisation/PlayButton"));
+        Settle(1.1f);
+        ASSERT_TRUE(Active("Canvas/Customisation/NextButton"));
+    }
+
+    // Through the customisation (clicking Play, Next three times and Race) and the instructions.
     void ToCountdown() {
         ASSERT_TRUE(Active("Canvas/Customisation"));
+        ASSERT_NO_FATAL_FAILURE(Begin());
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(ui.Click("Canvas/Customisation/NextButton"));
         ASSERT_TRUE(ui.Click("Canvas/Customisation/ConfirmDialog/StartButton"));
         ASSERT_TRUE(Active("Canvas/Instructions"));
