@@ -8,6 +8,8 @@
 #include "src/classroom/screens/classroom_popups.h"
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/question_card_view.h"
+#include "src/classroom/screens/remote_picture.h"
+#include "src/classroom/screens/remote_sound.h"
 #include "src/classroom/screens/revise_approve_popup.h"
 #include "src/core/app.h"
 
@@ -31,6 +33,8 @@ void PerStudentAssignmetDetail::Initialize() {
 void PerStudentAssignmetDetail::ClearScreen() {
     if (auto* t = resourceTitle.Get()) t->SetText("");
     if (auto* t = resourceDescription.Get()) t->SetText("");
+    if (auto* p = resourceIcon.Get()) p->Show("");
+    if (auto* s = resourceAudio.Get()) s->Show("");
     if (auto* parent = questionCardParent.Get()) {
         for (int i = parent->childCount() - 1; i >= 0; --i) engine::Object::Destroy(parent->GetChild(i)->gameObject());
     }
@@ -75,6 +79,8 @@ void PerStudentAssignmetDetail::ShowResourceInfo(const ZeltorKorvoGames::Core::R
     if (resource.id == 0) resource.id = shown.id;
     if (auto* t = resourceTitle.Get()) t->SetText(shown.title);
     if (auto* t = resourceDescription.Get()) t->SetText(shown.description);
+    if (auto* p = resourceIcon.Get()) p->Show(shown.imageURL);
+    if (auto* s = resourceAudio.Get()) s->Show(shown.soundURL);
     if (auto* parent = questionCardParent.Get(); parent != nullptr && questionCardPrefab) {
         int index = 0;
         for (const auto& question : shown.questions) {
@@ -102,6 +108,11 @@ void PerStudentAssignmetDetail::OnRevise() {
         popup->OpenForReject();
         popup->OpenWithResourceId(resource.id, resource.gameID);
     }
+}
+
+void PerStudentAssignmetDetail::OnPlayDescriptionAudio() {
+    engine::Log::Info("PlayAudioClip");
+    if (auto* s = resourceAudio.Get()) s->Play();
 }
 
 void PerStudentAssignmetDetail::Back() { ClassroomPopups::ChangeTo(ClassroomScreenName::AssignmentDetails); }

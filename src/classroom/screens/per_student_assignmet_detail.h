@@ -19,6 +19,10 @@ class Text;
 namespace ZeltorKorvoGames::UI::Popups {
 class ReviseApprovePopup;
 }
+namespace ZeltorKorvoGames::UI::Screens {
+class RemotePicture;
+class RemoteSound;
+}
 
 namespace UI::Screens {
 
@@ -31,6 +35,9 @@ class PerStudentAssignmetDetail : public ZeltorScreen, public IPerStudentAssignm
 public:
     engine::Ref<engine::ui::Text> resourceTitle;
     engine::Ref<engine::ui::Text> resourceDescription;
+    // The resource's picture, and its sound with the button that plays it.
+    engine::Ref<ZeltorKorvoGames::UI::Screens::RemotePicture> resourceIcon;
+    engine::Ref<ZeltorKorvoGames::UI::Screens::RemoteSound> resourceAudio;
     engine::Ref<engine::Transform> questionCardParent;
     std::function<QuestionCardView*(engine::Transform* parent)> questionCardPrefab;
     // Handed over by the student row: only the id and the status are filled.
@@ -55,6 +62,7 @@ public:
     void OnPlay();
     void OnApprove();
     void OnRevise();
+    void OnPlayDescriptionAudio();
     void Back();
 
     PerStudentAssignmetDetailPresenter& presenter() { return presenter_; }

@@ -4,6 +4,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "src/classroom/screens/classroom_popups.h"
+#include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/core/app.h"
 #include "src/core/zeltor_analytics.h"
@@ -40,6 +41,7 @@ void ReviseApprovePopup::OnSubmit() {
     App::reference->approvalServiice->ChangeResourceApprovalStatus(
         static_cast<ZeltorKorvo::ApprovalStatus>(sent), resource, message ? message->text() : std::string(),
         [self, sent, resource, game, done] {
+            ClassroomScreenCache::Get().SetResourceStatus(resource, sent);
             ClassroomPopups::ChangeTo(ClassroomScreenName::ClassroomDetails);
             ClassroomPopups::Message("", done);
             if (sent == static_cast<int>(ZeltorKorvo::ApprovalStatus::PARENT_REJECTED)) {

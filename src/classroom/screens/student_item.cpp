@@ -11,6 +11,7 @@
 #include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/classroom/screens/per_student_assignmet_detail.h"
 #include "src/classroom/screens/post_resource_score_modern.h"
+#include "src/classroom/screens/remote_picture.h"
 #include "src/ui/screen_manager.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -45,6 +46,7 @@ void StudentItem::SetUp(const AssignedKidData& data, PostResourceScoreModern* sc
         }
     }
     if (auto* name = studentName.Get()) name->SetText(data.studentName);
+    if (auto* picture = studentAvatar.Get()) picture->Show(data.avatar);
     if (auto* percent = StudentScorePercent.Get()) {
         percent->SetText(data.studentPercent <= 0 ? "0%" : std::to_string(data.studentPercent) + "%");
     }

@@ -22,11 +22,14 @@ class PostResourceScoreModern;
 
 namespace ZeltorKorvoGames::UI::Screens {
 
+class RemotePicture;
+
 // One student row of the class details and assignment details screens: the first name,
 // the score (or level) in percent, the reflection, and for a spark the status of the
 // resource the student made with a button that opens the score widget.
 class StudentItem : public engine::Component {
 public:
+    engine::Ref<RemotePicture> studentAvatar;
     engine::Ref<engine::ui::Text> studentName;
     engine::Ref<engine::ui::Text> StudentScorePercent;
     // The button on the percent; only spark rows with a score widget use it.
