@@ -381,8 +381,8 @@ TEST_P(ClassroomScreensScreen, OneStudentsResourceAndTheReviewPopup) {
                detail->resourceAudio->clip() != nullptr && cardView->questionAudio->clip() != nullptr;
     }));
     screen.StepFrames(10);
-    ExpectReadable(root, "per_student", {"TopBar", "ResourceIcon", "ResourceDescription", "SoundButton", "QuestionList",
-                                         "PlayButton", "ApproveButton", "ReviseButton"});
+    ExpectReadable(root, "per_student", {"TopBar", "ResourceIcon", "ResourceDescription", "SoundButton", "StatusText",
+                                         "QuestionList", "PlayButton", "ApproveButton", "ReviseButton"});
     ScreenPlayer::ExpectLaidOut({Child(root, card + "/Question"), Child(root, card + "/SoundButton"),
                                  Child(root, card + "/Picture"), Child(root, card + "/Answers")});
     ScreenPlayer::ExpectLaidOut({Child(root, card + "/Answers/AnswerItem/Text"), Child(root, card + "/Answers/AnswerItem/Picture")});
@@ -395,6 +395,38 @@ TEST_P(ClassroomScreensScreen, OneStudentsResourceAndTheReviewPopup) {
     screen.StepFrames(10);
     ExpectReadable(popup->gameObject(), "review_popup", {"Card/MessageInput", "Card/CancelButton", "Card/SubmitButton"});
     EXPECT_EQ(popup->submitText->text(), LocalizationManger::Localize("reject"));
+}
+
+TEST_P(ClassroomScreensScreen, AStudentsOwnResourceSentBack) {
+    auto* root = Reveal(Name::PerStudentAssignmentDetail);
+    auto* detail = manager->GetScreen<::UI::Screens::PerStudentAssignmetDetail>();
+    ZeltorKorvoGames::Core::Resource shown;
+    shown.title = "Animal words";
+    shown.description = Spanish() ? "Cinco animales para deletrear" : "Five animals to spell";
+    ZeltorKorvoGames::Core::Question question;
+    question.title = "Spell cat";
+    question.answers.resize(1);
+    question.answers[0].text = "cat";
+    question.answers[0].isCorrect = true;
+    shown.questions = {question};
+    // The student's view: the own button instead of the teacher's two.
+    detail->aproveButton->gameObject()->SetActive(false);
+    detail->reviseButton->gameObject()->SetActive(false);
+    detail->sendToRevisionButton->gameObject()->SetActive(true);
+    detail->SetReviewStatus(5);
+    detail->ShowResourceInfo(shown);
+    screen.StepFrames(10);
+    ExpectReadable(root, "per_student_sent_back",
+                   {"TopBar", "ResourceDescription", "StatusText", "QuestionList", "PlayButton", "SendToRevisionButton"});
+    EXPECT_TRUE(detail->sendToRevisionButton->interactable());
+    EXPECT_EQ(detail->statusText->text(),
+              LocalizationManger::Localize("spark_header") + ": " + LocalizationManger::Localize("rejected"));
+    auto* popup = detail->submitForAprobalPopUp.Get();
+    popup->OpenForRevision();
+    popup->OpenWithResourceId(40, GameID::noGame);
+    screen.StepFrames(10);
+    ExpectReadable(popup->gameObject(), "send_to_revision_popup", {"Card/MessageInput", "Card/CancelButton", "Card/SubmitButton"});
+    EXPECT_EQ(popup->submitText->text(), LocalizationManger::Localize("send_to_revision"));
 }
 
 TEST_P(ClassroomScreensScreen, AssignPopupInResourceMode) {

@@ -449,17 +449,18 @@ void BuildPerStudent(Transform* canvas, ScreenManager& manager) {
     screen->resourceDescription = Plain("ResourceDescription", root, 126.0f, 120.0f, kListW - 182.0f, 70.0f, 20,
                                         TextAnchor::UpperLeft, kMuted);
     screen->resourceAudio = SoundAt("SoundButton", root, kW - 84.0f, 122.0f, screen, &Detail::OnPlayDescriptionAudio);
-    screen->questionCardParent = PopupLayout::ScrollList("QuestionList", root, 20.0f, 196.0f, kListW, 560.0f, 10.0f);
+    screen->statusText = Plain("StatusText", root, 20.0f, 198.0f, kListW, 34.0f, 20, TextAnchor::MiddleLeft);
+    screen->questionCardParent = PopupLayout::ScrollList("QuestionList", root, 20.0f, 238.0f, kListW, 518.0f, 10.0f);
     screen->questionCardPrefab = &MakeQuestionCard;
     Button("PlayButton", root, 20.0f, 770.0f, kW - 40.0f, 64.0f, "spark_play", kGo, screen, &Detail::OnPlay);
     screen->aproveButton = Button("ApproveButton", root, 20.0f, 848.0f, kHalf, 72.0f, "approve", kGo,
                                   screen, &Detail::OnApprove);
     screen->reviseButton = Button("ReviseButton", root, 40.0f + kHalf, 848.0f, kHalf, 72.0f, "revise",
                                   UiLayout::kSecondary, screen, &Detail::OnRevise);
-    auto* send = PopupLayout::MakeButton("SendToRevisionButton", root, 20.0f, 848.0f, kW - 40.0f, 72.0f,
-                                         "send_to_revision", UiLayout::kSecondary);
+    auto* send = Button("SendToRevisionButton", root, 20.0f, 848.0f, kW - 40.0f, 72.0f, "send_to_revision",
+                        UiLayout::kSecondary, screen, &Detail::OnSendToRevision);
     send->gameObject()->SetActive(false);
-    screen->sendToRevisionButton = send->gameObject();
+    screen->sendToRevisionButton = send;
     screen->submitForAprobalPopUp = BuildReviewPopup(canvas);
     Register(manager, ClassroomScreenName::PerStudentAssignmentDetail, screen);
 }

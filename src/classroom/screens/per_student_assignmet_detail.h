@@ -44,7 +44,9 @@ public:
     ZeltorKorvoGames::Core::Resource resource;
     engine::Ref<engine::ui::Button> aproveButton;
     engine::Ref<engine::ui::Button> reviseButton;
-    engine::Ref<engine::GameObject> sendToRevisionButton;
+    engine::Ref<engine::ui::Button> sendToRevisionButton;
+    // "Status: " and the resource's status word.
+    engine::Ref<engine::ui::Text> statusText;
     Core::User user;
     engine::Ref<ZeltorKorvoGames::UI::Popups::ReviseApprovePopup> submitForAprobalPopUp;
 
@@ -63,6 +65,8 @@ public:
     void OnApprove();
     void OnRevise();
     void OnPlayDescriptionAudio();
+    // The student's own resource, sent back, goes to review again.
+    void OnSendToRevision();
     void Back();
 
     PerStudentAssignmetDetailPresenter& presenter() { return presenter_; }

@@ -13,6 +13,13 @@
 
 namespace ZeltorKorvoGames::UI::Popups {
 
+namespace {
+
+// The status of a resource waiting for its reviewer.
+constexpr int kUnderReview = 2;
+
+}  // namespace
+
 void ReviseApprovePopup::OpenForAprove() {
     if (auto* t = submitText.Get()) t->SetText(ClassroomPopups::Text("approve"));
     completeMessage = ClassroomPopups::Text("game_approved");
@@ -23,6 +30,12 @@ void ReviseApprovePopup::OpenForReject() {
     if (auto* t = submitText.Get()) t->SetText(ClassroomPopups::Text("reject"));
     completeMessage = ClassroomPopups::Text("submission_successful");
     approvalStatus = static_cast<int>(ZeltorKorvo::ApprovalStatus::PARENT_REJECTED);
+}
+
+void ReviseApprovePopup::OpenForRevision() {
+    if (auto* t = submitText.Get()) t->SetText(ClassroomPopups::Text("send_to_revision"));
+    completeMessage = ClassroomPopups::Text("submission_successful");
+    approvalStatus = kUnderReview;
 }
 
 void ReviseApprovePopup::OpenWithResourceId(int id, UI::Screens::GameID game) {
@@ -42,6 +55,13 @@ void ReviseApprovePopup::OnSubmit() {
         static_cast<ZeltorKorvo::ApprovalStatus>(sent), resource, message ? message->text() : std::string(),
         [self, sent, resource, game, done] {
             ClassroomScreenCache::Get().SetResourceStatus(resource, sent);
+            if (auto* popup = self.Get(); popup != nullptr && popup->onStatusChanged) popup->onStatusChanged(sent);
+            if (sent == kUnderReview) {
+                // The student stays with the resource, which now shows its new status.
+                ClassroomPopups::Message("", done);
+                if (auto* popup = self.Get()) popup->Close();
+                return;
+            }
             ClassroomPopups::ChangeTo(ClassroomScreenName::ClassroomDetails);
             ClassroomPopups::Message("", done);
             if (sent == static_cast<int>(ZeltorKorvo::ApprovalStatus::PARENT_REJECTED)) {

@@ -23,6 +23,11 @@ constexpr std::array<const char*, 6> kStatusKeys = {"draft",  "under_review", "g
 
 }  // namespace
 
+std::string StudentItem::StatusKey(int status) {
+    if (status < 1 || status > 6) return "";
+    return kStatusKeys[static_cast<std::size_t>(status - 1)];
+}
+
 int StudentItem::ShownStatus(int received, int resourceId) {
     if (received > 2) return received;
     const auto& cache = ClassroomScreenCache::Get();
@@ -76,7 +81,7 @@ void StudentItem::RefreshResourceStatus() {
         return;
     }
     const auto index = static_cast<std::size_t>(shownStatus_ - 1);
-    if (auto* text = resourceStatusText.Get()) text->SetText(ClassroomPopups::Text(kStatusKeys[index]));
+    if (auto* text = resourceStatusText.Get()) text->SetText(ClassroomPopups::Text(StatusKey(shownStatus_)));
     if (auto* image = resourceStatusImage.Get(); image != nullptr && index < resourceStatusColor.size()) {
         image->SetColor(resourceStatusColor[index]);
     }

@@ -596,6 +596,52 @@ TEST_F(ClassroomScreensTest, ASparkSentBackForRevisionShowsItsNewStatus) {
     EXPECT_EQ(Text(row + "/StatusBadge/Text"), LocalizationManger::Localize("rejected"));
 }
 
+TEST_F(ClassroomScreensTest, AStudentSendsASparkThatCameBackToReviewAgain) {
+    const std::int64_t resource = StudentAnswersTheSpark();
+    // The teacher sent it back.
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        store.Run("UPDATE resources SET status = 5 WHERE id = ?", resource);
+        store.Run("UPDATE approvals SET status = 5 WHERE resource_id = ?", resource);
+    });
+    ASSERT_NO_FATAL_FAILURE(SignIn("student"));
+    // A student meets no class-room screen on the way in; the screen is opened on the
+    // student's resource as a row would.
+    ASSERT_TRUE(Lands(AccountScreenName::GradeSelect));
+    Settle(20);
+    auto* detail = Screen<::UI::Screens::PerStudentAssignmetDetail>();
+    ZeltorKorvoGames::Core::Resource handed;
+    handed.id = static_cast<std::int32_t>(resource);
+    handed.status = 5;
+    detail->resource = handed;
+    manager->ChangeTo(Name::PerStudentAssignmentDetail);
+    ASSERT_TRUE(Lands(Name::PerStudentAssignmentDetail));
+    ASSERT_TRUE(WaitFor([&] {
+        return Text("Canvas/PerStudentAssignmentDetail/TopBar/ResourceTitle") == "Animal words" && SpinnerHidden();
+    }));
+    const std::string status = "Canvas/PerStudentAssignmentDetail/StatusText";
+    const std::string prefix = LocalizationManger::Localize("spark_header") + ": ";
+    // Only the student's own button, usable because the resource came back.
+    EXPECT_FALSE(detail->aproveButton->gameObject()->activeSelf());
+    EXPECT_FALSE(detail->reviseButton->gameObject()->activeSelf());
+    ASSERT_TRUE(detail->sendToRevisionButton->gameObject()->activeSelf());
+    EXPECT_TRUE(detail->sendToRevisionButton->interactable());
+    EXPECT_EQ(Text(status), prefix + LocalizationManger::Localize("rejected"));
+    ASSERT_TRUE(Ui().Click("Canvas/PerStudentAssignmentDetail/SendToRevisionButton"));
+    EXPECT_EQ(Text("Canvas/ReviseApprovePopup/Card/SubmitButton/Text"), LocalizationManger::Localize("send_to_revision"));
+    ASSERT_TRUE(Ui().Type("Canvas/ReviseApprovePopup/Card/MessageInput", "I added two animals"));
+    ASSERT_TRUE(Ui().Click("Canvas/ReviseApprovePopup/Card/SubmitButton"));
+    ASSERT_TRUE(WaitFor([] { return MessageShows(LocalizationManger::Localize("submission_successful")); }));
+    // The student stays with the resource, which says it waits for review now.
+    EXPECT_TRUE(Shows(Name::PerStudentAssignmentDetail));
+    EXPECT_FALSE(detail->submitForAprobalPopUp->gameObject()->activeSelf());
+    EXPECT_EQ(Text(status), prefix + LocalizationManger::Localize("under_review"));
+    EXPECT_FALSE(detail->sendToRevisionButton->interactable());
+    // In the teacher's review list again.
+    EXPECT_EQ(QueryInt("SELECT status FROM resources WHERE id = ?", resource), 2);
+    EXPECT_EQ(QueryInt("SELECT count(*) FROM approvals WHERE resource_id = ?", resource), 1);
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+}
+
 TEST_F(ClassroomScreensTest, ADraftShownByTheReviewRuleStaysUnderReviewOnceListed) {
     h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
     const std::int64_t resource = StudentAnswersTheSpark();
