@@ -4,8 +4,10 @@
 
 #include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/core/app.h"
+#include "src/core/zeltor_lib.h"
 #include "src/data/error_info.h"
 #include "src/ui/screen_history_manager.h"
+#include "src/web/web_api.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -48,7 +50,9 @@ void ManageClassesScreenPresenter::OnComplete(const std::vector<ClassInfo>& list
 }
 
 void ManageClassesScreenPresenter::LoadCounts(const std::vector<std::shared_ptr<ClassInfo>>& records) {
-    if (!classroomService) return;
+    // A list that arrives after a sign-out asks nothing more.
+    auto* api = ZeltorKorvo::ZeltorLib::WebAPI;
+    if (!classroomService || api == nullptr || api->loginData.access_token.empty()) return;
     std::weak_ptr<bool> live = alive;
     for (const auto& record : records) {
         if (!record || record->classID == 0 || (!record->sparks.empty() && !record->assignments.empty())) continue;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "src/classroom/screens/remote_media.h"
 
 namespace engine {
 class GameObject;
@@ -15,9 +15,9 @@ class AudioClip;
 
 namespace ZeltorKorvoGames::UI::Screens {
 
-// A sound of the service, downloaded while this object is active and played through the
-// registry's audio service. Its play button is shown only when there is a sound to get.
-class RemoteSound : public engine::Component {
+// A sound of the service, played through the registry's audio service. Its play button
+// is shown only when there is a sound to get.
+class RemoteSound : public RemoteMedia {
 public:
     engine::Ref<engine::GameObject> playButton;
 
@@ -27,16 +27,12 @@ public:
     void Play();
     const std::shared_ptr<engine::media::AudioClip>& clip() const { return clip_; }
 
-    void OnEnable() override;
-    void OnDisable() override { loading_ = false; }
+protected:
+    bool Arrived() const override { return clip_ != nullptr; }
+    void StartDownload(const std::string& address, int request) override;
 
 private:
-    void Load();
-
-    std::string address_;
     std::shared_ptr<engine::media::AudioClip> clip_;
-    bool loading_ = false;
-    int request_ = 0;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens
