@@ -145,6 +145,16 @@ protected:
 
     AssignResourcePopup* Popup() { return Screen<ClassroomDetails>()->assignPopup.Get(); }
 
+    // The service answers the path's requests with a server error, which the web layer logs.
+    void RefuseWith500(const std::string& path) {
+        zeltor::service::FaultRule refuse;
+        refuse.path = path;
+        refuse.status = 500;
+        refuse.body = "{\"detail\":\"down\"}";
+        server.faults().Add(refuse);
+        h.ExpectLog(engine::LogLevel::Error, "500");
+    }
+
     // An object that may be inactive, by its active parent's path and its own name.
     static engine::GameObject* FindAny(const std::string& path) {
         const std::size_t slash = path.rfind('/');
@@ -207,12 +217,7 @@ TEST_F(ClassroomScreensTest, ATeacherSeesTheClassRoomsWithTheirCounts) {
 }
 
 TEST_F(ClassroomScreensTest, CountsThatCouldNotLoadReadAsUnknownAndAreAskedForAgain) {
-    zeltor::service::FaultRule refuse;
-    refuse.path = "api/v2/sparks_data/*";
-    refuse.status = 500;
-    refuse.body = "{\"detail\":\"down\"}";
-    server.faults().Add(refuse);
-    h.ExpectLog(engine::LogLevel::Error, "500");
+    RefuseWith500("api/v2/sparks_data/*");
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     // Never a made-up zero: a count the service did not give reads "?".
     ASSERT_TRUE(WaitFor([] { return RowTexts(kClassRows, "SparksCount") == std::vector<std::string>{"?", "?"}; }));
@@ -498,12 +503,7 @@ TEST_F(ClassroomScreensTest, TheTeacherScoresApprovesAndFindsTheStatusAfterPlayi
     EXPECT_EQ(QueryInt("SELECT score FROM assignment_students WHERE answer_resource_id = ?", resource), 100);
 
     // A refused score leaves the row as it was and says so.
-    zeltor::service::FaultRule refuse;
-    refuse.path = "api/v2/sparks_score/";
-    refuse.status = 500;
-    refuse.body = "{\"detail\":\"down\"}";
-    server.faults().Add(refuse);
-    h.ExpectLog(engine::LogLevel::Error, "500");
+    RefuseWith500("api/v2/sparks_score/");
     ASSERT_TRUE(Ui().Click(row + "/ScoreButton"));
     Find("Canvas/ScorePopup/Card/ScoreInput")->GetComponent<engine::ui::InputField>()->SetText("");
     ASSERT_TRUE(Ui().Type("Canvas/ScorePopup/Card/ScoreInput", "40"));
