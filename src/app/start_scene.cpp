@@ -34,6 +34,8 @@
 #include "src/resources/screens/resource_screens_builder.h"
 #include "src/resources/screens/submit_for_approval_popup.h"
 #include "src/accounts/string_validator.h"
+#include "src/classroom/screens/assign_resource_popup.h"
+#include "src/classroom/screens/classroom_details.h"
 #include "src/classroom/screens/classroom_routes.h"
 #include "src/classroom/screens/classroom_screens_builder.h"
 #include "src/classroom/screens/create_student_screen_presenter.h"
@@ -102,6 +104,24 @@ void LinkScreenSchoolChoice(ScreenManager& manager) {
             if (auto* popup = SelectSchoolPopup::instance.Get()) popup->OpenPanel();
         };
     }
+}
+
+// The resource detail's assign button opens the class-room assign popup on its resource.
+void LinkAssignPopup(ScreenManager& manager) {
+    using namespace ZeltorKorvoGames::UI::Screens;
+    ClassroomDetails* details = nullptr;
+    ResourceListScreen* list = nullptr;
+    // The screens are registered when the scene starts; at build time they are listed.
+    for (const auto& entry : manager.screenDataList) {
+        if (auto* found = dynamic_cast<ClassroomDetails*>(entry.screen.Get())) details = found;
+        if (auto* found = dynamic_cast<ResourceListScreen*>(entry.screen.Get())) list = found;
+    }
+    ResourceDetailScreen* detail = list != nullptr ? list->resourceDetailScreen.Get() : nullptr;
+    if (details == nullptr || detail == nullptr || !details->assignPopup) return;
+    engine::Ref<ZeltorKorvoGames::UI::Popups::AssignResourcePopup> popup = details->assignPopup;
+    detail->openAssignPopup = [popup](const ZeltorKorvoGames::Core::Resource& resource) {
+        if (auto* assign = popup.Get()) assign->OpenForResource(resource);
+    };
 }
 
 using engine::Color;
@@ -308,6 +328,7 @@ void NewStartScene::Build(engine::Scene&) {
     ZeltorKorvoGames::UI::Screens::ClassroomScreensBuilder::Build(root, *manager);
     WireClassroomRoutes();
     LinkScreenSchoolChoice(*manager);
+    LinkAssignPopup(*manager);
 }
 
 void NewStartScene::LinkResourceEditor(Transform* root, ScreenManager& manager) {

@@ -93,6 +93,8 @@ void ManageClassroomServiceAdapter::GetClassroomAssignmentData(
     api->GetTeachersAssignmentsSparks(
         classId, 5,
         [api, classId, record, onComplete, onFail](const ZeltorKorvo::Models::SimplifiedSparkData& sparks) {
+            // Signed out meanwhile: the second request would go without a token.
+            if (api->loginData.access_token.empty()) return;
             record->sparks = static_cast<std::int32_t>(sparks.items.size());
             api->GetTeachersAssignmentsResource(
                 classId, 5,

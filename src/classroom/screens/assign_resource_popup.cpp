@@ -180,6 +180,12 @@ void AssignResourcePopup::SetResource(const Core::Resource& resource) {
     }
 }
 
+void AssignResourcePopup::OpenForResource(const Core::Resource& resource) {
+    isAssignSparkPopup = false;
+    OpenAssignPopup();
+    SetResource(resource);
+}
+
 void AssignResourcePopup::RefreshStudentslList(const std::vector<ClassInfo>& classes) {
     const std::vector<ZeltorKorvo::Models::KidData>* students = nullptr;
     for (const ClassInfo& info : classes) {

@@ -63,6 +63,8 @@ public:
     void Update() override { UpdateSelectedStudentsCount(); }
     void OpenAssignPopup();
     void SetResource(const Core::Resource& resource);
+    // Resource mode on one resource: opens, then locks the popup to the resource.
+    void OpenForResource(const Core::Resource& resource);
     void OnAssignButtonPressed();
     void Close();
     void SelectALlStudents(bool all);

@@ -4,7 +4,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
+#include "engine/ui/image.h"
+#include "src/classroom/screens/remote_picture.h"
 #include "src/data/game_type_converter.h"
+#include "src/games/shell/game_logo_painter.h"
+#include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -18,6 +22,18 @@ void AssignedResourceItem::SetUp(const Core::Models::AssignedItemData& item,
     item_ = item;
     onSelect_ = std::move(onSelect);
     if (auto* t = resourceName.Get()) t->SetText(item.title);
+    if (item.gameID != GameID::noGame) {
+        if (auto* p = iconPicture.Get()) p->Show("");
+        if (auto* icon = resourceIcon.Get()) {
+            icon->SetSprite(ZeltorKorvo::UI::GameLogoPainter::Paint(GameTypeConverter::GetGameIDs(item.gameID),
+                                                                     ZeltorKorvo::UI::UiLayout::kSecondary, 64));
+            icon->gameObject()->SetActive(true);
+        }
+    } else if (auto* p = iconPicture.Get()) {
+        // The service gives a resource's picture by its name below "media/".
+        const bool whole = item.icon.find("://") != std::string::npos;
+        p->Show(item.icon.empty() || whole ? item.icon : "media/" + item.icon);
+    }
     if (auto* t = assignmentDate.Get(); t != nullptr && !item.dueDate.empty()) {
         t->gameObject()->SetActive(true);
         t->SetText(item.dueDate);

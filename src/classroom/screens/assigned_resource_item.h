@@ -7,15 +7,21 @@
 #include "src/data/assigned_item_data.h"
 
 namespace engine::ui {
+class Image;
 class Text;
 }
 
 namespace ZeltorKorvoGames::UI::Screens {
 
+class RemotePicture;
+
 // One assignment of the assigned resources screen: title, due date and how many of the
 // students completed it. A click runs the select action with the assignment.
 class AssignedResourceItem : public engine::Component {
 public:
+    // A spark shows its game's logo; a resource its picture from the service.
+    engine::Ref<engine::ui::Image> resourceIcon;
+    engine::Ref<RemotePicture> iconPicture;
     engine::Ref<engine::ui::Text> resourceName;
     engine::Ref<engine::ui::Text> assignmentDate;
     engine::Ref<engine::ui::Text> assignmentDateCompleteRatio;

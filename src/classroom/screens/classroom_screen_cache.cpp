@@ -23,3 +23,12 @@ void ClassroomScreenCache::Clear() {
     ClassroomScreenCache& cache = Instance();
     cache = ClassroomScreenCache{};
 }
+
+void ClassroomScreenCache::SetResourceStatus(int resourceId, int status) {
+    if (!cacheAssignmentData || resourceId == 0) return;
+    for (const auto& assignment : *cacheAssignmentData) {
+        for (const auto& student : assignment.GetUsers()) {
+            if (student && student->resource.id == resourceId) student->resource.status_obj.id = status;
+        }
+    }
+}

@@ -28,6 +28,9 @@ public:
 
     // The cache of the signed-in user; emptied first when that user changed.
     static ClassroomScreenCache& Get();
+    // The service took a new status for a student's resource: the kept assignment list
+    // (and every screen sharing its student records) shows it from now on.
+    void SetResourceStatus(int resourceId, int status);
     // Forgets everything (logout).
     static void Clear();
 

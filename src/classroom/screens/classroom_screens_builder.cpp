@@ -28,6 +28,8 @@
 #include "src/classroom/screens/post_resource_score_modern.h"
 #include "src/classroom/screens/question_card_answer_item.h"
 #include "src/classroom/screens/question_card_view.h"
+#include "src/classroom/screens/remote_picture.h"
+#include "src/classroom/screens/remote_sound.h"
 #include "src/classroom/screens/revise_approve_popup.h"
 #include "src/classroom/screens/selectable_student_item.h"
 #include "src/classroom/screens/student_item.h"
@@ -108,6 +110,31 @@ engine::ui::RectTransform* Row(const std::string& name, Transform* parent, float
     return rt;
 }
 
+// A picture of the service in a box of the owner, hidden until it has arrived; the
+// download runs on the owner's object.
+RemotePicture* PictureAt(const std::string& name, Transform* owner, float x, float y, float w, float h) {
+    auto* rt = UiLayout::Place(name, owner, x, y, w, h);
+    auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    rt->gameObject()->SetActive(false);
+    auto* picture = owner->gameObject()->AddComponent<RemotePicture>();
+    picture->image = image;
+    picture->hideWhenNone = true;
+    return picture;
+}
+
+// The play button of a sound of the service, hidden while there is none.
+template <class T>
+RemoteSound* SoundAt(const std::string& name, Transform* owner, float x, float y, T* target, void (T::*method)()) {
+    auto* button = UiLayout::GlyphButton(name, owner, x, y, "\xE2\x96\xB6");
+    button->onClick.AddPersistentListener(Ref<T>(target), method);
+    button->gameObject()->SetActive(false);
+    auto* sound = owner->gameObject()->AddComponent<RemoteSound>();
+    sound->playButton = button->gameObject();
+    return sound;
+}
+
 void Register(ScreenManager& manager, const char* name, ZeltorScreen* screen) {
     screen->gameObject()->SetActive(false);
     manager.screenDataList.push_back({name, Ref<ZeltorScreen>(screen)});
@@ -123,16 +150,17 @@ ClassroomItem* MakeClassRow(Transform* parent) {
     auto* back = UiLayout::Place("DarkBackground", rt, 0.0f, 0.0f, 8.0f, ClassroomScreensBuilder::kRowHeight);
     back->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBar);
     item->background = back->gameObject();
-    item->className = Plain("ClassName", rt, 20.0f, 6.0f, kRowW - 40.0f, 42.0f, 26, TextAnchor::MiddleLeft);
-    const float col = (kRowW - 40.0f) / 3;
+    item->classImage = PictureAt("ClassImage", rt, 10.0f, 30.0f, 44.0f, 44.0f);
+    item->className = Plain("ClassName", rt, 68.0f, 6.0f, kRowW - 80.0f, 42.0f, 26, TextAnchor::MiddleLeft);
+    const float col = (kRowW - 68.0f) / 3;
     const char* keys[3] = {"student", "sparks_count", "assigned_count"};
     engine::Ref<engine::ui::Text>* counts[3] = {&item->studentsCount, &item->sparksCount, &item->assignmentsCount};
     const char* names[3] = {"Students", "Sparks", "Assignments"};
     for (int i = 0; i < 3; ++i) {
-        const float x = 20.0f + col * static_cast<float>(i);
-        PopupLayout::Label(std::string(names[i]) + "Label", rt, x, 50.0f, col - 20.0f, 26.0f, keys[i], 18,
+        const float x = 68.0f + col * static_cast<float>(i);
+        PopupLayout::Label(std::string(names[i]) + "Label", rt, x, 50.0f, col - 16.0f, 26.0f, keys[i], 18,
                            TextAnchor::MiddleLeft, kMuted);
-        *counts[i] = Plain(std::string(names[i]) + "Count", rt, x, 76.0f, col - 20.0f, 26.0f, 22, TextAnchor::MiddleLeft);
+        *counts[i] = Plain(std::string(names[i]) + "Count", rt, x, 76.0f, col - 16.0f, 26.0f, 22, TextAnchor::MiddleLeft);
     }
     return item;
 }
@@ -143,10 +171,11 @@ StudentItem* MakeRow(Transform* parent, bool withReflection) {
     auto* open = rt->gameObject()->AddComponent<engine::ui::Button>();
     open->targetGraphic = rt->gameObject()->GetComponent<engine::ui::Image>();
     open->onClick.AddPersistentListener(Ref<StudentItem>(item), &StudentItem::OpenSparkDetails);
-    item->studentName = Plain("StudentName", rt, 16.0f, 4.0f, kRowW - 160.0f, 40.0f, 24, TextAnchor::MiddleLeft);
+    item->studentAvatar = PictureAt("Avatar", rt, 12.0f, 12.0f, 64.0f, 64.0f);
+    item->studentName = Plain("StudentName", rt, 92.0f, 4.0f, kRowW - 236.0f, 40.0f, 24, TextAnchor::MiddleLeft);
     if (withReflection) {
         item->reflectionText =
-            Plain("Reflection", rt, 16.0f, 46.0f, kRowW - 160.0f, 38.0f, 18, TextAnchor::MiddleLeft, kMuted);
+            Plain("Reflection", rt, 92.0f, 46.0f, kRowW - 236.0f, 38.0f, 18, TextAnchor::MiddleLeft, kMuted);
     }
     // The score button's label is the row's own number, never a localized word.
     auto* scoreRect = UiLayout::Place("ScoreButton", rt, kRowW - 120.0f, 14.0f, 108.0f, 60.0f);
@@ -160,7 +189,7 @@ StudentItem* MakeRow(Transform* parent, bool withReflection) {
     item->StudentScorePercent =
         UiLayout::AddText(UiLayout::Fill("Text", scoreRect), "", 24, TextAnchor::MiddleCenter, Color::White());
     score->onClick.AddPersistentListener(Ref<StudentItem>(item), &StudentItem::OnScoreButton);
-    auto* badge = UiLayout::Place("StatusBadge", rt, 16.0f, 48.0f, kRowW - 160.0f, 34.0f);
+    auto* badge = UiLayout::Place("StatusBadge", rt, 92.0f, 48.0f, kRowW - 236.0f, 34.0f);
     item->resourceStatusImage = badge->gameObject()->AddComponent<engine::ui::Image>();
     item->resourceStatusText = UiLayout::AddText(UiLayout::Fill("Text", badge), "", 18, TextAnchor::MiddleCenter,
                                                  Color::White());
@@ -294,9 +323,11 @@ AssignedResourceItem* MakeAssignmentRow(Transform* parent) {
     auto* click = rt->gameObject()->AddComponent<engine::ui::Button>();
     click->targetGraphic = rt->gameObject()->GetComponent<engine::ui::Image>();
     click->onClick.AddPersistentListener(Ref<AssignedResourceItem>(item), &AssignedResourceItem::OnClick);
-    item->resourceName = Plain("ResourceName", rt, 16.0f, 6.0f, kRowW - 130.0f, 44.0f, 24, TextAnchor::MiddleLeft);
-    item->gameName = Plain("GameName", rt, 16.0f, 54.0f, 150.0f, 40.0f, 20, TextAnchor::MiddleLeft, kMuted);
-    item->assignmentDate = Plain("DueDate", rt, 190.0f, 54.0f, kRowW - 330.0f, 40.0f, 20, TextAnchor::MiddleLeft, kMuted);
+    item->iconPicture = PictureAt("Icon", rt, 12.0f, 20.0f, 64.0f, 64.0f);
+    item->resourceIcon = item->iconPicture->image;
+    item->resourceName = Plain("ResourceName", rt, 92.0f, 6.0f, kRowW - 206.0f, 44.0f, 24, TextAnchor::MiddleLeft);
+    item->gameName = Plain("GameName", rt, 92.0f, 54.0f, 140.0f, 40.0f, 20, TextAnchor::MiddleLeft, kMuted);
+    item->assignmentDate = Plain("DueDate", rt, 244.0f, 54.0f, kRowW - 360.0f, 40.0f, 20, TextAnchor::MiddleLeft, kMuted);
     item->assignmentDate->gameObject()->SetActive(false);
     item->assignmentDateCompleteRatio =
         Plain("CompleteRatio", rt, kRowW - 110.0f, 24.0f, 96.0f, 56.0f, 26, TextAnchor::MiddleCenter);
@@ -359,7 +390,8 @@ void BuildAssignmentDetails(Transform* canvas, ScreenManager& manager) {
     element->SetPreferredHeight(44.0f);
     auto* item = rt->gameObject()->AddComponent<::UI::Screens::QuestionCardAnswerItem>();
     item->background = rt->gameObject()->AddComponent<engine::ui::Image>();
-    item->text = Plain("Text", rt, 12.0f, 0.0f, kRowW - 64.0f, 44.0f, 20, TextAnchor::MiddleLeft, Color::White());
+    item->text = Plain("Text", rt, 12.0f, 0.0f, kRowW - 116.0f, 44.0f, 20, TextAnchor::MiddleLeft, Color::White());
+    item->picture = PictureAt("Picture", rt, kRowW - 88.0f, 2.0f, 40.0f, 40.0f);
     return item;
 }
 
@@ -367,8 +399,17 @@ void BuildAssignmentDetails(Transform* canvas, ScreenManager& manager) {
     constexpr float kCardH = 270.0f;
     auto* rt = Row("QuestionCard", parent, kCardH);
     auto* card = rt->gameObject()->AddComponent<::UI::Screens::QuestionCardView>();
-    card->text = Plain("Question", rt, 16.0f, 6.0f, kRowW - 32.0f, 52.0f, 22, TextAnchor::MiddleLeft);
-    auto* answers = UiLayout::Place("Answers", rt, 20.0f, 62.0f, kRowW - 40.0f, kCardH - 68.0f);
+    card->text = Plain("Question", rt, 16.0f, 6.0f, kRowW - 172.0f, 56.0f, 22, TextAnchor::MiddleLeft);
+    card->questionAudio = SoundAt("SoundButton", rt, kRowW - 150.0f, 2.0f, card, &::UI::Screens::QuestionCardView::PlayQuestionAudio);
+    card->picture = PictureAt("Picture", rt, kRowW - 78.0f, 4.0f, 66.0f, 60.0f);
+    auto* open = UiLayout::Place("PictureButton", rt, kRowW - 78.0f, 4.0f, 66.0f, 60.0f);
+    auto* openFace = open->gameObject()->AddComponent<engine::ui::Image>();
+    openFace->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
+    auto* openButton = open->gameObject()->AddComponent<engine::ui::Button>();
+    openButton->targetGraphic = openFace;
+    openButton->onClick.AddPersistentListener(Ref<::UI::Screens::QuestionCardView>(card),
+                                              &::UI::Screens::QuestionCardView::ShowBigImage);
+    auto* answers = UiLayout::Place("Answers", rt, 20.0f, 70.0f, kRowW - 40.0f, kCardH - 76.0f);
     auto* group = answers->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
     group->spacing = 6.0f;
     group->childControlHeight = false;
@@ -404,19 +445,22 @@ void BuildPerStudent(Transform* canvas, ScreenManager& manager) {
     screen->resourceTitle = Plain("ResourceTitle", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, 28, TextAnchor::MiddleLeft,
                                   Color::White());
     Transform* root = screen->transform();
-    screen->resourceDescription = Plain("ResourceDescription", root, 20.0f, 120.0f, kListW, 70.0f, 20,
+    screen->resourceIcon = PictureAt("ResourceIcon", root, 20.0f, 116.0f, 96.0f, 76.0f);
+    screen->resourceDescription = Plain("ResourceDescription", root, 126.0f, 120.0f, kListW - 182.0f, 70.0f, 20,
                                         TextAnchor::UpperLeft, kMuted);
-    screen->questionCardParent = PopupLayout::ScrollList("QuestionList", root, 20.0f, 196.0f, kListW, 560.0f, 10.0f);
+    screen->resourceAudio = SoundAt("SoundButton", root, kW - 84.0f, 122.0f, screen, &Detail::OnPlayDescriptionAudio);
+    screen->statusText = Plain("StatusText", root, 20.0f, 198.0f, kListW, 34.0f, 20, TextAnchor::MiddleLeft);
+    screen->questionCardParent = PopupLayout::ScrollList("QuestionList", root, 20.0f, 238.0f, kListW, 518.0f, 10.0f);
     screen->questionCardPrefab = &MakeQuestionCard;
     Button("PlayButton", root, 20.0f, 770.0f, kW - 40.0f, 64.0f, "spark_play", kGo, screen, &Detail::OnPlay);
     screen->aproveButton = Button("ApproveButton", root, 20.0f, 848.0f, kHalf, 72.0f, "approve", kGo,
                                   screen, &Detail::OnApprove);
     screen->reviseButton = Button("ReviseButton", root, 40.0f + kHalf, 848.0f, kHalf, 72.0f, "revise",
                                   UiLayout::kSecondary, screen, &Detail::OnRevise);
-    auto* send = PopupLayout::MakeButton("SendToRevisionButton", root, 20.0f, 848.0f, kW - 40.0f, 72.0f,
-                                         "send_to_revision", UiLayout::kSecondary);
+    auto* send = Button("SendToRevisionButton", root, 20.0f, 848.0f, kW - 40.0f, 72.0f, "send_to_revision",
+                        UiLayout::kSecondary, screen, &Detail::OnSendToRevision);
     send->gameObject()->SetActive(false);
-    screen->sendToRevisionButton = send->gameObject();
+    screen->sendToRevisionButton = send;
     screen->submitForAprobalPopUp = BuildReviewPopup(canvas);
     Register(manager, ClassroomScreenName::PerStudentAssignmentDetail, screen);
 }
@@ -434,7 +478,8 @@ Popups::SelectableStudentItem* MakeSelectableRow(Transform* parent) {
     toggle->graphic = check;
     toggle->SetIsOnWithoutNotify(false);
     item->toggle = toggle;
-    item->studentName = Plain("StudentName", rt, 60.0f, 0.0f, kRowW - 80.0f, 60.0f, 22, TextAnchor::MiddleLeft);
+    item->studentAvatar = PictureAt("Avatar", rt, 58.0f, 6.0f, 48.0f, 48.0f);
+    item->studentName = Plain("StudentName", rt, 120.0f, 0.0f, kRowW - 140.0f, 60.0f, 22, TextAnchor::MiddleLeft);
     return item;
 }
 

@@ -19,4 +19,7 @@ public:
     virtual void ShowSpinner() = 0;
     virtual void HideSpinner() = 0;
     virtual void ForceReload(bool willReload) = 0;
+    // Redraws the rows of a record whose counts of sparks and assignments arrived (or
+    // failed to: then they stay empty and `failed` is true).
+    virtual void RefreshCounts(const std::shared_ptr<ClassInfo>& record, bool failed) = 0;
 };

@@ -27,6 +27,9 @@ public:
     void RefreshList();
     // Keeps the list and draws it; the spinner of the request is closed by the caller.
     void OnComplete(const std::vector<ClassInfo>& list);
+    // The class list carries no counts of sparks and assignments: each record without
+    // them asks for its own, so a row shows the numbers its class details will show.
+    void LoadCounts(const std::vector<std::shared_ptr<ClassInfo>>& records);
     void LogOut();
     // Closes the spinner of a reload still under way (the dashboard is leaving).
     void DropSpinner() { ClassroomPopups::Release(spinner_); }

@@ -19,6 +19,10 @@ class Text;
 namespace ZeltorKorvoGames::UI::Popups {
 class ReviseApprovePopup;
 }
+namespace ZeltorKorvoGames::UI::Screens {
+class RemotePicture;
+class RemoteSound;
+}
 
 namespace UI::Screens {
 
@@ -31,13 +35,18 @@ class PerStudentAssignmetDetail : public ZeltorScreen, public IPerStudentAssignm
 public:
     engine::Ref<engine::ui::Text> resourceTitle;
     engine::Ref<engine::ui::Text> resourceDescription;
+    // The resource's picture, and its sound with the button that plays it.
+    engine::Ref<ZeltorKorvoGames::UI::Screens::RemotePicture> resourceIcon;
+    engine::Ref<ZeltorKorvoGames::UI::Screens::RemoteSound> resourceAudio;
     engine::Ref<engine::Transform> questionCardParent;
     std::function<QuestionCardView*(engine::Transform* parent)> questionCardPrefab;
     // Handed over by the student row: only the id and the status are filled.
     ZeltorKorvoGames::Core::Resource resource;
     engine::Ref<engine::ui::Button> aproveButton;
     engine::Ref<engine::ui::Button> reviseButton;
-    engine::Ref<engine::GameObject> sendToRevisionButton;
+    engine::Ref<engine::ui::Button> sendToRevisionButton;
+    // "Status: " and the resource's status word.
+    engine::Ref<engine::ui::Text> statusText;
     Core::User user;
     engine::Ref<ZeltorKorvoGames::UI::Popups::ReviseApprovePopup> submitForAprobalPopUp;
 
@@ -55,6 +64,9 @@ public:
     void OnPlay();
     void OnApprove();
     void OnRevise();
+    void OnPlayDescriptionAudio();
+    // The student's own resource, sent back, goes to review again.
+    void OnSendToRevision();
     void Back();
 
     PerStudentAssignmetDetailPresenter& presenter() { return presenter_; }

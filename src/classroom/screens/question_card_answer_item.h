@@ -9,6 +9,10 @@ class Image;
 class Text;
 }
 
+namespace ZeltorKorvoGames::UI::Screens {
+class RemotePicture;
+}
+
 namespace UI::Screens {
 
 // One answer of a question card, coloured by whether it is right.
@@ -18,8 +22,10 @@ public:
     engine::Color wrongAnswerColor{0.66f, 0.14f, 0.14f, 1.0f};
     engine::Ref<engine::ui::Text> text;
     engine::Ref<engine::ui::Image> background;
+    // The answer's picture, shown only when it has one.
+    engine::Ref<ZeltorKorvoGames::UI::Screens::RemotePicture> picture;
 
-    void SetUp(const std::string& answer, bool isCorrect);
+    void SetUp(const std::string& answer, bool isCorrect, const std::string& iconURL = "");
 };
 
 }  // namespace UI::Screens

@@ -15,6 +15,11 @@ namespace ZeltorKorvoGames::Core {
 struct Question;
 }
 
+namespace ZeltorKorvoGames::UI::Screens {
+class RemotePicture;
+class RemoteSound;
+}
+
 namespace UI::Screens {
 
 class QuestionCardAnswerItem;
@@ -26,8 +31,14 @@ public:
     engine::Ref<engine::Transform> answerItemParent;
     // Makes one answer row under the parent; set by the scene builder.
     std::function<QuestionCardAnswerItem*(engine::Transform* parent)> answerItemPrefab;
+    // The question's picture (hidden without one) and sound (its button hidden without one).
+    engine::Ref<ZeltorKorvoGames::UI::Screens::RemotePicture> picture;
+    engine::Ref<ZeltorKorvoGames::UI::Screens::RemoteSound> questionAudio;
 
     void SetUp(const ZeltorKorvoGames::Core::Question& question);
+    void PlayQuestionAudio();
+    // The picture in the full-screen viewer.
+    void ShowBigImage();
 };
 
 }  // namespace UI::Screens

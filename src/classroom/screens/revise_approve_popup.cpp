@@ -4,6 +4,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "src/classroom/screens/classroom_popups.h"
+#include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/core/app.h"
 #include "src/core/zeltor_analytics.h"
@@ -11,6 +12,13 @@
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvoGames::UI::Popups {
+
+namespace {
+
+// The status of a resource waiting for its reviewer.
+constexpr int kUnderReview = 2;
+
+}  // namespace
 
 void ReviseApprovePopup::OpenForAprove() {
     if (auto* t = submitText.Get()) t->SetText(ClassroomPopups::Text("approve"));
@@ -22,6 +30,12 @@ void ReviseApprovePopup::OpenForReject() {
     if (auto* t = submitText.Get()) t->SetText(ClassroomPopups::Text("reject"));
     completeMessage = ClassroomPopups::Text("submission_successful");
     approvalStatus = static_cast<int>(ZeltorKorvo::ApprovalStatus::PARENT_REJECTED);
+}
+
+void ReviseApprovePopup::OpenForRevision() {
+    if (auto* t = submitText.Get()) t->SetText(ClassroomPopups::Text("send_to_revision"));
+    completeMessage = ClassroomPopups::Text("submission_successful");
+    approvalStatus = kUnderReview;
 }
 
 void ReviseApprovePopup::OpenWithResourceId(int id, UI::Screens::GameID game) {
@@ -40,6 +54,14 @@ void ReviseApprovePopup::OnSubmit() {
     App::reference->approvalServiice->ChangeResourceApprovalStatus(
         static_cast<ZeltorKorvo::ApprovalStatus>(sent), resource, message ? message->text() : std::string(),
         [self, sent, resource, game, done] {
+            ClassroomScreenCache::Get().SetResourceStatus(resource, sent);
+            if (auto* popup = self.Get(); popup != nullptr && popup->onStatusChanged) popup->onStatusChanged(sent);
+            if (sent == kUnderReview) {
+                // The student stays with the resource, which now shows its new status.
+                ClassroomPopups::Message("", done);
+                if (auto* popup = self.Get()) popup->Close();
+                return;
+            }
             ClassroomPopups::ChangeTo(ClassroomScreenName::ClassroomDetails);
             ClassroomPopups::Message("", done);
             if (sent == static_cast<int>(ZeltorKorvo::ApprovalStatus::PARENT_REJECTED)) {

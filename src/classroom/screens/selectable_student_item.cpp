@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "src/classroom/screens/remote_picture.h"
 
 namespace ZeltorKorvoGames::UI::Popups {
 
@@ -9,6 +10,7 @@ void SelectableStudentItem::SetUp(const AssignedKidData& studentItem) {
     studentID = studentItem.studentID;
     avatarURL = studentItem.avatar;
     if (auto* t = studentName.Get()) t->SetText(studentItem.studentName);
+    if (auto* p = studentAvatar.Get()) p->Show(avatarURL);
 }
 
 bool SelectableStudentItem::IsSelected() const { return toggle && toggle->isOn(); }

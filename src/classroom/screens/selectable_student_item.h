@@ -9,11 +9,16 @@ class Text;
 class Toggle;
 }
 
+namespace ZeltorKorvoGames::UI::Screens {
+class RemotePicture;
+}
+
 namespace ZeltorKorvoGames::UI::Popups {
 
 // One student of the assign popup with a check box.
 class SelectableStudentItem : public engine::Component {
 public:
+    engine::Ref<Screens::RemotePicture> studentAvatar;
     engine::Ref<engine::ui::Text> studentName;
     engine::Ref<engine::ui::Toggle> toggle;
     std::string avatarURL;

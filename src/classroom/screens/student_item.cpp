@@ -11,6 +11,7 @@
 #include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/classroom/screens/per_student_assignmet_detail.h"
 #include "src/classroom/screens/post_resource_score_modern.h"
+#include "src/classroom/screens/remote_picture.h"
 #include "src/ui/screen_manager.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -21,6 +22,11 @@ constexpr std::array<const char*, 6> kStatusKeys = {"draft",  "under_review", "g
                                                      "public", "rejected",     "admin_review"};
 
 }  // namespace
+
+std::string StudentItem::StatusKey(int status) {
+    if (status < 1 || status > 6) return "";
+    return kStatusKeys[static_cast<std::size_t>(status - 1)];
+}
 
 int StudentItem::ShownStatus(int received, int resourceId) {
     if (received > 2) return received;
@@ -45,6 +51,7 @@ void StudentItem::SetUp(const AssignedKidData& data, PostResourceScoreModern* sc
         }
     }
     if (auto* name = studentName.Get()) name->SetText(data.studentName);
+    if (auto* picture = studentAvatar.Get()) picture->Show(data.avatar);
     if (auto* percent = StudentScorePercent.Get()) {
         percent->SetText(data.studentPercent <= 0 ? "0%" : std::to_string(data.studentPercent) + "%");
     }
@@ -74,7 +81,7 @@ void StudentItem::RefreshResourceStatus() {
         return;
     }
     const auto index = static_cast<std::size_t>(shownStatus_ - 1);
-    if (auto* text = resourceStatusText.Get()) text->SetText(ClassroomPopups::Text(kStatusKeys[index]));
+    if (auto* text = resourceStatusText.Get()) text->SetText(ClassroomPopups::Text(StatusKey(shownStatus_)));
     if (auto* image = resourceStatusImage.Get(); image != nullptr && index < resourceStatusColor.size()) {
         image->SetColor(resourceStatusColor[index]);
     }

@@ -22,11 +22,14 @@ class PostResourceScoreModern;
 
 namespace ZeltorKorvoGames::UI::Screens {
 
+class RemotePicture;
+
 // One student row of the class details and assignment details screens: the first name,
 // the score (or level) in percent, the reflection, and for a spark the status of the
 // resource the student made with a button that opens the score widget.
 class StudentItem : public engine::Component {
 public:
+    engine::Ref<RemotePicture> studentAvatar;
     engine::Ref<engine::ui::Text> studentName;
     engine::Ref<engine::ui::Text> StudentScorePercent;
     // The button on the percent; only spark rows with a score widget use it.
@@ -57,6 +60,8 @@ public:
     // draft unless the resource waits for the user's review. Until the review list has
     // arrived the received status is shown.
     static int ShownStatus(int received, int resourceId);
+    // The localization key of a status 1..6 ("draft" .. "admin_review"); empty for another.
+    static std::string StatusKey(int status);
     int shownStatus() const { return shownStatus_; }
 
 private:

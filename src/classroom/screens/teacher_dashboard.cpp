@@ -102,6 +102,15 @@ void TeacherDashboard::RefreshList(const std::vector<std::shared_ptr<ClassInfo>>
     }
 }
 
+void TeacherDashboard::RefreshCounts(const std::shared_ptr<ClassInfo>& record, bool failed) {
+    auto* parent = classroomListParent.Get();
+    if (parent == nullptr) return;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        auto* row = parent->GetChild(i)->gameObject()->GetComponent<ClassroomItem>();
+        if (row != nullptr && row->record() == record) row->ShowCounts(failed);
+    }
+}
+
 void TeacherDashboard::OnSelectClassroom(std::shared_ptr<ClassInfo> record) {
     engine::Ref<TeacherDashboard> self(this);
     CheckInternetUtility::CheckInternetTeacher([self, record] {

@@ -55,6 +55,7 @@ public:
     void ShowSpinner() override;
     void HideSpinner() override;
     void ForceReload(bool willReload) override { isForceReload = willReload; }
+    void RefreshCounts(const std::shared_ptr<ClassInfo>& record, bool failed) override;
 
     void OnCreateClassroom();
     void OnSelectClassroom(std::shared_ptr<ClassInfo> record);

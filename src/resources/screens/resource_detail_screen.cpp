@@ -306,6 +306,11 @@ void ResourceDetailScreen::OnReflect() {
     };
 }
 
+void ResourceDetailScreen::OnAssign() {
+    if (user.userType == ::Core::UserType::Student) return;
+    if (openAssignPopup) openAssignPopup(resource);
+}
+
 void ResourceDetailScreen::OnSubmitForApproval() {
     if (auto* popup = submitForApprovalPopup.Get()) popup->OpenWithResourceId(resource.id);
 }

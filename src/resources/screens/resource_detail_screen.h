@@ -72,6 +72,9 @@ public:
     std::function<void()> onRefresh;
     std::function<void()> onDownloadComplete;
     std::function<void()> onUploadComplete;
+    // Opens the class-room assign popup on the resource, for a teacher or a parent to
+    // pick the students; set by the menu scene that builds both.
+    std::function<void(const Core::Resource&)> openAssignPopup;
 
     void Open();
     void SetResource(const Core::Resource& shown);
@@ -90,6 +93,7 @@ public:
     void OnEdit();
     void OnReflect();
     void OnSubmitForApproval();
+    void OnAssign();
 
 private:
     void SetAssignButtonState();

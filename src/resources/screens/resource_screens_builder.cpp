@@ -149,6 +149,12 @@ ResourceDetailScreen* BuildDetail(Transform* parent) {
     auto* more = ButtonAt("MoreButton", rt, 40.0f, 792.0f, 460.0f, 56.0f, "...", UiLayout::kSecondary, self,
                           &ResourceDetailScreen::OnToggleMore);
     d->moreButton = more->gameObject();
+    // Where the more button would be: the two are never offered together.
+    auto* assignGroup = UiLayout::Place("AssignGroup", rt, 40.0f, 792.0f, 460.0f, 56.0f);
+    d->assignGroup = assignGroup->gameObject();
+    d->assignButton = ButtonAt("AssignButton", assignGroup, 0.0f, 0.0f, 460.0f, 56.0f, "assign", UiLayout::kPrimary, self,
+                               &ResourceDetailScreen::OnAssign);
+    d->assignButton->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "assign";
     auto* menu = UiLayout::Place("MoreMenu", rt, 40.0f, 792.0f, 460.0f, 140.0f);
     d->moreMenu = menu->gameObject();
     d->editButton = ButtonAt("EditButton", menu, 0.0f, 0.0f, 220.0f, 60.0f, "Edit", kBar, self,

@@ -10,6 +10,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "service/database.h"
@@ -23,9 +24,18 @@
 #include "src/classroom/screens/create_student.h"
 #include "src/classroom/screens/per_student_assignmet_detail.h"
 #include "src/classroom/screens/post_resource_score_modern.h"
+#include "src/classroom/screens/question_card_view.h"
+#include "src/classroom/screens/remote_picture.h"
+#include "src/classroom/screens/remote_sound.h"
+#include "src/classroom/screens/revise_approve_popup.h"
+#include "src/classroom/screens/selectable_student_item.h"
 #include "src/classroom/screens/student_item.h"
 #include "src/classroom/screens/teacher_dashboard.h"
 #include "src/core/localization_manger.h"
+#include "src/resources/screens/resource_card.h"
+#include "src/resources/screens/resource_detail_screen.h"
+#include "src/resources/screens/resource_list_screen.h"
+#include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/screen_history_manager.h"
 #include "tests/src/classroom/classroom_screens_road.h"
 
@@ -122,12 +132,60 @@ protected:
         ASSERT_TRUE(Lands(Name::AssignedResources));
         ASSERT_TRUE(WaitFor([&] { return RowIndex(kAssignmentRows, "ResourceName", sparkTitle) >= 0 && SpinnerHidden(); }));
         const int index = RowIndex(kAssignmentRows, "ResourceName", sparkTitle);
-        ASSERT_TRUE(Ui().Click(std::string(kAssignmentRows) + "/AssignedResourceItem" + std::to_string(index)));
+        const std::string row = std::string(kAssignmentRows) + "/AssignedResourceItem" + std::to_string(index);
+        // A spark row shows its game's logo, drawn here, not downloaded.
+        auto* icon = FindAny(row + "/Icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->activeSelf());
+        EXPECT_NE(icon->GetComponent<engine::ui::Image>()->sprite(), nullptr);
+        ASSERT_TRUE(Ui().Click(row));
         ASSERT_TRUE(Lands(Name::AssignmentDetails));
         Settle(5);
     }
 
     AssignResourcePopup* Popup() { return Screen<ClassroomDetails>()->assignPopup.Get(); }
+
+    // The service answers the path's requests with a server error, which the web layer logs.
+    void RefuseWith500(const std::string& path) {
+        zeltor::service::FaultRule refuse;
+        refuse.path = path;
+        refuse.status = 500;
+        refuse.body = "{\"detail\":\"down\"}";
+        server.faults().Add(refuse);
+        h.ExpectLog(engine::LogLevel::Error, "500");
+    }
+
+    // An object that may be inactive, by its active parent's path and its own name.
+    static engine::GameObject* FindAny(const std::string& path) {
+        const std::size_t slash = path.rfind('/');
+        engine::GameObject* parent = Find(path.substr(0, slash));
+        engine::Transform* t = parent != nullptr ? parent->transform()->Find(path.substr(slash + 1)) : nullptr;
+        return t != nullptr ? t->gameObject() : nullptr;
+    }
+
+    // The picture of a row (or of any object holding one), once it has arrived.
+    static bool PictureShown(const std::string& path) {
+        engine::GameObject* go = Find(path);
+        auto* picture = go != nullptr ? go->GetComponent<ZeltorKorvoGames::UI::Screens::RemotePicture>() : nullptr;
+        return picture != nullptr && picture->loaded() && picture->image && picture->image->gameObject()->activeInHierarchy();
+    }
+
+    // Gives the student's resource the pictures and sounds of a seeded resource that has them.
+    void GiveMedia(std::int64_t resource) {
+        const std::int64_t quiz = server.seeded().resourcesByGame.at(3).front();
+        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+            store.Run("UPDATE resources SET image = (SELECT image FROM resources WHERE id = ?), sound = (SELECT sound "
+                      "FROM resources WHERE id = ?) WHERE id = ?",
+                      quiz, quiz, resource);
+            store.Run("UPDATE questions SET image = (SELECT image FROM questions WHERE resource_id = ? AND ord = 0), "
+                      "sound = (SELECT sound FROM questions WHERE resource_id = ? AND ord = 0) WHERE resource_id = ?",
+                      quiz, quiz, resource);
+            store.Run("UPDATE answers SET icon = (SELECT a.icon FROM answers a JOIN questions q ON q.id = a.question_id "
+                      "WHERE q.resource_id = ? AND q.ord = 0 AND a.ord = 0) WHERE text = 'cat' AND question_id IN "
+                      "(SELECT id FROM questions WHERE resource_id = ?)",
+                      quiz, resource);
+        });
+    }
 };
 
 TEST_F(ClassroomScreensTest, ATeacherSeesTheClassRoomsWithTheirCounts) {
@@ -135,18 +193,42 @@ TEST_F(ClassroomScreensTest, ATeacherSeesTheClassRoomsWithTheirCounts) {
     const auto names = RowTexts(kClassRows, "ClassName");
     EXPECT_EQ(names, (std::vector<std::string>{"Room 4 Readers", "Math Explorers"}));
     EXPECT_EQ(RowTexts(kClassRows, "StudentsCount"), (std::vector<std::string>{"2", "1"}));
-    // The counts of sparks and resources are known once the class room was opened.
-    EXPECT_EQ(RowTexts(kClassRows, "SparksCount"), (std::vector<std::string>{"0", "0"}));
+    // Each row asks for its own counts after the list: the numbers the class details show.
+    ASSERT_TRUE(WaitFor([] { return RowTexts(kClassRows, "SparksCount") == std::vector<std::string>{"1", "0"}; }));
+    EXPECT_EQ(RowTexts(kClassRows, "AssignmentsCount"), (std::vector<std::string>{"2", "0"}));
+    // Each class room's picture comes from the service.
+    for (const char* row : {"/ClassroomItem0", "/ClassroomItem1"}) {
+        EXPECT_TRUE(WaitFor([&] { return PictureShown(std::string(kClassRows) + row); })) << row;
+    }
     ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
     EXPECT_EQ(Text("Canvas/ClassroomDetails/TopBar/ClassroomName"), "Room 4 Readers");
+    // And a student's avatar; a student without one shows none.
+    EXPECT_TRUE(WaitFor([&] { return PictureShown(std::string(kStudentRows) + "/StudentItem0"); }));
+    EXPECT_FALSE(FindAny(std::string(kStudentRows) + "/StudentItem1/Avatar")->activeSelf());
     EXPECT_EQ(Text("Canvas/ClassroomDetails/SparksCount"), "1");
     EXPECT_EQ(Text("Canvas/ClassroomDetails/AssignedCount"), "2");
     EXPECT_EQ(RowTexts(kStudentRows, "StudentName"), (std::vector<std::string>{"Mika", "Leo"}));
     ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/TopBar/BackButton"));
     ASSERT_TRUE(Lands(Name::TeacherDashboard));
     Settle(5);
-    // Back without a reload: the row shows what the class room loaded.
+    // Back without a reload: the rows keep their counts and ask for nothing.
     EXPECT_EQ(RowTexts(kClassRows, "SparksCount"), (std::vector<std::string>{"1", "0"}));
+    EXPECT_EQ(RowTexts(kClassRows, "AssignmentsCount"), (std::vector<std::string>{"2", "0"}));
+}
+
+TEST_F(ClassroomScreensTest, CountsThatCouldNotLoadReadAsUnknownAndAreAskedForAgain) {
+    RefuseWith500("api/v2/sparks_data/*");
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    // Never a made-up zero: a count the service did not give reads "?".
+    ASSERT_TRUE(WaitFor([] { return RowTexts(kClassRows, "SparksCount") == std::vector<std::string>{"?", "?"}; }));
+    EXPECT_EQ(RowTexts(kClassRows, "AssignmentsCount"), (std::vector<std::string>{"?", "?"}));
+    server.faults().Clear();
+    // The next opening of the dashboard asks again.
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/CreateClassroomButton"));
+    ASSERT_TRUE(Lands(Name::CreateClassroom));
+    ASSERT_TRUE(Ui().Click("Canvas/CreateClassroom/TopBar/BackButton"));
+    ASSERT_TRUE(Lands(Name::TeacherDashboard));
+    ASSERT_TRUE(WaitFor([] { return RowTexts(kClassRows, "SparksCount") == std::vector<std::string>{"1", "0"}; }));
     EXPECT_EQ(RowTexts(kClassRows, "AssignmentsCount"), (std::vector<std::string>{"2", "0"}));
 }
 
@@ -282,6 +364,70 @@ TEST_F(ClassroomScreensTest, ASparkIsAssignedToTheClassAndItsConfirmationStays) 
     EXPECT_TRUE(Screen<AssignedResourcesScreen>()->isSparkResource);
 }
 
+TEST_F(ClassroomScreensTest, AResourceIsAssignedFromItsDetailToTheChosenStudents) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AssignResourceButton"));
+    ASSERT_TRUE(Lands(ScreenName::ResourceListScreen));
+    auto* list = Screen<ZeltorKorvoGames::UI::Screens::ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] { return !list->zeltorPooledScroll->activeElements().empty() && SpinnerHidden(); }));
+    ZeltorKorvoGames::UI::Screens::ResourceCard* card = list->zeltorPooledScroll->activeElements().front();
+    const ZeltorKorvoGames::Core::Resource chosen = card->resource;
+    Ui().useTouch = true;
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    auto* detail = list->resourceDetailScreen.Get();
+    ASSERT_TRUE(WaitFor([&] { return detail->gameObject()->activeInHierarchy(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/AssignGroup/AssignButton"));
+    AssignResourcePopup* popup = Popup();
+    const std::string rows = "Canvas/AssignResourcePopup/Card/StudentList/Content";
+    ASSERT_TRUE(WaitFor([&] { return RowTexts(rows, "StudentName").size() == 2 && SpinnerHidden(); }))
+        << RowTexts(rows, "StudentName").size() << " rows, spinner hidden " << SpinnerHidden() << ", popup shown "
+        << popup->gameObject()->activeSelf() << ", " << MessageBody();
+    // Resource mode: no spark title, the resource's own game, locked.
+    EXPECT_FALSE(popup->isAssignSparkPopup);
+    EXPECT_FALSE(popup->titleGroup->activeSelf());
+    EXPECT_EQ(popup->title->text(), LocalizationManger::Localize("assigning_for") + chosen.title);
+    EXPECT_FALSE(popup->gamesDropdown->interactable());
+    EXPECT_EQ(popup->gamesDropdown->options.size(), 1u);
+    EXPECT_EQ(popup->resourceID, chosen.id);
+    // Only the first student.
+    auto* first = Find(rows + "/SelectableStudentItem0")->GetComponent<ZeltorKorvoGames::UI::Popups::SelectableStudentItem>();
+    first->Select();
+    ASSERT_TRUE(Ui().Type("Canvas/AssignResourcePopup/Card/MessageInput", "Read it twice"));
+    const int before = RequestsTo("POST /api/v2/assign_resources/");
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/AssignButton"));
+    ASSERT_TRUE(Lands(Name::AssignedResources));
+    EXPECT_EQ(RequestsTo("POST /api/v2/assign_resources/"), before + 1);
+    EXPECT_TRUE(MessageShows("Assignment completed!."));
+    const std::int64_t assignment = QueryInt(
+        "SELECT id FROM assignments WHERE resource_id = ? AND message = 'Read it twice' AND is_spark = 0", chosen.id);
+    ASSERT_GT(assignment, 0);
+    EXPECT_EQ(QueryInt("SELECT class_id FROM assignments WHERE id = ?", assignment), server.seeded().classIds[0]);
+    EXPECT_EQ(QueryInt("SELECT count(*) FROM assignment_students WHERE assignment_id = ?", assignment), 1);
+    EXPECT_EQ(QueryInt("SELECT student_id FROM assignment_students WHERE assignment_id = ?", assignment),
+              first->GetKidID());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    // The class's assigned resources, the new one among them.
+    EXPECT_FALSE(Screen<AssignedResourcesScreen>()->isSparkResource);
+    ASSERT_TRUE(WaitFor([&] { return Contains(RowTexts(kAssignmentRows, "ResourceName"), chosen.title); }));
+    // Each resource row shows the resource's picture from the service, when it has one.
+    auto listed = ClassroomScreenCache::Get().cacheAssignmentData;
+    ASSERT_NE(listed, nullptr);
+    int pictures = 0;
+    for (std::size_t i = 0; i < listed->size(); ++i) {
+        const std::string row = std::string(kAssignmentRows) + "/AssignedResourceItem" + std::to_string(i);
+        if ((*listed)[i].icon.empty()) {
+            EXPECT_FALSE(FindAny(row + "/Icon")->activeSelf()) << row;
+            continue;
+        }
+        ++pictures;
+        EXPECT_TRUE(WaitFor([&] { return PictureShown(row); })) << row;
+    }
+    // The seeded quiz and word game have pictures.
+    EXPECT_GE(pictures, 2);
+}
+
 TEST_F(ClassroomScreensTest, TheAssignPopupRefusesInOrderAndFollowsTheChosenClass) {
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
@@ -357,12 +503,7 @@ TEST_F(ClassroomScreensTest, TheTeacherScoresApprovesAndFindsTheStatusAfterPlayi
     EXPECT_EQ(QueryInt("SELECT score FROM assignment_students WHERE answer_resource_id = ?", resource), 100);
 
     // A refused score leaves the row as it was and says so.
-    zeltor::service::FaultRule refuse;
-    refuse.path = "api/v2/sparks_score/";
-    refuse.status = 500;
-    refuse.body = "{\"detail\":\"down\"}";
-    server.faults().Add(refuse);
-    h.ExpectLog(engine::LogLevel::Error, "500");
+    RefuseWith500("api/v2/sparks_score/");
     ASSERT_TRUE(Ui().Click(row + "/ScoreButton"));
     Find("Canvas/ScorePopup/Card/ScoreInput")->GetComponent<engine::ui::InputField>()->SetText("");
     ASSERT_TRUE(Ui().Type("Canvas/ScorePopup/Card/ScoreInput", "40"));
@@ -406,6 +547,99 @@ TEST_F(ClassroomScreensTest, TheTeacherScoresApprovesAndFindsTheStatusAfterPlayi
     ASSERT_TRUE(Lands(Name::ClassroomDetails));
     EXPECT_TRUE(MessageShows(LocalizationManger::Localize("game_approved")));
     EXPECT_EQ(QueryInt("SELECT status FROM resources WHERE id = ?", resource), 6);
+}
+
+TEST_F(ClassroomScreensTest, ASparkSentBackForRevisionShowsItsNewStatus) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
+    const std::int64_t resource = StudentAnswersTheSpark();
+    GiveMedia(resource);
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_NO_FATAL_FAILURE(OpenSparkStudents("Make a spelling game"));
+    const std::string row = std::string(kDetailRows) + "/StudentItem0";
+    ASSERT_TRUE(WaitFor([&] { return Text(row + "/StatusBadge/Text") == LocalizationManger::Localize("under_review"); }));
+    ASSERT_TRUE(Ui().Click(row));
+    ASSERT_TRUE(Lands(Name::PerStudentAssignmentDetail));
+    ASSERT_TRUE(WaitFor([&] {
+        return Text("Canvas/PerStudentAssignmentDetail/TopBar/ResourceTitle") == "Animal words" && SpinnerHidden();
+    }));
+    // The resource's picture and sound, the question's, and the right answer's picture.
+    auto* detail = Screen<::UI::Screens::PerStudentAssignmetDetail>();
+    const std::string card = "Canvas/PerStudentAssignmentDetail/QuestionList/Content/QuestionCard0";
+    EXPECT_TRUE(WaitFor([&] { return detail->resourceIcon->loaded() && detail->resourceAudio->clip() != nullptr; }));
+    EXPECT_TRUE(FindAny("Canvas/PerStudentAssignmentDetail/SoundButton")->activeSelf());
+    EXPECT_TRUE(WaitFor([&] { return PictureShown(card); }));
+    auto* cardView = Find(card)->GetComponent<::UI::Screens::QuestionCardView>();
+    EXPECT_TRUE(WaitFor([&] { return cardView->questionAudio->clip() != nullptr; }));
+    EXPECT_TRUE(FindAny(card + "/SoundButton")->activeSelf());
+    EXPECT_TRUE(WaitFor([&] { return PictureShown(card + "/Answers/AnswerItem"); }));
+    ASSERT_TRUE(Ui().Click("Canvas/PerStudentAssignmentDetail/ReviseButton"));
+    auto* popup = detail->submitForAprobalPopUp.Get();
+    ASSERT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(Text("Canvas/ReviseApprovePopup/Card/SubmitButton/Text"), LocalizationManger::Localize("reject"));
+    ASSERT_TRUE(Ui().Type("Canvas/ReviseApprovePopup/Card/MessageInput", "Add two more animals"));
+    ASSERT_TRUE(Ui().Click("Canvas/ReviseApprovePopup/Card/SubmitButton"));
+    ASSERT_TRUE(Lands(Name::ClassroomDetails));
+    EXPECT_TRUE(MessageShows(LocalizationManger::Localize("submission_successful")));
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    // The service holds the resource as sent back, with the teacher's words.
+    EXPECT_EQ(QueryInt("SELECT status FROM resources WHERE id = ?", resource), 5);
+    EXPECT_EQ(QueryInt("SELECT count(*) FROM approvals WHERE resource_id = ? AND status = 5 AND "
+                       "message = 'Add two more animals'", resource),
+              1);
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    ASSERT_TRUE(WaitFor([] { return SpinnerHidden() && !Find("Canvas/ClassroomDetails/SparkLoading"); }));
+    // Back down the same road the student's row says so: sent back, not a draft.
+    ASSERT_NO_FATAL_FAILURE(OpenSparkStudents("Make a spelling game"));
+    EXPECT_TRUE(WaitFor([&] { return Text(row + "/StatusBadge/Text") == LocalizationManger::Localize("rejected"); }));
+    Settle(20);
+    EXPECT_EQ(Text(row + "/StatusBadge/Text"), LocalizationManger::Localize("rejected"));
+}
+
+TEST_F(ClassroomScreensTest, AStudentSendsASparkThatCameBackToReviewAgain) {
+    const std::int64_t resource = StudentAnswersTheSpark();
+    // The teacher sent it back.
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        store.Run("UPDATE resources SET status = 5 WHERE id = ?", resource);
+        store.Run("UPDATE approvals SET status = 5 WHERE resource_id = ?", resource);
+    });
+    ASSERT_NO_FATAL_FAILURE(SignIn("student"));
+    // A student meets no class-room screen on the way in; the screen is opened on the
+    // student's resource as a row would.
+    ASSERT_TRUE(Lands(AccountScreenName::GradeSelect));
+    Settle(20);
+    auto* detail = Screen<::UI::Screens::PerStudentAssignmetDetail>();
+    ZeltorKorvoGames::Core::Resource handed;
+    handed.id = static_cast<std::int32_t>(resource);
+    handed.status = 5;
+    detail->resource = handed;
+    manager->ChangeTo(Name::PerStudentAssignmentDetail);
+    ASSERT_TRUE(Lands(Name::PerStudentAssignmentDetail));
+    ASSERT_TRUE(WaitFor([&] {
+        return Text("Canvas/PerStudentAssignmentDetail/TopBar/ResourceTitle") == "Animal words" && SpinnerHidden();
+    }));
+    const std::string status = "Canvas/PerStudentAssignmentDetail/StatusText";
+    const std::string prefix = LocalizationManger::Localize("spark_header") + ": ";
+    // Only the student's own button, usable because the resource came back.
+    EXPECT_FALSE(detail->aproveButton->gameObject()->activeSelf());
+    EXPECT_FALSE(detail->reviseButton->gameObject()->activeSelf());
+    ASSERT_TRUE(detail->sendToRevisionButton->gameObject()->activeSelf());
+    EXPECT_TRUE(detail->sendToRevisionButton->interactable());
+    EXPECT_EQ(Text(status), prefix + LocalizationManger::Localize("rejected"));
+    ASSERT_TRUE(Ui().Click("Canvas/PerStudentAssignmentDetail/SendToRevisionButton"));
+    EXPECT_EQ(Text("Canvas/ReviseApprovePopup/Card/SubmitButton/Text"), LocalizationManger::Localize("send_to_revision"));
+    ASSERT_TRUE(Ui().Type("Canvas/ReviseApprovePopup/Card/MessageInput", "I added two animals"));
+    ASSERT_TRUE(Ui().Click("Canvas/ReviseApprovePopup/Card/SubmitButton"));
+    ASSERT_TRUE(WaitFor([] { return MessageShows(LocalizationManger::Localize("submission_successful")); }));
+    // The student stays with the resource, which says it waits for review now.
+    EXPECT_TRUE(Shows(Name::PerStudentAssignmentDetail));
+    EXPECT_FALSE(detail->submitForAprobalPopUp->gameObject()->activeSelf());
+    EXPECT_EQ(Text(status), prefix + LocalizationManger::Localize("under_review"));
+    EXPECT_FALSE(detail->sendToRevisionButton->interactable());
+    // In the teacher's review list again.
+    EXPECT_EQ(QueryInt("SELECT status FROM resources WHERE id = ?", resource), 2);
+    EXPECT_EQ(QueryInt("SELECT count(*) FROM approvals WHERE resource_id = ?", resource), 1);
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
 }
 
 TEST_F(ClassroomScreensTest, ADraftShownByTheReviewRuleStaysUnderReviewOnceListed) {

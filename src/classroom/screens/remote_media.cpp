@@ -1,0 +1,36 @@
+#include "src/classroom/screens/remote_media.h"
+
+#include "engine/core/game_object.h"
+#include "src/core/zeltor_lib.h"
+#include "src/storage/web_utils.h"
+#include "src/web/web_api.h"
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+std::string RemoteMedia::SiteAddress(const std::string& pathOrAddress) {
+    // A file on the device is a whole address too.
+    if (pathOrAddress.rfind("file://", 0) == 0) return pathOrAddress;
+    const std::string base = ZeltorKorvo::ZeltorLib::WebAPI != nullptr ? ZeltorKorvo::ZeltorLib::WebAPI->url : "";
+    return ZeltorKorvo::WebUtils::AddressBelow(base, pathOrAddress);
+}
+
+void RemoteMedia::Fetch(const std::string& pathOrAddress) {
+    ++request_;
+    address_ = SiteAddress(pathOrAddress);
+    loading_ = false;
+    Load();
+}
+
+void RemoteMedia::Load() {
+    if (address_.empty() || loading_ || Arrived() || !gameObject()->activeInHierarchy()) return;
+    loading_ = true;
+    StartDownload(address_, request_);
+}
+
+bool RemoteMedia::Accept(int request) {
+    if (request != request_) return false;
+    loading_ = false;
+    return true;
+}
+
+}  // namespace ZeltorKorvoGames::UI::Screens
