@@ -3,9 +3,10 @@
 // headless against the in-process stand-in service; and what a still menu costs when the
 // player skips unchanged frames and paces itself to 60 frames a second.
 //
-// Each figure is printed beside its bound in the benchmark's label. The "triangles"
-// variants draw every UI mesh as triangles, as the renderer did before plain rectangles
-// were drawn as rectangles: the figure to compare with.
+// Each figure is printed beside its bound in the benchmark's label. Argument 0 draws as the
+// player does (a still screen's frames come from the renderer's kept layer); 1 draws every
+// frame in full; 2 also draws every UI mesh as triangles, as the renderer did before plain
+// rectangles were drawn as rectangles: the figures to compare with.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -109,15 +110,17 @@ std::string Figure(double value, const char* unit, double bound) {
     return text;
 }
 
-// Player frames that draw the whole screen every time (nothing skipped).
+// Player frames, each drawn and presented (no frame skipped).
 void DrawFrames(benchmark::State& state, Screen which) {
-    const bool triangles = state.range(0) != 0;
+    const bool full = state.range(0) >= 1;
+    const bool triangles = state.range(0) >= 2;
     App app(which);
     if (!app.ok()) {
         state.SkipWithError("the screen did not open");
         return;
     }
     engine::ui::Graphic::SetDrawMeshesAsTriangles(triangles);
+    app.screen().player().renderer().SetKeepLayers(!full);
     app.screen().StepFrames(3);
     // The figure is the processor time the frame takes on its thread: on a shared machine
     // the wall time also counts the turns other programs take (shown beside it).
@@ -128,19 +131,21 @@ void DrawFrames(benchmark::State& state, Screen which) {
     const double ms = (ThreadCpuSeconds() - cpu) * 1000.0 / frames;
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
     engine::ui::Graphic::SetDrawMeshesAsTriangles(false);
+    app.screen().player().renderer().SetKeepLayers(true);
     char wall[64];
     std::snprintf(wall, sizeof wall, " (wall %.3f ms)", wallMs);
-    state.SetLabel((triangles ? "every mesh as triangles (before): " : "") + Figure(ms, "ms", kFrameBoundMs) + wall);
+    const char* what = triangles ? "in full, every mesh as triangles: " : full ? "in full: " : "";
+    state.SetLabel(what + Figure(ms, "ms", kFrameBoundMs) + wall);
 }
 
 void BM_StartWindowFrame(benchmark::State& state) { DrawFrames(state, Screen::Start); }
 void BM_GamePickerFrame(benchmark::State& state) { DrawFrames(state, Screen::GamePicker); }
 void BM_GameListFrame(benchmark::State& state) { DrawFrames(state, Screen::GameList); }
 void BM_QuizmoreFrame(benchmark::State& state) { DrawFrames(state, Screen::Quizmore); }
-BENCHMARK(BM_StartWindowFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GamePickerFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameListFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuizmoreFrame)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartWindowFrame)->DenseRange(0, 2)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GamePickerFrame)->DenseRange(0, 2)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameListFrame)->DenseRange(0, 2)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuizmoreFrame)->DenseRange(0, 2)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // A still game picker for one second of real time, paced to 60 frames a second with
 // unchanged frames skipped, as the desktop player runs it: the share of a core it uses.

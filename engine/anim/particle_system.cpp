@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/particle_pass.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -25,6 +26,7 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
 }
 
 void ParticleSystem::Awake() {
+    ParticlePass::EnsureRegistered();
     if (!seeded_) {
         random_.seed(randomSeed ? randomSeed : 1);
         seeded_ = true;

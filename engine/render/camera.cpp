@@ -40,6 +40,11 @@ std::vector<Camera*> Camera::allCameras() {
 
 void Camera::OnEnable() { render::FramePass::EnsureRegistered(); }
 
+bool Camera::DrawsLayerOf(const GameObject* object) const {
+    const int layer = object ? object->layer : -1;
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(cullingMask) >> layer) & 1u) != 0;
+}
+
 Rect Camera::pixelRect() const {
     float x0 = std::clamp(rect.XMin(), 0.0f, 1.0f), x1 = std::clamp(rect.XMax(), 0.0f, 1.0f);
     float y0 = std::clamp(rect.YMin(), 0.0f, 1.0f), y1 = std::clamp(rect.YMax(), 0.0f, 1.0f);

@@ -85,6 +85,8 @@ public:
     Vector2 HalfExtentsAt(float distance) const;
     // Whether any part of the box lies inside the view (between the clip planes).
     bool CanSee(const Bounds& box) const;
+    // Whether the object's layer is one this camera draws (see cullingMask).
+    bool DrawsLayerOf(const GameObject* object) const;
 
     void OnEnable() override;
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/run_hooks.h"
 #include "engine/core/transform.h"
@@ -15,17 +14,41 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/sprite.h"
-#include "engine/ui/ui_system.h"
 
 namespace engine::render {
 
 namespace {
 
-bool InMask(const Camera& camera, const GameObject* go) {
-    int layer = go->layer;
-    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(camera.cullingMask) >> layer) & 1u) != 0;
+struct Source {
+    const void* key = nullptr;
+    int rank = 0;
+    FramePass::CameraSource source;
+};
+
+struct Registered {
+    const void* key = nullptr;
+    FramePass::Overlay overlay;
+};
+
+// What other modules registered for the current run.
+struct State {
+    std::vector<Source> sources;
+    std::vector<Registered> overlays;
+};
+State& S() {
+    static State state;
+    return state;
+}
+
+// Forgets the registrations when the run ends; false outside a run.
+bool InRun() {
+    return RunHooks::Once(&S(), [](RunHooks& hooks) {
+        hooks.AddShutdownHook([] {
+            S().sources.clear();
+            S().overlays.clear();
+        });
+    });
 }
 
 Vector2 ToScreen(const Camera& camera, const Vector3& world, float* depth = nullptr) {
@@ -33,12 +56,6 @@ Vector2 ToScreen(const Camera& camera, const Vector3& world, float* depth = null
     if (depth) *depth = s.z;
     return {s.x, s.y};
 }
-
-struct Layered {
-    int order = 0;
-    float depth = 0.0f;
-    std::function<void()> draw;
-};
 
 // A picture on the transform's x-y plane, `unitsPerPixel` world units per texture pixel.
 struct Flat {
@@ -51,7 +68,7 @@ struct Flat {
     float unitsPerPixel = 0.01f;
 };
 
-void AddFlat(std::vector<Layered>& out, Renderer& r, const Camera& camera, const Flat& f) {
+void AddFlat(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, const Flat& f) {
     const ui::Sprite& sprite = *f.sprite;
     float w = sprite.rect().width * f.unitsPerPixel, h = sprite.rect().height * f.unitsPerPixel;
     float x0 = -sprite.pivot().x * w, y0 = -sprite.pivot().y * h;
@@ -80,35 +97,19 @@ void AddFlat(std::vector<Layered>& out, Renderer& r, const Camera& camera, const
     out.push_back({f.order, z0, [renderer, d] { renderer->DrawTexture(d); }});
 }
 
-void AddSprite(std::vector<Layered>& out, Renderer& r, const Camera& camera, SpriteRenderer* s) {
+void AddSprite(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, SpriteRenderer* s) {
     if (!s->sprite || !s->sprite->texture()) return;
     float ppu = s->sprite->pixelsPerUnit() > 0.0f ? s->sprite->pixelsPerUnit() : 100.0f;
     AddFlat(out, r, camera, {s->sprite.get(), s->transform(), s->color, s->flipX, s->flipY, s->sortingOrder, 1.0f / ppu});
 }
 
 // Texts seen by a 2D camera sort with the sprites; the sprite is kept alive by the draw.
-void AddText(std::vector<Layered>& out, Renderer& r, const Camera& camera, TextMesh* text) {
+void AddText(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, TextMesh* text) {
     std::shared_ptr<ui::Sprite> sprite = text->sprite();
     if (!sprite || !sprite->texture() || !(text->fontSize > 0.0f)) return;
     AddFlat(out, r, camera,
             {sprite.get(), text->transform(), Color::White(), false, false, text->sortingOrder,
              text->characterSize / text->fontSize});
-}
-
-void AddParticles(std::vector<Layered>& out, Renderer& r, const Camera& camera, anim::ParticleSystem* ps) {
-    Renderer* renderer = &r;
-    const Rect pr = camera.pixelRect();
-    for (const auto& p : ps->particles()) {
-        float z = 0.0f;
-        Vector2 at = ToScreen(camera, p.position, &z);
-        if (z < camera.nearClipPlane || z > camera.farClipPlane) continue;
-        Vector2 half = camera.HalfExtentsAt(z);
-        float pixelsPerUnit = half.y > 0.0f ? pr.height / (2.0f * half.y) : 1.0f;
-        float size = std::max(1.0f, p.size * pixelsPerUnit);
-        Rect square(at.x - size * 0.5f, at.y - size * 0.5f, size, size);
-        Color c = p.color;
-        out.push_back({ps->sortingOrder, z, [renderer, square, c] { renderer->FillRect(square, c); }});
-    }
 }
 
 }  // namespace
@@ -121,12 +122,11 @@ void FramePass::DrawCameras(Renderer& r) {
         d->seenThisFrame_ = false;
         drawables.push_back(d);
     }
-    auto particles = Object::FindObjectsOfType<anim::ParticleSystem>();
-    std::vector<ui::Canvas*> cameraCanvases;
-    for (ui::Canvas* c : ui::UiSystem::canvases()) {
-        if (c->isActiveAndEnabled() && c->drawingCamera()) cameraCanvases.push_back(c);
+    // A source may register another while it runs: the pass asks those of its start.
+    const std::vector<Source> sources = S().sources;
+    for (const Source& s : sources) {
+        if (s.source.begin) s.source.begin();
     }
-    if (!cameraCanvases.empty()) ui::UiSystem::UpdateCanvases();
 
     for (Camera* camera : cameras) {
         Rect pr = camera->pixelRect();
@@ -139,9 +139,9 @@ void FramePass::DrawCameras(Renderer& r) {
         r.PushClipRect(pr);
         std::vector<MeshRenderer*> meshes;
         std::vector<TextMesh*> texts;
-        std::vector<Layered> layered;
+        std::vector<LayeredDraw> layered;
         for (Drawable* d : drawables) {
-            if (!InMask(*camera, d->gameObject())) continue;
+            if (!camera->DrawsLayerOf(d->gameObject())) continue;
             if (camera->CanSee(d->bounds())) d->seenThisFrame_ = true;
             if (auto* m = dynamic_cast<MeshRenderer*>(d)) {
                 meshes.push_back(m);
@@ -155,20 +155,13 @@ void FramePass::DrawCameras(Renderer& r) {
                 AddSprite(layered, r, *camera, s);
             }
         }
-        for (anim::ParticleSystem* ps : particles) {
-            if (ps->isActiveAndEnabled() && InMask(*camera, ps->gameObject())) AddParticles(layered, r, *camera, ps);
-        }
-        for (ui::Canvas* c : cameraCanvases) {
-            if (c->drawingCamera() != camera) continue;
-            Renderer* renderer = &r;
-            layered.push_back({c->sortingOrder, c->planeDistance, [renderer, c] { c->Draw(*renderer); }});
-        }
+        for (const Source& s : sources) s.source.collect(*camera, r, layered);
         if (!meshes.empty() || !texts.empty()) {
             auto& raster = camera->sceneRasterizer();
             if (!raster) raster = std::make_shared<SceneRasterizer>();
             raster->Draw(r, *camera, meshes, texts);
         }
-        std::stable_sort(layered.begin(), layered.end(), [](const Layered& a, const Layered& b) {
+        std::stable_sort(layered.begin(), layered.end(), [](const LayeredDraw& a, const LayeredDraw& b) {
             if (a.order != b.order) return a.order < b.order;
             return a.depth > b.depth;
         });
@@ -186,7 +179,27 @@ void FramePass::DrawCameras(Renderer& r) {
 
 void FramePass::DrawAll(Renderer& r) {
     DrawCameras(r);
-    ui::UiSystem::Render(r);
+    const std::vector<Registered> overlays = S().overlays;
+    for (const Registered& o : overlays) o.overlay(r);
+}
+
+void FramePass::AddCameraSource(const void* key, int rank, CameraSource source) {
+    if (!InRun() || !source.collect) return;
+    auto& v = S().sources;
+    for (const Source& s : v) {
+        if (s.key == key) return;
+    }
+    auto at = std::upper_bound(v.begin(), v.end(), rank, [](int r, const Source& s) { return r < s.rank; });
+    v.insert(at, Source{key, rank, std::move(source)});
+}
+
+void FramePass::AddOverlay(const void* key, Overlay overlay) {
+    if (!InRun() || !overlay) return;
+    auto& v = S().overlays;
+    for (const Registered& o : v) {
+        if (o.key == key) return;
+    }
+    v.push_back(Registered{key, std::move(overlay)});
 }
 
 void FramePass::EnsureRegistered() {

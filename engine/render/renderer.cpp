@@ -59,6 +59,20 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
+namespace {
+bool SameRect(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameTexture(const TextureDraw& a, const TextureDraw& b) {
+    return a.texture == b.texture && SameRect(a.source, b.source) && SameRect(a.destination, b.destination) &&
+           SameColor(a.tint, b.tint) && a.border.x == b.border.x && a.border.y == b.border.y &&
+           a.border.z == b.border.z && a.border.w == b.border.w && a.borderScale == b.borderScale &&
+           a.useUvRect == b.useUvRect && SameRect(a.uvRect, b.uvRect) && a.flipX == b.flipX && a.flipY == b.flipY &&
+           a.rotation == b.rotation;
+}
+}  // namespace
+
 Renderer::~Renderer() = default;
 
 void Renderer::BeginFrame(int width, int height, const Color& clear) {
@@ -69,15 +83,27 @@ void Renderer::BeginFrame(int width, int height, const Color& clear) {
     inFrame_ = true;
     ++counts_.frames;
     frameStartDrawCalls_ = counts_.DrawCalls();
-    if (!skipUnchanged_) {
+    layers_ = keepLayers_ && CanKeepLayers();
+    recording_ = skipUnchanged_ || layers_;
+    if (!recording_) {
         DoBeginFrame(width_, height_, clear);
         return;
     }
-    current_.Clear();
-    Command& c = Keep(Command::Kind::Begin);
+    matched_ = 0;
+    matchedVertices_ = 0;
+    diverged_ = false;
+    keptDraws_ = 0;
+    if (Matches(Command::Kind::Begin, [&](const Command& k) {
+            return k.width == width_ && k.height == height_ && SameColor(k.color, clear);
+        })) {
+        ++matched_;
+        return;
+    }
+    Command& c = Fresh(Command::Kind::Begin);
     c.width = width_;
     c.height = height_;
     c.color = clear;
+    Execute(c);
 }
 
 void Renderer::BeginFrame() { BeginFrame(Screen::width(), Screen::height(), Color::Black()); }
@@ -88,15 +114,19 @@ void Renderer::EndFrame() {
         clips_.clear();
         SetClip(CurrentClip(), false);
     }
-    if (!skipUnchanged_) {
+    if (!recording_) {
         DoEndFrame();
         ++presented_;
-    } else if (invalid_ || !current_.Same(last_)) {
-        Replay(current_);
-        std::swap(current_, last_);
-        invalid_ = false;
+    } else {
+        const bool same = !diverged_ && matched_ == kept_.commands.size();
+        if (!same || invalid_ || !skipUnchanged_) {
+            Diverge();
+            DoEndFrame();
+            ++presented_;
+            invalid_ = false;
+        }
     }
-    current_.Clear();
+    lastKeptDraws_ = keptDraws_;
     inFrame_ = false;
     lastFrameDrawCalls_ = counts_.DrawCalls() - frameStartDrawCalls_;
 }
@@ -104,41 +134,69 @@ void Renderer::EndFrame() {
 void Renderer::FillRect(const Rect& rect, const Color& color) {
     if (!inFrame_ || Empty(rect)) return;
     ++counts_.fillRects;
-    if (!skipUnchanged_) return DoFillRect(rect, color);
-    Command& c = Keep(Command::Kind::FillRect);
+    if (!recording_) return DoFillRect(rect, color);
+    if (Matches(Command::Kind::FillRect,
+                [&](const Command& k) { return SameRect(k.rect, rect) && SameColor(k.color, color); })) {
+        ++matched_;
+        return;
+    }
+    Command& c = Fresh(Command::Kind::FillRect);
     c.rect = rect;
     c.color = color;
+    Execute(c);
 }
 
 void Renderer::OutlineRect(const Rect& rect, const Color& color, float thickness) {
     if (!inFrame_ || Empty(rect) || !(thickness > 0.0f)) return;
     ++counts_.outlineRects;
-    if (!skipUnchanged_) return DoOutlineRect(rect, color, thickness);
-    Command& c = Keep(Command::Kind::OutlineRect);
+    if (!recording_) return DoOutlineRect(rect, color, thickness);
+    if (Matches(Command::Kind::OutlineRect, [&](const Command& k) {
+            return SameRect(k.rect, rect) && SameColor(k.color, color) && k.value == thickness;
+        })) {
+        ++matched_;
+        return;
+    }
+    Command& c = Fresh(Command::Kind::OutlineRect);
     c.rect = rect;
     c.color = color;
     c.value = thickness;
+    Execute(c);
 }
 
 void Renderer::DrawTexture(const TextureDraw& draw) {
     if (!inFrame_ || !draw.texture || Empty(draw.destination)) return;
     ++counts_.textures;
-    if (!skipUnchanged_) return DoDrawTexture(draw);
-    Command& c = Keep(Command::Kind::Texture);
+    if (!recording_) return DoDrawTexture(draw);
+    const std::uint64_t version = draw.texture->Version();
+    if (Matches(Command::Kind::Texture,
+                [&](const Command& k) { return k.textureVersion == version && SameTexture(k.texture, draw); })) {
+        ++matched_;
+        return;
+    }
+    Command& c = Fresh(Command::Kind::Texture);
     c.texture = draw;
-    c.textureVersion = draw.texture->Version();
+    c.textureVersion = version;
+    Execute(c);
 }
 
 void Renderer::DrawText(const TextDraw& draw) {
     if (!inFrame_ || draw.text.empty() || !(draw.fontSize > 0.0f)) return;
     ++counts_.texts;
-    if (!skipUnchanged_) return DoDrawText(draw);
-    Command& c = Keep(Command::Kind::Text);
+    if (!recording_) return DoDrawText(draw);
+    if (Matches(Command::Kind::Text, [&](const Command& k) {
+            return k.value == draw.fontSize && k.style == draw.style && SameColor(k.color, draw.color) &&
+                   k.point.x == draw.baseline.x && k.point.y == draw.baseline.y && k.text == draw.text;
+        })) {
+        ++matched_;
+        return;
+    }
+    Command& c = Fresh(Command::Kind::Text);
     c.text.assign(draw.text);
     c.value = draw.fontSize;
     c.style = draw.style;
     c.color = draw.color;
     c.point = draw.baseline;
+    Execute(c);
 }
 
 TextMetrics Renderer::MeasureText(std::string_view text, float fontSize, FontStyle style) {
@@ -196,108 +254,141 @@ void Renderer::DrawTriangles(std::span<const Vertex> vertices) {
     if (!inFrame_ || whole == 0) return;
     ++counts_.triangleCalls;
     counts_.triangles += static_cast<int>(whole / 3);
-    if (!skipUnchanged_) return DoDrawTriangles(vertices.first(whole));
-    Command& c = Keep(Command::Kind::Triangles);
-    c.first = current_.vertices.size();
+    if (!recording_) return DoDrawTriangles(vertices.first(whole));
+    if (Matches(Command::Kind::Triangles, [&](const Command& k) {
+            if (k.count != whole) return false;
+            for (std::size_t i = 0; i < whole; ++i) {
+                const Vertex& a = kept_.vertices[k.first + i];
+                const Vertex& b = vertices[i];
+                if (a.position.x != b.position.x || a.position.y != b.position.y || !SameColor(a.color, b.color)) {
+                    return false;
+                }
+            }
+            return true;
+        })) {
+        const Command& k = kept_.commands[matched_];
+        matchedVertices_ = k.first + k.count;
+        ++matched_;
+        return;
+    }
+    Command& c = Fresh(Command::Kind::Triangles);
+    c.first = kept_.vertices.size();
     c.count = whole;
-    current_.vertices.insert(current_.vertices.end(), vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(whole));
+    kept_.vertices.insert(kept_.vertices.end(), vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(whole));
+    Execute(c);
 }
 
 void Renderer::SetSkipUnchangedFrames(bool skip) {
     if (skip == skipUnchanged_) return;
     if (inFrame_) EndFrame();
     skipUnchanged_ = skip;
-    invalid_ = true;
-    current_.Clear();
-    last_.Clear();
+    ForgetKept();
 }
 
-Renderer::Command& Renderer::Keep(Command::Kind kind) {
-    Command& c = current_.commands.emplace_back();
+void Renderer::SetKeepLayers(bool keep) {
+    if (keep == keepLayers_) return;
+    if (inFrame_) EndFrame();
+    keepLayers_ = keep;
+    ForgetKept();
+}
+
+void Renderer::ForgetKept() {
+    invalid_ = true;
+    kept_.Clear();
+    layerSize_ = 0;
+    layerOnSurface_ = false;
+}
+
+void Renderer::DrawHeldBack() {
+    if (inFrame_ && recording_) Diverge();
+}
+
+template <class Same>
+bool Renderer::Matches(Command::Kind kind, Same same) const {
+    if (diverged_ || matched_ >= kept_.commands.size()) return false;
+    const Command& k = kept_.commands[matched_];
+    return k.kind == kind && same(k);
+}
+
+void Renderer::Diverge() {
+    if (diverged_) return;
+    diverged_ = true;
+    const std::size_t m = matched_;
+    std::size_t from = 0;
+    if (layerSize_ > m) layerSize_ = 0;
+    if (layers_ && layerSize_ > 0) {
+        const Command& begin = kept_.commands[0];
+        DoBeginFrame(begin.width, begin.height, begin.color);
+        if (DoRestoreLayer(layerOnSurface_)) {
+            if (layerClipActive_) DoSetClip(layerClip_, true);
+            from = layerSize_;
+            keptDraws_ = static_cast<int>(layerSize_) - 1;
+        } else {
+            layerSize_ = 0;
+        }
+    }
+    for (std::size_t i = from; i < m; ++i) Execute(kept_.commands[i]);
+    layerOnSurface_ = from == m && from > 0;
+    // The layer moves to where this frame starts to differ, so the next frame that starts
+    // as this one finds as much as it can there.
+    if (layers_ && m >= 2 && m != layerSize_ && DoSaveLayer()) {
+        layerSize_ = m;
+        layerClipActive_ = false;
+        for (std::size_t i = m; i-- > 0;) {
+            const Command& c = kept_.commands[i];
+            if (c.kind != Command::Kind::Clip) continue;
+            layerClip_ = c.rect;
+            layerClipActive_ = c.active;
+            break;
+        }
+        layerOnSurface_ = true;
+    }
+    kept_.commands.resize(m);
+    kept_.vertices.resize(matchedVertices_);
+}
+
+Renderer::Command& Renderer::Fresh(Command::Kind kind) {
+    Diverge();
+    layerOnSurface_ = false;
+    Command& c = kept_.commands.emplace_back();
     c.kind = kind;
     return c;
 }
 
 void Renderer::SetClip(const Rect& clip, bool active) {
-    if (!skipUnchanged_) return DoSetClip(clip, active);
-    Command& c = Keep(Command::Kind::Clip);
+    if (!recording_) return DoSetClip(clip, active);
+    if (Matches(Command::Kind::Clip,
+                [&](const Command& k) { return k.active == active && SameRect(k.rect, clip); })) {
+        ++matched_;
+        return;
+    }
+    Command& c = Fresh(Command::Kind::Clip);
     c.rect = clip;
     c.active = active;
+    Execute(c);
 }
 
-void Renderer::Replay(const KeptFrame& frame) {
-    for (const Command& c : frame.commands) {
-        switch (c.kind) {
-            case Command::Kind::Begin: DoBeginFrame(c.width, c.height, c.color); break;
-            case Command::Kind::FillRect: DoFillRect(c.rect, c.color); break;
-            case Command::Kind::OutlineRect: DoOutlineRect(c.rect, c.color, c.value); break;
-            case Command::Kind::Texture: DoDrawTexture(c.texture); break;
-            case Command::Kind::Text: {
-                TextDraw d;
-                d.text = c.text;
-                d.fontSize = c.value;
-                d.style = c.style;
-                d.color = c.color;
-                d.baseline = c.point;
-                DoDrawText(d);
-                break;
-            }
-            case Command::Kind::Clip: DoSetClip(c.rect, c.active); break;
-            case Command::Kind::Triangles:
-                DoDrawTriangles(std::span<const Vertex>(frame.vertices).subspan(c.first, c.count));
-                break;
+void Renderer::Execute(const Command& c) {
+    switch (c.kind) {
+        case Command::Kind::Begin: DoBeginFrame(c.width, c.height, c.color); break;
+        case Command::Kind::FillRect: DoFillRect(c.rect, c.color); break;
+        case Command::Kind::OutlineRect: DoOutlineRect(c.rect, c.color, c.value); break;
+        case Command::Kind::Texture: DoDrawTexture(c.texture); break;
+        case Command::Kind::Text: {
+            TextDraw d;
+            d.text = c.text;
+            d.fontSize = c.value;
+            d.style = c.style;
+            d.color = c.color;
+            d.baseline = c.point;
+            DoDrawText(d);
+            break;
         }
+        case Command::Kind::Clip: DoSetClip(c.rect, c.active); break;
+        case Command::Kind::Triangles:
+            DoDrawTriangles(std::span<const Vertex>(kept_.vertices).subspan(c.first, c.count));
+            break;
     }
-    DoEndFrame();
-    ++presented_;
-}
-
-namespace {
-bool SameRect(const Rect& a, const Rect& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-bool SameTexture(const TextureDraw& a, const TextureDraw& b) {
-    return a.texture == b.texture && SameRect(a.source, b.source) && SameRect(a.destination, b.destination) &&
-           SameColor(a.tint, b.tint) && a.border.x == b.border.x && a.border.y == b.border.y &&
-           a.border.z == b.border.z && a.border.w == b.border.w && a.borderScale == b.borderScale &&
-           a.useUvRect == b.useUvRect && SameRect(a.uvRect, b.uvRect) && a.flipX == b.flipX && a.flipY == b.flipY &&
-           a.rotation == b.rotation;
-}
-}  // namespace
-
-bool Renderer::Command::Same(const Command& o, const std::vector<Vertex>& mine,
-                             const std::vector<Vertex>& theirs) const {
-    if (kind != o.kind) return false;
-    switch (kind) {
-        case Kind::Begin: return width == o.width && height == o.height && SameColor(color, o.color);
-        case Kind::FillRect: return SameRect(rect, o.rect) && SameColor(color, o.color);
-        case Kind::OutlineRect: return SameRect(rect, o.rect) && SameColor(color, o.color) && value == o.value;
-        case Kind::Texture: return textureVersion == o.textureVersion && SameTexture(texture, o.texture);
-        case Kind::Text:
-            return text == o.text && value == o.value && style == o.style && SameColor(color, o.color) &&
-                   point.x == o.point.x && point.y == o.point.y;
-        case Kind::Clip: return active == o.active && SameRect(rect, o.rect);
-        case Kind::Triangles:
-            if (count != o.count) return false;
-            for (std::size_t i = 0; i < count; ++i) {
-                const Vertex& a = mine[first + i];
-                const Vertex& b = theirs[o.first + i];
-                if (a.position.x != b.position.x || a.position.y != b.position.y || !SameColor(a.color, b.color)) {
-                    return false;
-                }
-            }
-            return true;
-    }
-    return false;
-}
-
-bool Renderer::KeptFrame::Same(const KeptFrame& o) const {
-    if (commands.size() != o.commands.size()) return false;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (!commands[i].Same(o.commands[i], vertices, o.vertices)) return false;
-    }
-    return true;
 }
 
 void Renderer::KeptFrame::Clear() {

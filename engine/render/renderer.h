@@ -198,17 +198,30 @@ public:
 
     const DrawCounts& counts() const { return counts_; }
 
-    // When set, a frame is kept as a list while it is drawn and handed to the backend at
-    // EndFrame only when it differs from the last frame handed on (its size, clear colour,
-    // draws, clips and the pixels' versions of its textures): an unchanged frame is
-    // neither drawn nor presented again. Off by default; while on, ReadPixels inside a
-    // frame sees the last presented frame.
+    // When set, a frame is handed to the backend only when it differs from the last frame
+    // handed on (its size, clear colour, draws, clips and the pixels' versions of its
+    // textures): an unchanged frame is neither drawn nor presented again. Off by default.
     void SetSkipUnchangedFrames(bool skip);
     bool skipUnchangedFrames() const { return skipUnchanged_; }
     // The next frame is drawn and presented even when unchanged (a window uncovered or resized).
     void Invalidate() { invalid_ = true; }
     // Frames handed to the backend (drawn and presented) since creation.
     int presentedFrames() const { return presented_; }
+
+    // When set (the default) and the backend can keep a copy of its pixels (CanKeepLayers),
+    // the part of a frame that starts as the last frame started (the same size and clear
+    // colour, then the same draws and clips in the same order) is not drawn again: the
+    // pixels it left are kept from the last frame and put back, and only the rest is
+    // drawn. The picture is the same as drawn in full.
+    void SetKeepLayers(bool keep);
+    bool keepLayers() const { return keepLayers_; }
+    // Draws and clips of the last finished frame whose pixels came from the kept layer.
+    int lastFrameKeptDraws() const { return lastKeptDraws_; }
+
+    // While skipping or keeping layers, a frame's operations are compared with the last
+    // frame's as they come and handed to the backend from the first one that differs (or
+    // at EndFrame, or when the pixels are read): ReadPixels inside a frame sees the frame
+    // so far either way.
 
 protected:
     Renderer() = default;
@@ -224,6 +237,20 @@ protected:
     // The clip in force changed (the whole frame when `active` is false).
     virtual void DoSetClip(const Rect& clip, bool active) = 0;
     virtual void DoDrawTriangles(std::span<const Vertex> vertices) = 0;
+    // Whether the backend can keep a copy of the frame's pixels (SetKeepLayers).
+    virtual bool CanKeepLayers() const { return false; }
+    // Keeps a copy of the frame's pixels as drawn so far; false when it cannot.
+    virtual bool DoSaveLayer() { return false; }
+    // Right after DoBeginFrame: the frame's pixels become the kept copy. `onSurface` says
+    // that nothing was drawn since the copy was made or put back, so the pixels are still
+    // there. False when there is no copy of this frame's size.
+    virtual bool DoRestoreLayer(bool onSurface) {
+        (void)onSurface;
+        return false;
+    }
+    // Backends call it before reading the frame's pixels inside a frame: what the frame
+    // has held back is drawn first.
+    void DrawHeldBack();
 
 private:
     // One operation of a kept frame, with what it draws copied.
@@ -241,23 +268,45 @@ private:
         FontStyle style = FontStyle::Normal;
         Vector2 point{};
         std::size_t first = 0, count = 0;  // vertices
-        bool Same(const Command& o, const std::vector<Vertex>& mine, const std::vector<Vertex>& theirs) const;
     };
     struct KeptFrame {
         std::vector<Command> commands;
         std::vector<Vertex> vertices;
-        bool Same(const KeptFrame& o) const;
         void Clear();
     };
-    Command& Keep(Command::Kind kind);
+    // Whether the next operation of the frame is the one the last frame had at this place.
+    template <class Same>
+    bool Matches(Command::Kind kind, Same same) const;
+    // The frame differs from the last one from here on: the backend is brought to where the
+    // frame is (from the kept layer or from the start), and what follows is kept and drawn.
+    void Diverge();
+    // A new operation of a diverged frame, to fill in and then Execute.
+    Command& Fresh(Command::Kind kind);
+    void Execute(const Command& c);
     void SetClip(const Rect& clip, bool active);
-    void Replay(const KeptFrame& frame);
+    void ForgetKept();
 
     bool skipUnchanged_ = false;
+    bool keepLayers_ = true;
     bool invalid_ = true;
     int presented_ = 0;
-    KeptFrame current_;
-    KeptFrame last_;
+    // The frame is compared with the last (skipping or keeping layers).
+    bool recording_ = false;
+    bool layers_ = false;
+    // The last frame's operations; overwritten by this frame's from where it diverged.
+    KeptFrame kept_;
+    std::size_t matched_ = 0;
+    std::size_t matchedVertices_ = 0;
+    bool diverged_ = false;
+    // The kept layer holds the pixels after the first layerSize_ operations of kept_ (0:
+    // none), with the clip in force then.
+    std::size_t layerSize_ = 0;
+    Rect layerClip_{};
+    bool layerClipActive_ = false;
+    // Nothing was drawn since the layer was saved or put back.
+    bool layerOnSurface_ = false;
+    int keptDraws_ = 0;
+    int lastKeptDraws_ = 0;
 
     bool inFrame_ = false;
     int width_ = 0;

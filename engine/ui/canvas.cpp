@@ -138,43 +138,67 @@ const std::vector<int>& Canvas::graphicNodes() {
     return graphicNodes_;
 }
 
-void Canvas::DrawNode(render::Renderer& renderer, Transform* t, float alpha) {
-    GameObject* go = t->gameObject();
-    if (!go->activeInHierarchy()) return;
-    int clips = 0;
-    bool hideGraphic = false;
-    for (const auto& c : go->components()) {
-        Component* comp = c.get();
-        if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
-            if (g->enabled()) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+void Canvas::DrawNodes(render::Renderer& renderer) {
+    Refresh();
+    const int count = static_cast<int>(nodes_.size());
+    nodeAlphas_.resize(nodes_.size());
+    nodeClips_.assign(nodes_.size(), 0);
+    openNodes_.clear();
+    // nodeClips_: whether the node pushed a clip, or that it is not drawn.
+    constexpr char kClipped = 1, kHidden = 2;
+    auto close = [&](int node) {
+        if (nodeClips_[static_cast<std::size_t>(node)] == kClipped) renderer.PopClipRect();
+    };
+    std::size_t next = 0;  // the first graphic of the node at hand
+    for (int i = 0; i < count; ++i) {
+        const Node& node = nodes_[static_cast<std::size_t>(i)];
+        // The subtrees that end before this node are done: their clips go.
+        while (!openNodes_.empty() && openNodes_.back() != node.parent) {
+            close(openNodes_.back());
+            openNodes_.pop_back();
         }
-    }
-    for (const auto& c : go->components()) {
-        Component* comp = c.get();
-        if (auto* g = dynamic_cast<Graphic*>(comp)) {
-            if (!g->isActiveAndEnabled()) continue;
-            auto* mask = go->GetComponent<Mask>();
-            hideGraphic = mask && mask->MaskEnabled() && !mask->showMaskGraphic;
-            if (!hideGraphic) g->Draw(renderer, alpha);
+        GameObject* go = node.transform->gameObject();
+        // A node switched off since the list was made hides its subtree.
+        const bool parentHidden = node.parent >= 0 && nodeClips_[static_cast<std::size_t>(node.parent)] == kHidden;
+        if (parentHidden || !go->activeInHierarchy()) {
+            nodeClips_[static_cast<std::size_t>(i)] = kHidden;
+            while (next < graphics_.size() && graphicNodes_[next] == i) ++next;
+            openNodes_.push_back(i);
+            continue;
         }
-    }
-    auto* rt = dynamic_cast<RectTransform*>(t);
-    if (rt) {
-        auto* mask = go->GetComponent<Mask>();
-        auto* rectMask = go->GetComponent<RectMask2D>();
-        if ((mask && mask->MaskEnabled()) || (rectMask && rectMask->isActiveAndEnabled())) {
-            renderer.PushClipRect(rt->WorldRect());
-            ++clips;
+        float alpha = node.parent >= 0 ? nodeAlphas_[static_cast<std::size_t>(node.parent)] : 1.0f;
+        if (node.group) {
+            for (const auto& c : go->components()) {
+                if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
+                    if (g->enabled()) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+                }
+            }
         }
+        nodeAlphas_[static_cast<std::size_t>(i)] = alpha;
+        Mask* mask = node.mask ? go->GetComponent<Mask>() : nullptr;
+        const bool hideGraphic = mask && mask->MaskEnabled() && !mask->showMaskGraphic;
+        for (; next < graphics_.size() && graphicNodes_[next] == i; ++next) {
+            Graphic* g = graphics_[next];
+            if (g->isActiveAndEnabled() && !hideGraphic) g->Draw(renderer, alpha);
+        }
+        if (node.rect) {
+            RectMask2D* rectMask = node.rectMask ? go->GetComponent<RectMask2D>() : nullptr;
+            if ((mask && mask->MaskEnabled()) || (rectMask && rectMask->isActiveAndEnabled())) {
+                renderer.PushClipRect(node.rect->WorldRect());
+                nodeClips_[static_cast<std::size_t>(i)] = kClipped;
+            }
+        }
+        openNodes_.push_back(i);
     }
-    int n = t->childCount();
-    for (int i = 0; i < n; ++i) DrawNode(renderer, t->GetChild(i), alpha);
-    for (int i = 0; i < clips; ++i) renderer.PopClipRect();
+    while (!openNodes_.empty()) {
+        close(openNodes_.back());
+        openNodes_.pop_back();
+    }
 }
 
 void Canvas::Draw(render::Renderer& renderer) {
     if (!transform() || !isActiveAndEnabled()) return;
-    DrawNode(renderer, transform(), 1.0f);
+    DrawNodes(renderer);
 }
 
 Camera* Canvas::drawingCamera() const {

@@ -104,7 +104,8 @@ public:
 private:
     void Collect(Transform* t, int parent);
     void Refresh();
-    void DrawNode(render::Renderer& renderer, Transform* t, float alpha);
+    // Draws the nodes in order (parents first), each node's graphics before its children.
+    void DrawNodes(render::Renderer& renderer);
 
     float scaleFactor_ = 1.0f;
     float constantScale_ = 1.0f;
@@ -112,6 +113,11 @@ private:
     std::vector<Node> nodes_;
     std::vector<int> graphicNodes_;
     std::uint64_t graphicsGeneration_ = 0;
+    // Scratch of DrawNodes, kept to spare the allocations: each node's group alpha, whether
+    // it pushed a clip, and the nodes whose subtrees are being drawn.
+    std::vector<float> nodeAlphas_;
+    std::vector<char> nodeClips_;
+    std::vector<int> openNodes_;
 };
 
 }  // namespace engine::ui

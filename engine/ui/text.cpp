@@ -1,6 +1,5 @@
 #include "engine/ui/text.h"
 
-#include <sstream>
 
 #include "engine/core/game_object.h"
 #include "engine/core/run_hooks.h"
@@ -12,11 +11,23 @@
 
 namespace engine::ui {
 
+namespace {
+bool SameSettings(const TextGenerationSettings& a, const TextGenerationSettings& b) {
+    return a.fontSize == b.fontSize && a.fontStyle == b.fontStyle && a.color.r == b.color.r &&
+           a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a &&
+           a.alignment == b.alignment && a.lineSpacing == b.lineSpacing && a.richText == b.richText &&
+           a.wrap == b.wrap && a.truncate == b.truncate && a.bestFit == b.bestFit && a.minSize == b.minSize &&
+           a.maxSize == b.maxSize && a.size.x == b.size.x && a.size.y == b.size.y && a.pivot.x == b.pivot.x &&
+           a.pivot.y == b.pivot.y;
+}
+}  // namespace
+
 Text::Text() { SetColor(Color(0.1960784f, 0.1960784f, 0.1960784f, 1.0f)); }
 
 void Text::SetText(std::string value) {
     if (value == text_) return;
     text_ = std::move(value);
+    layoutStale_ = true;
     SetAllDirty();
 }
 
@@ -59,23 +70,14 @@ TextGenerationSettings Text::Settings(const Vector2& size) const {
     return s;
 }
 
-std::string Text::Key(const TextGenerationSettings& s) const {
-    std::ostringstream k;
-    k << s.fontSize << '|' << static_cast<int>(s.fontStyle) << '|' << s.color.r << ',' << s.color.g << ',' << s.color.b
-      << ',' << s.color.a << '|' << static_cast<int>(s.alignment) << '|' << s.lineSpacing << '|' << s.richText << s.wrap
-      << s.truncate << s.bestFit << '|' << s.minSize << '|' << s.maxSize << '|' << s.size.x << ',' << s.size.y << '|'
-      << s.pivot.x << ',' << s.pivot.y << '|' << text_;
-    return k.str();
-}
-
 const TextGenerator& Text::layout() const {
     RectTransform* rt = rectTransform();
     Vector2 size = rt ? rt->rect().Size() : Vector2(100.0f, 100.0f);
     TextGenerationSettings s = Settings(size);
-    std::string key = Key(s);
-    if (key != layoutKey_) {
+    if (layoutStale_ || !SameSettings(s, layoutSettings_)) {
         layout_.Populate(text_, s, MeasureFunction());
-        layoutKey_ = std::move(key);
+        layoutSettings_ = s;
+        layoutStale_ = false;
         pixelsScale_ = -1.0f;
     }
     return layout_;

@@ -69,13 +69,15 @@ protected:
 private:
     TextGenerationSettings Settings(const Vector2& size) const;
     static TextGenerator::Measure MeasureFunction();
-    std::string Key(const TextGenerationSettings& s) const;
 
     std::string text_;
     int fontSize_ = 14;
     mutable TextGenerator layout_;
     mutable TextGenerator pixels_;
-    mutable std::string layoutKey_;
+    // What layout_ was worked out for; it is worked out again when the text or any
+    // setting differs.
+    mutable TextGenerationSettings layoutSettings_;
+    mutable bool layoutStale_ = true;
     mutable float pixelsScale_ = -1.0f;
 };
 

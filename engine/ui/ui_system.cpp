@@ -1,9 +1,11 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/game_object.h"
 #include "engine/core/run_hooks.h"
+#include "engine/render/frame_pass.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/selectable.h"
@@ -74,12 +76,40 @@ void UiSystem::Render(render::Renderer& renderer) {
     for (Canvas* c : roots) c->Draw(renderer);
 }
 
+namespace {
+// Camera-space canvases go after the particles among a camera's layer.
+constexpr int kCameraLayerRank = 1;
+
+// The canvases a camera draws among its sprites, at their plane distance.
+render::FramePass::CameraSource CameraCanvases() {
+    auto canvases = std::make_shared<std::vector<Canvas*>>();
+    render::FramePass::CameraSource source;
+    source.begin = [canvases] {
+        canvases->clear();
+        for (Canvas* c : S().canvases) {
+            if (c->isActiveAndEnabled() && c->drawingCamera()) canvases->push_back(c);
+        }
+        if (!canvases->empty()) UiSystem::UpdateCanvases();
+    };
+    source.collect = [canvases](const Camera& camera, render::Renderer& r, std::vector<render::LayeredDraw>& out) {
+        render::Renderer* renderer = &r;
+        for (Canvas* c : *canvases) {
+            if (c->drawingCamera() != &camera) continue;
+            out.push_back({c->sortingOrder, c->planeDistance, [renderer, c] { c->Draw(*renderer); }});
+        }
+    };
+    return source;
+}
+}  // namespace
+
 void UiSystem::EnsureRegistered() {
     RunHooks::Once(&S(), [](RunHooks& hooks) {
         hooks.AddRenderHook([](render::Renderer& renderer) {
             if (S().drawInHook) UiSystem::Render(renderer);
         });
         hooks.AddShutdownHook([] { UiSystem::Reset(); });
+        render::FramePass::AddCameraSource(&S(), kCameraLayerRank, CameraCanvases());
+        render::FramePass::AddOverlay(&S(), [](render::Renderer& renderer) { UiSystem::Render(renderer); });
     });
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // The current screen drawn with plain rectangles where a graphic's mesh is one-colour
-// quads, against the same screen with every mesh drawn as triangles, pixel by pixel.
+// quads, against the same screen with every mesh drawn as triangles, pixel by pixel; and
+// the player's frame drawn over the layer its renderer kept, against the same frame drawn
+// in full on a fresh renderer.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/render/renderer.h"
 #include "engine/testing/render_capture.h"
 #include "engine/ui/graphic.h"
 #include "tests/screens/screen_player.h"
@@ -44,6 +47,36 @@ inline void ExpectSameDrawnEitherWay(const std::string& what) {
     EXPECT_LE(different, pixels / 2000) << "pixels that differ by more than a shade; worst " << worst;
     std::printf("[ %s ] of %d pixels %d differ by a shade, %d by more (worst %d)\n", what.c_str(), pixels, shaded,
                 different, worst);
+}
+
+// Steps one player frame and compares what the player's renderer drew (part of it put back
+// from the layer kept from the frames before) with the same frame drawn in full. With
+// `kept`, the frame must have taken part of its picture from the layer.
+inline void ExpectSameOverTheKeptLayer(ScreenPlayer& screen, const std::string& what, bool kept) {
+    SCOPED_TRACE(what);
+    engine::render::Renderer& renderer = screen.player().renderer();
+    ASSERT_TRUE(renderer.keepLayers());
+    screen.StepFrame();
+    const int keptDraws = renderer.lastFrameKeptDraws();
+    auto drawn = renderer.ReadPixels();
+    auto full = engine::testing::RenderCapture::Capture();
+    ASSERT_TRUE(drawn);
+    ASSERT_TRUE(full) << full.error;
+    ASSERT_EQ(drawn->Width(), full.frame->Width());
+    ASSERT_EQ(drawn->Height(), full.frame->Height());
+    int different = 0, worst = 0;
+    for (int y = 0; y < drawn->Height(); ++y) {
+        for (int x = 0; x < drawn->Width(); ++x) {
+            const int d = ScreenPlayer::Distance(drawn->GetPixel32(x, y), full.frame->GetPixel32(x, y));
+            worst = std::max(worst, d);
+            if (d > 0) ++different;
+        }
+    }
+    EXPECT_EQ(different, 0) << "pixels that differ from the frame drawn in full; worst " << worst;
+    if (kept) {
+        EXPECT_GT(keptDraws, 0) << "the frame took nothing from the kept layer";
+    }
+    std::printf("[ %s ] %d draws from the kept layer, %d pixels differ\n", what.c_str(), keptDraws, different);
 }
 
 }  // namespace zeltor_screens

@@ -83,6 +83,13 @@ TEST_F(QuizmoreScreen, AQuestionLooksTheSameDrawnAsRectanglesAsDrawnAsTriangles)
     engine::ui::Graphic::SetDrawMeshesAsTriangles(false);
 }
 
+TEST_F(QuizmoreScreen, AQuestionLooksTheSameDrawnOverTheKeptLayerAsDrawnInFull) {
+    ASSERT_NO_FATAL_FAILURE(Play(SumsResource(5)));
+    screen.StepFrames(3);
+    zeltor_screens::ExpectSameOverTheKeptLayer(screen, "Quizmore question", false);
+    zeltor_screens::ExpectSameOverTheKeptLayer(screen, "Quizmore question, a frame later", false);
+}
+
 TEST_F(QuizmoreScreen, AQuestionShowsItsTextFourAnswersAndTheControlsOnScreen) {
     const Resource resource = SumsResource(5);
     ASSERT_NO_FATAL_FAILURE(Play(resource));

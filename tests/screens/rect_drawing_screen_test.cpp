@@ -10,6 +10,7 @@
 namespace {
 
 using zeltor_screens::ExpectSameDrawnEitherWay;
+using zeltor_screens::ExpectSameOverTheKeptLayer;
 
 class RectDrawingScreen : public zeltor_screens::MenuScreen {
 protected:
@@ -31,6 +32,32 @@ TEST_F(RectDrawingScreen, TheStartLoginPickerAndListLookTheSameDrawnEitherWay) {
     ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
     screen.StepFrames(3);
     ExpectSameDrawnEitherWay("game list");
+}
+
+// Each menu as the player draws it, over the layer kept from the frames before: still, and
+// in the frame right after a click changed part of it.
+TEST_F(RectDrawingScreen, TheMenusLookTheSameDrawnOverTheKeptLayerAsDrawnInFull) {
+    ASSERT_NO_FATAL_FAILURE(BootAndSignIn([this] {
+        screen.StepFrames(3);
+        ExpectSameOverTheKeptLayer(screen, "start window", true);
+        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/StartWindow/LoginButton")));
+        ExpectSameOverTheKeptLayer(screen, "login window opening", false);
+        ASSERT_TRUE(WaitFor([] { return Active(Db().Login.Get()); }));
+        screen.StepFrames(3);
+        ExpectSameOverTheKeptLayer(screen, "login window", true);
+    }));
+    // The picker's badges may still be coming in from the service.
+    screen.StepFrames(3);
+    ExpectSameOverTheKeptLayer(screen, "game picker", false);
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/GameSelectionWindow/GameGrid/Quizmore")));
+    ExpectSameOverTheKeptLayer(screen, "game picker, Quizmore just chosen", false);
+    screen.StepFrames(3);
+    ExpectSameOverTheKeptLayer(screen, "game picker, Quizmore chosen", true);
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/GameSelectionWindow/LaunchGameButton")));
+    ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
+    ExpectSameOverTheKeptLayer(screen, "game list appearing", false);
+    screen.StepFrames(3);
+    ExpectSameOverTheKeptLayer(screen, "game list", true);
 }
 
 // Over a still second (60 frames on the test's clock) a menu that shows nothing new is

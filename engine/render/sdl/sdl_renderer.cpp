@@ -94,6 +94,7 @@ bool SdlRenderer::MakeSurface(int width, int height, std::string& error) {
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
     hasFrame_ = false;
+    layerW_ = layerH_ = 0;
     // The software blitters' fast paths (tinted, blended and scaled copies) are for this
     // layout; ReadPixels converts to RGBA.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -515,8 +516,44 @@ void SdlRenderer::DoDrawTriangles(std::span<const Vertex> vertices) {
     SDL_RenderGeometry(renderer_, nullptr, out.data(), static_cast<int>(out.size()), nullptr, 0);
 }
 
+bool SdlRenderer::DoSaveLayer() {
+    if (!surface_ || !renderer_) return false;
+    WritePendingFill();
+    SDL_RenderFlush(renderer_);
+    const int w = surface_->w, h = surface_->h;
+    layer_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    const auto* base = static_cast<const std::uint8_t*>(surface_->pixels);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = base + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+        std::copy_n(reinterpret_cast<const std::uint32_t*>(row), w, layer_.data() + static_cast<std::size_t>(y) * w);
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    layerW_ = w;
+    layerH_ = h;
+    return true;
+}
+
+bool SdlRenderer::DoRestoreLayer(bool onSurface) {
+    if (!surface_ || !renderer_ || layerW_ != surface_->w || layerH_ != surface_->h || layer_.empty()) return false;
+    // The frame's clear is not wanted: the layer covers the whole frame.
+    pendingFill_ = false;
+    if (onSurface) return true;
+    SDL_RenderFlush(renderer_);
+    const int w = surface_->w, h = surface_->h;
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    auto* base = static_cast<std::uint8_t*>(surface_->pixels);
+    for (int y = 0; y < h; ++y) {
+        auto* row = base + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+        std::copy_n(layer_.data() + static_cast<std::size_t>(y) * w, w, reinterpret_cast<std::uint32_t*>(row));
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    return true;
+}
+
 std::shared_ptr<media::Texture2D> SdlRenderer::ReadPixels() {
     if (!surface_ || !renderer_ || (!hasFrame_ && !InFrame())) return nullptr;
+    DrawHeldBack();
     if (InFrame()) WritePendingFill();
     SDL_RenderFlush(renderer_);
     const int w = surface_->w, h = surface_->h;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/raster/raster_target.h"
 #include "engine/render/renderer.h"
@@ -61,6 +62,10 @@ protected:
     TextMetrics DoMeasureText(std::string_view text, float fontSize, FontStyle style) override;
     void DoSetClip(const Rect& clip, bool active) override;
     void DoDrawTriangles(std::span<const Vertex> vertices) override;
+    // Offscreen only: the layer is a copy of the surface's pixels.
+    bool CanKeepLayers() const override { return surface_ != nullptr; }
+    bool DoSaveLayer() override;
+    bool DoRestoreLayer(bool onSurface) override;
 
 private:
     SdlRenderer() = default;
@@ -84,6 +89,10 @@ private:
     // Before an unturned copy to `at` (frame pixels): an opaque copy over the whole frame
     // makes the pending fill moot.
     void ReplaceOrWritePendingFill(bool opaque, float x, float y, float w, float h);
+
+    // The kept layer's pixels (offscreen), as the surface's rows.
+    std::vector<std::uint32_t> layer_;
+    int layerW_ = 0, layerH_ = 0;
 
     bool pendingFill_ = false;
     std::uint32_t pendingArgb_ = 0;
