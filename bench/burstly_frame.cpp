@@ -5,11 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "bench/support/bench_support.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -81,27 +81,14 @@ int QuestionsPlayed() {
 
 double TimeFrames(benchmark::State& state, const std::function<void()>& frame) {
     for (int i = 0; i < 120; ++i) frame();  // into play
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) frame();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-           static_cast<double>(state.iterations());
-}
-
-std::string Figure(const char* what, double value, double bound) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%s %.3f ms a frame, bound %.1f ms: %s", what, value, bound,
-                  value < bound ? "within" : "OVER");
-    return text;
+    return zkbench::MsPerIteration(state, frame);
 }
 
 // The update of `frames` frames, timed without the benchmark's loop; < 0 when the scene did
 // not open.
 double UpdateMsOver(int frames) {
     engine::testing::ScopedTempDir temp;
-    engine::PlayerSettings settings;
-    settings.dataPath = temp.File("data");
-    settings.randomSeed = 1;
-    engine::Player player(std::move(settings));
+    engine::Player player(zkbench::PlayerSettingsIn(temp, 1));
     if (!player.Boot() || !OpenAndStart(player)) return -1.0;
     for (int i = 0; i < 120; ++i) {
         player.Step(kFrame);
@@ -112,18 +99,14 @@ double UpdateMsOver(int frames) {
         player.Step(kFrame);
         PopWhatIsHigh();
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                      static_cast<double>(frames);
+    const double ms = zkbench::MsPer(start, static_cast<double>(frames));
     player.Shutdown();
     return ms;
 }
 
 double UpdateMs(benchmark::State& state) {
     engine::testing::ScopedTempDir temp;
-    engine::PlayerSettings settings;
-    settings.dataPath = temp.File("data");
-    settings.randomSeed = 1;
-    engine::Player player(std::move(settings));
+    engine::Player player(zkbench::PlayerSettingsIn(temp, 1));
     if (!player.Boot() || !OpenAndStart(player)) {
         state.SkipWithError("the scene did not open");
         return 0.0;
@@ -138,18 +121,17 @@ double UpdateMs(benchmark::State& state) {
 }
 
 void BM_BurstlyUpdate(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     const double ms = UpdateMs(state);
-    engine::Log::SetConsoleEnabled(true);
-    state.SetLabel(Figure("update", ms, kUpdateBoundMs) + " (" + std::to_string(played_) + " questions played)");
+    state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs, "update") + " (" + std::to_string(played_) + " questions played)");
 }
 
 void BM_BurstlyDraw(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     double frameMs = 0.0;
     {
         zeltor_screens::ScreenPlayer screen;
-        screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        zkbench::ExpectNoHub(screen);
         if (!OpenAndStart(screen.player())) {
             state.SkipWithError("the scene did not open");
             return;
@@ -161,8 +143,7 @@ void BM_BurstlyDraw(benchmark::State& state) {
         played_ = QuestionsPlayed();
     }
     const double updateMs = UpdateMsOver(static_cast<int>(state.iterations()));
-    engine::Log::SetConsoleEnabled(true);
-    state.SetLabel(Figure("draw", frameMs - updateMs, kDrawBoundMs) + "; " + Figure("whole frame", frameMs, 3.0) + " (" +
+    state.SetLabel(zkbench::Figure(frameMs - updateMs, kDrawBoundMs, "draw") + "; " + zkbench::Figure(frameMs, 3.0, "whole frame") + " (" +
                    std::to_string(played_) + " questions played)");
 }
 

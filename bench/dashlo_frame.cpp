@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <string>
 
+#include "bench/support/bench_support.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -31,13 +31,6 @@ using ZeltorKorvo::Dashlo::GameManager;
 
 constexpr double kUpdateBoundMs = 1.5;
 constexpr double kDrawBoundMs = 4.0;
-
-std::string Figure(double value, double bound, const char* what) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%s %.3f ms a frame, bound %.1f ms: %s", what, value, bound,
-                  value < bound ? "within" : "OVER");
-    return text;
-}
 
 // Many questions, so that the run never reaches the end of the game.
 ZeltorKorvo::Models::Resource ManyQuestions() {
@@ -82,10 +75,10 @@ void Play(int frame) {
 }
 
 void BM_DashloUpdate(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     {
         engine::testing::Harness h;
-        h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        zkbench::ExpectNoHub(h);
         ZeltorKorvo::Dashlo::Utils::Seed(3);
         engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
         const auto wiring = Wiring();
@@ -102,19 +95,17 @@ void BM_DashloUpdate(benchmark::State& state) {
             Play(++frame);
             h.StepFrame();
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                          static_cast<double>(state.iterations());
-        state.SetLabel(Figure(ms, kUpdateBoundMs, "update") + " (question " + std::to_string(Game()->currentQuestionNum + 1) + ")");
+        const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+        state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs, "update") + " (question " + std::to_string(Game()->currentQuestionNum + 1) + ")");
     }
-    engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_DashloUpdate)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 void BM_DashloFrameDrawn(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     {
         zeltor_screens::ScreenPlayer screen;
-        screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        zkbench::ExpectNoHub(screen);
         ZeltorKorvo::Dashlo::Utils::Seed(3);
         engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
         const auto wiring = Wiring();
@@ -136,11 +127,9 @@ void BM_DashloFrameDrawn(benchmark::State& state) {
             Play(++frame);
             screen.StepFrame();
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                          static_cast<double>(state.iterations());
-        state.SetLabel(Figure(ms, kDrawBoundMs, "update and drawing"));
+        const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+        state.SetLabel(zkbench::Figure(ms, kDrawBoundMs, "update and drawing"));
     }
-    engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_DashloFrameDrawn)->Iterations(600)->Unit(benchmark::kMillisecond);
 

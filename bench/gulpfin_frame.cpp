@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <string>
 
+#include "bench/support/bench_support.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -33,21 +33,6 @@ constexpr float kBusyRespawnSeconds = 0.5f;
 
 double g_updateMs = -1.0;
 
-std::string Figure(const char* what, double value, double bound) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%s %.3f ms a frame, bound %.1f ms: %s", what, value, bound,
-                  value < bound ? "within" : "OVER");
-    return text;
-}
-
-// Time of `frames` calls of `step`, in ms per call.
-double Measure(benchmark::State& state, const std::function<void()>& step) {
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) step();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-           static_cast<double>(state.iterations());
-}
-
 int Swimming() {
     int n = 0;
     for (auto* t : engine::GameObject::Find("Tank/Fishes")->transform()->children()) n += t->gameObject()->activeSelf() ? 1 : 0;
@@ -56,10 +41,10 @@ int Swimming() {
 
 // The scene on the test harness (null renderer), started and played for a while.
 void BM_GulpfinUpdate(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     {
         engine::testing::Harness h;
-        h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        zkbench::ExpectNoHub(h);
         engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
         const auto resource = zeltor_screens::GulpfinSums(5);
         GulpfinScene::Wiring wiring;
@@ -80,19 +65,18 @@ void BM_GulpfinUpdate(benchmark::State& state) {
         engine::GameObject::Find("Tank/Player")->transform()->SetPosition(engine::Vector3(0.0f, -4.5f, 0.0f));
         h.StepSeconds(kWarmUpSeconds);
         const int fish = Swimming();
-        g_updateMs = Measure(state, [&h] { h.StepFrame(); });
-        state.SetLabel(Figure("update", g_updateMs, kUpdateBoundMs) + ", " + std::to_string(fish) + " fish");
+        g_updateMs = zkbench::MsPerIteration(state, [&h] { h.StepFrame(); });
+        state.SetLabel(zkbench::Figure(g_updateMs, kUpdateBoundMs, "update") + ", " + std::to_string(fish) + " fish");
     }
-    engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_GulpfinUpdate)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 // The scene drawn offscreen with the SDL software renderer, reached by clicks.
 void BM_GulpfinFrameDrawn(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     {
         zeltor_screens::ScreenPlayer screen;
-        screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        zkbench::ExpectNoHub(screen);
         if (!zeltor_screens::LoadGulpfin(screen, zeltor_screens::GulpfinSums(5))) {
             state.SkipWithError("the scene did not load");
             return;
@@ -105,12 +89,11 @@ void BM_GulpfinFrameDrawn(benchmark::State& state) {
         engine::GameObject::Find("Tank/Player")->transform()->SetPosition(engine::Vector3(0.0f, -4.5f, 0.0f));
         screen.StepSeconds(kWarmUpSeconds);
         const int fish = Swimming();
-        const double frameMs = Measure(state, [&screen] { screen.StepFrame(); });
+        const double frameMs = zkbench::MsPerIteration(state, [&screen] { screen.StepFrame(); });
         const double drawMs = g_updateMs >= 0.0 ? frameMs - g_updateMs : frameMs;
-        state.SetLabel(Figure("whole frame", frameMs, kUpdateBoundMs + kDrawBoundMs) + "; " +
-                       Figure("drawing", drawMs, kDrawBoundMs) + ", " + std::to_string(fish) + " fish");
+        state.SetLabel(zkbench::Figure(frameMs, kUpdateBoundMs + kDrawBoundMs, "whole frame") + "; " +
+                       zkbench::Figure(drawMs, kDrawBoundMs, "drawing") + ", " + std::to_string(fish) + " fish");
     }
-    engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_GulpfinFrameDrawn)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 

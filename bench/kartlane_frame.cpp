@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
+#include "bench/support/bench_support.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -27,13 +27,6 @@ using ZeltorKorvo::Kartlane::KartlaneScene;
 
 constexpr double kUpdateBoundMs = 1.5;
 constexpr double kDrawBoundMs = 4.0;
-
-std::string Figure(double value, double bound, const char* what) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%s %.3f ms a frame, bound %.1f ms: %s", what, value, bound,
-                  value < bound ? "within" : "OVER");
-    return text;
-}
 
 // Five questions: the longest plan is 5 x 21 tiles, some two minutes of racing.
 ZeltorKorvo::Models::Resource Sums() {
@@ -75,9 +68,9 @@ void Drive(int frame) {
 }
 
 void BM_KartlaneUpdate(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     engine::testing::Harness h;
-    h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+    zkbench::ExpectNoHub(h);
     engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
     const auto wiring = Wiring();
     h.LoadScene(GameManager::kSceneName, [wiring](engine::Scene& scene) { KartlaneScene::Build(scene, wiring); });
@@ -93,18 +86,16 @@ void BM_KartlaneUpdate(benchmark::State& state) {
         Drive(++frame);
         h.StepFrame();
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                      static_cast<double>(state.iterations());
-    state.SetLabel(Figure(ms, kUpdateBoundMs, "update") + " (place " + std::to_string(Game()->GetPolePosition()) + ")");
-    engine::Log::SetConsoleEnabled(true);
+    const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+    state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs, "update") + " (place " + std::to_string(Game()->GetPolePosition()) + ")");
 }
 BENCHMARK(BM_KartlaneUpdate)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 void BM_KartlaneFrameDrawn(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     {
         zeltor_screens::ScreenPlayer screen;
-        screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        zkbench::ExpectNoHub(screen);
         engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
         const auto wiring = Wiring();
         engine::SceneManager::RegisterScene(GameManager::kSceneName, [wiring](engine::Scene& scene) {
@@ -126,11 +117,9 @@ void BM_KartlaneFrameDrawn(benchmark::State& state) {
             Drive(++frame);
             screen.StepFrame();
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                          static_cast<double>(state.iterations());
-        state.SetLabel(Figure(ms, kDrawBoundMs, "update and drawing"));
+        const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+        state.SetLabel(zkbench::Figure(ms, kDrawBoundMs, "update and drawing"));
     }
-    engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_KartlaneFrameDrawn)->Iterations(600)->Unit(benchmark::kMillisecond);
 

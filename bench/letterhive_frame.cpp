@@ -7,10 +7,10 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <string>
 
+#include "bench/support/bench_support.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -36,13 +36,6 @@ using ZeltorKorvo::Letterhive::WaspPhases;
 
 constexpr double kUpdateBoundMs = 1.5;
 constexpr double kDrawBoundMs = 1.5;
-
-std::string Figure(const char* what, double value, double bound) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%s %.3f ms a frame, bound %.1f ms: %s", what, value, bound,
-                  value < bound ? "within" : "OVER");
-    return text;
-}
 
 // Collects the first two letters, adds two chasing wasps and keeps the game from ending.
 bool MakeBusy(const std::function<void(int)>& stepFrames) {
@@ -74,11 +67,11 @@ engine::Vector2 Finger(int frame) {
 }
 
 void BM_LetterhiveUpdate(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     GameEvents::RemoveAllHandlers();
     {
         engine::testing::Harness h;
-        h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        zkbench::ExpectNoHub(h);
         engine::testing::UiDriver ui(h);
         engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
         ZeltorKorvo::Letterhive::LetterhiveScene::Wiring wiring;
@@ -106,24 +99,22 @@ void BM_LetterhiveUpdate(benchmark::State& state) {
             ui.input().TouchMove(0, Finger(++frame));
             h.StepFrame();
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                          static_cast<double>(state.iterations());
-        state.SetLabel(Figure("update", ms, kUpdateBoundMs));
+        const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+        state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs, "update"));
         state.counters["update_ms"] = ms;
         ui.input().TouchUp(0, Finger(frame));
     }
-    engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_LetterhiveUpdate)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // The drawing alone on the SDL software renderer: the frame of the busy field drawn again
 // and again, nothing updated in between.
 void BM_LetterhiveDraw(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     GameEvents::RemoveAllHandlers();
     {
         zeltor_screens::ScreenPlayer screen;
-        screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        zkbench::ExpectNoHub(screen);
         if (!zeltor_screens::OpenLetterhive(screen, zeltor_screens::LetterhiveWords({"butterfly", "honey"}), "en") ||
             !zeltor_screens::PlayLetterhive(screen, "NormalButton") || !zeltor_screens::ResumeLetterhive(screen) ||
             !MakeBusy([&screen](int n) { screen.StepFrames(n); })) {
@@ -137,12 +128,10 @@ void BM_LetterhiveDraw(benchmark::State& state) {
             engine::render::FramePass::DrawAll(r);
             r.EndFrame();
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                          static_cast<double>(state.iterations());
-        state.SetLabel(Figure("drawing", ms, kDrawBoundMs));
+        const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+        state.SetLabel(zkbench::Figure(ms, kDrawBoundMs, "drawing"));
         state.counters["draw_ms"] = ms;
     }
-    engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_LetterhiveDraw)->Iterations(600)->Unit(benchmark::kMillisecond);
 

@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -27,13 +27,6 @@ using ZeltorKorvo::Noosle::NoosleScene;
 
 constexpr double kUpdateBoundMs = 1.5;
 constexpr double kDrawBoundMs = 1.5;
-
-std::string Figure(double value, double bound, const char* what) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%s %.3f ms a frame, bound %.1f ms: %s", what, value, bound,
-                  value < bound ? "within" : "OVER");
-    return text;
-}
 
 // Many words, so that the run never reaches the end of the game.
 ZeltorKorvo::Models::Resource ManyWords() {
@@ -65,9 +58,9 @@ void PressSomeKey(int frame) {
 }
 
 void BM_NoosleUpdate(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     engine::testing::Harness h;
-    h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+    zkbench::ExpectNoHub(h);
     engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
     const auto resource = ManyWords();
     NoosleScene::Wiring wiring;
@@ -83,19 +76,17 @@ void BM_NoosleUpdate(benchmark::State& state) {
         PressSomeKey(++frame);
         h.StepFrame();
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                      static_cast<double>(state.iterations());
-    state.SetLabel(Figure(ms, kUpdateBoundMs, "update") + " (" + std::to_string(Game()->currentQuestionIndex) +
+    const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+    state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs, "update") + " (" + std::to_string(Game()->currentQuestionIndex) +
                    " questions played)");
-    engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_NoosleUpdate)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 void BM_NoosleFrameDrawn(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     {
         zeltor_screens::ScreenPlayer screen;
-        screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        zkbench::ExpectNoHub(screen);
         if (!zeltor_screens::PlayNoosle(screen, ManyWords(), nullptr)) {
             state.SkipWithError("the play screen did not open");
             return;
@@ -106,11 +97,9 @@ void BM_NoosleFrameDrawn(benchmark::State& state) {
             PressSomeKey(++frame);
             screen.StepFrame();
         }
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                          static_cast<double>(state.iterations());
-        state.SetLabel(Figure(ms, kDrawBoundMs, "update and drawing"));
+        const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+        state.SetLabel(zkbench::Figure(ms, kDrawBoundMs, "update and drawing"));
     }
-    engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_NoosleFrameDrawn)->Iterations(600)->Unit(benchmark::kMillisecond);
 

@@ -7,11 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -70,20 +70,11 @@ PeekarooScene::Wiring Wiring() {
     return wiring;
 }
 
-std::string Figure(const char* what, double value, double bound) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%s %.3f ms a frame, bound %.1f ms: %s", what, value, bound,
-                  value < bound ? "within" : "OVER");
-    return text;
-}
-
 // Frames without drawing: a player with the null renderer.
 double UpdateMs(Phase phase, int frames, bool* ok) {
     engine::testing::ScopedTempDir temp;
     double clock = 0.0;
-    engine::PlayerSettings settings;
-    settings.dataPath = temp.File("data");
-    settings.randomSeed = 12345;
+    engine::PlayerSettings settings = zkbench::PlayerSettingsIn(temp, 12345);
     settings.realtimeClock = [&clock] { return clock; };
     settings.orientation = engine::ScreenOrientation::LandscapeRight;
     engine::Player player(std::move(settings));
@@ -106,7 +97,7 @@ double UpdateMs(Phase phase, int frames, bool* ok) {
     if (!*ok) return 0.0;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) step(kFrame);
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+    const double ms = zkbench::MsPer(start, frames);
     player.Shutdown();
     return ms;
 }
@@ -114,17 +105,17 @@ double UpdateMs(Phase phase, int frames, bool* ok) {
 // Whole frames drawn offscreen by the SDL software renderer.
 double FrameMs(Phase phase, int frames, bool* ok) {
     zeltor_screens::ScreenPlayer screen;
-    screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+    zkbench::ExpectNoHub(screen);
     *ok = zeltor_screens::OpenPeekaroo(screen, zeltor_screens::PeekarooWords(kWords)) &&
           Reach(phase, screen.input(), [&screen](float dt) { screen.StepFrame(dt); });
     if (!*ok) return 0.0;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) screen.StepFrame(kFrame);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+    return zkbench::MsPer(start, frames);
 }
 
 void Measure(benchmark::State& state, Phase phase) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     constexpr int kFrames = 120;
     double update = 0.0, frame = 0.0;
     bool ok = true;
@@ -134,14 +125,13 @@ void Measure(benchmark::State& state, Phase phase) {
         frame = FrameMs(phase, kFrames, &ok);
         if (!ok) break;
     }
-    engine::Log::SetConsoleEnabled(true);
     if (!ok) {
         state.SkipWithError("the game did not reach the phase");
         return;
     }
     state.counters["update_ms"] = update;
     state.counters["frame_ms"] = frame;
-    state.SetLabel(Figure("update", update, kUpdateBoundMs) + "; " + Figure("draw", frame - update, kDrawBoundMs));
+    state.SetLabel(zkbench::Figure(update, kUpdateBoundMs, "update") + "; " + zkbench::Figure(frame - update, kDrawBoundMs, "draw"));
 }
 
 void BM_PeekarooWordFrame(benchmark::State& state) { Measure(state, Phase::Word); }

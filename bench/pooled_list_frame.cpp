@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/testing/harness.h"
@@ -27,12 +27,6 @@ using engine::GameObject;
 using ZeltorKorvo::UI::UiLayout;
 
 constexpr double kFrameBoundMs = 0.5;
-
-std::string Figure(double value, double bound) {
-    char text[128];
-    std::snprintf(text, sizeof text, "%.3f ms a frame, bound %.1f ms: %s", value, bound, value < bound ? "within" : "OVER");
-    return text;
-}
 
 class NumberElement : public ZeltorKorvo::UI::PooledScrollRectElement<int> {
 public:
@@ -81,7 +75,7 @@ NumberList* BuildList(int items) {
 
 // Frames of a list scrolled a little every frame, down and back up again.
 void BM_PooledListScrollFrame(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     {
         engine::testing::Harness h;
         NumberList* list = nullptr;
@@ -97,12 +91,11 @@ void BM_PooledListScrollFrame(benchmark::State& state) {
             list->scrollRect->SetVerticalNormalizedPosition(position);
             const auto t0 = std::chrono::steady_clock::now();
             h.StepFrame();
-            total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            total += zkbench::MsPer(t0, 1.0);
         }
         const double ms = total / static_cast<double>(state.iterations());
-        state.SetLabel(Figure(ms, kFrameBoundMs) + " (" + std::to_string(list->activeElements().size()) + " elements)");
+        state.SetLabel(zkbench::Figure(ms, kFrameBoundMs) + " (" + std::to_string(list->activeElements().size()) + " elements)");
     }
-    engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_PooledListScrollFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

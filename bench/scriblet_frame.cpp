@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/support/bench_support.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -72,30 +72,18 @@ private:
     bool down_ = false;
 };
 
-std::string Figure(const char* what, double value, double bound) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%s %.3f ms a frame, bound %.1f ms: %s", what, value, bound,
-                  value < bound ? "within" : "OVER");
-    return text;
-}
-
 bool LetterDrawn() { return !SeedPoints().empty(); }
-
-double MsPerFrame(std::chrono::steady_clock::time_point start, benchmark::IterationCount n) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-           static_cast<double>(n);
-}
 
 double lastUpdateMs = 0.0;
 
 void BM_ScribletUpdate(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     {
         engine::testing::HarnessOptions options;
         options.frameDelta = 1.0f / 60.0f;
         engine::testing::Harness h(options);
         engine::testing::UiDriver ui(h);
-        h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        zkbench::ExpectNoHub(h);
         GameEvents::RemoveAllHandlers();
         engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
         ScribletScene::Wiring wiring;
@@ -118,20 +106,19 @@ void BM_ScribletUpdate(benchmark::State& state) {
                 steering.BeforeFrame();
                 h.StepFrame();
             }
-            lastUpdateMs = MsPerFrame(start, state.iterations());
-            state.SetLabel(Figure("update", lastUpdateMs, kUpdateBoundMs) + " (" +
+            lastUpdateMs = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+            state.SetLabel(zkbench::Figure(lastUpdateMs, kUpdateBoundMs, "update") + " (" +
                            std::to_string(game->Game_Interface->Score) + " points traced)");
         }
     }
-    engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_ScribletUpdate)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 void BM_ScribletDrawnFrame(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     {
         zeltor_screens::ScreenPlayer screen;
-        screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        zkbench::ExpectNoHub(screen);
         GameEvents::RemoveAllHandlers();
         if (!zeltor_screens::OpenScriblet(screen, zeltor_screens::TracingResource(kLetters)) ||
             !zeltor_screens::StartScriblet(screen) || !zeltor_screens::WaitForLetter(screen)) {
@@ -143,12 +130,11 @@ void BM_ScribletDrawnFrame(benchmark::State& state) {
                 steering.BeforeFrame();
                 screen.StepFrame();
             }
-            const double ms = MsPerFrame(start, state.iterations());
-            state.SetLabel(Figure("whole frame", ms, kUpdateBoundMs + kDrawBoundMs) + "; " +
-                           Figure("drawing", ms - lastUpdateMs, kDrawBoundMs));
+            const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+            state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs + kDrawBoundMs, "whole frame") + "; " +
+                           zkbench::Figure(ms - lastUpdateMs, kDrawBoundMs, "drawing"));
         }
     }
-    engine::Log::SetConsoleEnabled(true);
 }
 BENCHMARK(BM_ScribletDrawnFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 

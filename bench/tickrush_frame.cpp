@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
+#include "bench/support/bench_support.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/testing/harness.h"
@@ -27,12 +27,6 @@ using namespace ZeltorKorvo::Tickrush;
 constexpr double kUpdateBoundMs = 1.5;
 constexpr double kDrawBoundMs = 1.5;
 constexpr int kGerms = 8;
-
-std::string Figure(double value, double bound) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%.3f ms a frame, bound %.1f ms: %s", value, bound, value < bound ? "within" : "OVER");
-    return text;
-}
 
 // Keeps the field full and the clock from running out.
 void Refill() {
@@ -60,17 +54,17 @@ double TimeFrames(benchmark::State& state, Player& player) {
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         player.StepFrame();
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        total += zkbench::MsPer(t0, 1.0);
     }
     return total / static_cast<double>(state.iterations());
 }
 
 // The update of a frame: the scene on the headless player (no drawing).
 void BM_TickrushUpdate(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     {
         engine::testing::Harness h;
-        h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        zkbench::ExpectNoHub(h);
         TickrushScene::Wiring wiring;
         wiring.showLeaderboard = [](const ZeltorKorvo::Models::GeneralScore&, std::function<void()>, std::function<void()>) {};
         h.LoadScene(GameController::kSceneName, [wiring](engine::Scene& scene) { TickrushScene::Build(scene, wiring); });
@@ -85,20 +79,19 @@ void BM_TickrushUpdate(benchmark::State& state) {
         menus->OnTutorialNo();
         h.StepFrames(30);
         const double ms = TimeFrames(state, h);
-        state.SetLabel(Figure(ms, kUpdateBoundMs));
+        state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs));
         for (const char* w : {"Invalid germ!", "Still trying to freeze germ after frozen!", "Trying to play laser when already playing!"}) {
             if (h.LogContains(engine::LogLevel::Warning, w)) h.ExpectLog(engine::LogLevel::Warning, w);
         }
     }
-    engine::Log::SetConsoleEnabled(true);
 }
 
 // The whole frame, update and software drawing.
 void BM_TickrushDrawnFrame(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     {
         zeltor_screens::ScreenPlayer screen;
-        screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        zkbench::ExpectNoHub(screen);
         screen.ExpectLog(engine::LogLevel::Warning, "");
         if (!zeltor_screens::PlayTickrush(screen, "Multiplication", "Hard")) {
             state.SkipWithError("the round did not start");
@@ -106,9 +99,8 @@ void BM_TickrushDrawnFrame(benchmark::State& state) {
         }
         screen.StepFrames(30);
         const double ms = TimeFrames(state, screen);
-        state.SetLabel(Figure(ms, kUpdateBoundMs + kDrawBoundMs) + " (update and drawing)");
+        state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs + kDrawBoundMs) + " (update and drawing)");
     }
-    engine::Log::SetConsoleEnabled(true);
 }
 
 BENCHMARK(BM_TickrushUpdate)->Iterations(600)->Unit(benchmark::kMillisecond);

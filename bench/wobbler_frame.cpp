@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <string>
 
+#include "bench/support/bench_support.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -60,14 +60,6 @@ void KeepBusy(int frame) {
     }
 }
 
-std::string Label(double updateMs, double drawMs) {
-    char text[200];
-    std::snprintf(text, sizeof text, "update %.3f ms a frame, bound %.1f ms: %s; drawing %.3f ms, bound %.1f ms: %s",
-                  updateMs, kUpdateBoundMs, updateMs < kUpdateBoundMs ? "within" : "OVER", drawMs, kDrawBoundMs,
-                  drawMs < kDrawBoundMs ? "within" : "OVER");
-    return text;
-}
-
 template <class Step>
 double TimeFrames(Step step) {
     const auto start = std::chrono::steady_clock::now();
@@ -75,7 +67,7 @@ double TimeFrames(Step step) {
         KeepBusy(i);
         step();
     }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+    return zkbench::MsPer(start, kFrames);
 }
 
 // The update alone, on the harness's null renderer.
@@ -83,7 +75,7 @@ double UpdateMs() {
     engine::testing::HarnessOptions options;
     options.frameDelta = 1.0f / 60.0f;
     engine::testing::Harness h(options);
-    h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+    zkbench::ExpectNoHub(h);
     engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
     engine::Random::InitState(3);
     WobblerScene::Wiring wiring;
@@ -101,7 +93,7 @@ double UpdateMs() {
 // The whole frame with the software renderer offscreen.
 double FrameMs() {
     zeltor_screens::ScreenPlayer screen;
-    screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+    zkbench::ExpectNoHub(screen);
     engine::Random::InitState(3);
     if (!zeltor_screens::PlayWobbler(screen, zeltor_screens::WobblerSums(5))) return -1.0;
     MakeBusy();
@@ -110,18 +102,18 @@ double FrameMs() {
 }
 
 void BM_WobblerFrame(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
+    const zkbench::QuietConsole quiet;
     double update = 0.0, frame = 0.0;
     for (auto _ : state) {
         update = UpdateMs();
         frame = FrameMs();
     }
-    engine::Log::SetConsoleEnabled(true);
     if (frame < 0.0) {
         state.SkipWithError("the game did not start");
         return;
     }
-    state.SetLabel(Label(update, frame - update));
+    state.SetLabel(zkbench::Figure(update, kUpdateBoundMs, "update") + "; " +
+                   zkbench::Figure(frame - update, kDrawBoundMs, "drawing"));
 }
 BENCHMARK(BM_WobblerFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 

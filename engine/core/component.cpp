@@ -10,7 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/routine/scheduler.h"
+#include "engine/core/routine_runner.h"
 
 namespace engine {
 
@@ -43,8 +43,7 @@ Component::~Component() {
     World* w = World::Current();
     if (!w) return;
     if (fixedSlot_ >= 0 || updateSlot_ >= 0 || lateSlot_ >= 0) w->OnComponentDead(this);
-    if (!routines_.empty()) w->scheduler().StopOwnedBy(this);
-    for (detail::RoutineTask* t : routines_) t->owner = nullptr;
+    if (!routines_.empty() && w->routineRunner()) w->routineRunner()->ForgetOwner(this);
     routines_.clear();
     if (invokeCount_ > 0) w->delayedCalls().Cancel(this, nullptr);
 }
@@ -76,9 +75,9 @@ void Component::SetEnabled(bool enabled) {
 
 std::unique_ptr<Component> Component::Clone() const { return traits_->copy ? traits_->copy(*this) : nullptr; }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
+RoutineHandle Component::StartRoutine(Routine&& routine) {
     World* w = World::Current();
-    if (!w) {
+    if (!w || !w->routineRunner()) {
         Log::Error("Component::StartRoutine: no player is running");
         return {};
     }
@@ -86,22 +85,19 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Error("StartRoutine: \"" + name() + "\" is inactive; a routine cannot start on an inactive object");
         return {};
     }
-    return w->scheduler().Start(std::move(routine), this);
+    return w->routineRunner()->StartOwned(std::move(routine), this);
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-    if (!handle.valid()) return;
-    for (detail::RoutineTask* t : routines_) {
-        if (t->id == handle.id()) {
-            t->scheduler->StopTask(t);
-            return;
-        }
-    }
+    if (!handle.valid() || routines_.empty()) return;
+    World* w = World::Current();
+    if (w && w->routineRunner()) w->routineRunner()->StopOwned(this, handle);
 }
 
 void Component::StopAllRoutines() {
     if (routines_.empty()) return;
-    if (World* w = World::Current()) w->scheduler().StopOwnedBy(this);
+    World* w = World::Current();
+    if (w && w->routineRunner()) w->routineRunner()->StopOwnedBy(this);
 }
 
 void Component::ScheduleInvoke(detail::MemberKey key, std::function<void()> call, float delay, float rate) {

@@ -9,12 +9,13 @@
 
 #include "engine/core/member_key.h"
 #include "engine/core/object.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine_handle.h"
 
 namespace engine {
 
 class Component;
 class GameObject;
+class Routine;
 class Transform;
 
 namespace detail {
@@ -110,8 +111,8 @@ public:
     // Runs the routine's first step now; later steps run in the frame's routine phase.
     // The routine belongs to this component: it stops when the object is deactivated
     // and when the component is destroyed. Refused (error, invalid handle) while the
-    // object is inactive.
-    RoutineHandle StartRoutine(Routine routine);
+    // object is inactive; the routine is then left to the caller.
+    RoutineHandle StartRoutine(Routine&& routine);
     // Stops one routine of this component; a finished or unknown handle is ignored.
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();

@@ -103,7 +103,7 @@ void World::DeactivateTree(GameObject* root) {
             if (go->activeInHierarchy_) break;
             Component* c = go->components_[i].get();
             DeactivateComponent(c);
-            if (!c->routines_.empty()) scheduler_.StopOwnedBy(c);
+            if (!c->routines_.empty() && runner_) runner_->StopOwnedBy(c);
         }
     }
 }
@@ -299,7 +299,7 @@ void World::TearDown(GameObject* root) {
         go->tornDown_ = true;
         for (auto& c : go->components_) {
             c->destroyPending_ = true;
-            if (!c->routines_.empty()) scheduler_.StopOwnedBy(c.get());
+            if (!c->routines_.empty() && runner_) runner_->StopOwnedBy(c.get());
             if (c->invokeCount_ > 0) delayedCalls_.Cancel(c.get(), nullptr);
         }
     }
@@ -323,7 +323,7 @@ void World::DestroyComponentNow(Component* c) {
         c->awoken_ = false;
         c->OnDestroy();
     }
-    if (!c->routines_.empty()) scheduler_.StopOwnedBy(c);
+    if (!c->routines_.empty() && runner_) runner_->StopOwnedBy(c);
     if (c->invokeCount_ > 0) delayedCalls_.Cancel(c, nullptr);
     for (auto it = go->components_.begin(); it != go->components_.end(); ++it) {
         if (it->get() == c) {
@@ -442,7 +442,7 @@ void World::Shutdown() {
     TearDownScene(persistent_);
     active_.reset();
     persistent_.reset();
-    scheduler_.StopAll();
+    if (runner_) runner_->StopAll();
     lists_.Clear();
     pendingStarts_.clear();
     destroyQueue_.clear();

@@ -15,7 +15,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/prefabs.h"
-#include "engine/routine/scheduler.h"
+#include "engine/core/routine_runner.h"
 
 namespace engine {
 
@@ -50,7 +50,7 @@ private:
 }  // namespace detail
 
 // Everything of the object model that belongs to one run: the scenes, the frame lists,
-// pending starts, destroys and delayed calls, the prefab registry, the routine scheduler
+// pending starts, destroys and delayed calls, the prefab registry, the link to the routine scheduler
 // and the hooks that modules add to the run. The player owns it and makes it current; the
 // static calls of GameObject, SceneManager, Prefabs and friends go to the current world.
 class World {
@@ -65,7 +65,10 @@ public:
     void MakeCurrent();
     void ReleaseCurrent();
 
-    Scheduler& scheduler() { return scheduler_; }
+    // The run's routine scheduler (installed by the player; nullptr: routines cannot start).
+    // It must outlive the world.
+    RoutineRunner* routineRunner() const { return runner_; }
+    void SetRoutineRunner(RoutineRunner* runner) { runner_ = runner; }
     RunHooks& hooks() { return hooks_; }
     SceneRegistry& scenes() { return scenes_; }
     const SceneRegistry& scenes() const { return scenes_; }
@@ -160,7 +163,7 @@ private:
     int pendingApplyFrame_ = 0;
     bool hasPending_ = false;
     std::map<std::string, std::shared_ptr<const PrefabFactory>> prefabs_;
-    Scheduler scheduler_;
+    RoutineRunner* runner_ = nullptr;
     RunHooks hooks_;
 };
 

@@ -82,7 +82,9 @@ bool Player::Boot() {
 
     prefs_ = std::make_unique<Prefs>(dataPath);
     Prefs::SetCurrent(prefs_.get());
+    scheduler_ = std::make_unique<Scheduler>();
     world_ = std::make_unique<World>();
+    world_->SetRoutineRunner(scheduler_.get());
     world_->MakeCurrent();
     world_->hooks().SetRenderer(renderer_.get());
     g_current = this;
@@ -117,10 +119,10 @@ void Player::Step(float unscaledDeltaTime) {
     RunFixedSteps();
     world_->RunStarts();
     world_->RunUpdate();
-    world_->scheduler().RunRoutinePhase();
+    scheduler_->RunRoutinePhase();
     world_->RunDelayedCalls();
     world_->RunLateUpdate();
-    world_->scheduler().RunEndOfFramePhase();
+    scheduler_->RunEndOfFramePhase();
     world_->ApplyEndOfFrame();
 
     renderer_->BeginFrame();
@@ -161,6 +163,7 @@ void Player::Shutdown() {
     world_->Shutdown();  // the scenes, then the run's shutdown hooks
     world_->ReleaseCurrent();
     world_.reset();
+    scheduler_.reset();
     Prefs::SetCurrent(nullptr);
     prefs_.reset();  // writes what was not saved yet
     Time::Reset();

@@ -10,6 +10,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
+#include "engine/routine/scheduler.h"
 
 namespace engine {
 
@@ -86,7 +87,7 @@ public:
     void AddShutdownHook(Hook hook) { hooks().AddShutdownHook(std::move(hook)); }
 
     World& world() { return *world_; }
-    Scheduler& scheduler() { return world_->scheduler(); }
+    Scheduler& scheduler() { return *scheduler_; }
     render::Renderer& renderer() { return *renderer_; }
     // nullptr before Boot and after Shutdown.
     Prefs* prefs() { return prefs_.get(); }
@@ -97,6 +98,8 @@ private:
     void RunFixedSteps();
 
     PlayerSettings settings_;
+    // Before the world: the world stops its routines when it goes.
+    std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<World> world_;
     std::unique_ptr<render::Renderer> renderer_;
     std::unique_ptr<Prefs> prefs_;

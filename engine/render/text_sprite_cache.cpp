@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/host/player.h"
+#include "engine/core/world.h"
 #include "engine/math/color32.h"
 #include "engine/media/texture2d.h"
 #include "engine/ui/sprite.h"
@@ -13,7 +13,7 @@ namespace engine::render {
 namespace {
 
 struct Shared {
-    Player* player = nullptr;
+    World* world = nullptr;
     std::unique_ptr<TextSpriteCache> cache;
 };
 
@@ -25,15 +25,15 @@ Shared& SharedCache() {
 }  // namespace
 
 TextSpriteCache* TextSpriteCache::Current() {
-    Player* player = Player::Current();
+    World* world = World::Current();
     Shared& shared = SharedCache();
-    if (!player) return nullptr;
-    if (shared.player != player || !shared.cache) {
-        shared.player = player;
-        shared.cache = std::make_unique<TextSpriteCache>(player->renderer());
-        player->AddShutdownHook([] {
+    if (!world || !world->hooks().renderer()) return nullptr;
+    if (shared.world != world || !shared.cache) {
+        shared.world = world;
+        shared.cache = std::make_unique<TextSpriteCache>(*world->hooks().renderer());
+        world->hooks().AddShutdownHook([] {
             SharedCache().cache.reset();
-            SharedCache().player = nullptr;
+            SharedCache().world = nullptr;
         });
     }
     return shared.cache.get();

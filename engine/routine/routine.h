@@ -1,9 +1,10 @@
 #pragma once
 
 #include <coroutine>
-#include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/core/routine_handle.h"
 
 namespace engine {
 
@@ -64,20 +65,6 @@ public:
 private:
     explicit Routine(Handle h) : handle_(h) {}
     Handle handle_;
-};
-
-// Names one started routine, for StopRoutine. Stays valid (and harmless) after the
-// routine ended.
-class RoutineHandle {
-public:
-    RoutineHandle() = default;
-    explicit RoutineHandle(std::uint64_t id) : id_(id) {}
-    bool valid() const { return id_ != 0; }
-    std::uint64_t id() const { return id_; }
-    bool operator==(const RoutineHandle& o) const { return id_ == o.id_; }
-
-private:
-    std::uint64_t id_ = 0;
 };
 
 }  // namespace engine

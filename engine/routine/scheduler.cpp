@@ -14,7 +14,26 @@ Scheduler::~Scheduler() { StopAll(); }
 
 Scheduler* Scheduler::Current() {
     World* w = World::Current();
-    return w ? &w->scheduler() : nullptr;
+    return w ? dynamic_cast<Scheduler*>(w->routineRunner()) : nullptr;
+}
+
+RoutineHandle Scheduler::StartOwned(Routine&& routine, Component* owner) { return Start(std::move(routine), owner); }
+
+void Scheduler::StopOwned(Component* owner, RoutineHandle handle) {
+    if (!owner || !handle.valid()) return;
+    for (detail::RoutineTask* t : owner->routines_) {
+        if (t->id == handle.id()) {
+            StopTask(t);
+            return;
+        }
+    }
+}
+
+void Scheduler::ForgetOwner(Component* owner) {
+    if (!owner) return;
+    StopOwnedBy(owner);
+    for (detail::RoutineTask* t : owner->routines_) t->owner = nullptr;
+    owner->routines_.clear();
 }
 
 RoutineHandle Scheduler::Start(Routine routine, Component* owner) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/routine_runner.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/wait.h"
 
@@ -34,7 +35,7 @@ struct RoutineTask {
 // Runs routines: the player owns one (Scheduler::Current()). Routines started on a
 // component belong to it (Component::StartRoutine); the ones started here with no owner
 // run until they end, are stopped, or the player shuts down. Single-threaded.
-class Scheduler {
+class Scheduler final : public RoutineRunner {
 public:
     Scheduler() = default;
     ~Scheduler();
@@ -48,8 +49,13 @@ public:
     RoutineHandle Start(Routine routine, Component* owner = nullptr);
     // Stops one routine (freed now, or as soon as its current step returns).
     void Stop(RoutineHandle handle);
-    void StopOwnedBy(Component* owner);
-    void StopAll();
+    void StopOwnedBy(Component* owner) override;
+    void StopAll() override;
+
+    // What the world and its components use (see RoutineRunner).
+    RoutineHandle StartOwned(Routine&& routine, Component* owner) override;
+    void StopOwned(Component* owner, RoutineHandle handle) override;
+    void ForgetOwner(Component* owner) override;
     bool IsRunning(RoutineHandle handle) const;
     // Routines started and not yet ended.
     int Count() const;
@@ -60,9 +66,6 @@ public:
     bool inEndOfFramePhase() const { return inEndPhase_; }
 
 private:
-    friend class Player;
-    friend class World;
-    friend class Component;
     void Resume(detail::RoutineTask* task);
     void Finish(detail::RoutineTask* task);
     void Compact();

@@ -25,7 +25,8 @@
 #include "engine/testing/scoped_temp_dir.h"
 #include "tests/engine/net/byte_stream_server.h"
 #include "tests/shared/peak_memory.h"
-#include "tests/engine/net/loopback_server.h"
+#include "tests/engine/net/echo_server.h"
+#include "tests/engine/net/pump_until.h"
 #include "tests/engine/net/raw_http_server.h"
 
 namespace {
@@ -79,7 +80,7 @@ protected:
     }
 
     engine::testing::LogCapture log;
-    nettest::LoopbackServer server;
+    nettest::EchoServer server;
     engine::testing::ScopedTempDir folder;
     int successes = 0;
     int failures = 0;

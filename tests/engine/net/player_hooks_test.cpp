@@ -12,7 +12,7 @@
 #include "engine/net/web_request.h"
 #include "engine/routine/wait.h"
 #include "engine/testing/harness.h"
-#include "tests/engine/net/loopback_server.h"
+#include "tests/engine/net/echo_server.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ bool StepUntil(engine::testing::Harness& h, const std::function<bool()>& done) {
 }
 
 TEST(PlayerHooks, FramesPollRequestsThatRoutinesAwait) {
-    nettest::LoopbackServer server;
+    nettest::EchoServer server;
     engine::testing::Harness h;
     engine::net::AttachToRun();
 
@@ -56,7 +56,7 @@ TEST(PlayerHooks, FramesPollRequestsThatRoutinesAwait) {
 }
 
 TEST(PlayerHooks, ShutdownAbortsRunningRequestsAndResetsReachability) {
-    nettest::LoopbackServer server;
+    nettest::EchoServer server;
     int callbacks = 0;
     std::shared_ptr<WebRequest> request;
     {

@@ -10,7 +10,8 @@
 #include "engine/net/web_request.h"
 #include "engine/testing/log_capture.h"
 #include "engine/testing/scoped_temp_dir.h"
-#include "tests/engine/net/loopback_server.h"
+#include "tests/engine/net/echo_server.h"
+#include "tests/engine/net/pump_until.h"
 
 extern char** environ;
 
@@ -67,8 +68,7 @@ protected:
 };
 
 TEST_F(Tls, SelfSignedPeerIsRefusedWithoutTheCaAndAcceptedWithIt) {
-    nettest::LoopbackServer server(cert, key);
-    server.UseTlsUrls();
+    nettest::EchoServer server(cert, key);
 
     auto refused = WebRequest::Get(server.Url("/echo?i=1"));
     int failures = 0;
@@ -77,7 +77,7 @@ TEST_F(Tls, SelfSignedPeerIsRefusedWithoutTheCaAndAcceptedWithIt) {
     EXPECT_EQ(refused->Result(), WebRequestResult::ConnectionError);
     EXPECT_EQ(refused->Error(), "Unable to complete SSL connection");
     EXPECT_EQ(failures, 1);
-    EXPECT_TRUE(server.Seen().empty());
+    EXPECT_TRUE(server.Requests().empty());
 
     RequestPump::Current().settings.caFile = cert;
     auto accepted = WebRequest::Get(server.Url("/echo?i=2"));
@@ -85,7 +85,7 @@ TEST_F(Tls, SelfSignedPeerIsRefusedWithoutTheCaAndAcceptedWithIt) {
     ASSERT_TRUE(nettest::PumpUntil([&] { return accepted->IsDone(); }));
     EXPECT_EQ(accepted->Result(), WebRequestResult::Success) << accepted->ErrorDetail();
     EXPECT_EQ(accepted->Text(), "2");
-    ASSERT_EQ(server.Seen().size(), 1u);
+    ASSERT_EQ(server.Requests().size(), 1u);
 
     // The setting goes with the pump: after a reset the system store applies again.
     RequestPump::Reset();
@@ -97,8 +97,7 @@ TEST_F(Tls, SelfSignedPeerIsRefusedWithoutTheCaAndAcceptedWithIt) {
 }
 
 TEST_F(Tls, MissingCaFileFailsCleanly) {
-    nettest::LoopbackServer server(cert, key);
-    server.UseTlsUrls();
+    nettest::EchoServer server(cert, key);
     RequestPump::Current().settings.caFile = folder.File("no-such-ca.pem");
     auto request = WebRequest::Get(server.Url("/echo"));
     request->Send();

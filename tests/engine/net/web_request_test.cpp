@@ -13,7 +13,8 @@
 
 #include "engine/net/request_pump.h"
 #include "engine/testing/log_capture.h"
-#include "tests/engine/net/loopback_server.h"
+#include "tests/engine/net/echo_server.h"
+#include "tests/engine/net/pump_until.h"
 #include "tests/engine/net/loopback_socket.h"
 #include "tests/engine/net/raw_http_server.h"
 
@@ -23,7 +24,7 @@ using engine::net::FormFields;
 using engine::net::RequestPump;
 using engine::net::WebRequest;
 using engine::net::WebRequestResult;
-using nettest::LoopbackServer;
+using nettest::EchoServer;
 using nettest::PumpUntil;
 
 // Callback counts of one request.
@@ -53,7 +54,7 @@ protected:
     }
 
     engine::testing::LogCapture log;
-    LoopbackServer server;
+    EchoServer server;
 };
 
 // A port that was just free: nothing listens there.
@@ -86,15 +87,15 @@ TEST_P(WebRequestKinds, SendMethodHeadersAndBodyAsGiven) {
     EXPECT_EQ(request->ResponseCode(), 200);
     EXPECT_EQ(request->Error(), "");
 
-    const auto seen = server.Seen();
+    const auto seen = server.Requests();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].method, c.method);
     EXPECT_EQ(seen[0].path, "/echo");
     EXPECT_EQ(seen[0].body, c.body);
-    EXPECT_EQ(seen[0].Header("Content-Type"), c.contentType);
-    EXPECT_EQ(seen[0].Header("Authorization"), "Bearer abc123");
-    EXPECT_EQ(seen[0].Header("accept-language"), "en-US;q=0.8, es-US;q=0.2,");
-    EXPECT_EQ(seen[0].Header("Expect"), "<absent>");
+    EXPECT_EQ(seen[0].HeaderOr("Content-Type"), c.contentType);
+    EXPECT_EQ(seen[0].HeaderOr("Authorization"), "Bearer abc123");
+    EXPECT_EQ(seen[0].HeaderOr("accept-language"), "en-US;q=0.8, es-US;q=0.2,");
+    EXPECT_EQ(seen[0].HeaderOr("Expect"), "<absent>");
     // The echo handler replies with the body it got.
     EXPECT_EQ(request->Text(), c.body);
 }
@@ -137,9 +138,9 @@ TEST_F(WebRequestTest, GivenContentTypeHeaderOverridesTheFormType) {
     request->SetRequestHeader("Content-Type", "application/x-www-form-urlencoded;charset=UTF-8");
     Outcome outcome;
     ASSERT_TRUE(Run(request, outcome));
-    const auto seen = server.Seen();
+    const auto seen = server.Requests();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].Header("Content-Type"), "application/x-www-form-urlencoded;charset=UTF-8");
+    EXPECT_EQ(seen[0].HeaderOr("Content-Type"), "application/x-www-form-urlencoded;charset=UTF-8");
     EXPECT_EQ(seen[0].headers.count("Content-Type"), 1u);
     EXPECT_EQ(seen[0].body, "a=1&b=2");
 }
@@ -210,10 +211,10 @@ TEST_F(WebRequestTest, HeadersWithLineBreaksAreRefused) {
     EXPECT_NE(errors[0].find("WebRequest::SetRequestHeader"), std::string::npos);
     Outcome outcome;
     ASSERT_TRUE(Run(request, outcome));
-    const auto seen = server.Seen();
+    const auto seen = server.Requests();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].Header("X-Injected"), "<absent>");
-    EXPECT_EQ(seen[0].Header("X-Evil"), "<absent>");
+    EXPECT_EQ(seen[0].HeaderOr("X-Injected"), "<absent>");
+    EXPECT_EQ(seen[0].HeaderOr("X-Evil"), "<absent>");
 }
 
 struct StatusCase {
@@ -422,7 +423,7 @@ TEST_F(WebRequestTest, RedirectIsFollowedAndHeadersAreReadable) {
     EXPECT_EQ(request->GetResponseHeader("x-echo-marker"), "yes");
     EXPECT_EQ(request->GetResponseHeader("Location"), std::nullopt);  // the redirect's own header is gone
     EXPECT_EQ(request->GetResponseHeader("content-type"), "text/plain");
-    const auto seen = server.Seen();
+    const auto seen = server.Requests();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].query.at("from"), "redirect");
 }
@@ -432,7 +433,7 @@ TEST_F(WebRequestTest, AddressWithBlanksAndNonAsciiIsEscaped) {
     Outcome outcome;
     ASSERT_TRUE(Run(request, outcome));
     EXPECT_EQ(request->Result(), WebRequestResult::Success);
-    const auto seen = server.Seen();
+    const auto seen = server.Requests();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].query.at("q"), "gato feliz ñ");
     EXPECT_EQ(seen[0].query.at("page"), "2");
@@ -465,7 +466,7 @@ TEST_F(WebRequestTest, InvalidMethodFailsOnTheNextPoll) {
     EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
     EXPECT_EQ(request->Error(), "Invalid request method");
     EXPECT_EQ(outcome.failures, 1);
-    EXPECT_TRUE(server.Seen().empty());
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST(WebRequestResultText, EveryValuePrints) {

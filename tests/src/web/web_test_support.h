@@ -33,150 +33,37 @@
 #include "src/data/web_settings.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
+#include "tests/shared/recording_server.h"
 
 namespace webtest {
 
-struct SeenRequest {
-    std::string method;
-    // Path and query as sent, without the leading "/".
-    std::string target;
-    std::multimap<std::string, std::string> headers;
-    std::string body;
+using zktest::RecordingServer;
+using zktest::SeenRequest;
 
-    // The first header of that name (case ignored); nullopt when absent.
-    std::optional<std::string> Header(const std::string& name) const {
-        for (const auto& [key, value] : headers) {
-            if (key.size() != name.size()) continue;
-            bool same = true;
-            for (std::size_t i = 0; i < key.size(); ++i) {
-                if (std::tolower(static_cast<unsigned char>(key[i])) != std::tolower(static_cast<unsigned char>(name[i]))) {
-                    same = false;
-                    break;
-                }
-            }
-            if (same) return value;
-        }
-        return std::nullopt;
-    }
-    std::string HeaderOr(const std::string& name, const std::string& absent = "<absent>") const {
-        return Header(name).value_or(absent);
-    }
-};
-
-// A loopback HTTP server on its own thread that records every request and answers it
-// with the stand-in service's reply (or with a canned reply set for its path).
-class RecordingServer {
-public:
-    // Without a backend every request without a canned reply gets 404.
-    explicit RecordingServer(zeltor::service::TestServer* backend) : backend_(backend) {
-        server_.new_task_queue = [] { return new httplib::ThreadPool(16); };
-        server_.set_keep_alive_max_count(1);
-        const auto handler = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
-        server_.Get(".*", handler);
-        server_.Post(".*", handler);
-        server_.Put(".*", handler);
-        server_.Patch(".*", handler);
-        server_.Delete(".*", handler);
-    }
-    ~RecordingServer() { Stop(); }
-
-    bool Start() {
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        if (port_ <= 0) return false;
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // Stop() only reaches a server whose loop runs: wait (bounded) until it does.
-        for (int i = 0; i < 500 && !server_.is_running(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    void Stop() {
-        if (thread_.joinable()) {
-            server_.stop();
-            thread_.join();
-        }
-    }
-    std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-    // Answers requests whose target (path and query, no leading "/") equals `target`.
-    void Reply(const std::string& target, int status, std::string body,
-               std::string contentType = "application/json") {
-        std::lock_guard<std::mutex> lock(mutex_);
-        canned_[target] = Canned{status, std::move(body), std::move(contentType)};
-    }
-    std::vector<SeenRequest> Requests() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return seen_;
-    }
-    std::vector<SeenRequest> RequestsTo(const std::string& target) const {
-        std::vector<SeenRequest> out;
-        for (const SeenRequest& r : Requests()) {
-            if (r.target == target) out.push_back(r);
-        }
-        return out;
-    }
-    std::size_t Count() const { return Requests().size(); }
-    SeenRequest Last() const {
-        std::vector<SeenRequest> all = Requests();
-        return all.empty() ? SeenRequest{} : all.back();
-    }
-    void Clear() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        seen_.clear();
-    }
-
-private:
-    struct Canned {
-        int status;
-        std::string body;
-        std::string contentType;
-    };
-
-    void Serve(const httplib::Request& req, httplib::Response& res) {
-        SeenRequest seen;
-        seen.method = req.method;
-        seen.target = req.target.empty() || req.target.front() != '/' ? req.target : req.target.substr(1);
-        for (const auto& [name, value] : req.headers) seen.headers.emplace(name, value);
-        seen.body = req.body;
-        std::optional<Canned> canned;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            seen_.push_back(seen);
-            if (auto it = canned_.find(seen.target); it != canned_.end()) canned = it->second;
-        }
-        if (canned) {
-            res.status = canned->status;
-            res.set_content(canned->body, canned->contentType.c_str());
-            return;
-        }
-        zeltor::service::ApiService* api = backend_ != nullptr ? &backend_->api() : nullptr;
+// A responder that hands each request to the stand-in service's API, as its own server
+// would; without a backend every request gets 404.
+inline RecordingServer::Responder ForwardTo(zeltor::service::TestServer* backend) {
+    return [backend](const SeenRequest& seen, httplib::Response& res) {
+        zeltor::service::ApiService* api = backend != nullptr ? &backend->api() : nullptr;
         if (api == nullptr) {
             res.status = 404;
             res.set_content("{}", "application/json");
             return;
         }
         zeltor::service::HttpRequest request;
-        request.method = req.method;
+        request.method = seen.method;
         const std::size_t q = seen.target.find('?');
         const std::string rawPath = q == std::string::npos ? seen.target : seen.target.substr(0, q);
         request.query = q == std::string::npos ? std::string() : seen.target.substr(q + 1);
         request.path = engine::text::PercentEncoding::DecodeComponent(rawPath).value_or(rawPath);
-        for (const auto& [name, value] : req.headers) request.headers.emplace(name, value);
-        request.body = req.body;
+        for (const auto& [name, value] : seen.headers) request.headers.emplace(name, value);
+        request.body = seen.body;
         const zeltor::service::HttpResponse response = api->Handle(request);
         res.status = response.status;
         for (const auto& [name, value] : response.headers) res.set_header(name, value);
         res.set_content(response.body, response.contentType.c_str());
-    }
-
-    zeltor::service::TestServer* backend_;
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-    mutable std::mutex mutex_;
-    std::vector<SeenRequest> seen_;
-    std::map<std::string, Canned> canned_;
-};
+    };
+}
 
 // The output of a program run from an argv vector with `input` on its standard input;
 // nullopt when it cannot be started or fails.
@@ -313,7 +200,7 @@ protected:
     zeltor::service::TestServer server;
     engine::testing::Harness harness;
     std::unique_ptr<engine::Prefs> prefs;
-    RecordingServer proxy{&server};
+    RecordingServer proxy{ForwardTo(&server)};
     ZeltorKorvo::WebSettings settings;
     engine::Ref<ZeltorKorvo::Web::WebAPI> api;
     ZeltorKorvo::User user;

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the frame benchmarks share: the figure each prints beside its bound, the timing of
+// a run of frames, a quiet console, and the set-up of a game scene without the app's hub.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/host/player.h"
+#include "engine/testing/scoped_temp_dir.h"
+
+namespace zkbench {
+
+// The error a game scene logs when it runs without the app's hub, as the benchmarks run it.
+inline constexpr const char* kNoHubError = "GameUIDatabaseLinker: no hub";
+
+// "<what> 1.234 ms a frame, bound 1.5 ms: within" ("OVER" from the bound on); an empty
+// `what` leaves the name out.
+std::string Figure(double value, double bound, const std::string& what = {});
+
+// Milliseconds from `start` until now, shared out over `count` frames.
+double MsPer(std::chrono::steady_clock::time_point start, double count);
+// Milliseconds per pass of the benchmark's loop, each pass running `step` once.
+double MsPerIteration(benchmark::State& state, const std::function<void()>& step);
+
+// Settings of a headless player (null renderer) with its data in `temp` and a fixed seed.
+engine::PlayerSettings PlayerSettingsIn(const engine::testing::ScopedTempDir& temp, std::uint32_t seed);
+
+// Declares the no-hub error on a harness or a screen player, which fail on an undeclared one.
+template <class Fixture>
+void ExpectNoHub(Fixture& fixture) {
+    fixture.ExpectLog(engine::LogLevel::Error, kNoHubError);
+}
+
+// Keeps the console quiet while it lives: the benchmarks print their figures in labels.
+class QuietConsole {
+public:
+    QuietConsole() { engine::Log::SetConsoleEnabled(false); }
+    ~QuietConsole() { engine::Log::SetConsoleEnabled(true); }
+    QuietConsole(const QuietConsole&) = delete;
+    QuietConsole& operator=(const QuietConsole&) = delete;
+};
+
+}  // namespace zkbench
