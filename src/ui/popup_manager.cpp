@@ -39,7 +39,8 @@ void PopupManager::ShowErrorPopup(const std::string& message) {
     if (!uiDatabase || !uiDatabase->ErrorPopup) {
         // The screen UI has no error window: its message box says it instead.
         if (auto* box = SimplePopup::instance.Get()) {
-            box->PopupMessage("", shown);
+            // A message already on screen says more than this one: it stays.
+            if (!box->Popup || !box->Popup->activeInHierarchy()) box->PopupMessage("", shown);
             return;
         }
         engine::Log::Error("PopupManager.ShowErrorPopup: no error popup in this scene for: " + shown);

@@ -136,6 +136,9 @@ TEST_F(AccountScreensTest, AnErrorWithoutAnErrorWindowIsToldInTheMessageBox) {
     ASSERT_NO_FATAL_FAILURE(Dismiss());
     ZeltorKorvo::ZeltorLib::Popups->ShowErrorPopup("The class room was not saved.");
     EXPECT_TRUE(PopupShows("The class room was not saved."));
+    // A message on screen is not covered by a later, vaguer one.
+    ZeltorKorvo::ZeltorLib::Popups->ShowErrorPopup("");
+    EXPECT_TRUE(PopupShows("The class room was not saved."));
 }
 
 TEST_F(AccountScreensTest, AStudentChoosesAGradeOnceAndSkipsTheChoiceAfterwards) {
@@ -175,7 +178,6 @@ TEST_F(AccountScreensTest, AStudentChoosesAGradeOnceAndSkipsTheChoiceAfterwards)
 TEST_F(AccountScreensTest, AWrongPasswordTellsSoAndTheButtonWorksAgain) {
     // The web layer's own report of a refused request.
     h.ExpectLog(engine::LogLevel::Error, "400 Bad Request");
-    h.ExpectLog(engine::LogLevel::Error, "no error popup in this scene");
     h.ExpectLog(engine::LogLevel::Warning, "400 Bad Request");
     const auto& account = server.config().seedAccounts.at("teacher");
     ASSERT_NO_FATAL_FAILURE(SignIn(account.username, "not-the-password"));
@@ -307,7 +309,6 @@ TEST_F(AccountScreensTest, ANewParentAndANewTeacherSignUpAndThenLogIn) {
 
 TEST_F(AccountScreensTest, ATakenUserNameIsRefused) {
     h.ExpectLog(engine::LogLevel::Error, "400 Bad Request");
-    h.ExpectLog(engine::LogLevel::Error, "no error popup in this scene");
     h.ExpectLog(engine::LogLevel::Warning, "Received error: The field username already exists");
     const auto& account = server.config().seedAccounts.at("teacher");
     ASSERT_TRUE(Ui().Click("Canvas/StartScreen/SignUpButton"));

@@ -549,7 +549,6 @@ TEST_F(CreateResourceRoadTest, ASaveWhoseRequestGetsNoReplyEnds) {
     drop.drop = true;
     server.faults().Add(drop);
     h.ExpectLog(engine::LogLevel::Error, "Received no data in response");
-    h.ExpectLog(engine::LogLevel::Error, "no error popup in this scene");
     ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
     const std::string noReply = App::reference->localization->GetText("no_connection");
     ASSERT_TRUE(WaitFor([&noReply] {
