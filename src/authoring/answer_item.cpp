@@ -164,13 +164,7 @@ void AnswerItem::ShowSprite() {
 }
 
 void AnswerItem::OnImageImporterClicked() {
-    auto* db = ZeltorLib::UIDatabase();
-    if (db == nullptr || !db->QuestionImageImporterPopup || ZeltorLib::Popups == nullptr) return;
-    ZeltorLib::Popups->AddPopup(db->QuestionImageImporterPopup.Get());
-    auto* popup = db->QuestionImageImporterPopup->GetComponent<QuestionImageImporterPopup>();
-    if (popup == nullptr) return;
-    popup->SetImage(this, this, imageImporterButton ? imageImporterButton->gameObject() : gameObject());
-    popup->Initialize();
+    QuestionImageImporterPopup::OpenFor(this, this, imageImporterButton ? imageImporterButton->gameObject() : gameObject());
 }
 
 void AnswerItem::OnDelete() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/game_object.h"
+#include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
 #include "src/ui/popup_manager.h"
 
@@ -36,6 +37,17 @@ void QuestionImageImporterPopup::AddEventListeners() {
     exitImporterButton->onClick.AddListener([self] {
         if (self) self->OnExit();
     });
+}
+
+void QuestionImageImporterPopup::OpenFor(IImageSettable* settable, engine::Component* owner,
+                                         engine::GameObject* positionReference) {
+    auto* db = ZeltorLib::UIDatabase();
+    if (db == nullptr || !db->QuestionImageImporterPopup || ZeltorLib::Popups == nullptr) return;
+    ZeltorLib::Popups->AddPopup(db->QuestionImageImporterPopup.Get());
+    auto* popup = db->QuestionImageImporterPopup->GetComponent<QuestionImageImporterPopup>();
+    if (popup == nullptr) return;
+    popup->SetImage(settable, owner, positionReference);
+    popup->Initialize();
 }
 
 void QuestionImageImporterPopup::SetImage(IImageSettable* settable, engine::Component* owner,
