@@ -25,7 +25,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
@@ -111,11 +111,11 @@ inline engine::ui::Text* Label(const std::string& name, engine::Transform* paren
     return t;
 }
 
-inline std::shared_ptr<engine::ui::Sprite> SolidSprite(engine::Color32 colour, int size) {
+inline std::shared_ptr<engine::media::Sprite> SolidSprite(engine::Color32 colour, int size) {
     auto texture = engine::media::Texture2D::Create(size, size);
     texture->Fill(colour);
     texture->name = "demo-solid";
-    return engine::ui::Sprite::FromTexture(texture);
+    return engine::media::Sprite::FromTexture(texture);
 }
 
 inline void BuildWorld() {

@@ -15,7 +15,7 @@
 #include "engine/media/texture2d.h"
 #include "engine/media/wav.h"
 #include "engine/render/mesh.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace engine::media {
 namespace {
@@ -53,7 +53,7 @@ bool AddFile(const fs::path& file, const std::string& key) {
             return false;
         }
         texture->name = file.stem().string();
-        return AssetRegistry::Sprites().Add(key, ui::Sprite::FromTexture(std::move(texture)));
+        return AssetRegistry::Sprites().Add(key, media::Sprite::FromTexture(std::move(texture)));
     }
     if (sound) {
         const std::string name = file.stem().string();
@@ -71,8 +71,8 @@ bool AddFile(const fs::path& file, const std::string& key) {
 
 }  // namespace
 
-AssetShelf<std::shared_ptr<ui::Sprite>>& AssetRegistry::Sprites() {
-    static AssetShelf<std::shared_ptr<ui::Sprite>> shelf;
+AssetShelf<std::shared_ptr<media::Sprite>>& AssetRegistry::Sprites() {
+    static AssetShelf<std::shared_ptr<media::Sprite>> shelf;
     return shelf;
 }
 

@@ -9,13 +9,10 @@
 namespace engine {
 class Mesh;
 }
-namespace engine::ui {
-class Sprite;
-}
-
 namespace engine::media {
 
 class AudioClip;
+class Sprite;
 
 // The assets of the app by path: sprites, sound clips, meshes, object templates and
 // texts (data files such as stroke lists). Features that make art or sounds in code add
@@ -23,7 +20,7 @@ class AudioClip;
 // process; Clear empties it (tests, a new player).
 class AssetRegistry {
 public:
-    static AssetShelf<std::shared_ptr<ui::Sprite>>& Sprites();
+    static AssetShelf<std::shared_ptr<media::Sprite>>& Sprites();
     static AssetShelf<std::shared_ptr<AudioClip>>& Clips();
     static AssetShelf<std::shared_ptr<Mesh>>& Meshes();
     static AssetShelf<Prefab>& Templates();

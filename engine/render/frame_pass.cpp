@@ -14,7 +14,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace engine::render {
 
@@ -59,7 +59,7 @@ Vector2 ToScreen(const Camera& camera, const Vector3& world, float* depth = null
 
 // A picture on the transform's x-y plane, `unitsPerPixel` world units per texture pixel.
 struct Flat {
-    const ui::Sprite* sprite = nullptr;
+    const media::Sprite* sprite = nullptr;
     Transform* transform = nullptr;
     Color tint = Color::White();
     bool flipX = false;
@@ -69,7 +69,7 @@ struct Flat {
 };
 
 void AddFlat(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, const Flat& f) {
-    const ui::Sprite& sprite = *f.sprite;
+    const media::Sprite& sprite = *f.sprite;
     float w = sprite.rect().width * f.unitsPerPixel, h = sprite.rect().height * f.unitsPerPixel;
     float x0 = -sprite.pivot().x * w, y0 = -sprite.pivot().y * h;
     Transform* t = f.transform;
@@ -105,7 +105,7 @@ void AddSprite(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera,
 
 // Texts seen by a 2D camera sort with the sprites; the sprite is kept alive by the draw.
 void AddText(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, TextMesh* text) {
-    std::shared_ptr<ui::Sprite> sprite = text->sprite();
+    std::shared_ptr<media::Sprite> sprite = text->sprite();
     if (!sprite || !sprite->texture() || !(text->fontSize > 0.0f)) return;
     AddFlat(out, r, camera,
             {sprite.get(), text->transform(), Color::White(), false, false, text->sortingOrder,

@@ -1,7 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/core/transform.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-namespace ui {
+namespace media {
 class Sprite;
 }
 
@@ -16,7 +16,7 @@ class Sprite;
 // about the view axis. Without a sprite it draws nothing.
 class SpriteRenderer : public Drawable {
 public:
-    std::shared_ptr<ui::Sprite> sprite;
+    std::shared_ptr<media::Sprite> sprite;
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;

@@ -5,11 +5,11 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/text_sprite_cache.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace engine {
 
-std::shared_ptr<ui::Sprite> TextMesh::sprite() const {
+std::shared_ptr<media::Sprite> TextMesh::sprite() const {
     render::TextSpriteCache* cache = render::TextSpriteCache::Current();
     return cache ? cache->Get(text, fontSize, style, color) : nullptr;
 }

@@ -8,7 +8,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/renderer.h"
 
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -30,7 +30,7 @@ public:
     float characterSize = 1.0f;
 
     // The letters' sprite (nullptr without text or without a player).
-    std::shared_ptr<ui::Sprite> sprite() const;
+    std::shared_ptr<media::Sprite> sprite() const;
     // The drawn rectangle's width and height in local units.
     Vector2 Size() const;
     Bounds bounds() const override;

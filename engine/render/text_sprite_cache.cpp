@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/math/color32.h"
 #include "engine/media/texture2d.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace engine::render {
 
@@ -39,7 +39,7 @@ TextSpriteCache* TextSpriteCache::Current() {
     return shared.cache.get();
 }
 
-std::shared_ptr<ui::Sprite> TextSpriteCache::Get(std::string_view text, float fontSize, FontStyle style,
+std::shared_ptr<media::Sprite> TextSpriteCache::Get(std::string_view text, float fontSize, FontStyle style,
                                                  const Color& color) {
     if (text.empty() || !(fontSize > 0.0f)) return nullptr;
     const Color32 c(color);
@@ -62,7 +62,7 @@ std::shared_ptr<ui::Sprite> TextSpriteCache::Get(std::string_view text, float fo
     }
     if (!texture->SetPixels32(pixels)) return nullptr;
     texture->name = std::string(text);
-    auto sprite = ui::Sprite::Create(texture, Rect(0, 0, static_cast<float>(texture->Width()),
+    auto sprite = media::Sprite::Create(texture, Rect(0, 0, static_cast<float>(texture->Width()),
                                                    static_cast<float>(texture->Height())));
     ++made_;
     if (static_cast<int>(entries_.size()) >= kMaxEntries) {

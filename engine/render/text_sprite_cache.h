@@ -10,7 +10,7 @@
 #include "engine/math/color.h"
 #include "engine/render/renderer.h"
 
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -34,7 +34,7 @@ public:
     static TextSpriteCache* Current();
 
     // nullptr for a run with nothing to draw (empty text, size of 0 or less).
-    std::shared_ptr<ui::Sprite> Get(std::string_view text, float fontSize, FontStyle style = FontStyle::Normal,
+    std::shared_ptr<media::Sprite> Get(std::string_view text, float fontSize, FontStyle style = FontStyle::Normal,
                                     const Color& color = Color::White());
 
     int Count() const { return static_cast<int>(entries_.size()); }
@@ -51,7 +51,7 @@ private:
         auto operator<=>(const Key&) const = default;
     };
     struct Entry {
-        std::shared_ptr<ui::Sprite> sprite;
+        std::shared_ptr<media::Sprite> sprite;
         std::uint64_t lastUsed = 0;
     };
     Renderer& renderer_;

@@ -54,7 +54,7 @@ void Dropdown::AddOptions(const std::vector<std::string>& texts) {
     RefreshShownValue();
 }
 
-void Dropdown::AddOptions(const std::vector<std::shared_ptr<Sprite>>& images) {
+void Dropdown::AddOptions(const std::vector<std::shared_ptr<media::Sprite>>& images) {
     for (const auto& i : images) options.push_back(std::make_shared<OptionData>(std::string(), i));
     RefreshShownValue();
 }

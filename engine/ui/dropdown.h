@@ -8,11 +8,14 @@
 #include "engine/core/signal.h"
 #include "engine/ui/selectable.h"
 
+namespace engine::media {
+class Sprite;
+}
+
 namespace engine::ui {
 
 class Image;
 class RectTransform;
-class Sprite;
 class Text;
 class Toggle;
 
@@ -29,10 +32,10 @@ public:
     class OptionData {
     public:
         OptionData() = default;
-        explicit OptionData(std::string t, std::shared_ptr<Sprite> i = nullptr) : text(std::move(t)), image(std::move(i)) {}
+        explicit OptionData(std::string t, std::shared_ptr<media::Sprite> i = nullptr) : text(std::move(t)), image(std::move(i)) {}
         virtual ~OptionData() = default;
         std::string text;
-        std::shared_ptr<Sprite> image;
+        std::shared_ptr<media::Sprite> image;
     };
 
     Ref<RectTransform> templateRect;
@@ -53,7 +56,7 @@ public:
 
     void ClearOptions();
     void AddOptions(const std::vector<std::string>& texts);
-    void AddOptions(const std::vector<std::shared_ptr<Sprite>>& images);
+    void AddOptions(const std::vector<std::shared_ptr<media::Sprite>>& images);
     void AddOptions(const std::vector<std::shared_ptr<OptionData>>& more);
     // Shows the chosen option's text and picture in the caption.
     void RefreshShownValue();

@@ -9,7 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/ui_pose.h"
 
 namespace engine::ui {
@@ -39,13 +39,13 @@ Vector2 RayToRect(const Rect& r, Vector2 c, float angle) {
 }
 }  // namespace
 
-void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+void Image::SetSprite(std::shared_ptr<media::Sprite> sprite) {
     if (sprite == sprite_) return;
     sprite_ = std::move(sprite);
     SetAllDirty();
 }
 
-void Image::SetOverrideSprite(std::shared_ptr<Sprite> sprite) {
+void Image::SetOverrideSprite(std::shared_ptr<media::Sprite> sprite) {
     if (sprite == override_) return;
     override_ = std::move(sprite);
     SetVerticesDirty();

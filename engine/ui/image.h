@@ -7,9 +7,11 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_interfaces.h"
 
-namespace engine::ui {
-
+namespace engine::media {
 class Sprite;
+}
+
+namespace engine::ui {
 
 // Shows a sprite (or a plain colour rectangle without one), tinted by `color`.
 // Simple stretches it over the rectangle (keeping the sprite's aspect with
@@ -30,11 +32,11 @@ public:
     bool preserveAspect = false;
     bool fillCenter = true;
 
-    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite);
+    const std::shared_ptr<media::Sprite>& sprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<media::Sprite> sprite);
     // Shown instead of `sprite` while set (sprite-swap transitions).
-    const std::shared_ptr<Sprite>& overrideSprite() const { return override_ ? override_ : sprite_; }
-    void SetOverrideSprite(std::shared_ptr<Sprite> sprite);
+    const std::shared_ptr<media::Sprite>& overrideSprite() const { return override_ ? override_ : sprite_; }
+    void SetOverrideSprite(std::shared_ptr<media::Sprite> sprite);
     float fillAmount() const { return fillAmount_; }
     // Clamped to [0, 1].
     void SetFillAmount(float value);
@@ -60,8 +62,8 @@ private:
     // The rectangle drawn (the aspect kept when asked), in local space.
     Rect DrawingRect() const;
     void FillMesh(VertexHelper& vh, const Rect& r) const;
-    std::shared_ptr<Sprite> sprite_;
-    std::shared_ptr<Sprite> override_;
+    std::shared_ptr<media::Sprite> sprite_;
+    std::shared_ptr<media::Sprite> override_;
     float fillAmount_ = 1.0f;
     // Settings the mesh was built with.
     float builtKey_[6] = {-1, -1, -1, -1, -1, -1};

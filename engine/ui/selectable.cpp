@@ -86,7 +86,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     } else if (transition == Transition::SpriteSwap) {
         Image* img = image();
         if (!img) return;
-        std::shared_ptr<Sprite> s;
+        std::shared_ptr<media::Sprite> s;
         switch (state) {
             case SelectionState::Normal: break;
             case SelectionState::Highlighted: s = spriteState.highlightedSprite; break;

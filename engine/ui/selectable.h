@@ -11,11 +11,14 @@
 #include "engine/math/vector3.h"
 #include "engine/ui/event_interfaces.h"
 
+namespace engine::media {
+class Sprite;
+}
+
 namespace engine::ui {
 
 class Graphic;
 class Image;
-class Sprite;
 class Selectable;
 
 // Colours of a ColorTint transition, multiplied over the target graphic's colour.
@@ -31,10 +34,10 @@ struct ColorBlock {
 
 // Sprites of a SpriteSwap transition (the normal one is the image's own sprite).
 struct SpriteState {
-    std::shared_ptr<Sprite> highlightedSprite;
-    std::shared_ptr<Sprite> pressedSprite;
-    std::shared_ptr<Sprite> selectedSprite;
-    std::shared_ptr<Sprite> disabledSprite;
+    std::shared_ptr<media::Sprite> highlightedSprite;
+    std::shared_ptr<media::Sprite> pressedSprite;
+    std::shared_ptr<media::Sprite> selectedSprite;
+    std::shared_ptr<media::Sprite> disabledSprite;
 };
 
 // Where keyboard navigation goes from a selectable. Automatic looks for the nearest

@@ -29,7 +29,7 @@ void AvatarLoader::Show(engine::ui::Image* target, const std::string& avatarUrl,
     std::weak_ptr<IPersistance> keeper = App::reference->persistance;
     host->StartRoutine(ZeltorKorvo::WebUtils::LoadSpriteFromURL(
         ZeltorKorvo::WebUtils::AddressBelow(base, avatarUrl),
-        [shown, keeper](std::shared_ptr<engine::ui::Sprite> sprite) {
+        [shown, keeper](std::shared_ptr<engine::media::Sprite> sprite) {
             // Two pictures may ask at once: the first to arrive is the one all share.
             if (auto store = keeper.lock()) {
                 if (auto held = store->GetCurrentAvatarSprite()) {

@@ -6,7 +6,7 @@
 
 namespace ZeltorKorvo {
 
-std::shared_ptr<engine::ui::Sprite> AvatarSprite::Make(const std::string& name, engine::Color32 badge, int size) {
+std::shared_ptr<engine::media::Sprite> AvatarSprite::Make(const std::string& name, engine::Color32 badge, int size) {
     auto texture = engine::media::Texture2D::Create(size, size);
     texture->name = name;
     const float s = static_cast<float>(size);
@@ -31,7 +31,7 @@ std::shared_ptr<engine::ui::Sprite> AvatarSprite::Make(const std::string& name, 
             texture->SetPixel32(x, y, c);
         }
     }
-    return engine::ui::Sprite::FromTexture(texture);
+    return engine::media::Sprite::FromTexture(texture);
 }
 
 }  // namespace ZeltorKorvo

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/math/color32.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo {
 
@@ -12,7 +12,7 @@ namespace ZeltorKorvo {
 // coloured badge, transparent around it.
 class AvatarSprite {
 public:
-    static std::shared_ptr<engine::ui::Sprite> Make(const std::string& name, engine::Color32 badge, int size = 128);
+    static std::shared_ptr<engine::media::Sprite> Make(const std::string& name, engine::Color32 badge, int size = 128);
 };
 
 }  // namespace ZeltorKorvo

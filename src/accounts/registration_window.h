@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/accounts/role_registration_panel.h"
 #include "src/accounts/string_validator.h"
 #include "src/data/account_forms.h"
@@ -31,8 +31,8 @@ public:
 
     // The profile picture: `profilePicture` shows `defaultPicture` until one is chosen.
     engine::Ref<engine::ui::Image> profilePicture;
-    std::shared_ptr<engine::ui::Sprite> defaultPicture;
-    std::shared_ptr<engine::ui::Sprite> defaultStudentPicture;
+    std::shared_ptr<engine::media::Sprite> defaultPicture;
+    std::shared_ptr<engine::media::Sprite> defaultStudentPicture;
     engine::Ref<engine::ui::InputField> firstName;
     engine::Ref<engine::ui::InputField> lastName;
     engine::Ref<engine::ui::InputField> email;

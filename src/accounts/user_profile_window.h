@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/accounts/string_validator.h"
 #include "src/data/account_forms.h"
 #include "src/ui/window.h"
@@ -33,7 +33,7 @@ class UserProfileWindow : public Window {
 public:
     // The picture: `profilePicture` shows `defaultPicture` until the avatar arrives.
     engine::Ref<engine::ui::Image> profilePicture;
-    std::shared_ptr<engine::ui::Sprite> defaultPicture;
+    std::shared_ptr<engine::media::Sprite> defaultPicture;
     // Its camera and gallery buttons replace the picture; hidden for students.
     engine::Ref<ProfilePictureImporterPanel> profilePictureImporterPanel;
     engine::Ref<engine::ui::InputField> firstNameInputField;

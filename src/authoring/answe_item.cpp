@@ -24,7 +24,7 @@ void AnsweItem::OnTapImageButton() {
     if (!pickPicture) return;
     engine::Ref<AnsweItem> self(this);
     pickPicture(image.Get(), imageButton ? engine::ui::RectTransform::Cast(imageButton->transform()) : nullptr, noPicture,
-                [self](std::shared_ptr<engine::ui::Sprite> sprite) {
+                [self](std::shared_ptr<engine::media::Sprite> sprite) {
         AnsweItem* row = self.Get();
         if (row != nullptr && sprite && row->image) row->image->SetSprite(std::move(sprite));
     });

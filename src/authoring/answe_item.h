@@ -10,12 +10,15 @@
 namespace engine::media {
 class AudioClip;
 }
+namespace engine::media {
+class Sprite;
+}
+
 namespace engine::ui {
 class Button;
 class Image;
 class RectTransform;
 class InputField;
-class Sprite;
 class Text;
 }  // namespace engine::ui
 
@@ -30,7 +33,7 @@ public:
     // The answer's picture; showing the card's default sprite means none.
     engine::Ref<engine::ui::Image> image;
     // The card's default sprite (set by the card).
-    std::shared_ptr<engine::ui::Sprite> noPicture;
+    std::shared_ptr<engine::media::Sprite> noPicture;
     engine::Ref<engine::ui::Button> imageButton;
     engine::Ref<engine::ui::Image> background;
     // Gets the row's position among its parent's children.
@@ -44,8 +47,8 @@ public:
     // (the picture, the tapped rectangle, the sprite that means "no picture", what gets
     // the chosen one).
     std::function<void(engine::ui::Image* shown, engine::ui::RectTransform* tapped,
-                       std::shared_ptr<engine::ui::Sprite> none,
-                       std::function<void(std::shared_ptr<engine::ui::Sprite>)> chosen)>
+                       std::shared_ptr<engine::media::Sprite> none,
+                       std::function<void(std::shared_ptr<engine::media::Sprite>)> chosen)>
         pickPicture;
 
     void SetCorrect(bool value);

@@ -120,7 +120,7 @@ engine::Routine AnswerItem::LoadMedia(std::string sound, std::string picture, st
                                              [&texture](std::shared_ptr<engine::media::Texture2D> t) { texture = std::move(t); });
         if (!self) co_return;
         if (texture) {
-            itemSprite = engine::ui::Sprite::FromTexture(texture);
+            itemSprite = engine::media::Sprite::FromTexture(texture);
             ShowSprite();
         } else {
             engine::Log::Warning("We had a problem ICON: an answer's picture did not load");
@@ -149,7 +149,7 @@ Models::Answer AnswerItem::GetAnswer() const {
     return answer;
 }
 
-void AnswerItem::OnImageAdded(std::shared_ptr<engine::ui::Sprite> sprite) {
+void AnswerItem::OnImageAdded(std::shared_ptr<engine::media::Sprite> sprite) {
     if (!sprite) return;
     itemSprite = std::move(sprite);
     hasImage = true;

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/authoring/answer_item_configuration.h"
 #include "src/authoring/image_settable.h"
 #include "src/data/resource.h"
@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::ui::Button> deleteButton;
     engine::Ref<engine::ui::Image> background;
     engine::Ref<LocalizedText> placeholder;
-    std::shared_ptr<engine::ui::Sprite> itemSprite;
+    std::shared_ptr<engine::media::Sprite> itemSprite;
     // Set once a picture was chosen in the picture popup (a loaded one leaves it alone).
     bool hasImage = false;
     // The sound loaded with an existing answer.
@@ -70,9 +70,9 @@ public:
     // Places the row's controls for its width (the shown buttons at the right end).
     void Layout(float width, float height);
 
-    std::shared_ptr<engine::ui::Sprite> GetSprite() const override { return itemSprite; }
+    std::shared_ptr<engine::media::Sprite> GetSprite() const override { return itemSprite; }
     bool HasImage() const override { return hasImage; }
-    void OnImageAdded(std::shared_ptr<engine::ui::Sprite> sprite) override;
+    void OnImageAdded(std::shared_ptr<engine::media::Sprite> sprite) override;
 
 private:
     void Mark(bool correct);

@@ -31,8 +31,8 @@ void CallOutBubble::OnEnable() {
 }
 
 void CallOutBubble::Open(engine::ui::Image* imageComponent, engine::ui::RectTransform* parent,
-                         std::function<void(std::shared_ptr<engine::ui::Sprite>)> onChosen,
-                         std::shared_ptr<engine::ui::Sprite> none) {
+                         std::function<void(std::shared_ptr<engine::media::Sprite>)> onChosen,
+                         std::shared_ptr<engine::media::Sprite> none) {
     engine::Log::Info("PARENT NAME: " + std::string(parent != nullptr ? parent->gameObject()->name : "none"));
     origin = parent;
     onPicture = std::move(onChosen);
@@ -54,7 +54,7 @@ void CallOutBubble::OnClose() {
     if (!imagePicker) return;
     std::shared_ptr<const engine::media::Texture2D> chosen = imagePicker->GetSelectedImage();
     if (chosen && component) {
-        std::shared_ptr<engine::ui::Sprite> sprite = engine::ui::Sprite::FromTexture(chosen);
+        std::shared_ptr<engine::media::Sprite> sprite = engine::media::Sprite::FromTexture(chosen);
         component->SetSprite(sprite);
         if (onPicture) onPicture(sprite);
     }

@@ -33,15 +33,15 @@ public:
     engine::Ref<ImagePickerWidget> imagePicker;
     engine::Ref<engine::ui::Image> component;
     // Gets the picture OnClose gave `component`; set by the opener (may be empty).
-    std::function<void(std::shared_ptr<engine::ui::Sprite>)> onPicture;
+    std::function<void(std::shared_ptr<engine::media::Sprite>)> onPicture;
 
     void InitSinglethon();
     void OnEnable() override;
     // Opens beside `parent` (the tapped button) for the picture `imageComponent`; the
     // widget starts with that picture unless it shows `none`, the opener's "no picture".
     void Open(engine::ui::Image* imageComponent, engine::ui::RectTransform* parent,
-              std::function<void(std::shared_ptr<engine::ui::Sprite>)> onChosen = {},
-              std::shared_ptr<engine::ui::Sprite> none = nullptr);
+              std::function<void(std::shared_ptr<engine::media::Sprite>)> onChosen = {},
+              std::shared_ptr<engine::media::Sprite> none = nullptr);
     // Gives the tapped picture the widget's chosen picture, if any, and resets the widget.
     void OnClose();
     void Close();

@@ -176,7 +176,7 @@ void CreateGameWindow::ResetUI() {
     ResetDropdowns();
 }
 
-void CreateGameWindow::ShowPicture(std::shared_ptr<engine::ui::Sprite> sprite) {
+void CreateGameWindow::ShowPicture(std::shared_ptr<engine::media::Sprite> sprite) {
     if (profilePictureImporter && sprite) {
         profilePictureImporter->OnImageCallback(std::move(sprite));
         return;
@@ -228,7 +228,7 @@ void CreateGameWindow::SetResource(const Models::Resource& edited) {
                     CreateGameWindow* again = self.Get();
                     if (again == nullptr) return;
                     if (texture) {
-                        auto sprite = engine::ui::Sprite::FromTexture(texture);
+                        auto sprite = engine::media::Sprite::FromTexture(texture);
                         sprite->name = "resource_image";
                         again->ShowPicture(sprite);
                     }
@@ -299,7 +299,7 @@ void CreateGameWindow::OnSaveAndAddQuestions() {
 }
 
 void CreateGameWindow::HandOverOffline(OfflineResourceCreation& store, const Web::GameData& data) const {
-    const engine::ui::Sprite* shown = targetImage ? targetImage->sprite().get() : nullptr;
+    const engine::media::Sprite* shown = targetImage ? targetImage->sprite().get() : nullptr;
     if (auto texture = SpriteTexture::TextureFromSprite(shown)) {
         texture->name = "_" + std::to_string(engine::Random::Range(1000, 9999));
         store.resourceImage = texture;

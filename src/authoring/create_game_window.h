@@ -11,7 +11,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 #include "src/ui/profile_picture_importer_panel.h"
@@ -45,7 +45,7 @@ public:
     engine::Ref<engine::ui::Dropdown> subjectDropdown;
     // The picture; it shows `defaultPicture` until one is chosen or loaded.
     engine::Ref<engine::ui::Image> targetImage;
-    std::shared_ptr<engine::ui::Sprite> defaultPicture;
+    std::shared_ptr<engine::media::Sprite> defaultPicture;
     // The panel around the picture, with its graphics bank button.
     engine::Ref<ProfilePictureImporterPanel> profilePictureImporter;
     // The resource's sound.
@@ -93,7 +93,7 @@ private:
     void FillLanguageOptions();
     void UpdateAddQuestionsButton();
     bool ShowsDefaultPicture() const;
-    void ShowPicture(std::shared_ptr<engine::ui::Sprite> sprite);
+    void ShowPicture(std::shared_ptr<engine::media::Sprite> sprite);
 };
 
 }  // namespace ZeltorKorvo::Panels

@@ -32,7 +32,7 @@ engine::ui::Text* FieldLabel(const std::string& name, Transform* parent, float y
 }
 
 // The picture shown until the user picks one: a framed landscape with a sun, drawn here.
-std::shared_ptr<engine::ui::Sprite> DefaultPicture() {
+std::shared_ptr<engine::media::Sprite> DefaultPicture() {
     constexpr int kSize = 64;
     auto texture = engine::media::Texture2D::Create(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
@@ -45,7 +45,7 @@ std::shared_ptr<engine::ui::Sprite> DefaultPicture() {
         }
     }
     texture->name = "defaultGamePicture";
-    auto sprite = engine::ui::Sprite::FromTexture(texture);
+    auto sprite = engine::media::Sprite::FromTexture(texture);
     sprite->name = "defaultGamePicture";
     return sprite;
 }

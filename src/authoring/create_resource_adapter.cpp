@@ -8,7 +8,7 @@
 #include "engine/media/wav.h"
 #include "engine/text/base64.h"
 #include "engine/net/web_request.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/authoring/media_payload.h"
 #include "src/core/app.h"
 #include "src/core/zeltor_lib.h"
@@ -28,12 +28,12 @@ using ZeltorKorvo::Web::QuestionData;
 using ZeltorKorvo::Web::WebAPI;
 using ZeltorKorvoGames::Core::ResourceCreationStatus;
 
-const engine::media::Texture2D* TextureOf(const std::shared_ptr<engine::ui::Sprite>& sprite) {
+const engine::media::Texture2D* TextureOf(const std::shared_ptr<engine::media::Sprite>& sprite) {
     return sprite ? sprite->texture().get() : nullptr;
 }
 
 // A texture the offline store may rename and write: a copy of the sprite's pixels.
-std::shared_ptr<engine::media::Texture2D> OwnCopy(const std::shared_ptr<engine::ui::Sprite>& sprite) {
+std::shared_ptr<engine::media::Texture2D> OwnCopy(const std::shared_ptr<engine::media::Sprite>& sprite) {
     const engine::media::Texture2D* texture = TextureOf(sprite);
     if (texture == nullptr || !texture->IsReadable()) return nullptr;
     auto copy = texture->Scaled(texture->Width(), texture->Height(), engine::media::FilterMode::Point);
@@ -42,7 +42,7 @@ std::shared_ptr<engine::media::Texture2D> OwnCopy(const std::shared_ptr<engine::
 }
 
 // Only real picture and sound data go to the service, which stores what arrives.
-std::string PicturePayload(const std::shared_ptr<engine::ui::Sprite>& sprite) {
+std::string PicturePayload(const std::shared_ptr<engine::media::Sprite>& sprite) {
     return ZeltorKorvo::Panels::MediaPayload::Picture(sprite);
 }
 

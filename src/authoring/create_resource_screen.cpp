@@ -37,9 +37,9 @@ void CreateResourceScreen::Initialize() {
     presenter_->TakeServices();
     if (screenManager) presenter_->mediaLoader = ResourceData::MediaLoader::On(*screenManager.Get());
     presenter_->loadStoredPicture = [](const std::string& address) {
-        std::shared_ptr<engine::ui::Sprite> picture;
+        std::shared_ptr<engine::media::Sprite> picture;
         // Answers before it returns.
-        ZeltorKorvo::ResourceLoader::LoadSpriteFromDatabase(address, [&picture](std::shared_ptr<engine::ui::Sprite> sprite) {
+        ZeltorKorvo::ResourceLoader::LoadSpriteFromDatabase(address, [&picture](std::shared_ptr<engine::media::Sprite> sprite) {
             picture = std::move(sprite);
         });
         return picture;
@@ -257,7 +257,7 @@ void CreateResourceScreen::OnSaveAndFinish() {
     if (!presenter_) return;
     presenter_->title = resourceTitle ? resourceTitle->text() : "";
     presenter_->description = resourceDescription ? resourceDescription->text() : "";
-    const std::shared_ptr<engine::ui::Sprite> shown = imageImporter ? imageImporter->sprite() : nullptr;
+    const std::shared_ptr<engine::media::Sprite> shown = imageImporter ? imageImporter->sprite() : nullptr;
     presenter_->image = shown == defaultImage ? nullptr : shown;
     presenter_->gradeSubjectIndex = gradeDropdown ? gradeDropdown->value() : 0;
     presenter_->language = languageDropdown && languageDropdown->value() == 1 ? 2 : 1;

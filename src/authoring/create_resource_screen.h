@@ -17,12 +17,15 @@
 namespace engine {
 class GameObject;
 }
+namespace engine::media {
+class Sprite;
+}
+
 namespace engine::ui {
 class Button;
 class Dropdown;
 class Image;
 class InputField;
-class Sprite;
 class Text;
 }  // namespace engine::ui
 
@@ -52,7 +55,7 @@ public:
     engine::Ref<engine::ui::Dropdown> gradeDropdown;
     // The cover picture; showing defaultImage means none.
     engine::Ref<engine::ui::Image> imageImporter;
-    std::shared_ptr<engine::ui::Sprite> defaultImage;
+    std::shared_ptr<engine::media::Sprite> defaultImage;
     GameID startingGameID = GameID::noGame;
     int sparkId = 0;
     // The resource's sound; the mark shows while there is one.

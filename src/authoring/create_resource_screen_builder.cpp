@@ -98,13 +98,13 @@ Popups::ConfirmationPopup* BuildQuestionPopup(Transform* canvas) {
 }
 
 // A picture of a card or answer row is chosen in the call-out bubble beside it.
-std::function<void(engine::ui::Image*, engine::ui::RectTransform*, std::shared_ptr<engine::ui::Sprite>,
-                   std::function<void(std::shared_ptr<engine::ui::Sprite>)>)>
+std::function<void(engine::ui::Image*, engine::ui::RectTransform*, std::shared_ptr<engine::media::Sprite>,
+                   std::function<void(std::shared_ptr<engine::media::Sprite>)>)>
 BubblePicker() {
     return &PictureImportersBuilder::OpenBubble;
 }
 
-AnsweItem* BuildAnswerRow(Transform* parent, const std::shared_ptr<engine::ui::Sprite>& defaultSprite) {
+AnsweItem* BuildAnswerRow(Transform* parent, const std::shared_ptr<engine::media::Sprite>& defaultSprite) {
     const float w = kCardW - 40.0f;
     auto* rt = UiLayout::Place("AnswerItem", parent, 0.0f, 0.0f, w, kRowH);
     GameObject* go = rt->gameObject();
@@ -176,7 +176,7 @@ QuestionCardCreate* BuildCard(const std::string& name, Transform* parent, float 
         AddButtonRow("AddCorrectButton", list, "add_correct_answer", self, &QuestionCardCreate::OnAddCorrectAnswer);
     card->addNewWrongAnswerButton =
         AddButtonRow("AddWrongButton", list, "add_incorrect_answer", self, &QuestionCardCreate::OnAddWrongAnswer);
-    const std::shared_ptr<engine::ui::Sprite> blank = card->defaultSprite;
+    const std::shared_ptr<engine::media::Sprite> blank = card->defaultSprite;
     card->answerItemPrefab = [blank](Transform* where) { return BuildAnswerRow(where, blank); };
     card->pickPicture = BubblePicker();
     Ref<Popups::ConfirmationPopup> ask(confirmation);

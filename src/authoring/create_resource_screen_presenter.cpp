@@ -100,7 +100,7 @@ void CreateResourceScreenPresenter::LoadResourceDetails(const ZeltorKorvoGames::
             const std::string sound = !full.soundURL.empty() ? full.soundURL : soundURL;
             if (!picture.empty() && mediaLoader.picture) {
                 view_->ShowSpinner();
-                mediaLoader.picture(picture, Guard<std::shared_ptr<engine::ui::Sprite>>([this, record](std::shared_ptr<engine::ui::Sprite> sprite) {
+                mediaLoader.picture(picture, Guard<std::shared_ptr<engine::media::Sprite>>([this, record](std::shared_ptr<engine::media::Sprite> sprite) {
                     if (auto live = record.lock(); live && live == resourceData) {
                         live->image = std::move(sprite);
                         view_->SetResourceData(*live);

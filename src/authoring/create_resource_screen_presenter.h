@@ -22,7 +22,7 @@ class CreateResourceScreenPresenter {
 public:
     std::string title;
     std::string description;
-    std::shared_ptr<engine::ui::Sprite> image;
+    std::shared_ptr<engine::media::Sprite> image;
     std::shared_ptr<engine::media::AudioClip> audio;
     // Null while an edited resource has not loaded yet.
     std::shared_ptr<ResourceData> resourceData;
@@ -41,7 +41,7 @@ public:
     // How an edited resource's media are fetched; set by the screen.
     ResourceData::MediaLoader mediaLoader;
     // Reads a device picture by its address; set by the screen (empty: none is read).
-    std::function<std::shared_ptr<engine::ui::Sprite>(const std::string&)> loadStoredPicture;
+    std::function<std::shared_ptr<engine::media::Sprite>(const std::string&)> loadStoredPicture;
     // Whether the device reaches the service now; online when unset.
     std::function<bool()> isOnline;
 

@@ -39,7 +39,7 @@ engine::Routine graphicsBankItem::LoadFromWeb(std::string url) {
     if (!self || !texture || imageURL != url) co_return;
     std::shared_ptr<engine::media::Texture2D> small = Resize(texture.get(), texture->Width() / 3, texture->Height() / 3);
     if (!small) co_return;
-    auto sprite = engine::ui::Sprite::Create(
+    auto sprite = engine::media::Sprite::Create(
         small, engine::Rect(0.0f, 0.0f, static_cast<float>(small->Width()), static_cast<float>(small->Height())),
         engine::Vector2(0.0f, 0.0f), 1.0f);
     if (image) {

@@ -8,7 +8,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/authoring/graphics_bank_obj_data.h"
 
 namespace engine::media {
@@ -20,7 +20,7 @@ class Texture2D;
 class graphicsBankItem : public engine::Component {
 public:
     std::string imageURL;
-    std::shared_ptr<engine::ui::Sprite> defaultSprite;
+    std::shared_ptr<engine::media::Sprite> defaultSprite;
     engine::Ref<engine::GameObject> loadingSpinner;
     engine::Ref<engine::ui::Image> image;
     ZeltorKorvoGames::UI::Screens::GraphicsBankOBJData data;

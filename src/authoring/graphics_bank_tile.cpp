@@ -27,16 +27,16 @@ void GraphicsBankTile::SetGraphicData(const Models::GraphicsBankData& record, bo
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
         if (!texture->LoadImage(std::span<const std::uint8_t>(data, bytes->size()))) return;
         texture->name = record.name;
-        Show(engine::ui::Sprite::FromTexture(texture));
+        Show(engine::media::Sprite::FromTexture(texture));
         return;
     }
     engine::Ref<GraphicsBankTile> self(this);
-    StartRoutine(WebUtils::LoadSpriteFromURL(record.image, [self](std::shared_ptr<engine::ui::Sprite> sprite) {
+    StartRoutine(WebUtils::LoadSpriteFromURL(record.image, [self](std::shared_ptr<engine::media::Sprite> sprite) {
         if (self && sprite) self->Show(std::move(sprite));
     }));
 }
 
-void GraphicsBankTile::Show(std::shared_ptr<engine::ui::Sprite> sprite) {
+void GraphicsBankTile::Show(std::shared_ptr<engine::media::Sprite> sprite) {
     if (!sprite) return;
     sprite->name = graphicsData.name;
     if (coverImage) {
@@ -51,7 +51,7 @@ void GraphicsBankTile::SetMarked(bool marked) {
     if (frame) frame->gameObject()->SetActive(marked);
 }
 
-std::shared_ptr<engine::ui::Sprite> GraphicsBankTile::Picture() const {
+std::shared_ptr<engine::media::Sprite> GraphicsBankTile::Picture() const {
     return coverImage && coverImage->gameObject()->activeSelf() ? coverImage->sprite() : nullptr;
 }
 

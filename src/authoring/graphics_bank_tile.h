@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/data/catalogue_records.h"
 
 namespace ZeltorKorvo::Panels {
@@ -26,10 +26,10 @@ public:
     // offline.
     void SetGraphicData(const Models::GraphicsBankData& record, bool offline);
     void SetMarked(bool marked);
-    std::shared_ptr<engine::ui::Sprite> Picture() const;
+    std::shared_ptr<engine::media::Sprite> Picture() const;
 
 private:
-    void Show(std::shared_ptr<engine::ui::Sprite> sprite);
+    void Show(std::shared_ptr<engine::media::Sprite> sprite);
 };
 
 }  // namespace ZeltorKorvo::Panels

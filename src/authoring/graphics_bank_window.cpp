@@ -31,7 +31,7 @@ void HideLoading() {
 
 bool GraphicsBankWindow::Offline() const { return ZeltorLib::WebAPI == nullptr || ZeltorLib::WebAPI->isOffline; }
 
-void GraphicsBankWindow::Pick(std::function<void(std::shared_ptr<engine::ui::Sprite>)> onPicked,
+void GraphicsBankWindow::Pick(std::function<void(std::shared_ptr<engine::media::Sprite>)> onPicked,
                               engine::GameObject* returnTo) {
     onAssignPicture = std::move(onPicked);
     previousWindow = returnTo;

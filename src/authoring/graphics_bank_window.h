@@ -10,7 +10,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/authoring/graphics_bank_tile.h"
 #include "src/data/catalogue_records.h"
 #include "src/ui/picture_picker.h"
@@ -37,8 +37,8 @@ public:
     engine::Ref<engine::ui::ScrollRect> scrollView;
     bool isSearching = false;
     engine::Ref<engine::GameObject> previousWindow;
-    std::function<void(std::shared_ptr<engine::ui::Sprite>)> onAssignPicture;
-    std::shared_ptr<engine::ui::Sprite> currentSprite;
+    std::function<void(std::shared_ptr<engine::media::Sprite>)> onAssignPicture;
+    std::shared_ptr<engine::media::Sprite> currentSprite;
     std::vector<int> categoryIDs;
     Models::GraphicsBankListData currentGraphics;
     int totalGraphicsCount = 0;
@@ -53,7 +53,7 @@ public:
     void Initialize() override;
     void AddEventListeners() override;
     void Update() override;
-    void Pick(std::function<void(std::shared_ptr<engine::ui::Sprite>)> onPicked, engine::GameObject* returnTo) override;
+    void Pick(std::function<void(std::shared_ptr<engine::media::Sprite>)> onPicked, engine::GameObject* returnTo) override;
 
     void Back();
     void Done();

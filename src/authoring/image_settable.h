@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -12,10 +12,10 @@ namespace ZeltorKorvo::Panels {
 class IImageSettable {
 public:
     virtual ~IImageSettable() = default;
-    virtual std::shared_ptr<engine::ui::Sprite> GetSprite() const = 0;
+    virtual std::shared_ptr<engine::media::Sprite> GetSprite() const = 0;
     // Whether the row has a picture, possibly still loading.
     virtual bool HasImage() const = 0;
-    virtual void OnImageAdded(std::shared_ptr<engine::ui::Sprite> sprite) = 0;
+    virtual void OnImageAdded(std::shared_ptr<engine::media::Sprite> sprite) = 0;
 };
 
 }  // namespace ZeltorKorvo::Panels

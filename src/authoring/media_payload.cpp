@@ -4,13 +4,13 @@
 #include "engine/media/texture2d.h"
 #include "engine/media/wav.h"
 #include "engine/text/base64.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/authoring/sprite_texture.h"
 #include "src/storage/base64_encoder.h"
 
 namespace ZeltorKorvo::Panels {
 
-std::string MediaPayload::Picture(const std::shared_ptr<engine::ui::Sprite>& sprite) {
+std::string MediaPayload::Picture(const std::shared_ptr<engine::media::Sprite>& sprite) {
     if (!sprite) return "";
     return Base64Encoder::EncodeTexture(SpriteTexture::TextureFromSprite(sprite.get()).get());
 }

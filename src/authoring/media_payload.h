@@ -6,7 +6,7 @@
 namespace engine::media {
 class AudioClip;
 }
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -19,7 +19,7 @@ class MediaPayload {
 public:
     // The sprite's own part of its texture as PNG; "" without a sprite or for a texture
     // that cannot be read back.
-    static std::string Picture(const std::shared_ptr<engine::ui::Sprite>& sprite);
+    static std::string Picture(const std::shared_ptr<engine::media::Sprite>& sprite);
     // "" without a clip.
     static std::string Sound(const std::shared_ptr<engine::media::AudioClip>& clip);
 };

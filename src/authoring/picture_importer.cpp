@@ -45,7 +45,7 @@ void PictureImporter::OpenPicker(engine::ui::Image* target, std::function<void()
     SearchFor("", kFirstCategory);
 }
 
-void PictureImporter::Pick(std::function<void(std::shared_ptr<engine::ui::Sprite>)> onPicked, engine::GameObject*) {
+void PictureImporter::Pick(std::function<void(std::shared_ptr<engine::media::Sprite>)> onPicked, engine::GameObject*) {
     OpenPicker(nullptr, {});
     onPicked_ = std::move(onPicked);
 }
@@ -149,9 +149,9 @@ void PictureImporter::OnImageClicked() {
 void PictureImporter::SetPicture() {
     // Nothing chosen yet: select does nothing and the picker stays.
     if (!currentSelectedImage) return;
-    std::shared_ptr<engine::ui::Sprite> sprite = currentSelectedImage->sprite();
+    std::shared_ptr<engine::media::Sprite> sprite = currentSelectedImage->sprite();
     if (receptor) receptor->SetSprite(sprite);
-    std::function<void(std::shared_ptr<engine::ui::Sprite>)> picked = std::move(onPicked_);
+    std::function<void(std::shared_ptr<engine::media::Sprite>)> picked = std::move(onPicked_);
     onPicked_ = nullptr;
     if (picked) picked(sprite);
     if (backaction) backaction();

@@ -58,7 +58,7 @@ public:
     // Shows the picker for `target`, lists category "1" and fetches the categories.
     void OpenPicker(engine::ui::Image* target, std::function<void()> backsAction);
     // Opens the picker with nothing to fill; select hands the picture to `onPicked`.
-    void Pick(std::function<void(std::shared_ptr<engine::ui::Sprite>)> onPicked, engine::GameObject* returnTo) override;
+    void Pick(std::function<void(std::shared_ptr<engine::media::Sprite>)> onPicked, engine::GameObject* returnTo) override;
     // Searches the typed keyword in the category the dropdown shows (all categories when
     // there is no id for it).
     void Search();
@@ -74,7 +74,7 @@ private:
     void ShowLoading() const;
     void HideLoading() const;
 
-    std::function<void(std::shared_ptr<engine::ui::Sprite>)> onPicked_;
+    std::function<void(std::shared_ptr<engine::media::Sprite>)> onPicked_;
     // Replies to an earlier opening's or search's request are dropped.
     int search_ = 0;
     // A search has shown the loading popup and its reply has not come.

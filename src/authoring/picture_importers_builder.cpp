@@ -38,7 +38,7 @@ constexpr float kBubbleH = 330.0f;
 constexpr float kTipSide = 24.0f;
 
 // The bubble's pointer: a triangle pointing up, drawn here.
-std::shared_ptr<engine::ui::Sprite> TipSprite() {
+std::shared_ptr<engine::media::Sprite> TipSprite() {
     constexpr int kSize = 24;
     auto texture = engine::media::Texture2D::Create(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
@@ -49,7 +49,7 @@ std::shared_ptr<engine::ui::Sprite> TipSprite() {
         }
     }
     texture->name = "CallOutTip";
-    return engine::ui::Sprite::FromTexture(texture);
+    return engine::media::Sprite::FromTexture(texture);
 }
 
 // Centre-pivoted rectangle at (x, y) from the parent's centre.
@@ -237,8 +237,8 @@ PictureImportersBuilder::Built PictureImportersBuilder::Build(Transform* canvas)
 }
 
 void PictureImportersBuilder::OpenBubble(engine::ui::Image* shown, engine::ui::RectTransform* tapped,
-                                         std::shared_ptr<engine::ui::Sprite> none,
-                                         std::function<void(std::shared_ptr<engine::ui::Sprite>)> chosen) {
+                                         std::shared_ptr<engine::media::Sprite> none,
+                                         std::function<void(std::shared_ptr<engine::media::Sprite>)> chosen) {
     CallOutBubble* bubble = CallOutBubble::instance.Get();
     if (bubble == nullptr || tapped == nullptr) return;
     bubble->Open(shown, tapped, std::move(chosen), std::move(none));

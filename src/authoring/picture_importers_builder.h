@@ -6,10 +6,13 @@
 namespace engine {
 class Transform;
 }
+namespace engine::media {
+class Sprite;
+}
+
 namespace engine::ui {
 class Image;
 class RectTransform;
-class Sprite;
 }  // namespace engine::ui
 
 class CallOutBubble;
@@ -34,7 +37,7 @@ public:
     // The action of a picture in the editor: opens the bubble beside the tapped picture,
     // and `chosen` gets the picture it closes with.
     static void OpenBubble(engine::ui::Image* shown, engine::ui::RectTransform* tapped,
-                           std::shared_ptr<engine::ui::Sprite> none, std::function<void(std::shared_ptr<engine::ui::Sprite>)> chosen);
+                           std::shared_ptr<engine::media::Sprite> none, std::function<void(std::shared_ptr<engine::media::Sprite>)> chosen);
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -140,7 +140,7 @@ void QuestionCardCreate::SaveData() {
     if (question == nullptr) return;
     question->audio = audio_;
     audio_.reset();
-    const std::shared_ptr<engine::ui::Sprite>& shown = questionImage ? questionImage->sprite() : defaultSprite;
+    const std::shared_ptr<engine::media::Sprite>& shown = questionImage ? questionImage->sprite() : defaultSprite;
     question->sprite = shown == defaultSprite ? nullptr : shown;
     if (questionText) question->text = questionText->text();
     std::vector<SaveAnswerData> answers;
@@ -150,7 +150,7 @@ void QuestionCardCreate::SaveData() {
         SaveAnswerData& answer = answers.emplace_back();
         answer.text = text;
         answer.isCorrect = row->isCorrect;
-        const std::shared_ptr<engine::ui::Sprite> picture = row->image ? row->image->sprite() : nullptr;
+        const std::shared_ptr<engine::media::Sprite> picture = row->image ? row->image->sprite() : nullptr;
         answer.sprite = picture == defaultSprite ? nullptr : picture;
         answer.audio = row->audio;
     }
@@ -174,7 +174,7 @@ void QuestionCardCreate::OnTapImageButton() {
     engine::Ref<QuestionCardCreate> self(this);
     engine::ui::RectTransform* tapped =
         questionImage ? engine::ui::RectTransform::Cast(questionImage->transform()) : nullptr;
-    pickPicture(questionImage.Get(), tapped, defaultSprite, [self](std::shared_ptr<engine::ui::Sprite> sprite) {
+    pickPicture(questionImage.Get(), tapped, defaultSprite, [self](std::shared_ptr<engine::media::Sprite> sprite) {
         QuestionCardCreate* card = self.Get();
         if (card != nullptr && sprite && card->questionImage) card->questionImage->SetSprite(std::move(sprite));
     });

@@ -13,11 +13,14 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
+namespace engine::media {
+class Sprite;
+}
+
 namespace engine::ui {
 class Image;
 class RectTransform;
 class InputField;
-class Sprite;
 class Text;
 }  // namespace engine::ui
 
@@ -40,7 +43,7 @@ public:
     engine::Ref<engine::ui::Text> title;
     // Shows whether the question has a sound; the recorder widget takes this place.
     engine::Ref<engine::GameObject> audioRecorder;
-    std::shared_ptr<engine::ui::Sprite> defaultSprite;
+    std::shared_ptr<engine::media::Sprite> defaultSprite;
     QuestionConfiguration configuration;
     // Run when the user confirms deleting the card; only the current card has one.
     std::function<void()> afterDelete;
@@ -50,8 +53,8 @@ public:
     // (the picture, the tapped rectangle, the sprite that means "no picture", what gets
     // the chosen one).
     std::function<void(engine::ui::Image* shown, engine::ui::RectTransform* tapped,
-                       std::shared_ptr<engine::ui::Sprite> none,
-                       std::function<void(std::shared_ptr<engine::ui::Sprite>)> chosen)>
+                       std::shared_ptr<engine::media::Sprite> none,
+                       std::function<void(std::shared_ptr<engine::media::Sprite>)> chosen)>
         pickPicture;
     int incorrectCount = 0;
     int correctCount = 0;

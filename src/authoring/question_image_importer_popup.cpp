@@ -17,7 +17,7 @@ void QuestionImageImporterPopup::Initialize() {
     panel->onBankOpened = [self] {
         if (self) self->gameObject()->SetActive(false);
     };
-    panel->onPictureShown = [self](std::shared_ptr<engine::ui::Sprite> sprite) {
+    panel->onPictureShown = [self](std::shared_ptr<engine::media::Sprite> sprite) {
         QuestionImageImporterPopup* p = self.Get();
         if (p == nullptr) return;
         p->gameObject()->SetActive(true);
@@ -54,7 +54,7 @@ void QuestionImageImporterPopup::SetImage(IImageSettable* settable, engine::Comp
                                           engine::GameObject* positionReference) {
     imageSettable = settable;
     settableOwner = owner;
-    std::shared_ptr<engine::ui::Sprite> sprite = settable != nullptr ? settable->GetSprite() : nullptr;
+    std::shared_ptr<engine::media::Sprite> sprite = settable != nullptr ? settable->GetSprite() : nullptr;
     const bool hasImage = settable != nullptr && settable->HasImage();
     if (popupOnlyObject && positionReference != nullptr) {
         const engine::Vector3 at = positionReference->transform()->position();
@@ -75,7 +75,7 @@ void QuestionImageImporterPopup::Update() {
     if (!waitingForPicture_) return;
     IImageSettable* item = Settable();
     if (item == nullptr) return;
-    std::shared_ptr<engine::ui::Sprite> sprite = item->GetSprite();
+    std::shared_ptr<engine::media::Sprite> sprite = item->GetSprite();
     if (!sprite) return;
     waitingForPicture_ = false;
     if (spinner) spinner->SetActive(false);

@@ -229,7 +229,7 @@ void QuestionItem::FillQuestionItem(const Models::Question& question, std::funct
         [self, oneDone](std::shared_ptr<engine::media::Texture2D> texture) {
             if (QuestionItem* row = self.Get()) {
                 if (texture) {
-                    row->OnImageAdded(engine::ui::Sprite::FromTexture(texture));
+                    row->OnImageAdded(engine::media::Sprite::FromTexture(texture));
                     // A question that already has its picture satisfies a game that
                     // requires one.
                     row->hasImage = true;
@@ -274,7 +274,7 @@ QuestionRowContent QuestionItem::Content() const {
     return content;
 }
 
-void QuestionItem::OnImageAdded(std::shared_ptr<engine::ui::Sprite> sprite) {
+void QuestionItem::OnImageAdded(std::shared_ptr<engine::media::Sprite> sprite) {
     if (!sprite) return;
     itemSprite = std::move(sprite);
     hasImage = true;

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/authoring/answer_item.h"
 #include "src/authoring/answer_item_configuration.h"
 #include "src/authoring/image_settable.h"
@@ -49,7 +49,7 @@ public:
     std::function<void()> OnLayoutChanged;
     // Makes an empty answer row under the given parent (set by the builder).
     std::function<AnswerItem*(engine::Transform* parent)> makeAnswerRow;
-    std::shared_ptr<engine::ui::Sprite> itemSprite;
+    std::shared_ptr<engine::media::Sprite> itemSprite;
     // Whether the question holds a picture: chosen in the editor or loaded with it.
     bool hasImage = false;
     QuestionItemConfiguration questionConfiguration;
@@ -72,9 +72,9 @@ public:
     void OnImageImporterClicked();
     void Start() override;
 
-    std::shared_ptr<engine::ui::Sprite> GetSprite() const override { return itemSprite; }
+    std::shared_ptr<engine::media::Sprite> GetSprite() const override { return itemSprite; }
     bool HasImage() const override { return hasImage; }
-    void OnImageAdded(std::shared_ptr<engine::ui::Sprite> sprite) override;
+    void OnImageAdded(std::shared_ptr<engine::media::Sprite> sprite) override;
 
     int CountOf(bool correct) const;
     float Height() const;

@@ -7,7 +7,7 @@
 ResourceData::MediaLoader ResourceData::MediaLoader::On(engine::Component& host) {
     MediaLoader loader;
     engine::Ref<engine::Component> where(&host);
-    loader.picture = [where](const std::string& address, std::function<void(std::shared_ptr<engine::ui::Sprite>)> done) {
+    loader.picture = [where](const std::string& address, std::function<void(std::shared_ptr<engine::media::Sprite>)> done) {
         if (engine::Component* component = where.Get()) LoaderUtils::LoadSpriteFromURL(*component, address, std::move(done));
     };
     loader.sound = [where](const std::string& address,
@@ -60,7 +60,7 @@ std::shared_ptr<ResourceData> ResourceData::FromResource(const ZeltorKorvoGames:
         };
         if (!question.questionImageURL.empty() && loader.picture) {
             if (loader.showLoading) loader.showLoading();
-            loader.picture(question.questionImageURL, [find, hide = loader.hideLoading](std::shared_ptr<engine::ui::Sprite> sprite) {
+            loader.picture(question.questionImageURL, [find, hide = loader.hideLoading](std::shared_ptr<engine::media::Sprite> sprite) {
                 if (SaveQuestionData* saved = find()) saved->sprite = std::move(sprite);
                 if (hide) hide();
             });
@@ -82,7 +82,7 @@ std::shared_ptr<ResourceData> ResourceData::FromResource(const ZeltorKorvoGames:
                 return &saved->answers[a];
             };
             if (!answer.iconURL.empty() && loader.picture) {
-                loader.picture(answer.iconURL, [slot](std::shared_ptr<engine::ui::Sprite> sprite) {
+                loader.picture(answer.iconURL, [slot](std::shared_ptr<engine::media::Sprite> sprite) {
                     if (SaveAnswerData* kept = slot()) kept->sprite = std::move(sprite);
                 });
             }

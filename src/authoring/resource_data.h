@@ -23,7 +23,7 @@ public:
     // How FromResource fetches media: picture and sound downloads that answer on a later
     // frame (null for a failed one), and the loading popup's count for the question media.
     struct MediaLoader {
-        std::function<void(const std::string&, std::function<void(std::shared_ptr<engine::ui::Sprite>)>)> picture;
+        std::function<void(const std::string&, std::function<void(std::shared_ptr<engine::media::Sprite>)>)> picture;
         std::function<void(const std::string&, std::function<void(std::shared_ptr<engine::media::AudioClip>)>)> sound;
         std::function<void()> showLoading;
         std::function<void()> hideLoading;
@@ -45,7 +45,7 @@ public:
     std::int32_t resourceId = 0;
     ZeltorKorvoGames::UI::Screens::GameID gameId = ZeltorKorvoGames::UI::Screens::GameID::noGame;
     ZeltorKorvoGames::Core::ResourceCreationStatus creationStatus = ZeltorKorvoGames::Core::ResourceCreationStatus::Server;
-    std::shared_ptr<engine::ui::Sprite> image;
+    std::shared_ptr<engine::media::Sprite> image;
     std::shared_ptr<engine::media::AudioClip> audio;
     std::vector<SaveQuestionData> questions;
 

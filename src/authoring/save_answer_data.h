@@ -6,7 +6,7 @@
 namespace engine::media {
 class AudioClip;
 }
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -16,7 +16,7 @@ class SaveAnswerData {
 public:
     std::string text;
     bool isCorrect = false;
-    std::shared_ptr<engine::ui::Sprite> sprite;
+    std::shared_ptr<engine::media::Sprite> sprite;
     // Carried from an edited resource so that saving it again keeps the answer's sound.
     std::shared_ptr<engine::media::AudioClip> audio;
 };

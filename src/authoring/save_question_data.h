@@ -17,7 +17,7 @@ public:
     // Names this question for the length of the editing, also in copies of the record.
     std::uint64_t key = NextKey();
     std::string text;
-    std::shared_ptr<engine::ui::Sprite> sprite;
+    std::shared_ptr<engine::media::Sprite> sprite;
     std::shared_ptr<engine::media::AudioClip> audio;
     // In display order.
     std::vector<SaveAnswerData> answers;

@@ -6,11 +6,11 @@
 
 #include "engine/core/log.h"
 #include "engine/media/texture2d.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Panels {
 
-std::shared_ptr<engine::media::Texture2D> SpriteTexture::TextureFromSprite(const engine::ui::Sprite* sprite) {
+std::shared_ptr<engine::media::Texture2D> SpriteTexture::TextureFromSprite(const engine::media::Sprite* sprite) {
     if (sprite == nullptr || !sprite->texture()) return nullptr;
     engine::Log::Info("SPRITE NAME: " + sprite->name);
     const auto& source = sprite->texture();

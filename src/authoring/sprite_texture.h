@@ -5,7 +5,7 @@
 namespace engine::media {
 class Texture2D;
 }
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -17,7 +17,7 @@ public:
     // The sprite's texture when the sprite covers all of it (both sides), else a new
     // texture of the sprite's rectangle named after the sprite; null without a sprite or
     // texture.
-    static std::shared_ptr<engine::media::Texture2D> TextureFromSprite(const engine::ui::Sprite* sprite);
+    static std::shared_ptr<engine::media::Texture2D> TextureFromSprite(const engine::media::Sprite* sprite);
 };
 
 }  // namespace ZeltorKorvo::Panels

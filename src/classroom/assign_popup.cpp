@@ -97,7 +97,7 @@ void AssignPopup::SetSparkMode(bool spark) {
     Shown(titleField, isAssignSparkPopup);
 }
 
-void AssignPopup::SetGameIcon(std::shared_ptr<engine::ui::Sprite> sprite) {
+void AssignPopup::SetGameIcon(std::shared_ptr<engine::media::Sprite> sprite) {
     if (GameIcon && sprite) GameIcon->SetSprite(std::move(sprite));
 }
 

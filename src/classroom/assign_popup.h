@@ -76,7 +76,7 @@ public:
     void SetSparkMode(bool spark) override;
     // Also shows that game's logo in the header.
     void SetGameID(int id) override;
-    void SetGameIcon(std::shared_ptr<engine::ui::Sprite> sprite) override;
+    void SetGameIcon(std::shared_ptr<engine::media::Sprite> sprite) override;
     void SetTitleText(const std::string& text) override;
     void SetResourceID(int id) override { resourceID = id; }
     void SetOnAssignedToMyself(

@@ -4,7 +4,7 @@
 
 #include "engine/media/texture2d.h"
 #include "engine/net/web_request.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/classroom/kid_item.h"
 #include "src/core/audio_manager.h"
 #include "src/core/event_manager.h"
@@ -118,7 +118,7 @@ engine::Routine AssingSparkCard::LoadPicture(std::string url, Target target) {
     if (texture) {
         Shown(spinner, false);
         Shown(playImage, true);
-        auto sprite = engine::ui::Sprite::FromTexture(texture);
+        auto sprite = engine::media::Sprite::FromTexture(texture);
         if (target == Target::Cover) {
             coverTexture = texture;
             if (coverImage) coverImage->SetSprite(sprite);

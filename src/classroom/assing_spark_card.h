@@ -18,7 +18,7 @@ class EventManager;
 namespace engine::media {
 class Texture2D;
 }
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 namespace ZeltorKorvo {

@@ -72,7 +72,7 @@ void ClassRoomList::Start() {
     SetGameIcon(ZeltorKorvo::UI::GameSelectionWindow::LogoOf(gameID));
 }
 
-void ClassRoomList::SetGameIcon(std::shared_ptr<engine::ui::Sprite> sprite) {
+void ClassRoomList::SetGameIcon(std::shared_ptr<engine::media::Sprite> sprite) {
     if (gameIcon && sprite) gameIcon->SetSprite(std::move(sprite));
 }
 

@@ -15,7 +15,7 @@
 #include "src/data/classroom_records.h"
 #include "src/ui/popup.h"
 
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 namespace ZeltorKorvo {
@@ -64,7 +64,7 @@ public:
     void PreviousClass();
     void CreateStudent();
     void CreateClassroom();
-    void SetGameIcon(std::shared_ptr<engine::ui::Sprite> sprite);
+    void SetGameIcon(std::shared_ptr<engine::media::Sprite> sprite);
     // The panels' open and close buttons.
     void ShowCreateStudent();
     void ShowCreateClassroom();

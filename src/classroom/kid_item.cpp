@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/media/texture2d.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/core/zeltor_lib.h"
 #include "src/storage/web_utils.h"
 #include "src/web/web_api.h"
@@ -27,7 +27,7 @@ engine::Routine KidItem::LoadPicture(std::string url) {
         texture = std::move(t);
     });
     if (spinner) spinner->SetActive(false);
-    if (texture && userIcon) userIcon->SetSprite(engine::ui::Sprite::FromTexture(texture));
+    if (texture && userIcon) userIcon->SetSprite(engine::media::Sprite::FromTexture(texture));
 }
 
 void KidItem::SetSelected() {

@@ -59,7 +59,7 @@ void QuestionObject::OnEnable() {
     // Each showing offers the picture and the sound again once they have arrived.
     if (!imageURL.empty()) {
         engine::Ref<QuestionObject> self(this);
-        StartRoutine(ZeltorKorvo::WebUtils::LoadSpriteFromURL(imageURL, [self](std::shared_ptr<engine::ui::Sprite> s) {
+        StartRoutine(ZeltorKorvo::WebUtils::LoadSpriteFromURL(imageURL, [self](std::shared_ptr<engine::media::Sprite> s) {
             if (QuestionObject* q = self.Get()) q->SetQuestionImage(std::move(s));
         }));
     }
@@ -81,7 +81,7 @@ void QuestionObject::OnDisable() {
     if (ZeltorKorvo::ZeltorLib::AudioManager != nullptr) ZeltorKorvo::ZeltorLib::AudioManager->PauseAudio(false);
 }
 
-void QuestionObject::SetQuestionImage(std::shared_ptr<engine::ui::Sprite> sprite) {
+void QuestionObject::SetQuestionImage(std::shared_ptr<engine::media::Sprite> sprite) {
     questionTexture = std::move(sprite);
     Show(showPictureButton, true);
 }

@@ -13,7 +13,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 
@@ -37,7 +37,7 @@ public:
     engine::Vector2 originalSizeDelta;
     std::string imageURL;
     std::string soundURL;
-    std::shared_ptr<engine::ui::Sprite> questionTexture;
+    std::shared_ptr<engine::media::Sprite> questionTexture;
 
     void Init(const ZeltorKorvo::Models::Question& question);
     void OnEnable() override;
@@ -48,7 +48,7 @@ public:
     // Pauses the music while the question's sound plays; ignored while it plays.
     void PlayAudio();
     void OpenResourceImage();
-    void SetQuestionImage(std::shared_ptr<engine::ui::Sprite> sprite);
+    void SetQuestionImage(std::shared_ptr<engine::media::Sprite> sprite);
     bool AudioPlaying() const { return playing_; }
 
     static int GetActiveChildrensCount(const engine::GameObject* parent);

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/media/texture2d.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/classroom/question_object.h"
 #include "src/core/event_manager.h"
 #include "src/core/localization_manger.h"
@@ -106,7 +106,7 @@ engine::Routine ResourceInfoController::LoadIcon(std::string address) {
                                                       [&texture](std::shared_ptr<engine::media::Texture2D> t) {
                                                           texture = std::move(t);
                                                       });
-    if (texture && icon) icon->SetSprite(engine::ui::Sprite::FromTexture(texture));
+    if (texture && icon) icon->SetSprite(engine::media::Sprite::FromTexture(texture));
 }
 
 std::vector<QuestionObject*> ResourceInfoController::Questions() const {

@@ -127,7 +127,7 @@ engine::Routine ResourceListUserObject::LoadSprite2(std::string imageURL) {
                                                           texture = std::move(t);
                                                       });
     if (!texture) co_return;
-    PlaceholderSPrite = engine::ui::Sprite::FromTexture(texture);
+    PlaceholderSPrite = engine::media::Sprite::FromTexture(texture);
     if (Avatar) Avatar->SetSprite(PlaceholderSPrite);
 }
 

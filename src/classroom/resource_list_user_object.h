@@ -11,7 +11,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/classroom/assignment_spark_user_data.h"
 
@@ -38,7 +38,7 @@ public:
     std::string avatarURL;
     bool isCompleted = false;
     int resourceStatus = 0;
-    std::shared_ptr<engine::ui::Sprite> PlaceholderSPrite;
+    std::shared_ptr<engine::media::Sprite> PlaceholderSPrite;
     // Shared with the score box, which writes the posted score into it.
     std::shared_ptr<AssignmentSparkUserData> userData;
 

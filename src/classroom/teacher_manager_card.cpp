@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/media/texture2d.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/classroom/kid_item.h"
 #include "src/classroom/teacher_spark_list_controller.h"
 #include "src/core/ui_database.h"
@@ -88,7 +88,7 @@ engine::Routine TeacherManagerCard::LoadSprite(std::string imageURL) {
     co_await ZeltorKorvo::WebUtils::GetTextureFromURL(imageURL, [&texture](std::shared_ptr<engine::media::Texture2D> t) {
         texture = std::move(t);
     });
-    if (texture && ResourceImage) ResourceImage->SetSprite(engine::ui::Sprite::FromTexture(texture));
+    if (texture && ResourceImage) ResourceImage->SetSprite(engine::media::Sprite::FromTexture(texture));
 }
 
 void TeacherManagerCard::OnClick() {

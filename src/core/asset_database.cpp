@@ -10,7 +10,7 @@ namespace ZeltorKorvo {
 namespace {
 
 // A vertical gradient from `top` to `bottom`.
-std::shared_ptr<engine::ui::Sprite> Gradient(const std::string& name, int w, int h, engine::Color32 top,
+std::shared_ptr<engine::media::Sprite> Gradient(const std::string& name, int w, int h, engine::Color32 top,
                                              engine::Color32 bottom) {
     auto texture = engine::media::Texture2D::Create(w, h);
     texture->name = name;
@@ -23,11 +23,11 @@ std::shared_ptr<engine::ui::Sprite> Gradient(const std::string& name, int w, int
         for (int x = 0; x < w; ++x) texture->SetPixel32(x, y, c);
     }
 
-    return engine::ui::Sprite::FromTexture(texture);
+    return engine::media::Sprite::FromTexture(texture);
 }
 
 // A filled disc with a ring, the game logo.
-std::shared_ptr<engine::ui::Sprite> Logo(int size) {
+std::shared_ptr<engine::media::Sprite> Logo(int size) {
     auto texture = engine::media::Texture2D::Create(size, size);
     texture->name = "gameLogo";
     const float r = static_cast<float>(size) / 2.0f;
@@ -43,7 +43,7 @@ std::shared_ptr<engine::ui::Sprite> Logo(int size) {
         }
     }
 
-    return engine::ui::Sprite::FromTexture(texture);
+    return engine::media::Sprite::FromTexture(texture);
 }
 
 }  // namespace
@@ -57,9 +57,9 @@ std::unique_ptr<AssetDatabase> AssetDatabase::Load(const std::string& assetName)
 }
 
 void AssetDatabase::SkinButton(const engine::Ref<engine::ui::Button>& button,
-                               const std::shared_ptr<engine::ui::Sprite>& up,
-                               const std::shared_ptr<engine::ui::Sprite>& hover,
-                               const std::shared_ptr<engine::ui::Sprite>& down) {
+                               const std::shared_ptr<engine::media::Sprite>& up,
+                               const std::shared_ptr<engine::media::Sprite>& hover,
+                               const std::shared_ptr<engine::media::Sprite>& down) {
     if (!button) return;
     if (auto* image = button->image()) image->SetSprite(up);
     button->spriteState.highlightedSprite = hover;

@@ -7,7 +7,7 @@
 #include "engine/math/color.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo {
 
@@ -15,12 +15,12 @@ namespace ZeltorKorvo {
 // "Asset Database". Sprites are made in code; fonts are the UI's font names.
 class AssetDatabase {
 public:
-    std::shared_ptr<engine::ui::Sprite> gameLogo;
-    std::shared_ptr<engine::ui::Sprite> startBackground;
-    std::shared_ptr<engine::ui::Sprite> reflectionButtonUp, reflectionButtonHover, reflectionButtonDown;
-    std::shared_ptr<engine::ui::Sprite> highFiveButtonUp, highFiveButtonHover, highFiveButtonDown;
-    std::shared_ptr<engine::ui::Sprite> replayButtonUp, replayButtonHover, replayButtonDown;
-    std::shared_ptr<engine::ui::Sprite> exitButton;
+    std::shared_ptr<engine::media::Sprite> gameLogo;
+    std::shared_ptr<engine::media::Sprite> startBackground;
+    std::shared_ptr<engine::media::Sprite> reflectionButtonUp, reflectionButtonHover, reflectionButtonDown;
+    std::shared_ptr<engine::media::Sprite> highFiveButtonUp, highFiveButtonHover, highFiveButtonDown;
+    std::shared_ptr<engine::media::Sprite> replayButtonUp, replayButtonHover, replayButtonDown;
+    std::shared_ptr<engine::media::Sprite> exitButton;
     std::string completeHeaderFont = "DejaVuSans";
     engine::Color completeHeaderTextColor = engine::Color::White();
     std::string scoreHeaderFont = "DejaVuSans";
@@ -29,7 +29,7 @@ public:
     engine::Color finalScoreTextColor = engine::Color::White();
     std::string leaderboardHeaderFont = "DejaVuSans";
     engine::Color leaderboardHeaderTextColor = engine::Color::White();
-    std::shared_ptr<engine::ui::Sprite> submitButtonUp, submitButtonHover, submitButtonDown;
+    std::shared_ptr<engine::media::Sprite> submitButtonUp, submitButtonHover, submitButtonDown;
     std::string reflectionHeaderFont = "DejaVuSans";
     engine::Color reflectionHeaderTextColor = engine::Color::White();
     std::string submitButtonFont = "DejaVuSans";
@@ -40,9 +40,9 @@ public:
 
     // Skins a button with its normal, highlighted and pressed sprites, and a text with its
     // font and colour (nothing for a missing widget).
-    static void SkinButton(const engine::Ref<engine::ui::Button>& button, const std::shared_ptr<engine::ui::Sprite>& up,
-                           const std::shared_ptr<engine::ui::Sprite>& hover,
-                           const std::shared_ptr<engine::ui::Sprite>& down);
+    static void SkinButton(const engine::Ref<engine::ui::Button>& button, const std::shared_ptr<engine::media::Sprite>& up,
+                           const std::shared_ptr<engine::media::Sprite>& hover,
+                           const std::shared_ptr<engine::media::Sprite>& down);
     static void SkinText(engine::ui::Text* text, const std::string& font, const engine::Color& colour);
 };
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -11,5 +11,5 @@ class Sprite;
 class IImageFromGallery {
 public:
     virtual ~IImageFromGallery() = default;
-    virtual void GetImageFromGallery(std::function<void(std::shared_ptr<engine::ui::Sprite>)> onImage) = 0;
+    virtual void GetImageFromGallery(std::function<void(std::shared_ptr<engine::media::Sprite>)> onImage) = 0;
 };

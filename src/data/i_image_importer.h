@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -11,6 +11,6 @@ class Sprite;
 class IImageImporter {
 public:
     virtual ~IImageImporter() = default;
-    virtual void GetImageFromGallery(std::function<void(std::shared_ptr<engine::ui::Sprite>)> onImage) = 0;
-    virtual void GetImageFromCamera(std::function<void(std::shared_ptr<engine::ui::Sprite>)> onImage) = 0;
+    virtual void GetImageFromGallery(std::function<void(std::shared_ptr<engine::media::Sprite>)> onImage) = 0;
+    virtual void GetImageFromCamera(std::function<void(std::shared_ptr<engine::media::Sprite>)> onImage) = 0;
 };

@@ -9,7 +9,7 @@
 #include "src/data/screen_user.h"
 #include "src/data/session_data.h"
 
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -59,8 +59,8 @@ public:
     // The language code stored under "SavedLang"; "en" when none.
     virtual std::string GetSavedLanguage() = 0;
     virtual void SaveCurrentLanguage(const std::string& code) = 0;
-    virtual void SetCurrentSpriteAvatar(std::shared_ptr<engine::ui::Sprite> sprite) = 0;
-    virtual std::shared_ptr<engine::ui::Sprite> GetCurrentAvatarSprite() = 0;
+    virtual void SetCurrentSpriteAvatar(std::shared_ptr<engine::media::Sprite> sprite) = 0;
+    virtual std::shared_ptr<engine::media::Sprite> GetCurrentAvatarSprite() = 0;
 
     // Forgets what belongs to the user who signed out: the session, the resource being
     // edited, the class handed over and the selected class.

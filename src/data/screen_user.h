@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -36,7 +36,7 @@ struct User {
     std::string userType;
     std::string base64_avatar;
     bool isGuest = false;
-    std::shared_ptr<engine::ui::Sprite> avatarSprite;
+    std::shared_ptr<engine::media::Sprite> avatarSprite;
 };
 
 }  // namespace Core

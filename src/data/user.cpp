@@ -6,7 +6,7 @@
 #include "engine/net/timed_send.h"
 #include "engine/net/web_request.h"
 #include "engine/routine/wait.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo {
 
@@ -53,7 +53,7 @@ engine::Routine User::UpdateAvatar(std::function<void()> onSuccess, std::functio
         co_return;
     }
     const engine::Rect rect(0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
-    avatarSprite = engine::ui::Sprite::Create(texture, rect, engine::Vector2(0.5f, 0.5f));
+    avatarSprite = engine::media::Sprite::Create(texture, rect, engine::Vector2(0.5f, 0.5f));
     if (onSuccess) onSuccess();
 }
 

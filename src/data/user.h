@@ -10,7 +10,7 @@
 #include "engine/routine/routine.h"
 #include "src/data/user_data.h"
 
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -54,7 +54,7 @@ public:
     void SetAssignmentCount(std::int32_t count) { assignmentCount = count; }
     std::int32_t ToReviewCount() const { return gamesToApproveCount; }
     void SetToReviewCount(std::int32_t count) { gamesToApproveCount = count; }
-    const std::shared_ptr<engine::ui::Sprite>& Avatar() const { return avatarSprite; }
+    const std::shared_ptr<engine::media::Sprite>& Avatar() const { return avatarSprite; }
 
     // Downloads the record's avatar picture into avatarSprite; a routine the caller
     // starts on one of its components. Each call downloads again.
@@ -62,7 +62,7 @@ public:
 
     std::int32_t assignmentCount = 0;
     std::int32_t gamesToApproveCount = 0;
-    std::shared_ptr<engine::ui::Sprite> avatarSprite;
+    std::shared_ptr<engine::media::Sprite> avatarSprite;
     std::string gradeButtonSelected;
 
 private:

@@ -116,7 +116,7 @@ void GameListWindow::OnIsOffline() {
 
 void GameListWindow::RefreshSelectedGameIcon() {
     if (!selectedGameImage) return;
-    std::shared_ptr<engine::ui::Sprite> logo;
+    std::shared_ptr<engine::media::Sprite> logo;
     auto* db = ZeltorLib::UIDatabase();
     if (db != nullptr && db->GameSelectionWindow) {
         if (auto* picker = db->GameSelectionWindow->GetComponent<UI::GameSelectionWindow>()) {

@@ -10,7 +10,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/core/localized_text.h"
 #include "src/resources/game_list_window.h"
 #include "src/resources/resource_card.h"

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/media/texture2d.h"
 #include "engine/text/date_time_format.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/core/audio_manager.h"
 #include "src/core/event_manager.h"
 #include "src/core/localization_manger.h"
@@ -183,15 +183,15 @@ void ResourceCard::LoadAvatarImage(const std::string& url) {
 engine::Routine ResourceCard::LoadPicture(std::string url, Target target) {
     SetShown(spinner, true);
     SetShown(playImage, false);
-    std::shared_ptr<engine::ui::Sprite> arrived;
+    std::shared_ptr<engine::media::Sprite> arrived;
     if (resource.resourceStatus == ResourceLocalStatus::online) {
         std::shared_ptr<engine::media::Texture2D> texture;
         co_await WebUtils::GetTextureFromURL(url, [&texture](std::shared_ptr<engine::media::Texture2D> t) {
             texture = std::move(t);
         });
-        if (texture) arrived = engine::ui::Sprite::FromTexture(texture);
+        if (texture) arrived = engine::media::Sprite::FromTexture(texture);
     } else {
-        ResourceLoader::LoadSpriteFromDatabase(url, [&arrived](std::shared_ptr<engine::ui::Sprite> s) {
+        ResourceLoader::LoadSpriteFromDatabase(url, [&arrived](std::shared_ptr<engine::media::Sprite> s) {
             arrived = std::move(s);
         });
     }
@@ -203,7 +203,7 @@ engine::Routine ResourceCard::LoadPicture(std::string url, Target target) {
     if (target == Target::Cover) isImageLoaded = true;
 }
 
-void ResourceCard::ShowPicture(Target target, std::shared_ptr<engine::ui::Sprite> sprite) {
+void ResourceCard::ShowPicture(Target target, std::shared_ptr<engine::media::Sprite> sprite) {
     if (target == Target::Cover) {
         coverTexture = sprite->texture();
         if (coverImage) coverImage->SetSprite(std::move(sprite));

@@ -18,7 +18,7 @@ class EventManager;
 namespace engine::media {
 class Texture2D;
 }
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 namespace ZeltorKorvo::UI {
@@ -51,7 +51,7 @@ public:
     engine::Ref<engine::ui::Button> assignCompleteButton;
     engine::Ref<engine::ui::Button> hiFiveButton, playButton, editResourceButton, shareButton, uploadButton,
         downloadButton, deleteButton;
-    std::shared_ptr<engine::ui::Sprite> highFiveTrue, highFiveFalse;
+    std::shared_ptr<engine::media::Sprite> highFiveTrue, highFiveFalse;
     engine::Ref<engine::GameObject> spinner;
     engine::Ref<engine::GameObject> playImage;
     engine::Ref<engine::GameObject> publicActionsGroup;
@@ -63,7 +63,7 @@ public:
     engine::Ref<engine::GameObject> assignmentDetails;
     engine::Ref<engine::ui::Text> fromAssignerText, dueDateText, messageText;
     // Shown on the cover until a picture arrives (and kept when none does).
-    std::shared_ptr<engine::ui::Sprite> defaultCover;
+    std::shared_ptr<engine::media::Sprite> defaultCover;
 
     // --- Run-time state ---
     // The record as it came with the list reply; the card edits it in place.
@@ -122,7 +122,7 @@ private:
     void LoadAvatarImage(const std::string& url);
     engine::Routine LoadPicture(std::string url, Target target);
     engine::Routine Upload();
-    void ShowPicture(Target target, std::shared_ptr<engine::ui::Sprite> sprite);
+    void ShowPicture(Target target, std::shared_ptr<engine::media::Sprite> sprite);
     void TakeHubServices();
     void WriteCounts();
     // A notification with the localized text of a key.

@@ -5,7 +5,7 @@
 namespace engine::media {
 class AudioClip;
 }
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -15,7 +15,7 @@ namespace ZeltorKorvo::Web {
 // address or nothing could be loaded.
 struct AssetsData {
     std::shared_ptr<engine::media::AudioClip> sound;
-    std::shared_ptr<engine::ui::Sprite> image;
+    std::shared_ptr<engine::media::Sprite> image;
 };
 
 }  // namespace ZeltorKorvo::Web

@@ -3,7 +3,7 @@
 #include "engine/core/component.h"
 
 void LoaderUtils::LoadSpriteFromURL(engine::Component& component, const std::string& address,
-                                    ZeltorKorvo::WebUtils::AssetCallback<engine::ui::Sprite> callback) {
+                                    ZeltorKorvo::WebUtils::AssetCallback<engine::media::Sprite> callback) {
     component.StartRoutine(ZeltorKorvo::WebUtils::LoadSpriteFromURL(address, std::move(callback)));
 }
 

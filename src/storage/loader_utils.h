@@ -12,7 +12,7 @@ class Component;
 class LoaderUtils {
 public:
     static void LoadSpriteFromURL(engine::Component& component, const std::string& address,
-                                  ZeltorKorvo::WebUtils::AssetCallback<engine::ui::Sprite> callback);
+                                  ZeltorKorvo::WebUtils::AssetCallback<engine::media::Sprite> callback);
     static void LoadAudioClipFromURL(engine::Component& component, const std::string& address,
                                      ZeltorKorvo::WebUtils::AssetCallback<engine::media::AudioClip> callback);
 };

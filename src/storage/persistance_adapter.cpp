@@ -174,11 +174,11 @@ std::string PersistanceAdapter::GetSavedLanguage() { return Prefs().GetString(kS
 
 void PersistanceAdapter::SaveCurrentLanguage(const std::string& code) { Prefs().SetString(kSavedLang, code); }
 
-void PersistanceAdapter::SetCurrentSpriteAvatar(std::shared_ptr<engine::ui::Sprite> sprite) {
+void PersistanceAdapter::SetCurrentSpriteAvatar(std::shared_ptr<engine::media::Sprite> sprite) {
     currentAvatarSprite_ = std::move(sprite);
 }
 
-std::shared_ptr<engine::ui::Sprite> PersistanceAdapter::GetCurrentAvatarSprite() { return currentAvatarSprite_; }
+std::shared_ptr<engine::media::Sprite> PersistanceAdapter::GetCurrentAvatarSprite() { return currentAvatarSprite_; }
 
 void PersistanceAdapter::ClearUserSession() {
     sessionData_.reset();

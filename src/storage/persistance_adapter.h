@@ -42,8 +42,8 @@ public:
     void LoadUserJson() override;
     std::string GetSavedLanguage() override;
     void SaveCurrentLanguage(const std::string& code) override;
-    void SetCurrentSpriteAvatar(std::shared_ptr<engine::ui::Sprite> sprite) override;
-    std::shared_ptr<engine::ui::Sprite> GetCurrentAvatarSprite() override;
+    void SetCurrentSpriteAvatar(std::shared_ptr<engine::media::Sprite> sprite) override;
+    std::shared_ptr<engine::media::Sprite> GetCurrentAvatarSprite() override;
     void ClearUserSession() override;
     std::string GetUserType() override;
 
@@ -66,6 +66,6 @@ private:
     std::shared_ptr<SessionData> sessionData_;
     std::shared_ptr<ZeltorKorvoGames::Core::Resource> editResource_;
     ZeltorKorvoGames::Core::Models::PlayerPreferences playerLocalPrefs_;
-    std::shared_ptr<engine::ui::Sprite> currentAvatarSprite_;
+    std::shared_ptr<engine::media::Sprite> currentAvatarSprite_;
     std::shared_ptr<ClassInfo> savedClassInfo_;
 };

@@ -6,7 +6,7 @@
 #include "engine/net/web_request.h"
 #include "engine/routine/wait.h"
 #include "engine/text/percent_encoding.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/data/owner_only_file.h"
 #include "src/data/persistence.h"
 #include "src/storage/local_storage.h"
@@ -36,13 +36,13 @@ void ResourceLoader::DownloadAnswerAssets(const Models::Answer& answer, Completi
 engine::Routine ResourceLoader::LoadAssets(std::string pictureAddress, std::string soundAddress, Completion completion) {
     Web::AssetsData assets;
     co_await LoadSprite(std::move(pictureAddress),
-                        [&assets](std::shared_ptr<engine::ui::Sprite> sprite) { assets.image = std::move(sprite); });
+                        [&assets](std::shared_ptr<engine::media::Sprite> sprite) { assets.image = std::move(sprite); });
     co_await LoadAudio(std::move(soundAddress),
                        [&assets](std::shared_ptr<engine::media::AudioClip> clip) { assets.sound = std::move(clip); });
     if (completion) completion(assets);
 }
 
-engine::Routine ResourceLoader::LoadSprite(std::string address, WebUtils::AssetCallback<engine::ui::Sprite> action) {
+engine::Routine ResourceLoader::LoadSprite(std::string address, WebUtils::AssetCallback<engine::media::Sprite> action) {
     if (address.empty()) {
         co_await engine::Wait::Frame();
         co_return;
@@ -70,7 +70,7 @@ engine::Routine ResourceLoader::LoadAudio(std::string address, WebUtils::AssetCa
 }
 
 void ResourceLoader::LoadSpriteFromDatabase(const std::string& address,
-                                            const WebUtils::AssetCallback<engine::ui::Sprite>& action) {
+                                            const WebUtils::AssetCallback<engine::media::Sprite>& action) {
     if (address.empty()) return;
     engine::Log::Info("Loading " + address + " from local database");
     const std::optional<std::string> path = Storage::LocalStorage::ImageFile(address);
@@ -87,7 +87,7 @@ void ResourceLoader::LoadSpriteFromDatabase(const std::string& address,
         engine::Log::Info("The stored picture " + *path + " cannot be decoded");
         return;
     }
-    if (action) action(engine::ui::Sprite::FromTexture(std::move(texture)));
+    if (action) action(engine::media::Sprite::FromTexture(std::move(texture)));
 }
 
 std::string ResourceLoader::FileUrl(const std::string& path) {

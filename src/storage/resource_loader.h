@@ -35,12 +35,12 @@ public:
     // The completion always comes once (unless the loader dies first), with null fields
     // for what could not be loaded.
     engine::Routine LoadAssets(std::string pictureAddress, std::string soundAddress, Completion completion);
-    engine::Routine LoadSprite(std::string address, WebUtils::AssetCallback<engine::ui::Sprite> action);
+    engine::Routine LoadSprite(std::string address, WebUtils::AssetCallback<engine::media::Sprite> action);
     engine::Routine LoadAudio(std::string address, WebUtils::AssetCallback<engine::media::AudioClip> action);
 
     // Reads the stored picture (ImagesPath + its file name) at once; a missing, refused
     // or unreadable file calls nothing.
-    static void LoadSpriteFromDatabase(const std::string& address, const WebUtils::AssetCallback<engine::ui::Sprite>& action);
+    static void LoadSpriteFromDatabase(const std::string& address, const WebUtils::AssetCallback<engine::media::Sprite>& action);
     // Loads the stored sound (AudioPath + file name without extension + ".wav").
     static engine::Routine LoadSoundClipStorage(std::string address, WebUtils::AssetCallback<engine::media::AudioClip> action);
     // "file://" + the path, each segment percent-encoded.

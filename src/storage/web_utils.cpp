@@ -9,7 +9,7 @@
 #include "engine/net/timed_send.h"
 #include "engine/net/web_request.h"
 #include "engine/routine/wait.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/storage/cache.h"
 
 namespace ZeltorKorvo {
@@ -27,11 +27,11 @@ engine::Routine WebUtils::GetTextureFromURL(std::string address, AssetCallback<e
     if (texture && callback) callback(std::move(texture));
 }
 
-engine::Routine WebUtils::LoadSpriteFromURL(std::string address, AssetCallback<engine::ui::Sprite> callback) {
+engine::Routine WebUtils::LoadSpriteFromURL(std::string address, AssetCallback<engine::media::Sprite> callback) {
     std::shared_ptr<engine::media::Texture2D> texture;
     co_await GetTextureFromURL(std::move(address),
                                [&texture](std::shared_ptr<engine::media::Texture2D> t) { texture = std::move(t); });
-    if (texture && callback) callback(engine::ui::Sprite::FromTexture(std::move(texture)));
+    if (texture && callback) callback(engine::media::Sprite::FromTexture(std::move(texture)));
 }
 
 engine::Routine WebUtils::DownloadSoundClip(std::string address, AssetCallback<engine::media::AudioClip> callback) {

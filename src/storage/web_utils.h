@@ -15,7 +15,7 @@ class Texture2D;
 namespace engine::net {
 class WebRequest;
 }
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -32,7 +32,7 @@ public:
     // An empty address ends at once without a call.
     static engine::Routine GetTextureFromURL(std::string address, AssetCallback<engine::media::Texture2D> callback);
     // A sprite over the whole texture, pivot at its centre, 100 pixels per unit.
-    static engine::Routine LoadSpriteFromURL(std::string address, AssetCallback<engine::ui::Sprite> callback);
+    static engine::Routine LoadSpriteFromURL(std::string address, AssetCallback<engine::media::Sprite> callback);
     // Downloads the sound (its type by the address's extension) and keeps the first clip
     // loaded for each address in the Cache; the callback gets this download's clip.
     static engine::Routine LoadSoundClipFromURL(std::string address, AssetCallback<engine::media::AudioClip> callback);

@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
-void BigImage::ShowBigImage(std::shared_ptr<engine::ui::Sprite> sprite) {
+void BigImage::ShowBigImage(std::shared_ptr<engine::media::Sprite> sprite) {
     gameObject()->SetActive(true);
     if (auto* view = image.Get()) view->SetSprite(std::move(sprite));
 }

@@ -5,9 +5,12 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
+namespace engine::media {
+class Sprite;
+}
+
 namespace engine::ui {
 class Image;
-class Sprite;
 }  // namespace engine::ui
 
 // The full-screen picture viewer of the screen UI.
@@ -17,10 +20,10 @@ public:
     static inline engine::Ref<BigImage> instance;
 
     engine::Ref<engine::ui::Image> image;
-    std::shared_ptr<engine::ui::Sprite> defaultSprite;
+    std::shared_ptr<engine::media::Sprite> defaultSprite;
 
     void InitSinglethon() { instance = this; }
-    void ShowBigImage(std::shared_ptr<engine::ui::Sprite> sprite);
+    void ShowBigImage(std::shared_ptr<engine::media::Sprite> sprite);
     // Hides the viewer and puts the default picture back.
     void Close();
 };

@@ -8,7 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 
 // The header of a dropdown whose own caption is not used: shows, for the selected value,
@@ -23,7 +23,7 @@ public:
     engine::Ref<engine::ui::Image> image;
     Mode mode = Mode::AlternativeText;
     std::vector<std::string> grades;
-    std::vector<std::shared_ptr<engine::ui::Sprite>> sprites;
+    std::vector<std::shared_ptr<engine::media::Sprite>> sprites;
 
     void Start() override;
     // A value without an entry (past the list, or negative) leaves the header as it is.

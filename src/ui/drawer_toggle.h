@@ -8,7 +8,7 @@
 #include "engine/core/signal.h"
 #include "engine/math/color.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/toggle.h"
 
 namespace ZeltorKorvo {
@@ -22,11 +22,11 @@ public:
     bool doesChangeColor = false;
     engine::Color selectedColor = engine::Color::White();
     bool doesChangeIcon = false;
-    std::shared_ptr<engine::ui::Sprite> selectedIconSprite;
+    std::shared_ptr<engine::media::Sprite> selectedIconSprite;
 
     // --- Taken by Initialize ---
     engine::Color defaultColor = engine::Color::White();
-    std::shared_ptr<engine::ui::Sprite> defaultIconSprite;
+    std::shared_ptr<engine::media::Sprite> defaultIconSprite;
     engine::Ref<engine::ui::Toggle> toggle;
     std::function<void()> onToggleAction;
 

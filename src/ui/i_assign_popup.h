@@ -6,7 +6,7 @@
 
 #include "engine/text/date_time.h"
 
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -24,7 +24,7 @@ public:
     virtual void SetSparkMode(bool spark) = 0;
     // The service's game id whose picture the wizard shows.
     virtual void SetGameID(int gameId) = 0;
-    virtual void SetGameIcon(std::shared_ptr<engine::ui::Sprite> sprite) = 0;
+    virtual void SetGameIcon(std::shared_ptr<engine::media::Sprite> sprite) = 0;
     // The heading: "Assigning: " followed by the text.
     virtual void SetTitleText(const std::string& text) = 0;
     virtual void SetResourceID(int resourceId) = 0;

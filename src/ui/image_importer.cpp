@@ -8,10 +8,10 @@ ImageImporter::ImageImporter() {
     galleryImporter = shared;
 }
 
-void ImageImporter::GetImageFromCamera(std::function<void(std::shared_ptr<engine::ui::Sprite>)> onImage) {
+void ImageImporter::GetImageFromCamera(std::function<void(std::shared_ptr<engine::media::Sprite>)> onImage) {
     if (cameraImporter) cameraImporter->GetImageFromCamera(std::move(onImage));
 }
 
-void ImageImporter::GetImageFromGallery(std::function<void(std::shared_ptr<engine::ui::Sprite>)> onImage) {
+void ImageImporter::GetImageFromGallery(std::function<void(std::shared_ptr<engine::media::Sprite>)> onImage) {
     if (galleryImporter) galleryImporter->GetImageFromGallery(std::move(onImage));
 }

@@ -16,6 +16,6 @@ public:
     // One NatvexImageImporter in both fields.
     ImageImporter();
 
-    void GetImageFromCamera(std::function<void(std::shared_ptr<engine::ui::Sprite>)> onImage) override;
-    void GetImageFromGallery(std::function<void(std::shared_ptr<engine::ui::Sprite>)> onImage) override;
+    void GetImageFromCamera(std::function<void(std::shared_ptr<engine::media::Sprite>)> onImage) override;
+    void GetImageFromGallery(std::function<void(std::shared_ptr<engine::media::Sprite>)> onImage) override;
 };

@@ -45,7 +45,7 @@ void ImagePickerWidget::OnEnable() {
 void ImagePickerWidget::OpenCameraPicker() {
     if (!importer) return;
     engine::Ref<ImagePickerWidget> self(this);
-    importer->GetImageFromCamera([self](std::shared_ptr<engine::ui::Sprite> sprite) {
+    importer->GetImageFromCamera([self](std::shared_ptr<engine::media::Sprite> sprite) {
         if (self) self->SelectImageCallback(std::move(sprite));
     });
 }
@@ -53,14 +53,14 @@ void ImagePickerWidget::OpenCameraPicker() {
 void ImagePickerWidget::OpenGalleryPicker() {
     if (!importer) return;
     engine::Ref<ImagePickerWidget> self(this);
-    importer->GetImageFromGallery([self](std::shared_ptr<engine::ui::Sprite> sprite) {
+    importer->GetImageFromGallery([self](std::shared_ptr<engine::media::Sprite> sprite) {
         if (self) self->SelectImageCallback(std::move(sprite));
     });
 }
 
 void ImagePickerWidget::OpenGalleryBank() {
     engine::Ref<ImagePickerWidget> widget(this);
-    auto pickedHere = [widget](std::shared_ptr<engine::ui::Sprite> sprite) {
+    auto pickedHere = [widget](std::shared_ptr<engine::media::Sprite> sprite) {
         if (widget) widget->SelectImageCallback(std::move(sprite));
     };
     if (bankPicker) {
@@ -78,13 +78,13 @@ void ImagePickerWidget::OpenGalleryBank() {
                                       : nullptr;
     engine::Ref<ImagePickerWidget> self(this);
     picker->Pick(
-        [self](std::shared_ptr<engine::ui::Sprite> sprite) {
+        [self](std::shared_ptr<engine::media::Sprite> sprite) {
             if (self) self->SelectImageCallback(std::move(sprite));
         },
         current);
 }
 
-void ImagePickerWidget::SelectImageCallback(std::shared_ptr<engine::ui::Sprite> newAvatar) {
+void ImagePickerWidget::SelectImageCallback(std::shared_ptr<engine::media::Sprite> newAvatar) {
     if (selectedImage && newAvatar) selectedImage->SetSprite(std::move(newAvatar));
 }
 

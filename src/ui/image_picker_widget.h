@@ -9,7 +9,7 @@
 #include "engine/media/texture2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/data/i_image_importer.h"
 
 // A picture frame with camera, gallery and graphics bank buttons, for the screen UI: the
@@ -18,7 +18,7 @@
 class ImagePickerWidget : public engine::Component {
 public:
     // The frame's picture while nothing is chosen; taken from the frame when it wakes.
-    std::shared_ptr<engine::ui::Sprite> defaultSprite;
+    std::shared_ptr<engine::media::Sprite> defaultSprite;
     engine::Ref<engine::ui::Image> selectedImage;
     // The registry's importer, taken when first enabled (a test may set its own before).
     std::shared_ptr<IImageImporter> importer;
@@ -36,7 +36,7 @@ public:
     void OpenGalleryPicker();
     // The graphics bank of the scene (its picture picker), when it has one.
     void OpenGalleryBank();
-    void SelectImageCallback(std::shared_ptr<engine::ui::Sprite> newAvatar);
+    void SelectImageCallback(std::shared_ptr<engine::media::Sprite> newAvatar);
     bool isImageSelected() const;
     // Nothing while the default picture (or none) shows.
     std::shared_ptr<const engine::media::Texture2D> GetSelectedImage() const;

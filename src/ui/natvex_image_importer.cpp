@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/services.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/ui/picture_browser_popup.h"
@@ -66,7 +66,7 @@ void NatvexImageImporter::OnImagePicked(const engine::platform::ImagePickResult&
         // The previous picture is only let go of here: a receiver that shows it keeps it
         // through its own sprite.
         texture2D = result.texture;
-        auto sprite = engine::ui::Sprite::FromTexture(texture2D);
+        auto sprite = engine::media::Sprite::FromTexture(texture2D);
         sprite->name = texture2D->name;
         if (onImagePickedBridge) onImagePickedBridge(std::move(sprite));
         return;

@@ -20,7 +20,7 @@ namespace ZeltorKorvo::Importers {
 // long as its receiver holds the sprite: the importer only keeps a share of the last one.
 class NatvexImageImporter : public IImageImporter, public IImageFromCamera, public IImageFromGallery {
 public:
-    using OnImage = std::function<void(std::shared_ptr<engine::ui::Sprite>)>;
+    using OnImage = std::function<void(std::shared_ptr<engine::media::Sprite>)>;
 
     // The picture of the last successful pick.
     std::shared_ptr<engine::media::Texture2D> texture2D;

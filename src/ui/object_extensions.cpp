@@ -9,7 +9,7 @@
 #include "engine/media/texture2d.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/storage/web_utils.h"
 
 namespace ZeltorKorvo {
@@ -27,7 +27,7 @@ engine::Routine LoadImageRoutine(std::string imageURL, engine::Ref<engine::ui::I
         engine::Log::Info("Picture download failed: " + imageURL);
         co_return;
     }
-    if (image) image->SetSprite(engine::ui::Sprite::FromTexture(std::move(texture)));
+    if (image) image->SetSprite(engine::media::Sprite::FromTexture(std::move(texture)));
 }
 
 }  // namespace

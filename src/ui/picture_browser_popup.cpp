@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/core/localized_text.h"
 #include "src/ui/ui_layout.h"
 
@@ -128,9 +128,9 @@ void PictureBrowserPopup::ShowPage(int page) {
         if (!used) continue;
         const engine::platform::PictureFile& file = files_[index];
         std::shared_ptr<engine::media::Texture2D> picture = engine::platform::PictureFolder::Load(file.path);
-        std::shared_ptr<engine::ui::Sprite> sprite;
+        std::shared_ptr<engine::media::Sprite> sprite;
         if (picture) {
-            sprite = engine::ui::Sprite::FromTexture(engine::platform::PictureFolder::Thumbnail(*picture, kThumbnailSide));
+            sprite = engine::media::Sprite::FromTexture(engine::platform::PictureFolder::Thumbnail(*picture, kThumbnailSide));
             sprite->name = file.name;
         }
         if (auto& thumb = thumbnails[static_cast<std::size_t>(i)]) {

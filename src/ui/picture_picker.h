@@ -6,7 +6,7 @@
 namespace engine {
 class GameObject;
 }
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -17,7 +17,7 @@ namespace ZeltorKorvo::UI {
 class PicturePicker {
 public:
     virtual ~PicturePicker() = default;
-    virtual void Pick(std::function<void(std::shared_ptr<engine::ui::Sprite>)> onPicked, engine::GameObject* returnTo) = 0;
+    virtual void Pick(std::function<void(std::shared_ptr<engine::media::Sprite>)> onPicked, engine::GameObject* returnTo) = 0;
 };
 
 }  // namespace ZeltorKorvo::UI

@@ -51,7 +51,7 @@ void ProfilePictureImporterPanel::Initialize() {
 void ProfilePictureImporterPanel::OnCameraButtonClicked() {
     if (!imageImporter) return;
     engine::Ref<ProfilePictureImporterPanel> self(this);
-    imageImporter->GetImageFromCamera([self](std::shared_ptr<engine::ui::Sprite> sprite) {
+    imageImporter->GetImageFromCamera([self](std::shared_ptr<engine::media::Sprite> sprite) {
         if (self) self->OnImageCallback(std::move(sprite));
     });
 }
@@ -59,7 +59,7 @@ void ProfilePictureImporterPanel::OnCameraButtonClicked() {
 void ProfilePictureImporterPanel::OnGalleryButtonClicked() {
     if (!imageImporter) return;
     engine::Ref<ProfilePictureImporterPanel> self(this);
-    imageImporter->GetImageFromGallery([self](std::shared_ptr<engine::ui::Sprite> sprite) {
+    imageImporter->GetImageFromGallery([self](std::shared_ptr<engine::media::Sprite> sprite) {
         if (self) self->OnImageCallback(std::move(sprite));
     });
 }
@@ -74,13 +74,13 @@ void ProfilePictureImporterPanel::OnGraphicsBankButtonClicked() {
     engine::Ref<ProfilePictureImporterPanel> self(this);
     if (onBankOpened) onBankOpened();
     picker->Pick(
-        [self](std::shared_ptr<engine::ui::Sprite> sprite) {
+        [self](std::shared_ptr<engine::media::Sprite> sprite) {
             if (self) self->OnImageCallback(std::move(sprite));
         },
         current);
 }
 
-void ProfilePictureImporterPanel::OnImageCallback(std::shared_ptr<engine::ui::Sprite> sprite) {
+void ProfilePictureImporterPanel::OnImageCallback(std::shared_ptr<engine::media::Sprite> sprite) {
     engine::Log::Info("IMPORTED SPRITE NAME: " + (sprite ? sprite->name : std::string()));
     if (!sprite) return;
     if (!targetImage) {
@@ -92,7 +92,7 @@ void ProfilePictureImporterPanel::OnImageCallback(std::shared_ptr<engine::ui::Sp
     if (onPictureShown) onPictureShown(std::move(sprite));
 }
 
-void ProfilePictureImporterPanel::SetImageSize(const engine::ui::Sprite& sprite) {
+void ProfilePictureImporterPanel::SetImageSize(const engine::media::Sprite& sprite) {
     if (!targetImage) return;
     const float w = sprite.rect().width;
     const float h = sprite.rect().height;
@@ -104,7 +104,7 @@ void ProfilePictureImporterPanel::SetImageSize(const engine::ui::Sprite& sprite)
     }
 }
 
-void ProfilePictureImporterPanel::SetPicture(std::shared_ptr<engine::ui::Sprite> sprite) {
+void ProfilePictureImporterPanel::SetPicture(std::shared_ptr<engine::media::Sprite> sprite) {
     if (targetImage) targetImage->SetSprite(std::move(sprite));
 }
 

@@ -10,7 +10,7 @@
 #include "engine/math/vector2.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/data/i_image_importer.h"
 
 namespace ZeltorKorvo::Panels {
@@ -21,7 +21,7 @@ namespace ZeltorKorvo::Panels {
 // the graphics bank button works only online.
 class ProfilePictureImporterPanel : public engine::Component {
 public:
-    std::shared_ptr<engine::ui::Sprite> defaultSprite;
+    std::shared_ptr<engine::media::Sprite> defaultSprite;
     engine::Ref<engine::ui::Image> targetImage;
     engine::Ref<engine::GameObject> imageButtonsGroup;
     engine::Ref<engine::ui::Button> cameraButton;
@@ -33,18 +33,18 @@ public:
     bool fitPicture = true;
     // Told when the graphics bank opens for this panel, and of each picture shown.
     std::function<void()> onBankOpened;
-    std::function<void(std::shared_ptr<engine::ui::Sprite>)> onPictureShown;
+    std::function<void(std::shared_ptr<engine::media::Sprite>)> onPictureShown;
 
     virtual void Initialize();
     void OnCameraButtonClicked();
     void OnGalleryButtonClicked();
     virtual void OnGraphicsBankButtonClicked();
-    virtual void OnImageCallback(std::shared_ptr<engine::ui::Sprite> sprite);
-    void OnGraphicsBankDone(std::shared_ptr<engine::ui::Sprite> sprite) { OnImageCallback(std::move(sprite)); }
+    virtual void OnImageCallback(std::shared_ptr<engine::media::Sprite> sprite);
+    void OnGraphicsBankDone(std::shared_ptr<engine::media::Sprite> sprite) { OnImageCallback(std::move(sprite)); }
     // Sizes the target image to the picture's shape with a diagonal of 250 units.
-    void SetImageSize(const engine::ui::Sprite& sprite);
+    void SetImageSize(const engine::media::Sprite& sprite);
     // Shows the sprite at the target image's current size.
-    void SetPicture(std::shared_ptr<engine::ui::Sprite> sprite);
+    void SetPicture(std::shared_ptr<engine::media::Sprite> sprite);
     // Nothing while the default picture (or none) shows.
     std::optional<std::string> GetBase64Texture() const;
     bool ShowsDefault() const;

@@ -78,7 +78,7 @@ RecordAudio* RecordAudio::Build(const std::string& name, engine::Transform* pare
     recorder->RecordingSprite = UiLayout::SolidSprite(engine::Color(0.85f, 0.0f, 0.0f, 1.0f), "recordRecording");
     recorder->PlaySprite = UiLayout::SolidSprite(engine::Color(0.1f, 0.42f, 0.2f, 1.0f), "playReady");
     recorder->PlayingSprite = UiLayout::SolidSprite(engine::Color(0.06f, 0.3f, 0.14f, 1.0f), "playPlaying");
-    auto make = [&](const std::string& buttonName, float bx, const std::shared_ptr<engine::ui::Sprite>& sprite,
+    auto make = [&](const std::string& buttonName, float bx, const std::shared_ptr<engine::media::Sprite>& sprite,
                     const std::string& key, engine::Ref<LocalizedText>& label) {
         auto* b = UiLayout::Place(buttonName, rt, bx, 0.0f, buttonWidth, kHeight);
         auto* face = b->gameObject()->AddComponent<engine::ui::Image>();

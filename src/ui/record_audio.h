@@ -11,7 +11,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/core/localized_text.h"
 
@@ -33,10 +33,10 @@ public:
     std::shared_ptr<engine::media::AudioClip> Recording;
     // Holds the sound as its clip and plays it.
     engine::Ref<engine::media::AudioSource> RecordSource;
-    std::shared_ptr<engine::ui::Sprite> RecordingSprite;
-    std::shared_ptr<engine::ui::Sprite> ReadySprite;
-    std::shared_ptr<engine::ui::Sprite> PlayingSprite;
-    std::shared_ptr<engine::ui::Sprite> PlaySprite;
+    std::shared_ptr<engine::media::Sprite> RecordingSprite;
+    std::shared_ptr<engine::media::Sprite> ReadySprite;
+    std::shared_ptr<engine::media::Sprite> PlayingSprite;
+    std::shared_ptr<engine::media::Sprite> PlaySprite;
     engine::Ref<engine::ui::Button> Record;
     // Hidden while there is nothing to play and while recording.
     engine::Ref<engine::ui::Button> Play;

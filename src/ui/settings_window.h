@@ -6,7 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "engine/ui/button.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/toggle.h"
 #include "src/ui/favorite_color_picker.h"
 #include "src/ui/window.h"
@@ -51,8 +51,8 @@ public:
     engine::Signal<> onGuestSignUpButtonClick;
     engine::Signal<> onBackButtonClick;
     // Normal, highlighted and pressed looks of a toggle that is on, and of one that is off.
-    std::array<std::shared_ptr<engine::ui::Sprite>, 3> activeButtonSprites;
-    std::array<std::shared_ptr<engine::ui::Sprite>, 3> inactiveButtonSprites;
+    std::array<std::shared_ptr<engine::media::Sprite>, 3> activeButtonSprites;
+    std::array<std::shared_ptr<engine::media::Sprite>, 3> inactiveButtonSprites;
 
     Web::WebService* webService = nullptr;
 

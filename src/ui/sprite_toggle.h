@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/toggle.h"
 
 // A toggle whose target image shows spriteOn while on and spriteOff while off, from the
@@ -10,8 +10,8 @@
 // without notification is caught up at the end of the frame.
 class SpriteToggle : public engine::ui::Toggle {
 public:
-    std::shared_ptr<engine::ui::Sprite> spriteOn;
-    std::shared_ptr<engine::ui::Sprite> spriteOff;
+    std::shared_ptr<engine::media::Sprite> spriteOn;
+    std::shared_ptr<engine::media::Sprite> spriteOff;
 
     void Awake() override;
     void LateUpdate() override;

@@ -33,14 +33,14 @@ engine::ui::RectTransform* UiLayout::Place(const std::string& name, engine::Tran
     return rt;
 }
 
-std::shared_ptr<engine::ui::Sprite> UiLayout::SolidSprite(const engine::Color& colour, const std::string& name) {
+std::shared_ptr<engine::media::Sprite> UiLayout::SolidSprite(const engine::Color& colour, const std::string& name) {
     constexpr int kSize = 8;
     auto texture = engine::media::Texture2D::Create(kSize, kSize);
     texture->name = name;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) texture->SetPixel(x, y, colour);
     }
-    auto sprite = engine::ui::Sprite::FromTexture(std::move(texture));
+    auto sprite = engine::media::Sprite::FromTexture(std::move(texture));
     sprite->name = name;
     return sprite;
 }

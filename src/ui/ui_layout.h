@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_anchor.h"
 
@@ -32,7 +32,7 @@ struct UiLayout {
     static inline const engine::Color kBadge{0.86f, 0.16f, 0.2f, 1.0f};
 
     // A small one-colour sprite (button faces, highlights), named for tests and logs.
-    static std::shared_ptr<engine::ui::Sprite> SolidSprite(const engine::Color& colour, const std::string& name = "");
+    static std::shared_ptr<engine::media::Sprite> SolidSprite(const engine::Color& colour, const std::string& name = "");
 
     // The scene's "Canvas" scaled from a width x height layout (matching both sides
     // half-way), with the scene's "EventSystem" unless `events` is off; gives its transform.

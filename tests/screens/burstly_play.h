@@ -11,7 +11,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
 #include "engine/media/texture2d.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/core/localization_manger.h"
 #include "src/games/burstly/burstly_scene.h"
 #include "src/games/burstly/game_controller.h"
@@ -43,7 +43,7 @@ inline ZeltorKorvo::Models::Resource BalloonSums(int questions) {
 }
 
 // A picture of a given address: a small checked square.
-inline std::shared_ptr<engine::ui::Sprite> BalloonPicture(const std::string& address) {
+inline std::shared_ptr<engine::media::Sprite> BalloonPicture(const std::string& address) {
     if (address.empty()) return nullptr;
     auto texture = engine::media::Texture2D::Create(16, 16);
     for (int y = 0; y < 16; ++y) {
@@ -52,7 +52,7 @@ inline std::shared_ptr<engine::ui::Sprite> BalloonPicture(const std::string& add
             texture->SetPixel(x, y, dark ? engine::Color(0.2f, 0.3f, 0.7f, 1.0f) : engine::Color(0.95f, 0.95f, 1.0f, 1.0f));
         }
     }
-    return engine::ui::Sprite::FromTexture(std::move(texture));
+    return engine::media::Sprite::FromTexture(std::move(texture));
 }
 
 // Loads the scene with `resource` and goes on to the description panel; false when a step

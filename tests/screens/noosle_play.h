@@ -12,7 +12,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
 #include "engine/media/texture2d.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/core/localization_manger.h"
 #include "src/games/noosle/noosle_game_controller.h"
 #include "src/games/noosle/noosle_scene.h"
@@ -40,7 +40,7 @@ inline ZeltorKorvo::Models::Resource NoosleWords() {
 }
 
 // A question picture: a sky-blue square with a yellow sun.
-inline std::shared_ptr<engine::ui::Sprite> NooslePicture() {
+inline std::shared_ptr<engine::media::Sprite> NooslePicture() {
     auto texture = engine::media::Texture2D::Create(64, 64);
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
@@ -49,7 +49,7 @@ inline std::shared_ptr<engine::ui::Sprite> NooslePicture() {
                                                                : engine::Color(0.45f, 0.75f, 1.0f, 1.0f));
         }
     }
-    return engine::ui::Sprite::FromTexture(std::move(texture));
+    return engine::media::Sprite::FromTexture(std::move(texture));
 }
 
 // Loads the scene with `resource` and plays up to its running first question; `onScore` gets

@@ -39,8 +39,8 @@ public:
     void LoadUserJson() override {}
     std::string GetSavedLanguage() override { return language; }
     void SaveCurrentLanguage(const std::string& code) override { language = code; }
-    void SetCurrentSpriteAvatar(std::shared_ptr<engine::ui::Sprite> sprite) override { avatar = std::move(sprite); }
-    std::shared_ptr<engine::ui::Sprite> GetCurrentAvatarSprite() override { return avatar; }
+    void SetCurrentSpriteAvatar(std::shared_ptr<engine::media::Sprite> sprite) override { avatar = std::move(sprite); }
+    std::shared_ptr<engine::media::Sprite> GetCurrentAvatarSprite() override { return avatar; }
     void ClearUserSession() override {
         session.reset();
         edit.reset();
@@ -54,7 +54,7 @@ public:
     std::shared_ptr<SessionData> session;
     std::shared_ptr<ZeltorKorvoGames::Core::Resource> edit;
     std::shared_ptr<ClassInfo> classInfo;
-    std::shared_ptr<engine::ui::Sprite> avatar;
+    std::shared_ptr<engine::media::Sprite> avatar;
     ZeltorKorvoGames::UI::Screens::GameID game = ZeltorKorvoGames::UI::Screens::GameID::noGame;
     int grade = -10;
     int classId = 0;

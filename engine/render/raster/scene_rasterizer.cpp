@@ -13,7 +13,7 @@
 #include "engine/render/raster/raster_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace engine::render {
 
@@ -189,7 +189,7 @@ void SceneRasterizer::Prepare(const Camera& camera, std::span<MeshRenderer* cons
         letters.twoSided = true;
         for (TextMesh* text : texts) {
             if (!text) continue;
-            std::shared_ptr<ui::Sprite> sprite = text->sprite();
+            std::shared_ptr<media::Sprite> sprite = text->sprite();
             if (!sprite || !sprite->texture() || !camera.CanSee(text->bounds())) continue;
             const Vector2 size = text->Size();
             const Affine toWorld(*text->transform());

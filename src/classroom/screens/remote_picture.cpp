@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/storage/loader_utils.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -18,7 +18,7 @@ void RemotePicture::Show(const std::string& pathOrAddress) {
 
 void RemotePicture::StartDownload(const std::string& address, int request) {
     engine::Ref<RemotePicture> self(this);
-    LoaderUtils::LoadSpriteFromURL(*this, address, [self, request](std::shared_ptr<engine::ui::Sprite> sprite) {
+    LoaderUtils::LoadSpriteFromURL(*this, address, [self, request](std::shared_ptr<engine::media::Sprite> sprite) {
         RemotePicture* picture = self.Get();
         if (picture == nullptr || !sprite || !picture->Accept(request)) return;
         picture->loaded_ = true;

@@ -9,7 +9,7 @@
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Burstly {
 
@@ -17,8 +17,8 @@ namespace ZeltorKorvo::Burstly {
 class AnswerFeedback : public engine::Component {
 public:
     // Set in the scene.
-    std::shared_ptr<engine::ui::Sprite> correctAnswerSprite;
-    std::shared_ptr<engine::ui::Sprite> wrongAnswerSprite;
+    std::shared_ptr<engine::media::Sprite> correctAnswerSprite;
+    std::shared_ptr<engine::media::Sprite> wrongAnswerSprite;
     engine::Ref<engine::media::AudioSource> audioSource;
     std::vector<std::shared_ptr<engine::media::AudioClip>> correctSounds;
     std::vector<std::shared_ptr<engine::media::AudioClip>> wrongSounds;

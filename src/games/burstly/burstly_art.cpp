@@ -27,7 +27,7 @@ float SegmentDistance(const Vector2& p, const Vector2& a, const Vector2& b) {
 
 }  // namespace
 
-std::shared_ptr<engine::ui::Sprite> BurstlyArt::BalloonSprite() {
+std::shared_ptr<engine::media::Sprite> BurstlyArt::BalloonSprite() {
     constexpr int kW = 96;
     constexpr int kH = 120;
     auto texture = engine::media::Texture2D::Create(kW, kH);
@@ -53,10 +53,10 @@ std::shared_ptr<engine::ui::Sprite> BurstlyArt::BalloonSprite() {
             texture->SetPixel(x, y, c);
         }
     }
-    return engine::ui::Sprite::FromTexture(std::move(texture));
+    return engine::media::Sprite::FromTexture(std::move(texture));
 }
 
-std::shared_ptr<engine::ui::Sprite> BurstlyArt::SkySprite() {
+std::shared_ptr<engine::media::Sprite> BurstlyArt::SkySprite() {
     constexpr int kW = 192;
     constexpr int kH = 108;
     auto texture = engine::media::Texture2D::Create(kW, kH);
@@ -78,10 +78,10 @@ std::shared_ptr<engine::ui::Sprite> BurstlyArt::SkySprite() {
             texture->SetPixel(x, y, cloud ? Color(0.97f, 0.98f, 1.0f, 1.0f) : ground);
         }
     }
-    return engine::ui::Sprite::FromTexture(std::move(texture));
+    return engine::media::Sprite::FromTexture(std::move(texture));
 }
 
-std::shared_ptr<engine::ui::Sprite> BurstlyArt::BadgeSprite(bool tick, const Color& ground) {
+std::shared_ptr<engine::media::Sprite> BurstlyArt::BadgeSprite(bool tick, const Color& ground) {
     constexpr int kSize = 64;
     auto texture = engine::media::Texture2D::Create(kSize, kSize);
     std::vector<std::pair<Vector2, Vector2>> strokes;
@@ -104,7 +104,7 @@ std::shared_ptr<engine::ui::Sprite> BurstlyArt::BadgeSprite(bool tick, const Col
             texture->SetPixel(x, y, c);
         }
     }
-    return engine::ui::Sprite::FromTexture(std::move(texture));
+    return engine::media::Sprite::FromTexture(std::move(texture));
 }
 
 }  // namespace ZeltorKorvo::Burstly

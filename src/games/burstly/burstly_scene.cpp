@@ -124,7 +124,7 @@ void AddDetector(const std::string& name, RectTransform* balloonRect, Balloon* b
 
 // A picture that can be tapped to see it large, with its magnifier icon.
 InspectableImage* AddInspectablePicture(Transform* parent, float x, float y, float w, float h,
-                                        const std::shared_ptr<engine::ui::Sprite>& placeholder) {
+                                        const std::shared_ptr<engine::media::Sprite>& placeholder) {
     auto* frame = Place("PictureFrame", parent, x, y, w, h);
     auto* hit = frame->gameObject()->AddComponent<engine::ui::Image>();
     hit->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));

@@ -39,7 +39,7 @@ void HideLoading(const engine::Ref<UI::LoadingWidget>& own) {
     if (auto* loading = Loading(own)) loading->Hide();
 }
 
-void ShowPicture(Balloon& balloon, const std::shared_ptr<engine::ui::Sprite>& picture) {
+void ShowPicture(Balloon& balloon, const std::shared_ptr<engine::media::Sprite>& picture) {
     if (!balloon.image) return;
     balloon.image->gameObject()->SetActive(picture != nullptr);
     if (picture) balloon.image->SetSprite(picture);

@@ -13,7 +13,7 @@ namespace {
 constexpr int kSize = 64;
 
 // Paints the pixels for which `inside` holds (x and y from -1 to 1, y up).
-std::shared_ptr<engine::ui::Sprite> Paint(const std::string& name, const engine::Color& colour,
+std::shared_ptr<engine::media::Sprite> Paint(const std::string& name, const engine::Color& colour,
                                           const std::function<bool(float, float)>& inside) {
     auto texture = engine::media::Texture2D::Create(kSize, kSize);
     texture->name = name;
@@ -25,14 +25,14 @@ std::shared_ptr<engine::ui::Sprite> Paint(const std::string& name, const engine:
             texture->SetPixel(x, y, inside(u, v) ? colour : clear);
         }
     }
-    auto sprite = engine::ui::Sprite::FromTexture(std::move(texture));
+    auto sprite = engine::media::Sprite::FromTexture(std::move(texture));
     sprite->name = name;
     return sprite;
 }
 
 }  // namespace
 
-std::shared_ptr<engine::ui::Sprite> DashloArt::Heart(const engine::Color& colour) {
+std::shared_ptr<engine::media::Sprite> DashloArt::Heart(const engine::Color& colour) {
     return Paint("heart", colour, [](float u, float v) {
         // The classic heart curve (x^2 + y^2 - 1)^3 - x^2 y^3 <= 0, a little enlarged.
         const float x = u * 1.25f;
@@ -42,11 +42,11 @@ std::shared_ptr<engine::ui::Sprite> DashloArt::Heart(const engine::Color& colour
     });
 }
 
-std::shared_ptr<engine::ui::Sprite> DashloArt::Disc(const engine::Color& colour) {
+std::shared_ptr<engine::media::Sprite> DashloArt::Disc(const engine::Color& colour) {
     return Paint("disc", colour, [](float u, float v) { return u * u + v * v <= 0.96f; });
 }
 
-std::shared_ptr<engine::ui::Sprite> DashloArt::PauseSign() {
+std::shared_ptr<engine::media::Sprite> DashloArt::PauseSign() {
     return Paint("pause", engine::Color::White(), [](float u, float v) {
         return std::fabs(v) < 0.6f && ((u > -0.5f && u < -0.15f) || (u > 0.15f && u < 0.5f));
     });

@@ -320,7 +320,7 @@ engine::ui::Text* AddLocalized(RectTransform* rt, const std::string& key, int si
     return text;
 }
 
-engine::ui::Image* AddImage(RectTransform* rt, const Color& colour, std::shared_ptr<engine::ui::Sprite> sprite = nullptr) {
+engine::ui::Image* AddImage(RectTransform* rt, const Color& colour, std::shared_ptr<engine::media::Sprite> sprite = nullptr) {
     auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
     if (sprite) image->SetSprite(std::move(sprite));
     image->SetColor(colour);

@@ -52,7 +52,7 @@ void PauseMenu::ShowQuestion(const std::string& currentQuestionText, const Answe
     Pause();
     SetActive(pauseObjects, false);
     SetActive(questionGoButton, true);
-    std::shared_ptr<engine::ui::Sprite> picture = uiController ? uiController->questionImage : nullptr;
+    std::shared_ptr<engine::media::Sprite> picture = uiController ? uiController->questionImage : nullptr;
     if (questionImage) questionImage->SetSprite(picture ? picture : defaultSprite);
     if (questionText) questionText->SetText(currentQuestionText);
     const engine::Ref<engine::ui::Text>* texts[] = {&answerA, &answerB, &answerC, &answerD};

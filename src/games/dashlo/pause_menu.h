@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/games/dashlo/answer_letters.h"
 
@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::ui::Text> questionText;
     engine::Ref<engine::ui::Text> answerA, answerB, answerC, answerD;
     engine::Ref<engine::GameObject> imageA, imageB, imageC, imageD;
-    std::shared_ptr<engine::ui::Sprite> defaultSprite;
+    std::shared_ptr<engine::media::Sprite> defaultSprite;
     engine::Ref<engine::ui::Image> muteButton;
     engine::Ref<engine::ui::Text> muteLabel;
     engine::Ref<engine::ui::Text> vibrateLabel;

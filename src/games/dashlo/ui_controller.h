@@ -8,7 +8,7 @@
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 #include "src/storage/assets_data.h"
@@ -25,11 +25,11 @@ public:
     engine::Ref<engine::ui::Text> panelTitle;
     engine::Ref<engine::ui::Text> panelDescription;
     engine::Ref<engine::ui::Image> descriptionImage;
-    std::shared_ptr<engine::ui::Sprite> defaultDescriptionImage;
+    std::shared_ptr<engine::media::Sprite> defaultDescriptionImage;
     Models::Resource resourceInfo;
     std::shared_ptr<engine::media::AudioClip> descriptionAudio;
     std::shared_ptr<engine::media::AudioClip> questionAudio;
-    std::shared_ptr<engine::ui::Sprite> questionImage;
+    std::shared_ptr<engine::media::Sprite> questionImage;
     engine::Ref<engine::media::AudioSource> serverSoundAudioSource;
 
     std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)>
@@ -40,7 +40,7 @@ public:
     void SetResource(const Models::Resource& resource);
     void LoadInstructionAssets();
     void LoadQuestion(int index);
-    const std::shared_ptr<engine::ui::Sprite>& QuestionImage() const { return questionImage; }
+    const std::shared_ptr<engine::media::Sprite>& QuestionImage() const { return questionImage; }
     void PlayInstructionAudio();
     void PlayQuestionAudio();
     void PlayServerSound(const std::string& url);

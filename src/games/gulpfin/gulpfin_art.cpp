@@ -16,7 +16,7 @@ using engine::Color;
 
 // Paints a w x h picture pixel by pixel: `paint` gets the pixel centre (x right, y down,
 // in pixels) and gives its colour.
-std::shared_ptr<engine::ui::Sprite> Paint(int w, int h, const std::function<Color(float, float)>& paint,
+std::shared_ptr<engine::media::Sprite> Paint(int w, int h, const std::function<Color(float, float)>& paint,
                                           float pixelsPerUnit = GulpfinArt::kPixelsPerUnit) {
     auto texture = engine::media::Texture2D::Create(w, h);
     for (int y = 0; y < h; ++y) {
@@ -24,7 +24,7 @@ std::shared_ptr<engine::ui::Sprite> Paint(int w, int h, const std::function<Colo
             texture->SetPixel(x, y, paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
         }
     }
-    return engine::ui::Sprite::Create(std::move(texture), engine::Rect(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)),
+    return engine::media::Sprite::Create(std::move(texture), engine::Rect(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)),
                                       engine::Vector2(0.5f, 0.5f), pixelsPerUnit);
 }
 
@@ -63,7 +63,7 @@ const Color kClear(0.0f, 0.0f, 0.0f, 0.0f);
 
 }  // namespace
 
-std::shared_ptr<engine::ui::Sprite> GulpfinArt::Fish(const Color& body, const Color& fin, bool big) {
+std::shared_ptr<engine::media::Sprite> GulpfinArt::Fish(const Color& body, const Color& fin, bool big) {
     const int w = big ? 180 : 160;
     const int h = big ? 117 : 96;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -98,7 +98,7 @@ std::shared_ptr<engine::ui::Sprite> GulpfinArt::Fish(const Color& body, const Co
     });
 }
 
-std::shared_ptr<engine::ui::Sprite> GulpfinArt::Heart() {
+std::shared_ptr<engine::media::Sprite> GulpfinArt::Heart() {
     return Paint(64, 64, [](float x, float y) {
         // Two circles on top of a triangle pointing down.
         const float d = std::min({Circle(x, y, 20.0f, 22.0f, 14.0f), Circle(x, y, 44.0f, 22.0f, 14.0f),
@@ -107,7 +107,7 @@ std::shared_ptr<engine::ui::Sprite> GulpfinArt::Heart() {
     }, 100.0f);
 }
 
-std::shared_ptr<engine::ui::Sprite> GulpfinArt::Bubble(const Color& colour) {
+std::shared_ptr<engine::media::Sprite> GulpfinArt::Bubble(const Color& colour) {
     return Paint(32, 32, [colour](float x, float y) {
         Color c = Over(kClear, Color(colour.r, colour.g, colour.b, 0.35f), Cover(Circle(x, y, 16.0f, 16.0f, 14.0f)));
         c = Over(c, colour, Cover(std::abs(Circle(x, y, 16.0f, 16.0f, 13.0f)) - 1.5f));
@@ -115,14 +115,14 @@ std::shared_ptr<engine::ui::Sprite> GulpfinArt::Bubble(const Color& colour) {
     });
 }
 
-std::shared_ptr<engine::ui::Sprite> GulpfinArt::Plate() {
+std::shared_ptr<engine::media::Sprite> GulpfinArt::Plate() {
     return Paint(76, 36, [](float x, float y) {
         const float qx = std::max(std::abs(x - 38.0f) - 22.0f, 0.0f), qy = std::max(std::abs(y - 18.0f) - 2.0f, 0.0f);
         return Over(kClear, Color(1.0f, 1.0f, 1.0f, 0.92f), Cover(std::hypot(qx, qy) - 14.0f));
     });
 }
 
-std::shared_ptr<engine::ui::Sprite> GulpfinArt::Seaweed(const Color& colour) {
+std::shared_ptr<engine::media::Sprite> GulpfinArt::Seaweed(const Color& colour) {
     return Paint(40, 160, [colour](float x, float y) {
         const float centre = 20.0f + 9.0f * std::sin(y * 0.07f);
         const float half = 3.0f + 5.0f * (y / 160.0f);
@@ -130,7 +130,7 @@ std::shared_ptr<engine::ui::Sprite> GulpfinArt::Seaweed(const Color& colour) {
     });
 }
 
-std::shared_ptr<engine::ui::Sprite> GulpfinArt::Sand() {
+std::shared_ptr<engine::media::Sprite> GulpfinArt::Sand() {
     return Paint(256, 32, [](float x, float y) {
         const float top = 6.0f + 3.0f * std::sin(x * 0.05f);
         Color c = Over(kClear, Color(0.87f, 0.76f, 0.5f, 1.0f), Cover(top - y));
@@ -140,7 +140,7 @@ std::shared_ptr<engine::ui::Sprite> GulpfinArt::Sand() {
     });
 }
 
-std::shared_ptr<engine::ui::Sprite> GulpfinArt::Clock() {
+std::shared_ptr<engine::media::Sprite> GulpfinArt::Clock() {
     return Paint(64, 64, [](float x, float y) {
         Color c = Over(kClear, Color::White(), Cover(Circle(x, y, 32.0f, 32.0f, 28.0f)));
         c = Over(c, Color(0.1f, 0.15f, 0.35f, 1.0f), Cover(std::abs(Circle(x, y, 32.0f, 32.0f, 25.0f)) - 2.5f));

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/math/color.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Gulpfin {
 
@@ -16,19 +16,19 @@ public:
 
     // A fish facing left: body, tail, fin, stripes and an eye; `big` gives the player's
     // rounder fish with a smile.
-    static std::shared_ptr<engine::ui::Sprite> Fish(const engine::Color& body, const engine::Color& fin, bool big);
+    static std::shared_ptr<engine::media::Sprite> Fish(const engine::Color& body, const engine::Color& fin, bool big);
     // A white heart (tinted by the image it sits on).
-    static std::shared_ptr<engine::ui::Sprite> Heart();
+    static std::shared_ptr<engine::media::Sprite> Heart();
     // A round bubble with a shine, in `colour`.
-    static std::shared_ptr<engine::ui::Sprite> Bubble(const engine::Color& colour);
+    static std::shared_ptr<engine::media::Sprite> Bubble(const engine::Color& colour);
     // A white rounded plate behind a fish's answer.
-    static std::shared_ptr<engine::ui::Sprite> Plate();
+    static std::shared_ptr<engine::media::Sprite> Plate();
     // A strand of seaweed.
-    static std::shared_ptr<engine::ui::Sprite> Seaweed(const engine::Color& colour);
+    static std::shared_ptr<engine::media::Sprite> Seaweed(const engine::Color& colour);
     // A strip of sand with pebbles.
-    static std::shared_ptr<engine::ui::Sprite> Sand();
+    static std::shared_ptr<engine::media::Sprite> Sand();
     // A clock face for the timer.
-    static std::shared_ptr<engine::ui::Sprite> Clock();
+    static std::shared_ptr<engine::media::Sprite> Clock();
 };
 
 }  // namespace ZeltorKorvo::Gulpfin

@@ -122,7 +122,7 @@ UIElement* AddBox(const std::string& name, Transform* parent, float x, float y, 
 }
 
 engine::ui::Image* AddPicture(const std::string& name, Transform* parent, float x, float y, float w, float h,
-                              std::shared_ptr<engine::ui::Sprite> sprite, const Color& tint = Color::White()) {
+                              std::shared_ptr<engine::media::Sprite> sprite, const Color& tint = Color::White()) {
     auto* image = Place(name, parent, x, y, w, h)->gameObject()->AddComponent<engine::ui::Image>();
     image->SetSprite(std::move(sprite));
     image->preserveAspect = true;
@@ -132,7 +132,7 @@ engine::ui::Image* AddPicture(const std::string& name, Transform* parent, float 
 }
 
 engine::SpriteRenderer* AddSprite(const std::string& name, Transform* parent, const Vector3& at,
-                                  std::shared_ptr<engine::ui::Sprite> sprite, int order) {
+                                  std::shared_ptr<engine::media::Sprite> sprite, int order) {
     GameObject* object = GameObject::Create(name, parent);
     object->transform()->SetLocalPosition(at);
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
@@ -325,7 +325,7 @@ void BuildPlayOverlays(Transform* root, GulpfinGameController* controller, HUDCo
 
 // The intro, the tutorial and a question's instructions. Returns the question picture.
 InspectableImage* BuildPanels(Transform* root, GulpfinGameController* controller, HUDController* hud,
-                              const std::shared_ptr<engine::ui::Sprite>& noPicture) {
+                              const std::shared_ptr<engine::media::Sprite>& noPicture) {
     engine::Ref<GulpfinGameController> controllerRef(controller);
     const auto playerFish = GulpfinArt::Fish(Color(1.0f, 0.6f, 0.1f, 1.0f), Color(0.95f, 0.35f, 0.1f, 1.0f), true);
     const auto blueFish = GulpfinArt::Fish(Color(0.3f, 0.75f, 0.95f, 1.0f), Color(0.15f, 0.5f, 0.85f, 1.0f), false);

@@ -15,7 +15,7 @@ void HUDController::InitUI(const Models::Resource& resource) {
     if (description) description->SetText(resource.description);
 }
 
-void HUDController::SetSprite(std::shared_ptr<engine::ui::Sprite> sprite) {
+void HUDController::SetSprite(std::shared_ptr<engine::media::Sprite> sprite) {
     if (!img) return;
     engine::Transform* parent = img->transform()->parent();
     auto* inspectable = parent != nullptr ? parent->gameObject()->GetComponent<InspectableImage>() : nullptr;

@@ -6,7 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 
@@ -27,13 +27,13 @@ public:
     void InitUI(const Models::Resource& resource);
     // No sprite: the default picture comes back and the magnifier hides. A sprite: shown
     // with the magnifier, so that a tap enlarges it.
-    void SetSprite(std::shared_ptr<engine::ui::Sprite> sprite);
+    void SetSprite(std::shared_ptr<engine::media::Sprite> sprite);
 
-    const std::shared_ptr<engine::ui::Sprite>& sprite() const { return sprite_; }
+    const std::shared_ptr<engine::media::Sprite>& sprite() const { return sprite_; }
 
 private:
     Models::Resource resource_;
-    std::shared_ptr<engine::ui::Sprite> sprite_;
+    std::shared_ptr<engine::media::Sprite> sprite_;
 };
 
 }  // namespace ZeltorKorvo::Gulpfin

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "engine/core/component.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Gulpfin {
 
 // Puts its sprite on the Image of its object whenever it is enabled.
 class UglyForceImage : public engine::Component {
 public:
-    std::shared_ptr<engine::ui::Sprite> im;
+    std::shared_ptr<engine::media::Sprite> im;
 
     void OnEnable() override;
 };

@@ -14,7 +14,7 @@ void ButtonImage::OnPointerExit(engine::ui::PointerEventData&) { Show(normalImag
 
 void ButtonImage::OnSelect(engine::ui::BaseEventData&) { Show(pressedImage); }
 
-void ButtonImage::Show(const std::shared_ptr<engine::ui::Sprite>& sprite) {
+void ButtonImage::Show(const std::shared_ptr<engine::media::Sprite>& sprite) {
     if (thisImage_ && sprite) thisImage_->SetSprite(sprite);
 }
 

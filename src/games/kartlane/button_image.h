@@ -6,7 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/event_interfaces.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Kartlane {
 
@@ -18,7 +18,7 @@ class ButtonImage : public engine::Component,
                     public engine::ui::IPointerExitHandler,
                     public engine::ui::ISelectHandler {
 public:
-    std::shared_ptr<engine::ui::Sprite> normalImage, highlightedImage, pressedImage;
+    std::shared_ptr<engine::media::Sprite> normalImage, highlightedImage, pressedImage;
 
     void Awake() override;
     void OnEnable() override;
@@ -27,7 +27,7 @@ public:
     void OnSelect(engine::ui::BaseEventData& eventData) override;
 
 private:
-    void Show(const std::shared_ptr<engine::ui::Sprite>& sprite);
+    void Show(const std::shared_ptr<engine::media::Sprite>& sprite);
     engine::Ref<engine::ui::Image> thisImage_;
 };
 

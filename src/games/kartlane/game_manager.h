@@ -16,7 +16,7 @@
 #include "engine/math/color.h"
 #include "engine/media/audio_clip.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
@@ -123,7 +123,7 @@ public:
     engine::Ref<engine::anim::Animator> introCameraAnimator;
     // The finish's trophy and its four pictures: 1st, 2nd, 3rd, any other place.
     engine::Ref<engine::ui::Image> trophy;
-    std::array<std::shared_ptr<engine::ui::Sprite>, 4> trophyImages;
+    std::array<std::shared_ptr<engine::media::Sprite>, 4> trophyImages;
     // The resource's picture on the instructions and the question's in the popup (hidden
     // when there is none).
     engine::Ref<engine::ui::Image> resourceImage, questionImage;
@@ -131,7 +131,7 @@ public:
     engine::Ref<InspectableImage> resourceInspectable, questionInspectable;
     // The eye page's picture of the eye type chosen, one picture per type.
     engine::Ref<engine::ui::Image> eyeImage;
-    std::array<std::shared_ptr<engine::ui::Sprite>, CarCustomisation::kEyeTypes> eyeImages;
+    std::array<std::shared_ptr<engine::media::Sprite>, CarCustomisation::kEyeTypes> eyeImages;
     std::vector<engine::Ref<engine::ui::Image>> markerImages;
     float minimapTop = 0.0f, minimapHeight = 0.0f;
 
@@ -166,7 +166,7 @@ public:
     bool isRightPressed = false;
     engine::Color playerColor{0.0f, 0.46f, 0.647f, 1.0f};
     std::shared_ptr<engine::media::AudioClip> nextQuestionSound;
-    std::shared_ptr<engine::ui::Sprite> nextQuestionImage;
+    std::shared_ptr<engine::media::Sprite> nextQuestionImage;
     std::shared_ptr<engine::media::AudioClip> instructionSound;
     bool paused = false;
 

@@ -6,7 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_primitives.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/games/kartlane/kartlane_pictures.h"
 
 namespace ZeltorKorvo::Kartlane {

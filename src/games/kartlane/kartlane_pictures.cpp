@@ -46,13 +46,13 @@ public:
             return ex * ex + ey * ey <= width * width / 4.0f;
         }, c);
     }
-    std::shared_ptr<engine::ui::Sprite> ToSprite(const std::string& name) const {
+    std::shared_ptr<engine::media::Sprite> ToSprite(const std::string& name) const {
         auto texture = engine::media::Texture2D::Create(w_, h_);
         // The texture's rows run from the top down; the canvas's y runs upwards.
         for (int y = 0; y < h_; ++y) {
             for (int x = 0; x < w_; ++x) texture->SetPixel(x, h_ - 1 - y, px_[static_cast<std::size_t>(y * w_ + x)]);
         }
-        auto sprite = engine::ui::Sprite::FromTexture(std::move(texture));
+        auto sprite = engine::media::Sprite::FromTexture(std::move(texture));
         sprite->name = name;
         return sprite;
     }
@@ -64,7 +64,7 @@ private:
 
 Color Darker(const Color& c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
 
-std::shared_ptr<engine::ui::Sprite> Cup(const Color& metal, const std::string& name) {
+std::shared_ptr<engine::media::Sprite> Cup(const Color& metal, const std::string& name) {
     Canvas p(100, 128);
     const Color shade = Darker(metal, 0.7f);
     p.Rect(22, 4, 78, 20, Color(0.4f, 0.26f, 0.12f, 1));        // the plinth
@@ -85,7 +85,7 @@ std::shared_ptr<engine::ui::Sprite> Cup(const Color& metal, const std::string& n
     return p.ToSprite(name);
 }
 
-std::shared_ptr<engine::ui::Sprite> Medal(const std::string& name) {
+std::shared_ptr<engine::media::Sprite> Medal(const std::string& name) {
     Canvas p(100, 128);
     const Color ribbon(0.15f, 0.4f, 0.85f, 1), ribbonDark(0.1f, 0.25f, 0.6f, 1);
     p.Line(30, 124, 50, 60, 22, ribbon);
@@ -103,7 +103,7 @@ std::shared_ptr<engine::ui::Sprite> Medal(const std::string& name) {
 }
 
 // Two eyes drawn with what makes the type: lids, brows, lashes and pupils.
-std::shared_ptr<engine::ui::Sprite> EyePair(int type) {
+std::shared_ptr<engine::media::Sprite> EyePair(int type) {
     Canvas p(128, 64);
     const Color white(1, 1, 1, 1), pupil(0.06f, 0.06f, 0.12f, 1), line(0.08f, 0.06f, 0.05f, 1);
     const float cx[2] = {36.0f, 92.0f};
@@ -155,7 +155,7 @@ std::shared_ptr<engine::ui::Sprite> EyePair(int type) {
     return p.ToSprite(std::string("Eyes") + kNames[type]);
 }
 
-std::shared_ptr<engine::ui::Sprite> PauseFace(const Color& disc, const Color& bars, const std::string& name) {
+std::shared_ptr<engine::media::Sprite> PauseFace(const Color& disc, const Color& bars, const std::string& name) {
     Canvas p(64, 64);
     p.Ellipse(32, 32, 31, 31, Color(0.05f, 0.05f, 0.1f, 1));
     p.Ellipse(32, 32, 28, 28, disc);
@@ -166,18 +166,18 @@ std::shared_ptr<engine::ui::Sprite> PauseFace(const Color& disc, const Color& ba
 
 }  // namespace
 
-std::shared_ptr<engine::ui::Sprite> KartlanePictures::EyePicture(int type) {
+std::shared_ptr<engine::media::Sprite> KartlanePictures::EyePicture(int type) {
     return EyePair(type >= 0 && type < kEyeTypes ? type : 0);
 }
 
-std::array<std::shared_ptr<engine::ui::Sprite>, 3> KartlanePictures::PauseFaces() {
+std::array<std::shared_ptr<engine::media::Sprite>, 3> KartlanePictures::PauseFaces() {
     const Color white(1, 1, 1, 1);
     return {PauseFace(Color(0.3f, 0.3f, 0.4f, 1), white, "PauseNormal"),
             PauseFace(Color(0.45f, 0.45f, 0.6f, 1), white, "PauseHighlighted"),
             PauseFace(Color(0.12f, 0.12f, 0.2f, 1), Color(1.0f, 0.85f, 0.15f, 1), "PausePressed")};
 }
 
-std::shared_ptr<engine::ui::Sprite> KartlanePictures::CheckeredFlag() {
+std::shared_ptr<engine::media::Sprite> KartlanePictures::CheckeredFlag() {
     Canvas p(160, 32);
     p.Rect(0, 0, 160, 32, Color(1, 1, 1, 1));
     p.Fill([](float x, float y) { return (static_cast<int>(x / 8.0f) + static_cast<int>(y / 8.0f)) % 2 == 0; },
@@ -187,13 +187,13 @@ std::shared_ptr<engine::ui::Sprite> KartlanePictures::CheckeredFlag() {
 
 int KartlanePictures::TrophyIndex(int place) { return place >= 1 && place <= 3 ? place - 1 : 3; }
 
-std::array<std::shared_ptr<engine::ui::Sprite>, 4> KartlanePictures::Trophies() {
+std::array<std::shared_ptr<engine::media::Sprite>, 4> KartlanePictures::Trophies() {
     return {Cup(Color(1.0f, 0.8f, 0.1f, 1), "TrophyGold"), Cup(Color(0.78f, 0.8f, 0.86f, 1), "TrophySilver"),
             Cup(Color(0.8f, 0.5f, 0.25f, 1), "TrophyBronze"), Medal("TrophyMedal")};
 }
 
-std::array<std::shared_ptr<engine::ui::Sprite>, KartlanePictures::kEyeTypes> KartlanePictures::Eyes() {
-    std::array<std::shared_ptr<engine::ui::Sprite>, kEyeTypes> eyes;
+std::array<std::shared_ptr<engine::media::Sprite>, KartlanePictures::kEyeTypes> KartlanePictures::Eyes() {
+    std::array<std::shared_ptr<engine::media::Sprite>, kEyeTypes> eyes;
     for (int i = 0; i < kEyeTypes; ++i) eyes[static_cast<std::size_t>(i)] = EyePair(i);
     return eyes;
 }

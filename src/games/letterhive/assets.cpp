@@ -33,14 +33,14 @@ void Assets::Load() {
     }
 }
 
-std::shared_ptr<engine::ui::Sprite> Assets::GetSpriteFromLetter(const std::string& letter) {
+std::shared_ptr<engine::media::Sprite> Assets::GetSpriteFromLetter(const std::string& letter) {
     return GetSprite(engine::text::TextCase::ToLower(letter));
 }
 
-std::shared_ptr<engine::ui::Sprite> Assets::GetSprite(const std::string& name) {
+std::shared_ptr<engine::media::Sprite> Assets::GetSprite(const std::string& name) {
     if (!loaded_) Load();
     const std::string wanted = name == "?" ? "interrogation_sign" : name;
-    std::shared_ptr<engine::ui::Sprite> found;
+    std::shared_ptr<engine::media::Sprite> found;
     int matches = 0;
     for (const auto& [spriteName, sprite] : sprites_) {
         if (spriteName != wanted) continue;

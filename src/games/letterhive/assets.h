@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Letterhive {
 
@@ -21,16 +21,16 @@ public:
     static void Reset();
 
     // The sprite of the lower-cased letter.
-    std::shared_ptr<engine::ui::Sprite> GetSpriteFromLetter(const std::string& letter);
+    std::shared_ptr<engine::media::Sprite> GetSpriteFromLetter(const std::string& letter);
     // The one sprite named `name` ("?" is looked up as "interrogation_sign"); none, with an
     // error logged, when there is no such sprite.
-    std::shared_ptr<engine::ui::Sprite> GetSprite(const std::string& name);
+    std::shared_ptr<engine::media::Sprite> GetSprite(const std::string& name);
 
 private:
     static Assets& Storage();
     void Load();
     bool loaded_ = false;
-    std::vector<std::pair<std::string, std::shared_ptr<engine::ui::Sprite>>> sprites_;
+    std::vector<std::pair<std::string, std::shared_ptr<engine::media::Sprite>>> sprites_;
 };
 
 }  // namespace ZeltorKorvo::Letterhive

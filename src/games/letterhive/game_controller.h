@@ -12,7 +12,7 @@
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 #include "engine/routine/routine.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
 #include "src/games/letterhive/camera_limits.h"
@@ -90,12 +90,12 @@ public:
     std::vector<std::string> words;
     std::string currentWord;
     std::shared_ptr<engine::media::AudioClip> wordSound;
-    std::shared_ptr<engine::ui::Sprite> wordImage;
+    std::shared_ptr<engine::media::Sprite> wordImage;
     int currentLetterIndex = 0;
     int lives = kMaxLives;
     engine::Vector3 slotStartPosition;
     std::shared_ptr<engine::media::AudioClip> currentSound;
-    std::shared_ptr<engine::ui::Sprite> currentImage;
+    std::shared_ptr<engine::media::Sprite> currentImage;
     CameraLimits limit;
     int score = 0;
     int currentLevel = 1;

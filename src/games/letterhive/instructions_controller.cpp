@@ -8,7 +8,7 @@ void InstructionsController::Start() {
     if (page2) page2->SetActive(false);
 }
 
-void InstructionsController::SetInstruction(const Models::Resource& resource, std::shared_ptr<engine::ui::Sprite> sprite,
+void InstructionsController::SetInstruction(const Models::Resource& resource, std::shared_ptr<engine::media::Sprite> sprite,
                                             std::shared_ptr<engine::media::AudioClip> sound) {
     if (title) title->SetText(resource.title);
     if (description) description->SetText(resource.description);

@@ -8,7 +8,7 @@
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 #include "src/games/shell/tap_to_enlarge_image.h"
@@ -29,7 +29,7 @@ public:
 
     void Start() override;
 
-    void SetInstruction(const Models::Resource& resource, std::shared_ptr<engine::ui::Sprite> sprite,
+    void SetInstruction(const Models::Resource& resource, std::shared_ptr<engine::media::Sprite> sprite,
                         std::shared_ptr<engine::media::AudioClip> sound);
     // Page 2, with the resource's sound (whatever the sound switches say).
     void ShowResourceInstruction();

@@ -82,12 +82,12 @@ public:
         }, c);
     }
 
-    std::shared_ptr<engine::ui::Sprite> ToSprite(const std::string& name) const {
+    std::shared_ptr<engine::media::Sprite> ToSprite(const std::string& name) const {
         auto texture = engine::media::Texture2D::Create(w_, h_);
         for (int y = 0; y < h_; ++y) {
             for (int x = 0; x < w_; ++x) texture->SetPixel(x, y, px_[static_cast<std::size_t>(y * w_ + x)]);
         }
-        auto sprite = engine::ui::Sprite::FromTexture(std::move(texture));
+        auto sprite = engine::media::Sprite::FromTexture(std::move(texture));
         sprite->name = name;
         return sprite;
     }
@@ -115,7 +115,7 @@ const Color kWing(0.86f, 0.95f, 1.0f, 0.85f);
 
 }  // namespace
 
-std::shared_ptr<engine::ui::Sprite> LetterhiveArt::Bee() {
+std::shared_ptr<engine::media::Sprite> LetterhiveArt::Bee() {
     Painter p(128, 96);
     p.Ellipse(52, 26, 20, 16, kWing);
     p.Ellipse(74, 22, 18, 15, kWing);
@@ -132,7 +132,7 @@ std::shared_ptr<engine::ui::Sprite> LetterhiveArt::Bee() {
     return p.ToSprite("letterhive_bee");
 }
 
-std::shared_ptr<engine::ui::Sprite> LetterhiveArt::WaspBody() {
+std::shared_ptr<engine::media::Sprite> LetterhiveArt::WaspBody() {
     const Color orange(0.96f, 0.42f, 0.05f, 1.0f);
     const Color red(0.9f, 0.05f, 0.05f, 1.0f);
     Painter p(128, 80);
@@ -149,14 +149,14 @@ std::shared_ptr<engine::ui::Sprite> LetterhiveArt::WaspBody() {
     return p.ToSprite("letterhive_wasp");
 }
 
-std::shared_ptr<engine::ui::Sprite> LetterhiveArt::LetterDisc() {
+std::shared_ptr<engine::media::Sprite> LetterhiveArt::LetterDisc() {
     Painter p(64, 64);
     p.Circle(32, 32, 31, kBlack);
     p.Circle(32, 32, 28, kWhite);
     return p.ToSprite("letterhive_disc");
 }
 
-std::shared_ptr<engine::ui::Sprite> LetterhiveArt::Sparkle() {
+std::shared_ptr<engine::media::Sprite> LetterhiveArt::Sparkle() {
     Painter p(32, 32);
     const Color gold(1.0f, 0.85f, 0.2f, 1.0f);
     p.Triangle(Vector2(16, 0), Vector2(20, 16), Vector2(12, 16), gold);
@@ -167,7 +167,7 @@ std::shared_ptr<engine::ui::Sprite> LetterhiveArt::Sparkle() {
     return p.ToSprite("letterhive_sparkle");
 }
 
-std::shared_ptr<engine::ui::Sprite> LetterhiveArt::Heart() {
+std::shared_ptr<engine::media::Sprite> LetterhiveArt::Heart() {
     Painter p(64, 64);
     const Color red(0.86f, 0.1f, 0.16f, 1.0f);
     p.Circle(20, 22, 15, red);
@@ -177,14 +177,14 @@ std::shared_ptr<engine::ui::Sprite> LetterhiveArt::Heart() {
     return p.ToSprite("letterhive_heart");
 }
 
-std::shared_ptr<engine::ui::Sprite> LetterhiveArt::Slot() {
+std::shared_ptr<engine::media::Sprite> LetterhiveArt::Slot() {
     Painter p(80, 80);
     p.Box(2, 2, 78, 78, 14, Color(0.45f, 0.28f, 0.05f, 1.0f));
     p.Box(8, 8, 72, 72, 10, Color(1.0f, 0.93f, 0.65f, 1.0f));
     return p.ToSprite("letterhive_slot");
 }
 
-std::shared_ptr<engine::ui::Sprite> LetterhiveArt::Speaker() {
+std::shared_ptr<engine::media::Sprite> LetterhiveArt::Speaker() {
     Painter p(64, 64);
     p.Box(6, 22, 20, 42, 2, kWhite);
     p.Triangle(Vector2(16, 24), Vector2(34, 8), Vector2(34, 56), kWhite);
@@ -198,7 +198,7 @@ std::shared_ptr<engine::ui::Sprite> LetterhiveArt::Speaker() {
     return p.ToSprite("letterhive_speaker");
 }
 
-std::shared_ptr<engine::ui::Sprite> LetterhiveArt::Flower(float r, float g, float b) {
+std::shared_ptr<engine::media::Sprite> LetterhiveArt::Flower(float r, float g, float b) {
     Painter p(64, 64);
     const Color petal(r, g, b, 1.0f);
     for (int i = 0; i < 5; ++i) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Letterhive {
 
@@ -13,21 +13,21 @@ namespace ZeltorKorvo::Letterhive {
 class LetterhiveArt {
 public:
     // A yellow bee with black stripes, a black head, white wings and a sting (128x96).
-    static std::shared_ptr<engine::ui::Sprite> Bee();
+    static std::shared_ptr<engine::media::Sprite> Bee();
     // A slim orange wasp with many thin stripes, red eyes and a long sting (128x80).
-    static std::shared_ptr<engine::ui::Sprite> WaspBody();
+    static std::shared_ptr<engine::media::Sprite> WaspBody();
     // A white disc with a dark ring, behind a bee's letter (64x64).
-    static std::shared_ptr<engine::ui::Sprite> LetterDisc();
+    static std::shared_ptr<engine::media::Sprite> LetterDisc();
     // A yellow four-pointed sparkle (32x32).
-    static std::shared_ptr<engine::ui::Sprite> Sparkle();
+    static std::shared_ptr<engine::media::Sprite> Sparkle();
     // A red heart (64x64).
-    static std::shared_ptr<engine::ui::Sprite> Heart();
+    static std::shared_ptr<engine::media::Sprite> Heart();
     // An empty honey-coloured cell with a dark rim, where a letter parks (80x80).
-    static std::shared_ptr<engine::ui::Sprite> Slot();
+    static std::shared_ptr<engine::media::Sprite> Slot();
     // A white loudspeaker with two sound waves (64x64).
-    static std::shared_ptr<engine::ui::Sprite> Speaker();
+    static std::shared_ptr<engine::media::Sprite> Speaker();
     // A flower: five petals of `petal` colour around a yellow heart (64x64).
-    static std::shared_ptr<engine::ui::Sprite> Flower(float r, float g, float b);
+    static std::shared_ptr<engine::media::Sprite> Flower(float r, float g, float b);
 
     // Draws the letters a to z, ñ, á, é, í, ó, ú, ü and the question mark
     // ("interrogation_sign") dark on transparent into the asset folder of the letter

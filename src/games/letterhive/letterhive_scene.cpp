@@ -79,7 +79,7 @@ engine::ui::Text* AddLocalizedText(RectTransform* rt, const std::string& key, in
     return label;
 }
 
-engine::ui::Image* AddImage(RectTransform* rt, const Color& colour, std::shared_ptr<engine::ui::Sprite> sprite = nullptr) {
+engine::ui::Image* AddImage(RectTransform* rt, const Color& colour, std::shared_ptr<engine::media::Sprite> sprite = nullptr) {
     auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
     image->SetColor(colour);
     if (sprite) {
@@ -106,7 +106,7 @@ engine::ui::Button* AddButton(const std::string& name, Transform* parent, float 
 }
 
 // A sprite in the world; `unitsHigh` sets the drawn height in world units.
-engine::SpriteRenderer* AddSprite(GameObject* object, std::shared_ptr<engine::ui::Sprite> sprite, float unitsHigh,
+engine::SpriteRenderer* AddSprite(GameObject* object, std::shared_ptr<engine::media::Sprite> sprite, float unitsHigh,
                                   int order) {
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
     const float pixelsHigh = sprite ? sprite->rect().height : 100.0f;
@@ -119,7 +119,7 @@ engine::SpriteRenderer* AddSprite(GameObject* object, std::shared_ptr<engine::ui
 
 // Every letter bee, wasp and sparkle burst comes from these, at the given point.
 struct Pictures {
-    std::shared_ptr<engine::ui::Sprite> bee, wasp, disc, sparkle, slot, heart, speaker;
+    std::shared_ptr<engine::media::Sprite> bee, wasp, disc, sparkle, slot, heart, speaker;
 };
 
 GameObject* MakeLetterBee(const Pictures& art, const Vector3& at) {

@@ -5,7 +5,7 @@
 
 namespace ZeltorKorvo::Letterhive {
 
-void PauseMenuController::SetImage(std::shared_ptr<engine::ui::Sprite> sprite) {
+void PauseMenuController::SetImage(std::shared_ptr<engine::media::Sprite> sprite) {
     if (sprite) {
         if (image) image->SetSprite(std::move(sprite));
         if (imagePanel) imagePanel->SetActive(true);

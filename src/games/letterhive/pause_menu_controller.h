@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Letterhive {
 
@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::ui::Image> image;
 
     // With a sprite: shows it in the picture panel; without: hides the panel.
-    void SetImage(std::shared_ptr<engine::ui::Sprite> sprite);
+    void SetImage(std::shared_ptr<engine::media::Sprite> sprite);
     // Activates the card and slides the panel in from y = 810 after 0.03 s, in 1 s.
     void Show();
     void OnResume();

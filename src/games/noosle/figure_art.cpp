@@ -35,7 +35,7 @@ float Coverage(float inside) { return std::clamp(inside + 0.5f, 0.0f, 1.0f); }
 // Paints one pixel, given its centre in pixels from the top-left corner; it starts transparent.
 using Shade = std::function<void(const Vector2&, Color&)>;
 
-std::shared_ptr<engine::ui::Sprite> Draw(int width, int height, const Shade& shade) {
+std::shared_ptr<engine::media::Sprite> Draw(int width, int height, const Shade& shade) {
     auto texture = engine::media::Texture2D::Create(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -44,7 +44,7 @@ std::shared_ptr<engine::ui::Sprite> Draw(int width, int height, const Shade& sha
             texture->SetPixel(x, y, pixel);
         }
     }
-    return engine::ui::Sprite::FromTexture(std::move(texture));
+    return engine::media::Sprite::FromTexture(std::move(texture));
 }
 
 void Over(Color& pixel, const Color& colour, float coverage) {
@@ -54,7 +54,7 @@ void Over(Color& pixel, const Color& colour, float coverage) {
     pixel = Color(mix(colour.r, pixel.r), mix(colour.g, pixel.g), mix(colour.b, pixel.b), a);
 }
 
-std::shared_ptr<engine::ui::Sprite> Strokes(const std::vector<Stroke>& strokes, float halfWidth, const Color& colour) {
+std::shared_ptr<engine::media::Sprite> Strokes(const std::vector<Stroke>& strokes, float halfWidth, const Color& colour) {
     return Draw(FigureArt::kWidth, FigureArt::kHeight, [&](const Vector2& p, Color& pixel) {
         float best = 1e9f;
         for (const auto& s : strokes) best = std::min(best, SegmentDistance(p, s.a, s.b));
@@ -68,7 +68,7 @@ const Vector2 kHeadCentre(120.0f, 62.0f);
 constexpr float kHeadRadius = 22.0f;
 constexpr float kLine = 3.5f;
 
-std::shared_ptr<engine::ui::Sprite> Head() {
+std::shared_ptr<engine::media::Sprite> Head() {
     return Draw(FigureArt::kWidth, FigureArt::kHeight, [](const Vector2& p, Color& pixel) {
         const float d = Vector2::Distance(p, kHeadCentre);
         Over(pixel, kBody, Coverage(kLine - std::abs(d - kHeadRadius)));
@@ -81,7 +81,7 @@ std::shared_ptr<engine::ui::Sprite> Head() {
     });
 }
 
-std::shared_ptr<engine::ui::Sprite> Mark(const Color& disc, const std::vector<Stroke>& strokes) {
+std::shared_ptr<engine::media::Sprite> Mark(const Color& disc, const std::vector<Stroke>& strokes) {
     constexpr float size = static_cast<float>(FigureArt::kMarkSize);
     const Vector2 centre(size / 2, size / 2);
     return Draw(FigureArt::kMarkSize, FigureArt::kMarkSize, [&](const Vector2& p, Color& pixel) {
@@ -94,7 +94,7 @@ std::shared_ptr<engine::ui::Sprite> Mark(const Color& disc, const std::vector<St
 
 }  // namespace
 
-std::shared_ptr<engine::ui::Sprite> FigureArt::Frame() {
+std::shared_ptr<engine::media::Sprite> FigureArt::Frame() {
     return Strokes({{Vector2(10, 190), Vector2(110, 190)},
                     {Vector2(30, 190), Vector2(30, 12)},
                     {Vector2(30, 12), Vector2(122, 12)},
@@ -103,7 +103,7 @@ std::shared_ptr<engine::ui::Sprite> FigureArt::Frame() {
                    5.0f, kWood);
 }
 
-std::shared_ptr<engine::ui::Sprite> FigureArt::Paint(Part part) {
+std::shared_ptr<engine::media::Sprite> FigureArt::Paint(Part part) {
     const float top = kHeadCentre.y + kHeadRadius;
     switch (part) {
         case Part::Head: return Head();
@@ -116,11 +116,11 @@ std::shared_ptr<engine::ui::Sprite> FigureArt::Paint(Part part) {
     return Strokes({}, kLine, kBody);
 }
 
-std::shared_ptr<engine::ui::Sprite> FigureArt::RightMark() {
+std::shared_ptr<engine::media::Sprite> FigureArt::RightMark() {
     return Mark(Color(0.10f, 0.60f, 0.22f, 1.0f), {{Vector2(26, 50), Vector2(42, 66)}, {Vector2(42, 66), Vector2(72, 32)}});
 }
 
-std::shared_ptr<engine::ui::Sprite> FigureArt::WrongMark() {
+std::shared_ptr<engine::media::Sprite> FigureArt::WrongMark() {
     return Mark(Color(0.80f, 0.15f, 0.15f, 1.0f), {{Vector2(30, 30), Vector2(66, 66)}, {Vector2(30, 66), Vector2(66, 30)}});
 }
 

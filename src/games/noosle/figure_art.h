@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Noosle {
 
@@ -17,12 +17,12 @@ public:
 
     enum class Part { Head, Body, LeftArm, RightArm, LeftLeg, RightLeg };
 
-    static std::shared_ptr<engine::ui::Sprite> Frame();
-    static std::shared_ptr<engine::ui::Sprite> Paint(Part part);
+    static std::shared_ptr<engine::media::Sprite> Frame();
+    static std::shared_ptr<engine::media::Sprite> Paint(Part part);
     // A green disc with a white tick.
-    static std::shared_ptr<engine::ui::Sprite> RightMark();
+    static std::shared_ptr<engine::media::Sprite> RightMark();
     // A red disc with a white cross.
-    static std::shared_ptr<engine::ui::Sprite> WrongMark();
+    static std::shared_ptr<engine::media::Sprite> WrongMark();
 };
 
 }  // namespace ZeltorKorvo::Noosle

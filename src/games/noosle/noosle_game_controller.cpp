@@ -8,7 +8,7 @@
 #include "engine/text/text_case.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/button.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"

@@ -100,7 +100,7 @@ GameObject* Panel(const std::string& name, Transform* parent) {
 }
 
 engine::ui::Image* AddPicture(const std::string& name, Transform* parent, float x, float y, float w, float h,
-                              std::shared_ptr<engine::ui::Sprite> sprite) {
+                              std::shared_ptr<engine::media::Sprite> sprite) {
     auto* image = Place(name, parent, x, y, w, h)->gameObject()->AddComponent<engine::ui::Image>();
     image->SetSprite(std::move(sprite));
     image->preserveAspect = true;
@@ -198,7 +198,7 @@ void BuildInstructions(Transform* root, NoosleGameController* controller) {
 
 // A tappable picture: the frame carries the InspectableImage and the tap, the image fills it.
 InspectableImage* BuildQuestionPicture(Transform* parent, NoosleGameController* controller,
-                                       const std::shared_ptr<engine::ui::Sprite>& placeholder) {
+                                       const std::shared_ptr<engine::media::Sprite>& placeholder) {
     constexpr float w = 260.0f;
     constexpr float h = 200.0f;
     auto* frame = Place("QuestionImageFrame", parent, 16, 94, w, h);
@@ -226,7 +226,7 @@ InspectableImage* BuildQuestionPicture(Transform* parent, NoosleGameController* 
 }
 
 InspectableImage* BuildGameUI(Transform* root, NoosleGameController* controller,
-                              const std::shared_ptr<engine::ui::Sprite>& placeholder) {
+                              const std::shared_ptr<engine::media::Sprite>& placeholder) {
     engine::Ref<NoosleGameController> self(controller);
     GameObject* play = Panel("GameUI", root);
     controller->GameUI = play;

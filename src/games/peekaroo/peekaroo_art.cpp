@@ -58,12 +58,12 @@ public:
         }, colour);
     }
 
-    std::shared_ptr<engine::ui::Sprite> Sprite() const {
+    std::shared_ptr<engine::media::Sprite> Sprite() const {
         auto texture = engine::media::Texture2D::Create(size_, size_);
         for (int y = 0; y < size_; ++y) {
             for (int x = 0; x < size_; ++x) texture->SetPixel(x, y, pixels_[static_cast<std::size_t>(y * size_ + x)]);
         }
-        return engine::ui::Sprite::FromTexture(std::move(texture));
+        return engine::media::Sprite::FromTexture(std::move(texture));
     }
 
 private:
@@ -73,21 +73,21 @@ private:
 
 }  // namespace
 
-std::shared_ptr<engine::ui::Sprite> PeekarooArt::Disc(int size) {
+std::shared_ptr<engine::media::Sprite> PeekarooArt::Disc(int size) {
     Painter p(size);
     const float half = static_cast<float>(size) / 2.0f;
     p.Disc(Vector2(half, half), half - 0.5f, Color::White());
     return p.Sprite();
 }
 
-std::shared_ptr<engine::ui::Sprite> PeekarooArt::Tick(const Color& colour) {
+std::shared_ptr<engine::media::Sprite> PeekarooArt::Tick(const Color& colour) {
     Painter p(48);
     p.Line(Vector2(8, 26), Vector2(19, 37), 4.5f, colour);
     p.Line(Vector2(19, 37), Vector2(40, 11), 4.5f, colour);
     return p.Sprite();
 }
 
-std::shared_ptr<engine::ui::Sprite> PeekarooArt::HowToPlay() {
+std::shared_ptr<engine::media::Sprite> PeekarooArt::HowToPlay() {
     Painter p(200);
     const Color skin(0.96f, 0.78f, 0.62f, 1.0f);
     const Color hair(0.35f, 0.22f, 0.12f, 1.0f);
@@ -111,7 +111,7 @@ std::shared_ptr<engine::ui::Sprite> PeekarooArt::HowToPlay() {
     return p.Sprite();
 }
 
-std::shared_ptr<engine::ui::Sprite> PeekarooArt::WordList() {
+std::shared_ptr<engine::media::Sprite> PeekarooArt::WordList() {
     Painter p(64);
     for (int i = 0; i < 3; ++i) {
         const float y = 16.0f + 16.0f * static_cast<float>(i);

@@ -29,7 +29,7 @@ void FadeTo(const engine::Ref<engine::ui::Image>& image, float alpha) {
     if (image) image->CrossFadeAlpha(alpha, 0.01f, true);
 }
 
-void SetBackground(const engine::Ref<engine::ui::Image>& image, const std::shared_ptr<engine::ui::Sprite>& sprite) {
+void SetBackground(const engine::Ref<engine::ui::Image>& image, const std::shared_ptr<engine::media::Sprite>& sprite) {
     if (image) image->SetSprite(sprite);
 }
 
@@ -326,7 +326,7 @@ void GameController::LoadSprite(std::string url, engine::Ref<engine::ui::Image> 
     }
     StartRoutine(WebUtils::GetTextureFromURL(std::move(url), [image](std::shared_ptr<engine::media::Texture2D> texture) {
         if (!image || !texture) return;
-        image->SetSprite(engine::ui::Sprite::FromTexture(std::move(texture)));
+        image->SetSprite(engine::media::Sprite::FromTexture(std::move(texture)));
         image->type = engine::ui::Image::Type::Simple;
         image->preserveAspect = true;
         InspectableImageCheck(image);

@@ -13,7 +13,7 @@
 #include "engine/media/audio_clip.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
@@ -47,12 +47,12 @@ public:
     std::array<engine::Ref<engine::ui::Image>, kSlots> ButtonAnswerIcons;
     std::array<engine::Ref<engine::ui::Image>, kRungs> ScoreMarkers;
     engine::Ref<engine::anim::Animator> SubmitButtonAnimator;
-    std::shared_ptr<engine::ui::Sprite> NormalButton;
-    std::shared_ptr<engine::ui::Sprite> SelectedButton;
-    std::shared_ptr<engine::ui::Sprite> CorrectButton;
-    std::shared_ptr<engine::ui::Sprite> WrongButton;
-    std::shared_ptr<engine::ui::Sprite> CorrectPopupImage;
-    std::shared_ptr<engine::ui::Sprite> WrongPopupImage;
+    std::shared_ptr<engine::media::Sprite> NormalButton;
+    std::shared_ptr<engine::media::Sprite> SelectedButton;
+    std::shared_ptr<engine::media::Sprite> CorrectButton;
+    std::shared_ptr<engine::media::Sprite> WrongButton;
+    std::shared_ptr<engine::media::Sprite> CorrectPopupImage;
+    std::shared_ptr<engine::media::Sprite> WrongPopupImage;
     engine::Ref<engine::ui::Text> LevelInstructions;
     engine::Ref<engine::ui::Text> GameTitle;
     // Shown with "Resource is Empty" when the resource has nothing to play.
@@ -83,7 +83,7 @@ public:
     Models::Question _currentQuestion;
     int _currentQuestionIndex = 0;
     Models::Resource _currentGameData;
-    std::shared_ptr<engine::ui::Sprite> _currentSprite;
+    std::shared_ptr<engine::media::Sprite> _currentSprite;
     std::shared_ptr<engine::media::AudioClip> _currentSound;
 
     void OnEnable() override;

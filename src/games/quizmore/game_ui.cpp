@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/routine/wait.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/games/shell/game_events.h"
 #include "src/storage/web_utils.h"
 
@@ -48,7 +48,7 @@ void GameUI::LoadCurrentQuestion(const Models::Question& data, int /*correctInde
     engine::Ref<engine::ui::Image> image = QuestionImage;
     StartRoutine(WebUtils::GetTextureFromURL(data.question_image, [image](std::shared_ptr<engine::media::Texture2D> texture) {
         if (!image || !texture) return;
-        image->SetSprite(engine::ui::Sprite::FromTexture(std::move(texture)));
+        image->SetSprite(engine::media::Sprite::FromTexture(std::move(texture)));
         image->type = engine::ui::Image::Type::Simple;
         image->preserveAspect = true;
     }));

@@ -45,7 +45,7 @@ RectTransform* Fill(const std::string& name, Transform* parent) { return UI::UiL
 
 // A 32x32 mark drawn as thick strokes between the given points (pixel units, y up) in
 // `colour` on a transparent ground.
-std::shared_ptr<engine::ui::Sprite> StrokeSprite(const std::vector<std::pair<Vector2, Vector2>>& strokes,
+std::shared_ptr<engine::media::Sprite> StrokeSprite(const std::vector<std::pair<Vector2, Vector2>>& strokes,
                                                  const Color& colour) {
     constexpr int kSize = 32;
     constexpr float kHalfWidth = 3.0f;
@@ -62,7 +62,7 @@ std::shared_ptr<engine::ui::Sprite> StrokeSprite(const std::vector<std::pair<Vec
             texture->SetPixel(x, y, inside ? colour : Color(colour.r, colour.g, colour.b, 0.0f));
         }
     }
-    return engine::ui::Sprite::FromTexture(std::move(texture));
+    return engine::media::Sprite::FromTexture(std::move(texture));
 }
 
 engine::ui::Text* AddText(RectTransform* rt, const std::string& text, int size, const Color& colour) {
@@ -96,7 +96,7 @@ engine::ui::Button* AddButton(const std::string& name, Transform* parent, float 
 // it (aspect kept) and the magnifier icon sits in the frame's bottom-right corner.
 InspectableImage* AddInspectablePicture(const std::string& frameName, const std::string& imageName, Transform* parent,
                                         float x, float y, float w, float h,
-                                        const std::shared_ptr<engine::ui::Sprite>& placeholder) {
+                                        const std::shared_ptr<engine::media::Sprite>& placeholder) {
     auto* frame = Place(frameName, parent, x, y, w, h);
     auto* hit = frame->gameObject()->AddComponent<engine::ui::Image>();
     hit->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
@@ -142,7 +142,7 @@ void SetSprites(GameController* controller) {
 
 // Home: the resource's title and picture, play and exit. Returns the picture.
 InspectableImage* BuildHomePanel(Transform* root, GameController* controller, GameUI* screen,
-                                 const std::shared_ptr<engine::ui::Sprite>& noPicture) {
+                                 const std::shared_ptr<engine::media::Sprite>& noPicture) {
     engine::Ref<GameController> controllerRef(controller);
     GameObject* home = Panel("HomePanel", root, Color(0.05f, 0.07f, 0.20f, 1.0f));
     controller->HomePanel = home;
@@ -257,7 +257,7 @@ void BuildPause(Transform* playRoot, GameController* controller, GameUI* screen)
 // Play: question on top, picture on the left, answers in a 2x2 grid, ladder on the right.
 // Returns the question's picture.
 InspectableImage* BuildGamePanel(Transform* root, GameController* controller, GameUI* screen,
-                                 const std::shared_ptr<engine::ui::Sprite>& noPicture) {
+                                 const std::shared_ptr<engine::media::Sprite>& noPicture) {
     GameObject* play = Panel("GamePanel", root, Color(0.05f, 0.07f, 0.20f, 1.0f));
     controller->GamePanel = play;
     Transform* playRoot = play->transform();

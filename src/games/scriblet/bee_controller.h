@@ -9,7 +9,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/trigger_handler2d.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Scriblet {
 
@@ -24,9 +24,9 @@ public:
     engine::Ref<engine::GameObject> spriteContainerObj;
     // The bee's picture and its faces for the moods (set by the scene builder).
     engine::Ref<engine::ui::Image> faceImage;
-    std::shared_ptr<engine::ui::Sprite> normalFace;
-    std::shared_ptr<engine::ui::Sprite> sadFace;
-    std::shared_ptr<engine::ui::Sprite> happyFace;
+    std::shared_ptr<engine::media::Sprite> normalFace;
+    std::shared_ptr<engine::media::Sprite> sadFace;
+    std::shared_ptr<engine::media::Sprite> happyFace;
 
     void OnEnable() override;
     void OnDisable() override;

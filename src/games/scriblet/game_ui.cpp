@@ -87,7 +87,7 @@ void GameUI::LoadPicture(std::string address) {
         engine::Log::Info("Loading Sprite From: " + address);
     }
     engine::Ref<engine::ui::Image> image = QuestionImage;
-    StartRoutine(WebUtils::LoadSpriteFromURL(std::move(address), [image](std::shared_ptr<engine::ui::Sprite> sprite) {
+    StartRoutine(WebUtils::LoadSpriteFromURL(std::move(address), [image](std::shared_ptr<engine::media::Sprite> sprite) {
         if (!image || !sprite) return;
         image->SetSprite(std::move(sprite));
         image->SetColor(engine::Color::White());

@@ -16,7 +16,7 @@ using engine::Vector2;
 
 // Paints a w x h texture from a colour per point; points are in pixels from the bottom
 // left corner (texture rows count from the top).
-std::shared_ptr<engine::ui::Sprite> Paint(int w, int h, const std::function<Color(float, float)>& shade) {
+std::shared_ptr<engine::media::Sprite> Paint(int w, int h, const std::function<Color(float, float)>& shade) {
     auto texture = engine::media::Texture2D::Create(w, h);
     for (int row = 0; row < h; ++row) {
         for (int x = 0; x < w; ++x) {
@@ -25,7 +25,7 @@ std::shared_ptr<engine::ui::Sprite> Paint(int w, int h, const std::function<Colo
             texture->SetPixel(x, row, shade(px, py));
         }
     }
-    return engine::ui::Sprite::FromTexture(std::move(texture));
+    return engine::media::Sprite::FromTexture(std::move(texture));
 }
 
 // Inside an ellipse centred at (cx, cy) with radii rx, ry: below 1.
@@ -46,7 +46,7 @@ const Color kInk(0.12f, 0.10f, 0.08f, 1.0f);
 
 }  // namespace
 
-std::shared_ptr<engine::ui::Sprite> ScribletArt::Bee(Mood mood) {
+std::shared_ptr<engine::media::Sprite> ScribletArt::Bee(Mood mood) {
     return Paint(96, 72, [mood](float x, float y) {
         Color c = Color::Clear();
         // Wings behind the body, pale and see-through.
@@ -93,7 +93,7 @@ std::shared_ptr<engine::ui::Sprite> ScribletArt::Bee(Mood mood) {
     });
 }
 
-std::shared_ptr<engine::ui::Sprite> ScribletArt::Seed() {
+std::shared_ptr<engine::media::Sprite> ScribletArt::Seed() {
     return Paint(32, 32, [](float x, float y) {
         const float d = Ellipse(x, y, 16, 16, 10, 13);
         if (d >= 1.0f) {
@@ -107,7 +107,7 @@ std::shared_ptr<engine::ui::Sprite> ScribletArt::Seed() {
     });
 }
 
-std::shared_ptr<engine::ui::Sprite> ScribletArt::Flower() {
+std::shared_ptr<engine::media::Sprite> ScribletArt::Flower() {
     return Paint(48, 48, [](float x, float y) {
         Color c = Color::Clear();
         const float dx = x - 24.0f;
@@ -125,7 +125,7 @@ std::shared_ptr<engine::ui::Sprite> ScribletArt::Flower() {
     });
 }
 
-std::shared_ptr<engine::ui::Sprite> ScribletArt::Stone() {
+std::shared_ptr<engine::media::Sprite> ScribletArt::Stone() {
     return Paint(48, 40, [](float x, float y) {
         const float d = Ellipse(x, y, 24, 19, 22, 17) + 0.08f * std::sin(x * 0.5f) * std::cos(y * 0.4f);
         if (d >= 1.0f) return Color::Clear();
@@ -137,7 +137,7 @@ std::shared_ptr<engine::ui::Sprite> ScribletArt::Stone() {
     });
 }
 
-std::shared_ptr<engine::ui::Sprite> ScribletArt::Arrow() {
+std::shared_ptr<engine::media::Sprite> ScribletArt::Arrow() {
     return Paint(32, 32, [](float x, float y) {
         const Vector2 p(x, y);
         const bool shaft = SegmentDistance(p, Vector2(5, 16), Vector2(24, 16)) < 3.2f;
@@ -147,7 +147,7 @@ std::shared_ptr<engine::ui::Sprite> ScribletArt::Arrow() {
     });
 }
 
-std::shared_ptr<engine::ui::Sprite> ScribletArt::Speaker(bool on) {
+std::shared_ptr<engine::media::Sprite> ScribletArt::Speaker(bool on) {
     return Paint(40, 40, [on](float x, float y) {
         const Vector2 p(x, y);
         const bool box = x >= 6 && x <= 13 && y >= 15 && y <= 25;
@@ -165,7 +165,7 @@ std::shared_ptr<engine::ui::Sprite> ScribletArt::Speaker(bool on) {
     });
 }
 
-std::shared_ptr<engine::ui::Sprite> ScribletArt::Outline(const std::vector<std::vector<Vector2>>& strokes,
+std::shared_ptr<engine::media::Sprite> ScribletArt::Outline(const std::vector<std::vector<Vector2>>& strokes,
                                                          const Vector2& min, const Vector2& max, float pixelsPerUnit) {
     const int w = std::max(1, static_cast<int>(std::ceil((max.x - min.x) * pixelsPerUnit)));
     const int h = std::max(1, static_cast<int>(std::ceil((max.y - min.y) * pixelsPerUnit)));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/vector2.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Scriblet {
 
@@ -15,17 +15,17 @@ public:
     enum class Mood { Plain, Sad, Happy };
 
     // Facing right (+x), 96x72 pixels.
-    static std::shared_ptr<engine::ui::Sprite> Bee(Mood mood);
-    static std::shared_ptr<engine::ui::Sprite> Seed();
-    static std::shared_ptr<engine::ui::Sprite> Flower();
-    static std::shared_ptr<engine::ui::Sprite> Stone();
+    static std::shared_ptr<engine::media::Sprite> Bee(Mood mood);
+    static std::shared_ptr<engine::media::Sprite> Seed();
+    static std::shared_ptr<engine::media::Sprite> Flower();
+    static std::shared_ptr<engine::media::Sprite> Stone();
     // Pointing right (+x).
-    static std::shared_ptr<engine::ui::Sprite> Arrow();
+    static std::shared_ptr<engine::media::Sprite> Arrow();
     // A loudspeaker with sound waves, or crossed out when the sound is off; 40x40.
-    static std::shared_ptr<engine::ui::Sprite> Speaker(bool on);
+    static std::shared_ptr<engine::media::Sprite> Speaker(bool on);
     // The strokes (template units, y up) as a wide pale band over the box min..max,
     // `pixelsPerUnit` pixels per unit.
-    static std::shared_ptr<engine::ui::Sprite> Outline(const std::vector<std::vector<engine::Vector2>>& strokes,
+    static std::shared_ptr<engine::media::Sprite> Outline(const std::vector<std::vector<engine::Vector2>>& strokes,
                                                        const engine::Vector2& min, const engine::Vector2& max,
                                                        float pixelsPerUnit);
 };

@@ -99,7 +99,7 @@ GameObject* Panel(const std::string& name, Transform* parent, const Color& colou
 }
 
 RectTransform* PictureAt(const std::string& name, Transform* parent, float x, float y, float w, float h,
-                         std::shared_ptr<engine::ui::Sprite> sprite) {
+                         std::shared_ptr<engine::media::Sprite> sprite) {
     auto* rt = Place(name, parent, x, y, w, h);
     auto* image = AddImage(rt, Color::White());
     image->SetSprite(std::move(sprite));

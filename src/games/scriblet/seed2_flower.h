@@ -5,7 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/physics/trigger_handler2d.h"
 #include "engine/routine/routine.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Scriblet {
 
@@ -15,7 +15,7 @@ class Seed2Flower : public engine::Component, public engine::physics::TriggerHan
 public:
     static constexpr const char* kBeeTag = "PlayerBee";
 
-    std::shared_ptr<engine::ui::Sprite> flower;
+    std::shared_ptr<engine::media::Sprite> flower;
     float flowerSize = 1.6f;
     float growthIncrement = 0.15f;
     bool canCollectSeeds = true;

@@ -7,7 +7,7 @@
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Scriblet {
 
@@ -27,8 +27,8 @@ public:
     std::shared_ptr<engine::media::AudioClip> Complete_clip;
     // The sound button's icon and its two pictures (set by the scene builder).
     engine::Ref<engine::ui::Image> soundIcon;
-    std::shared_ptr<engine::ui::Sprite> soundOnSprite;
-    std::shared_ptr<engine::ui::Sprite> soundOffSprite;
+    std::shared_ptr<engine::media::Sprite> soundOnSprite;
+    std::shared_ptr<engine::media::Sprite> soundOffSprite;
     bool _soundOn = true;
     bool _gameRunning = false;
 

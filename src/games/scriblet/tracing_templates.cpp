@@ -55,7 +55,7 @@ RectTransform* Centred(const std::string& name, engine::Transform* parent, float
     return rt;
 }
 
-engine::ui::Image* Picture(RectTransform* rt, std::shared_ptr<engine::ui::Sprite> sprite) {
+engine::ui::Image* Picture(RectTransform* rt, std::shared_ptr<engine::media::Sprite> sprite) {
     auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
     image->SetSprite(std::move(sprite));
     image->raycastTarget = false;
@@ -64,10 +64,10 @@ engine::ui::Image* Picture(RectTransform* rt, std::shared_ptr<engine::ui::Sprite
 
 // The pictures every copy shares, made once per registration.
 struct Pictures {
-    std::shared_ptr<engine::ui::Sprite> seed = ScribletArt::Seed();
-    std::shared_ptr<engine::ui::Sprite> flower = ScribletArt::Flower();
-    std::shared_ptr<engine::ui::Sprite> stone = ScribletArt::Stone();
-    std::shared_ptr<engine::ui::Sprite> arrow = ScribletArt::Arrow();
+    std::shared_ptr<engine::media::Sprite> seed = ScribletArt::Seed();
+    std::shared_ptr<engine::media::Sprite> flower = ScribletArt::Flower();
+    std::shared_ptr<engine::media::Sprite> stone = ScribletArt::Stone();
+    std::shared_ptr<engine::media::Sprite> arrow = ScribletArt::Arrow();
 };
 
 void RegisterLevelObjects(const std::shared_ptr<Pictures>& pictures) {
@@ -114,7 +114,7 @@ void RegisterLetter(const std::string& name, const TracingTemplates::Glyph& glyp
     min = min - Vector2(kMargin, kMargin);
     max = max + Vector2(kMargin, kMargin);
     const Vector2 centre = (min + max) * 0.5f;
-    auto outline = std::make_shared<std::shared_ptr<engine::ui::Sprite>>();
+    auto outline = std::make_shared<std::shared_ptr<engine::media::Sprite>>();
     const std::string leaf = name.substr(name.find('/') + 1);
     engine::Prefabs::Register(name, [glyph, min, max, centre, outline, leaf](engine::Transform* parent) {
         constexpr float k = TracingTemplates::kPixelsPerUnit;

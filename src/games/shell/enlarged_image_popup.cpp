@@ -28,7 +28,7 @@ bool ImageInspectorPopup::GoBack() {
     return true;
 }
 
-void ImageInspectorPopup::InspectImage(std::shared_ptr<engine::ui::Sprite> toInspect) {
+void ImageInspectorPopup::InspectImage(std::shared_ptr<engine::media::Sprite> toInspect) {
     if (popupImage) popupImage->SetSprite(std::move(toInspect));
     gameObject()->SetActive(true);
 }

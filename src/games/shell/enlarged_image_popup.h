@@ -6,7 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/ui/back_handler.h"
 
 // A game scene's full-size view of a tapped picture. One per game scene, inactive until a
@@ -18,7 +18,7 @@ public:
     engine::Ref<engine::ui::Image> popupImage;
 
     // Shows the sprite large and activates the popup.
-    void InspectImage(std::shared_ptr<engine::ui::Sprite> toInspect);
+    void InspectImage(std::shared_ptr<engine::media::Sprite> toInspect);
     // Bound to the popup's close control and to a tap on its dimmer.
     void OnClose();
     // Escape closes it.

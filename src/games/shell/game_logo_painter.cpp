@@ -186,7 +186,7 @@ Color GameLogoPainter::DiscColour(const Color& gameColour) {
     return Color(gameColour.r * 0.45f, gameColour.g * 0.45f, gameColour.b * 0.45f, 1.0f);
 }
 
-std::shared_ptr<engine::ui::Sprite> GameLogoPainter::Paint(APIGameIDs game, const Color& colour, int size) {
+std::shared_ptr<engine::media::Sprite> GameLogoPainter::Paint(APIGameIDs game, const Color& colour, int size) {
     size = std::max(8, size);
     // A rounded square in the game's colour, deepened so that light pictures stand out on it.
     const auto tile = [](float x, float y) {
@@ -219,7 +219,7 @@ std::shared_ptr<engine::ui::Sprite> GameLogoPainter::Paint(APIGameIDs game, cons
             texture->SetPixel(px, py, pixel);
         }
     }
-    return engine::ui::Sprite::FromTexture(std::move(texture));
+    return engine::media::Sprite::FromTexture(std::move(texture));
 }
 
 }  // namespace ZeltorKorvo::UI

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/math/color.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/data/api_game_ids.h"
 
 namespace ZeltorKorvo::UI {
@@ -18,7 +18,7 @@ public:
 
     // The colour of the square behind the picture.
     static engine::Color DiscColour(const engine::Color& gameColour);
-    static std::shared_ptr<engine::ui::Sprite> Paint(APIGameIDs game, const engine::Color& colour, int size = kSize);
+    static std::shared_ptr<engine::media::Sprite> Paint(APIGameIDs game, const engine::Color& colour, int size = kSize);
 };
 
 }  // namespace ZeltorKorvo::UI

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/media/texture2d.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/games/shell/complete_assignment_popup.h"
 #include "src/games/shell/leaderboard_popup.h"
 #include "src/ui/notification_popup.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/data/api_game_ids.h"
 #include "src/ui/sprite_toggle.h"
 
@@ -22,8 +22,8 @@ struct GameSelectData {
     std::string gameName;
     engine::Color gameTitleColor = engine::Color::White();
     engine::Ref<SpriteToggle> toggle;
-    std::shared_ptr<engine::ui::Sprite> gameLogoSprite;
-    std::shared_ptr<engine::ui::Sprite> featureSprite;
+    std::shared_ptr<engine::media::Sprite> gameLogoSprite;
+    std::shared_ptr<engine::media::Sprite> featureSprite;
     // A localization key.
     std::string gameDescription;
     engine::Color gameDescriptionColor = engine::Color::White();

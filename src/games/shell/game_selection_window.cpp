@@ -14,7 +14,7 @@
 
 namespace ZeltorKorvo::UI {
 
-std::shared_ptr<engine::ui::Sprite> GameSelectionWindow::LogoOf(int gameId) {
+std::shared_ptr<engine::media::Sprite> GameSelectionWindow::LogoOf(int gameId) {
     const UIDatabase* db = ZeltorLib::UIDatabase();
     if (db == nullptr || !db->GameSelectionWindow) return nullptr;
     auto* window = db->GameSelectionWindow->GetComponent<GameSelectionWindow>();

@@ -8,7 +8,7 @@
 #include "engine/core/signal.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/data/api_game_ids.h"
 #include "src/games/shell/game_select_data.h"
@@ -23,7 +23,7 @@ class GameSelectionWindow : public Panels::Window {
 public:
     // The logo the menu's game picker shows for a game id, or none when the picker or the
     // game is missing.
-    static std::shared_ptr<engine::ui::Sprite> LogoOf(int gameId);
+    static std::shared_ptr<engine::media::Sprite> LogoOf(int gameId);
 
     // --- Set in the scene ---
     // Highlighted when no game was saved.
@@ -34,8 +34,8 @@ public:
     engine::Ref<engine::ui::Button> launchGameButton;
     // Raised by the launch button; the scene binds LaunchGame.
     engine::Signal<> onLaunchGameButtonClick;
-    std::shared_ptr<engine::ui::Sprite> highlightButtonGraphic;
-    std::shared_ptr<engine::ui::Sprite> unselectedButtonGraphic;
+    std::shared_ptr<engine::media::Sprite> highlightButtonGraphic;
+    std::shared_ptr<engine::media::Sprite> unselectedButtonGraphic;
     engine::Ref<engine::ui::Button> closeButton;
     engine::Ref<engine::ui::Text> gameTitle;
     engine::Ref<engine::ui::Text> gameDescription;

@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/media/texture2d.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle_group.h"
 #include "src/core/localized_text.h"

@@ -8,7 +8,7 @@
 #include "engine/core/signal.h"
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/data/score_records.h"
 #include "src/ui/popup.h"
@@ -49,8 +49,8 @@ public:
     ZeltorKorvo::Persistence* persistence = nullptr;
     std::shared_ptr<UI::UIDatabase> uiDatabase;
     PopupManager* popupsManager = nullptr;
-    std::shared_ptr<engine::ui::Sprite> highFiveTrue;
-    std::shared_ptr<engine::ui::Sprite> highFiveFalse;
+    std::shared_ptr<engine::media::Sprite> highFiveTrue;
+    std::shared_ptr<engine::media::Sprite> highFiveFalse;
     // An inactive row kept by the scene; every row is a copy of it under the container.
     engine::Ref<engine::GameObject> scoreEntryPrefab;
     engine::Ref<engine::Transform> scoreboardContainer;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/core/localization_manger.h"
 #include "src/storage/web_utils.h"
 
@@ -17,9 +17,9 @@ void ReflectionItem::SetReflection(const Models::Reflection& reflection) {
 // Runs on the row, so it stops when the row is destroyed.
 engine::Routine ReflectionItem::LoadPicture(std::string address) {
     if (spinner) spinner->SetActive(true);
-    std::shared_ptr<engine::ui::Sprite> sprite;
+    std::shared_ptr<engine::media::Sprite> sprite;
     co_await WebUtils::LoadSpriteFromURL(std::move(address),
-                                         [&sprite](std::shared_ptr<engine::ui::Sprite> s) { sprite = std::move(s); });
+                                         [&sprite](std::shared_ptr<engine::media::Sprite> s) { sprite = std::move(s); });
     // A failed download hides the spinner too, leaving the row without a picture.
     if (spinner) spinner->SetActive(false);
     if (sprite && image) {

@@ -7,7 +7,7 @@
 
 bool InspectableImage::IsUsingDefaultImage() const { return image && image->sprite() == defaultImage; }
 
-void InspectableImage::SetSprite(std::shared_ptr<engine::ui::Sprite> sprite) {
+void InspectableImage::SetSprite(std::shared_ptr<engine::media::Sprite> sprite) {
     if (!sprite) {
         SetDefaultImage();
         return;

@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/games/shell/enlarged_image_popup.h"
 
 // A question or instruction picture that opens the scene's ImageInspectorPopup when tapped.
@@ -17,14 +17,14 @@ public:
     // Empty: looked up in the scene's UI database on the first tap.
     engine::Ref<ImageInspectorPopup> inspectorPopup;
     // The placeholder shown while there is no picture.
-    std::shared_ptr<engine::ui::Sprite> defaultImage;
+    std::shared_ptr<engine::media::Sprite> defaultImage;
     // The magnifier icon, shown only while a real picture is in `image`.
     engine::Ref<engine::GameObject> inspectorIcon;
 
     bool IsUsingDefaultImage() const;
     // None: restores the default picture. A sprite: only shows the icon; the caller has put
     // the sprite into `image` already.
-    void SetSprite(std::shared_ptr<engine::ui::Sprite> sprite);
+    void SetSprite(std::shared_ptr<engine::media::Sprite> sprite);
     void SetDefaultImage();
     void EnableInspectorIcon();
     void DisableInspectorIcon();

@@ -32,12 +32,12 @@ const std::vector<std::string>& GameUI::SpriteNames() {
     return names;
 }
 
-std::shared_ptr<engine::ui::Sprite> GameUI::Sprite(const std::string& name) {
+std::shared_ptr<engine::media::Sprite> GameUI::Sprite(const std::string& name) {
     auto it = spriteDict.find(name);
     return it == spriteDict.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<engine::ui::Sprite> GameUI::SpriteFor(const OperationType& operation) {
+std::shared_ptr<engine::media::Sprite> GameUI::SpriteFor(const OperationType& operation) {
     if (&operation == &OperationType::SUBTRACTION) return Sprite("SPRITE_SUBTRACT");
     if (&operation == &OperationType::MULTIPLICATION) return Sprite("SPRITE_MULTIPLY");
     if (&operation == &OperationType::DIVISION) return Sprite("SPRITE_DIVIDE");

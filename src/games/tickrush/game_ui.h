@@ -11,7 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/games/tickrush/operation_type.h"
 
@@ -44,11 +44,11 @@ public:
     engine::Ref<engine::ui::Image> ClockFrozenOverlay;
     std::vector<engine::Ref<engine::ui::Image>> numbers;
     engine::Ref<FireworksParticleSystem> fireworks;
-    std::map<std::string, std::shared_ptr<engine::ui::Sprite>> sprites;
+    std::map<std::string, std::shared_ptr<engine::media::Sprite>> sprites;
 
-    static inline std::map<std::string, std::shared_ptr<engine::ui::Sprite>> spriteDict;
-    static std::shared_ptr<engine::ui::Sprite> Sprite(const std::string& name);
-    static std::shared_ptr<engine::ui::Sprite> SpriteFor(const OperationType& operation);
+    static inline std::map<std::string, std::shared_ptr<engine::media::Sprite>> spriteDict;
+    static std::shared_ptr<engine::media::Sprite> Sprite(const std::string& name);
+    static std::shared_ptr<engine::media::Sprite> SpriteFor(const OperationType& operation);
     // The twelve names of the sprite table.
     static const std::vector<std::string>& SpriteNames();
     // The hand's angle about the screen axis for the seconds left: -270 at 0, 90 at 60.

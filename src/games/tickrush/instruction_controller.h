@@ -10,7 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 
 namespace ZeltorKorvo::Tickrush {
@@ -32,7 +32,7 @@ public:
     engine::Ref<engine::GameObject> OperatorNextButton, DifficultyNextButton, PlayButton, AllOperand1, AllOperand2,
         ClearOperand1, ClearOperand2;
     engine::Ref<engine::anim::Animator> PlayButtonAnimator;
-    std::shared_ptr<engine::ui::Sprite> TextureButtonOn, TextureButtonOff, modeSelected, modeDeselected;
+    std::shared_ptr<engine::media::Sprite> TextureButtonOn, TextureButtonOff, modeSelected, modeDeselected;
     engine::Ref<engine::ui::Text> operatorText, operand1Text, operand2Text, TapToView1, TapToView2, SelectOperand1,
         SelectOperand2;
     std::vector<engine::Ref<OperatorButton>> OperatorButtons;

@@ -28,7 +28,7 @@ void Laser::InitializeInformation(const engine::Vector3& source, engine::GameObj
     const float dx = _germPosition.x - source.x;
     const float dy = _germPosition.y - source.y;
     transform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, std::atan2(-dx, dy) * 57.29578f));
-    std::shared_ptr<engine::ui::Sprite> sprite = additionSprite;
+    std::shared_ptr<engine::media::Sprite> sprite = additionSprite;
     if (target != nullptr) {
         const OperationType* op = target->Operation();
         if (op == &OperationType::SUBTRACTION) sprite = subtractionSprite;

@@ -8,7 +8,7 @@
 #include "engine/math/vector3.h"
 #include "engine/physics/trigger_handler2d.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Tickrush {
 
@@ -26,10 +26,10 @@ public:
     engine::Ref<Germ> objective;
     bool aimedAtTutorialGerm = false;
     engine::Ref<engine::ui::Image> image;
-    std::shared_ptr<engine::ui::Sprite> additionSprite;
-    std::shared_ptr<engine::ui::Sprite> subtractionSprite;
-    std::shared_ptr<engine::ui::Sprite> multiplicationSprite;
-    std::shared_ptr<engine::ui::Sprite> divisionSprite;
+    std::shared_ptr<engine::media::Sprite> additionSprite;
+    std::shared_ptr<engine::media::Sprite> subtractionSprite;
+    std::shared_ptr<engine::media::Sprite> multiplicationSprite;
+    std::shared_ptr<engine::media::Sprite> divisionSprite;
 
     void InitializeInformation(const engine::Vector3& source, engine::GameObject* germ);
     void Update() override;

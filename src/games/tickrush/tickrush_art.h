@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/math/color.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Tickrush {
 
@@ -16,7 +16,7 @@ public:
     // "splat_<kind>", "sign_add", "sign_subtract", "sign_multiply", "sign_divide", "ship",
     // "laser", "crosshair", "halo", "starburst", "clock", "hand", "marker", "spark",
     // "button_on", "button_off", "mode_on", "mode_off". Painted anew on every call.
-    static std::shared_ptr<engine::ui::Sprite> Get(const std::string& name);
+    static std::shared_ptr<engine::media::Sprite> Get(const std::string& name);
     // The colour that stands for a germ kind ("bacteria", "virus", "pandemia", "multiply").
     static engine::Color KindColour(const std::string& kind);
 };

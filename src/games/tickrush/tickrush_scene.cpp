@@ -58,7 +58,7 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 using engine::ui::RectTransform;
-using SpritePtr = std::shared_ptr<engine::ui::Sprite>;
+using SpritePtr = std::shared_ptr<engine::media::Sprite>;
 
 const Color kSpace(0.04f, 0.05f, 0.16f, 1.0f);
 const Color kPanel(0.09f, 0.12f, 0.32f, 0.92f);

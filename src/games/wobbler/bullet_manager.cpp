@@ -42,7 +42,7 @@ void BulletManager::OnDestroy() {
     s_Instance = nullptr;
 }
 
-std::shared_ptr<engine::ui::Sprite> BulletManager::BulletSprite(BulletProperties::Sprite sprite) const {
+std::shared_ptr<engine::media::Sprite> BulletManager::BulletSprite(BulletProperties::Sprite sprite) const {
     switch (sprite) {
         case BulletProperties::Sprite::kNormal: return m_BulletSpriteNormal;
         case BulletProperties::Sprite::kPowerup: return m_BulletSpritePowerup;

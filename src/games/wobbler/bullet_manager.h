@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/games/wobbler/bullet_orientation.h"
 #include "src/games/wobbler/bullet_properties.h"
 
@@ -12,8 +12,8 @@ namespace ZeltorKorvo::Wobbler {
 // The bullets' settings, one for the whole run (Instance makes one when none exists).
 class BulletManager : public engine::Component {
 public:
-    std::shared_ptr<engine::ui::Sprite> m_BulletSpriteNormal;
-    std::shared_ptr<engine::ui::Sprite> m_BulletSpritePowerup;
+    std::shared_ptr<engine::media::Sprite> m_BulletSpriteNormal;
+    std::shared_ptr<engine::media::Sprite> m_BulletSpritePowerup;
     float m_BulletSpeedNormal = 12.0f;
     float m_BulletSpeedFast = 18.0f;
     float m_BulletROFNormal = 0.5f;
@@ -26,7 +26,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    std::shared_ptr<engine::ui::Sprite> BulletSprite(BulletProperties::Sprite sprite) const;
+    std::shared_ptr<engine::media::Sprite> BulletSprite(BulletProperties::Sprite sprite) const;
     float BulletSpeed(BulletProperties::Speed speed) const;
     float BulletDamage(BulletProperties::Power power) const;
     bool CanFire(BulletProperties::RateOfFire rate, float elapsedTime) const;

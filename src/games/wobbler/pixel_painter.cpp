@@ -89,11 +89,11 @@ void PixelPainter::Line(engine::Vector2 a, engine::Vector2 b, float width, const
          });
 }
 
-std::shared_ptr<engine::ui::Sprite> PixelPainter::Sprite(float worldWidth) const {
-    return engine::ui::Sprite::Create(texture_, engine::Rect(0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)),
+std::shared_ptr<engine::media::Sprite> PixelPainter::Sprite(float worldWidth) const {
+    return engine::media::Sprite::Create(texture_, engine::Rect(0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)),
                                       engine::Vector2(0.5f, 0.5f), static_cast<float>(width_) / worldWidth);
 }
 
-std::shared_ptr<engine::ui::Sprite> PixelPainter::UiSprite() const { return engine::ui::Sprite::FromTexture(texture_); }
+std::shared_ptr<engine::media::Sprite> PixelPainter::UiSprite() const { return engine::media::Sprite::FromTexture(texture_); }
 
 }  // namespace ZeltorKorvo::Wobbler

@@ -5,7 +5,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/media/texture2d.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Wobbler {
 
@@ -25,9 +25,9 @@ public:
     void Line(engine::Vector2 a, engine::Vector2 b, float width, const engine::Color& colour);
 
     // The picture as a sprite `worldWidth` units wide, pivot at the centre.
-    std::shared_ptr<engine::ui::Sprite> Sprite(float worldWidth) const;
+    std::shared_ptr<engine::media::Sprite> Sprite(float worldWidth) const;
     // The picture as a UI sprite (100 pixels per unit).
-    std::shared_ptr<engine::ui::Sprite> UiSprite() const;
+    std::shared_ptr<engine::media::Sprite> UiSprite() const;
 
 private:
     template <class Inside>

@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
@@ -40,8 +40,8 @@ public:
     engine::Ref<engine::ui::Text> coinText;
     engine::Ref<engine::ui::Outline> coinOutline;
     engine::Ref<engine::ui::Image> soundBtn;
-    std::shared_ptr<engine::ui::Sprite> soundOn;
-    std::shared_ptr<engine::ui::Sprite> soundOff;
+    std::shared_ptr<engine::media::Sprite> soundOn;
+    std::shared_ptr<engine::media::Sprite> soundOff;
     std::array<engine::Ref<engine::GameObject>, 2> seal_Icons;
 
     // --- State ---

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/math/color.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace ZeltorKorvo::Wobbler {
 
@@ -11,7 +11,7 @@ namespace ZeltorKorvo::Wobbler {
 // (the camera shows 10 units from top to bottom); UI sprites are plain pictures.
 class WobblerArt {
 public:
-    using SpritePtr = std::shared_ptr<engine::ui::Sprite>;
+    using SpritePtr = std::shared_ptr<engine::media::Sprite>;
 
     // The jet-pack kid (1 x 1.2), the gun, the thrust and hover flames, the power-up stars.
     static SpritePtr Player();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 namespace ZeltorKorvoGames::Core {
@@ -29,7 +29,7 @@ public:
     virtual void ShowMessage(const std::string& message) = 0;
     // Shows the filter in the header and the search bar.
     virtual void RefreshFilter(const SearchFilter& filter) = 0;
-    virtual void OpenResourceDetail(const Core::Resource& resource, std::shared_ptr<engine::ui::Sprite> sprite) = 0;
+    virtual void OpenResourceDetail(const Core::Resource& resource, std::shared_ptr<engine::media::Sprite> sprite) = 0;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

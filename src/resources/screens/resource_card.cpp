@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/core/app.h"
 #include "src/resources/screens/resource_list_data.h"
@@ -56,7 +56,7 @@ void ResourceCard::SetResource(const Core::Resource& shown) {
     if (shown.isSparkAssignment) {
         if (ribbon) ribbon->SetColor(assignmentColor);
         const int game = static_cast<int>(shown.gameID);
-        std::shared_ptr<engine::ui::Sprite> icon;
+        std::shared_ptr<engine::media::Sprite> icon;
         if (game >= 1 && game <= 11 && game < static_cast<int>(icons.size())) icon = icons[static_cast<std::size_t>(game)];
         ShowSprite(icon);
         HideSpinner();
@@ -72,7 +72,7 @@ void ResourceCard::SetResource(const Core::Resource& shown) {
     if (creatorName) creatorName->SetText(shown.creatorUsername);
 }
 
-void ResourceCard::ShowSprite(std::shared_ptr<engine::ui::Sprite> sprite) {
+void ResourceCard::ShowSprite(std::shared_ptr<engine::media::Sprite> sprite) {
     if (!image) return;
     image->SetSprite(std::move(sprite));
     image->SetColor(engine::Color::White());
@@ -94,13 +94,13 @@ void ResourceCard::LoadImage(const std::string& url) {
     }
     if (resource.creationStatus != Core::ResourceCreationStatus::Server) {
         HideSpinner();
-        ZeltorKorvo::ResourceLoader::LoadSpriteFromDatabase(url, [this](std::shared_ptr<engine::ui::Sprite> sprite) {
+        ZeltorKorvo::ResourceLoader::LoadSpriteFromDatabase(url, [this](std::shared_ptr<engine::media::Sprite> sprite) {
             ShowSprite(std::move(sprite));
         });
         return;
     }
     engine::Ref<ResourceCard> self(this);
-    LoaderUtils::LoadSpriteFromURL(*this, url, [self, request](std::shared_ptr<engine::ui::Sprite> sprite) {
+    LoaderUtils::LoadSpriteFromURL(*this, url, [self, request](std::shared_ptr<engine::media::Sprite> sprite) {
         ResourceCard* card = self.Get();
         if (card == nullptr || request != card->imageRequest_ || !sprite) return;
         card->ShowSprite(std::move(sprite));

@@ -14,9 +14,12 @@
 namespace engine {
 class GameObject;
 }
+namespace engine::media {
+class Sprite;
+}
+
 namespace engine::ui {
 class Image;
-class Sprite;
 class Text;
 }  // namespace engine::ui
 
@@ -32,7 +35,7 @@ public:
     // The spinner stays over a downloaded picture while it fades in.
     static constexpr float kSpinnerHideSeconds = 0.3f;
 
-    std::shared_ptr<engine::ui::Sprite> defaultSprite;
+    std::shared_ptr<engine::media::Sprite> defaultSprite;
     engine::Ref<engine::ui::Image> image;
     engine::Ref<engine::ui::Text> message;
     engine::Ref<engine::ui::Image> spinner;
@@ -44,9 +47,9 @@ public:
     engine::Ref<engine::GameObject> playButton;
     engine::Ref<engine::ui::Text> creatorName;
     // One icon per screen game id 1 to 11 (index 0 unused).
-    std::vector<std::shared_ptr<engine::ui::Sprite>> icons;
+    std::vector<std::shared_ptr<engine::media::Sprite>> icons;
 
-    std::function<void(const Core::Resource&, std::shared_ptr<engine::ui::Sprite>)> onSelected;
+    std::function<void(const Core::Resource&, std::shared_ptr<engine::media::Sprite>)> onSelected;
     std::function<void()> onBeforePlay;
     Core::Resource resource;
 
@@ -67,7 +70,7 @@ private:
     void LoadImage(const std::string& url);
     // A picture asked for while the card is hidden loads when it is shown.
     std::string pendingImage_;
-    void ShowSprite(std::shared_ptr<engine::ui::Sprite> sprite);
+    void ShowSprite(std::shared_ptr<engine::media::Sprite> sprite);
     void StartGame();
 
     // The resource the play control was pressed for; the card may show another by the

@@ -133,7 +133,7 @@ void ResourceDetailScreen::RefreshCounts() {
     if (hi5Image) hi5Image->SetColor(resource.userHifive ? hi5HighlightColor : hi5NormalColor);
 }
 
-void ResourceDetailScreen::SetImageSprite(std::shared_ptr<engine::ui::Sprite> sprite) {
+void ResourceDetailScreen::SetImageSprite(std::shared_ptr<engine::media::Sprite> sprite) {
     if (!image) return;
     image->SetSprite(std::move(sprite));
     image->preserveAspect = true;

@@ -13,10 +13,13 @@
 namespace engine {
 class GameObject;
 }
+namespace engine::media {
+class Sprite;
+}
+
 namespace engine::ui {
 class Button;
 class Image;
-class Sprite;
 class Text;
 }  // namespace engine::ui
 
@@ -78,7 +81,7 @@ public:
 
     void Open();
     void SetResource(const Core::Resource& shown);
-    void SetImageSprite(std::shared_ptr<engine::ui::Sprite> sprite);
+    void SetImageSprite(std::shared_ptr<engine::media::Sprite> sprite);
     void SetFilter(const SearchFilter& filter) { searchFilter = filter; }
     void Close();
     void OnClose() { Close(); }

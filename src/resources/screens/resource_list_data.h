@@ -8,7 +8,7 @@
 #include "src/data/screen_search_filter.h"
 #include "src/ui/screen_data.h"
 
-namespace engine::ui {
+namespace engine::media {
 class Sprite;
 }
 
@@ -23,7 +23,7 @@ public:
     int resourceId = 0;
     SearchFilter filter;
     std::vector<Core::ResourceList> cachedResourcesList;
-    std::shared_ptr<engine::ui::Sprite> openedResourceSprite;
+    std::shared_ptr<engine::media::Sprite> openedResourceSprite;
     std::optional<Core::Resource> openedResource;
 };
 

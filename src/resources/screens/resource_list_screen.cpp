@@ -119,11 +119,11 @@ void ResourceListScreen::AddResourceList(const Core::ResourceList& resourceList)
             ScrollObjectData item;
             item.resource = resource;
             if (resource.isSparkAssignment) {
-                item.onSelected = [self](const Core::Resource& r, std::shared_ptr<engine::ui::Sprite> s) {
+                item.onSelected = [self](const Core::Resource& r, std::shared_ptr<engine::media::Sprite> s) {
                     if (auto* screen = self.Get()) screen->OpenCreateResourceFromSpark(r, std::move(s));
                 };
             } else {
-                item.onSelected = [self](const Core::Resource& r, std::shared_ptr<engine::ui::Sprite> s) {
+                item.onSelected = [self](const Core::Resource& r, std::shared_ptr<engine::media::Sprite> s) {
                     if (auto* screen = self.Get()) screen->OpenResourceDetail(r, std::move(s));
                 };
             }
@@ -195,7 +195,7 @@ void ResourceListScreen::KeepHistoryForPlay() {
     app->screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
 }
 
-void ResourceListScreen::OpenResourceDetail(const Core::Resource& resource, std::shared_ptr<engine::ui::Sprite> sprite) {
+void ResourceListScreen::OpenResourceDetail(const Core::Resource& resource, std::shared_ptr<engine::media::Sprite> sprite) {
     App* app = App::reference;
     if (app != nullptr && app->screenHistoryManager) {
         auto data = std::make_shared<ResourceListData>();
@@ -240,7 +240,7 @@ void ResourceListScreen::OpenResourceDetail(const Core::Resource& resource, std:
 }
 
 void ResourceListScreen::OpenCreateResourceFromSpark(const Core::Resource& resource,
-                                                     std::shared_ptr<engine::ui::Sprite>) {
+                                                     std::shared_ptr<engine::media::Sprite>) {
     auto* editor = screenManager ? dynamic_cast<ZeltorKorvo::UI::ResourceEditorScreen*>(
                                        screenManager->GetScreenByName(kEditorName))
                                  : nullptr;

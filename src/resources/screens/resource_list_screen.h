@@ -70,7 +70,7 @@ public:
     void ShowError(const std::string& message) override;
     void ShowMessage(const std::string& message) override;
     void RefreshFilter(const SearchFilter& filter) override;
-    void OpenResourceDetail(const Core::Resource& resource, std::shared_ptr<engine::ui::Sprite> sprite) override;
+    void OpenResourceDetail(const Core::Resource& resource, std::shared_ptr<engine::media::Sprite> sprite) override;
 
     void EnableAssignmentMode(bool assignMode, bool fromDashboard);
     void SetSearchFilter(const SearchFilter& filter);
@@ -86,7 +86,7 @@ public:
     ResourceListScreenPresenter* presenter() { return presenter_.get(); }
 
 private:
-    void OpenCreateResourceFromSpark(const Core::Resource& resource, std::shared_ptr<engine::ui::Sprite> sprite);
+    void OpenCreateResourceFromSpark(const Core::Resource& resource, std::shared_ptr<engine::media::Sprite> sprite);
     // Whether the primary pointer is held, and whether it was let go in this frame.
     static bool PointerHeld();
     static bool PointerReleased();

@@ -15,7 +15,7 @@
 #include "engine/media/texture2d.h"
 #include "engine/render/mesh.h"
 #include "engine/testing/harness.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace engine::media {
 namespace {

@@ -16,7 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/render_capture.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace engine {
 namespace {
@@ -24,10 +24,10 @@ namespace {
 using engine::testing::Harness;
 using engine::testing::RenderCapture;
 
-std::shared_ptr<ui::Sprite> SolidSprite(Color32 colour, int w, int h) {
+std::shared_ptr<engine::media::Sprite> SolidSprite(Color32 colour, int w, int h) {
     auto t = media::Texture2D::Create(w, h);
     t->Fill(colour);
-    return ui::Sprite::FromTexture(t);
+    return engine::media::Sprite::FromTexture(t);
 }
 
 class SceneRender : public ::testing::Test {

@@ -10,7 +10,7 @@
 #include "engine/render/sdl/sdl_renderers.h"
 #include "engine/render/text_sprite_cache.h"
 #include "engine/testing/harness.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace engine::render {
 namespace {

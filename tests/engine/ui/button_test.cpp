@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "ui_test_scene.h"
 
 namespace engine::ui {
@@ -118,8 +118,8 @@ TEST(Button, ColorTintFollowsTheState) {
 
 TEST(Button, SpriteSwapShowsThePressedSprite) {
     ButtonScene s;
-    auto normal = Sprite::Create(nullptr, Rect(0, 0, 4, 4));
-    auto pressed = Sprite::Create(nullptr, Rect(0, 0, 4, 4));
+    auto normal = media::Sprite::Create(nullptr, Rect(0, 0, 4, 4));
+    auto pressed = media::Sprite::Create(nullptr, Rect(0, 0, 4, 4));
     Image* img = s.button->image();
     ASSERT_NE(img, nullptr);
     img->SetSprite(normal);

@@ -9,7 +9,7 @@
 #include "engine/render/sdl/sdl_renderers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/testing/render_capture.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "tests/engine/ui/ui_test_scene.h"
 
 namespace engine::ui {
@@ -87,7 +87,7 @@ TEST_F(CanvasCamera, SpritesSortAgainstTheCanvasAndOverlaysStayOnTop) {
     texture->Fill(kSpark);
     GameObject* go = GameObject::Create("Hit");
     auto* hit = go->AddComponent<SpriteRenderer>();
-    hit->sprite = Sprite::FromTexture(texture);
+    hit->sprite = media::Sprite::FromTexture(texture);
     EXPECT_EQ(Centre(), kPanel);
     hit->sortingOrder = 3;
     EXPECT_EQ(Centre(), kSpark);

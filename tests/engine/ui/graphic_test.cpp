@@ -11,7 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/raw_image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "ui_test_scene.h"
 
 namespace engine::ui {
@@ -72,7 +72,7 @@ TEST(Canvas, DrawsSpritesRawImagesAndHonoursGroupsAndMasks) {
     UiScene s;
     auto texture = std::shared_ptr<media::Texture2D>(media::Texture2D::Create(8, 8));
     Image* pic = s.AddImage("Picture", {10, 10, 80, 40});
-    pic->SetSprite(Sprite::FromTexture(texture));
+    pic->SetSprite(media::Sprite::FromTexture(texture));
     auto* raw = UiScene::Place("Grass", s.canvasObject->transform(), {0, 100, 50, 50})->gameObject()->AddComponent<RawImage>();
     raw->texture = texture;
     raw->uvRect = Rect(0.5f, 0, 1, 1);
@@ -200,7 +200,7 @@ TEST(Image, PreserveAspectAndFilledDrawing) {
     UiScene s;
     auto texture = std::shared_ptr<media::Texture2D>(media::Texture2D::Create(20, 10));
     Image* img = s.AddImage("Photo", {0, 0, 100, 100});
-    img->SetSprite(Sprite::FromTexture(texture));
+    img->SetSprite(media::Sprite::FromTexture(texture));
     EXPECT_FLOAT_EQ(img->preferredWidth(), 20.0f);
     EXPECT_FLOAT_EQ(img->preferredHeight(), 10.0f);
     img->preserveAspect = true;

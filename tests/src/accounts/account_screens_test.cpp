@@ -24,7 +24,7 @@
 #include "src/accounts/user_profile_drawer.h"
 #include "src/accounts/user_profile_widget.h"
 #include "engine/media/texture2d.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/accounts/start_screen.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/app/start_scene.h"

@@ -173,7 +173,7 @@ TEST(ResourceDataTest, AnEditedResourceKeepsItsAnswerOrderAndAnswerSounds) {
     // Downloads answer later, in any order: here the picture after the sound.
     std::vector<std::function<void()>> later;
     ResourceData::MediaLoader loader;
-    loader.picture = [&later](const std::string&, std::function<void(std::shared_ptr<engine::ui::Sprite>)> done) {
+    loader.picture = [&later](const std::string&, std::function<void(std::shared_ptr<engine::media::Sprite>)> done) {
         later.push_back([done] { done(ZeltorKorvo::UI::UiLayout::SolidSprite(engine::Color::White(), "answer")); });
     };
     loader.sound = [&later](const std::string&, std::function<void(std::shared_ptr<engine::media::AudioClip>)> done) {

@@ -166,7 +166,7 @@ TEST_F(GraphicsBankRoad, APictureIsFittedToADiagonalOf250) {
         float ew, eh;
     } cases[] = {{1000, 500, 223.6f, 111.8f}, {500, 1000, 111.8f, 223.6f}, {64, 64, 176.8f, 176.8f}};
     for (const auto& c : cases) {
-        auto sprite = engine::ui::Sprite::FromTexture(engine::media::Texture2D::Create(c.w, c.h));
+        auto sprite = engine::media::Sprite::FromTexture(engine::media::Texture2D::Create(c.w, c.h));
         panel->OnImageCallback(sprite);
         const engine::Vector2 size = engine::ui::RectTransform::Cast(pic->transform())->sizeDelta();
         EXPECT_NEAR(size.x, c.ew, 0.1f) << c.w << "x" << c.h;
@@ -174,7 +174,7 @@ TEST_F(GraphicsBankRoad, APictureIsFittedToADiagonalOf250) {
         EXPECT_EQ(panel->targetImage->sprite(), sprite);
     }
     // SetPicture keeps the size; the default picture is never handed out.
-    auto wide = engine::ui::Sprite::FromTexture(engine::media::Texture2D::Create(400, 100));
+    auto wide = engine::media::Sprite::FromTexture(engine::media::Texture2D::Create(400, 100));
     panel->SetPicture(wide);
     EXPECT_NEAR(engine::ui::RectTransform::Cast(pic->transform())->sizeDelta().x, 176.8f, 0.1f);
     EXPECT_TRUE(panel->GetBase64Texture().has_value());

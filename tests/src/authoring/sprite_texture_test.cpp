@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/media/texture2d.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 namespace {
 
@@ -20,11 +20,11 @@ std::shared_ptr<engine::media::Texture2D> Checker(int w, int h) {
 
 TEST(SpriteTextureTest, AWholeTextureIsTakenAsItIsAndAPartIsCopied) {
     auto texture = Checker(8, 6);
-    auto whole = engine::ui::Sprite::FromTexture(texture);
+    auto whole = engine::media::Sprite::FromTexture(texture);
     EXPECT_EQ(SpriteTexture::TextureFromSprite(whole.get()).get(), texture.get());
 
     // Same width, lower height: a part, not the whole.
-    auto strip = engine::ui::Sprite::Create(texture, engine::Rect(0, 0, 8, 2));
+    auto strip = engine::media::Sprite::Create(texture, engine::Rect(0, 0, 8, 2));
     strip->name = "strip";
     auto copied = SpriteTexture::TextureFromSprite(strip.get());
     ASSERT_TRUE(copied);
@@ -33,7 +33,7 @@ TEST(SpriteTextureTest, AWholeTextureIsTakenAsItIsAndAPartIsCopied) {
     EXPECT_EQ(copied->Height(), 2);
     EXPECT_EQ(copied->name, "strip");
 
-    auto corner = engine::ui::Sprite::Create(texture, engine::Rect(2, 0, 3, 2));
+    auto corner = engine::media::Sprite::Create(texture, engine::Rect(2, 0, 3, 2));
     auto part = SpriteTexture::TextureFromSprite(corner.get());
     ASSERT_TRUE(part);
     ASSERT_EQ(part->Width(), 3);

@@ -155,7 +155,7 @@ TEST_F(AssignPopupTest, ATeachersSideMenuAssignsASparkOfTheSelectedGameToTheClas
     EXPECT_EQ(w->gameID, 15);
     EXPECT_EQ(w->title->text(), "Assigning: " + ZeltorLib::AppSettings()->displayAppName);
     // The header shows the chosen game's logo, as the game picker draws it.
-    std::shared_ptr<engine::ui::Sprite> logo;
+    std::shared_ptr<engine::media::Sprite> logo;
     for (const auto& game : db().GameSelectionWindow->GetComponent<ZeltorKorvo::UI::GameSelectionWindow>()->gameDataList) {
         if (static_cast<int>(game.ID) == 15) logo = game.gameLogoSprite;
     }

@@ -9,7 +9,7 @@
 #include "engine/media/texture2d.h"
 #include "engine/net/player_hooks.h"
 #include "engine/testing/harness.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/data/user_data.h"
 
 namespace {

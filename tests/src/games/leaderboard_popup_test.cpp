@@ -7,7 +7,7 @@
 
 #include "engine/media/texture2d.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/games/shell/leaderboard_popup.h"
 #include "src/games/shell/score_entry.h"
 #include "src/web/web_api.h"

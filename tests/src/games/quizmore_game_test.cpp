@@ -20,7 +20,7 @@
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/texture2d.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/games/quizmore/convert_score.h"
 #include "src/games/quizmore/game_controller.h"
 #include "src/games/quizmore/game_ui.h"
@@ -468,7 +468,7 @@ TEST(QuizmoreGame, PreloadedPicturesAndSoundsShowWithTheirQuestionAndTheLoadingW
         w.downloadQuestionAssets = [&](const Question& q, std::function<void(const ZeltorKorvo::Web::AssetsData&)> done) {
             preloaded.push_back(q.title);
             ZeltorKorvo::Web::AssetsData assets;
-            assets.image = engine::ui::Sprite::FromTexture(engine::media::Texture2D::Create(8, 8));
+            assets.image = engine::media::Sprite::FromTexture(engine::media::Texture2D::Create(8, 8));
             assets.sound = engine::media::AudioClip::Create(q.title, 22050 * 5, 1, 22050);
             held.push_back([done, assets] { done(assets); });
         };
@@ -522,7 +522,7 @@ TEST(QuizmoreGame, AQuestionWithoutAPictureOffersNoneToEnlargeWhileThePreloadIsL
     auto wire = [&](QuizmoreScene::Wiring& w) {
         w.downloadQuestionAssets = [&](const Question&, std::function<void(const ZeltorKorvo::Web::AssetsData&)> done) {
             ZeltorKorvo::Web::AssetsData assets;
-            assets.image = engine::ui::Sprite::FromTexture(engine::media::Texture2D::Create(8, 8));
+            assets.image = engine::media::Sprite::FromTexture(engine::media::Texture2D::Create(8, 8));
             held.push_back([done, assets] { done(assets); });
         };
     };
@@ -636,7 +636,7 @@ struct InkRows {
     int bottomLeft = -1, bottomRight = -1;
 };
 
-InkRows InkOf(const engine::ui::Sprite& sprite) {
+InkRows InkOf(const engine::media::Sprite& sprite) {
     const auto& t = *sprite.texture();
     InkRows rows;
     for (int y = 0; y < t.Height(); ++y) {

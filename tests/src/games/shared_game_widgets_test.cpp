@@ -14,7 +14,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/games/shell/enlarged_image_popup.h"
 #include "src/games/shell/tap_to_enlarge_image.h"
@@ -28,8 +28,8 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::ui::RectTransform;
 
-std::shared_ptr<engine::ui::Sprite> Picture(int size) {
-    return engine::ui::Sprite::FromTexture(engine::media::Texture2D::Create(size, size));
+std::shared_ptr<engine::media::Sprite> Picture(int size) {
+    return engine::media::Sprite::FromTexture(engine::media::Texture2D::Create(size, size));
 }
 
 RectTransform* Place(const std::string& name, engine::Transform* parent, Vector2 position, Vector2 size) {
@@ -46,7 +46,7 @@ RectTransform* Place(const std::string& name, engine::Transform* parent, Vector2
 struct PictureScene {
     InspectableImage* inspectable = nullptr;
     ImageInspectorPopup* inspector = nullptr;
-    std::shared_ptr<engine::ui::Sprite> placeholder = Picture(2);
+    std::shared_ptr<engine::media::Sprite> placeholder = Picture(2);
 
     void Build(bool withInspector) {
         auto* canvasObject = GameObject::Create<RectTransform>("GameCanvas");
@@ -74,7 +74,7 @@ struct PictureScene {
     }
 
     // The caller's part of showing a picture: into the image, then SetSprite.
-    void Show(const std::shared_ptr<engine::ui::Sprite>& sprite) {
+    void Show(const std::shared_ptr<engine::media::Sprite>& sprite) {
         inspectable->image->SetSprite(sprite);
         inspectable->SetSprite(sprite);
     }

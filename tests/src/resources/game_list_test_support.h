@@ -26,7 +26,7 @@
 #include "src/ui/notification_popup.h"
 #include "service/database.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/app/boot_scene.h"
 #include "src/core/event_manager.h"
 #include "src/storage/local_storage.h"

@@ -73,7 +73,7 @@ public:
     void ShowError(const std::string& m) override { errors.push_back(m); }
     void ShowMessage(const std::string& m) override { messages.push_back(m); }
     void RefreshFilter(const SearchFilter& f) override { shown.push_back(f); }
-    void OpenResourceDetail(const Resource& r, std::shared_ptr<engine::ui::Sprite>) override { opened.push_back(r.id); }
+    void OpenResourceDetail(const Resource& r, std::shared_ptr<engine::media::Sprite>) override { opened.push_back(r.id); }
     std::vector<int> appended, replaced, opened;
     std::vector<std::string> errors, messages;
     std::vector<SearchFilter> shown;

@@ -116,9 +116,9 @@ TEST_F(HostileMediaTest, APictureThatNeverComesTimesOutAndHoldsUpNothingElse) {
     slow.question_image = silent.Url("/stalled.png");
     multimedia->DownloadQuestionAssets(slow, [&](const AssetsData& a) { stalled = a; });
     // Another picture meanwhile arrives at once.
-    std::shared_ptr<engine::ui::Sprite> other;
+    std::shared_ptr<engine::media::Sprite> other;
     harness.player().scheduler().Start(ZeltorKorvo::WebUtils::LoadSpriteFromURL(
-        proxy.baseUrl() + "media/fine.png", [&](std::shared_ptr<engine::ui::Sprite> s) { other = std::move(s); }));
+        proxy.baseUrl() + "media/fine.png", [&](std::shared_ptr<engine::media::Sprite> s) { other = std::move(s); }));
     ASSERT_TRUE(Pump([&] { return other != nullptr; }));
     EXPECT_FALSE(stalled);
     // The stalled one gives up after the request time-out of game time.

@@ -167,8 +167,8 @@ TEST_F(MediaLoadingTest, TheSoundCacheKeepsTheFirstClipOfEachAddressForTheRun) {
 
 TEST_F(MediaLoadingTest, AnEmptyAddressLoadsNothing) {
     bool called = false;
-    ZeltorKorvo::ResourceLoader::LoadSpriteFromDatabase("", [&](std::shared_ptr<engine::ui::Sprite>) { called = true; });
-    LoaderUtils::LoadSpriteFromURL(*api, "", [&](std::shared_ptr<engine::ui::Sprite>) { called = true; });
+    ZeltorKorvo::ResourceLoader::LoadSpriteFromDatabase("", [&](std::shared_ptr<engine::media::Sprite>) { called = true; });
+    LoaderUtils::LoadSpriteFromURL(*api, "", [&](std::shared_ptr<engine::media::Sprite>) { called = true; });
     LoaderUtils::LoadAudioClipFromURL(*api, "", [&](std::shared_ptr<engine::media::AudioClip>) { called = true; });
     harness.StepFrames(3);
     EXPECT_FALSE(called);

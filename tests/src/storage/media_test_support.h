@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/storage/local_storage.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"

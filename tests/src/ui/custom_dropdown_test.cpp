@@ -13,8 +13,8 @@ namespace {
 
 using engine::Rect;
 
-std::shared_ptr<engine::ui::Sprite> MakeSprite(const std::string& name) {
-    auto sprite = engine::ui::Sprite::FromTexture(engine::media::Texture2D::Create(2, 2));
+std::shared_ptr<engine::media::Sprite> MakeSprite(const std::string& name) {
+    auto sprite = engine::media::Sprite::FromTexture(engine::media::Texture2D::Create(2, 2));
     sprite->name = name;
     return sprite;
 }
@@ -27,7 +27,7 @@ struct DropdownScene : engine::ui::test::UiScene {
     engine::ui::Text* headerText = nullptr;
     engine::ui::Image* headerImage = nullptr;
     CustomDropdown* header = nullptr;
-    std::shared_ptr<engine::ui::Sprite> initial = MakeSprite("initial");
+    std::shared_ptr<engine::media::Sprite> initial = MakeSprite("initial");
 
     explicit DropdownScene(CustomDropdown::Mode mode) {
         auto* image = AddImage("Grades", Rect(100.0f, 700.0f, 300.0f, 60.0f));

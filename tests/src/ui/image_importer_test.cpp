@@ -14,7 +14,7 @@
 #include "engine/media/texture2d.h"
 #include "engine/platform/permissions.h"
 #include "engine/testing/fake_platform.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/ui/natvex_image_importer.h"
 #include "src/ui/picture_browser_popup.h"
 #include "tests/engine/ui/ui_test_scene.h"
@@ -39,7 +39,7 @@ protected:
     engine::ui::test::UiScene scene;
     engine::testing::FakePlatform platform;
     ImageImporter importer;
-    std::vector<std::shared_ptr<engine::ui::Sprite>> received;
+    std::vector<std::shared_ptr<engine::media::Sprite>> received;
     std::string pictures;
 
     void SetUp() override {
@@ -53,8 +53,8 @@ protected:
     }
     void TearDown() override { ::unsetenv("XDG_PICTURES_DIR"); }
 
-    std::function<void(std::shared_ptr<engine::ui::Sprite>)> Collect() {
-        return [this](std::shared_ptr<engine::ui::Sprite> s) { received.push_back(std::move(s)); };
+    std::function<void(std::shared_ptr<engine::media::Sprite>)> Collect() {
+        return [this](std::shared_ptr<engine::media::Sprite> s) { received.push_back(std::move(s)); };
     }
     static bool BrowserOpen() { return PictureBrowserPopup::instance && PictureBrowserPopup::instance->isOpen(); }
 };
@@ -158,8 +158,8 @@ TEST_F(ImageImporterTest, ClosingTheGalleryReportsNothing) {
 }
 
 TEST_F(ImageImporterTest, ALaterRequestReplacesAnEarlierOne) {
-    std::vector<std::shared_ptr<engine::ui::Sprite>> early;
-    importer.GetImageFromCamera([&](std::shared_ptr<engine::ui::Sprite> s) { early.push_back(std::move(s)); });
+    std::vector<std::shared_ptr<engine::media::Sprite>> early;
+    importer.GetImageFromCamera([&](std::shared_ptr<engine::media::Sprite> s) { early.push_back(std::move(s)); });
     importer.GetImageFromGallery(Collect());
     platform.imagePicker->InjectPicture(engine::media::Texture2D::Create(8, 8));
     scene.harness.StepFrame();

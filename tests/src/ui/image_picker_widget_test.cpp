@@ -15,7 +15,7 @@
 namespace {
 
 using engine::Rect;
-using OnImage = std::function<void(std::shared_ptr<engine::ui::Sprite>)>;
+using OnImage = std::function<void(std::shared_ptr<engine::media::Sprite>)>;
 
 // Records each request; the test answers it.
 class ScriptedImporter : public IImageImporter {
@@ -26,15 +26,15 @@ public:
     void GetImageFromCamera(OnImage onImage) override { camera.push_back(std::move(onImage)); }
 };
 
-std::shared_ptr<engine::ui::Sprite> Picture(int w, int h) {
+std::shared_ptr<engine::media::Sprite> Picture(int w, int h) {
     auto texture = engine::media::Texture2D::Create(w, h);
     texture->Fill(engine::Color32(10, 120, 200, 255));
-    return engine::ui::Sprite::FromTexture(texture);
+    return engine::media::Sprite::FromTexture(texture);
 }
 
 struct WidgetScene : engine::ui::test::UiScene {
     std::shared_ptr<ScriptedImporter> importer = std::make_shared<ScriptedImporter>();
-    std::shared_ptr<engine::ui::Sprite> placeholder = Picture(4, 4);
+    std::shared_ptr<engine::media::Sprite> placeholder = Picture(4, 4);
     ImagePickerWidget* widget = nullptr;
 
     WidgetScene() {

@@ -9,7 +9,7 @@
 #include "engine/net/player_hooks.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/ui/transform_utils.h"
 
@@ -25,8 +25,8 @@ struct ImageItem {
     engine::GameObject* owner = engine::GameObject::Create("Item");
     engine::ui::Image* image = engine::GameObject::Create("Picture", owner->transform())->AddComponent<engine::ui::Image>();
     engine::GameObject* spinner = engine::GameObject::Create("Spinner", owner->transform());
-    std::shared_ptr<engine::ui::Sprite> placeholder =
-        engine::ui::Sprite::FromTexture(engine::media::Texture2D::Create(1, 1));
+    std::shared_ptr<engine::media::Sprite> placeholder =
+        engine::media::Sprite::FromTexture(engine::media::Texture2D::Create(1, 1));
 
     ImageItem() {
         owner->AddComponent<ItemOwner>();

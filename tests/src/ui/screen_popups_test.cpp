@@ -14,7 +14,7 @@
 #include "engine/net/web_request.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/image.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/ui/big_image.h"
 #include "src/ui/confirmation_popup.h"
@@ -300,8 +300,8 @@ TEST(LoadingPopup, ARequestThatEndsLateButClosesShowsNoError) {
 
 TEST(BigImage, ShowsThePictureAndPutsTheDefaultBackWhenClosed) {
     PopupScene s;
-    auto picture = engine::ui::Sprite::FromTexture(engine::media::Texture2D::Create(4, 4));
-    auto fallback = engine::ui::Sprite::FromTexture(engine::media::Texture2D::Create(2, 2));
+    auto picture = engine::media::Sprite::FromTexture(engine::media::Texture2D::Create(4, 4));
+    auto fallback = engine::media::Sprite::FromTexture(engine::media::Texture2D::Create(2, 2));
     s.viewer->defaultSprite = fallback;
     s.viewer->ShowBigImage(picture);
     EXPECT_TRUE(s.viewer->gameObject()->activeSelf());

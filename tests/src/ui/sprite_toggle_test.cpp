@@ -13,15 +13,15 @@ namespace {
 
 using engine::Rect;
 
-std::shared_ptr<engine::ui::Sprite> MakeSprite(const char* name) {
-    auto sprite = engine::ui::Sprite::FromTexture(engine::media::Texture2D::Create(2, 2));
+std::shared_ptr<engine::media::Sprite> MakeSprite(const char* name) {
+    auto sprite = engine::media::Sprite::FromTexture(engine::media::Texture2D::Create(2, 2));
     sprite->name = name;
     return sprite;
 }
 
 struct SpriteToggleScene : engine::ui::test::UiScene {
-    std::shared_ptr<engine::ui::Sprite> on = MakeSprite("on");
-    std::shared_ptr<engine::ui::Sprite> off = MakeSprite("off");
+    std::shared_ptr<engine::media::Sprite> on = MakeSprite("on");
+    std::shared_ptr<engine::media::Sprite> off = MakeSprite("off");
 
     SpriteToggle* Add(const std::string& name, const Rect& r, bool startOn) {
         auto* image = AddImage(name, r);

@@ -21,7 +21,7 @@
 #include "engine/media/texture2d.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
 #include "src/games/burstly/burstly_scene.h"
@@ -121,7 +121,7 @@ public:
     Assets AssetsOf(const std::string& picture, const std::string& sound) {
         Assets assets;
         if (!picture.empty()) {
-            assets.image = engine::ui::Sprite::FromTexture(engine::media::Texture2D::Create(8, 8));
+            assets.image = engine::media::Sprite::FromTexture(engine::media::Texture2D::Create(8, 8));
             pictures[picture] = assets.image;
         }
         if (!sound.empty()) {
@@ -225,7 +225,7 @@ public:
     // Times the feedback came up, and the outcome it showed each time.
     int feedbacks = 0;
     std::vector<bool> shownOutcomes;
-    std::map<std::string, std::shared_ptr<engine::ui::Sprite>> pictures;
+    std::map<std::string, std::shared_ptr<engine::media::Sprite>> pictures;
     std::map<std::string, std::shared_ptr<engine::media::AudioClip>> sounds;
 
 private:

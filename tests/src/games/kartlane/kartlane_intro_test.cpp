@@ -86,7 +86,7 @@ TEST(KartlaneIntro, TheStartKartsTrembleTakeTheComputerKartsLooksAndRollOffAtGo)
 }
 
 // The share of a picture's pixels that are drawn (not transparent).
-float Coverage(const std::shared_ptr<engine::ui::Sprite>& sprite) {
+float Coverage(const std::shared_ptr<engine::media::Sprite>& sprite) {
     const auto& texture = *sprite->texture();
     int drawn = 0;
     for (int y = 0; y < texture.Height(); ++y) {
@@ -106,7 +106,7 @@ TEST(KartlanePictures, FourTrophiesAndTenEyeTypesAreDistinctDrawnPictures) {
     EXPECT_EQ(names.size(), 4u);
     // Gold, silver and bronze differ where the bowl is (rows counted from the top); the
     // cups stand on their plinth, at the bottom.
-    const auto bowl = [](const std::shared_ptr<engine::ui::Sprite>& s) { return s->texture()->GetPixel(55, 37); };
+    const auto bowl = [](const std::shared_ptr<engine::media::Sprite>& s) { return s->texture()->GetPixel(55, 37); };
     EXPECT_GT(trophies[0]->texture()->GetPixel(50, 127 - 10).a, 0.5f) << "the plinth is at the bottom";
     EXPECT_LT(trophies[0]->texture()->GetPixel(50, 2).a, 0.5f) << "above the rim is empty";
     EXPECT_GT(bowl(trophies[0]).a, 0.5f);

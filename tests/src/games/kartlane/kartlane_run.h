@@ -21,7 +21,7 @@
 #include "engine/input/key_code.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/games/kartlane/game_manager.h"
 #include "src/games/kartlane/kartlane_scene.h"
 
@@ -64,7 +64,7 @@ inline Resource Sums(int count) {
 class KartlaneRun {
 public:
     // `picture`, when given, comes with the resource's and every question's media.
-    explicit KartlaneRun(Resource resource, bool answer = true, std::shared_ptr<engine::ui::Sprite> picture = nullptr)
+    explicit KartlaneRun(Resource resource, bool answer = true, std::shared_ptr<engine::media::Sprite> picture = nullptr)
         : h(Options()), resource_(std::move(resource)) {
         h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
         engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);

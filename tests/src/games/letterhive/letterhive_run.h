@@ -18,7 +18,7 @@
 #include "engine/media/audio_clip.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 #include "src/games/letterhive/follower_bee.h"
 #include "src/games/letterhive/game_controller.h"
 #include "src/games/letterhive/letterhive_scene.h"

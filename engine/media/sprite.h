@@ -8,10 +8,8 @@
 #include "engine/math/vector4.h"
 
 namespace engine::media {
-class Texture2D;
-}
 
-namespace engine::ui {
+class Texture2D;
 
 // A part of a texture used as a picture: what images show. Shared (std::shared_ptr) like
 // the texture it points at.
@@ -41,4 +39,4 @@ private:
     Vector4 border_;
 };
 
-}  // namespace engine::ui
+}  // namespace engine::media

@@ -1,8 +1,8 @@
-#include "engine/ui/sprite.h"
+#include "engine/media/sprite.h"
 
 #include "engine/media/texture2d.h"
 
-namespace engine::ui {
+namespace engine::media {
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<const media::Texture2D> texture, const Rect& rect,
                                        const Vector2& pivot, float pixelsPerUnit, const Vector4& border) {
@@ -22,4 +22,4 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<const media::Texture
     return Create(std::move(texture), r);
 }
 
-}  // namespace engine::ui
+}  // namespace engine::media
