@@ -1,10 +1,14 @@
 #include "service/crypto.h"
 
+// The block-level SHA-256 calls are marked old but stay in the library; PBKDF2 needs them to
+// reuse its key states.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -27,15 +31,60 @@ std::string ToHex(const unsigned char* data, size_t size) {
     return out;
 }
 
-std::string Pbkdf2Hex(std::string_view password, std::string_view salt, int iterations) {
-    unsigned char digest[32];
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                          iterations, EVP_sha256(), sizeof(digest), digest) != 1) {
-        throw std::runtime_error("PBKDF2 failed");
+}  // namespace
+
+// Works out the two HMAC key states once, so that each round costs two SHA-256 blocks and no
+// allocation; the library's one-call form copies and frees digest contexts on every round, and
+// its allocations make sign-ins on many threads wait for each other.
+std::string Pbkdf2Sha256Hex(std::string_view password, std::string_view salt, int iterations) {
+    constexpr size_t kBlock = 64;
+    unsigned char key[kBlock] = {};
+    if (password.size() > kBlock) {
+        SHA256(reinterpret_cast<const unsigned char*>(password.data()), password.size(), key);
+    } else {
+        std::memcpy(key, password.data(), password.size());
     }
-    return ToHex(digest, sizeof(digest));
+    unsigned char pad[kBlock];
+    SHA256_CTX inner, outer, round;
+    for (size_t i = 0; i < kBlock; ++i) pad[i] = static_cast<unsigned char>(key[i] ^ 0x36);
+    SHA256_Init(&inner);
+    SHA256_Update(&inner, pad, kBlock);
+    for (size_t i = 0; i < kBlock; ++i) pad[i] = static_cast<unsigned char>(key[i] ^ 0x5c);
+    SHA256_Init(&outer);
+    SHA256_Update(&outer, pad, kBlock);
+
+    // One 32-byte block of output: U1 = HMAC(password, salt || 00000001), Un = HMAC(password, Un-1).
+    static const unsigned char kFirstBlock[4] = {0, 0, 0, 1};
+    unsigned char u[SHA256_DIGEST_LENGTH], sum[SHA256_DIGEST_LENGTH];
+    round = inner;
+    SHA256_Update(&round, salt.data(), salt.size());
+    SHA256_Update(&round, kFirstBlock, sizeof(kFirstBlock));
+    SHA256_Final(u, &round);
+    round = outer;
+    SHA256_Update(&round, u, sizeof(u));
+    SHA256_Final(u, &round);
+    std::memcpy(sum, u, sizeof(u));
+    for (int n = 1; n < iterations; ++n) {
+        round = inner;
+        SHA256_Update(&round, u, sizeof(u));
+        SHA256_Final(u, &round);
+        round = outer;
+        SHA256_Update(&round, u, sizeof(u));
+        SHA256_Final(u, &round);
+        for (size_t i = 0; i < sizeof(u); ++i) sum[i] ^= u[i];
+    }
+    std::string hex = ToHex(sum, sizeof(sum));
+    OPENSSL_cleanse(key, sizeof(key));
+    OPENSSL_cleanse(pad, sizeof(pad));
+    OPENSSL_cleanse(u, sizeof(u));
+    OPENSSL_cleanse(sum, sizeof(sum));
+    OPENSSL_cleanse(&inner, sizeof(inner));
+    OPENSSL_cleanse(&outer, sizeof(outer));
+    OPENSSL_cleanse(&round, sizeof(round));
+    return hex;
 }
+
+namespace {
 
 int Base64Value(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -136,7 +185,7 @@ std::optional<std::string> Base64Decode(std::string_view text) {
 std::string HashPassword(std::string_view password) {
     std::string salt = RandomToken(16);
     return "pbkdf2_sha256$" + std::to_string(kPasswordIterations) + "$" + salt + "$" +
-           Pbkdf2Hex(password, salt, kPasswordIterations);
+           Pbkdf2Sha256Hex(password, salt, kPasswordIterations);
 }
 
 bool VerifyPassword(std::string_view password, std::string_view stored) {
@@ -152,7 +201,7 @@ bool VerifyPassword(std::string_view password, std::string_view stored) {
         return false;
     }
     if (iterations <= 0) return false;
-    std::string digest = Pbkdf2Hex(password, stored.substr(b + 1, c - b - 1), iterations);
+    std::string digest = Pbkdf2Sha256Hex(password, stored.substr(b + 1, c - b - 1), iterations);
     return ConstantTimeEquals(digest, stored.substr(c + 1));
 }
 

@@ -14,6 +14,8 @@ std::string Base64Encode(std::string_view bytes);
 // Standard alphabet; padding required when the length is not a multiple of 4 after removing
 // line breaks. Fails on any other character.
 [[nodiscard]] std::optional<std::string> Base64Decode(std::string_view text);
+// Lower-case hex of PBKDF2 with HMAC-SHA-256, one 32-byte block.
+std::string Pbkdf2Sha256Hex(std::string_view password, std::string_view salt, int iterations);
 // "pbkdf2_sha256$<iterations>$<salt>$<hex digest>"
 std::string HashPassword(std::string_view password);
 bool VerifyPassword(std::string_view password, std::string_view stored);

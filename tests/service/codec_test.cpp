@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <string>
+#include <vector>
 
 #include "service/crypto.h"
 #include "service/form_body.h"
@@ -50,6 +54,47 @@ TEST(PasswordTest, HashesAreSaltedAndVerify) {
     EXPECT_TRUE(VerifyPassword("secret", a));
     EXPECT_FALSE(VerifyPassword("Secret", a));
     EXPECT_FALSE(VerifyPassword("secret", "plain"));
+}
+
+// The library's one-call PBKDF2 is the oracle: stored hashes made by either must verify by both.
+TEST(PasswordTest, Pbkdf2MatchesTheCryptoLibraryForEveryKeyAndSaltLength) {
+    struct Case {
+        std::string password;
+        std::string salt;
+        int iterations;
+    };
+    const std::vector<Case> cases = {
+        {"", "", 1},
+        {"passwd", "salt", 1},
+        {"secret", "0123456789abcdef", 2},
+        {std::string(63, 'k'), "s", 3},
+        {std::string(64, 'k'), "s", 3},
+        {std::string(65, 'k'), "s", 3},  // longer than a block: the key is its digest
+        {std::string(200, 'x'), std::string(100, 'y'), 4000},
+        {"l\xc3\xa1piz", "sal", 4000},
+    };
+    for (const Case& c : cases) {
+        unsigned char expected[32];
+        ASSERT_EQ(PKCS5_PBKDF2_HMAC(c.password.data(), static_cast<int>(c.password.size()),
+                                    reinterpret_cast<const unsigned char*>(c.salt.data()),
+                                    static_cast<int>(c.salt.size()), c.iterations, EVP_sha256(), sizeof(expected),
+                                    expected),
+                  1);
+        std::string hex;
+        for (unsigned char b : expected) {
+            static const char digits[] = "0123456789abcdef";
+            hex += digits[b >> 4];
+            hex += digits[b & 0x0F];
+        }
+        EXPECT_EQ(Pbkdf2Sha256Hex(c.password, c.salt, c.iterations), hex)
+            << c.password.size() << "-byte password, " << c.salt.size() << "-byte salt, " << c.iterations;
+        std::string stored = "pbkdf2_sha256$" + std::to_string(c.iterations) + "$" + c.salt + "$" + hex;
+        if (!c.salt.empty()) {
+            EXPECT_TRUE(VerifyPassword(c.password, stored)) << stored;
+        }
+    }
+    // The published vector for ("passwd", "salt", 1 round), its first block.
+    EXPECT_EQ(Pbkdf2Sha256Hex("passwd", "salt", 1), "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc");
 }
 
 TEST(CryptoTest, TokensAreLettersAndDigitsAndDiffer) {
