@@ -1,5 +1,7 @@
 // Throughput of the stand-in service over loopback with 50 clients on keep-alive: the resource
-// list, and sign-in next to what the password hashing alone allows on this machine's cores.
+// list, and sign-in against one client signing in alone, so that a lock that serialises
+// sign-ins shows; what the password hashing alone allows on this machine's cores is printed
+// beside it.
 // Each phase sends a fixed number of requests and stops at its time cap; the figures are
 // printed beside their bounds. Exits with 1 when a request fails.
 #include <httplib.h>
@@ -116,21 +118,25 @@ int main(int argc, char** argv) {
         return reply && reply->status == 200 && reply->body.find("\"Resources\"") != std::string::npos;
     });
 
-    Phase signIn = Run(server.port(), clients, signIns, std::chrono::seconds(60), [&](httplib::Client& c, int) {
+    auto signInOnce = [&](httplib::Client& c, int) {
         auto reply = c.Post("/o/token/", {{"Authorization", basic}}, signInForm, "application/x-www-form-urlencoded");
         return reply && reply->status == 200;
-    });
+    };
+    Phase alone = Run(server.port(), 1, std::max(100, signIns / 10), std::chrono::seconds(60), signInOnce);
+    Phase signIn = Run(server.port(), clients, signIns, std::chrono::seconds(60), signInOnce);
     server.Stop();
 
     unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     double hashing = HashesPerSecondOnAllCores(teacher.password, cores);
-    // The clients run in this process too and take their share of the cores.
-    double signInBound = 0.5 * hashing;
+    // Sign-ins that share no lock go as many times faster as there are cores, less what the
+    // clients in this process, the connections and the store's one-at-a-time commits take:
+    // a quarter of the cores is the bound.
+    double signInBound = alone.PerSecond() * cores / 4.0;
     std::printf("service resource list, %d clients on keep-alive: %d requests in %.2f s, %.0f req/s (bound >= 20000) %s\n",
                 clients, list.done, list.seconds, list.PerSecond(), list.PerSecond() >= 20000 ? "ok" : "BELOW");
-    std::printf("service sign-in, %d clients: %d in %.2f s, %.0f/s; password hashing alone on %u cores: %.0f/s "
-                "(bound >= half of that: %.0f/s) %s\n",
-                clients, signIn.done, signIn.seconds, signIn.PerSecond(), cores, hashing, signInBound,
-                signIn.PerSecond() >= signInBound ? "ok" : "BELOW");
-    return list.failed == 0 && signIn.failed == 0 ? 0 : 1;
+    std::printf("service sign-in, %d clients: %d in %.2f s, %.0f/s; one client alone %.0f/s "
+                "(bound >= %u cores / 4 x that: %.0f/s) %s; password hashing alone on %u cores: %.0f/s\n",
+                clients, signIn.done, signIn.seconds, signIn.PerSecond(), alone.PerSecond(), cores, signInBound,
+                signIn.PerSecond() >= signInBound ? "ok" : "BELOW", cores, hashing);
+    return list.failed == 0 && signIn.failed == 0 && alone.failed == 0 ? 0 : 1;
 }

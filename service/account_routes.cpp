@@ -6,6 +6,7 @@
 #include "service/like_pattern.h"
 #include "service/media_store.h"
 #include "service/route_tables.h"
+#include "service/token_issue_queue.h"
 #include "service/token_store.h"
 #include "service/user_records.h"
 
@@ -42,8 +43,8 @@ Json LoginDataJson(const TokenPair& pair) {
 }
 
 // Runs outside the request transaction: the password is checked with no transaction open, so
-// that sign-ins hash on every core at once, and only the token writes take the write lock.
-HttpResponse Token(CallContext& ctx, const ServiceConfig& config) {
+// that sign-ins hash on every core at once; the new pairs are written in shared transactions.
+HttpResponse Token(CallContext& ctx, const ServiceConfig& config, TokenIssueQueue& signIns) {
     if (!ClientCredentialsMatch(ctx.request, config)) {
         Json body;
         body["error"] = "invalid_client";
@@ -65,10 +66,7 @@ HttpResponse Token(CallContext& ctx, const ServiceConfig& config) {
             stored = st.Text(1);
         }
         if (!VerifyPassword(password, stored)) return InvalidGrant();
-        Transaction transaction(ctx.db);
-        TokenPair pair = ctx.tokens.Issue(userId, ctx.now);
-        transaction.Commit();
-        return HttpResponse::Json(200, LoginDataJson(pair));
+        return HttpResponse::Json(200, LoginDataJson(signIns.Issue(userId, ctx.now)));
     }
     if (grant == "refresh_token") {
         Transaction transaction(ctx.db);
@@ -249,15 +247,17 @@ HttpResponse ServeMedia(CallContext& ctx) {
 
 }  // namespace
 
-void RegisterAccountRoutes(Router& router, const ServiceConfig& config) {
+void RegisterAccountRoutes(Router& router, const ServiceConfig& config, TokenIssueQueue& signIns) {
     router.Add("GET", "", Access::Open, [](CallContext&) {
         Json body;
         body["status"] = "ok";
         return HttpResponse::Json(200, body);
     });
     router.Add("GET", "media/{name}", Access::Open, ServeMedia);
-    router.Add("POST", "o/token/", Access::Open, [&config](CallContext& ctx) { return Token(ctx, config); },
-               RouteOptions{kDefaultBodyLimit, true});
+    router.Add(
+        "POST", "o/token/", Access::Open,
+        [&config, &signIns](CallContext& ctx) { return Token(ctx, config, signIns); },
+        RouteOptions{kDefaultBodyLimit, true});
     router.Add("POST", "api/users_register/", Access::Open, Register, kMediaRoute);
     router.Add("GET", "api/users_info/", Access::Bearer,
                [](CallContext& ctx) { return HttpResponse::Json(200, UserDataJson(ctx, ctx.user.id, false)); });

@@ -12,7 +12,9 @@
 #include "service/media_store.h"
 #include "service/route_tables.h"
 #include "service/schema.h"
+#include "service/store_connection.h"
 #include "service/store_pool.h"
+#include "service/token_issue_queue.h"
 #include "service/token_store.h"
 
 namespace zeltor::service {
@@ -91,7 +93,10 @@ ApiService::ApiService(ServiceConfig config, ServiceOptions options)
         StorePool::Lease store = pool_->Acquire();
         CreateSchema(store->db);
     }
-    RegisterAccountRoutes(router_, config_);
+    auto writer = std::make_unique<StoreConnection>(path, MediaFolderFor(options_.dbPath),
+                                                    options_.accessTokenLifetime, options_.refreshTokenLifetime);
+    signIns_ = std::make_unique<TokenIssueQueue>(std::move(writer));
+    RegisterAccountRoutes(router_, config_, *signIns_);
     RegisterResourceRoutes(router_);
     RegisterClassroomRoutes(router_);
     RegisterAssignmentRoutes(router_);
@@ -99,6 +104,7 @@ ApiService::ApiService(ServiceConfig config, ServiceOptions options)
 }
 
 ApiService::~ApiService() {
+    signIns_.reset();
     pool_.reset();
     if (!tempPath_.empty()) {
         std::error_code ec;

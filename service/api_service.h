@@ -18,6 +18,7 @@ class Database;
 class MediaStore;
 class StoreConnection;
 class StorePool;
+class TokenIssueQueue;
 
 struct ServiceOptions {
     // ":memory:" keeps the store in a temporary file that is removed with the service (tests);
@@ -67,6 +68,7 @@ private:
     ServiceOptions options_;
     std::string tempPath_;
     std::unique_ptr<StorePool> pool_;
+    std::unique_ptr<TokenIssueQueue> signIns_;
     Router router_;
     mutable std::mutex settingsMutex_;
     std::function<int64_t()> clock_;

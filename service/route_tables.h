@@ -5,8 +5,10 @@
 
 namespace zeltor::service {
 
+class TokenIssueQueue;
+
 // Each family of the web API adds its routes.
-void RegisterAccountRoutes(Router& router, const ServiceConfig& config);
+void RegisterAccountRoutes(Router& router, const ServiceConfig& config, TokenIssueQueue& signIns);
 void RegisterResourceRoutes(Router& router);
 void RegisterClassroomRoutes(Router& router);
 void RegisterAssignmentRoutes(Router& router);

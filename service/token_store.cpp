@@ -9,16 +9,27 @@ TokenStore::TokenStore(Database& db, int64_t accessLifetimeSeconds, int64_t refr
     : db_(db), accessLifetime_(accessLifetimeSeconds), refreshLifetime_(refreshLifetimeSeconds) {}
 
 TokenPair TokenStore::Issue(int64_t userId, int64_t now) {
-    db_.Run("DELETE FROM tokens WHERE expires_at <= ?", now);
+    DeleteExpired(now);
+    TokenPair pair = NewPair();
+    Store(userId, pair, now);
+    return pair;
+}
+
+TokenPair TokenStore::NewPair() const {
     TokenPair pair;
     pair.accessToken = RandomToken(40);
     pair.refreshToken = RandomToken(40);
     pair.expiresIn = accessLifetime_;
+    return pair;
+}
+
+void TokenStore::DeleteExpired(int64_t now) { db_.Run("DELETE FROM tokens WHERE expires_at <= ?", now); }
+
+void TokenStore::Store(int64_t userId, const TokenPair& pair, int64_t now) {
     db_.Run("INSERT INTO tokens(token_hash, kind, user_id, expires_at) VALUES (?, 'access', ?, ?)",
             Sha256Hex(pair.accessToken), userId, now + accessLifetime_);
     db_.Run("INSERT INTO tokens(token_hash, kind, user_id, expires_at) VALUES (?, 'refresh', ?, ?)",
             Sha256Hex(pair.refreshToken), userId, now + refreshLifetime_);
-    return pair;
 }
 
 std::optional<int64_t> TokenStore::UserOfAccessToken(const std::string& token, int64_t now) {

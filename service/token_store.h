@@ -21,6 +21,11 @@ public:
     TokenStore(Database& db, int64_t accessLifetimeSeconds, int64_t refreshLifetimeSeconds);
 
     TokenPair Issue(int64_t userId, int64_t now);
+    // The steps of Issue, for writers that store several pairs in one transaction: new random
+    // texts, the removal of dead tokens, and the two rows of a pair.
+    TokenPair NewPair() const;
+    void DeleteExpired(int64_t now);
+    void Store(int64_t userId, const TokenPair& pair, int64_t now);
     // The user of a live access token.
     std::optional<int64_t> UserOfAccessToken(const std::string& token, int64_t now);
     // Trades a live refresh token for a new pair; the old refresh token stops working.
