@@ -15,6 +15,7 @@
 #include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/create_student.h"
+#include "src/classroom/screens/manage_classes_screen_presenter.h"
 #include "src/classroom/screens/student_item.h"
 #include "src/core/app.h"
 #include "src/data/error_info.h"
@@ -72,6 +73,7 @@ void ClassroomDetails::Open() {
         }
         Show(backButton, false);
         Show(sparkMenu, false);
+        Show(logoutButton, true);
         if (auto* button = viewAssignedResourcesButton.Get()) button->SetInteractable(false);
         SetClassActions(true);
     } else {
@@ -89,6 +91,7 @@ void ClassroomDetails::Open() {
             presenter_.screenHistoryManager->SetScreenData(ScreenName::TeacherClassDetail, nullptr);
             Show(backButton, true);
             Show(sparkMenu, true);
+            Show(logoutButton, false);
             if (auto* button = viewAssignedResourcesButton.Get()) button->SetInteractable(true);
             SetClassActions(classData != nullptr);
             return;
@@ -114,6 +117,7 @@ void ClassroomDetails::Open() {
         }
         Show(backButton, true);
         Show(sparkMenu, true);
+        Show(logoutButton, false);
         if (auto* button = viewAssignedResourcesButton.Get()) button->SetInteractable(true);
         SetClassActions(classData != nullptr);
         if (!classData) ClassroomPopups::Message("Message:", ClassroomPopups::Text("no_class_chosen"));
@@ -222,6 +226,13 @@ void ClassroomDetails::RefreshStudentslList(const std::vector<ZeltorKorvo::Model
 }
 
 void ClassroomDetails::ShowManageClassroomScreen() { ClassroomPopups::ChangeTo(ClassroomScreenName::TeacherDashboard); }
+
+void ClassroomDetails::OnLogoutButtonClicked() {
+    ManageClassesScreenPresenter::LogOut();
+    classData = nullptr;
+    RefreshStudentslList({});
+    ClassroomPopups::ChangeTo(ClassroomScreenName::Start);
+}
 
 void ClassroomDetails::ShowAddStudentScreen(int) {
     if (!classData || classData->classID <= 0) {

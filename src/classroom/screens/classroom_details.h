@@ -44,6 +44,8 @@ public:
     engine::Ref<Popups::AssignResourcePopup> assignPopup;
     engine::Ref<engine::GameObject> backButton;
     engine::Ref<engine::GameObject> sparkMenu;
+    // A parent's way out: "My Kids" is the parent's first screen, with nothing behind it.
+    engine::Ref<engine::GameObject> logoutButton;
     engine::Ref<engine::ui::Button> viewAssignedResourcesButton;
     // The buttons that need a class room; off while none is shown.
     std::vector<engine::Ref<engine::ui::Button>> classActions;
@@ -68,6 +70,7 @@ public:
     void OnAssignResourceButton();
     void OnAssignSpark();
     void ShowAssignedSpark();
+    void OnLogoutButtonClicked();
 
     ClassDetailScreenPresenter& presenter() { return presenter_; }
 

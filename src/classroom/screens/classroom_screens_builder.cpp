@@ -273,6 +273,10 @@ void BuildDetails(Transform* canvas, ScreenManager& manager, Popups::AssignResou
                          screen, &ClassroomDetails::OnAssignSpark);
     Button("ViewSparksButton", menu, 20.0f + kHalf, 0.0f, kHalf, 72.0f, "view_sparks", UiLayout::kSecondary, screen,
            &ClassroomDetails::ShowAssignedSpark);
+    // In the spark menu's place, which a parent does not see.
+    screen->logoutButton = Button("LogoutButton", root, 20.0f, 752.0f, kW - 40.0f, 72.0f, "profile_logout",
+                                  UiLayout::kSecondary, screen, &ClassroomDetails::OnLogoutButtonClicked)
+                               ->gameObject();
     screen->viewAssignedResourcesButton =
         Button("ViewAssignedButton", root, 20.0f, 838.0f, kW - 40.0f, 72.0f, "view_assigned", UiLayout::kSecondary,
                screen, &ClassroomDetails::ShowAssignedResources);

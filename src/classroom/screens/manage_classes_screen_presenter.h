@@ -30,7 +30,8 @@ public:
     // The class list carries no counts of sparks and assignments: each record without
     // them asks for its own, so a row shows the numbers its class details will show.
     void LoadCounts(const std::vector<std::shared_ptr<ClassInfo>>& records);
-    void LogOut();
+    // Ends the session of whoever is signed in and forgets what the class screens keep.
+    static void LogOut();
     // Closes the spinner of a reload still under way (the dashboard is leaving).
     void DropSpinner() { ClassroomPopups::Release(spinner_); }
 

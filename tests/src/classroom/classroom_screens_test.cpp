@@ -726,6 +726,26 @@ TEST_F(ClassroomScreensTest, AParentSeesMyKidsWithoutTheTeachersActions) {
     EXPECT_EQ(RequestsTo("api/v2/sparks_data/"), 0);
 }
 
+// "My Kids" is a parent's first screen: its own Log out button leads back to the start, and the
+// teacher who signs in next neither sees that button nor the parent's children.
+TEST_F(ClassroomScreensTest, AParentLogsOutFromMyKidsAndTheNextTeacherSeesNoneOfIt) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("parent"));
+    ASSERT_TRUE(Lands(Name::ClassroomDetails));
+    ASSERT_TRUE(WaitFor([] { return !RowTexts(kStudentRows, "StudentName").empty(); }));
+    auto* details = Screen<ClassroomDetails>();
+    ASSERT_TRUE(details->logoutButton->activeSelf());
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/LogoutButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::Start));
+    EXPECT_EQ(App::reference->persistance->GetUser().username, "");
+    EXPECT_EQ(App::reference->persistance->GetUser().userType, "");
+
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    EXPECT_FALSE(details->logoutButton->activeSelf());
+    EXPECT_TRUE(details->backButton->activeSelf());
+    EXPECT_EQ(Text("Canvas/ClassroomDetails/TopBar/ClassroomName"), "Room 4 Readers");
+}
+
 TEST_F(ClassroomScreensTest, TheNextTeacherSeesNothingOfTheLastOne) {
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
