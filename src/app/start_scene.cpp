@@ -36,6 +36,7 @@
 #include "src/accounts/string_validator.h"
 #include "src/classroom/screens/assign_resource_popup.h"
 #include "src/classroom/screens/classroom_details.h"
+#include "src/classroom/screens/classroom_popups.h"
 #include "src/classroom/screens/classroom_routes.h"
 #include "src/classroom/screens/classroom_screens_builder.h"
 #include "src/classroom/screens/create_student_screen_presenter.h"
@@ -122,6 +123,7 @@ void LinkAssignPopup(ScreenManager& manager) {
     detail->openAssignPopup = [popup](const ZeltorKorvoGames::Core::Resource& resource) {
         if (auto* assign = popup.Get()) assign->OpenForResource(resource);
     };
+    detail->confirmationPopup = ClassroomPopups::confirmation;
 }
 
 using engine::Color;

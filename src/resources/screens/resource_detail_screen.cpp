@@ -5,15 +5,19 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/text/date_time.h"
 #include "engine/ui/text.h"
 #include "src/core/app.h"
 #include "src/core/zeltor_analytics.h"
+#include "src/data/assign_resource_data.h"
 #include "src/data/error_info.h"
+#include "src/data/i_assignment_service.h"
 #include "src/data/game_type_converter.h"
 #include "src/resources/screens/reflections_popup.h"
 #include "src/resources/screens/submit_for_approval_popup.h"
 #include "src/resources/screens/resource_list_data.h"
 #include "src/resources/screens/resource_list_screen.h"
+#include "src/ui/confirmation_popup.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/resource_editor_screen.h"
 #include "src/ui/screen_history_manager.h"
@@ -307,8 +311,38 @@ void ResourceDetailScreen::OnReflect() {
 }
 
 void ResourceDetailScreen::OnAssign() {
-    if (user.userType == ::Core::UserType::Student) return;
-    if (openAssignPopup) openAssignPopup(resource);
+    if (user.userType != ::Core::UserType::Student) {
+        if (openAssignPopup) openAssignPopup(resource);
+        return;
+    }
+    auto* question = confirmationPopup.Get();
+    if (question == nullptr) return;
+    engine::Ref<ResourceDetailScreen> self(this);
+    question->onYes = [self] {
+        if (auto* detail = self.Get()) detail->AssignToMyself();
+    };
+    question->onNo = nullptr;
+    question->Show("", "Assign to myself?", "Yes", "No");
+}
+
+void ResourceDetailScreen::AssignToMyself() {
+    App* app = Registry();
+    if (app == nullptr || !app->assignmentService) return;
+    AssignResourceData data;
+    data.kidsIDs = std::to_string(user.userID);
+    data.resourceID = resource.id;
+    data.date = engine::text::DateTime::Now();
+    data.classID = 0;
+    data.message = "Assigned to myself";
+    engine::Ref<ResourceDetailScreen> self(this);
+    app->assignmentService->AssignResource(
+        data,
+        [self] {
+            if (auto* detail = self.Get()) detail->ShowMessage("The resource has been assigned to yourself.");
+        },
+        [self](const ErrorInfo&) {
+            if (auto* detail = self.Get()) detail->ShowError("An error occurred, please try again later");
+        });
 }
 
 void ResourceDetailScreen::OnSubmitForApproval() {

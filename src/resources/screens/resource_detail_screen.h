@@ -25,6 +25,7 @@ class Text;
 
 class ReflectionsPopup;
 namespace ZeltorKorvoGames::UI::Popups {
+class ConfirmationPopup;
 class SubmitForApprovalPopup;
 }
 
@@ -66,6 +67,8 @@ public:
     engine::Ref<engine::ui::Button> uploadButton;
     engine::Ref<ReflectionsPopup> reflectionsPopup;
     engine::Ref<Popups::SubmitForApprovalPopup> submitForApprovalPopup;
+    // The menu's yes/no question: a student's assign asks it first.
+    engine::Ref<Popups::ConfirmationPopup> confirmationPopup;
 
     Core::Resource resource;
     ::Core::User user;
@@ -97,6 +100,8 @@ public:
     void OnReflect();
     void OnSubmitForApproval();
     void OnAssign();
+    // The resource becomes the student's own assignment, in no class room.
+    void AssignToMyself();
 
 private:
     void SetAssignButtonState();

@@ -122,8 +122,10 @@ ResourceDetailScreen* BuildDetail(Transform* parent) {
     d->image->raycastTarget = false;
     d->gameText = TextAt("Game", rt, 40.0f, 326.0f, 460.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
     d->authorText = TextAt("Author", rt, 40.0f, 362.0f, 460.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
-    TextAt("ViewsLabel", rt, 40.0f, 398.0f, 100.0f, 34.0f, "\xF0\x9F\x91\x81", 22, TextAnchor::MiddleLeft, kInk);
-    d->viewsText = TextAt("Views", rt, 80.0f, 398.0f, 80.0f, 34.0f, "0", 22, TextAnchor::MiddleLeft, kInk);
+    // In words: the font has no eye to draw.
+    TextAt("ViewsLabel", rt, 40.0f, 398.0f, 110.0f, 34.0f, "Views", 22, TextAnchor::MiddleLeft, kInk)
+        ->gameObject()->AddComponent<LocalizedText>()->key = "card_views";
+    d->viewsText = TextAt("Views", rt, 160.0f, 398.0f, 80.0f, 34.0f, "0", 22, TextAnchor::MiddleLeft, kInk);
     d->reflectionsText = TextAt("Reflections", rt, 460.0f, 398.0f, 60.0f, 34.0f, "0", 22, TextAnchor::MiddleLeft, kInk);
     ButtonAt("ReflectButton", rt, 300.0f, 392.0f, 150.0f, 46.0f, "reflect", kBar, self, &ResourceDetailScreen::OnReflect)
         ->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "reflect";

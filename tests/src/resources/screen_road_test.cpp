@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "src/app/games_bundle_life_cycle.h"
 #include "src/app/start_scene.h"
+#include "service/database.h"
 #include "src/core/app.h"
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
@@ -17,7 +18,9 @@
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/zeltor_scroll.h"
+#include "src/ui/confirmation_popup.h"
 #include "src/ui/loading_popup.h"
+#include "src/ui/simple_popup.h"
 #include "src/ui/screen_manager.h"
 #include "tests/src/core/served_app.h"
 
@@ -39,9 +42,7 @@ bool Active(const engine::Ref<engine::GameObject>& o) { return o && o->activeInH
 class ScreenRoadTest : public ::testing::Test, public zeltor_test::ServedApp {
 protected:
     void SetUp() override {
-        h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
         h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
-        h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ResourceList");
         ASSERT_TRUE(Boot());
         ASSERT_TRUE(SignIn("student"));
         // As a player started on the screen UI: games come back to its menu scene.
@@ -63,7 +64,58 @@ protected:
     }
 };
 
+// A student's assign asks "Assign to myself?" first; "No" sends nothing, "Yes" makes the
+// resource the student's own assignment, in no class room, and says so.
+TEST_F(ScreenRoadTest, AStudentAssignsAResourceToThemselvesAfterSayingYes) {
+    App::reference->persistance->SaveGame(GameID::quizmore);
+    App::reference->persistance->SaveGrade(-1);
+    engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
+    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->screenManager; }));
+    Settle(2);
+    App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
+    ASSERT_TRUE(WaitFor([this] { return ListReady(); }));
+    ResourceCard* card = List()->zeltorPooledScroll->activeElements().front();
+    const int id = card->resource.id;
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    ASSERT_TRUE(List()->resourceDetailScreen->gameObject()->activeSelf());
+
+    auto* question = List()->resourceDetailScreen->confirmationPopup.Get();
+    ASSERT_NE(question, nullptr);
+    const std::string popup = question->gameObject()->name;
+    auto assignments = [this, id] {
+        int64_t n = 0;
+        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+            n = store.QueryInt("SELECT count(*) FROM assignments a JOIN assignment_students s ON s.assignment_id = a.id "
+                               "JOIN users u ON u.id = s.student_id WHERE a.resource_id = ? AND a.class_id = 0 AND "
+                               "u.username = ? AND a.message = 'Assigned to myself'",
+                               id, server.config().seedAccounts.at("student").username)
+                    .value_or(0);
+        });
+        return n;
+    };
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/AssignGroup/AssignButton"));
+    ASSERT_TRUE(question->gameObject()->activeInHierarchy());
+    // A few frames on, so that nothing the popup starts puts its default labels back.
+    Settle(3);
+    EXPECT_EQ(question->PopupBody->text(), "Assign to myself?");
+    EXPECT_EQ(question->yesText->text(), "Yes");
+    EXPECT_EQ(question->noText->text(), "No");
+    ASSERT_TRUE(Ui().Click("Canvas/" + popup + "/Panel/Card/NoButton"));
+    Settle(5);
+    EXPECT_EQ(assignments(), 0);
+
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/AssignGroup/AssignButton"));
+    ASSERT_TRUE(Ui().Click("Canvas/" + popup + "/Panel/Card/YesButton"));
+    ASSERT_TRUE(WaitFor([] {
+        return SimplePopup::instance && SimplePopup::instance->gameObject()->activeInHierarchy() &&
+               SimplePopup::instance->PopupBody->text() == "The resource has been assigned to yourself.";
+    }));
+    EXPECT_EQ(assignments(), 1);
+}
+
 TEST_F(ScreenRoadTest, AGameFromTheDetailComesBackToTheSameListAndResource) {
+    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
+    h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ResourceList");
     App::reference->persistance->SaveGame(GameID::quizmore);
     App::reference->persistance->SaveGrade(-1);
     engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);

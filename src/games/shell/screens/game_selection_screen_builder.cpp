@@ -94,8 +94,8 @@ Popups::ConfirmationPopup* BuildQuestion(engine::Transform* parent) {
     auto* noRect = engine::ui::RectTransform::Cast(no->transform());
     noRect->SetSizeDelta(Vector2(half, UiLayout::kControlHeight));
     noRect->SetAnchoredPosition(Vector2(40.0f + half, -240.0f));
-    popup->yesText = yes->gameObject()->GetComponentInChildren<engine::ui::Text>();
-    popup->noText = no->gameObject()->GetComponentInChildren<engine::ui::Text>();
+    popup->yesText = yes->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
+    popup->noText = no->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
     Ref<Popups::ConfirmationPopup> self(popup);
     yes->onClick.AddPersistentListener(self, &Popups::ConfirmationPopup::OnYes);
     no->onClick.AddPersistentListener(self, &Popups::ConfirmationPopup::OnNo);
