@@ -13,7 +13,8 @@ void UserProfileWidget::OnInit() {
     if (App::reference == nullptr || !App::reference->persistance) return;
     const Core::User user = App::reference->persistance->GetUser();
     if (auto* text = username.Get()) text->SetText(user.name);
-    AvatarLoader::Show(image.Get(), user.avatar, false);
+    // No empty white square while there is no picture (or it is still on its way).
+    AvatarLoader::Show(image.Get(), user.avatar, true);
 }
 
 void UserProfileWidget::ShowProfileDrawer() {

@@ -8,6 +8,8 @@
 #include "engine/ui/event_system.h"
 #include "src/accounts/account_screens_builder.h"
 #include "src/accounts/panel_select_school.h"
+#include "src/accounts/profile_drawer_builder.h"
+#include "src/accounts/user_profile_drawer.h"
 #include "src/accounts/school_choice_builder.h"
 #include "src/accounts/select_school_popup.h"
 #include "src/classroom/class_room_list.h"
@@ -26,6 +28,7 @@
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
 #include "src/games/shell/game_selection_window_builder.h"
+#include "src/games/shell/screens/game_selection_screen.h"
 #include "src/games/shell/screens/game_selection_screen_builder.h"
 #include "src/resources/approval_popup_builder.h"
 #include "src/resources/game_list_window_builder.h"
@@ -321,7 +324,11 @@ void NewStartScene::Build(engine::Scene&) {
         }
     };
     ZeltorKorvoGames::UI::Screens::AccountScreensBuilder::Build(root, *manager, routes);
-    ZeltorKorvoGames::UI::Screens::GameSelectionScreenBuilder::Build(root, *manager);
+    auto* picker = ZeltorKorvoGames::UI::Screens::GameSelectionScreenBuilder::Build(root, *manager);
+    // The way to the profile and to logging out, on the screen a student always comes back to.
+    if (auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true)) {
+        ::UI::Widgets::ProfileDrawerBuilder::BuildWidget(picker->transform(), 20.0f, 744.0f, 300.0f, drawer);
+    }
     ZeltorKorvoGames::UI::Screens::ResourceScreensBuilder::Build(root, *manager);
     LinkResourceEditor(root, *manager);
     SchoolChoiceBuilder::BuildPopup(root);

@@ -138,8 +138,9 @@ TEST_P(AccountScreensScreen, EditUserScreen) {
 
 TEST_P(AccountScreensScreen, GameSelectionScreen) {
     ASSERT_NO_FATAL_FAILURE(Show(ScreenName::GameSelectionScreen));
-    // Title, the eleven games and, with no saved game, no back button.
-    ExpectReadable(ScreenName::GameSelectionScreen, 2, 12);
+    // Title, the eleven games, the signed-in user's profile widget and, with no saved game, no
+    // back button.
+    ExpectReadable(ScreenName::GameSelectionScreen, 3, 12);
     ScreenPlayer::ExpectLaidOut(Controls(engine::GameObject::Find("Canvas/GameSelectionScreen/ButtonsParent")));
     EXPECT_EQ(Controls(engine::GameObject::Find("Canvas/GameSelectionScreen/ButtonsParent")).size(), 11u);
 }

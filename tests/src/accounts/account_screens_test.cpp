@@ -332,13 +332,12 @@ std::string Line(const engine::Ref<engine::ui::Text>& text) {
 }
 
 TEST_F(AccountScreensTest, TheDrawerShowsTheUserAndLogoutLeavesNothingBehind) {
-    // A screen of the signed-in road carries the widget that opens the drawer.
+    // The game picker carries the widget that opens the drawer; the test gives the dashboard one too.
     auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true);
     ASSERT_NE(drawer, nullptr);
+    ASSERT_NE(manager->GetScreenByName(AccountScreenName::GameSelection)->transform()->Find("UserProfileWidget"), nullptr);
     ::UI::Widgets::ProfileDrawerBuilder::BuildWidget(
         manager->GetScreenByName(AccountScreenName::TeacherDashboard)->transform(), 20.0f, 20.0f, 300.0f, drawer);
-    ::UI::Widgets::ProfileDrawerBuilder::BuildWidget(
-        manager->GetScreenByName(AccountScreenName::GameSelection)->transform(), 20.0f, 20.0f, 300.0f, drawer);
 
     ASSERT_NO_FATAL_FAILURE(SignInSeeded("teacher"));
     ASSERT_TRUE(Lands(AccountScreenName::TeacherDashboard));
