@@ -135,7 +135,7 @@ void TeacherDashboard::HideSpinner() { ClassroomPopups::HideSpinner(); }
 
 void TeacherDashboard::OnCreateNewResource() {
     if (App::reference != nullptr && App::reference->persistance) {
-        App::reference->persistance->SaveEditData(Core::Resource{});
+        App::reference->persistance->ClearEditData();
     }
     ScreenManager* manager = ClassroomPopups::Screens();
     ZeltorScreen* editor = manager != nullptr ? manager->GetScreenByName(ClassroomScreenName::CreateResource) : nullptr;

@@ -31,6 +31,7 @@
 #include "src/classroom/screens/selectable_student_item.h"
 #include "src/classroom/screens/student_item.h"
 #include "src/classroom/screens/teacher_dashboard.h"
+#include "src/authoring/create_resource_screen.h"
 #include "src/core/localization_manger.h"
 #include "src/resources/screens/resource_card.h"
 #include "src/resources/screens/resource_detail_screen.h"
@@ -46,6 +47,7 @@ using ZeltorKorvoGames::UI::Screens::AssignedResourcesScreen;
 using ZeltorKorvoGames::UI::Screens::AssignmentDetails;
 using ZeltorKorvoGames::UI::Screens::ClassroomDetails;
 using ZeltorKorvoGames::UI::Screens::CreateClassroom;
+using ZeltorKorvoGames::UI::Screens::CreateResourceScreen;
 using ZeltorKorvoGames::UI::Screens::CreateStudent;
 using ZeltorKorvoGames::UI::Screens::StudentItem;
 using ZeltorKorvoGames::UI::Screens::TeacherDashboard;
@@ -744,6 +746,23 @@ TEST_F(ClassroomScreensTest, AParentLogsOutFromMyKidsAndTheNextTeacherSeesNoneOf
     EXPECT_FALSE(details->logoutButton->activeSelf());
     EXPECT_TRUE(details->backButton->activeSelf());
     EXPECT_EQ(Text("Canvas/ClassroomDetails/TopBar/ClassroomName"), "Room 4 Readers");
+}
+
+// The dashboard's Create opens an empty editor that can go on to the questions, whatever
+// resource was opened for editing before.
+TEST_F(ClassroomScreensTest, CreateOnTheDashboardOpensANewResourceReadyForItsQuestions) {
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ZeltorKorvoGames::Core::Resource earlier;
+    earlier.id = 77;
+    App::reference->persistance->SaveEditData(earlier);
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/CreateResourceButton"));
+    ASSERT_TRUE(Lands(Name::CreateResource));
+    Settle(5);
+    EXPECT_EQ(App::reference->persistance->GetEditResourceData(), nullptr);
+    auto* editor = manager->GetScreenByName(Name::CreateResource)->GetComponent<CreateResourceScreen>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->continueButton->interactable());
+    EXPECT_EQ(RequestsTo("api/resources_info/"), 0);
 }
 
 TEST_F(ClassroomScreensTest, TheNextTeacherSeesNothingOfTheLastOne) {
