@@ -94,9 +94,9 @@ int main(int argc, char** argv) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     server.Stop();
     std::sort(latencies.begin(), latencies.end());
-    auto at = [&](double q) { return latencies[std::min(latencies.size() - 1, static_cast<size_t>(q * latencies.size()))]; };
+    auto at = [&](double q) { return latencies[std::min(latencies.size() - 1, static_cast<size_t>(q * static_cast<double>(latencies.size())))]; };
     std::printf("requests %zu, clients %d, errors %d, wall %.2f s, %.0f req/s\n", latencies.size(), clients,
-                errors.load(), wall, latencies.size() / wall);
+                errors.load(), wall, static_cast<double>(latencies.size()) / wall);
     std::printf("latency ms: median %.2f, p90 %.2f, p99 %.2f, max %.2f\n", at(0.5), at(0.9), at(0.99),
                 latencies.back());
     return errors.load() == 0 ? 0 : 1;
