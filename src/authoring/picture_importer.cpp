@@ -212,10 +212,7 @@ void PictureImporter::FollowChoice() {
     chosenTile_ = engine::Ref<graphicsBankItem>();
     currentSelectedImage = nullptr;
     // Its picture never came before its tile left the view: there is nothing to hand over.
-    if (!chosenSprite_) {
-        ForgetChoice();
-        if (selectButton) selectButton->SetInteractable(false);
-    }
+    if (!chosenSprite_) ForgetChoice();
 }
 
 void PictureImporter::ForgetChoice() {
