@@ -5,12 +5,15 @@
 
 namespace ZeltorKorvoGames::UI::Screens {
 
-graphicsBankItem* GraphicsBankElement::item() {
+graphicsBankItem* GraphicsBankElement::item() const {
     if (!_item) _item = gameObject()->GetComponent<graphicsBankItem>();
     return _item.Get();
 }
 
-const GraphicsBankOBJData& GraphicsBankElement::Data() const { return _item ? _item->data : empty_; }
+GraphicsBankOBJData GraphicsBankElement::Data() const {
+    const graphicsBankItem* tile = item();
+    return tile != nullptr ? tile->data : GraphicsBankOBJData{};
+}
 
 void GraphicsBankElement::SetData(const GraphicsBankOBJData& value) {
     if (graphicsBankItem* tile = item()) tile->Setup(value);

@@ -1,24 +1,23 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "src/authoring/graphics_bank_obj_data.h"
+#include "src/ui/pooled_element.h"
 
 class graphicsBankItem;
 
 namespace ZeltorKorvoGames::UI::Screens {
 
-// The pooled element of the graphics bank grid: binding it shows the entry on the tile of
-// the same object.
-class GraphicsBankElement : public engine::Component {
+// The pooled element of the graphics bank grid: its data is the entry the tile of the same
+// object shows, and binding it shows the entry on that tile.
+class GraphicsBankElement : public ZeltorKorvo::UI::PooledElement<GraphicsBankOBJData> {
 public:
-    const GraphicsBankOBJData& Data() const;
-    void SetData(const GraphicsBankOBJData& value);
-    graphicsBankItem* item();
+    GraphicsBankOBJData Data() const override;
+    void SetData(const GraphicsBankOBJData& value) override;
+    graphicsBankItem* item() const;
 
 private:
-    engine::Ref<graphicsBankItem> _item;
-    GraphicsBankOBJData empty_;
+    mutable engine::Ref<graphicsBankItem> _item;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

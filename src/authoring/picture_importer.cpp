@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "src/authoring/graphics_bank_item.h"
 #include "src/core/app.h"
@@ -15,6 +16,30 @@
 void PictureImporter::InitSingleton() {
     Instance = this;
     if (!graphicsService && App::reference != nullptr) graphicsService = App::reference->graphicsBankService;
+}
+
+void PictureImporter::Awake() {
+    if (!scrollrect) return;
+    engine::Ref<PictureImporter> self(this);
+    brake_ = scrollrect->onValueChanged.AddListener([self](engine::Vector2) {
+        if (self) self->Brake();
+    });
+    braking_ = true;
+}
+
+void PictureImporter::OnDestroy() {
+    if (braking_ && scrollrect) scrollrect->onValueChanged.RemoveListener(brake_);
+    braking_ = false;
+}
+
+// Textures are shared: one that no tile shows any more goes with its last holder, so
+// stopping is all there is to do here.
+void PictureImporter::Brake() {
+    if (!scrollrect) return;
+    const float speed = scrollrect->velocity().Magnitude();
+    if (speed >= kBrakeSpeed) return;
+    debugY = speed;
+    scrollrect->StopMovement();
 }
 
 bool PictureImporter::isOpen() const { return gameObject()->activeSelf(); }
@@ -77,11 +102,10 @@ void PictureImporter::SearchFor(const std::string& keyword, const std::string& c
 }
 
 void PictureImporter::FirstPage(const std::vector<PictureImporterData>& results) {
-    if (frame) frame->transform()->SetParent(transform(), false);
-    if (frame) frame->gameObject()->SetActive(false);
-    if (selectButton) selectButton->SetInteractable(false);
-    currentSelectedImage = nullptr;
+    HideFrame();
+    ForgetChoice();
     graphicsListBackup = results;
+    if (scrollerController) scrollerController->Clear();
     elementList.clear();
     engine::Ref<PictureImporter> self(this);
     const std::size_t n = std::min<std::size_t>(kPageSize, results.size());
@@ -110,10 +134,12 @@ void PictureImporter::NextImages() {
     }
     if (scrollerController) scrollerController->Initialize(elementList, false);
     ZeltorKorvo::Cache::Instance().ClearCache();
+    if (scrollrect && scrollrect->content) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(scrollrect->content.Get());
     HideLoading();
 }
 
 void PictureImporter::Update() {
+    FollowChoice();
     if (!scrollrect || !scrollrect->content || !reloadText) return;
     engine::ui::RectTransform* content = scrollrect->content.Get();
     auto* view = scrollrect->viewport ? scrollrect->viewport.Get() : engine::ui::RectTransform::Cast(scrollrect->transform());
@@ -133,23 +159,80 @@ void PictureImporter::OnImageClicked() {
     engine::GameObject* tapped = events != nullptr ? events->currentSelectedGameObject() : nullptr;
     graphicsBankItem* tile = tapped != nullptr ? tapped->GetComponent<graphicsBankItem>() : nullptr;
     if (tile == nullptr || !tile->image) return;
-    if (frame) {
-        frame->gameObject()->SetActive(true);
-        frame->transform()->SetParent(tile->image->transform(), false);
-        if (auto* rt = engine::ui::RectTransform::Cast(frame->transform())) {
-            rt->SetAnchors(engine::Vector2(0.0f, 0.0f), engine::Vector2(1.0f, 1.0f));
-            rt->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
-            rt->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    PlaceFrame(tile);
+    chosenURL_ = tile->data.imageURL;
+    chosenSprite_ = Loaded(tile) ? tile->image->sprite() : nullptr;
+    if (selectButton) selectButton->SetInteractable(true);
+}
+
+bool PictureImporter::Loaded(const graphicsBankItem* tile) {
+    return tile != nullptr && tile->image && tile->image->sprite() && tile->image->sprite() != tile->defaultSprite;
+}
+
+void PictureImporter::PlaceFrame(graphicsBankItem* tile) {
+    chosenTile_ = tile;
+    currentSelectedImage = tile->image;
+    if (!frame) return;
+    frame->gameObject()->SetActive(true);
+    frame->transform()->SetParent(tile->image->transform(), false);
+    if (auto* rt = engine::ui::RectTransform::Cast(frame->transform())) {
+        rt->SetAnchors(engine::Vector2(0.0f, 0.0f), engine::Vector2(1.0f, 1.0f));
+        rt->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+        rt->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    }
+}
+
+void PictureImporter::HideFrame() {
+    if (!frame) return;
+    frame->transform()->SetParent(transform(), false);
+    frame->gameObject()->SetActive(false);
+}
+
+bool PictureImporter::ChoiceShown() const {
+    return !chosenURL_.empty() && chosenTile_ && currentSelectedImage && chosenTile_->gameObject()->activeInHierarchy() &&
+           chosenTile_->data.imageURL == chosenURL_;
+}
+
+void PictureImporter::FollowChoice() {
+    if (chosenURL_.empty()) return;
+    if (ChoiceShown()) {
+        if (Loaded(chosenTile_.Get())) chosenSprite_ = currentSelectedImage->sprite();
+        return;
+    }
+    if (scrollerController) {
+        for (const auto& element : scrollerController->ActiveElements) {
+            graphicsBankItem* tile = element ? element->item() : nullptr;
+            if (tile == nullptr || !tile->image || !tile->gameObject()->activeInHierarchy()) continue;
+            if (tile->data.imageURL != chosenURL_) continue;
+            PlaceFrame(tile);
+            return;
         }
     }
-    currentSelectedImage = tile->image;
-    if (selectButton) selectButton->SetInteractable(true);
+    HideFrame();
+    chosenTile_ = engine::Ref<graphicsBankItem>();
+    currentSelectedImage = nullptr;
+    // Its picture never came before its tile left the view: there is nothing to hand over.
+    if (!chosenSprite_) ForgetChoice();
+}
+
+void PictureImporter::ForgetChoice() {
+    chosenURL_.clear();
+    chosenTile_ = engine::Ref<graphicsBankItem>();
+    chosenSprite_ = nullptr;
+    currentSelectedImage = nullptr;
+    if (selectButton) selectButton->SetInteractable(false);
+}
+
+std::shared_ptr<engine::media::Sprite> PictureImporter::ChosenPicture() const {
+    if (ChoiceShown() && (Loaded(chosenTile_.Get()) || !chosenSprite_)) return currentSelectedImage->sprite();
+    return chosenSprite_;
 }
 
 void PictureImporter::SetPicture() {
     // Nothing chosen yet: select does nothing and the picker stays.
-    if (!currentSelectedImage) return;
-    std::shared_ptr<engine::media::Sprite> sprite = currentSelectedImage->sprite();
+    if (chosenURL_.empty()) return;
+    std::shared_ptr<engine::media::Sprite> sprite = ChosenPicture();
+    if (!sprite) return;
     if (receptor) receptor->SetSprite(sprite);
     std::function<void(std::shared_ptr<engine::media::Sprite>)> picked = std::move(onPicked_);
     onPicked_ = nullptr;
@@ -165,9 +248,7 @@ void PictureImporter::Close() {
     ++search_;
     if (waiting_) HideLoading();
     waiting_ = false;
-    if (frame) {
-        frame->transform()->SetParent(transform(), false);
-        frame->gameObject()->SetActive(false);
-    }
+    HideFrame();
+    ForgetChoice();
     gameObject()->SetActive(false);
 }

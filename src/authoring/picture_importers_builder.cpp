@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/media/texture2d.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "src/authoring/call_out_bubble.h"
 #include "src/authoring/graphics_bank_element.h"
@@ -33,6 +34,7 @@ const Color kStop{0.62f, 0.14f, 0.14f, 1.0f};
 constexpr float kTile = 150.0f;
 constexpr float kPitch = 160.0f;
 constexpr int kColumns = 3;
+constexpr int kGridPadding = 10;
 constexpr float kBubbleW = 300.0f;
 constexpr float kBubbleH = 330.0f;
 constexpr float kTipSide = 24.0f;
@@ -159,11 +161,17 @@ PictureImporter* BuildPicker(Transform* canvas) {
 
     constexpr float kGridTop = 256.0f;
     constexpr float kGridHeight = 576.0f;
-    constexpr float kGridWidth = kColumns * kPitch + 10.0f;
+    constexpr float kGridWidth = kColumns * kPitch + kGridPadding;
     auto* view = UiLayout::Place("Grid", body, (UiLayout::kWidth - kGridWidth) / 2, kGridTop, kGridWidth, kGridHeight);
     view->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.86f, 0.89f, 0.94f, 1.0f));
     view->gameObject()->AddComponent<engine::ui::RectMask2D>();
     auto* content = UiLayout::Place("Content", view, 0.0f, 0.0f, kGridWidth, kGridHeight);
+    auto* cells = content->gameObject()->AddComponent<engine::ui::GridLayoutGroup>();
+    cells->cellSize = engine::Vector2(kTile, kTile);
+    cells->spacing = engine::Vector2(kPitch - kTile, kPitch - kTile);
+    cells->padding = engine::ui::RectOffset{kGridPadding, kGridPadding, kGridPadding, kGridPadding};
+    cells->constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    cells->constraintCount = kColumns;
     auto* scroll = view->gameObject()->AddComponent<engine::ui::ScrollRect>();
     scroll->content = content;
     scroll->viewport = view;
@@ -171,11 +179,13 @@ PictureImporter* BuildPicker(Transform* canvas) {
     scroll->vertical = true;
     picker->scrollrect = scroll;
     auto* scroller = view->gameObject()->AddComponent<GraphicsBankScroller>();
-    scroller->ScrollRect = scroll;
-    scroller->ElementSize = kPitch;
-    scroller->ColumnSize = kPitch;
-    scroller->_constraintCount = kColumns;
-    scroller->makeElement = &PictureImportersBuilder::MakeTile;
+    // The tile template waits, hidden, beside the content; the grid copies it.
+    GraphicsBankElement* prototype = PictureImportersBuilder::MakeTile(view);
+    prototype->gameObject()->SetActive(false);
+    scroller->Template = prototype->gameObject();
+    // The rows that fit in the view, one more, and one for a row cut at both edges.
+    scroller->ElementsPoolCapacity = (static_cast<int>(kGridHeight / kPitch) + 2) * kColumns;
+    scroller->SpaceElementsPoolCapacity = kColumns * 4;
     picker->scrollerController = scroller;
     auto* empty = PopupLayout::Label("EmptyText", body, 40.0f, kGridTop + 40.0f, 460.0f, 60.0f, "no_images_found", 24,
                                      TextAnchor::MiddleCenter, kInk);

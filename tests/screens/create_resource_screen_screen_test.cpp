@@ -202,7 +202,7 @@ TEST_P(CreateResourceScreenShot, ThePictureBubbleAndTheBankAreLaidOutAndLegible)
         return Idle() && !picker->graphicsListBackup.empty() && picker->categoryDropdown->options.size() == 3u;
     }));
     ASSERT_TRUE(WaitFor([picker] {
-        for (auto* element : picker->scrollerController->ActiveElements()) {
+        for (const auto& element : picker->scrollerController->ActiveElements) {
             if (element->item()->loadingSpinner->activeSelf()) return false;
         }
         return true;
@@ -218,7 +218,7 @@ TEST_P(CreateResourceScreenShot, ThePictureBubbleAndTheBankAreLaidOutAndLegible)
     ScreenPlayer::ExpectLaidOut(bank);
     ExpectTouchable(bank);
     std::vector<engine::GameObject*> tiles;
-    for (auto* element : picker->scrollerController->ActiveElements()) tiles.push_back(element->gameObject());
+    for (const auto& element : picker->scrollerController->ActiveElements) tiles.push_back(element->gameObject());
     ASSERT_EQ(tiles.size(), 3u);
     ScreenPlayer::ExpectLaidOut(tiles);
     ExpectTouchable(tiles);

@@ -120,14 +120,14 @@ TEST_F(PictureImporterRoad, ABankPictureGoesThroughTheBubbleIntoTheCardAndToTheS
     EXPECT_EQ(Picker()->graphicsListBackup.size(), 3u);
     EXPECT_EQ(Picker()->elementList.size(), 3u);
     EXPECT_FALSE(Picker()->selectButton->interactable());
-    auto* tile = engine::GameObject::Find(kPicker + "Grid/Content/GraphicsBankItem");
+    auto* tile = engine::GameObject::Find(kPicker + "Grid/Content/GraphicsBankItem(Clone)");
     ASSERT_NE(tile, nullptr);
     graphicsBankItem* item = tile->GetComponent<graphicsBankItem>();
     ASSERT_TRUE(WaitFor([item] { return !item->loadingSpinner->activeSelf(); }));
     // The tile shows its 16 x 16 picture at a third of each side.
     ASSERT_TRUE(item->image->sprite());
     EXPECT_EQ(item->image->sprite()->texture()->Width(), 5);
-    ASSERT_TRUE(Ui().Click(kPicker + "Grid/Content/GraphicsBankItem"));
+    ASSERT_TRUE(Ui().Click(kPicker + "Grid/Content/GraphicsBankItem(Clone)"));
     EXPECT_TRUE(Picker()->selectButton->interactable());
     ASSERT_TRUE(Ui().Click(kPicker + "SelectButton"));
     EXPECT_FALSE(Picker()->isOpen());
@@ -167,8 +167,8 @@ TEST_F(PictureImporterRoad, ResultsComeTwentyAtATimeAndPullingPastTheEndLoadsThe
     EXPECT_EQ(Picker()->graphicsListBackup.size(), 45u);
     EXPECT_EQ(Picker()->elementList.size(), 20u);
     // Only the rows in view (and one more) have tiles.
-    EXPECT_LE(Picker()->scrollerController->createdElements(), 15);
-    EXPECT_GE(Picker()->scrollerController->createdElements(), 9);
+    EXPECT_LE(static_cast<int>(Picker()->scrollerController->ActiveElements.size()), 15);
+    EXPECT_GE(static_cast<int>(Picker()->scrollerController->ActiveElements.size()), 9);
     for (std::size_t expected : {40u, 45u, 45u}) {
         auto* content = Picker()->scrollrect->content.Get();
         content->SetAnchoredPosition(engine::Vector2(0.0f, content->rect().height + 4000.0f));
@@ -199,7 +199,7 @@ TEST_F(PictureImporterRoad, ACategoryAndAKeywordNarrowTheSearch) {
     ASSERT_TRUE(Ui().Click(kPicker + "SearchButton"));
     ASSERT_TRUE(WaitFor([] { return Idle() && Picker()->graphicsListBackup.empty(); }));
     EXPECT_TRUE(Picker()->emptyText->gameObject()->activeSelf());
-    EXPECT_TRUE(Picker()->scrollerController->ActiveElements().empty());
+    EXPECT_TRUE(Picker()->scrollerController->ActiveElements.empty());
 }
 
 // A service without categories (and an empty first category): the picker says there is
