@@ -19,3 +19,35 @@ function(zk_library name)
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
+
+# zk_optimise_in_debug(<target> [MATCHING <regex>...]) compiles the target's sources (those
+# whose path matches one of the patterns, or all of them) with optimisation in a debug
+# build too, keeping the debug information and, in the sanitize build, the sanitizers.
+# It is meant for code every frame spends its time in, or that paints pictures and sounds
+# pixel by pixel and sample by sample: unoptimised, it makes the tests that step thousands
+# of frames several times slower. Optimising must change no result: no fast-math, and no
+# fused multiply-adds, which would round differently from the unoptimised build.
+# ZK_OPTIMISE_HOT=OFF leaves them plain, for stepping through them in a debugger.
+set(ZK_DEBUG_OPTIMISE "$<$<CONFIG:Debug>:-O2>;$<$<CONFIG:Debug>:-ffp-contract=off>")
+function(zk_optimise_in_debug target)
+  cmake_parse_arguments(ARG "" "" "MATCHING" ${ARGN})
+  if(NOT ZK_OPTIMISE_HOT)
+    return()
+  endif()
+  if(NOT ARG_MATCHING)
+    target_compile_options(${target} PRIVATE ${ZK_DEBUG_OPTIMISE})
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(chosen)
+  foreach(pattern IN LISTS ARG_MATCHING)
+    set(found ${sources})
+    list(FILTER found INCLUDE REGEX "${pattern}")
+    list(APPEND chosen ${found})
+  endforeach()
+  if(chosen)
+    list(REMOVE_DUPLICATES chosen)
+    set_source_files_properties(${chosen} TARGET_DIRECTORY ${target}
+      PROPERTIES COMPILE_OPTIONS "${ZK_DEBUG_OPTIMISE}")
+  endif()
+endfunction()
