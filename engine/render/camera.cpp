@@ -72,7 +72,9 @@ Vector3 Camera::WorldToCameraPoint(const Vector3& world) const {
     return Quaternion::Inverse(t->rotation()) * (world - t->position());
 }
 
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const { return CameraToViewportPoint(WorldToCameraPoint(world)); }
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    return CameraToViewportPoint(WorldToCameraPoint(world));
+}
 
 Vector3 Camera::CameraToViewportPoint(const Vector3& local) const {
     Vector2 half = HalfExtentsAt(local.z);
