@@ -19,3 +19,40 @@ function(zk_library name)
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
+
+# zk_optimise_in_debug(<target> [MATCHING <regex>...] [OPTIONS <option>...]) compiles the
+# target's sources (those whose path matches one of the patterns, or all of them) with
+# optimisation in a debug build too, keeping the debug information and, in the sanitize
+# build, the sanitizers; OPTIONS are added to those sources' optimised compile.
+# It is meant for code every frame spends its time in, or that paints pictures and sounds
+# pixel by pixel and sample by sample: unoptimised, it makes the tests that step thousands
+# of frames several times slower. Optimising must change no result: no fast-math, and no
+# fused multiply-adds, which would round differently from the unoptimised build.
+# ZK_OPTIMISE_HOT=OFF leaves them plain, for stepping through them in a debugger.
+set(ZK_DEBUG_OPTIMISE "$<$<CONFIG:Debug>:-O2>;$<$<CONFIG:Debug>:-ffp-contract=off>")
+function(zk_optimise_in_debug target)
+  cmake_parse_arguments(ARG "" "" "MATCHING;OPTIONS" ${ARGN})
+  if(NOT ZK_OPTIMISE_HOT)
+    return()
+  endif()
+  set(options ${ZK_DEBUG_OPTIMISE})
+  foreach(option IN LISTS ARG_OPTIONS)
+    list(APPEND options "$<$<CONFIG:Debug>:${option}>")
+  endforeach()
+  if(NOT ARG_MATCHING)
+    target_compile_options(${target} PRIVATE ${options})
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(chosen)
+  foreach(pattern IN LISTS ARG_MATCHING)
+    set(found ${sources})
+    list(FILTER found INCLUDE REGEX "${pattern}")
+    list(APPEND chosen ${found})
+  endforeach()
+  if(chosen)
+    list(REMOVE_DUPLICATES chosen)
+    set_source_files_properties(${chosen} TARGET_DIRECTORY ${target}
+      PROPERTIES COMPILE_OPTIONS "${options}")
+  endif()
+endfunction()

@@ -73,7 +73,10 @@ Vector3 Camera::WorldToCameraPoint(const Vector3& world) const {
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
-    Vector3 local = WorldToCameraPoint(world);
+    return CameraToViewportPoint(WorldToCameraPoint(world));
+}
+
+Vector3 Camera::CameraToViewportPoint(const Vector3& local) const {
     Vector2 half = HalfExtentsAt(local.z);
     if (!orthographic && std::fabs(local.z) < 1e-6f) return {0.5f, 0.5f, local.z};
     if (!orthographic && local.z < 0.0f) half = HalfExtentsAt(-local.z) * -1.0f;
@@ -116,12 +119,16 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 }
 
 bool Camera::CanSee(const Bounds& b) const {
+    // The camera's pose, read once for the eight corners (as WorldToCameraPoint reads it).
+    const Transform* t = transform();
+    const Quaternion toCamera = Quaternion::Inverse(t->rotation());
+    const Vector3 eye = t->position();
     Vector3 mn = b.Min(), mx = b.Max();
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     bool inFront = false;
     for (int i = 0; i < 8; ++i) {
         Vector3 corner((i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z);
-        Vector3 v = WorldToViewportPoint(corner);
+        Vector3 v = CameraToViewportPoint(toCamera * (corner - eye));
         if (v.z < nearClipPlane || v.z > farClipPlane) continue;
         inFront = true;
         x0 = std::min(x0, v.x);

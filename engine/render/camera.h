@@ -94,6 +94,9 @@ public:
     std::shared_ptr<render::SceneRasterizer>& sceneRasterizer() { return sceneRasterizer_; }
 
 private:
+    // A point in camera space (WorldToCameraPoint) to the viewport.
+    Vector3 CameraToViewportPoint(const Vector3& local) const;
+
     std::shared_ptr<render::SceneRasterizer> sceneRasterizer_;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/world_points.h"
 #include "engine/media/sprite.h"
 
 namespace engine::render {
@@ -72,11 +73,11 @@ void AddFlat(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, c
     const media::Sprite& sprite = *f.sprite;
     float w = sprite.rect().width * f.unitsPerPixel, h = sprite.rect().height * f.unitsPerPixel;
     float x0 = -sprite.pivot().x * w, y0 = -sprite.pivot().y * h;
-    Transform* t = f.transform;
+    const WorldPoints toWorld(*f.transform);
     float z0 = 0.0f, z1 = 0.0f, z3 = 0.0f;
-    Vector2 p0 = ToScreen(camera, t->TransformPoint({x0, y0, 0}), &z0);
-    Vector2 p1 = ToScreen(camera, t->TransformPoint({x0 + w, y0, 0}), &z1);
-    Vector2 p3 = ToScreen(camera, t->TransformPoint({x0, y0 + h, 0}), &z3);
+    Vector2 p0 = ToScreen(camera, toWorld({x0, y0, 0}), &z0);
+    Vector2 p1 = ToScreen(camera, toWorld({x0 + w, y0, 0}), &z1);
+    Vector2 p3 = ToScreen(camera, toWorld({x0, y0 + h, 0}), &z3);
     if (z0 < camera.nearClipPlane || z0 > camera.farClipPlane) return;
     Vector2 right = p1 - p0, up = p3 - p0;
     float width = right.Magnitude(), height = up.Magnitude();

@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/core/transform.h"
+#include "engine/render/world_points.h"
 
 namespace engine {
 
@@ -11,11 +12,12 @@ Bounds MeshRenderer::bounds() const {
     b.center = t->position();
     if (!mesh || mesh->vertices.empty()) return b;
     // The local box's corners carried to world space (cheaper than every vertex).
+    const render::WorldPoints toWorld(*t);
     const Bounds local = mesh->bounds();
     const Vector3 mn = local.Min(), mx = local.Max();
-    b.center = t->TransformPoint(mn);
+    b.center = toWorld(mn);
     for (int i = 1; i < 8; ++i) {
-        b.Encapsulate(t->TransformPoint({(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z}));
+        b.Encapsulate(toWorld({(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z}));
     }
     return b;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/media/sprite.h"
+#include "engine/render/world_points.h"
 
 namespace engine {
 
@@ -15,11 +16,11 @@ Bounds SpriteRenderer::bounds() const {
     float w = sprite->rect().width / ppu;
     float h = sprite->rect().height / ppu;
     float x0 = -sprite->pivot().x * w, y0 = -sprite->pivot().y * h;
-    Transform* t = transform();
-    b.center = t->TransformPoint({x0, y0, 0.0f});
+    const render::WorldPoints toWorld(*transform());
+    b.center = toWorld({x0, y0, 0.0f});
     b.extents = Vector3();
     for (Vector3 corner : {Vector3(x0 + w, y0, 0), Vector3(x0, y0 + h, 0), Vector3(x0 + w, y0 + h, 0)}) {
-        b.Encapsulate(t->TransformPoint(corner));
+        b.Encapsulate(toWorld(corner));
     }
     return b;
 }

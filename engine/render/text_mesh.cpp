@@ -5,6 +5,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/text_sprite_cache.h"
+#include "engine/render/world_points.h"
 #include "engine/media/sprite.h"
 
 namespace engine {
@@ -23,10 +24,10 @@ Vector2 TextMesh::Size() const {
 
 Bounds TextMesh::bounds() const {
     const Vector2 size = Size();
-    Transform* t = transform();
-    Bounds b(t->TransformPoint(Vector3::Zero()), Vector3::Zero());
+    const render::WorldPoints toWorld(*transform());
+    Bounds b(toWorld(Vector3::Zero()), Vector3::Zero());
     for (float x : {-0.5f, 0.5f}) {
-        for (float y : {-0.5f, 0.5f}) b.Encapsulate(t->TransformPoint({x * size.x, y * size.y, 0.0f}));
+        for (float y : {-0.5f, 0.5f}) b.Encapsulate(toWorld({x * size.x, y * size.y, 0.0f}));
     }
     return b;
 }

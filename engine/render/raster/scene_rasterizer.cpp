@@ -13,6 +13,7 @@
 #include "engine/render/raster/raster_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/world_points.h"
 #include "engine/media/sprite.h"
 
 namespace engine::render {
@@ -29,11 +30,12 @@ struct CameraSpace {
 // The affine map of a transform (its hierarchy included), read off once per mesh.
 struct Affine {
     Vector3 origin, x, y, z;
-    explicit Affine(const Transform& t)
-        : origin(t.TransformPoint(Vector3::Zero())),
-          x(t.TransformPoint(Vector3::Right()) - origin),
-          y(t.TransformPoint(Vector3::Up()) - origin),
-          z(t.TransformPoint(Vector3::Forward()) - origin) {}
+    explicit Affine(const Transform& t) : Affine(WorldPoints(t)) {}
+    explicit Affine(const WorldPoints& toWorld)
+        : origin(toWorld(Vector3::Zero())),
+          x(toWorld(Vector3::Right()) - origin),
+          y(toWorld(Vector3::Up()) - origin),
+          z(toWorld(Vector3::Forward()) - origin) {}
     Vector3 operator()(const Vector3& p) const { return origin + x * p.x + y * p.y + z * p.z; }
 };
 
@@ -70,8 +72,11 @@ SceneRasterizer::~SceneRasterizer() = default;
 
 void SceneRasterizer::Draw(Renderer& renderer, const Camera& camera, std::span<MeshRenderer* const> meshes,
                            std::span<TextMesh* const> texts) {
+    // Nothing is shown to a renderer that keeps no pixels: the triangles are not even
+    // prepared (the vertex hooks only move what is drawn).
+    if (!renderer.KeepsPixels()) return;
     Prepare(camera, meshes, texts);
-    if (PreparedTriangles() == 0 || !renderer.KeepsPixels()) return;
+    if (PreparedTriangles() == 0) return;
     Fill(camera, LayoutFor(renderer, camera));
     Present(renderer, camera);
 }

@@ -39,8 +39,8 @@ public:
     SceneRasterizer(const SceneRasterizer&) = delete;
     SceneRasterizer& operator=(const SceneRasterizer&) = delete;
 
-    // Prepare, Fill and Present; nothing at all when no triangle is left to draw and the
-    // camera keeps what is behind it.
+    // Prepare, Fill and Present; nothing at all when no triangle is left to draw, and not
+    // even Prepare for a renderer that keeps no pixels.
     void Draw(Renderer& renderer, const Camera& camera, std::span<MeshRenderer* const> meshes,
               std::span<TextMesh* const> texts);
 
