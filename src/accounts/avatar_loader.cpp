@@ -29,9 +29,12 @@ void AvatarLoader::Show(engine::ui::Image* target, const std::string& avatarUrl,
     std::weak_ptr<IPersistance> keeper = App::reference->persistance;
     host->StartRoutine(ZeltorKorvo::WebUtils::LoadSpriteFromURL(
         ZeltorKorvo::WebUtils::AddressBelow(base, avatarUrl),
-        [shown, keeper](std::shared_ptr<engine::media::Sprite> sprite) {
+        [shown, keeper, avatarUrl](std::shared_ptr<engine::media::Sprite> sprite) {
             // Two pictures may ask at once: the first to arrive is the one all share.
             if (auto store = keeper.lock()) {
+                // A reply for a user who has logged out since is nobody's picture now: kept,
+                // it would show as the next user's.
+                if (store->GetUser().avatar != avatarUrl) return;
                 if (auto held = store->GetCurrentAvatarSprite()) {
                     sprite = held;
                 } else {

@@ -331,6 +331,32 @@ std::string Line(const engine::Ref<engine::ui::Text>& text) {
     return text->text();
 }
 
+// A student's picture that arrives after the student has logged out is nobody's: the next
+// user must not be shown it.
+TEST_F(AccountScreensTest, APictureThatArrivesAfterLogoutIsNotKeptForTheNextUser) {
+    zeltor::service::FaultRule hold;
+    hold.path = "media/*";
+    hold.hold = true;
+    server.faults().Add(hold);
+    ASSERT_NO_FATAL_FAILURE(SignInSeeded("student"));
+    ASSERT_TRUE(Lands(AccountScreenName::GradeSelect));
+    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/Grade1"));
+    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/ContinueButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    // The drawer asks for the picture.
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/UserProfileWidget"));
+    ASSERT_TRUE(server.faults().WaitUntilHeld("media/*", 1, 5000)) << "the picture was never asked for";
+    ASSERT_TRUE(Ui().Click("Canvas/UserProfileDrawer/Panel/LogoutButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::Start));
+
+    const std::size_t before = server.logLines().size();
+    server.faults().Release("media/*");
+    server.faults().Clear();
+    ASSERT_TRUE(WaitFor([&] { return server.logLines().size() > before; }, 2000));
+    Settle(30);
+    EXPECT_EQ(App::reference->persistance->GetCurrentAvatarSprite(), nullptr);
+}
+
 TEST_F(AccountScreensTest, TheDrawerShowsTheUserAndLogoutLeavesNothingBehind) {
     // The game picker carries the widget that opens the drawer; the test gives the dashboard one too.
     auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true);
