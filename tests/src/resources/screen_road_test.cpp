@@ -56,6 +56,17 @@ protected:
         return manager != nullptr ? manager->GetScreen<ResourceListScreen>() : nullptr;
     }
 
+    // The screen UI's menu on Quizmore's list for every grade, loaded.
+    void OpenQuizmoreList() {
+    App::reference->persistance->SaveGame(GameID::quizmore);
+    App::reference->persistance->SaveGrade(-1);
+    engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
+    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->screenManager; }));
+    Settle(2);
+    App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
+    ASSERT_TRUE(WaitFor([this] { return ListReady(); }));
+    }
+
     bool ListReady() {
         ResourceListScreen* list = List();
         return engine::SceneManager::activeSceneName() == "NewStart" && list != nullptr &&
@@ -67,13 +78,7 @@ protected:
 // A student's assign asks "Assign to myself?" first; "No" sends nothing, "Yes" makes the
 // resource the student's own assignment, in no class room, and says so.
 TEST_F(ScreenRoadTest, AStudentAssignsAResourceToThemselvesAfterSayingYes) {
-    App::reference->persistance->SaveGame(GameID::quizmore);
-    App::reference->persistance->SaveGrade(-1);
-    engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
-    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->screenManager; }));
-    Settle(2);
-    App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
-    ASSERT_TRUE(WaitFor([this] { return ListReady(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenQuizmoreList());
     ResourceCard* card = List()->zeltorPooledScroll->activeElements().front();
     const int id = card->resource.id;
     Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
@@ -116,13 +121,7 @@ TEST_F(ScreenRoadTest, AStudentAssignsAResourceToThemselvesAfterSayingYes) {
 TEST_F(ScreenRoadTest, AGameFromTheDetailComesBackToTheSameListAndResource) {
     h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ResourceList");
-    App::reference->persistance->SaveGame(GameID::quizmore);
-    App::reference->persistance->SaveGrade(-1);
-    engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
-    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->screenManager; }));
-    Settle(2);
-    App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
-    ASSERT_TRUE(WaitFor([this] { return ListReady(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenQuizmoreList());
 
     // A keyword narrows the list to one resource; the way back keeps it.
     auto filter = *List()->presenter()->GetFilter();
