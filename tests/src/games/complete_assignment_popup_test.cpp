@@ -48,12 +48,19 @@ struct AssignedGame : EndGameApp {
 TEST(CompleteAssignmentPopup, AnAssignedResourceWithScoreZeroSendsNothingAndShowsNoCompletion) {
     AssignedGame app;
     ASSERT_TRUE(app.Enter());
-    const auto before = app.server.logLines().size();
+    // What the end of a game may send: its score, the leaderboard, a completion. (Counting every
+    // request would also count a picture of the game still arriving under load.)
+    auto sent = [&app] {
+        return app.Requests("POST /api/scores/") + app.Requests("GET /api/scores/") +
+               app.Requests("POST /api/completed_assignment_notification/") +
+               app.Requests("PATCH /api/v2/complete_assignment/") + app.Requests("PUT /api/v2/sparks_score/");
+    };
+    const int before = sent();
     int replays = 0;
     int exits = 0;
     ZeltorLib::Instance->ShowLeaderboard(Score(0), [&] { ++replays; }, [&] { ++exits; });
     app.Settle(30);
-    EXPECT_EQ(app.server.logLines().size(), before);
+    EXPECT_EQ(sent(), before) << "a game scored 0 sent its score, asked for the leaderboard or completed";
     EXPECT_TRUE(app.db().LeaderboardPopup->activeSelf());
     EXPECT_FALSE(app.db().completeAssignmentPopup->activeSelf());
     auto* board = app.db().LeaderboardPopup->GetComponent<ZeltorKorvo::Panels::LeaderboardPopup>();
