@@ -42,29 +42,28 @@ TokenPair TokenIssueQueue::Issue(int64_t userId, int64_t now) {
 void TokenIssueQueue::Write(const std::vector<Entry*>& batch) {
     if (batch.size() > 1) {
         try {
-            Transaction transaction(writer_->db);
-            int64_t earliest = batch.front()->now;
-            for (const Entry* entry : batch) earliest = std::min(earliest, entry->now);
-            writer_->tokens.DeleteExpired(earliest);
-            for (const Entry* entry : batch) writer_->tokens.Store(entry->userId, entry->pair, entry->now);
-            transaction.Commit();
+            Store(batch);
             return;
         } catch (...) {
             // Rolled back; each entry is tried on its own below.
         }
     }
-    for (Entry* entry : batch) WriteOne(*entry);
+    for (Entry* entry : batch) {
+        try {
+            Store({entry});
+        } catch (...) {
+            entry->error = std::current_exception();
+        }
+    }
 }
 
-void TokenIssueQueue::WriteOne(Entry& entry) {
-    try {
-        Transaction transaction(writer_->db);
-        writer_->tokens.DeleteExpired(entry.now);
-        writer_->tokens.Store(entry.userId, entry.pair, entry.now);
-        transaction.Commit();
-    } catch (...) {
-        entry.error = std::current_exception();
-    }
+void TokenIssueQueue::Store(const std::vector<Entry*>& entries) {
+    Transaction transaction(writer_->db);
+    int64_t earliest = entries.front()->now;
+    for (const Entry* entry : entries) earliest = std::min(earliest, entry->now);
+    writer_->tokens.DeleteExpired(earliest);
+    for (const Entry* entry : entries) writer_->tokens.Store(entry->userId, entry->pair, entry->now);
+    transaction.Commit();
 }
 
 }  // namespace zeltor::service

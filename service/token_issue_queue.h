@@ -41,7 +41,8 @@ private:
     // Writes the batch in one transaction; when that fails, each entry alone, so that one bad
     // entry fails only its own sign-in.
     void Write(const std::vector<Entry*>& batch);
-    void WriteOne(Entry& entry);
+    // The entries' pairs in one transaction; throws what the store threw, rolled back.
+    void Store(const std::vector<Entry*>& entries);
 
     std::unique_ptr<StoreConnection> writer_;
     std::mutex mutex_;
