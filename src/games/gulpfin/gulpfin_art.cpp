@@ -7,6 +7,7 @@
 
 #include "engine/math/rect.h"
 #include "engine/media/texture2d.h"
+#include "src/games/shell/painted_textures.h"
 
 namespace ZeltorKorvo::Gulpfin {
 
@@ -14,16 +15,20 @@ namespace {
 
 using engine::Color;
 
-// Paints a w x h picture pixel by pixel: `paint` gets the pixel centre (x right, y down,
-// in pixels) and gives its colour.
-std::shared_ptr<engine::media::Sprite> Paint(int w, int h, const std::function<Color(float, float)>& paint,
+// Paints a w x h picture pixel by pixel (once per run for each key): `paint` gets the
+// pixel centre (x right, y down, in pixels) and gives its colour.
+std::shared_ptr<engine::media::Sprite> Paint(const std::string& key, int w, int h,
+                                          const std::function<Color(float, float)>& paint,
                                           float pixelsPerUnit = GulpfinArt::kPixelsPerUnit) {
-    auto texture = engine::media::Texture2D::Create(w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            texture->SetPixel(x, y, paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+    auto texture = UI::PaintedTextures::Get("gulpfin/" + key, [&] {
+        auto painted = engine::media::Texture2D::Create(w, h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                painted->SetPixel(x, y, paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+            }
         }
-    }
+        return painted;
+    });
     return engine::media::Sprite::Create(std::move(texture), engine::Rect(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)),
                                       engine::Vector2(0.5f, 0.5f), pixelsPerUnit);
 }
@@ -68,7 +73,7 @@ std::shared_ptr<engine::media::Sprite> GulpfinArt::Fish(const Color& body, const
     const int h = big ? 117 : 96;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const float cx = fw * 0.42f, cy = fh * 0.5f, rx = fw * 0.36f, ry = fh * (big ? 0.38f : 0.33f);
-    return Paint(w, h, [=](float x, float y) {
+    return Paint(UI::PaintedTextures::Key("fish", {body, fin}, {big ? 1.0f : 0.0f}), w, h, [=](float x, float y) {
         Color c = kClear;
         // Tail on the right, top fin and a side fin.
         c = Over(c, fin, Cover(Triangle(x, y, cx + rx * 0.8f, cy, fw - 2.0f, fh * 0.1f, fw - 2.0f, fh * 0.9f)));
@@ -99,7 +104,7 @@ std::shared_ptr<engine::media::Sprite> GulpfinArt::Fish(const Color& body, const
 }
 
 std::shared_ptr<engine::media::Sprite> GulpfinArt::Heart() {
-    return Paint(64, 64, [](float x, float y) {
+    return Paint("heart", 64, 64, [](float x, float y) {
         // Two circles on top of a triangle pointing down.
         const float d = std::min({Circle(x, y, 20.0f, 22.0f, 14.0f), Circle(x, y, 44.0f, 22.0f, 14.0f),
                                   Triangle(x, y, 7.5f, 28.0f, 56.5f, 28.0f, 32.0f, 58.0f)});
@@ -108,7 +113,7 @@ std::shared_ptr<engine::media::Sprite> GulpfinArt::Heart() {
 }
 
 std::shared_ptr<engine::media::Sprite> GulpfinArt::Bubble(const Color& colour) {
-    return Paint(32, 32, [colour](float x, float y) {
+    return Paint(UI::PaintedTextures::Key("bubble", {colour}), 32, 32, [colour](float x, float y) {
         Color c = Over(kClear, Color(colour.r, colour.g, colour.b, 0.35f), Cover(Circle(x, y, 16.0f, 16.0f, 14.0f)));
         c = Over(c, colour, Cover(std::abs(Circle(x, y, 16.0f, 16.0f, 13.0f)) - 1.5f));
         return Over(c, Color::White(), Cover(Circle(x, y, 11.0f, 10.0f, 3.5f)));
@@ -116,14 +121,14 @@ std::shared_ptr<engine::media::Sprite> GulpfinArt::Bubble(const Color& colour) {
 }
 
 std::shared_ptr<engine::media::Sprite> GulpfinArt::Plate() {
-    return Paint(76, 36, [](float x, float y) {
+    return Paint("plate", 76, 36, [](float x, float y) {
         const float qx = std::max(std::abs(x - 38.0f) - 22.0f, 0.0f), qy = std::max(std::abs(y - 18.0f) - 2.0f, 0.0f);
         return Over(kClear, Color(1.0f, 1.0f, 1.0f, 0.92f), Cover(std::hypot(qx, qy) - 14.0f));
     });
 }
 
 std::shared_ptr<engine::media::Sprite> GulpfinArt::Seaweed(const Color& colour) {
-    return Paint(40, 160, [colour](float x, float y) {
+    return Paint(UI::PaintedTextures::Key("seaweed", {colour}), 40, 160, [colour](float x, float y) {
         const float centre = 20.0f + 9.0f * std::sin(y * 0.07f);
         const float half = 3.0f + 5.0f * (y / 160.0f);
         return Over(kClear, Darker(colour, 0.8f + 0.2f * std::sin(y * 0.2f)), Cover(std::abs(x - centre) - half));
@@ -131,7 +136,7 @@ std::shared_ptr<engine::media::Sprite> GulpfinArt::Seaweed(const Color& colour) 
 }
 
 std::shared_ptr<engine::media::Sprite> GulpfinArt::Sand() {
-    return Paint(256, 32, [](float x, float y) {
+    return Paint("sand", 256, 32, [](float x, float y) {
         const float top = 6.0f + 3.0f * std::sin(x * 0.05f);
         Color c = Over(kClear, Color(0.87f, 0.76f, 0.5f, 1.0f), Cover(top - y));
         const float px = std::fmod(x * 7.0f, 37.0f), py = std::fmod(y * 5.0f + x, 23.0f);
@@ -141,7 +146,7 @@ std::shared_ptr<engine::media::Sprite> GulpfinArt::Sand() {
 }
 
 std::shared_ptr<engine::media::Sprite> GulpfinArt::Clock() {
-    return Paint(64, 64, [](float x, float y) {
+    return Paint("clock", 64, 64, [](float x, float y) {
         Color c = Over(kClear, Color::White(), Cover(Circle(x, y, 32.0f, 32.0f, 28.0f)));
         c = Over(c, Color(0.1f, 0.15f, 0.35f, 1.0f), Cover(std::abs(Circle(x, y, 32.0f, 32.0f, 25.0f)) - 2.5f));
         const float hand1 = (x > 29.0f && x < 35.0f && y > 13.0f && y < 34.0f) ? -1.0f : 1.0f;

@@ -8,6 +8,7 @@
 
 #include "engine/media/texture2d.h"
 #include "engine/math/color32.h"
+#include "src/games/shell/painted_textures.h"
 
 namespace ZeltorKorvo::UI {
 
@@ -194,31 +195,35 @@ std::shared_ptr<engine::media::Sprite> GameLogoPainter::Paint(APIGameIDs game, c
         const float cy = std::clamp(y, kCorner, 1.0f - kCorner);
         return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= kCorner * kCorner;
     };
-    std::vector<Layer> layers{{tile, DiscColour(colour)}};
-    for (Layer& layer : Picture(game)) layers.push_back(std::move(layer));
-    auto texture = engine::media::Texture2D::Create(size, size);
-    texture->name = ToString(game) + "_logo";
-    // Four samples per pixel smooth the edges.
-    constexpr float kOffsets[4][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
-    const float scale = 1.0f / static_cast<float>(size);
-    for (int py = 0; py < size; ++py) {
-        for (int px = 0; px < size; ++px) {
-            Color sum(0.0f, 0.0f, 0.0f, 0.0f);
-            for (const auto& o : kOffsets) {
-                const float x = (static_cast<float>(px) + o[0]) * scale;
-                const float y = (static_cast<float>(py) + o[1]) * scale;
-                Color c(0.0f, 0.0f, 0.0f, 0.0f);
-                for (const Layer& layer : layers) {
-                    if (layer.inside(x, y)) c = layer.colour;
+    const std::string key = PaintedTextures::Key("logo/" + ToString(game), {colour}, {static_cast<float>(size)});
+    auto texture = PaintedTextures::Get(key, [&] {
+        std::vector<Layer> layers{{tile, DiscColour(colour)}};
+        for (Layer& layer : Picture(game)) layers.push_back(std::move(layer));
+        auto painted = engine::media::Texture2D::Create(size, size);
+        painted->name = ToString(game) + "_logo";
+        // Four samples per pixel smooth the edges.
+        constexpr float kOffsets[4][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
+        const float scale = 1.0f / static_cast<float>(size);
+        for (int py = 0; py < size; ++py) {
+            for (int px = 0; px < size; ++px) {
+                Color sum(0.0f, 0.0f, 0.0f, 0.0f);
+                for (const auto& o : kOffsets) {
+                    const float x = (static_cast<float>(px) + o[0]) * scale;
+                    const float y = (static_cast<float>(py) + o[1]) * scale;
+                    Color c(0.0f, 0.0f, 0.0f, 0.0f);
+                    for (const Layer& layer : layers) {
+                        if (layer.inside(x, y)) c = layer.colour;
+                    }
+                    sum = Color(sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a);
                 }
-                sum = Color(sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a);
+                // Colours weighted by coverage, so the soft edge keeps the shape's colour.
+                const Color pixel = sum.a > 0.0f ? Color(sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 4.0f)
+                                                 : Color(0.0f, 0.0f, 0.0f, 0.0f);
+                painted->SetPixel(px, py, pixel);
             }
-            // Colours weighted by coverage, so the soft edge keeps the shape's colour.
-            const Color pixel = sum.a > 0.0f ? Color(sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 4.0f)
-                                             : Color(0.0f, 0.0f, 0.0f, 0.0f);
-            texture->SetPixel(px, py, pixel);
         }
-    }
+        return painted;
+    });
     return engine::media::Sprite::FromTexture(std::move(texture));
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/media/texture2d.h"
+#include "src/games/shell/painted_textures.h"
 
 namespace ZeltorKorvo::Tickrush {
 
@@ -16,7 +17,7 @@ using Shader = std::function<Color(float, float)>;  // u, v in -1..1, v up
 
 constexpr float kPi = 3.14159265f;
 
-std::shared_ptr<engine::media::Sprite> Paint(int size, const Shader& shader) {
+std::shared_ptr<engine::media::Texture2D> Paint(int size, const Shader& shader) {
     auto texture = engine::media::Texture2D::Create(size, size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -25,7 +26,7 @@ std::shared_ptr<engine::media::Sprite> Paint(int size, const Shader& shader) {
             texture->SetPixel(x, y, shader(u, v));
         }
     }
-    return engine::media::Sprite::FromTexture(std::move(texture));
+    return texture;
 }
 
 Color WithAlpha(Color c, float a) {
@@ -94,7 +95,7 @@ Shader Sign(char sign) {
     };
 }
 
-std::shared_ptr<engine::media::Sprite> Make(const std::string& name) {
+std::shared_ptr<engine::media::Texture2D> Make(const std::string& name) {
     if (name == "germ_bacteria") return Paint(96, Creature(TickrushArt::KindColour("bacteria"), 2, 0.0f, true));
     if (name == "germ_virus") return Paint(96, Creature(TickrushArt::KindColour("virus"), 10, 0.14f, false));
     if (name == "germ_pandemia") return Paint(96, Creature(TickrushArt::KindColour("pandemia"), 6, 0.2f, false));
@@ -195,7 +196,7 @@ engine::Color TickrushArt::KindColour(const std::string& kind) {
 }
 
 std::shared_ptr<engine::media::Sprite> TickrushArt::Get(const std::string& name) {
-    return Make(name);
+    return engine::media::Sprite::FromTexture(UI::PaintedTextures::Get("tickrush/" + name, [&] { return Make(name); }));
 }
 
 }  // namespace ZeltorKorvo::Tickrush
