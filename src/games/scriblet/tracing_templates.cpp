@@ -44,6 +44,13 @@ Vector3 ReadVector3(const nlohmann::json& value) {
     return v;
 }
 
+// The member `key` of an object read without copying it; an empty array when it is missing.
+const nlohmann::json& Member(const nlohmann::json& object, const char* key) {
+    static const nlohmann::json kEmpty = nlohmann::json::array();
+    const auto found = object.find(key);
+    return found != object.end() ? *found : kEmpty;
+}
+
 // A centred rectangle of w x h local units at (x, y) of its parent's centre.
 RectTransform* Centred(const std::string& name, engine::Transform* parent, float x, float y, float w, float h) {
     auto* object = GameObject::Create<RectTransform>(name, parent);
@@ -143,7 +150,7 @@ std::optional<TracingTemplates::Glyph> TracingTemplates::Parse(const std::string
         Glyph glyph;
         glyph.character = doc.value("character", std::string());
         glyph.spawnPoint = ReadVector3(doc.value("spawnPoint", nlohmann::json::array()));
-        for (const auto& stroke : doc.value("strokes", nlohmann::json::array())) {
+        for (const auto& stroke : Member(doc, "strokes")) {
             std::vector<Vector2> points;
             for (const auto& p : stroke) {
                 const Vector3 v = ReadVector3(p);
@@ -151,7 +158,7 @@ std::optional<TracingTemplates::Glyph> TracingTemplates::Parse(const std::string
             }
             glyph.strokes.push_back(std::move(points));
         }
-        for (const auto& entry : doc.value("LevelConfig", nlohmann::json::array())) {
+        for (const auto& entry : Member(doc, "LevelConfig")) {
             const auto type = ParseLevelObjectType(entry.value("Type", std::string()));
             if (!type) {
                 engine::Log::Error("Scriblet template " + source + ": an object of unknown Type; left out");
