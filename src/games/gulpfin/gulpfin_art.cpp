@@ -43,16 +43,27 @@ float Ellipse(float x, float y, float cx, float cy, float rx, float ry) {
 
 float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
 
-// Signed distance to a triangle (negative inside).
-float Triangle(float px, float py, float ax, float ay, float bx, float by, float cx, float cy) {
-    auto edge = [&](float x0, float y0, float x1, float y1) {
-        const float ex = x1 - x0, ey = y1 - y0;
-        const float len = std::hypot(ex, ey);
-        return ((px - x0) * ey - (py - y0) * ex) / len;
+// Signed distance to a triangle (negative inside); the edges are measured once, when it is made.
+class Triangle {
+public:
+    Triangle(float ax, float ay, float bx, float by, float cx, float cy)
+        : edges_{Edge(ax, ay, bx, by), Edge(bx, by, cx, cy), Edge(cx, cy, ax, ay)},
+          sign_(((bx - ax) * (cy - ay) - (by - ay) * (cx - ax)) > 0.0f ? 1.0f : -1.0f) {}
+
+    float operator()(float px, float py) const {
+        return std::max({sign_ * edges_[0].Distance(px, py), sign_ * edges_[1].Distance(px, py),
+                         sign_ * edges_[2].Distance(px, py)});
+    }
+
+private:
+    struct Edge {
+        Edge(float ax, float ay, float bx, float by) : x0(ax), y0(ay), ex(bx - ax), ey(by - ay), len(std::hypot(ex, ey)) {}
+        float Distance(float px, float py) const { return ((px - x0) * ey - (py - y0) * ex) / len; }
+        float x0, y0, ex, ey, len;
     };
-    const float sign = ((bx - ax) * (cy - ay) - (by - ay) * (cx - ax)) > 0.0f ? 1.0f : -1.0f;
-    return std::max({sign * edge(ax, ay, bx, by), sign * edge(bx, by, cx, cy), sign * edge(cx, cy, ax, ay)});
-}
+    Edge edges_[3];
+    float sign_;
+};
 
 Color Over(const Color& below, const Color& above, float cover) {
     const float a = above.a * cover;
@@ -73,12 +84,14 @@ std::shared_ptr<engine::media::Sprite> GulpfinArt::Fish(const Color& body, const
     const int h = big ? 117 : 96;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const float cx = fw * 0.42f, cy = fh * 0.5f, rx = fw * 0.36f, ry = fh * (big ? 0.38f : 0.33f);
+    // Tail on the right, top fin and a side fin.
+    const Triangle tail(cx + rx * 0.8f, cy, fw - 2.0f, fh * 0.1f, fw - 2.0f, fh * 0.9f);
+    const Triangle topFin(cx - rx * 0.3f, cy - ry * 0.8f, cx + rx * 0.5f, cy - ry * 0.8f, cx + rx * 0.35f, cy - ry * 1.45f);
+    const Triangle sideFin(cx, cy + ry * 0.1f, cx + rx * 0.35f, cy + ry * 0.05f, cx + rx * 0.2f, cy + ry * 0.55f);
     return Paint(UI::PaintedTextures::Key("fish", {body, fin}, {big ? 1.0f : 0.0f}), w, h, [=](float x, float y) {
         Color c = kClear;
-        // Tail on the right, top fin and a side fin.
-        c = Over(c, fin, Cover(Triangle(x, y, cx + rx * 0.8f, cy, fw - 2.0f, fh * 0.1f, fw - 2.0f, fh * 0.9f)));
-        c = Over(c, fin, Cover(Triangle(x, y, cx - rx * 0.3f, cy - ry * 0.8f, cx + rx * 0.5f, cy - ry * 0.8f,
-                                        cx + rx * 0.35f, cy - ry * 1.45f)));
+        c = Over(c, fin, Cover(tail(x, y)));
+        c = Over(c, fin, Cover(topFin(x, y)));
         const float inBody = Cover(Ellipse(x, y, cx, cy, rx, ry));
         // Belly lighter, back darker, two stripes.
         const float shade = 0.85f + 0.3f * ((y - (cy - ry)) / (2.0f * ry));
@@ -87,8 +100,7 @@ std::shared_ptr<engine::media::Sprite> GulpfinArt::Fish(const Color& body, const
         const float stripe2 = std::abs(x - (cx + rx * 0.45f));
         if (stripe1 < fw * 0.03f || stripe2 < fw * 0.025f) skin = Darker(body, 0.7f);
         c = Over(c, skin, inBody);
-        c = Over(c, Darker(fin, 0.9f), Cover(Triangle(x, y, cx, cy + ry * 0.1f, cx + rx * 0.35f, cy + ry * 0.05f,
-                                                     cx + rx * 0.2f, cy + ry * 0.55f)));
+        c = Over(c, Darker(fin, 0.9f), Cover(sideFin(x, y)));
         // The eye near the front, and for the player a smile.
         const float ex = cx - rx * 0.62f, ey = cy - ry * 0.25f, er = fh * (big ? 0.11f : 0.1f);
         c = Over(c, Color::White(), Cover(Circle(x, y, ex, ey, er)));
@@ -104,10 +116,10 @@ std::shared_ptr<engine::media::Sprite> GulpfinArt::Fish(const Color& body, const
 }
 
 std::shared_ptr<engine::media::Sprite> GulpfinArt::Heart() {
-    return Paint("heart", 64, 64, [](float x, float y) {
-        // Two circles on top of a triangle pointing down.
-        const float d = std::min({Circle(x, y, 20.0f, 22.0f, 14.0f), Circle(x, y, 44.0f, 22.0f, 14.0f),
-                                  Triangle(x, y, 7.5f, 28.0f, 56.5f, 28.0f, 32.0f, 58.0f)});
+    // Two circles on top of a triangle pointing down.
+    const Triangle point(7.5f, 28.0f, 56.5f, 28.0f, 32.0f, 58.0f);
+    return Paint("heart", 64, 64, [point](float x, float y) {
+        const float d = std::min({Circle(x, y, 20.0f, 22.0f, 14.0f), Circle(x, y, 44.0f, 22.0f, 14.0f), point(x, y)});
         return Over(kClear, Color::White(), Cover(d));
     }, 100.0f);
 }
