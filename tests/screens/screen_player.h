@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -41,15 +44,32 @@ struct Legibility {
     bool checkBehind = true;  // what lies behind the letters must differ from the ink
 };
 
+// What the player's own renderer does with the frames it steps.
+enum class Frames {
+    // Measures them (texts, layout and culling as when drawn) but draws nothing: only
+    // captures, drawn on a renderer of their own, are looked at.
+    Measured,
+    // Draws them, for checks of what the player's renderer drew.
+    Drawn,
+};
+
 // A player for screenshot checks: like the test harness (fresh temp data folder, a clock
 // the test moves, undeclared warnings and errors fail the test), but its own renderer is the
 // SDL offscreen one, so texts are laid out with the same font metrics they are drawn with.
 // Screen points count from the bottom-left corner, as the UI's world corners do.
+//
+// Captures stay in memory. They are written as PNG files into the folder named by the
+// environment variable ZELTOR_SCREEN_SHOTS when it is set, and, when the test has failed,
+// into that folder or else into "zeltor_screen_shots" in the system's temp folder, so a
+// person can look at them.
 class ScreenPlayer {
 public:
-    ScreenPlayer() : sink_(engine::Log::AddSink([this](const engine::LogEntry& e) { log_.push_back(e); })) {
+    explicit ScreenPlayer(Frames frames = Frames::Measured)
+        : sink_(engine::Log::AddSink([this](const engine::LogEntry& e) { log_.push_back(e); })) {
         engine::render::RegisterSdlRenderers();
-        auto made = engine::render::CreateRenderer("sdl-offscreen");
+        engine::render::RendererOptions options;
+        options.draws = frames == Frames::Drawn;
+        auto made = engine::render::CreateRenderer("sdl-offscreen", options);
         EXPECT_TRUE(made) << made.error;
         engine::PlayerSettings s;
         s.dataPath = temp_.File("data");
@@ -62,6 +82,7 @@ public:
     }
 
     ~ScreenPlayer() {
+        if (::testing::Test::HasFailure()) KeepShotsOfAFailure();
         player_->Shutdown();
         engine::Log::RemoveSink(sink_);
         for (const auto& e : log_) {
@@ -111,19 +132,18 @@ public:
         return true;
     }
 
-    // Draws the current frame offscreen, keeps it and writes it as PNG into the temp folder.
+    // Draws the current frame offscreen and keeps it under `pngName` (the checks below read
+    // the last one); written as PNG only where shots are asked for (see above).
     [[nodiscard]] bool Capture(const std::string& pngName) {
         auto captured = engine::testing::RenderCapture::Capture();
         EXPECT_TRUE(captured) << captured.error;
         if (!captured) return false;
         frame_ = captured.frame;
-        const auto png = frame_->EncodeToPNG();
-        const std::string path = temp_.File(pngName);
-        std::FILE* out = std::fopen(path.c_str(), "wb");
-        EXPECT_NE(out, nullptr) << path;
-        if (out == nullptr) return false;
-        const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
-        std::fclose(out);
+        shots_.emplace_back(pngName, frame_);
+        const char* folder = std::getenv("ZELTOR_SCREEN_SHOTS");
+        if (folder == nullptr || *folder == '\0') return true;
+        const std::string path = ShotPath(folder, pngName);
+        const bool written = WritePng(*frame_, path);
         EXPECT_TRUE(written) << path;
         return written;
     }
@@ -157,8 +177,9 @@ public:
     // The captured pixel at a screen point (nearest edge pixel outside the frame).
     engine::Color32 At(int x, int y) const { return engine::testing::RenderCapture::PixelAt(*frame_, x, y); }
 
-    // Whole pixels of `r` for which `test` holds.
-    int Count(const engine::Rect& r, const std::function<bool(int, int, engine::Color32)>& test) const {
+    // Whole pixels of `r` for which `test(x, y, colour)` holds.
+    template <class Test>
+    int Count(const engine::Rect& r, const Test& test) const {
         int n = 0;
         const int x0 = std::max(0, static_cast<int>(r.x + 0.5f)), x1 = static_cast<int>(r.x + r.width + 0.5f);
         const int y0 = std::max(0, static_cast<int>(r.y + 0.5f)), y1 = static_cast<int>(r.y + r.height + 0.5f);
@@ -383,8 +404,46 @@ public:
     }
 
 private:
+    // `name` in `folder`, after the running test so that tests of a run do not overwrite
+    // each other's shots.
+    static std::string ShotPath(const std::string& folder, const std::string& name) {
+        std::string test = "shot";
+        if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) {
+            test = std::string(info->test_suite_name()) + "." + info->name();
+        }
+        for (char& c : test) {
+            if (c == '/' || c == '"' || c == '\\') c = '_';
+        }
+        return (std::filesystem::path(folder) / (test + "." + name)).string();
+    }
+
+    static bool WritePng(const engine::media::Texture2D& frame, const std::string& path) {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+        const auto png = frame.EncodeToPNG();
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        if (out == nullptr) return false;
+        const bool written = !png.empty() && std::fwrite(png.data(), 1, png.size(), out) == png.size();
+        return std::fclose(out) == 0 && written;
+    }
+
+    // A failed test leaves its captures where a person can look at them.
+    void KeepShotsOfAFailure() const {
+        if (shots_.empty()) return;
+        const char* asked = std::getenv("ZELTOR_SCREEN_SHOTS");
+        if (asked != nullptr && *asked != '\0') return;  // written as they were taken
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::temp_directory_path(error) / "zeltor_screen_shots";
+        if (error) return;
+        for (const auto& [name, frame] : shots_) {
+            const std::string path = ShotPath(folder.string(), name);
+            if (WritePng(*frame, path)) std::printf("[ shot ] %s\n", path.c_str());
+        }
+    }
+
     engine::testing::ScopedTempDir temp_;
     std::shared_ptr<engine::media::Texture2D> frame_;
+    std::vector<std::pair<std::string, std::shared_ptr<engine::media::Texture2D>>> shots_;
     double clock_ = 0.0;
     std::vector<engine::LogEntry> log_;
     std::vector<std::pair<engine::LogLevel, std::string>> expected_;
