@@ -139,7 +139,9 @@ public:
         EXPECT_TRUE(captured) << captured.error;
         if (!captured) return false;
         frame_ = captured.frame;
-        shots_.emplace_back(pngName, frame_);
+        const auto same = std::find_if(shots_.begin(), shots_.end(), [&](const auto& s) { return s.first == pngName; });
+        if (same != shots_.end()) same->second = frame_;
+        else shots_.emplace_back(pngName, frame_);
         const char* folder = std::getenv("ZELTOR_SCREEN_SHOTS");
         if (folder == nullptr || *folder == '\0') return true;
         const std::string path = ShotPath(folder, pngName);
