@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -183,10 +184,19 @@ public:
     template <class Test>
     int Count(const engine::Rect& r, const Test& test) const {
         int n = 0;
-        const int x0 = std::max(0, static_cast<int>(r.x + 0.5f)), x1 = static_cast<int>(r.x + r.width + 0.5f);
-        const int y0 = std::max(0, static_cast<int>(r.y + 0.5f)), y1 = static_cast<int>(r.y + r.height + 0.5f);
-        for (int y = y0; y < std::min(y1, frame_->Height()); ++y) {
-            for (int x = x0; x < std::min(x1, frame_->Width()); ++x) n += test(x, y, At(x, y)) ? 1 : 0;
+        const int width = frame_->Width(), height = frame_->Height();
+        const int x0 = std::max(0, static_cast<int>(r.x + 0.5f)), x1 = std::min(width, static_cast<int>(r.x + r.width + 0.5f));
+        const int y0 = std::max(0, static_cast<int>(r.y + 0.5f)), y1 = std::min(height, static_cast<int>(r.y + r.height + 0.5f));
+        // Every pixel asked for lies inside the frame: read from its bytes (top row first).
+        const auto bytes = frame_->RawData();
+        EXPECT_EQ(bytes.size(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+        if (bytes.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return 0;
+        for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* row = bytes.data() + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) * 4;
+            for (int x = x0; x < x1; ++x) {
+                const std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
+                n += test(x, y, engine::Color32(p[0], p[1], p[2], p[3])) ? 1 : 0;
+            }
         }
         return n;
     }
@@ -307,17 +317,21 @@ public:
         const engine::Color32 ink(text->color());
         engine::Rect box = InkBox(text);
         box = engine::Rect(box.x - 3, box.y - 3, box.width + 6, box.height + 6);
-        std::map<int, std::pair<int, engine::Color32>> counts;
+        // The pixels by colour cut to five bits a channel; the commonest such colour wins (the
+        // lowest of equal ones), shown by the last of its pixels read.
+        std::vector<std::pair<int, engine::Color32>> seen;
         Count(box, [&](int, int, engine::Color32 p) {
             if (Distance(p, ink) <= 90) return false;
-            auto& slot = counts[(p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3)];
-            ++slot.first;
-            slot.second = p;
+            seen.emplace_back((p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3), p);
             return false;
         });
+        std::stable_sort(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::pair<int, engine::Color32> best{0, engine::Color32(0, 0, 0, 0)};
-        for (const auto& [key, slot] : counts) {
-            if (slot.first > best.first) best = slot;
+        for (std::size_t i = 0; i < seen.size();) {
+            std::size_t end = i;
+            while (end < seen.size() && seen[end].first == seen[i].first) ++end;
+            if (static_cast<int>(end - i) > best.first) best = {static_cast<int>(end - i), seen[end - 1].second};
+            i = end;
         }
         return best.second;
     }
@@ -364,11 +378,13 @@ public:
     static void ExpectNoStrayText(engine::GameObject* root) {
         const auto graphics = root->GetComponentsInChildren<engine::ui::Graphic>();
         std::vector<std::size_t> texts;
+        std::vector<engine::Rect> inks;  // of each text, as laid out
         for (std::size_t i = 0; i < graphics.size(); ++i) {
             auto* text = dynamic_cast<engine::ui::Text*>(graphics[i]);
             if (text == nullptr || text->text().empty() || !text->isActiveAndEnabled()) continue;
             texts.push_back(i);
             const engine::Rect ink = InkBox(text);
+            inks.push_back(ink);
             for (engine::Transform* t = text->transform()->parent(); t != nullptr && t != root->transform()->parent();
                  t = t->parent()) {
                 if (auto* control = t->gameObject()->GetComponent<engine::ui::Selectable>()) {
@@ -382,7 +398,8 @@ public:
             for (std::size_t b = a + 1; b < texts.size(); ++b) {
                 auto* below = static_cast<engine::ui::Text*>(graphics[texts[a]]);
                 auto* above = static_cast<engine::ui::Text*>(graphics[texts[b]]);
-                const engine::Rect r1 = InkBox(below), r2 = InkBox(above);
+                const engine::Rect& r1 = inks[a];
+                const engine::Rect& r2 = inks[b];
                 if (!Overlap(r1, r2)) continue;
                 const float x0 = std::max(r1.x, r2.x), y0 = std::max(r1.y, r2.y);
                 const engine::Rect both(x0, y0, std::min(r1.x + r1.width, r2.x + r2.width) - x0,
