@@ -319,19 +319,22 @@ public:
         box = engine::Rect(box.x - 3, box.y - 3, box.width + 6, box.height + 6);
         // The pixels by colour cut to five bits a channel; the commonest such colour wins (the
         // lowest of equal ones), shown by the last of its pixels read.
-        std::vector<std::pair<int, engine::Color32>> seen;
+        constexpr std::size_t kColours = 1u << 15;
+        std::vector<int> counts(kColours, 0);
+        std::vector<engine::Color32> last(kColours);
+        std::vector<int> keys;  // the colours met, each once
         Count(box, [&](int, int, engine::Color32 p) {
             if (Distance(p, ink) <= 90) return false;
-            seen.emplace_back((p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3), p);
+            const int key = (p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3);
+            if (counts[static_cast<std::size_t>(key)]++ == 0) keys.push_back(key);
+            last[static_cast<std::size_t>(key)] = p;
             return false;
         });
-        std::stable_sort(seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(keys.begin(), keys.end());
         std::pair<int, engine::Color32> best{0, engine::Color32(0, 0, 0, 0)};
-        for (std::size_t i = 0; i < seen.size();) {
-            std::size_t end = i;
-            while (end < seen.size() && seen[end].first == seen[i].first) ++end;
-            if (static_cast<int>(end - i) > best.first) best = {static_cast<int>(end - i), seen[end - 1].second};
-            i = end;
+        for (const int key : keys) {
+            const auto k = static_cast<std::size_t>(key);
+            if (counts[k] > best.first) best = {counts[k], last[k]};
         }
         return best.second;
     }

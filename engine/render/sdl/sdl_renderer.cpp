@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -565,14 +567,16 @@ std::shared_ptr<media::Texture2D> SdlRenderer::ReadPixels() {
     if (InFrame()) WritePendingFill();
     SDL_RenderFlush(renderer_);
     const int w = surface_->w, h = surface_->h;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(w) * h * 4);
+    // Every byte is written by the conversion: the buffer starts uncleared.
+    const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size]);
     if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
     const int converted = SDL_ConvertPixels(w, h, surface_->format->format, surface_->pixels, surface_->pitch,
-                                            SDL_PIXELFORMAT_RGBA32, bytes.data(), w * 4);
+                                            SDL_PIXELFORMAT_RGBA32, bytes.get(), w * 4);
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     if (converted != 0) return nullptr;
     auto texture = media::Texture2D::Create(w, h);
-    if (!texture->LoadRawData(bytes)) return nullptr;
+    if (!texture->LoadRawData(std::span<const std::uint8_t>(bytes.get(), size))) return nullptr;
     texture->name = "frame";
     return texture;
 }
