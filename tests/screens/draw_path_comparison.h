@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,8 +29,10 @@ void ForEachPixelDistance(const engine::media::Texture2D& a, const engine::media
     const auto pa = a.RawData(), pb = b.RawData();
     ASSERT_EQ(pa.size(), pb.size());
     ASSERT_EQ(pa.size(), static_cast<std::size_t>(a.Width()) * static_cast<std::size_t>(a.Height()) * 4);
-    for (std::size_t i = 0; i < pa.size(); i += 4) {
-        each(std::abs(pa[i] - pb[i]) + std::abs(pa[i + 1] - pb[i + 1]) + std::abs(pa[i + 2] - pb[i + 2]));
+    const std::uint8_t* p = pa.data();
+    const std::uint8_t* q = pb.data();
+    for (const std::uint8_t* end = p + pa.size(); p != end; p += 4, q += 4) {
+        each(std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]));
     }
 }
 
