@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -185,14 +185,17 @@ public:
     int Count(const engine::Rect& r, const Test& test) const {
         int n = 0;
         const int width = frame_->Width(), height = frame_->Height();
-        const int x0 = std::max(0, static_cast<int>(r.x + 0.5f)), x1 = std::min(width, static_cast<int>(r.x + r.width + 0.5f));
-        const int y0 = std::max(0, static_cast<int>(r.y + 0.5f)), y1 = std::min(height, static_cast<int>(r.y + r.height + 0.5f));
+        const int x0 = std::max(0, static_cast<int>(r.x + 0.5f));
+        const int x1 = std::min(width, static_cast<int>(r.x + r.width + 0.5f));
+        const int y0 = std::max(0, static_cast<int>(r.y + 0.5f));
+        const int y1 = std::min(height, static_cast<int>(r.y + r.height + 0.5f));
         // Every pixel asked for lies inside the frame: read from its bytes (top row first).
         const auto bytes = frame_->RawData();
-        EXPECT_EQ(bytes.size(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-        if (bytes.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) return 0;
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+        EXPECT_EQ(bytes.size(), rowBytes * static_cast<std::size_t>(height));
+        if (bytes.size() != rowBytes * static_cast<std::size_t>(height)) return 0;
         for (int y = y0; y < y1; ++y) {
-            const std::uint8_t* row = bytes.data() + static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) * 4;
+            const std::uint8_t* row = bytes.data() + static_cast<std::size_t>(height - 1 - y) * rowBytes;
             for (int x = x0; x < x1; ++x) {
                 const std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
                 n += test(x, y, engine::Color32(p[0], p[1], p[2], p[3])) ? 1 : 0;

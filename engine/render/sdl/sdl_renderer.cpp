@@ -545,7 +545,9 @@ bool SdlRenderer::DoSaveLayer() {
 }
 
 bool SdlRenderer::DoRestoreLayer(bool onSurface) {
-    if (!draws_ || !surface_ || !renderer_ || layerW_ != surface_->w || layerH_ != surface_->h || layer_.empty()) return false;
+    if (!draws_ || !surface_ || !renderer_ || layerW_ != surface_->w || layerH_ != surface_->h || layer_.empty()) {
+        return false;
+    }
     // The frame's clear is not wanted: the layer covers the whole frame.
     pendingFill_ = false;
     if (onSurface) return true;

@@ -30,7 +30,8 @@ std::shared_ptr<const std::vector<char>> FontBytes(const std::string& path) {
     std::shared_ptr<const std::vector<char>> bytes;
     std::ifstream in(path, std::ios::binary);
     if (in) {
-        auto read = std::make_shared<std::vector<char>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        auto read = std::make_shared<std::vector<char>>(std::istreambuf_iterator<char>(in),
+                                                        std::istreambuf_iterator<char>());
         if (!in.bad() && !read->empty()) bytes = std::move(read);
     }
     // A file that cannot be read now is tried again next time.
