@@ -22,6 +22,11 @@ struct RendererOptions {
     std::string boldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     std::string italicFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf";
     std::string boldItalicFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf";
+    // False: frames are measured, not drawn (offscreen backends). Texts are measured and
+    // rasterised with the same fonts as when drawing, and draws are counted and compared
+    // as usual, but no pixel is written and no 3D scene is rasterised: the renderer keeps
+    // no pixels. For players whose frames nobody looks at (captures draw on their own).
+    bool draws = true;
 };
 
 // The outcome of CreateRenderer: a renderer, or the reason there is none.

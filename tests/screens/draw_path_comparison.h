@@ -8,15 +8,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "engine/media/texture2d.h"
 #include "engine/render/renderer.h"
 #include "engine/testing/render_capture.h"
 #include "engine/ui/graphic.h"
 #include "tests/screens/screen_player.h"
 
 namespace zeltor_screens {
+
+// Calls `each(distance)` for every pixel of two frames of one size, with the distance
+// ScreenPlayer::Distance gives (read straight from the frames' bytes).
+template <class Each>
+void ForEachPixelDistance(const engine::media::Texture2D& a, const engine::media::Texture2D& b, Each&& each) {
+    const auto pa = a.RawData(), pb = b.RawData();
+    ASSERT_EQ(pa.size(), pb.size());
+    ASSERT_EQ(pa.size(), static_cast<std::size_t>(a.Width()) * static_cast<std::size_t>(a.Height()) * 4);
+    const std::uint8_t* p = pa.data();
+    const std::uint8_t* q = pb.data();
+    for (const std::uint8_t* end = p + pa.size(); p != end; p += 4, q += 4) {
+        each(std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]));
+    }
+}
 
 // A pixel may differ by a shade (blending rounds differently); only a few edge pixels by
 // more (1 in 2,000 at most).
@@ -32,17 +50,14 @@ inline void ExpectSameDrawnEitherWay(const std::string& what) {
     ASSERT_EQ(triangles.frame->Width(), rects.frame->Width());
     ASSERT_EQ(triangles.frame->Height(), rects.frame->Height());
     int shaded = 0, different = 0, worst = 0;
-    for (int y = 0; y < rects.frame->Height(); ++y) {
-        for (int x = 0; x < rects.frame->Width(); ++x) {
-            const int d = ScreenPlayer::Distance(triangles.frame->GetPixel32(x, y), rects.frame->GetPixel32(x, y));
-            worst = std::max(worst, d);
-            if (d > kShade) {
-                ++different;
-            } else if (d > 0) {
-                ++shaded;
-            }
+    ASSERT_NO_FATAL_FAILURE(ForEachPixelDistance(*triangles.frame, *rects.frame, [&](int d) {
+        worst = std::max(worst, d);
+        if (d > kShade) {
+            ++different;
+        } else if (d > 0) {
+            ++shaded;
         }
-    }
+    }));
     const int pixels = rects.frame->Width() * rects.frame->Height();
     EXPECT_LE(different, pixels / 2000) << "pixels that differ by more than a shade; worst " << worst;
     std::printf("[ %s ] of %d pixels %d differ by a shade, %d by more (worst %d)\n", what.c_str(), pixels, shaded,
@@ -65,13 +80,10 @@ inline void ExpectSameOverTheKeptLayer(ScreenPlayer& screen, const std::string& 
     ASSERT_EQ(drawn->Width(), full.frame->Width());
     ASSERT_EQ(drawn->Height(), full.frame->Height());
     int different = 0, worst = 0;
-    for (int y = 0; y < drawn->Height(); ++y) {
-        for (int x = 0; x < drawn->Width(); ++x) {
-            const int d = ScreenPlayer::Distance(drawn->GetPixel32(x, y), full.frame->GetPixel32(x, y));
-            worst = std::max(worst, d);
-            if (d > 0) ++different;
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(ForEachPixelDistance(*drawn, *full.frame, [&](int d) {
+        worst = std::max(worst, d);
+        if (d > 0) ++different;
+    }));
     EXPECT_EQ(different, 0) << "pixels that differ from the frame drawn in full; worst " << worst;
     if (kept) {
         EXPECT_GT(keptDraws, 0) << "the frame took nothing from the kept layer";

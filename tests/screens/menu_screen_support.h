@@ -38,6 +38,8 @@ namespace zeltor_screens {
 
 class MenuScreen : public ::testing::Test {
 protected:
+    explicit MenuScreen(Frames frames = Frames::Measured) : screen(frames) {}
+
     // Frames with a short real-time pause each, so that loopback replies come in.
     bool WaitFor(const std::function<bool()>& pred, int frames = 1000) {
         return zeltor_test::WaitForServed(screen, pred, frames, 0.0f, 1);

@@ -47,7 +47,9 @@ using zeltor_screens::ScreenPlayer;
 
 class QuizmoreScreen : public ::testing::Test {
 protected:
-    QuizmoreScreen() {
+    // One of the question's tests compares the player's own frames with captures: they are
+    // drawn unless a fixture below says otherwise.
+    explicit QuizmoreScreen(zeltor_screens::Frames frames = zeltor_screens::Frames::Drawn) : screen(frames) {
         GameEvents::RemoveAllHandlers();
         // The scene runs without the app's hub, to which its linker would hand the popups.
         screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
@@ -169,6 +171,8 @@ TEST_F(QuizmoreScreen, AQuestionShowsItsTextFourAnswersAndTheControlsOnScreen) {
 // the forced-login scene, played to the end with every answer right.
 class QuizmoreLeaderboardScreen : public QuizmoreScreen {
 protected:
+    QuizmoreLeaderboardScreen() : QuizmoreScreen(zeltor_screens::Frames::Measured) {}
+
     // Frames with a short real-time pause each, so that loopback replies come in.
     bool WaitFor(const std::function<bool()>& pred) {
         for (int i = 0; i < 1000; ++i) {

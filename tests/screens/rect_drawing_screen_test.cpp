@@ -14,6 +14,8 @@ using zeltor_screens::ExpectSameOverTheKeptLayer;
 
 class RectDrawingScreen : public zeltor_screens::MenuScreen {
 protected:
+    // The player's own frames are compared with captures: it draws them.
+    RectDrawingScreen() : MenuScreen(zeltor_screens::Frames::Drawn) {}
     ~RectDrawingScreen() override { engine::ui::Graphic::SetDrawMeshesAsTriangles(false); }
 };
 

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -41,15 +45,32 @@ struct Legibility {
     bool checkBehind = true;  // what lies behind the letters must differ from the ink
 };
 
+// What the player's own renderer does with the frames it steps.
+enum class Frames {
+    // Measures them (texts, layout and culling as when drawn) but draws nothing: only
+    // captures, drawn on a renderer of their own, are looked at.
+    Measured,
+    // Draws them, for checks of what the player's renderer drew.
+    Drawn,
+};
+
 // A player for screenshot checks: like the test harness (fresh temp data folder, a clock
 // the test moves, undeclared warnings and errors fail the test), but its own renderer is the
 // SDL offscreen one, so texts are laid out with the same font metrics they are drawn with.
 // Screen points count from the bottom-left corner, as the UI's world corners do.
+//
+// Captures stay in memory. They are written as PNG files into the folder named by the
+// environment variable ZELTOR_SCREEN_SHOTS when it is set, and, when the test has failed,
+// into that folder or else into "zeltor_screen_shots" in the system's temp folder, so a
+// person can look at them.
 class ScreenPlayer {
 public:
-    ScreenPlayer() : sink_(engine::Log::AddSink([this](const engine::LogEntry& e) { log_.push_back(e); })) {
+    explicit ScreenPlayer(Frames frames = Frames::Measured)
+        : sink_(engine::Log::AddSink([this](const engine::LogEntry& e) { log_.push_back(e); })) {
         engine::render::RegisterSdlRenderers();
-        auto made = engine::render::CreateRenderer("sdl-offscreen");
+        engine::render::RendererOptions options;
+        options.draws = frames == Frames::Drawn;
+        auto made = engine::render::CreateRenderer("sdl-offscreen", options);
         EXPECT_TRUE(made) << made.error;
         engine::PlayerSettings s;
         s.dataPath = temp_.File("data");
@@ -62,6 +83,7 @@ public:
     }
 
     ~ScreenPlayer() {
+        if (::testing::Test::HasFailure()) KeepShotsOfAFailure();
         player_->Shutdown();
         engine::Log::RemoveSink(sink_);
         for (const auto& e : log_) {
@@ -111,19 +133,20 @@ public:
         return true;
     }
 
-    // Draws the current frame offscreen, keeps it and writes it as PNG into the temp folder.
+    // Draws the current frame offscreen and keeps it under `pngName` (the checks below read
+    // the last one); written as PNG only where shots are asked for (see above).
     [[nodiscard]] bool Capture(const std::string& pngName) {
         auto captured = engine::testing::RenderCapture::Capture();
         EXPECT_TRUE(captured) << captured.error;
         if (!captured) return false;
         frame_ = captured.frame;
-        const auto png = frame_->EncodeToPNG();
-        const std::string path = temp_.File(pngName);
-        std::FILE* out = std::fopen(path.c_str(), "wb");
-        EXPECT_NE(out, nullptr) << path;
-        if (out == nullptr) return false;
-        const bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
-        std::fclose(out);
+        const auto same = std::find_if(shots_.begin(), shots_.end(), [&](const auto& s) { return s.first == pngName; });
+        if (same != shots_.end()) same->second = frame_;
+        else shots_.emplace_back(pngName, frame_);
+        const char* folder = std::getenv("ZELTOR_SCREEN_SHOTS");
+        if (folder == nullptr || *folder == '\0') return true;
+        const std::string path = ShotPath(folder, pngName);
+        const bool written = WritePng(*frame_, path);
         EXPECT_TRUE(written) << path;
         return written;
     }
@@ -157,13 +180,26 @@ public:
     // The captured pixel at a screen point (nearest edge pixel outside the frame).
     engine::Color32 At(int x, int y) const { return engine::testing::RenderCapture::PixelAt(*frame_, x, y); }
 
-    // Whole pixels of `r` for which `test` holds.
-    int Count(const engine::Rect& r, const std::function<bool(int, int, engine::Color32)>& test) const {
+    // Whole pixels of `r` for which `test(x, y, colour)` holds.
+    template <class Test>
+    int Count(const engine::Rect& r, const Test& test) const {
         int n = 0;
-        const int x0 = std::max(0, static_cast<int>(r.x + 0.5f)), x1 = static_cast<int>(r.x + r.width + 0.5f);
-        const int y0 = std::max(0, static_cast<int>(r.y + 0.5f)), y1 = static_cast<int>(r.y + r.height + 0.5f);
-        for (int y = y0; y < std::min(y1, frame_->Height()); ++y) {
-            for (int x = x0; x < std::min(x1, frame_->Width()); ++x) n += test(x, y, At(x, y)) ? 1 : 0;
+        const int width = frame_->Width(), height = frame_->Height();
+        const int x0 = std::max(0, static_cast<int>(r.x + 0.5f));
+        const int x1 = std::min(width, static_cast<int>(r.x + r.width + 0.5f));
+        const int y0 = std::max(0, static_cast<int>(r.y + 0.5f));
+        const int y1 = std::min(height, static_cast<int>(r.y + r.height + 0.5f));
+        // Every pixel asked for lies inside the frame: read from its bytes (top row first).
+        const auto bytes = frame_->RawData();
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+        EXPECT_EQ(bytes.size(), rowBytes * static_cast<std::size_t>(height));
+        if (bytes.size() != rowBytes * static_cast<std::size_t>(height)) return 0;
+        for (int y = y0; y < y1; ++y) {
+            const std::uint8_t* row = bytes.data() + static_cast<std::size_t>(height - 1 - y) * rowBytes;
+            for (int x = x0; x < x1; ++x) {
+                const std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
+                n += test(x, y, engine::Color32(p[0], p[1], p[2], p[3])) ? 1 : 0;
+            }
         }
         return n;
     }
@@ -284,17 +320,24 @@ public:
         const engine::Color32 ink(text->color());
         engine::Rect box = InkBox(text);
         box = engine::Rect(box.x - 3, box.y - 3, box.width + 6, box.height + 6);
-        std::map<int, std::pair<int, engine::Color32>> counts;
+        // The pixels by colour cut to five bits a channel; the commonest such colour wins (the
+        // lowest of equal ones), shown by the last of its pixels read.
+        constexpr std::size_t kColours = 1u << 15;
+        std::vector<int> counts(kColours, 0);
+        std::vector<engine::Color32> last(kColours);
+        std::vector<int> keys;  // the colours met, each once
         Count(box, [&](int, int, engine::Color32 p) {
             if (Distance(p, ink) <= 90) return false;
-            auto& slot = counts[(p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3)];
-            ++slot.first;
-            slot.second = p;
+            const int key = (p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3);
+            if (counts[static_cast<std::size_t>(key)]++ == 0) keys.push_back(key);
+            last[static_cast<std::size_t>(key)] = p;
             return false;
         });
+        std::sort(keys.begin(), keys.end());
         std::pair<int, engine::Color32> best{0, engine::Color32(0, 0, 0, 0)};
-        for (const auto& [key, slot] : counts) {
-            if (slot.first > best.first) best = slot;
+        for (const int key : keys) {
+            const auto k = static_cast<std::size_t>(key);
+            if (counts[k] > best.first) best = {counts[k], last[k]};
         }
         return best.second;
     }
@@ -341,11 +384,13 @@ public:
     static void ExpectNoStrayText(engine::GameObject* root) {
         const auto graphics = root->GetComponentsInChildren<engine::ui::Graphic>();
         std::vector<std::size_t> texts;
+        std::vector<engine::Rect> inks;  // of each text, as laid out
         for (std::size_t i = 0; i < graphics.size(); ++i) {
             auto* text = dynamic_cast<engine::ui::Text*>(graphics[i]);
             if (text == nullptr || text->text().empty() || !text->isActiveAndEnabled()) continue;
             texts.push_back(i);
             const engine::Rect ink = InkBox(text);
+            inks.push_back(ink);
             for (engine::Transform* t = text->transform()->parent(); t != nullptr && t != root->transform()->parent();
                  t = t->parent()) {
                 if (auto* control = t->gameObject()->GetComponent<engine::ui::Selectable>()) {
@@ -359,7 +404,8 @@ public:
             for (std::size_t b = a + 1; b < texts.size(); ++b) {
                 auto* below = static_cast<engine::ui::Text*>(graphics[texts[a]]);
                 auto* above = static_cast<engine::ui::Text*>(graphics[texts[b]]);
-                const engine::Rect r1 = InkBox(below), r2 = InkBox(above);
+                const engine::Rect& r1 = inks[a];
+                const engine::Rect& r2 = inks[b];
                 if (!Overlap(r1, r2)) continue;
                 const float x0 = std::max(r1.x, r2.x), y0 = std::max(r1.y, r2.y);
                 const engine::Rect both(x0, y0, std::min(r1.x + r1.width, r2.x + r2.width) - x0,
@@ -383,8 +429,46 @@ public:
     }
 
 private:
+    // `name` in `folder`, after the running test so that tests of a run do not overwrite
+    // each other's shots.
+    static std::string ShotPath(const std::string& folder, const std::string& name) {
+        std::string test = "shot";
+        if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) {
+            test = std::string(info->test_suite_name()) + "." + info->name();
+        }
+        for (char& c : test) {
+            if (c == '/' || c == '"' || c == '\\') c = '_';
+        }
+        return (std::filesystem::path(folder) / (test + "." + name)).string();
+    }
+
+    static bool WritePng(const engine::media::Texture2D& frame, const std::string& path) {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+        const auto png = frame.EncodeToPNG();
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        if (out == nullptr) return false;
+        const bool written = !png.empty() && std::fwrite(png.data(), 1, png.size(), out) == png.size();
+        return std::fclose(out) == 0 && written;
+    }
+
+    // A failed test leaves its captures where a person can look at them.
+    void KeepShotsOfAFailure() const {
+        if (shots_.empty()) return;
+        const char* asked = std::getenv("ZELTOR_SCREEN_SHOTS");
+        if (asked != nullptr && *asked != '\0') return;  // written as they were taken
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::temp_directory_path(error) / "zeltor_screen_shots";
+        if (error) return;
+        for (const auto& [name, frame] : shots_) {
+            const std::string path = ShotPath(folder.string(), name);
+            if (WritePng(*frame, path)) std::printf("[ shot ] %s\n", path.c_str());
+        }
+    }
+
     engine::testing::ScopedTempDir temp_;
     std::shared_ptr<engine::media::Texture2D> frame_;
+    std::vector<std::pair<std::string, std::shared_ptr<engine::media::Texture2D>>> shots_;
     double clock_ = 0.0;
     std::vector<engine::LogEntry> log_;
     std::vector<std::pair<engine::LogLevel, std::string>> expected_;

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -60,7 +62,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const RendererOptions& 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(const RendererOptions& options, std::string& error) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->options_ = options;
-    if (!r->MakeSurface(std::max(1, options.width), std::max(1, options.height), error)) return nullptr;
+    r->draws_ = options.draws;
+    // A renderer that draws nothing keeps a surface of one pixel for its caches' sake.
+    const int width = r->draws_ ? std::max(1, options.width) : 1;
+    const int height = r->draws_ ? std::max(1, options.height) : 1;
+    if (!r->MakeSurface(width, height, error)) return nullptr;
     return r;
 }
 
@@ -135,6 +141,7 @@ void SdlRenderer::SetColor(const Color& color) {
 }
 
 void SdlRenderer::DoBeginFrame(int width, int height, const Color& clear) {
+    if (!draws_) return;
     if (surface_ && (surface_->w != width || surface_->h != height)) {
         std::string error;
         if (!MakeSurface(width, height, error)) {
@@ -187,17 +194,19 @@ void SdlRenderer::ReplaceOrWritePendingFill(bool opaque, float x, float y, float
 
 void SdlRenderer::DoEndFrame() {
     if (!renderer_) return;
-    WritePendingFill();
-    SDL_RenderFlush(renderer_);
-    if (window_) SDL_RenderPresent(renderer_);
-    hasFrame_ = true;
+    if (draws_) {
+        WritePendingFill();
+        SDL_RenderFlush(renderer_);
+        if (window_) SDL_RenderPresent(renderer_);
+        hasFrame_ = true;
+    }
     if (textures_) textures_->Sweep();
     if (texts_) texts_->EndFrame();
     if (scaled_) scaled_->EndFrame();
 }
 
 void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
-    if (!renderer_ || clipEmpty_) return;
+    if (!draws_ || !renderer_ || clipEmpty_) return;
     SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
     // Each edge falls to the pixel boundary at or before it (frame rows counted from the
@@ -316,7 +325,7 @@ void SdlRenderer::DoOutlineRect(const Rect& rect, const Color& color, float thic
         {rect.x, top + ty, tx, rect.height - 2.0f * ty},
         {rect.x + rect.width - tx, top + ty, tx, rect.height - 2.0f * ty},
     };
-    if (!renderer_ || clipEmpty_) return;
+    if (!draws_ || !renderer_ || clipEmpty_) return;
     if (surface_) WritePendingFill();
     SetColor(color);
     for (const auto& s : sides) {
@@ -325,7 +334,7 @@ void SdlRenderer::DoOutlineRect(const Rect& rect, const Color& color, float thic
 }
 
 void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
-    if (!renderer_ || clipEmpty_ || !textures_) return;
+    if (!draws_ || !renderer_ || clipEmpty_ || !textures_) return;
     SDL_Texture* tex = textures_->Get(draw.texture);
     if (!tex) return;
     const float tw = static_cast<float>(draw.texture->Width());
@@ -426,7 +435,8 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
 bool SdlRenderer::TakesRaster(const Rect& destination, int width, int height) const {
     // The window keeps its frames for later (unchanged ones are skipped): only the
     // offscreen surface takes pictures straight.
-    if (!surface_ || !renderer_ || !InFrame() || skipUnchangedFrames() || clipEmpty_ || width < 1 || height < 1) {
+    if (!draws_ || !surface_ || !renderer_ || !InFrame() || skipUnchangedFrames() || clipEmpty_ || width < 1 ||
+        height < 1) {
         return false;
     }
     // Whole pixels, one for one, inside the frame.
@@ -461,7 +471,7 @@ void SdlRenderer::DrawRaster(std::span<const std::uint8_t> pixels, const Rect& d
 }
 
 void SdlRenderer::DoDrawText(const TextDraw& draw) {
-    if (!renderer_ || clipEmpty_ || !texts_) return;
+    if (!draws_ || !renderer_ || clipEmpty_ || !texts_) return;
     SDL_Color c = ToSdl(draw.color);
     if (c.a == 0) return;
     if (surface_) WritePendingFill();
@@ -485,7 +495,7 @@ TextMetrics SdlRenderer::DoMeasureText(std::string_view text, float fontSize, Fo
 }
 
 void SdlRenderer::DoSetClip(const Rect& clip, bool active) {
-    if (!renderer_) return;
+    if (!draws_ || !renderer_) return;
     clipEmpty_ = false;
     clipActive_ = active;
     if (!active) {
@@ -505,7 +515,7 @@ void SdlRenderer::DoSetClip(const Rect& clip, bool active) {
 }
 
 void SdlRenderer::DoDrawTriangles(std::span<const Vertex> vertices) {
-    if (!renderer_ || clipEmpty_) return;
+    if (!draws_ || !renderer_ || clipEmpty_) return;
     if (surface_) WritePendingFill();
     std::vector<SDL_Vertex> out;
     out.reserve(vertices.size());
@@ -517,7 +527,7 @@ void SdlRenderer::DoDrawTriangles(std::span<const Vertex> vertices) {
 }
 
 bool SdlRenderer::DoSaveLayer() {
-    if (!surface_ || !renderer_) return false;
+    if (!draws_ || !surface_ || !renderer_) return false;
     WritePendingFill();
     SDL_RenderFlush(renderer_);
     const int w = surface_->w, h = surface_->h;
@@ -535,7 +545,9 @@ bool SdlRenderer::DoSaveLayer() {
 }
 
 bool SdlRenderer::DoRestoreLayer(bool onSurface) {
-    if (!surface_ || !renderer_ || layerW_ != surface_->w || layerH_ != surface_->h || layer_.empty()) return false;
+    if (!draws_ || !surface_ || !renderer_ || layerW_ != surface_->w || layerH_ != surface_->h || layer_.empty()) {
+        return false;
+    }
     // The frame's clear is not wanted: the layer covers the whole frame.
     pendingFill_ = false;
     if (onSurface) return true;
@@ -552,19 +564,21 @@ bool SdlRenderer::DoRestoreLayer(bool onSurface) {
 }
 
 std::shared_ptr<media::Texture2D> SdlRenderer::ReadPixels() {
-    if (!surface_ || !renderer_ || (!hasFrame_ && !InFrame())) return nullptr;
+    if (!draws_ || !surface_ || !renderer_ || (!hasFrame_ && !InFrame())) return nullptr;
     DrawHeldBack();
     if (InFrame()) WritePendingFill();
     SDL_RenderFlush(renderer_);
     const int w = surface_->w, h = surface_->h;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(w) * h * 4);
+    // Every byte is written by the conversion: the buffer starts uncleared.
+    const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size]);
     if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
     const int converted = SDL_ConvertPixels(w, h, surface_->format->format, surface_->pixels, surface_->pitch,
-                                            SDL_PIXELFORMAT_RGBA32, bytes.data(), w * 4);
+                                            SDL_PIXELFORMAT_RGBA32, bytes.get(), w * 4);
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     if (converted != 0) return nullptr;
     auto texture = media::Texture2D::Create(w, h);
-    if (!texture->LoadRawData(bytes)) return nullptr;
+    if (!texture->LoadRawData(std::span<const std::uint8_t>(bytes.get(), size))) return nullptr;
     texture->name = "frame";
     return texture;
 }

@@ -24,7 +24,8 @@ class SdlTextureCache;
 // The SDL2 backend: draws through an SDL renderer either into a window ("sdl-window")
 // or into a software surface in memory ("sdl-offscreen", which needs no display and
 // keeps its pixels for ReadPixels/SaveFrame). Text comes from SDL_ttf with the fonts of
-// RendererOptions.
+// RendererOptions. Offscreen with RendererOptions::draws off, it only measures: texts are
+// measured and rasterised as usual, nothing is drawn and there are no pixels to read.
 class SdlRenderer final : public Renderer, public RasterTarget {
 public:
     // nullptr with the reason in `error` (no display, no font, ...).
@@ -33,7 +34,8 @@ public:
     ~SdlRenderer() override;
 
     std::string_view Name() const override { return window_ ? "sdl-window" : "sdl-offscreen"; }
-    bool HasPixels() const override { return surface_ != nullptr; }
+    bool KeepsPixels() const override { return draws_; }
+    bool HasPixels() const override { return surface_ != nullptr && draws_; }
     std::shared_ptr<media::Texture2D> ReadPixels() override;
     int LiveTextureCount() const override;
     void ReleaseTexture(const media::Texture2D* texture) override;
@@ -63,6 +65,8 @@ protected:
     void DoSetClip(const Rect& clip, bool active) override;
     void DoDrawTriangles(std::span<const Vertex> vertices) override;
     // Offscreen only: the layer is a copy of the surface's pixels.
+    // A renderer that draws nothing compares its frames as one that draws does, but keeps
+    // no layer (DoSaveLayer fails).
     bool CanKeepLayers() const override { return surface_ != nullptr; }
     bool DoSaveLayer() override;
     bool DoRestoreLayer(bool onSurface) override;
@@ -106,6 +110,8 @@ private:
     bool hasFrame_ = false;
     // The renderer draws in software: scaled copies are made once (see SdlScaledCopyCache).
     bool software_ = false;
+    // Off: frames are measured, not drawn (RendererOptions::draws).
+    bool draws_ = true;
     RendererOptions options_;
     std::unique_ptr<SdlTextureCache> textures_;
     std::unique_ptr<SdlTextCache> texts_;

@@ -5,12 +5,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/media/texture2d.h"
 
 namespace engine::render {
+
+namespace {
+// The bytes of a font file, read once for the process: fonts opened from memory load their
+// glyphs without reading the file again each time. nullptr when the file cannot be read.
+std::shared_ptr<const std::vector<char>> FontBytes(const std::string& path) {
+    static std::mutex mutex;
+    // Never destroyed: fonts opened from these bytes may be closed as late as the exit.
+    static auto* const files = new std::map<std::string, std::shared_ptr<const std::vector<char>>>();
+    const std::lock_guard<std::mutex> lock(mutex);
+    auto it = files->find(path);
+    if (it != files->end()) return it->second;
+    std::shared_ptr<const std::vector<char>> bytes;
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+        auto read = std::make_shared<std::vector<char>>(std::istreambuf_iterator<char>(in),
+                                                        std::istreambuf_iterator<char>());
+        if (!in.bad() && !read->empty()) bytes = std::move(read);
+    }
+    // A file that cannot be read now is tried again next time.
+    if (bytes) files->emplace(path, bytes);
+    return bytes;
+}
+
+// The font at `path` in `pixelSize`; the file's bytes stay in memory for the process.
+TTF_Font* OpenFont(const std::string& path, int pixelSize) {
+    const auto bytes = FontBytes(path);
+    if (!bytes) return TTF_OpenFont(path.c_str(), pixelSize);  // fails, with the library's reason
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    if (source == nullptr) return TTF_OpenFont(path.c_str(), pixelSize);
+    return TTF_OpenFontRW(source, 1, pixelSize);
+}
+}  // namespace
 
 std::string EncodeUtf8(const std::vector<char32_t>& codePoints) {
     std::string out;
@@ -71,10 +108,10 @@ TTF_Font* SdlTextCache::Font(FontStyle style, int pixelSize) {
         fonts_.clear();
     }
     const std::string& path = paths_[static_cast<int>(style)];
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* font = OpenFont(path, pixelSize);
     if (!font && style != FontStyle::Normal) {
         // A missing style file falls back to the regular face drawn with a synthetic style.
-        font = TTF_OpenFont(paths_[0].c_str(), pixelSize);
+        font = OpenFont(paths_[0], pixelSize);
         if (font) {
             int s = TTF_STYLE_NORMAL;
             if (style == FontStyle::Bold || style == FontStyle::BoldItalic) s |= TTF_STYLE_BOLD;
