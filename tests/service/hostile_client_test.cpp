@@ -176,7 +176,7 @@ TEST(SlowClientTest, DrippingClientsAreCutOffAndOthersAreServed) {
     TestServer::Options options;
     options.seed = false;
     options.reuseConnections = true;
-    options.requestTimeoutMs = 1000;
+    options.requestTimeoutMs = 250;
     TestServer server(options);
     ASSERT_TRUE(server.Start()) << server.error();
     const int slowCount = 80;
@@ -192,7 +192,7 @@ TEST(SlowClientTest, DrippingClientsAreCutOffAndOthersAreServed) {
     int open = slowCount;
     // The well-behaved request goes out while the slow ones drip.
     std::thread other([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         Reply reply = TestClient(server.port()).Get("");
         EXPECT_EQ(reply.status, 200) << reply.error;
         double at = std::chrono::duration<double>(Clock::now() - started).count();
@@ -200,7 +200,7 @@ TEST(SlowClientTest, DrippingClientsAreCutOffAndOthersAreServed) {
     });
     int line = 0;
     while (open > 0 && Clock::now() - started < dripFor) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ++line;
         for (int i = 0; i < slowCount; ++i) {
             if (closedAfter[static_cast<size_t>(i)] >= 0) continue;
@@ -225,11 +225,13 @@ TEST(SlowClientTest, AFirstRequestMayComeAnyTimeWithinTheRequestTimeOut) {
     TestServer::Options options;
     options.seed = false;
     options.requestTimeoutMs = 5000;
+    options.keepAliveMs = 50;
     TestServer server(options);
     ASSERT_TRUE(server.Start()) << server.error();
     RawConnection late(server.port());
     ASSERT_TRUE(late.IsOpen());
-    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    // Well past the kept-alive wait, well within the request time-out.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
     ASSERT_TRUE(late.Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
     std::string reply = late.ReadAll(10000);
     EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << reply;
