@@ -1,3 +1,4 @@
+#include <charconv>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -158,9 +159,17 @@ TEST_F(HostileClientTest, HugeHostileBodiesAreRefusedWithinBoundedMemory) {
         EXPECT_TRUE(deep.status == 400 || deep.status == 413) << deep.status << " " << deep.body;
     }
     {
-        std::string names;
-        names.reserve(10u * 1024u * 1024u + 16u);
-        for (int i = 0; names.size() < 10u * 1024u * 1024u; ++i) names += "n" + std::to_string(i) + "=&";
+        // "n0=&n1=&n2=&..." up to 10 MiB, written in place.
+        std::string names(10u * 1024u * 1024u + 32u, '\0');
+        char* w = names.data();
+        const char* const full = w + 10u * 1024u * 1024u;
+        for (int i = 0; w < full; ++i) {
+            *w++ = 'n';
+            w = std::to_chars(w, w + 16, i).ptr;
+            *w++ = '=';
+            *w++ = '&';
+        }
+        names.resize(static_cast<size_t>(w - names.data()));
         Reply form = client->Send("POST", "api/users_register/", names, "application/x-www-form-urlencoded");
         EXPECT_TRUE(form.status == 400 || form.status == 413) << form.status << " " << form.body;
     }
