@@ -15,53 +15,78 @@ namespace {
 
 using engine::Color;
 
-// A shape in unit coordinates (0..1 across, 0 at the top), filled with one colour.
-struct Layer {
+// A shape in unit coordinates (0..1 across, 0 at the top) and a box around it, so that most
+// samples are settled without asking the shape. The box is wider than the shape by far more
+// than any rounding, so it never leaves out a point the shape holds.
+struct Shape {
     std::function<bool(float, float)> inside;
+    float x0 = 0.0f, y0 = 0.0f, x1 = 1.0f, y1 = 1.0f;
+
+    bool Covers(float x, float y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1 && inside(x, y); }
+};
+
+constexpr float kBoxMargin = 0.01f;
+
+Shape Bounded(std::function<bool(float, float)> inside, float x0, float y0, float x1, float y1) {
+    return {std::move(inside), x0 - kBoxMargin, y0 - kBoxMargin, x1 + kBoxMargin, y1 + kBoxMargin};
+}
+
+// A shape filled with one colour.
+struct Layer {
+    Shape shape;
     Color colour;
 };
 
-std::function<bool(float, float)> Disc(float cx, float cy, float r) {
-    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+Shape Disc(float cx, float cy, float r) {
+    return Bounded([=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }, cx - r,
+                   cy - r, cx + r, cy + r);
 }
 
-std::function<bool(float, float)> Ellipse(float cx, float cy, float rx, float ry) {
-    return [=](float x, float y) {
-        const float dx = (x - cx) / rx, dy = (y - cy) / ry;
-        return dx * dx + dy * dy <= 1.0f;
-    };
+Shape Ellipse(float cx, float cy, float rx, float ry) {
+    return Bounded(
+        [=](float x, float y) {
+            const float dx = (x - cx) / rx, dy = (y - cy) / ry;
+            return dx * dx + dy * dy <= 1.0f;
+        },
+        cx - rx, cy - ry, cx + rx, cy + ry);
 }
 
-std::function<bool(float, float)> Box(float x0, float y0, float x1, float y1) {
-    return [=](float x, float y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
+Shape Box(float x0, float y0, float x1, float y1) {
+    return Bounded([=](float x, float y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }, x0, y0, x1, y1);
 }
 
 // A stroke of half width `w` from (ax, ay) to (bx, by) with round ends.
-std::function<bool(float, float)> Line(float ax, float ay, float bx, float by, float w) {
-    return [=](float x, float y) {
-        const float ux = bx - ax, uy = by - ay;
-        const float t = std::clamp(((x - ax) * ux + (y - ay) * uy) / (ux * ux + uy * uy), 0.0f, 1.0f);
-        const float dx = x - (ax + ux * t), dy = y - (ay + uy * t);
-        return dx * dx + dy * dy <= w * w;
-    };
+Shape Line(float ax, float ay, float bx, float by, float w) {
+    return Bounded(
+        [=](float x, float y) {
+            const float ux = bx - ax, uy = by - ay;
+            const float t = std::clamp(((x - ax) * ux + (y - ay) * uy) / (ux * ux + uy * uy), 0.0f, 1.0f);
+            const float dx = x - (ax + ux * t), dy = y - (ay + uy * t);
+            return dx * dx + dy * dy <= w * w;
+        },
+        std::min(ax, bx) - w, std::min(ay, by) - w, std::max(ax, bx) + w, std::max(ay, by) + w);
 }
 
-std::function<bool(float, float)> Triangle(float ax, float ay, float bx, float by, float cx, float cy) {
-    return [=](float x, float y) {
-        const auto side = [&](float px, float py, float qx, float qy) { return (qx - px) * (y - py) - (qy - py) * (x - px); };
-        const float d1 = side(ax, ay, bx, by), d2 = side(bx, by, cx, cy), d3 = side(cx, cy, ax, ay);
-        const bool negative = d1 < 0 || d2 < 0 || d3 < 0;
-        const bool positive = d1 > 0 || d2 > 0 || d3 > 0;
-        return !(negative && positive);
-    };
+Shape Triangle(float ax, float ay, float bx, float by, float cx, float cy) {
+    return Bounded(
+        [=](float x, float y) {
+            const auto side = [&](float px, float py, float qx, float qy) { return (qx - px) * (y - py) - (qy - py) * (x - px); };
+            const float d1 = side(ax, ay, bx, by), d2 = side(bx, by, cx, cy), d3 = side(cx, cy, ax, ay);
+            const bool negative = d1 < 0 || d2 < 0 || d3 < 0;
+            const bool positive = d1 > 0 || d2 > 0 || d3 > 0;
+            return !(negative && positive);
+        },
+        std::min({ax, bx, cx}), std::min({ay, by, cy}), std::max({ax, bx, cx}), std::max({ay, by, cy}));
 }
 
 // A ring between radius r - w and r + w.
-std::function<bool(float, float)> Ring(float cx, float cy, float r, float w) {
-    return [=](float x, float y) {
-        const float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
-        return std::fabs(d - r) <= w;
-    };
+Shape Ring(float cx, float cy, float r, float w) {
+    return Bounded(
+        [=](float x, float y) {
+            const float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+            return std::fabs(d - r) <= w;
+        },
+        cx - r - w, cy - r - w, cx + r + w, cy + r + w);
 }
 
 // The rounding of the square's corners.
@@ -194,7 +219,7 @@ std::shared_ptr<engine::media::Sprite> GameLogoPainter::Paint(APIGameIDs game, c
         const float cy = std::clamp(y, kCorner, 1.0f - kCorner);
         return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= kCorner * kCorner;
     };
-    std::vector<Layer> layers{{tile, DiscColour(colour)}};
+    std::vector<Layer> layers{{Shape{tile}, DiscColour(colour)}};
     for (Layer& layer : Picture(game)) layers.push_back(std::move(layer));
     auto texture = engine::media::Texture2D::Create(size, size);
     texture->name = ToString(game) + "_logo";
@@ -209,7 +234,7 @@ std::shared_ptr<engine::media::Sprite> GameLogoPainter::Paint(APIGameIDs game, c
                 const float y = (static_cast<float>(py) + o[1]) * scale;
                 Color c(0.0f, 0.0f, 0.0f, 0.0f);
                 for (const Layer& layer : layers) {
-                    if (layer.inside(x, y)) c = layer.colour;
+                    if (layer.shape.Covers(x, y)) c = layer.colour;
                 }
                 sum = Color(sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a);
             }
