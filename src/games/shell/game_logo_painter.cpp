@@ -1,8 +1,15 @@
 #include "src/games/shell/game_logo_painter.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -211,8 +218,55 @@ Color GameLogoPainter::DiscColour(const Color& gameColour) {
     return Color(gameColour.r * 0.45f, gameColour.g * 0.45f, gameColour.b * 0.45f, 1.0f);
 }
 
+namespace {
+
+// Pictures already painted, by game, colour and size: menus are built again and again with
+// the same few logos. Only pixel bytes are kept (no texture outlives its player); the set
+// is small, and it is emptied should it ever grow past kMostPaintedKept.
+using PaintedKey = std::array<std::uint32_t, 6>;
+constexpr std::size_t kMostPaintedKept = 64;
+
+struct PaintedLogos {
+    std::mutex mutex;
+    std::map<PaintedKey, std::vector<std::uint8_t>> pixels;
+};
+
+PaintedLogos& Painted() {
+    static PaintedLogos painted;
+    return painted;
+}
+
+PaintedKey KeyOf(APIGameIDs game, const Color& colour, int size) {
+    return {static_cast<std::uint32_t>(game),         std::bit_cast<std::uint32_t>(colour.r),
+            std::bit_cast<std::uint32_t>(colour.g),   std::bit_cast<std::uint32_t>(colour.b),
+            std::bit_cast<std::uint32_t>(colour.a),   static_cast<std::uint32_t>(size)};
+}
+
+std::optional<std::vector<std::uint8_t>> FindPainted(const PaintedKey& key) {
+    PaintedLogos& painted = Painted();
+    std::lock_guard<std::mutex> lock(painted.mutex);
+    const auto it = painted.pixels.find(key);
+    if (it == painted.pixels.end()) return std::nullopt;
+    return it->second;
+}
+
+void KeepPainted(const PaintedKey& key, std::span<const std::uint8_t> pixels) {
+    PaintedLogos& painted = Painted();
+    std::lock_guard<std::mutex> lock(painted.mutex);
+    if (painted.pixels.size() >= kMostPaintedKept) painted.pixels.clear();
+    painted.pixels[key] = std::vector<std::uint8_t>(pixels.begin(), pixels.end());
+}
+
+}  // namespace
+
 std::shared_ptr<engine::media::Sprite> GameLogoPainter::Paint(APIGameIDs game, const Color& colour, int size) {
     size = std::max(8, size);
+    const PaintedKey key = KeyOf(game, colour, size);
+    if (std::optional<std::vector<std::uint8_t>> pixels = FindPainted(key)) {
+        auto texture = engine::media::Texture2D::Create(size, size);
+        texture->name = ToString(game) + "_logo";
+        if (texture->LoadRawData(*pixels)) return engine::media::Sprite::FromTexture(std::move(texture));
+    }
     // A rounded square in the game's colour, deepened so that light pictures stand out on it.
     const auto tile = [](float x, float y) {
         const float cx = std::clamp(x, kCorner, 1.0f - kCorner);
@@ -244,6 +298,7 @@ std::shared_ptr<engine::media::Sprite> GameLogoPainter::Paint(APIGameIDs game, c
             texture->SetPixel(px, py, pixel);
         }
     }
+    KeepPainted(key, texture->RawData());
     return engine::media::Sprite::FromTexture(std::move(texture));
 }
 

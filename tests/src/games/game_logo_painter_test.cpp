@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,38 @@ TEST(GameLogoPainter, EveryGameHasItsOwnPictureOnItsSquare) {
             EXPECT_GT(differ, either * 4 / 10) << ToString(kGames[a]) << " looks like " << ToString(kGames[b]);
         }
     }
+}
+
+// Logos painted before are given again from their kept pixels: each call still gets a
+// texture of its own, and a different game, colour or size is never given another's picture.
+TEST(GameLogoPainter, ALogoAskedForAgainIsTheSamePictureInATextureOfItsOwn) {
+    const engine::Color blue(0.2f, 0.4f, 0.8f, 1.0f);
+    const engine::Color red(0.9f, 0.2f, 0.1f, 1.0f);
+    const auto pixels = [](const std::shared_ptr<engine::media::Sprite>& sprite) {
+        const auto raw = sprite->texture()->RawData();
+        return std::vector<std::uint8_t>(raw.begin(), raw.end());
+    };
+    const auto first = GameLogoPainter::Paint(APIGameIDs::kartlane, blue);
+    const auto again = GameLogoPainter::Paint(APIGameIDs::kartlane, blue);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(first->texture(), again->texture());
+    EXPECT_EQ(again->texture()->name, "kartlane_logo");
+    EXPECT_EQ(pixels(again), pixels(first));
+
+    const auto otherColour = GameLogoPainter::Paint(APIGameIDs::kartlane, red);
+    EXPECT_NE(pixels(otherColour), pixels(first));
+    EXPECT_EQ(otherColour->texture()->GetPixel32(GameLogoPainter::kSize / 2, 0),
+              engine::Color32(GameLogoPainter::DiscColour(red)));
+    const auto otherGame = GameLogoPainter::Paint(APIGameIDs::gulpfin, blue);
+    EXPECT_NE(pixels(otherGame), pixels(first));
+    EXPECT_EQ(otherGame->texture()->name, "gulpfin_logo");
+    const auto otherSize = GameLogoPainter::Paint(APIGameIDs::kartlane, blue, 64);
+    EXPECT_EQ(otherSize->texture()->Width(), 64);
+    EXPECT_EQ(otherSize->texture()->RawData().size(), 64u * 64u * 4u);
+
+    EXPECT_EQ(pixels(GameLogoPainter::Paint(APIGameIDs::kartlane, blue)), pixels(first));
+    EXPECT_EQ(pixels(GameLogoPainter::Paint(APIGameIDs::kartlane, red)), pixels(otherColour));
 }
 
 TEST(GameLogoPainter, EachPickerTileShowsItsGamesLogo) {
