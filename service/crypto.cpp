@@ -86,14 +86,17 @@ std::string Pbkdf2Sha256Hex(std::string_view password, std::string_view salt, in
 
 namespace {
 
-int Base64Value(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
+// The value of each base64 digit by byte, -1 for every other byte.
+struct Base64Values {
+    signed char of[256];
+    constexpr Base64Values() : of() {
+        for (int i = 0; i < 256; ++i) of[i] = -1;
+        for (int i = 0; i < 64; ++i) of[static_cast<unsigned char>(kBase64[i])] = static_cast<signed char>(i);
+    }
+};
+constexpr Base64Values kBase64Values;
+
+int Base64Value(char c) { return kBase64Values.of[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 
@@ -119,51 +122,79 @@ std::string RandomToken(size_t length) {
     return out;
 }
 
+// The loops below write through plain pointers into buffers sized up front: media fields
+// run to megabytes, and a call per character is slow in unoptimised builds.
 std::string Base64Encode(std::string_view bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::string out((bytes.size() + 2) / 3 * 4, '\0');
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t size = bytes.size();
+    char* w = out.data();
     size_t i = 0;
-    while (i + 2 < bytes.size()) {
-        unsigned int n = (static_cast<unsigned char>(bytes[i]) << 16) |
-                         (static_cast<unsigned char>(bytes[i + 1]) << 8) | static_cast<unsigned char>(bytes[i + 2]);
-        out.push_back(kBase64[(n >> 18) & 63]);
-        out.push_back(kBase64[(n >> 12) & 63]);
-        out.push_back(kBase64[(n >> 6) & 63]);
-        out.push_back(kBase64[n & 63]);
+    while (i + 2 < size) {
+        unsigned int n = (static_cast<unsigned int>(in[i]) << 16) | (static_cast<unsigned int>(in[i + 1]) << 8) | in[i + 2];
+        w[0] = kBase64[(n >> 18) & 63];
+        w[1] = kBase64[(n >> 12) & 63];
+        w[2] = kBase64[(n >> 6) & 63];
+        w[3] = kBase64[n & 63];
+        w += 4;
         i += 3;
     }
-    size_t rest = bytes.size() - i;
+    size_t rest = size - i;
     if (rest == 1) {
-        unsigned int n = static_cast<unsigned char>(bytes[i]) << 16;
-        out.push_back(kBase64[(n >> 18) & 63]);
-        out.push_back(kBase64[(n >> 12) & 63]);
-        out += "==";
+        unsigned int n = static_cast<unsigned int>(in[i]) << 16;
+        w[0] = kBase64[(n >> 18) & 63];
+        w[1] = kBase64[(n >> 12) & 63];
+        w[2] = '=';
+        w[3] = '=';
     } else if (rest == 2) {
-        unsigned int n = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8);
-        out.push_back(kBase64[(n >> 18) & 63]);
-        out.push_back(kBase64[(n >> 12) & 63]);
-        out.push_back(kBase64[(n >> 6) & 63]);
-        out.push_back('=');
+        unsigned int n = (static_cast<unsigned int>(in[i]) << 16) | (static_cast<unsigned int>(in[i + 1]) << 8);
+        w[0] = kBase64[(n >> 18) & 63];
+        w[1] = kBase64[(n >> 12) & 63];
+        w[2] = kBase64[(n >> 6) & 63];
+        w[3] = '=';
     }
     return out;
 }
 
 std::optional<std::string> Base64Decode(std::string_view text) {
+    // Line breaks are dropped first (a copy is made only when there are any).
     std::string clean;
-    clean.reserve(text.size());
-    for (char c : text) {
-        if (c == '\r' || c == '\n') continue;
-        clean.push_back(c);
+    const char* in = text.data();
+    size_t cleanSize = text.size();
+    if (std::memchr(in, '\r', text.size()) != nullptr || std::memchr(in, '\n', text.size()) != nullptr) {
+        clean.assign(text.size(), '\0');
+        char* w = clean.data();
+        cleanSize = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            char c = in[i];
+            if (c == '\r' || c == '\n') continue;
+            w[cleanSize++] = c;
+        }
+        in = clean.data();
     }
-    if (clean.size() % 4 != 0) return std::nullopt;
-    std::string out;
-    out.reserve(clean.size() / 4 * 3);
-    for (size_t i = 0; i < clean.size(); i += 4) {
-        bool last = i + 4 == clean.size();
+    if (cleanSize % 4 != 0) return std::nullopt;
+    std::string out(cleanSize / 4 * 3, '\0');
+    char* w = out.data();
+    // Every group but the last is four digits without padding.
+    const signed char* values = kBase64Values.of;
+    const size_t whole = cleanSize < 4 ? 0 : cleanSize - 4;
+    for (size_t i = 0; i < whole; i += 4) {
+        const unsigned char* group = reinterpret_cast<const unsigned char*>(in + i);
+        int a = values[group[0]], b = values[group[1]], c = values[group[2]], d = values[group[3]];
+        if ((a | b | c | d) < 0) return std::nullopt;
+        unsigned int n = (static_cast<unsigned int>(a) << 18) | (static_cast<unsigned int>(b) << 12) |
+                         (static_cast<unsigned int>(c) << 6) | static_cast<unsigned int>(d);
+        w[0] = static_cast<char>((n >> 16) & 0xFF);
+        w[1] = static_cast<char>((n >> 8) & 0xFF);
+        w[2] = static_cast<char>(n & 0xFF);
+        w += 3;
+    }
+    for (size_t i = whole; i < cleanSize; i += 4) {
+        bool last = i + 4 == cleanSize;
         int v[4];
         int pad = 0;
         for (int k = 0; k < 4; ++k) {
-            char c = clean[i + k];
+            char c = in[i + k];
             if (c == '=') {
                 if (!last || k < 2) return std::nullopt;
                 v[k] = 0;
@@ -175,10 +206,11 @@ std::optional<std::string> Base64Decode(std::string_view text) {
             }
         }
         unsigned int n = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];
-        out.push_back(static_cast<char>((n >> 16) & 0xFF));
-        if (pad < 2) out.push_back(static_cast<char>((n >> 8) & 0xFF));
-        if (pad < 1) out.push_back(static_cast<char>(n & 0xFF));
+        *w++ = static_cast<char>((n >> 16) & 0xFF);
+        if (pad < 2) *w++ = static_cast<char>((n >> 8) & 0xFF);
+        if (pad < 1) *w++ = static_cast<char>(n & 0xFF);
     }
+    out.resize(static_cast<size_t>(w - out.data()));
     return out;
 }
 

@@ -16,31 +16,37 @@ int HexValue(char c) {
 
 }  // namespace
 
+// Writes through a plain pointer into a buffer sized up front: media fields run to megabytes.
 std::optional<std::string> PercentDecode(std::string_view text, bool plusIsSpace) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
+    std::string out(text.size(), '\0');
+    const char* in = text.data();
+    const size_t size = text.size();
+    char* w = out.data();
+    for (size_t i = 0; i < size; ++i) {
+        char c = in[i];
         if (c == '%') {
-            if (i + 2 >= text.size()) return std::nullopt;
-            int hi = HexValue(text[i + 1]);
-            int lo = HexValue(text[i + 2]);
+            if (i + 2 >= size) return std::nullopt;
+            int hi = HexValue(in[i + 1]);
+            int lo = HexValue(in[i + 2]);
             if (hi < 0 || lo < 0) return std::nullopt;
-            out.push_back(static_cast<char>(hi * 16 + lo));
+            *w++ = static_cast<char>(hi * 16 + lo);
             i += 2;
         } else if (c == '+' && plusIsSpace) {
-            out.push_back(' ');
+            *w++ = ' ';
         } else {
-            out.push_back(c);
+            *w++ = c;
         }
     }
+    out.resize(static_cast<size_t>(w - out.data()));
     return out;
 }
 
 bool IsValidUtf8(std::string_view text) {
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t size = text.size();
     size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
+    while (i < size) {
+        unsigned char c = in[i];
         size_t extra = 0;
         unsigned int cp = 0;
         if (c < 0x80) {
@@ -58,9 +64,9 @@ bool IsValidUtf8(std::string_view text) {
         } else {
             return false;
         }
-        if (i + extra >= text.size()) return false;
+        if (i + extra >= size) return false;
         for (size_t k = 1; k <= extra; ++k) {
-            unsigned char cc = static_cast<unsigned char>(text[i + k]);
+            unsigned char cc = in[i + k];
             if ((cc & 0xC0) != 0x80) return false;
             cp = (cp << 6) | (cc & 0x3F);
         }

@@ -318,14 +318,15 @@ bool HttpServer::Start(std::string* error) {
     d.server->new_task_queue = [&d] {
         return new WatchedThreadPool(static_cast<size_t>(std::max(1, d.options.threads)), d.port,
                                      std::chrono::milliseconds(d.options.requestTimeoutMs),
-                                     std::chrono::seconds(d.options.keepAliveSeconds));
+                                     std::chrono::milliseconds(d.options.keepAliveMs));
     };
     d.server->set_socket_options(ExclusiveSocketOptions);
     d.server->set_payload_max_length(d.options.maxBodyBytes);
     // The library gives a new connection's first request only its kept-alive wait; the watch
     // holds every connection to its own deadlines, so the library's wait is made the longest
     // a connection may stay quiet: a client that connects before a long frame is still served.
-    d.server->set_keep_alive_timeout(d.options.keepAliveSeconds + (d.options.requestTimeoutMs + 999) / 1000);
+    // The library counts that wait in whole seconds, so it is rounded up.
+    d.server->set_keep_alive_timeout((d.options.keepAliveMs + d.options.requestTimeoutMs + 999) / 1000);
     d.server->set_keep_alive_max_count(static_cast<size_t>(d.options.keepAliveMaxCount));
     d.server->set_tcp_nodelay(true);
     d.server->set_read_timeout(d.options.requestTimeoutMs / 1000, (d.options.requestTimeoutMs % 1000) * 1000);

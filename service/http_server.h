@@ -21,9 +21,9 @@ struct ServerOptions {
     // Each worker serves one connection at a time.
     int threads = 256;
     // How long a request's headers, and then its body, may take to arrive before the
-    // connection is shut down; a kept-alive connection may first wait keepAliveSeconds.
+    // connection is shut down; a kept-alive connection may first wait keepAliveMs.
     int requestTimeoutMs = 5000;
-    int keepAliveSeconds = 2;
+    int keepAliveMs = 2000;
     // Requests one connection may carry; 1 answers each with "Connection: close". Stop
     // waits for the connections it holds open, so in-process tests use 1.
     int keepAliveMaxCount = 1000;

@@ -23,6 +23,7 @@ bool TestServer::Start() {
     serverOptions.tlsCert = options_.tlsCert;
     serverOptions.tlsKey = options_.tlsKey;
     serverOptions.requestTimeoutMs = options_.requestTimeoutMs;
+    serverOptions.keepAliveMs = options_.keepAliveMs;
     if (!options_.reuseConnections) serverOptions.keepAliveMaxCount = 1;
     server_ = std::make_unique<HttpServer>(*api_, faults_, serverOptions);
     server_->SetLogSink([this](const std::string& line) {

@@ -32,6 +32,8 @@ public:
         // loaded machine under the sanitizers a connection may wait seconds for its turn;
         // the slow-client tests set their own, short one.
         int requestTimeoutMs = 30000;
+        // How long a kept-alive connection may wait for its next request, as the program's.
+        int keepAliveMs = ServerOptions{}.keepAliveMs;
     };
 
     TestServer();

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -137,20 +138,28 @@ int64_t WatchedThreadPool::Ticks(Clock::time_point time) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
 }
 
-// Deadlines are set without a lock on every request; the watch looks at them ten times a second.
+// Deadlines are set without a lock on every request; the watch looks at them at least ten
+// times a second, and again when the nearest one it saw falls due.
 void WatchedThreadPool::Watch() {
+    constexpr int64_t kLongestNap = 100'000'000;  // nanoseconds
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stopping_) {
         int64_t now = Ticks(Clock::now());
+        int64_t wake = now + kLongestNap;
         for (size_t i = 0; i < slotCount_; ++i) {
             Slot& slot = slots_[i];
-            if (slot.watchFd < 0 || slot.deadline.load(std::memory_order_relaxed) > now) continue;
+            if (slot.watchFd < 0) continue;
+            int64_t deadline = slot.deadline.load(std::memory_order_relaxed);
+            if (deadline > now) {
+                wake = std::min(wake, deadline);
+                continue;
+            }
             // The worker's read ends at once; the library then closes the connection.
             ::shutdown(slot.watchFd, SHUT_RDWR);
             slot.deadline = kNoDeadline;
             ++timedOut_;
         }
-        watchWake_.wait_for(lock, std::chrono::milliseconds(100));
+        watchWake_.wait_for(lock, std::chrono::nanoseconds(wake - now));
     }
 }
 

@@ -47,6 +47,20 @@ TEST(Base64Test, RoundTripsAndRefusesBadText) {
     }
 }
 
+TEST(Base64Test, LineBreaksAreSkippedAndEveryGroupIsChecked) {
+    EXPECT_EQ(Base64Decode("Zm9v\r\nYmFy\nYg==\r\n"), "foobarb");
+    EXPECT_FALSE(Base64Decode("Zm9v\r\nYmF\nYg==").has_value());
+    std::string bytes;
+    for (int i = 0; i < 3000; ++i) bytes += static_cast<char>(i * 7 % 256);
+    std::string text = Base64Encode(bytes);
+    EXPECT_EQ(Base64Decode(text), bytes);
+    for (size_t at : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, text.size() / 2, text.size() - 5}) {
+        std::string bad = text;
+        bad[at] = '*';
+        EXPECT_FALSE(Base64Decode(bad).has_value()) << at;
+    }
+}
+
 TEST(PasswordTest, HashesAreSaltedAndVerify) {
     std::string a = HashPassword("secret"), b = HashPassword("secret");
     EXPECT_NE(a, b);

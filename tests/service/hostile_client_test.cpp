@@ -1,3 +1,4 @@
+#include <charconv>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -158,9 +159,17 @@ TEST_F(HostileClientTest, HugeHostileBodiesAreRefusedWithinBoundedMemory) {
         EXPECT_TRUE(deep.status == 400 || deep.status == 413) << deep.status << " " << deep.body;
     }
     {
-        std::string names;
-        names.reserve(10u * 1024u * 1024u + 16u);
-        for (int i = 0; names.size() < 10u * 1024u * 1024u; ++i) names += "n" + std::to_string(i) + "=&";
+        // "n0=&n1=&n2=&..." up to 10 MiB, written in place.
+        std::string names(10u * 1024u * 1024u + 32u, '\0');
+        char* w = names.data();
+        const char* const full = w + 10u * 1024u * 1024u;
+        for (int i = 0; w < full; ++i) {
+            *w++ = 'n';
+            w = std::to_chars(w, w + 16, i).ptr;
+            *w++ = '=';
+            *w++ = '&';
+        }
+        names.resize(static_cast<size_t>(w - names.data()));
         Reply form = client->Send("POST", "api/users_register/", names, "application/x-www-form-urlencoded");
         EXPECT_TRUE(form.status == 400 || form.status == 413) << form.status << " " << form.body;
     }
@@ -176,7 +185,7 @@ TEST(SlowClientTest, DrippingClientsAreCutOffAndOthersAreServed) {
     TestServer::Options options;
     options.seed = false;
     options.reuseConnections = true;
-    options.requestTimeoutMs = 1000;
+    options.requestTimeoutMs = 250;
     TestServer server(options);
     ASSERT_TRUE(server.Start()) << server.error();
     const int slowCount = 80;
@@ -192,7 +201,7 @@ TEST(SlowClientTest, DrippingClientsAreCutOffAndOthersAreServed) {
     int open = slowCount;
     // The well-behaved request goes out while the slow ones drip.
     std::thread other([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         Reply reply = TestClient(server.port()).Get("");
         EXPECT_EQ(reply.status, 200) << reply.error;
         double at = std::chrono::duration<double>(Clock::now() - started).count();
@@ -200,7 +209,7 @@ TEST(SlowClientTest, DrippingClientsAreCutOffAndOthersAreServed) {
     });
     int line = 0;
     while (open > 0 && Clock::now() - started < dripFor) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ++line;
         for (int i = 0; i < slowCount; ++i) {
             if (closedAfter[static_cast<size_t>(i)] >= 0) continue;
@@ -225,11 +234,13 @@ TEST(SlowClientTest, AFirstRequestMayComeAnyTimeWithinTheRequestTimeOut) {
     TestServer::Options options;
     options.seed = false;
     options.requestTimeoutMs = 5000;
+    options.keepAliveMs = 50;
     TestServer server(options);
     ASSERT_TRUE(server.Start()) << server.error();
     RawConnection late(server.port());
     ASSERT_TRUE(late.IsOpen());
-    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    // Well past the kept-alive wait, well within the request time-out.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
     ASSERT_TRUE(late.Send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
     std::string reply = late.ReadAll(10000);
     EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << reply;

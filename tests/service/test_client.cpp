@@ -1,31 +1,58 @@
 #include "tests/service/test_client.h"
 
+#include <algorithm>
+
 #include <httplib.h>
 
 namespace zeltor::service::testing {
 
 nlohmann::json Reply::Json() const { return nlohmann::json::parse(body, nullptr, false); }
 
-std::string FormEncode(const Fields& fields) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const auto& [name, value] : fields) {
-        if (!out.empty()) out += '&';
-        for (const std::string* part : {&name, &value}) {
-            for (unsigned char c : *part) {
-                if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '*') {
-                    out.push_back(static_cast<char>(c));
-                } else if (c == ' ') {
-                    out.push_back('+');
-                } else {
-                    out.push_back('%');
-                    out.push_back(hex[c >> 4]);
-                    out.push_back(hex[c & 15]);
-                }
-            }
-            if (part == &name) out += '=';
+namespace {
+
+// The bytes a form field carries as they are.
+struct PlainBytes {
+    bool of[256];
+    constexpr PlainBytes() : of() {
+        for (int c = 0; c < 256; ++c) {
+            of[c] = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+                    c == '_' || c == '.' || c == '*';
         }
     }
+};
+constexpr PlainBytes kPlain;
+
+}  // namespace
+
+std::string FormEncode(const Fields& fields) {
+    static const char hex[] = "0123456789ABCDEF";
+    size_t longest = 0;
+    for (const auto& [name, value] : fields) longest += 3 * (name.size() + value.size()) + 2;
+    // Written through a plain pointer: media fields run to megabytes.
+    std::string out(longest, '\0');
+    char* w = out.data();
+    for (const auto& [name, value] : fields) {
+        if (w != out.data()) *w++ = '&';
+        for (const std::string* part : {&name, &value}) {
+            const unsigned char* in = reinterpret_cast<const unsigned char*>(part->data());
+            const size_t size = part->size();
+            for (size_t i = 0; i < size; ++i) {
+                unsigned char c = in[i];
+                if (kPlain.of[c]) {
+                    *w++ = static_cast<char>(c);
+                } else if (c == ' ') {
+                    *w++ = '+';
+                } else {
+                    w[0] = '%';
+                    w[1] = hex[c >> 4];
+                    w[2] = hex[c & 15];
+                    w += 3;
+                }
+            }
+            if (part == &name) *w++ = '=';
+        }
+    }
+    out.resize(static_cast<size_t>(w - out.data()));
     return out;
 }
 
@@ -54,10 +81,23 @@ Reply SendWith(Client& client, const std::string& method, const std::string& pat
     httplib::Headers h;
     for (const auto& [k, v] : headers) h.emplace(k, v);
     std::string target = "/" + path;
+    // Bodies are written straight from the caller's string (some tests send tens of
+    // megabytes); an empty one goes as it is.
+    const char* type = contentType.c_str();
+    const bool stream = !body.empty();
+    auto provide = [&body](size_t offset, size_t length, httplib::DataSink& sink) {
+        return sink.write(body.data() + offset, std::min<size_t>(length, 1u << 20));
+    };
     if (method == "GET") return Convert(client.Get(target.c_str(), h));
-    if (method == "POST") return Convert(client.Post(target.c_str(), h, body, contentType.c_str()));
-    if (method == "PUT") return Convert(client.Put(target.c_str(), h, body, contentType.c_str()));
-    if (method == "PATCH") return Convert(client.Patch(target.c_str(), h, body, contentType.c_str()));
+    if (method == "POST") {
+        return Convert(stream ? client.Post(target, h, body.size(), provide, type) : client.Post(target, h, body, type));
+    }
+    if (method == "PUT") {
+        return Convert(stream ? client.Put(target, h, body.size(), provide, type) : client.Put(target, h, body, type));
+    }
+    if (method == "PATCH") {
+        return Convert(stream ? client.Patch(target, h, body.size(), provide, type) : client.Patch(target, h, body, type));
+    }
     if (method == "DELETE") return Convert(client.Delete(target.c_str(), h, body, contentType.c_str()));
     Reply reply;
     reply.error = "unsupported method";

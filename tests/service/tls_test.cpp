@@ -34,8 +34,10 @@ TEST(TlsTest, ServesHttpsWithASelfSignedPair) {
     auto dir = std::filesystem::temp_directory_path() / ("zk-service-tls-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
-    if (!RunProgram({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days", "1",
-              "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"})) {
+    // An elliptic-curve key: made at once, where an RSA one takes a good part of a second.
+    if (!RunProgram({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                     "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+                     "subjectAltName=IP:127.0.0.1"})) {
         std::filesystem::remove_all(dir);
         GTEST_SKIP() << "openssl is not available";
     }

@@ -23,6 +23,7 @@
 #include "engine/testing/harness.h"
 #include "engine/testing/log_capture.h"
 #include "engine/testing/scoped_temp_dir.h"
+#include "tests/engine/net/blank_png.h"
 #include "tests/engine/net/byte_stream_server.h"
 #include "tests/shared/peak_memory.h"
 #include "tests/engine/net/echo_server.h"
@@ -528,11 +529,7 @@ TEST_F(Downloads, HugeRepliesEndWithinBoundedMemory) {
 // Pictures at the largest size decoded: one at a time fits the budget, and the process
 // stays within bounded memory however many are offered.
 TEST_F(Downloads, PicturesAtTheSizeLimitStayWithinBoundedMemory) {
-    std::string png;
-    {
-        const std::vector<std::uint8_t> encoded = Texture2D::Create(4096, 4096)->EncodeToPNG();  // 16 Mi pixels
-        png = AsText(encoded);
-    }
+    const std::string png = nettest::BlankPng(4096, 4096);  // 16 Mi pixels
     server.Serve("/big.png", png, "image/png");
     auto first = Run(TextureDownloadHandler::Request(server.Url("/big.png")));
     std::shared_ptr<Texture2D> kept = TextureDownloadHandler::Content(*first);

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,34 +37,55 @@ struct PlayerRun {
     std::string log;     // the log file in its data folder
 };
 
-// Runs the player with `flags` after the common ones; its data folder is <folder>/data,
+// A player started by StartPlayer, not yet waited for.
+struct StartedPlayer {
+    pid_t pid = -1;
+    std::string data;
+    std::string errorsFile;
+};
+
+// Starts the player with `flags` after the common ones; its data folder is <folder>/data,
 // so a zeltor.json in `folder` is its settings file.
-PlayerRun RunPlayer(const engine::testing::ScopedTempDir& folder, const std::vector<std::string>& flags) {
-    const std::string data = folder.File("data");
-    std::filesystem::create_directories(data);
+StartedPlayer StartPlayer(const engine::testing::ScopedTempDir& folder, const std::vector<std::string>& flags) {
+    StartedPlayer started;
+    started.data = folder.File("data");
+    std::filesystem::create_directories(started.data);
     std::vector<std::string> argv = {PlayerPath().string(), "--headless",  "--frames", "20",
-                                     "--data-dir",          data,          "--env",    "custom",
+                                     "--data-dir",          started.data,  "--env",    "custom",
                                      "--base-url",          "http://127.0.0.1:9/"};
     argv.insert(argv.end(), flags.begin(), flags.end());
-    const std::string errorsFile = folder.File("stderr.txt");
-    PlayerRun run;
-    const pid_t pid = fork();
-    if (pid == 0) {
+    started.errorsFile = folder.File("stderr.txt");
+    // Made before the fork: the child only opens, duplicates and executes.
+    std::vector<char*> args;
+    for (auto& a : argv) args.push_back(a.data());
+    args.push_back(nullptr);
+    const char* errorsFile = started.errorsFile.c_str();
+    started.pid = fork();
+    if (started.pid == 0) {
         const int out = open("/dev/null", O_WRONLY);
-        const int err = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errorsFile, O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (out >= 0) dup2(out, 1);
         if (err >= 0) dup2(err, 2);
-        std::vector<char*> args;
-        for (auto& a : argv) args.push_back(a.data());
-        args.push_back(nullptr);
         execv(args[0], args.data());
         _exit(127);
     }
+    return started;
+}
+
+// Waits for the player to end and reads what it left.
+PlayerRun FinishPlayer(const StartedPlayer& started) {
+    PlayerRun run;
     int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    run.errors = ReadFile(errorsFile);
-    run.log = ReadFile(data + "/zeltor.log");
+    if (started.pid > 0 && waitpid(started.pid, &status, 0) == started.pid && WIFEXITED(status)) {
+        run.exitCode = WEXITSTATUS(status);
+    }
+    run.errors = ReadFile(started.errorsFile);
+    run.log = ReadFile(started.data + "/zeltor.log");
     return run;
+}
+
+PlayerRun RunPlayer(const engine::testing::ScopedTempDir& folder, const std::vector<std::string>& flags) {
+    return FinishPlayer(StartPlayer(folder, flags));
 }
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -88,11 +111,18 @@ TEST_F(PlayerUiFlag, TheMenuFollowsTheFlagAndTheSettingsFile) {
         {"file windows", {}, R"({"ui": "windows"})", ", window UI"},
         {"flag over file", {"--ui", "screens"}, R"({"ui": "windows"})", ", screen UI"},
     };
+    // The players run side by side, each in its own folder.
+    std::vector<std::unique_ptr<engine::testing::ScopedTempDir>> folders;
+    std::vector<StartedPlayer> players;
     for (const Case& c : cases) {
+        folders.push_back(std::make_unique<engine::testing::ScopedTempDir>());
+        if (c.settings != nullptr) folders.back()->Write("zeltor.json", c.settings);
+        players.push_back(StartPlayer(*folders.back(), c.flags));
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name);
-        engine::testing::ScopedTempDir folder;
-        if (c.settings != nullptr) folder.Write("zeltor.json", c.settings);
-        const PlayerRun run = RunPlayer(folder, c.flags);
+        const PlayerRun run = FinishPlayer(players[i]);
         EXPECT_EQ(run.exitCode, 0) << run.errors;
         EXPECT_TRUE(Has(run.log, c.menu)) << run.log;
         const char* other = std::string(c.menu) == ", screen UI" ? ", window UI" : ", screen UI";

@@ -198,23 +198,18 @@ TEST_F(QuestionMediaRoad, AQuestionGetsAGalleryPictureAndARecordedSoundAndBothRe
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
     if (!webtest::HavePython()) GTEST_SKIP() << "python3 is not installed";
     const std::string wavPath = SaveTemp("sent.wav", wav);
+    const std::string pngPath = SaveTemp("sent.png", png);
+    // One interpreter reads both files: the sound's format and the picture's size.
     const std::optional<std::string> read = webtest::RunProgram(
         {"python3", "-c",
-         "import sys, wave\nw = wave.open(sys.argv[1], 'rb')\nprint(w.getnchannels(), w.getsampwidth(), w.getframerate(), "
-         "w.getnframes())\n",
-         wavPath},
+         "import sys, wave, struct\nw = wave.open(sys.argv[1], 'rb')\nprint(w.getnchannels(), w.getsampwidth(), "
+         "w.getframerate(), w.getnframes())\n"
+         "b = open(sys.argv[2], 'rb').read()\nassert b[:8] == b'\\x89PNG\\r\\n\\x1a\\n'\n"
+         "print(*struct.unpack('>II', b[16:24]))\n",
+         wavPath, pngPath},
         "");
     ASSERT_TRUE(read);
-    EXPECT_EQ(*read, "1 2 44100 66150\n");
-    const std::string pngPath = SaveTemp("sent.png", png);
-    const std::optional<std::string> size = webtest::RunProgram(
-        {"python3", "-c",
-         "import sys, struct\nb = open(sys.argv[1], 'rb').read()\nassert b[:8] == b'\\x89PNG\\r\\n\\x1a\\n'\n"
-         "print(*struct.unpack('>II', b[16:24]))\n",
-         pngPath},
-        "");
-    ASSERT_TRUE(size);
-    EXPECT_EQ(*size, "60 30\n");
+    EXPECT_EQ(*read, "1 2 44100 66150\n60 30\n");
 }
 
 TEST_F(QuestionMediaRoad, TheCameraOnAMachineWithoutOneSaysSoAndThePictureStays) {

@@ -52,29 +52,45 @@ CallSpan ScanCall(const std::string& source, std::size_t open) {
     return span;
 }
 
+// The matches of `re` that begin where `marker` stands `back` characters in (the text every
+// match holds at that place): the regular expression runs only at those places, which finds
+// what a scan of the whole text finds, at a fraction of the cost.
+template <typename OnMatch>
+void MatchesAt(const std::string& source, const std::string& marker, std::size_t back, const std::regex& re,
+               OnMatch onMatch) {
+    for (std::size_t at = source.find(marker); at != std::string::npos; at = source.find(marker, at + 1)) {
+        if (at < back) continue;
+        const std::size_t start = at - back;
+        auto flags = std::regex_constants::match_continuous;
+        if (start > 0) flags |= std::regex_constants::match_prev_avail;
+        std::smatch match;
+        if (std::regex_search(source.begin() + static_cast<std::ptrdiff_t>(start), source.end(), match, re, flags)) {
+            onMatch(start, match);
+        }
+    }
+}
+
 // Keys used by one source text.
 std::set<std::string> KeysIn(const std::string& source) {
     std::set<std::string> keys;
     static const std::regex lookup(R"re(\b[Ll]ocalize\(\s*"([A-Za-z0-9_]+)"\s*\))re");
     static const std::regex assigned(R"re(->key\s*=\s*"([A-Za-z0-9_]+)")re");
-    for (const std::regex* re : {&lookup, &assigned}) {
-        for (auto it = std::sregex_iterator(source.begin(), source.end(), *re); it != std::sregex_iterator(); ++it) {
-            keys.insert((*it)[1].str());
-        }
-    }
+    const auto keep = [&keys](std::size_t, const std::smatch& match) { keys.insert(match[1].str()); };
+    MatchesAt(source, "ocalize(", 1, lookup, keep);
+    MatchesAt(source, "->key", 0, assigned, keep);
     // The builders' keyed widgets: every string literal after the first argument (the
     // object's name) is a key.
     static const std::regex builder(R"re(UiLayout::(Label|MakeButton|MakeInput)\()re");
     static const std::regex literal(R"re("([A-Za-z0-9_]+)")re");
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), builder); it != std::sregex_iterator(); ++it) {
-        const auto open = static_cast<std::size_t>(it->position() + it->length() - 1);
+    MatchesAt(source, "UiLayout::", 0, builder, [&](std::size_t start, const std::smatch& match) {
+        const auto open = start + static_cast<std::size_t>(match.length() - 1);
         const CallSpan span = ScanCall(source, open);
-        if (span.close == std::string::npos || span.firstComma == std::string::npos) continue;
+        if (span.close == std::string::npos || span.firstComma == std::string::npos) return;
         const std::string rest = source.substr(span.firstComma, span.close - span.firstComma);
         for (auto lit = std::sregex_iterator(rest.begin(), rest.end(), literal); lit != std::sregex_iterator(); ++lit) {
             keys.insert((*lit)[1].str());
         }
-    }
+    });
     return keys;
 }
 

@@ -187,7 +187,9 @@ TEST_F(WebApiFailureTest, TimesOutAfterThirtySecondsOfScaledTime) {
     harness.StepSeconds(29.5f);
     EXPECT_EQ(outcome.errors, 0);
     EXPECT_EQ(checks(), 6) << "after 0, 5, 10, 15, 20 and 25 seconds";
-    ASSERT_TRUE(Pump([&] { return outcome.Finished(); }, 120));
+    // The service holds the request: only game time can end it, so frames run without
+    // waiting for loopback I/O between them.
+    ASSERT_TRUE(harness.RunUntil([&] { return outcome.Finished(); }, 120));
     EXPECT_EQ(checks(), 8) << "twice after 30 seconds";
     EXPECT_EQ(outcome.errors, 1);
     EXPECT_EQ(outcome.errorText, "") << "a request that timed out carries no error text";
@@ -447,7 +449,8 @@ TEST_P(WebApiUpdateTimeOut, GivesUpTellsTheUserAndCanBeSentAgain) {
 
     harness.StepSeconds(29.5f);
     EXPECT_EQ(outcome.errors, 0) << "still within the time-out";
-    ASSERT_TRUE(Pump([&] { return outcome.Finished() || successes > 0; }, 120));
+    // Held by the service: only game time ends it (no loopback I/O to wait for).
+    ASSERT_TRUE(harness.RunUntil([&] { return outcome.Finished() || successes > 0; }, 120));
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(outcome.errors, 1);
     EXPECT_EQ(outcome.errorText, "") << "a request that timed out carries no error text";

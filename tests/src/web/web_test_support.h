@@ -11,12 +11,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -124,7 +126,21 @@ inline std::string ClosedAddress() {
     return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
 }
 
-inline bool HavePython() { return RunProgram({"python3", "-c", "print(1)"}, "").has_value(); }
+// Whether an executable python3 is on the search path (looked up, not started: starting the
+// interpreter takes a good part of a second on a busy machine).
+inline bool HavePython() {
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path != nullptr ? path : "";
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        std::string folder(rest.substr(0, colon));
+        if (folder.empty()) folder = ".";
+        if (access((folder + "/python3").c_str(), X_OK) == 0) return true;
+        if (colon == std::string_view::npos) break;
+        rest.remove_prefix(colon + 1);
+    }
+    return false;
+}
 
 // A player with the web client on the hub object, preferences in the harness's data
 // folder, the seeded stand-in service and the recording server in front of it.
