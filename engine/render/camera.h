@@ -61,6 +61,8 @@ public:
     static Camera* main();
     // Enabled cameras on active objects in draw order.
     static std::vector<Camera*> allCameras();
+    // Puts cameras in draw order: by depth, keeping the given order among equal depths.
+    static void SortByDepth(std::vector<Camera*>& cameras);
 
     // The viewport in screen pixels (rect clamped to 0..1 times the screen size).
     Rect pixelRect() const;
@@ -94,8 +96,16 @@ public:
     std::shared_ptr<render::SceneRasterizer>& sceneRasterizer() { return sceneRasterizer_; }
 
 private:
+    // What the view's size at a distance is made of, worked out once for many points.
+    struct LensValues {
+        float tanHalfFov = 0.0f;  // perspective only
+        float aspect = 1.0f;
+    };
+    LensValues Lens() const;
+    Vector2 HalfExtentsAt(float distance, const LensValues& lens) const;
     // A point in camera space (WorldToCameraPoint) to the viewport.
     Vector3 CameraToViewportPoint(const Vector3& local) const;
+    Vector3 CameraToViewportPoint(const Vector3& local, const LensValues& lens) const;
 
     std::shared_ptr<render::SceneRasterizer> sceneRasterizer_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
@@ -36,6 +37,25 @@ TEST_F(CameraTest, TheMainCameraIsFoundByTag) {
     EXPECT_EQ(all[1], camera);  // by depth
     camera->SetEnabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(CameraTest, CamerasDrawByDepthAndEqualDepthsInHierarchyOrder) {
+    GameObject* back = GameObject::Create("Back");
+    Camera* backCamera = back->AddComponent<Camera>();
+    backCamera->depth = -1.0f;
+    GameObject* front = GameObject::Create("Front");
+    Camera* frontCamera = front->AddComponent<Camera>();
+    frontCamera->depth = 2.0f;
+    GameObject* level = GameObject::Create("Level");
+    Camera* levelCamera = level->AddComponent<Camera>();
+    GameObject* off = GameObject::Create("Off");
+    off->AddComponent<Camera>()->SetEnabled(false);
+
+    const std::vector<Camera*> expected{backCamera, camera, levelCamera, frontCamera};
+    EXPECT_EQ(Camera::allCameras(), expected);
+    std::vector<Camera*> given{frontCamera, levelCamera, backCamera, camera};
+    Camera::SortByDepth(given);
+    EXPECT_EQ(given, (std::vector<Camera*>{backCamera, levelCamera, camera, frontCamera}));
 }
 
 TEST_F(CameraTest, OrthographicPointsMapToPixels) {
