@@ -136,13 +136,23 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     return Ray(nearPoint, farPoint - nearPoint);
 }
 
-bool Camera::CanSee(const Bounds& b) const {
+bool Camera::CanSee(const Bounds& b) const { return CanSee(b, SightNow()); }
+
+Camera::Sight Camera::SightNow() const {
     // The camera's pose, read once for the eight corners (as WorldToCameraPoint reads it).
-    Vector3 eye, scale;
+    Sight sight;
+    Vector3 scale;
     Quaternion rotation;
-    transform()->GetWorldPose(eye, rotation, scale);
-    const Quaternion toCamera = Quaternion::Inverse(rotation);
-    const LensValues lens = Lens();
+    transform()->GetWorldPose(sight.eye, rotation, scale);
+    sight.toCamera = Quaternion::Inverse(rotation);
+    sight.lens = Lens();
+    return sight;
+}
+
+bool Camera::CanSee(const Bounds& b, const Sight& sight) const {
+    const Vector3& eye = sight.eye;
+    const Quaternion& toCamera = sight.toCamera;
+    const LensValues& lens = sight.lens;
     Vector3 mn = b.Min(), mx = b.Max();
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     bool inFront = false;

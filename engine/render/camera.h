@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -87,6 +88,11 @@ public:
     Vector2 HalfExtentsAt(float distance) const;
     // Whether any part of the box lies inside the view (between the clip planes).
     bool CanSee(const Bounds& box) const;
+    // What CanSee reads of the camera, its transform and the screen.
+    struct Sight;
+    // Read once for many boxes: valid until the camera, its transform or the screen changes.
+    Sight SightNow() const;
+    bool CanSee(const Bounds& box, const Sight& sight) const;
     // Whether the object's layer is one this camera draws (see cullingMask).
     bool DrawsLayerOf(const GameObject* object) const;
 
@@ -108,6 +114,12 @@ private:
     Vector3 CameraToViewportPoint(const Vector3& local, const LensValues& lens) const;
 
     std::shared_ptr<render::SceneRasterizer> sceneRasterizer_;
+};
+
+struct Camera::Sight {
+    Vector3 eye;
+    Quaternion toCamera;
+    LensValues lens;
 };
 
 }  // namespace engine

@@ -195,10 +195,12 @@ void FramePass::DrawCameras(Renderer& r) {
         std::vector<MeshRenderer*> meshes;
         std::vector<TextMesh*> texts;
         std::vector<LayeredDraw> layered;
+        // Nothing in this loop moves the camera or changes the screen.
+        const Camera::Sight sight = camera->SightNow();
         for (const Item& item : drawables) {
             Drawable* d = item.drawable;
             if (!camera->DrawsLayerOf(d->gameObject())) continue;
-            if (camera->CanSee(d->bounds())) d->seenThisFrame_ = true;
+            if (camera->CanSee(d->bounds(), sight)) d->seenThisFrame_ = true;
             if (item.kind & kIsMesh) {
                 meshes.push_back(static_cast<MeshRenderer*>(d));
             } else if (item.kind & kIsText) {

@@ -138,7 +138,18 @@ TEST_F(CameraTest, BoxesInsideOrOutsideTheView) {
         camera->orthographic = c.orthographic;
         camera->orthographicSize = 4.8f;  // 2.7 units either side on 540x960
         EXPECT_EQ(camera->CanSee(c.box), c.seen);
+        EXPECT_EQ(camera->CanSee(c.box, camera->SightNow()), c.seen);
     }
+}
+
+TEST_F(CameraTest, ASightReadAfterAMoveSeesFromTheNewPlace) {
+    const Bounds box({50, 0, 0}, {1, 1, 1});
+    const Camera::Sight before = camera->SightNow();
+    EXPECT_FALSE(camera->CanSee(box, before));
+    camera->transform()->SetPosition({50, 0, -10});
+    EXPECT_TRUE(camera->CanSee(box, camera->SightNow()));
+    EXPECT_TRUE(camera->CanSee(box));
+    EXPECT_FALSE(camera->CanSee(box, before)) << "a sight keeps the pose it was read at";
 }
 
 }  // namespace
