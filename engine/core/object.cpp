@@ -18,13 +18,6 @@ int NextId() {
     if (World* w = World::Current()) return w->nextInstanceId();
     return ++g_fallbackId;
 }
-
-void Collect(GameObject* go, bool includeInactive, std::vector<Object*>& out) {
-    if (!includeInactive && !go->activeInHierarchy()) return;
-    out.push_back(go);
-    for (const auto& c : go->components()) out.push_back(c.get());
-    for (Transform* child : go->transform()->children()) Collect(child->gameObject(), includeInactive, out);
-}
 }  // namespace
 
 Object::Object() : instanceId_(NextId()) {}
@@ -80,13 +73,40 @@ void Object::KeepAcrossScenes(Object* object) {
     w->KeepAcrossScenes(root);
 }
 
-void Object::CollectAll(bool includeInactive, std::vector<Object*>& out) {
+void Object::FindObjectsWhere(bool (*keep)(const Object*), std::vector<Object*>& out, bool includeInactive) {
+    if (keep) CollectAll(includeInactive, false, keep, out);
+}
+
+void Object::CollectAll(bool includeInactive, bool firstOnly, bool (*keep)(const Object*), std::vector<Object*>& out) {
     World* w = World::Current();
     if (!w) return;
     for (Scene* scene : {w->activeScene(), w->persistentScene()}) {
         if (!scene) continue;
-        for (GameObject* root : scene->GetRootGameObjects()) Collect(root, includeInactive, out);
+        // Nothing runs during the walk, so the scene's own lists are walked in place.
+        for (const auto& root : scene->roots_) {
+            if (CollectIn(root.get(), includeInactive, firstOnly, keep, out)) return;
+        }
     }
+}
+
+// True when the walk is done (firstOnly and found).
+bool Object::CollectIn(GameObject* go, bool includeInactive, bool firstOnly, bool (*keep)(const Object*),
+                       std::vector<Object*>& out) {
+    if (!includeInactive && !go->activeInHierarchy()) return false;
+    if (keep(go)) {
+        out.push_back(go);
+        if (firstOnly) return true;
+    }
+    for (const auto& c : go->components()) {
+        if (keep(c.get())) {
+            out.push_back(c.get());
+            if (firstOnly) return true;
+        }
+    }
+    for (const auto& child : go->children_) {
+        if (CollectIn(child.get(), includeInactive, firstOnly, keep, out)) return true;
+    }
+    return false;
 }
 
 int Object::FindIndexInObject(const Object* component) {

@@ -2,9 +2,11 @@
 
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/type_match_cache.h"
 
 namespace engine {
 
@@ -52,6 +54,9 @@ public:
     static T* FindObjectOfType(bool includeInactive = false);
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    // The objects and components of the loaded scenes that `keep` accepts, in the order
+    // FindObjectsOfType gives, appended to `out`. `keep` must not change the scenes.
+    static void FindObjectsWhere(bool (*keep)(const Object*), std::vector<Object*>& out, bool includeInactive = false);
 
     // True between Destroy and the end of the frame that applies it.
     bool destroyPending() const { return destroyPending_; }
@@ -68,8 +73,16 @@ private:
     friend class detail::CloneContext;
     friend class GameObject;
     detail::ObjectLife* Life() const;
-    // Every component and object of the loaded scenes, in hierarchy order.
-    static void CollectAll(bool includeInactive, std::vector<Object*>& out);
+    // The objects of the loaded scenes that `keep` accepts, in hierarchy order (only the
+    // first with firstOnly).
+    static void CollectAll(bool includeInactive, bool firstOnly, bool (*keep)(const Object*), std::vector<Object*>& out);
+    static bool CollectIn(GameObject* object, bool includeInactive, bool firstOnly, bool (*keep)(const Object*),
+                          std::vector<Object*>& out);
+    // Whether dynamic_cast<const T*> succeeds on the object, asked once per dynamic type.
+    template <class T>
+    static bool IsA(const Object* object);
+    template <class T>
+    static T* CastFound(Object* object);
     static int FindIndexInObject(const Object* component);
     static Object* ComponentAt(GameObject* object, int index);
 
@@ -93,23 +106,41 @@ T* Object::Instantiate(const T* original, Transform* parent, bool worldPositionS
 }
 
 template <class T>
-T* Object::FindObjectOfType(bool includeInactive) {
-    std::vector<Object*> all;
-    CollectAll(includeInactive, all);
-    for (Object* o : all) {
-        if (auto* t = dynamic_cast<T*>(o)) return t;
+bool Object::IsA(const Object* object) {
+    // The answer depends on the dynamic type alone, so it is kept for the program's run.
+    static TypeMatchCache known;
+    const std::type_info& type = typeid(*object);
+    int match = known.Find(type);
+    if (match == TypeMatchCache::kUnknown) {
+        match = dynamic_cast<const T*>(object) ? 1 : 0;
+        known.Store(type, match);
     }
-    return nullptr;
+    return match == 1;
+}
+
+template <class T>
+T* Object::CastFound(Object* object) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+        return static_cast<T*>(object);
+    } else {
+        return dynamic_cast<T*>(object);
+    }
+}
+
+template <class T>
+T* Object::FindObjectOfType(bool includeInactive) {
+    std::vector<Object*> found;
+    CollectAll(includeInactive, true, &IsA<T>, found);
+    return found.empty() ? nullptr : CastFound<T>(found.front());
 }
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
-    std::vector<Object*> all;
-    CollectAll(includeInactive, all);
+    std::vector<Object*> found;
+    CollectAll(includeInactive, false, &IsA<T>, found);
     std::vector<T*> out;
-    for (Object* o : all) {
-        if (auto* t = dynamic_cast<T*>(o)) out.push_back(t);
-    }
+    out.reserve(found.size());
+    for (Object* o : found) out.push_back(CastFound<T>(o));
     return out;
 }
 

@@ -32,6 +32,7 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    friend class Object;
     friend class Transform;
     std::string name_;
     int buildIndex_;

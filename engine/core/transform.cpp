@@ -28,16 +28,17 @@ struct Pose {
     Vector3 scale = Vector3::One();
 };
 
+// Applies the chain from the root down to `node` to `pose`, root first.
+void ApplyChain(const Transform* node, Pose& pose) {
+    if (const Transform* p = node->parent()) ApplyChain(p, pose);
+    pose.position = pose.position + pose.rotation * Vector3::Scale(pose.scale, node->localPosition());
+    pose.rotation = pose.rotation * node->localRotation();
+    pose.scale = Vector3::Scale(pose.scale, node->localScale());
+}
+
 Pose WorldPose(const Transform* t) {
-    std::vector<const Transform*> chain;
-    for (const Transform* p = t; p; p = p->parent()) chain.push_back(p);
     Pose pose;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Transform* node = *it;
-        pose.position = pose.position + pose.rotation * Vector3::Scale(pose.scale, node->localPosition());
-        pose.rotation = pose.rotation * node->localRotation();
-        pose.scale = Vector3::Scale(pose.scale, node->localScale());
-    }
+    ApplyChain(t, pose);
     return pose;
 }
 
@@ -94,6 +95,13 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 
 Vector3 Transform::lossyScale() const { return WorldPose(this).scale; }
+
+void Transform::GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {
+    const Pose pose = WorldPose(this);
+    position = pose.position;
+    rotation = pose.rotation;
+    scale = pose.scale;
+}
 
 void Transform::Translate(const Vector3& translation, Space relativeTo) {
     if (relativeTo == Space::Self) {

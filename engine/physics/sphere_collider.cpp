@@ -10,9 +10,13 @@ namespace engine::physics {
 Shape3D SphereCollider::WorldShape() const {
     const Transform* t = transform();
     if (!t) return Sphere3D{center, std::fabs(radius)};
-    Vector3 s = t->lossyScale();
+    Vector3 position, s;
+    Quaternion rotation;
+    t->GetWorldPose(position, rotation, s);
     float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-    return Sphere3D{t->TransformPoint(center), std::fabs(radius) * scale};
+    // As TransformPoint carries the centre.
+    const Vector3 worldCenter = position + rotation * Vector3::Scale(s, center);
+    return Sphere3D{worldCenter, std::fabs(radius) * scale};
 }
 
 }  // namespace engine::physics

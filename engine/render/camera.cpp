@@ -34,8 +34,12 @@ std::vector<Camera*> Camera::allCameras() {
     for (Camera* c : Object::FindObjectsOfType<Camera>()) {
         if (c->isActiveAndEnabled()) cameras.push_back(c);
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    SortByDepth(cameras);
     return cameras;
+}
+
+void Camera::SortByDepth(std::vector<Camera*>& cameras) {
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 void Camera::OnEnable() { render::FramePass::EnsureRegistered(); }
@@ -61,25 +65,37 @@ float Camera::aspect() const {
     return r.height > 0.0f ? r.width / r.height : 1.0f;
 }
 
-Vector2 Camera::HalfExtentsAt(float distance) const {
-    float halfH = orthographic ? orthographicSize
-                               : std::tan(fieldOfView * 0.5f * 3.14159265358979f / 180.0f) * distance;
-    return {halfH * aspect(), halfH};
+Vector2 Camera::HalfExtentsAt(float distance) const { return HalfExtentsAt(distance, Lens()); }
+
+Camera::LensValues Camera::Lens() const {
+    LensValues lens;
+    if (!orthographic) lens.tanHalfFov = std::tan(fieldOfView * 0.5f * 3.14159265358979f / 180.0f);
+    lens.aspect = aspect();
+    return lens;
+}
+
+Vector2 Camera::HalfExtentsAt(float distance, const LensValues& lens) const {
+    float halfH = orthographic ? orthographicSize : lens.tanHalfFov * distance;
+    return {halfH * lens.aspect, halfH};
 }
 
 Vector3 Camera::WorldToCameraPoint(const Vector3& world) const {
-    Transform* t = transform();
-    return Quaternion::Inverse(t->rotation()) * (world - t->position());
+    Vector3 eye, scale;
+    Quaternion rotation;
+    transform()->GetWorldPose(eye, rotation, scale);
+    return Quaternion::Inverse(rotation) * (world - eye);
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     return CameraToViewportPoint(WorldToCameraPoint(world));
 }
 
-Vector3 Camera::CameraToViewportPoint(const Vector3& local) const {
-    Vector2 half = HalfExtentsAt(local.z);
+Vector3 Camera::CameraToViewportPoint(const Vector3& local) const { return CameraToViewportPoint(local, Lens()); }
+
+Vector3 Camera::CameraToViewportPoint(const Vector3& local, const LensValues& lens) const {
+    Vector2 half = HalfExtentsAt(local.z, lens);
     if (!orthographic && std::fabs(local.z) < 1e-6f) return {0.5f, 0.5f, local.z};
-    if (!orthographic && local.z < 0.0f) half = HalfExtentsAt(-local.z) * -1.0f;
+    if (!orthographic && local.z < 0.0f) half = HalfExtentsAt(-local.z, lens) * -1.0f;
     float vx = half.x != 0.0f ? local.x / half.x : 0.0f;
     float vy = half.y != 0.0f ? local.y / half.y : 0.0f;
     return {(vx + 1.0f) * 0.5f, (vy + 1.0f) * 0.5f, local.z};
@@ -88,8 +104,10 @@ Vector3 Camera::CameraToViewportPoint(const Vector3& local) const {
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     Vector2 half = HalfExtentsAt(viewport.z);
     Vector3 local((viewport.x * 2.0f - 1.0f) * half.x, (viewport.y * 2.0f - 1.0f) * half.y, viewport.z);
-    Transform* t = transform();
-    return t->position() + t->rotation() * local;
+    Vector3 eye, scale;
+    Quaternion rotation;
+    transform()->GetWorldPose(eye, rotation, scale);
+    return eye + rotation * local;
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
@@ -118,17 +136,29 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
     return Ray(nearPoint, farPoint - nearPoint);
 }
 
-bool Camera::CanSee(const Bounds& b) const {
+bool Camera::CanSee(const Bounds& b) const { return CanSee(b, SightNow()); }
+
+Camera::Sight Camera::SightNow() const {
     // The camera's pose, read once for the eight corners (as WorldToCameraPoint reads it).
-    const Transform* t = transform();
-    const Quaternion toCamera = Quaternion::Inverse(t->rotation());
-    const Vector3 eye = t->position();
+    Sight sight;
+    Vector3 scale;
+    Quaternion rotation;
+    transform()->GetWorldPose(sight.eye, rotation, scale);
+    sight.toCamera = Quaternion::Inverse(rotation);
+    sight.lens = Lens();
+    return sight;
+}
+
+bool Camera::CanSee(const Bounds& b, const Sight& sight) const {
+    const Vector3& eye = sight.eye;
+    const Quaternion& toCamera = sight.toCamera;
+    const LensValues& lens = sight.lens;
     Vector3 mn = b.Min(), mx = b.Max();
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     bool inFront = false;
     for (int i = 0; i < 8; ++i) {
         Vector3 corner((i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z);
-        Vector3 v = CameraToViewportPoint(toCamera * (corner - eye));
+        Vector3 v = CameraToViewportPoint(toCamera * (corner - eye), lens);
         if (v.z < nearClipPlane || v.z > farClipPlane) continue;
         inFront = true;
         x0 = std::min(x0, v.x);

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -61,6 +62,8 @@ public:
     static Camera* main();
     // Enabled cameras on active objects in draw order.
     static std::vector<Camera*> allCameras();
+    // Puts cameras in draw order: by depth, keeping the given order among equal depths.
+    static void SortByDepth(std::vector<Camera*>& cameras);
 
     // The viewport in screen pixels (rect clamped to 0..1 times the screen size).
     Rect pixelRect() const;
@@ -85,6 +88,11 @@ public:
     Vector2 HalfExtentsAt(float distance) const;
     // Whether any part of the box lies inside the view (between the clip planes).
     bool CanSee(const Bounds& box) const;
+    // What CanSee reads of the camera, its transform and the screen.
+    struct Sight;
+    // Read once for many boxes: valid until the camera, its transform or the screen changes.
+    Sight SightNow() const;
+    bool CanSee(const Bounds& box, const Sight& sight) const;
     // Whether the object's layer is one this camera draws (see cullingMask).
     bool DrawsLayerOf(const GameObject* object) const;
 
@@ -94,10 +102,24 @@ public:
     std::shared_ptr<render::SceneRasterizer>& sceneRasterizer() { return sceneRasterizer_; }
 
 private:
+    // What the view's size at a distance is made of, worked out once for many points.
+    struct LensValues {
+        float tanHalfFov = 0.0f;  // perspective only
+        float aspect = 1.0f;
+    };
+    LensValues Lens() const;
+    Vector2 HalfExtentsAt(float distance, const LensValues& lens) const;
     // A point in camera space (WorldToCameraPoint) to the viewport.
     Vector3 CameraToViewportPoint(const Vector3& local) const;
+    Vector3 CameraToViewportPoint(const Vector3& local, const LensValues& lens) const;
 
     std::shared_ptr<render::SceneRasterizer> sceneRasterizer_;
+};
+
+struct Camera::Sight {
+    Vector3 eye;
+    Quaternion toCamera;
+    LensValues lens;
 };
 
 }  // namespace engine

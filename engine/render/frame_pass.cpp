@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/run_hooks.h"
 #include "engine/core/transform.h"
+#include "engine/core/type_match_cache.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/raster/scene_rasterizer.h"
@@ -113,16 +114,69 @@ void AddText(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, T
              text->characterSize / text->fontSize});
 }
 
+// What the pass does with a component: the bits of a camera and of a drawable (with
+// the kind of drawable in the bits above them).
+enum : int {
+    kNotDrawn = 0,
+    kIsCamera = 1,
+    kIsDrawable = 2,
+    kIsMesh = 4,
+    kIsText = 8,
+    kIsSprite = 16,
+};
+
+// The kind of a component's type, worked out once per type (the casts the pass made on
+// every drawable of every frame).
+int KindOf(const Object* o) {
+    static TypeMatchCache known;
+    const std::type_info& type = typeid(*o);
+    int kind = known.Find(type);
+    if (kind != TypeMatchCache::kUnknown) return kind;
+    kind = kNotDrawn;
+    if (dynamic_cast<const Camera*>(o)) kind |= kIsCamera;
+    if (dynamic_cast<const Drawable*>(o)) {
+        kind |= kIsDrawable;
+        if (dynamic_cast<const MeshRenderer*>(o)) {
+            kind |= kIsMesh;
+        } else if (dynamic_cast<const TextMesh*>(o)) {
+            kind |= kIsText;
+        } else if (dynamic_cast<const SpriteRenderer*>(o)) {
+            kind |= kIsSprite;
+        }
+    }
+    known.Store(type, kind);
+    return kind;
+}
+
+bool IsDrawnByCameras(const Object* o) { return KindOf(o) != kNotDrawn; }
+
 }  // namespace
 
 void FramePass::DrawCameras(Renderer& r) {
-    auto cameras = Camera::allCameras();
-    std::vector<Drawable*> drawables;
-    for (Drawable* d : Object::FindObjectsOfType<Drawable>()) {
-        if (!d->isActiveAndEnabled()) continue;
-        d->seenThisFrame_ = false;
-        drawables.push_back(d);
+    // One walk of the loaded scenes finds the cameras and the drawables, each in hierarchy
+    // order; the cameras then go in depth order as Camera::allCameras gives them.
+    std::vector<Object*> found;
+    Object::FindObjectsWhere(&IsDrawnByCameras, found);
+    std::vector<Camera*> cameras;
+    struct Item {
+        Drawable* drawable;
+        int kind;
+    };
+    std::vector<Item> drawables;
+    for (Object* o : found) {
+        const int kind = KindOf(o);
+        if (kind & kIsCamera) {
+            auto* c = static_cast<Camera*>(static_cast<Component*>(o));
+            if (c->isActiveAndEnabled()) cameras.push_back(c);
+        }
+        if (kind & kIsDrawable) {
+            auto* d = static_cast<Drawable*>(static_cast<Component*>(o));
+            if (!d->isActiveAndEnabled()) continue;
+            d->seenThisFrame_ = false;
+            drawables.push_back({d, kind});
+        }
     }
+    Camera::SortByDepth(cameras);
     // A source may register another while it runs: the pass asks those of its start.
     const std::vector<Source> sources = S().sources;
     for (const Source& s : sources) {
@@ -141,19 +195,23 @@ void FramePass::DrawCameras(Renderer& r) {
         std::vector<MeshRenderer*> meshes;
         std::vector<TextMesh*> texts;
         std::vector<LayeredDraw> layered;
-        for (Drawable* d : drawables) {
+        // Nothing in this loop moves the camera or changes the screen.
+        const Camera::Sight sight = camera->SightNow();
+        for (const Item& item : drawables) {
+            Drawable* d = item.drawable;
             if (!camera->DrawsLayerOf(d->gameObject())) continue;
-            if (camera->CanSee(d->bounds())) d->seenThisFrame_ = true;
-            if (auto* m = dynamic_cast<MeshRenderer*>(d)) {
-                meshes.push_back(m);
-            } else if (auto* text = dynamic_cast<TextMesh*>(d)) {
+            if (camera->CanSee(d->bounds(), sight)) d->seenThisFrame_ = true;
+            if (item.kind & kIsMesh) {
+                meshes.push_back(static_cast<MeshRenderer*>(d));
+            } else if (item.kind & kIsText) {
+                auto* text = static_cast<TextMesh*>(d);
                 if (camera->orthographic) {
                     AddText(layered, r, *camera, text);
                 } else {
                     texts.push_back(text);
                 }
-            } else if (auto* s = dynamic_cast<SpriteRenderer*>(d)) {
-                AddSprite(layered, r, *camera, s);
+            } else if (item.kind & kIsSprite) {
+                AddSprite(layered, r, *camera, static_cast<SpriteRenderer*>(d));
             }
         }
         for (const Source& s : sources) s.source.collect(*camera, r, layered);
@@ -170,7 +228,8 @@ void FramePass::DrawCameras(Renderer& r) {
         r.PopClipRect();
     }
 
-    for (Drawable* d : drawables) {
+    for (const Item& item : drawables) {
+        Drawable* d = item.drawable;
         if (d->seenThisFrame_ == d->visible_) continue;
         d->visible_ = d->seenThisFrame_;
         d->gameObject()->SendMessage(d->visible_ ? "OnBecameVisible" : "OnBecameInvisible", {},

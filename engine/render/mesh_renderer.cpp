@@ -9,8 +9,10 @@ Bounds MeshRenderer::bounds() const {
     Bounds b;
     if (!gameObject()) return b;
     Transform* t = transform();
-    b.center = t->position();
-    if (!mesh || mesh->vertices.empty()) return b;
+    if (!mesh || mesh->vertices.empty()) {
+        b.center = t->position();
+        return b;
+    }
     // The local box's corners carried to world space (cheaper than every vertex).
     const render::WorldPoints toWorld(*t);
     const Bounds local = mesh->bounds();

@@ -11,8 +11,7 @@ namespace engine::render {
 // chain on every call).
 class WorldPoints {
 public:
-    explicit WorldPoints(const Transform& t)
-        : position_(t.position()), rotation_(t.rotation()), scale_(t.lossyScale()) {}
+    explicit WorldPoints(const Transform& t) { t.GetWorldPose(position_, rotation_, scale_); }
 
     Vector3 operator()(const Vector3& local) const { return position_ + rotation_ * Vector3::Scale(scale_, local); }
     const Vector3& position() const { return position_; }

@@ -63,6 +63,36 @@ TEST(GameObject, FindsByNamePathTagAndType) {
     EXPECT_FALSE(panel->HasComponent<Label>());
 }
 
+TEST(GameObject, ObjectsOfATypeComeInHierarchyOrder) {
+    Harness h;
+    GameObject* first = GameObject::Create("First");
+    GameObject* inner = GameObject::Create("Inner", first->transform());
+    GameObject* second = GameObject::Create("Second");
+    Health* innerHealth = inner->AddComponent<Health>();
+    Boss* firstBoss = first->AddComponent<Boss>();
+    Health* secondHealth = second->AddComponent<Health>();
+    Health* firstHealth = first->AddComponent<Health>();
+
+    // An object's own components (in the order added) before its children's.
+    EXPECT_EQ(Object::FindObjectsOfType<Health>(), (std::vector<Health*>{firstBoss, firstHealth, innerHealth, secondHealth}));
+    EXPECT_EQ(Object::FindObjectOfType<Health>(), firstBoss);
+    // Asked for the derived type after the base one, only the derived one matches.
+    EXPECT_EQ(Object::FindObjectsOfType<Boss>(), (std::vector<Boss*>{firstBoss}));
+    EXPECT_EQ(Object::FindObjectsOfType<GameObject>(), (std::vector<GameObject*>{first, inner, second}));
+
+    first->SetActive(false);
+    EXPECT_EQ(Object::FindObjectsOfType<Health>(), (std::vector<Health*>{secondHealth}));
+    EXPECT_EQ(Object::FindObjectOfType<Boss>(), nullptr);
+    EXPECT_EQ(Object::FindObjectOfType<Boss>(true), firstBoss);
+
+    std::vector<Object*> found;
+    Object::FindObjectsWhere([](const Object* o) { return dynamic_cast<const GameObject*>(o) != nullptr; }, found, true);
+    EXPECT_EQ(found, (std::vector<Object*>{first, inner, second}));
+    found.clear();
+    Object::FindObjectsWhere([](const Object* o) { return dynamic_cast<const Health*>(o) != nullptr; }, found);
+    EXPECT_EQ(found, (std::vector<Object*>{secondHealth}));
+}
+
 TEST(GameObject, InstanceIdsAreUniqueAndCopiesGetNewOnes) {
     Harness h;
     GameObject* a = GameObject::Create("a");

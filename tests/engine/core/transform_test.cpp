@@ -43,6 +43,46 @@ TEST(Transform, WorldPoseFollowsTheParentChain) {
     EXPECT_EQ(c->transform()->localRotation(), Quaternion::Euler(0, -90, 0));
 }
 
+TEST(Transform, TheWholeWorldPoseIsTheSameAsItsParts) {
+    Harness h;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", a->transform());
+    GameObject* c = GameObject::Create("c", b->transform());
+    a->transform()->SetLocalPosition({1.5f, -2, 3});
+    a->transform()->SetLocalRotation(Quaternion::Euler(10, 20, 30));
+    a->transform()->SetLocalScale({2, 0.5f, 3});
+    b->transform()->SetLocalPosition({0.25f, 7, -1});
+    b->transform()->SetLocalRotation(Quaternion::Euler(-35, 5, 80));
+    b->transform()->SetLocalScale({-1, 4, 0.3f});
+    c->transform()->SetLocalPosition({3, 0.1f, 2});
+    c->transform()->SetLocalRotation(Quaternion::Euler(0, 45, 0));
+    for (const GameObject* o : {a, b, c}) {
+        SCOPED_TRACE(o->name);
+        Vector3 position, scale;
+        Quaternion rotation;
+        o->transform()->GetWorldPose(position, rotation, scale);
+        // The very same floats, not merely close ones.
+        const Vector3 p = o->transform()->position(), s = o->transform()->lossyScale();
+        const Quaternion q = o->transform()->rotation();
+        EXPECT_EQ(position.x, p.x);
+        EXPECT_EQ(position.y, p.y);
+        EXPECT_EQ(position.z, p.z);
+        EXPECT_EQ(rotation.x, q.x);
+        EXPECT_EQ(rotation.y, q.y);
+        EXPECT_EQ(rotation.z, q.z);
+        EXPECT_EQ(rotation.w, q.w);
+        EXPECT_EQ(scale.x, s.x);
+        EXPECT_EQ(scale.y, s.y);
+        EXPECT_EQ(scale.z, s.z);
+    }
+    c->transform()->SetParent(nullptr, false);
+    Vector3 position, scale;
+    Quaternion rotation;
+    c->transform()->GetWorldPose(position, rotation, scale);
+    EXPECT_EQ(position, Vector3(3, 0.1f, 2)) << "a root's world pose is its local pose";
+    EXPECT_EQ(scale, Vector3::One());
+}
+
 TEST(Transform, SetParentKeepsWorldPoseOrLocalPose) {
     Harness h;
     GameObject* a = GameObject::Create("a");

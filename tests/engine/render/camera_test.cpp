@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
@@ -36,6 +37,25 @@ TEST_F(CameraTest, TheMainCameraIsFoundByTag) {
     EXPECT_EQ(all[1], camera);  // by depth
     camera->SetEnabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(CameraTest, CamerasDrawByDepthAndEqualDepthsInHierarchyOrder) {
+    GameObject* back = GameObject::Create("Back");
+    Camera* backCamera = back->AddComponent<Camera>();
+    backCamera->depth = -1.0f;
+    GameObject* front = GameObject::Create("Front");
+    Camera* frontCamera = front->AddComponent<Camera>();
+    frontCamera->depth = 2.0f;
+    GameObject* level = GameObject::Create("Level");
+    Camera* levelCamera = level->AddComponent<Camera>();
+    GameObject* off = GameObject::Create("Off");
+    off->AddComponent<Camera>()->SetEnabled(false);
+
+    const std::vector<Camera*> expected{backCamera, camera, levelCamera, frontCamera};
+    EXPECT_EQ(Camera::allCameras(), expected);
+    std::vector<Camera*> given{frontCamera, levelCamera, backCamera, camera};
+    Camera::SortByDepth(given);
+    EXPECT_EQ(given, (std::vector<Camera*>{backCamera, levelCamera, camera, frontCamera}));
 }
 
 TEST_F(CameraTest, OrthographicPointsMapToPixels) {
@@ -118,7 +138,18 @@ TEST_F(CameraTest, BoxesInsideOrOutsideTheView) {
         camera->orthographic = c.orthographic;
         camera->orthographicSize = 4.8f;  // 2.7 units either side on 540x960
         EXPECT_EQ(camera->CanSee(c.box), c.seen);
+        EXPECT_EQ(camera->CanSee(c.box, camera->SightNow()), c.seen);
     }
+}
+
+TEST_F(CameraTest, ASightReadAfterAMoveSeesFromTheNewPlace) {
+    const Bounds box({50, 0, 0}, {1, 1, 1});
+    const Camera::Sight before = camera->SightNow();
+    EXPECT_FALSE(camera->CanSee(box, before));
+    camera->transform()->SetPosition({50, 0, -10});
+    EXPECT_TRUE(camera->CanSee(box, camera->SightNow()));
+    EXPECT_TRUE(camera->CanSee(box));
+    EXPECT_FALSE(camera->CanSee(box, before)) << "a sight keeps the pose it was read at";
 }
 
 }  // namespace
