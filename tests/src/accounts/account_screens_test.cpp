@@ -103,6 +103,16 @@ protected:
         SignIn(account.username, account.password);
     }
 
+    // Signs the seeded student in and picks the grade button (e.g. "Grade1") on the way
+    // to the game picker.
+    void SignInStudentToPicker(const std::string& gradeButton) {
+        ASSERT_NO_FATAL_FAILURE(SignInSeeded("student"));
+        ASSERT_TRUE(Lands(AccountScreenName::GradeSelect));
+        ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/" + gradeButton));
+        ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/ContinueButton"));
+        ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    }
+
     engine::ui::Button* LoginButton() {
         return ui::Find("Canvas/LoginScreen/LoginButton")->GetComponent<engine::ui::Button>();
     }
@@ -338,11 +348,7 @@ TEST_F(AccountScreensTest, APictureThatArrivesAfterLogoutIsNotKeptForTheNextUser
     hold.path = "media/*";
     hold.hold = true;
     server.faults().Add(hold);
-    ASSERT_NO_FATAL_FAILURE(SignInSeeded("student"));
-    ASSERT_TRUE(Lands(AccountScreenName::GradeSelect));
-    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/Grade1"));
-    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/ContinueButton"));
-    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_NO_FATAL_FAILURE(SignInStudentToPicker("Grade1"));
     // The drawer asks for the picture.
     ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/UserProfileWidget"));
     ASSERT_TRUE(server.faults().WaitUntilHeld("media/*", 1, 5000)) << "the picture was never asked for";
@@ -384,11 +390,7 @@ TEST_F(AccountScreensTest, TheDrawerShowsTheUserAndLogoutLeavesNothingBehind) {
     manager->ChangeTo(AccountScreenName::Start);
     ASSERT_TRUE(Lands(AccountScreenName::Start));
 
-    ASSERT_NO_FATAL_FAILURE(SignInSeeded("student"));
-    ASSERT_TRUE(Lands(AccountScreenName::GradeSelect));
-    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/Grade1"));
-    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/ContinueButton"));
-    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_NO_FATAL_FAILURE(SignInStudentToPicker("Grade1"));
     // The student's picture is downloaded once and shared by the widget and the drawer.
     auto* widget = engine::GameObject::Find("Canvas/GameSelectionScreen/UserProfileWidget")
                        ->GetComponent<::UI::Widgets::UserProfileWidget>();
@@ -532,11 +534,7 @@ TEST_F(AccountScreensTest, TheGuestPicksAGameAndTickrushAsksFirst) {
 }
 
 TEST_F(AccountScreensTest, ASignedInStudentStartsTickrushFromThePicker) {
-    ASSERT_NO_FATAL_FAILURE(SignInSeeded("student"));
-    ASSERT_TRUE(Lands(AccountScreenName::GradeSelect));
-    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/Grade2"));
-    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/ContinueButton"));
-    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_NO_FATAL_FAILURE(SignInStudentToPicker("Grade2"));
     ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Tickrush"));
     ASSERT_TRUE(Ui().Click("Canvas/ConfirmationPopup/Panel/Card/YesButton"));
     EXPECT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Tickrush_Game"; }, 600));
