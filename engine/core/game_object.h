@@ -139,9 +139,8 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (c && !c->destroyPending()) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        }
+        // The type test is looked up once per component type; only the match is cast.
+        if (c && !c->destroyPending() && IsA<T>(c.get())) return CastFound<T>(c.get());
     }
     return nullptr;
 }
@@ -150,7 +149,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (c && IsA<T>(c.get())) out.push_back(CastFound<T>(c.get()));
     }
     return out;
 }
@@ -159,8 +158,8 @@ template <class T>
 void GameObject::CollectInChildren(bool includeInactive, std::vector<T*>& out, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-            out.push_back(t);
+        if (c && IsA<T>(c.get())) {
+            out.push_back(CastFound<T>(c.get()));
             if (firstOnly) return;
         }
     }

@@ -61,6 +61,17 @@ public:
     // True between Destroy and the end of the frame that applies it.
     bool destroyPending() const { return destroyPending_; }
 
+    // dynamic_cast<T*>(object), with the type test made once per dynamic type: for the
+    // loops over every component of every object that each frame runs.
+    template <class T>
+    static T* As(Object* object) {
+        return object && IsA<T>(object) ? CastFound<T>(object) : nullptr;
+    }
+    template <class T>
+    static const T* As(const Object* object) {
+        return As<T>(const_cast<Object*>(object));
+    }
+
 protected:
     Object();
     // Copies carry no identity: a new instance id and no Refs.

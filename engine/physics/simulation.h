@@ -453,7 +453,7 @@ void ForEachHandler(GameObject& object, Call&& call) {
     for (Component* c : snapshot) {
         if (!object.activeInHierarchy()) return;
         if (!c || c->destroyPending()) continue;
-        if (auto* handler = dynamic_cast<Handler*>(c)) call(*handler);
+        if (auto* handler = Object::As<Handler>(c)) call(*handler);
     }
 }
 

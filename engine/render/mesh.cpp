@@ -42,8 +42,14 @@ int Mesh::TriangleCount() const {
 Bounds Mesh::bounds() const {
     Bounds b;
     if (vertices.empty()) return b;
-    b.center = vertices.front();
-    for (const Vector3& v : vertices) b.Encapsulate(v);
+    // The corners first, then the box once: growing the box vertex by vertex would turn
+    // centre and extents back into corners every time.
+    Vector3 lo = vertices.front(), hi = lo;
+    for (const Vector3& v : vertices) {
+        lo = Vector3::Min(lo, v);
+        hi = Vector3::Max(hi, v);
+    }
+    b.SetMinMax(lo, hi);
     return b;
 }
 

@@ -17,10 +17,13 @@ Bounds MeshRenderer::bounds() const {
     const render::WorldPoints toWorld(*t);
     const Bounds local = mesh->bounds();
     const Vector3 mn = local.Min(), mx = local.Max();
-    b.center = toWorld(mn);
+    Vector3 lo = toWorld(mn), hi = lo;
     for (int i = 1; i < 8; ++i) {
-        b.Encapsulate(toWorld({(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z}));
+        const Vector3 corner = toWorld({(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z});
+        lo = Vector3::Min(lo, corner);
+        hi = Vector3::Max(hi, corner);
     }
+    b.SetMinMax(lo, hi);
     return b;
 }
 

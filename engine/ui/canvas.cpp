@@ -96,16 +96,16 @@ void Canvas::Collect(Transform* t, int parent) {
     int index = static_cast<int>(nodes_.size());
     for (const auto& c : go->components()) {
         Component* comp = c.get();
-        if (auto* g = dynamic_cast<Graphic*>(comp)) {
+        if (auto* g = Object::As<Graphic>(comp)) {
             if (g->isActiveAndEnabled()) {
                 graphics_.push_back(g);
                 graphicNodes_.push_back(index);
             }
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+        } else if (auto* group = Object::As<CanvasGroup>(comp)) {
             if (!node.group) node.group = group;
-        } else if (auto* mask = dynamic_cast<Mask*>(comp)) {
+        } else if (auto* mask = Object::As<Mask>(comp)) {
             node.mask = mask;
-        } else if (auto* rectMask = dynamic_cast<RectMask2D*>(comp)) {
+        } else if (auto* rectMask = Object::As<RectMask2D>(comp)) {
             node.rectMask = rectMask;
         }
     }
@@ -169,7 +169,7 @@ void Canvas::DrawNodes(render::Renderer& renderer) {
         float alpha = node.parent >= 0 ? nodeAlphas_[static_cast<std::size_t>(node.parent)] : 1.0f;
         if (node.group) {
             for (const auto& c : go->components()) {
-                if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
+                if (auto* g = Object::As<CanvasGroup>(c.get())) {
                     if (g->enabled()) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
                 }
             }

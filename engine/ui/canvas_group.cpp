@@ -11,7 +11,7 @@ void WalkGroups(const GameObject* object, F f) {
     for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
         for (const auto& c : t->gameObject()->components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+            auto* g = Object::As<CanvasGroup>(c.get());
             if (!g || !g->enabled()) continue;
             if (!f(*g)) return;
             if (g->ignoreParentGroups) stop = true;

@@ -18,13 +18,13 @@ public:
         if (!target || !target->activeInHierarchy()) return false;
         std::vector<Ref<Component>> handlers;
         for (const auto& c : target->components()) {
-            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
+            if (Object::As<H>(c.get()) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
         }
         bool any = false;
         for (const auto& r : handlers) {
             Component* c = r.Get();
             if (!c || !c->isActiveAndEnabled()) continue;
-            f(dynamic_cast<H*>(c));
+            f(Object::As<H>(c));
             any = true;
         }
         return any;
@@ -37,7 +37,7 @@ public:
             GameObject* go = t->gameObject();
             if (!go->activeInHierarchy()) continue;
             for (const auto& c : go->components()) {
-                if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return go;
+                if (Object::As<H>(c.get()) && c->isActiveAndEnabled()) return go;
             }
         }
         return nullptr;

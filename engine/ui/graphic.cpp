@@ -47,7 +47,7 @@ void Graphic::SetAllDirty() {
 bool Graphic::HasActiveModifier() const {
     if (!gameObject()) return false;
     for (const auto& c : gameObject()->components()) {
-        auto* effect = dynamic_cast<BaseMeshEffect*>(c.get());
+        auto* effect = Object::As<BaseMeshEffect>(c.get());
         if (effect && effect->isActiveAndEnabled()) return true;
     }
     return false;
@@ -63,7 +63,7 @@ const VertexHelper& Graphic::mesh() {
         OnPopulateMesh(mesh_);
         if (gameObject()) {
             for (const auto& c : gameObject()->components()) {
-                auto* effect = dynamic_cast<BaseMeshEffect*>(c.get());
+                auto* effect = Object::As<BaseMeshEffect>(c.get());
                 if (effect && effect->isActiveAndEnabled()) effect->ModifyMesh(mesh_);
             }
         }

@@ -76,13 +76,13 @@ bool GraphicRaycaster::IsHit(Graphic* g, const Vector2& p) {
         bool stopGroups = false;
         for (const auto& c : go->components()) {
             Component* comp = c.get();
-            if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+            if (auto* group = Object::As<CanvasGroup>(comp)) {
                 if (groupsDone || !group->enabled()) continue;
                 if (!group->blocksRaycasts) return false;
                 if (group->ignoreParentGroups) stopGroups = true;
-            } else if (auto* mask = dynamic_cast<Mask*>(comp)) {
+            } else if (auto* mask = Object::As<Mask>(comp)) {
                 if (!mask->IsRaycastLocationValid(p)) return false;
-            } else if (auto* rectMask = dynamic_cast<RectMask2D*>(comp)) {
+            } else if (auto* rectMask = Object::As<RectMask2D>(comp)) {
                 if (!rectMask->IsRaycastLocationValid(p)) return false;
             }
         }

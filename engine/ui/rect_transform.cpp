@@ -288,15 +288,15 @@ const LayoutParts& RectTransform::RefreshLayoutParts() const {
     for (const auto& c : gameObject()->components()) {
         Component* comp = c.get();
         if (comp == this) continue;
-        if (auto* e = dynamic_cast<ILayoutElement*>(comp)) parts_.elements.emplace_back(comp, e);
-        if (auto* k = dynamic_cast<ILayoutController*>(comp)) {
-            if (dynamic_cast<ILayoutGroup*>(comp)) {
+        if (auto* e = Object::As<ILayoutElement>(comp)) parts_.elements.emplace_back(comp, e);
+        if (auto* k = Object::As<ILayoutController>(comp)) {
+            if (Object::As<ILayoutGroup>(comp)) {
                 parts_.groups.emplace_back(comp, k);
             } else {
                 parts_.selfControllers.emplace_back(comp, k);
             }
         }
-        if (auto* i = dynamic_cast<ILayoutIgnorer*>(comp)) parts_.ignorers.emplace_back(comp, i);
+        if (auto* i = Object::As<ILayoutIgnorer>(comp)) parts_.ignorers.emplace_back(comp, i);
     }
     return parts_;
 }
