@@ -268,3 +268,41 @@ TEST(GameObject, CreateWithoutAPlayerFailsCleanly) {
 }
 
 }  // namespace
+
+// An interface a component takes beside its engine base: the pointer to it is not the
+// component's own address.
+struct Clickable {
+    virtual ~Clickable() = default;
+    int clicks = 0;
+};
+struct Button : Component, Clickable {};
+struct Counter : Health, Clickable {};
+
+// The type tests are remembered per dynamic type: each lookup must still answer for the
+// type asked about, through bases and interfaces, whatever was asked before.
+TEST(GameObject, ComponentsAreFoundByTheirClassABaseOrAnInterfaceAtTheInterfacesOwnAddress) {
+    Harness h;
+    GameObject* a = GameObject::Create("A");
+    auto* label = a->AddComponent<Label>();
+    auto* button = a->AddComponent<Button>();
+    auto* counter = a->AddComponent<Counter>();
+    GameObject* b = GameObject::Create("B");
+    auto* boss = b->AddComponent<Boss>();
+
+    EXPECT_EQ(a->GetComponent<Label>(), label);
+    EXPECT_EQ(a->GetComponent<Health>(), counter);
+    EXPECT_EQ(b->GetComponent<Health>(), boss);
+    EXPECT_EQ(b->GetComponent<Clickable>(), nullptr);
+    Clickable* first = a->GetComponent<Clickable>();
+    EXPECT_EQ(first, static_cast<Clickable*>(button));
+    EXPECT_NE(static_cast<void*>(first), static_cast<void*>(button)) << "the interface lies past the component";
+    EXPECT_EQ(a->GetComponents<Clickable>(),
+              (std::vector<Clickable*>{static_cast<Clickable*>(button), static_cast<Clickable*>(counter)}));
+    EXPECT_EQ(Object::As<Clickable>(counter), static_cast<Clickable*>(counter));
+    EXPECT_EQ(Object::As<Boss>(counter), nullptr);
+    EXPECT_EQ(Object::As<Health>(boss), boss);
+    EXPECT_EQ(Object::As<Health>(static_cast<Object*>(nullptr)), nullptr);
+    const Object* constant = label;
+    EXPECT_EQ(Object::As<Label>(constant), label);
+    EXPECT_EQ(Object::As<Clickable>(constant), nullptr);
+}
