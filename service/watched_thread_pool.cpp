@@ -45,7 +45,9 @@ WatchedThreadPool::WatchedThreadPool(size_t threads, int serverPort, std::chrono
     if (threads == 0) threads = 1;
     slotCount_ = threads;
     slots_ = std::make_unique<Slot[]>(threads);
-    for (size_t i = 0; i < threads; ++i) workers_.emplace_back([this, i] { Work(i); });
+    // Workers start as connections come (enqueue), so a server that serves a few at a time
+    // runs a few threads.
+    workers_.reserve(threads);
     watcher_ = std::thread([this] { Watch(); });
 }
 
@@ -82,7 +84,18 @@ void WatchedThreadPool::enqueue(std::function<void()> fn) {
         if (fstat(watchFd, &st) == 0) knownSockets_.insert(static_cast<unsigned long>(st.st_ino));
     }
     jobs_.push_back(Job{std::move(fn), watchFd});
+    // A waiting worker takes the job; when every worker is busy, another one starts, up to
+    // the pool's size.
+    if (!stopping_ && jobs_.size() > idle_ && workers_.size() < slotCount_) {
+        const size_t index = workers_.size();
+        workers_.emplace_back([this, index] { Work(index); });
+    }
     ready_.notify_one();
+}
+
+size_t WatchedThreadPool::Workers() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return workers_.size();
 }
 
 void WatchedThreadPool::shutdown() {
@@ -93,10 +106,15 @@ void WatchedThreadPool::shutdown() {
     }
     ready_.notify_all();
     watchWake_.notify_all();
-    for (auto& worker : workers_) {
+    // No worker starts once stopping: the list is complete.
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        workers.swap(workers_);
+    }
+    for (auto& worker : workers) {
         if (worker.joinable()) worker.join();
     }
-    workers_.clear();
     if (watcher_.joinable()) watcher_.join();
     std::lock_guard<std::mutex> lock(mutex_);
     for (Job& job : jobs_) {
@@ -112,7 +130,9 @@ void WatchedThreadPool::Work(size_t index) {
         Job job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
+            ++idle_;
             ready_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            --idle_;
             // Queued connections are still served on the way out, as the library's own pool does.
             if (jobs_.empty()) return;
             job = std::move(jobs_.front());

@@ -45,6 +45,9 @@ public:
     static void HandlerDone();
     // Connections shut down for being too slow so far.
     size_t TimedOut() const;
+    // Worker threads started so far: one for each connection served at the same time, at
+    // most `threads`.
+    size_t Workers() const;
 
 private:
     // Nanoseconds of Clock; kNoDeadline while a handler works.
@@ -76,6 +79,7 @@ private:
     std::set<unsigned long> knownSockets_;
     bool stopping_ = false;
     size_t timedOut_ = 0;
+    size_t idle_ = 0;  // workers waiting for a job; under mutex_
     std::vector<std::thread> workers_;
     std::thread watcher_;
 };
