@@ -99,6 +99,8 @@ Component* GameObject::AttachTransform(std::unique_ptr<Transform> transform, con
     t->gameObject_ = this;
     t->traits_ = &traits;
     transform_ = t;
+    // The children's poses were worked out through the old transform.
+    t->ForgetPosesBelow();
     std::unique_ptr<Component> previous = std::move(components_[0]);
     components_[0] = std::move(transform);
     previous.reset();

@@ -28,17 +28,9 @@ struct Pose {
     Vector3 scale = Vector3::One();
 };
 
-// Applies the chain from the root down to `node` to `pose`, root first.
-void ApplyChain(const Transform* node, Pose& pose) {
-    if (const Transform* p = node->parent()) ApplyChain(p, pose);
-    pose.position = pose.position + pose.rotation * Vector3::Scale(pose.scale, node->localPosition());
-    pose.rotation = pose.rotation * node->localRotation();
-    pose.scale = Vector3::Scale(pose.scale, node->localScale());
-}
-
 Pose WorldPose(const Transform* t) {
     Pose pose;
-    ApplyChain(t, pose);
+    t->GetWorldPose(pose.position, pose.rotation, pose.scale);
     return pose;
 }
 
@@ -80,27 +72,55 @@ Vector3 Transform::position() const { return WorldPose(this).position; }
 void Transform::SetPosition(const Vector3& p) {
     Transform* parentT = parent();
     if (!parentT) {
-        localPosition_ = p;
+        SetLocalPosition(p);
         return;
     }
     Pose pp = WorldPose(parentT);
-    localPosition_ = Unscale(Quaternion::Inverse(pp.rotation) * (p - pp.position), pp.scale);
+    SetLocalPosition(Unscale(Quaternion::Inverse(pp.rotation) * (p - pp.position), pp.scale));
 }
 
 Quaternion Transform::rotation() const { return WorldPose(this).rotation; }
 
 void Transform::SetRotation(const Quaternion& q) {
     Transform* parentT = parent();
-    localRotation_ = parentT ? Quaternion::Inverse(parentT->rotation()) * q : q;
+    SetLocalRotation(parentT ? Quaternion::Inverse(parentT->rotation()) * q : q);
 }
 
 Vector3 Transform::lossyScale() const { return WorldPose(this).scale; }
 
 void Transform::GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {
-    const Pose pose = WorldPose(this);
+    const PoseCache& pose = CachedPose();
     position = pose.position;
     rotation = pose.rotation;
     scale = pose.scale;
+}
+
+// The parent's pose, then this transform's own on top of it: root first, as the chain
+// composes.
+const Transform::PoseCache& Transform::CachedPose() const {
+    if (world_.valid) return world_;
+    Pose pose;
+    if (const Transform* p = parent()) {
+        const PoseCache& above = p->CachedPose();
+        pose = {above.position, above.rotation, above.scale};
+    }
+    world_.position = pose.position + pose.rotation * Vector3::Scale(pose.scale, localPosition_);
+    world_.rotation = pose.rotation * localRotation_;
+    world_.scale = Vector3::Scale(pose.scale, localScale_);
+    world_.valid = true;
+    return world_;
+}
+
+void Transform::PoseChanged() {
+    if (!world_.valid) return;
+    world_.valid = false;
+    ForgetPosesBelow();
+}
+
+void Transform::ForgetPosesBelow() {
+    GameObject* go = gameObject();
+    if (!go) return;
+    for (const auto& child : go->children_) child->transform_->PoseChanged();
 }
 
 void Transform::Translate(const Vector3& translation, Space relativeTo) {
@@ -114,7 +134,7 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
     if (relativeTo == Space::Self) {
-        localRotation_ = localRotation_ * q;
+        SetLocalRotation(localRotation_ * q);
     } else {
         SetRotation(q * rotation());
     }
@@ -282,6 +302,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     Scene* scene = np ? np->scene_ : go->scene_;
     go->parent_ = np;
+    PoseChanged();
     std::vector<GameObject*> stack{go};
     while (!stack.empty()) {
         GameObject* g = stack.back();
@@ -293,7 +314,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        localScale_ = np ? Unscale(worldScale, np->transform_->lossyScale()) : worldScale;
+        SetLocalScale(np ? Unscale(worldScale, np->transform_->lossyScale()) : worldScale);
     }
     NotifyParentChanged(go);
     NotifyChildrenChanged(oldParent);

@@ -28,7 +28,8 @@ void PrintTo(Space value, std::ostream* os);
 // position, rotation, scale, sibling place and children. A subclass reacts to hierarchy
 // changes by overriding OnTransformParentChanged/OnTransformChildrenChanged.
 // World values are computed from the parent chain on request (no shear: the world scale
-// is the product of the local scales).
+// is the product of the local scales) and kept until this transform or one above it
+// changes.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -39,14 +40,23 @@ public:
 
     // --- Local pose (relative to the parent) ---
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        PoseChanged();
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        PoseChanged();
+    }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        PoseChanged();
+    }
     // Degrees, each in [0, 360).
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     // --- World pose ---
     Vector3 position() const;
@@ -109,11 +119,33 @@ protected:
     bool isRectTransform_ = false;
 
 private:
+    friend class GameObject;
+
+    // The world pose as last worked out; a copy starts without one. While a transform has
+    // none, nothing below it has one either.
+    struct PoseCache {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        bool valid = false;
+        PoseCache() = default;
+        PoseCache(const PoseCache&) {}
+        PoseCache& operator=(const PoseCache&) {
+            valid = false;
+            return *this;
+        }
+    };
+
     static std::vector<std::unique_ptr<GameObject>>* Siblings(GameObject* parent, Scene* scene);
+    const PoseCache& CachedPose() const;
+    // Forgets the world pose of this transform and of everything below it.
+    void PoseChanged();
+    void ForgetPosesBelow();
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+    mutable PoseCache world_;
 };
 
 }  // namespace engine

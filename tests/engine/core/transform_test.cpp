@@ -200,3 +200,90 @@ TEST(Transform, RootSiblingOrderIsTheScenesRootOrder) {
 }
 
 }  // namespace
+
+// The world pose worked out afresh from the locals along the chain, root first.
+Vector3 ChainPosition(const Transform* t, Quaternion* rotation = nullptr) {
+    Vector3 position;
+    Quaternion turn;
+    Vector3 scale = Vector3::One();
+    std::vector<const Transform*> chain;
+    for (const Transform* n = t; n; n = n->parent()) chain.insert(chain.begin(), n);
+    for (const Transform* n : chain) {
+        position = position + turn * Vector3::Scale(scale, n->localPosition());
+        turn = turn * n->localRotation();
+        scale = Vector3::Scale(scale, n->localScale());
+    }
+    if (rotation) *rotation = turn;
+    return position;
+}
+
+struct Wide : Transform {};
+
+// A world pose that was read is kept: every change above a transform must still reach it.
+TEST(Transform, AReadWorldPoseFollowsEveryChangeAboveIt) {
+    struct Change {
+        const char* what;
+        void (*apply)(GameObject* top, GameObject* middle, GameObject* other);
+    };
+    const std::vector<Change> changes = {
+        {"local position above", [](GameObject* top, GameObject*, GameObject*) { top->transform()->SetLocalPosition({1, 2, 3}); }},
+        {"local rotation above", [](GameObject*, GameObject* m, GameObject*) { m->transform()->SetLocalRotation(Quaternion::Euler(90, 0, 0)); }},
+        {"local scale above", [](GameObject* top, GameObject*, GameObject*) { top->transform()->SetLocalScale({3, 1, 2}); }},
+        {"euler angles above", [](GameObject* top, GameObject*, GameObject*) { top->transform()->SetLocalEulerAngles({0, 45, 0}); }},
+        {"world position above", [](GameObject*, GameObject* m, GameObject*) { m->transform()->SetPosition({-4, 0, 9}); }},
+        {"world rotation above", [](GameObject*, GameObject* m, GameObject*) { m->transform()->SetRotation(Quaternion::Euler(30, 0, 0)); }},
+        {"rotate above", [](GameObject* top, GameObject*, GameObject*) { top->transform()->Rotate({0, 0, 30}); }},
+        {"translate above", [](GameObject* top, GameObject*, GameObject*) { top->transform()->Translate({0, 5, 0}); }},
+        {"look at above", [](GameObject*, GameObject* m, GameObject*) { m->transform()->LookAt({3, 3, 3}); }},
+        {"new parent", [](GameObject*, GameObject* m, GameObject* o) { m->transform()->SetParent(o->transform(), false); }},
+        {"new parent, world kept", [](GameObject*, GameObject* m, GameObject* o) { m->transform()->SetParent(o->transform(), true); }},
+        {"to the root", [](GameObject*, GameObject* m, GameObject*) { m->transform()->SetParent(nullptr, false); }},
+        {"transform replaced, then moved",
+         [](GameObject* top, GameObject*, GameObject*) {
+             top->AddComponent<Wide>();
+             top->transform()->SetLocalPosition({0, -7, 0});
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Harness h;
+        GameObject* top = GameObject::Create("top");
+        GameObject* middle = GameObject::Create("middle", top->transform());
+        GameObject* leaf = GameObject::Create("leaf", middle->transform());
+        GameObject* other = GameObject::Create("other");
+        other->transform()->SetLocalPosition({100, 0, 0});
+        other->transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+        top->transform()->SetLocalPosition({1, 0, 0});
+        middle->transform()->SetLocalPosition({0, 1, 0});
+        middle->transform()->SetLocalScale({2, 2, 2});
+        leaf->transform()->SetLocalPosition({0, 0, 1});
+        const Vector3 before = leaf->transform()->position();
+        EXPECT_EQ(before, ChainPosition(leaf->transform()));
+        change.apply(top, middle, other);
+        Quaternion rotation;
+        const Vector3 after = ChainPosition(leaf->transform(), &rotation);
+        EXPECT_EQ(leaf->transform()->position(), after);
+        EXPECT_EQ(leaf->transform()->rotation(), rotation);
+        EXPECT_EQ(leaf->transform()->TransformPoint({1, 0, 0}), after + rotation * Vector3::Scale(leaf->transform()->lossyScale(), {1, 0, 0}));
+        if (std::string(change.what) != "new parent, world kept") {
+            EXPECT_NE(after, before) << "the change moves the leaf";
+        }
+    }
+}
+
+TEST(Transform, ACopyWorksOutItsOwnWorldPoseUnderItsNewParent) {
+    Harness h;
+    GameObject* top = GameObject::Create("top");
+    GameObject* leaf = GameObject::Create("leaf", top->transform());
+    top->transform()->SetLocalPosition({1, 0, 0});
+    leaf->transform()->SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(leaf->transform()->position(), Vector3(1, 2, 0));
+    GameObject* holder = GameObject::Create("holder");
+    holder->transform()->SetLocalPosition({0, 0, 50});
+    GameObject* copy = engine::Object::Instantiate(top, holder->transform(), false);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform()->GetChild(0)->position(), Vector3(1, 2, 50));
+    holder->transform()->SetLocalPosition({0, 0, -50});
+    EXPECT_EQ(copy->transform()->GetChild(0)->position(), Vector3(1, 2, -50));
+    EXPECT_EQ(leaf->transform()->position(), Vector3(1, 2, 0)) << "the original stays where it was";
+}
