@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,9 +46,9 @@ public:
         return object != nullptr && object->activeInHierarchy();
     }
 
-    static std::vector<Item> ItemsAhead(float ahead) {
+    static std::vector<Item> ItemsAhead(float ahead) { return ItemsAhead(Game(), ahead); }
+    static std::vector<Item> ItemsAhead(ZeltorKorvo::Dashlo::GameManager* game, float ahead) {
         std::vector<Item> out;
-        auto* game = Game();
         if (game == nullptr || !game->player) return out;
         const float ballZ = game->player->transform()->position().z;
         for (auto& ring : game->listPlatform) {
@@ -55,7 +56,11 @@ public:
             const float z = ring->transform()->position().z;
             if (z < ballZ - 0.3f || z > ballZ + ahead) continue;
             for (auto& cube : ring->CubePlatforms) {
-                const int side = std::stoi(cube->gameObject()->name.substr(4));
+                // "Cube" and the side's number.
+                const std::string& name = cube->gameObject()->name;
+                int side = -1;
+                if (name.size() > 4) std::from_chars(name.data() + 4, name.data() + name.size(), side);
+                EXPECT_TRUE(side >= 0 && side < 8) << name;
                 if (cube->triangle && cube->triangle->activeInHierarchy()) out.push_back({side, z, nullptr});
                 if (cube->token && cube->token->activeInHierarchy()) {
                     auto* token = cube->token->GetComponent<ZeltorKorvo::Dashlo::AnswerToken>();
@@ -77,7 +82,7 @@ public:
         if (game == nullptr || !game->player) return;
         ZeltorKorvo::Dashlo::Player& ball = *game->player;
         if (style == Style::Idle || !ball.canUseKeyboard || game->isGameOver || ball.Turning()) return;
-        const auto items = ItemsAhead(9.0f);
+        const auto items = ItemsAhead(game, 9.0f);
         const Item* want = nullptr;
         for (const auto& item : items) {
             const bool wanted = style == Style::Spikes ? item.token == nullptr

@@ -129,6 +129,16 @@ TEST_F(DashloEndToEnd, AStudentCollectsTheRightCoinsToTheLeaderboardAndItsScoreI
     ASSERT_TRUE(WaitFor([&] { return PostedScore(resourceId)[0] >= 0; }));
     EXPECT_EQ(PostedScore(resourceId),
               (std::vector<long long>{game->score, questions, game->numberOfCorrectAnswers}));
+}
+
+TEST_F(DashloEndToEnd, ReplayFromTheLeaderboardLoadsTheGameAgainAndItsPauseExitReturnsToTheStart) {
+    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
+    const int resourceId = SeededResource();
+    ASSERT_NO_FATAL_FAILURE(Open(resourceId));
+    ASSERT_NO_FATAL_FAILURE(StartPlaying());
+    // The spikes end the game soonest.
+    ASSERT_TRUE(PlayToLeaderboard(Style::Spikes));
+    ASSERT_TRUE(WaitFor([&] { return PostedScore(resourceId)[0] >= 0; }));
 
     // Replay loads the scene again; exit returns to the start scene.
     ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ReplayButton"));

@@ -319,21 +319,26 @@ GeneralScore Finish(int questions, int counted, int lastTally, int ahead) {
     return run.score.value_or(GeneralScore{});
 }
 
-TEST(KartlaneGame, TheScoreIsThePlaceBonusAndTheCountedLegs) {
-    struct Case {
-        int questions, counted, lastTally, ahead;
-        int score, correct;
-    };
-    const Case cases[] = {{3, 1, 5, 1, 90, 2},  // three questions, two counted, second place
-                          {3, 1, 4, 0, 100, 1}, {1, 0, 5, 2, 80, 1}, {5, 4, 6, 3, 70, 5}, {2, 0, 0, 7, 70, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.questions * 100 + c.ahead);
-        const GeneralScore s = Finish(c.questions, c.counted, c.lastTally, c.ahead);
-        EXPECT_EQ(s.score, c.score);
-        EXPECT_EQ(s.number_of_questions, c.questions);
-        EXPECT_EQ(s.number_of_correct_answers, c.correct);
-    }
+struct ScoreCase {
+    int questions, counted, lastTally, ahead;
+    int score, correct;
+};
+
+class KartlaneScore : public ::testing::TestWithParam<ScoreCase> {};
+
+TEST_P(KartlaneScore, TheScoreIsThePlaceBonusAndTheCountedLegs) {
+    const ScoreCase& c = GetParam();
+    SCOPED_TRACE(c.questions * 100 + c.ahead);
+    const GeneralScore s = Finish(c.questions, c.counted, c.lastTally, c.ahead);
+    EXPECT_EQ(s.score, c.score);
+    EXPECT_EQ(s.number_of_questions, c.questions);
+    EXPECT_EQ(s.number_of_correct_answers, c.correct);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, KartlaneScore,
+                         ::testing::Values(ScoreCase{3, 1, 5, 1, 90, 2},  // three questions, two counted, second place
+                                           ScoreCase{3, 1, 4, 0, 100, 1}, ScoreCase{1, 0, 5, 2, 80, 1},
+                                           ScoreCase{5, 4, 6, 3, 70, 5}, ScoreCase{2, 0, 0, 7, 70, 0}));
 
 }  // namespace
 
