@@ -43,7 +43,10 @@ void ParticlePass::EnsureRegistered() {
         // The systems of this pass, gathered once before the cameras draw.
         auto systems = std::make_shared<std::vector<ParticleSystem*>>();
         render::FramePass::CameraSource source;
-        source.begin = [systems] { *systems = Object::FindObjectsOfType<ParticleSystem>(); };
+        source.begin = [systems] {
+            systems->clear();
+            if (ParticleSystem::enabledCount() > 0) *systems = Object::FindObjectsOfType<ParticleSystem>();
+        };
         source.collect = [systems](const Camera& camera, render::Renderer& r, std::vector<render::LayeredDraw>& out) {
             for (ParticleSystem* ps : *systems) {
                 if (ps->isActiveAndEnabled() && camera.DrawsLayerOf(ps->gameObject())) AddParticles(out, r, camera, *ps);

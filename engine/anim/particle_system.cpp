@@ -25,6 +25,14 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
     return gameObject()->GetComponentsInChildren<ParticleSystem>(true);
 }
 
+namespace {
+int gEnabled = 0;
+}  // namespace
+
+void ParticleSystem::OnEnable() { ++gEnabled; }
+void ParticleSystem::OnDisable() { --gEnabled; }
+int ParticleSystem::enabledCount() { return gEnabled; }
+
 void ParticleSystem::Awake() {
     ParticlePass::EnsureRegistered();
     if (!seeded_) {

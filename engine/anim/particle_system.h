@@ -99,7 +99,13 @@ public:
     float time() const { return time_; }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
+
+    // Systems enabled on an active object just now, over every run of the process: while
+    // there are none, the cameras need not look for any.
+    static int enabledCount();
 
 private:
     void Advance(float seconds);

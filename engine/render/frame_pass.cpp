@@ -161,6 +161,9 @@ void FramePass::DrawCameras(Renderer& r) {
     struct Item {
         Drawable* drawable;
         int kind;
+        // Worked out for the first camera that draws the item's layer, for all of them.
+        Bounds bounds;
+        bool measured = false;
     };
     std::vector<Item> drawables;
     for (Object* o : found) {
@@ -173,7 +176,7 @@ void FramePass::DrawCameras(Renderer& r) {
             auto* d = static_cast<Drawable*>(static_cast<Component*>(o));
             if (!d->isActiveAndEnabled()) continue;
             d->seenThisFrame_ = false;
-            drawables.push_back({d, kind});
+            drawables.push_back({d, kind, Bounds(), false});
         }
     }
     Camera::SortByDepth(cameras);
@@ -197,10 +200,14 @@ void FramePass::DrawCameras(Renderer& r) {
         std::vector<LayeredDraw> layered;
         // Nothing in this loop moves the camera or changes the screen.
         const Camera::Sight sight = camera->SightNow();
-        for (const Item& item : drawables) {
+        for (Item& item : drawables) {
             Drawable* d = item.drawable;
             if (!camera->DrawsLayerOf(d->gameObject())) continue;
-            if (camera->CanSee(d->bounds(), sight)) d->seenThisFrame_ = true;
+            if (!item.measured) {
+                item.bounds = d->bounds();
+                item.measured = true;
+            }
+            if (camera->CanSee(item.bounds, sight)) d->seenThisFrame_ = true;
             if (item.kind & kIsMesh) {
                 meshes.push_back(static_cast<MeshRenderer*>(d));
             } else if (item.kind & kIsText) {

@@ -155,5 +155,27 @@ TEST_F(ParticleTest, AStopActionRunsWhenTheSystemEndsByItself) {
     }
 }
 
+// The cameras look for systems only while some are enabled: the count must follow every
+// way a system comes and goes.
+TEST_F(ParticleTest, TheEnabledCountFollowsActivationEnablingAndDestruction) {
+    const int base = ParticleSystem::enabledCount();
+    EXPECT_GE(base, 1) << "the fixture's system";
+    GameObject* go = GameObject::Create("More");
+    go->SetActive(false);
+    auto* ps = go->AddComponent<ParticleSystem>();
+    EXPECT_EQ(ParticleSystem::enabledCount(), base) << "on an inactive object";
+    go->SetActive(true);
+    EXPECT_EQ(ParticleSystem::enabledCount(), base + 1);
+    ps->SetEnabled(false);
+    EXPECT_EQ(ParticleSystem::enabledCount(), base);
+    ps->SetEnabled(true);
+    EXPECT_EQ(ParticleSystem::enabledCount(), base + 1);
+    Object::Destroy(go);
+    h.StepFrame();
+    EXPECT_EQ(ParticleSystem::enabledCount(), base);
+    system->gameObject()->SetActive(false);
+    EXPECT_EQ(ParticleSystem::enabledCount(), base - 1);
+}
+
 }  // namespace
 }  // namespace engine::anim
