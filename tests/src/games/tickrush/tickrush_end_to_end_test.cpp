@@ -203,6 +203,7 @@ TEST_P(TickrushEndToEndRound, PostsItsRoundUnderItsOwnLeaderboard) {
         ASSERT_TRUE(ui.Click("Canvas/Popups/LeaderboardPopup/Card/ReplayButton"));
         ASSERT_NO_FATAL_FAILURE(WaitForMenus());
         ASSERT_NO_FATAL_FAILURE(ChooseRound(round.next->operation, round.next->level));
+        EXPECT_EQ(::Ui()->Score, 0u) << "the replayed round starts from no points";
         return;
     }
     ASSERT_TRUE(ui.Click("Canvas/Popups/LeaderboardPopup/Card/ExitButton"));
