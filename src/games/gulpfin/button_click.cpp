@@ -46,8 +46,7 @@ Pointer ReadPointer() {
 
 constexpr float kCameraDistance = 10.0f;
 
-engine::Vector3 ToWorld(const engine::Vector2& screen) {
-    engine::Camera* camera = engine::Camera::main();
+engine::Vector3 ToWorld(engine::Camera* camera, const engine::Vector2& screen) {
     if (camera == nullptr) return engine::Vector3(screen.x, screen.y, 0.0f);
     return camera->ScreenToWorldPoint(engine::Vector3(screen.x, screen.y, kCameraDistance));
 }
@@ -58,7 +57,7 @@ void ButtonClick::Update() {
     const Pointer pointer = ReadPointer();
     if (pointer.down) {
         auto* collider = gameObject()->GetComponent<engine::physics::Collider2D>();
-        const engine::Vector3 world = ToWorld(pointer.at);
+        const engine::Vector3 world = ToWorld(engine::Camera::main(), pointer.at);
         dragging_ = collider != nullptr && collider->OverlapPoint(engine::Vector2(world.x, world.y));
     }
     if (!pointer.pressed) dragging_ = false;
@@ -86,11 +85,13 @@ void ButtonClick::OnMouseDrag(const engine::Vector2& screenPoint) {
     const engine::Vector3 p = t->position();
     const engine::Vector2 clamped(std::clamp(screenPoint.x, 0.0f, static_cast<float>(engine::Screen::width())),
                                   std::clamp(screenPoint.y, 0.0f, static_cast<float>(engine::Screen::height())));
-    mousePosition = ToWorld(clamped);
+    // The main camera is looked up once: moving the fish does not change it.
+    engine::Camera* camera = engine::Camera::main();
+    mousePosition = ToWorld(camera, clamped);
     const engine::Vector3 target(p.x + (mousePosition.x - p.x) * moveSpeed, p.y + (mousePosition.y - p.y) * moveSpeed,
                                  0.0f);
     t->SetPosition(target);
-    engine::Vector3 direction = ToWorld(screenPoint) - p;
+    engine::Vector3 direction = ToWorld(camera, screenPoint) - p;
     direction.z = 0.0f;
     if (direction.Magnitude() <= 0.0f) return;
     moveDirection = direction.Normalized();

@@ -318,16 +318,31 @@ void GulpfinGameController::Update() {
     }
 }
 
+UIScaling* GulpfinGameController::TimerPulse() {
+    if (!timerText) return nullptr;
+    if (timerPulseOf_.Get() != timerText.Get() || !timerPulse_) {
+        timerPulseOf_ = timerText;
+        timerPulse_ = engine::Ref<UIScaling>(timerText->gameObject()->GetComponent<UIScaling>());
+    }
+    return timerPulse_.Get();
+}
+
+const std::string& GulpfinGameController::TimerDigits() {
+    const long shown = std::lrint(timer);
+    if (!timerDigitsSet_ || shown != timerDigitsOf_) {
+        timerDigitsSet_ = true;
+        timerDigitsOf_ = shown;
+        timerDigits_ = TwoDigits(timer);
+    }
+    return timerDigits_;
+}
+
 void GulpfinGameController::UpdateTimers() {
     const float dt = engine::Time::deltaTime();
     if (gameStarted_) {
         timer -= dt;
-        SetText(timerText, TwoDigits(timer));
-        if (timerText) {
-            if (auto* pulse = timerText->gameObject()->GetComponent<UIScaling>()) {
-                pulse->speed = timer <= 5.5f ? 2.5f : timer <= 10.5f ? 1.5f : 0.0f;
-            }
-        }
+        SetText(timerText, TimerDigits());
+        if (auto* pulse = TimerPulse()) pulse->speed = timer <= 5.5f ? 2.5f : timer <= 10.5f ? 1.5f : 0.0f;
     }
     if (gameTimerStarter_ && gameTimerStarterNumber_ > 0.0f) {
         gameTimerStarterNumber_ -= dt;
@@ -339,7 +354,8 @@ void GulpfinGameController::UpdateTimers() {
         SetText(countDownText, shown);
     } else if (gameTimerStarterNumber_ <= 0.0f) {
         gameTimerStarterNumber_ -= dt;
-        SetText(countDownText, LocalizationManger::Localize("go"));
+        // From -1 on the label is cleared below, in the same step.
+        if (gameTimerStarterNumber_ > -1.0f) SetText(countDownText, LocalizationManger::Localize("go"));
     }
     if (gameTimerStarterNumber_ <= -1.0f) {
         SetText(countDownText, "");

@@ -17,6 +17,7 @@
 #include "src/games/gulpfin/answer_fish_structure.h"
 #include "src/games/gulpfin/hud_controller.h"
 #include "src/games/gulpfin/ui_element.h"
+#include "src/games/gulpfin/ui_scaling.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/storage/assets_data.h"
 #include "src/ui/loading_widget.h"
@@ -162,6 +163,11 @@ private:
     UI::LoadingWidget* Loading() const;
     static engine::Ref<GulpfinGameController>& Live();
 
+    // The timer's pulse, looked up again when the label changes or the pulse has gone.
+    UIScaling* TimerPulse();
+    // TwoDigits(timer), formatted again only when the shown number changes.
+    const std::string& TimerDigits();
+
     bool gameStarted_ = false;
     bool gameTimerStarter_ = false;
     float gameTimerStarterNumber_ = 3.0f;
@@ -171,6 +177,11 @@ private:
     std::shared_ptr<engine::media::AudioClip> instructionClip_;
     GameState state_ = GameState::Running;
     States states_ = States::Start;
+    engine::Ref<engine::ui::Text> timerPulseOf_;
+    engine::Ref<UIScaling> timerPulse_;
+    bool timerDigitsSet_ = false;
+    long timerDigitsOf_ = 0;
+    std::string timerDigits_;
 };
 
 }  // namespace ZeltorKorvo::Gulpfin

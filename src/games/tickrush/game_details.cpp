@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -119,6 +120,7 @@ void GameDetails::AddAllOperations() {
 
 void GameDetails::GenerateSets(const OperationType& operation) {
     numberSets.clear();
+    setsValid_ = false;
     const bool division = &operation == &OperationType::DIVISION;
     if (!division && &operation != &OperationType::ADDITION && &operation != &OperationType::SUBTRACTION &&
         &operation != &OperationType::MULTIPLICATION) {
@@ -136,6 +138,15 @@ void GameDetails::GenerateSets(const OperationType& operation) {
         }
         numberSets[a] = std::move(partners);
     }
+    setsValid_ = true;
+    setsOperation_ = &operation;
+    setsFirst_ = sFirstSelectedOperands;
+    setsSecond_ = sSecondSelectedOperands;
+}
+
+bool GameDetails::SetsAreFor(const OperationType& operation) {
+    return setsValid_ && setsOperation_ == &operation && setsFirst_ == sFirstSelectedOperands &&
+           setsSecond_ == sSecondSelectedOperands;
 }
 
 void GameDetails::ResetGameInfo() {
@@ -145,6 +156,7 @@ void GameDetails::ResetGameInfo() {
     ClearSelected(NUMBER_TYPE::FIRST);
     ResetAvailableLists();
     numberSets = {};
+    setsValid_ = false;
     gameType = GameType::INVALID;
 }
 
@@ -155,13 +167,14 @@ bool GameDetails::DrawProblem(Problem& out) {
     }
     const OperationType* operation =
         operationList[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(operationList.size())))];
-    GenerateSets(*operation);
+    // The sets follow from the operation and the chosen operands alone.
+    if (!SetsAreFor(*operation)) GenerateSets(*operation);
     if (sFirstSelectedOperands.empty()) {
         engine::Log::Error("GameDetails.DrawProblem: no first operands");
         return false;
     }
-    const std::vector<std::int16_t> firsts(sFirstSelectedOperands.begin(), sFirstSelectedOperands.end());
-    const std::int16_t first = firsts[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(firsts.size())))];
+    const auto pick = engine::Random::Range(0, static_cast<int>(sFirstSelectedOperands.size()));
+    const std::int16_t first = *std::next(sFirstSelectedOperands.begin(), pick);
     const std::vector<std::int16_t>* partners = GetSetForFirstOperand(first);
     if (partners == nullptr || partners->empty()) {
         engine::Log::Error("Invalid amount of denominators!");

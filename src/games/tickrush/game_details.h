@@ -73,6 +73,17 @@ public:
     static bool DrawProblem(Problem& out);
     // A number as a germ shows it: whole numbers without a decimal part.
     static std::string NumberText(float value);
+
+private:
+    // Whether numberSets were last generated for this operation and the operands chosen now.
+    static bool SetsAreFor(const OperationType& operation);
+
+    // The choice numberSets were last generated from; valid until a reset or a failed
+    // generation. A draw generates them again only when the choice has changed.
+    static inline bool setsValid_ = false;
+    static inline const OperationType* setsOperation_ = nullptr;
+    static inline std::set<std::int16_t> setsFirst_;
+    static inline std::set<std::int16_t> setsSecond_;
 };
 
 }  // namespace ZeltorKorvo::Tickrush

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,19 +34,27 @@ struct PerfectCase {
     int score;
 };
 
-TEST(GulpfinGame, APerfectGameIsWorthAHundredExceptThatSixQuestionsTruncateTo99) {
-    const std::vector<PerfectCase> cases = {{1, 100}, {2, 100}, {3, 100}, {4, 100}, {5, 100}, {6, 99}, {10, 100}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.questions) + " questions");
-        GulpfinRun run(MakeResource(c.questions));
-        ASSERT_TRUE(run.PlayAll(Right));
-        EXPECT_EQ(run.score->score, c.score);
-        EXPECT_EQ(run.score->number_of_questions, c.questions);
-        EXPECT_EQ(run.score->number_of_correct_answers, c.questions);
-        EXPECT_EQ(run.leaderboards, 1);
-        EXPECT_EQ(run.game().scoreAmountText->text(), "0") << "the last question's time-up resets the label";
-    }
+void PrintTo(const PerfectCase& c, std::ostream* os) { *os << c.questions << " questions, " << c.score; }
+
+// A perfect game per question count, each on its own scene.
+class GulpfinPerfectGame : public ::testing::TestWithParam<PerfectCase> {};
+
+TEST_P(GulpfinPerfectGame, IsWorthAHundredExceptThatSixQuestionsTruncateTo99) {
+    const PerfectCase c = GetParam();
+    GulpfinRun run(MakeResource(c.questions));
+    ASSERT_TRUE(run.PlayAll(Right));
+    EXPECT_EQ(run.score->score, c.score);
+    EXPECT_EQ(run.score->number_of_questions, c.questions);
+    EXPECT_EQ(run.score->number_of_correct_answers, c.questions);
+    EXPECT_EQ(run.leaderboards, 1);
+    EXPECT_EQ(run.game().scoreAmountText->text(), "0") << "the last question's time-up resets the label";
 }
+
+INSTANTIATE_TEST_SUITE_P(QuestionCounts, GulpfinPerfectGame,
+                         ::testing::Values(PerfectCase{1, 100}, PerfectCase{2, 100}, PerfectCase{3, 100},
+                                           PerfectCase{4, 100}, PerfectCase{5, 100}, PerfectCase{6, 99},
+                                           PerfectCase{10, 100}),
+                         [](const auto& testCase) { return std::to_string(testCase.param.questions) + "Questions"; });
 
 TEST(GulpfinGame, TheScoreLabelShowsTheRoundedScoreAgainstTheQuestionsMaximum) {
     GulpfinRun run(MakeResource(3));

@@ -139,14 +139,28 @@ public:
         game().StartGame();
     }
 
-    // The answer fish now in the tank.
+    // The answer fish now in the tank, in their order under Tank/Fishes.
     std::vector<EnemyManager*> SwimmingFish() {
         std::vector<EnemyManager*> out;
-        for (auto* t : Find("Tank/Fishes")->transform()->children()) {
-            auto* enemy = t->gameObject()->GetComponent<EnemyManager>();
-            if (enemy != nullptr && t->gameObject()->activeSelf()) out.push_back(enemy);
+        for (const auto& enemy : Pool()) {
+            if (enemy && enemy->gameObject()->activeSelf()) out.push_back(enemy.Get());
         }
         return out;
+    }
+    // Every answer fish of the scene's pool: the pool is made with the scene and stays
+    // (bubbles of eaten fish come and go beside it), so it is gathered once per scene.
+    const std::vector<engine::Ref<EnemyManager>>& Pool() {
+        engine::GameObject* fishes = Find("Tank/Fishes");
+        if (fishes != poolParent_.Get()) {
+            poolParent_ = engine::Ref<engine::GameObject>(fishes);
+            pool_.clear();
+            if (fishes != nullptr) {
+                for (auto* t : fishes->transform()->children()) {
+                    if (auto* enemy = t->gameObject()->GetComponent<EnemyManager>()) pool_.emplace_back(enemy);
+                }
+            }
+        }
+        return pool_;
     }
 
     // Puts the player's fish on the answer fish for one frame, then back in the middle.
@@ -220,6 +234,8 @@ public:
 private:
     Resource resource_;
     std::vector<std::function<void()>> pending_;
+    engine::Ref<engine::GameObject> poolParent_;
+    std::vector<engine::Ref<EnemyManager>> pool_;
 };
 
 inline bool Right(const EnemyManager& f) { return f.isCorrect; }

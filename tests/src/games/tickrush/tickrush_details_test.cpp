@@ -209,6 +209,53 @@ TEST_F(TickrushDetails, DrawnProblemsFollowTheOperationsRules) {
     EXPECT_TRUE(saw400);  // 20 x 20 comes up on hard multiplication
 }
 
+// A draw reuses the sets of the draw before only while the operation and both operand
+// choices are the same: each change, a reset and a generation for another operation in
+// between are followed.
+TEST_F(TickrushDetails, ADrawFollowsTheChoiceMadeSinceTheDrawBefore) {
+    GameDetails::FirstSelectedOperands() = {6};
+    GameDetails::SecondSelectedOperands() = {2};
+    GameDetails::operationList = {&OperationType::DIVISION};
+    Problem p;
+    ASSERT_TRUE(GameDetails::DrawProblem(p));
+    EXPECT_EQ(p.result, 3.0f);
+    ASSERT_TRUE(GameDetails::DrawProblem(p));
+    EXPECT_EQ(p.result, 3.0f);
+
+    GameDetails::SecondSelectedOperands() = {3};
+    ASSERT_TRUE(GameDetails::DrawProblem(p));
+    EXPECT_EQ(p.operandTwo, 3.0f);
+    EXPECT_EQ(p.result, 2.0f);
+
+    GameDetails::FirstSelectedOperands() = {9};
+    ASSERT_TRUE(GameDetails::DrawProblem(p));
+    EXPECT_EQ(p.operandOne, 9.0f);
+    EXPECT_EQ(p.result, 3.0f);
+
+    GameDetails::SecondSelectedOperands() = {2};
+    GameDetails::operationList = {&OperationType::ADDITION};
+    ASSERT_TRUE(GameDetails::DrawProblem(p));
+    EXPECT_EQ(p.operation, &OperationType::ADDITION);
+    EXPECT_EQ(p.result, 11.0f);
+    ASSERT_EQ(GameDetails::numberSets.size(), 1u);
+    EXPECT_EQ(GameDetails::numberSets.at(9), Numbers{2});
+
+    // Sets made for division in between (9 has no divisor among {2}: 1 and 9 stand in).
+    GameDetails::GenerateSets(OperationType::DIVISION);
+    ASSERT_EQ(GameDetails::numberSets.at(9), (Numbers{1, 9}));
+    ASSERT_TRUE(GameDetails::DrawProblem(p));
+    EXPECT_EQ(p.operandTwo, 2.0f);
+    EXPECT_EQ(p.result, 11.0f);
+    EXPECT_EQ(GameDetails::numberSets.at(9), Numbers{2});
+
+    GameDetails::ResetGameInfo();
+    GameDetails::FirstSelectedOperands() = {9};
+    GameDetails::SecondSelectedOperands() = {2};
+    GameDetails::operationList = {&OperationType::ADDITION};
+    ASSERT_TRUE(GameDetails::DrawProblem(p));
+    EXPECT_EQ(p.result, 11.0f);
+}
+
 TEST_F(TickrushDetails, SubtractionShowsTheLargerOperandFirst) {
     GameDetails::FirstSelectedOperands() = {3};
     GameDetails::SecondSelectedOperands() = {8};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -167,30 +168,43 @@ protected:
     engine::testing::UiDriver& ui{Ui()};
 };
 
-// One round per operation and one of custom numbers, each replayed from the leaderboard,
-// then the exit back to the game picker.
-TEST_F(TickrushEndToEnd, EveryOperationPostsItsRoundUnderItsOwnLeaderboard) {
-    struct Round {
-        const char* operation;
-        const char* level;
-        int resource;
-    };
-    const std::vector<Round> rounds = {{"Addition", "Easy", AppDetails::APPID_ADDITION},
-                                       {"Subtraction", "Medium", AppDetails::APPID_SUBTRACTION},
-                                       {"Multiplication", "Hard", AppDetails::APPID_MULTIPLICATION},
-                                       {"Division", "Hard", AppDetails::APPID_DIVISION},
-                                       {"Division", "Custom", AppDetails::APPID_CUSTOM}};
-    for (std::size_t i = 0; i < rounds.size(); ++i) {
-        SCOPED_TRACE(rounds[i].operation + std::string(" ") + rounds[i].level);
-        if (i > 0) {
-            ASSERT_TRUE(ui.Click("Canvas/Popups/LeaderboardPopup/Card/ReplayButton"));
-            ASSERT_NO_FATAL_FAILURE(WaitForMenus());
-        }
-        ASSERT_NO_FATAL_FAILURE(ChooseRound(rounds[i].operation, rounds[i].level));
-        ASSERT_NO_FATAL_FAILURE(PlayRound(true));
-        const std::uint32_t score = ::Ui()->Score;
-        EXPECT_GE(score, 3u);
-        ASSERT_NO_FATAL_FAILURE(ExpectPosted(rounds[i].resource, score));
+// A round chosen by the menus; `next` is the round a replay goes on to, none for the exit.
+struct Round {
+    const char* name;
+    const char* operation;
+    const char* level;
+    int resource;
+    const Round* next;
+};
+
+void PrintTo(const Round& r, std::ostream* os) { *os << r.operation << " " << r.level; }
+
+const Round kCustomDivision{"CustomDivision", "Division", "Custom", AppDetails::APPID_CUSTOM, nullptr};
+const Round kHardDivision{"HardDivision", "Division", "Hard", AppDetails::APPID_DIVISION, &kCustomDivision};
+const Round kHardMultiplication{"HardMultiplication", "Multiplication", "Hard", AppDetails::APPID_MULTIPLICATION,
+                                &kHardDivision};
+const Round kMediumSubtraction{"MediumSubtraction", "Subtraction", "Medium", AppDetails::APPID_SUBTRACTION,
+                               &kHardMultiplication};
+const Round kEasyAddition{"EasyAddition", "Addition", "Easy", AppDetails::APPID_ADDITION, &kMediumSubtraction};
+
+class TickrushEndToEndRound : public TickrushEndToEnd, public ::testing::WithParamInterface<Round> {};
+
+// One round per operation and one of custom numbers, each on a fresh app. The leaderboard's
+// replay leads back to the menus, where the next operation's round is chosen; after the
+// last round the exit goes back to the game picker.
+TEST_P(TickrushEndToEndRound, PostsItsRoundUnderItsOwnLeaderboard) {
+    const Round& round = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ChooseRound(round.operation, round.level));
+    ASSERT_NO_FATAL_FAILURE(PlayRound(true));
+    const std::uint32_t score = ::Ui()->Score;
+    EXPECT_GE(score, 3u);
+    ASSERT_NO_FATAL_FAILURE(ExpectPosted(round.resource, score));
+    if (round.next != nullptr) {
+        ASSERT_TRUE(ui.Click("Canvas/Popups/LeaderboardPopup/Card/ReplayButton"));
+        ASSERT_NO_FATAL_FAILURE(WaitForMenus());
+        ASSERT_NO_FATAL_FAILURE(ChooseRound(round.next->operation, round.next->level));
+        EXPECT_EQ(::Ui()->Score, 0u) << "the replayed round starts from no points";
+        return;
     }
     ASSERT_TRUE(ui.Click("Canvas/Popups/LeaderboardPopup/Card/ExitButton"));
     ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
@@ -199,6 +213,11 @@ TEST_F(TickrushEndToEnd, EveryOperationPostsItsRoundUnderItsOwnLeaderboard) {
         return db != nullptr && Active(db->GameSelectionWindow);
     }));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryOperation, TickrushEndToEndRound,
+                         ::testing::Values(kEasyAddition, kMediumSubtraction, kHardMultiplication, kHardDivision,
+                                           kCustomDivision),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Nobody answers: the germs reach the ship and splat there for no point; the round still
 // ends on the clock and a score of 0 goes to the leaderboard.
