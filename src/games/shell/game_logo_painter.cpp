@@ -228,9 +228,13 @@ std::shared_ptr<engine::media::Sprite> GameLogoPainter::Paint(APIGameIDs game, c
                 for (const auto& o : kOffsets) {
                     const float x = (static_cast<float>(px) + o[0]) * scale;
                     const float y = (static_cast<float>(py) + o[1]) * scale;
+                    // The topmost layer that holds the point gives its colour.
                     Color c(0.0f, 0.0f, 0.0f, 0.0f);
-                    for (const Layer& layer : layers) {
-                        if (layer.shape.Holds(x, y)) c = layer.colour;
+                    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+                        if (layer->shape.Holds(x, y)) {
+                            c = layer->colour;
+                            break;
+                        }
                     }
                     sum = Color(sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a);
                 }
