@@ -179,9 +179,33 @@ std::shared_ptr<engine::media::Sprite> ScribletArt::Outline(const std::vector<st
     }
     const float band = 0.36f * pixelsPerUnit;
     const float edge = band + 0.06f * pixelsPerUnit;
-    return Paint(w, h, [&segments, band, edge](float x, float y) {
+    // Only the segments whose box, widened by the edge and a pixel, holds the point can
+    // bring it within the edge; the others are left out of the nearest distance, which
+    // leaves every pixel as it would be with all of them.
+    const float reach = edge + 1.0f;
+    struct Reach {
+        Vector2 a, b;
+        float left, right, bottom, top;
+    };
+    std::vector<Reach> reaches;
+    for (const auto& [a, b] : segments) {
+        reaches.push_back({a, b, std::min(a.x, b.x) - reach, std::max(a.x, b.x) + reach, std::min(a.y, b.y) - reach,
+                           std::max(a.y, b.y) + reach});
+    }
+    std::vector<const Reach*> row;
+    float rowY = -1.0f;
+    return Paint(w, h, [&reaches, &row, &rowY, band, edge](float x, float y) {
+        if (y != rowY) {
+            rowY = y;
+            row.clear();
+            for (const Reach& r : reaches) {
+                if (y >= r.bottom && y <= r.top) row.push_back(&r);
+            }
+        }
         float nearest = 1e9f;
-        for (const auto& [a, b] : segments) nearest = std::min(nearest, SegmentDistance(Vector2(x, y), a, b));
+        for (const Reach* r : row) {
+            if (x >= r->left && x <= r->right) nearest = std::min(nearest, SegmentDistance(Vector2(x, y), r->a, r->b));
+        }
         if (nearest < band) return Color(1.0f, 0.98f, 0.88f, 0.80f);
         if (nearest < edge) return Color(0.55f, 0.42f, 0.25f, 0.85f);
         return Color::Clear();
