@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -13,7 +12,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/prefabs.h"
-#include "engine/core/run_hooks.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -25,6 +23,7 @@
 #include "src/games/scriblet/seed2_flower.h"
 #include "src/games/scriblet/seeds_collected.h"
 #include "src/games/scriblet/stone_fade_out.h"
+#include "src/games/shell/run_kept.h"
 
 namespace ZeltorKorvo::Scriblet {
 
@@ -163,15 +162,6 @@ void RegisterLetter(const std::string& name) {
     });
 }
 
-// The glyphs read in the current run by template name (nullptr: unreadable); emptied
-// when the run ends.
-using ReadGlyphs = std::map<std::string, std::shared_ptr<const TracingTemplates::Glyph>, std::less<>>;
-
-std::unique_ptr<ReadGlyphs>& Live() {
-    static std::unique_ptr<ReadGlyphs> live;
-    return live;
-}
-
 std::shared_ptr<const TracingTemplates::Glyph> Read(const std::string& name) {
     std::ifstream in(std::filesystem::path(TextAssets::Folder()) / "Scriblet" / (name + ".json"), std::ios::binary);
     if (!in) return nullptr;
@@ -233,17 +223,7 @@ std::vector<std::string> TracingTemplates::AvailableNames() {
 }
 
 std::shared_ptr<const TracingTemplates::Glyph> TracingTemplates::Load(const std::string& name) {
-    if (engine::RunHooks::Current() == nullptr) return Read(name);
-    auto& live = Live();
-    if (!live) {
-        live = std::make_unique<ReadGlyphs>();
-        engine::RunHooks::AtEnd([] { Live().reset(); });
-    }
-    auto found = live->find(name);
-    if (found != live->end()) return found->second;
-    std::shared_ptr<const Glyph> glyph = Read(name);
-    live->emplace(name, glyph);
-    return glyph;
+    return UI::RunKept<std::shared_ptr<const Glyph>>::Get(name, [&name] { return Read(name); });
 }
 
 int TracingTemplates::RegisterAll() {

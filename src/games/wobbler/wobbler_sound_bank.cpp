@@ -5,25 +5,16 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
-#include "engine/core/run_hooks.h"
+#include "src/games/shell/run_kept.h"
 
 namespace ZeltorKorvo::Wobbler {
 
 namespace {
 
 constexpr float kTwoPi = 6.28318531f;
-
-using Kept = std::map<std::string, WobblerSoundBank::ClipPtr, std::less<>>;
-
-// The clips made in the current run by name; emptied when the run ends.
-std::unique_ptr<Kept>& Live() {
-    static std::unique_ptr<Kept> live;
-    return live;
-}
 
 // A clip of `seconds` whose sample at time t (seconds) is `wave(t, progress)`.
 WobblerSoundBank::ClipPtr Synthesise(const std::string& name, float seconds, const std::function<float(float, float)>& wave) {
@@ -39,19 +30,9 @@ WobblerSoundBank::ClipPtr Synthesise(const std::string& name, float seconds, con
 }
 
 // The clip named `name` (the name tells every sound and variant apart), made once in a run
-// and shared by every scene of it that plays it; outside a run made on every call.
+// and shared by every scene of it that plays it.
 WobblerSoundBank::ClipPtr Make(const std::string& name, float seconds, const std::function<float(float, float)>& wave) {
-    if (engine::RunHooks::Current() == nullptr) return Synthesise(name, seconds, wave);
-    auto& live = Live();
-    if (!live) {
-        live = std::make_unique<Kept>();
-        engine::RunHooks::AtEnd([] { Live().reset(); });
-    }
-    auto found = live->find(name);
-    if (found != live->end()) return found->second;
-    WobblerSoundBank::ClipPtr clip = Synthesise(name, seconds, wave);
-    live->emplace(name, clip);
-    return clip;
+    return UI::RunKept<WobblerSoundBank::ClipPtr>::Get("wobbler/" + name, [&] { return Synthesise(name, seconds, wave); });
 }
 
 // A repeatable noise in -1..1.
