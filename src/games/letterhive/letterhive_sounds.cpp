@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "src/games/shell/run_kept.h"
 
 namespace ZeltorKorvo::Letterhive {
 
@@ -13,8 +15,8 @@ namespace {
 
 constexpr float kTau = 6.2831853f;
 
-std::shared_ptr<engine::media::AudioClip> Make(const std::string& name, float seconds,
-                                               const std::function<float(float)>& sample) {
+std::shared_ptr<engine::media::AudioClip> Synthesise(const std::string& name, float seconds,
+                                                     const std::function<float(float)>& sample) {
     const int count = static_cast<int>(seconds * static_cast<float>(LetterhiveSounds::kRate));
     std::vector<float> data(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -23,6 +25,13 @@ std::shared_ptr<engine::media::AudioClip> Make(const std::string& name, float se
     auto clip = engine::media::AudioClip::Create(name, count, 1, LetterhiveSounds::kRate);
     if (!clip->SetData(data, 0)) engine::Log::Error("LetterhiveSounds: the samples of " + name + " did not fit");
     return clip;
+}
+
+// The clip named `name` (one name per sound), made once in a run and shared by the scenes
+// of it that play it.
+std::shared_ptr<engine::media::AudioClip> Make(const std::string& name, float seconds,
+                                               const std::function<float(float)>& sample) {
+    return UI::RunKept<std::shared_ptr<engine::media::AudioClip>>::Get(name, [&] { return Synthesise(name, seconds, sample); });
 }
 
 // A note with a quick attack and an exponential fade.

@@ -19,6 +19,7 @@
 #include "src/games/scriblet/game_ui.h"
 #include "src/games/scriblet/seed2_flower.h"
 #include "src/games/scriblet/stone_fade_out.h"
+#include "src/games/scriblet/tracing_templates.h"
 #include "src/games/shell/game_events.h"
 
 namespace ZeltorKorvo::Scriblet {
@@ -54,7 +55,7 @@ std::string GameController::TemplatePathFor(const std::string& text) {
 }
 
 std::string GameController::AvailableTemplate(const std::string& path) {
-    if (engine::Prefabs::Has(path)) return path;
+    if (engine::Prefabs::Has(path) && TracingTemplates::Load(path) != nullptr) return path;
     engine::Log::Info("Scriblet: no tracing template \"" + path + "\"; drawing \"" + kFallbackTemplate + "\"");
     return kFallbackTemplate;
 }

@@ -94,8 +94,8 @@ public:
     // lower-case letter "Lowercase/Letter<T>"; a numeric character "Numbers/Number<T>";
     // anything else, the empty text included, the fallback. Characters are code points.
     static std::string TemplatePathFor(const std::string& text);
-    // The path itself when a template is registered under it, else the fallback (an
-    // accented capital or a letter of another alphabet has no template of its own).
+    // The path itself when a template is registered under it and its file reads, else the
+    // fallback (an accented capital or a letter of another alphabet has no template of its own).
     static std::string AvailableTemplate(const std::string& path);
     // The questions that can be played: those with at least one answer, in order.
     static std::vector<Models::Question> PlayableQuestions(const std::vector<Models::Question>& questions);

@@ -1,10 +1,13 @@
 #include "src/games/scriblet/scriblet_art.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/color32.h"
 #include "engine/media/texture2d.h"
 
 namespace ZeltorKorvo::Scriblet {
@@ -12,20 +15,30 @@ namespace ZeltorKorvo::Scriblet {
 namespace {
 
 using engine::Color;
+using engine::Color32;
 using engine::Vector2;
 
-// Paints a w x h texture from a colour per point; points are in pixels from the bottom
-// left corner (texture rows count from the top).
-std::shared_ptr<engine::media::Sprite> Paint(int w, int h, const std::function<Color(float, float)>& shade) {
-    auto texture = engine::media::Texture2D::Create(w, h);
+// Paints a w x h texture from a pixel value per point; points are in pixels from the
+// bottom left corner (texture rows count from the top).
+std::shared_ptr<engine::media::Sprite> Paint32(int w, int h, const std::function<Color32(float, float)>& shade) {
+    std::vector<Color32> pixels;
+    pixels.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (int row = 0; row < h; ++row) {
         for (int x = 0; x < w; ++x) {
             const float px = static_cast<float>(x) + 0.5f;
             const float py = static_cast<float>(h - row) - 0.5f;
-            texture->SetPixel(x, row, shade(px, py));
+            pixels.push_back(shade(px, py));
         }
     }
+    auto texture = engine::media::Texture2D::Create(w, h);
+    [[maybe_unused]] const bool filled = texture->SetPixels32(pixels);  // exactly w x h pixels
+    assert(filled);
     return engine::media::Sprite::FromTexture(std::move(texture));
+}
+
+// As Paint32, from a colour per point (made a pixel value as SetPixel makes it).
+std::shared_ptr<engine::media::Sprite> Paint(int w, int h, const std::function<Color(float, float)>& shade) {
+    return Paint32(w, h, [&shade](float x, float y) { return Color32(shade(x, y)); });
 }
 
 // Inside an ellipse centred at (cx, cy) with radii rx, ry: below 1.
@@ -179,12 +192,39 @@ std::shared_ptr<engine::media::Sprite> ScribletArt::Outline(const std::vector<st
     }
     const float band = 0.36f * pixelsPerUnit;
     const float edge = band + 0.06f * pixelsPerUnit;
-    return Paint(w, h, [&segments, band, edge](float x, float y) {
+    // Only the segments whose box, widened by the edge and a pixel, holds the point can
+    // bring it within the edge; the others are left out of the nearest distance, which
+    // leaves every pixel as it would be with all of them.
+    const float reach = edge + 1.0f;
+    struct Reach {
+        Vector2 a, b;
+        float left, right, bottom, top;
+    };
+    std::vector<Reach> reaches;
+    for (const auto& [a, b] : segments) {
+        reaches.push_back({a, b, std::min(a.x, b.x) - reach, std::max(a.x, b.x) + reach, std::min(a.y, b.y) - reach,
+                           std::max(a.y, b.y) + reach});
+    }
+    std::vector<const Reach*> row;
+    float rowY = -1.0f;
+    const Color32 inBand(Color(1.0f, 0.98f, 0.88f, 0.80f));
+    const Color32 onEdge(Color(0.55f, 0.42f, 0.25f, 0.85f));
+    const Color32 clear(Color::Clear());
+    return Paint32(w, h, [&reaches, &row, &rowY, band, edge, inBand, onEdge, clear](float x, float y) {
+        if (y != rowY) {
+            rowY = y;
+            row.clear();
+            for (const Reach& r : reaches) {
+                if (y >= r.bottom && y <= r.top) row.push_back(&r);
+            }
+        }
         float nearest = 1e9f;
-        for (const auto& [a, b] : segments) nearest = std::min(nearest, SegmentDistance(Vector2(x, y), a, b));
-        if (nearest < band) return Color(1.0f, 0.98f, 0.88f, 0.80f);
-        if (nearest < edge) return Color(0.55f, 0.42f, 0.25f, 0.85f);
-        return Color::Clear();
+        for (const Reach* r : row) {
+            if (x >= r->left && x <= r->right) nearest = std::min(nearest, SegmentDistance(Vector2(x, y), r->a, r->b));
+        }
+        if (nearest < band) return inBand;
+        if (nearest < edge) return onEdge;
+        return clear;
     });
 }
 

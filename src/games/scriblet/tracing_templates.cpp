@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <memory>
+#include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,7 @@
 #include "src/games/scriblet/seed2_flower.h"
 #include "src/games/scriblet/seeds_collected.h"
 #include "src/games/scriblet/stone_fade_out.h"
+#include "src/games/shell/run_kept.h"
 
 namespace ZeltorKorvo::Scriblet {
 
@@ -33,6 +35,7 @@ using engine::Vector3;
 using engine::ui::RectTransform;
 
 const char* const kFolders[] = {"Uppercase", "Lowercase", "Numbers"};
+const char* const kFallback = "Uppercase/Level_";
 
 Vector3 ReadVector3(const nlohmann::json& value) {
     Vector3 v;
@@ -107,7 +110,14 @@ void RegisterLevelObjects(const std::shared_ptr<Pictures>& pictures) {
     });
 }
 
-void RegisterLetter(const std::string& name, const TracingTemplates::Glyph& glyph) {
+// The box the template's strokes take, with a margin.
+struct Box {
+    Vector2 min;
+    Vector2 max;
+    Vector2 centre;
+};
+
+Box BoxOf(const TracingTemplates::Glyph& glyph) {
     Vector2 min(1e9f, 1e9f);
     Vector2 max(-1e9f, -1e9f);
     for (const auto& stroke : glyph.strokes) {
@@ -120,26 +130,46 @@ void RegisterLetter(const std::string& name, const TracingTemplates::Glyph& glyp
     constexpr float kMargin = 0.5f;
     min = min - Vector2(kMargin, kMargin);
     max = max + Vector2(kMargin, kMargin);
-    const Vector2 centre = (min + max) * 0.5f;
+    return Box{min, max, (min + max) * 0.5f};
+}
+
+// The template's factory reads its glyph on the first copy; the outline is painted then too.
+void RegisterLetter(const std::string& name) {
     auto outline = std::make_shared<std::shared_ptr<engine::media::Sprite>>();
     const std::string leaf = name.substr(name.find('/') + 1);
-    engine::Prefabs::Register(name, [glyph, min, max, centre, outline, leaf](engine::Transform* parent) {
+    engine::Prefabs::Register(name, [name, outline, leaf](engine::Transform* parent) -> GameObject* {
+        const std::shared_ptr<const TracingTemplates::Glyph> glyph = TracingTemplates::Load(name);
+        if (!glyph) return nullptr;
+        const Box box = BoxOf(*glyph);
+        const Vector2 min = box.min;
+        const Vector2 max = box.max;
+        const Vector2 centre = box.centre;
         constexpr float k = TracingTemplates::kPixelsPerUnit;
         auto* root = Centred(leaf, parent, -centre.x * k, -centre.y * k, 0.0f, 0.0f);
         root->SetLocalScale(Vector3(k, k, 1.0f));
         root->gameObject()->AddComponent<engine::ui::CanvasGroup>();
         root->gameObject()->AddComponent<FadeObject>();
 
-        if (!*outline) *outline = ScribletArt::Outline(glyph.strokes, min, max, k);
+        if (!*outline) *outline = ScribletArt::Outline(glyph->strokes, min, max, k);
         auto* guide = Centred("Guide", root, centre.x, centre.y, max.x - min.x, max.y - min.y);
         Picture(guide, *outline);
-        Centred("SpawnPoint", guide, glyph.spawnPoint.x - centre.x, glyph.spawnPoint.y - centre.y, 0.2f, 0.2f);
+        Centred("SpawnPoint", guide, glyph->spawnPoint.x - centre.x, glyph->spawnPoint.y - centre.y, 0.2f, 0.2f);
 
         auto* seeds = Centred("Seeds", root, 0.0f, 0.0f, 0.0f, 0.0f);
-        seeds->gameObject()->AddComponent<LevelFactory>()->LevelConfig = glyph.LevelConfig;
+        seeds->gameObject()->AddComponent<LevelFactory>()->LevelConfig = glyph->LevelConfig;
         seeds->gameObject()->AddComponent<SeedsCollected>();
         return root->gameObject();
     });
+}
+
+std::shared_ptr<const TracingTemplates::Glyph> Read(const std::string& name) {
+    std::ifstream in(std::filesystem::path(TextAssets::Folder()) / "Scriblet" / (name + ".json"), std::ios::binary);
+    if (!in) return nullptr;
+    std::stringstream text;
+    text << in.rdbuf();
+    auto glyph = TracingTemplates::Parse(text.str(), name);
+    if (!glyph) return nullptr;
+    return std::make_shared<const TracingTemplates::Glyph>(std::move(*glyph));
 }
 
 }  // namespace
@@ -192,21 +222,20 @@ std::vector<std::string> TracingTemplates::AvailableNames() {
     return names;
 }
 
+std::shared_ptr<const TracingTemplates::Glyph> TracingTemplates::Load(const std::string& name) {
+    return UI::RunKept<std::shared_ptr<const Glyph>>::Get(name, [&name] { return Read(name); });
+}
+
 int TracingTemplates::RegisterAll() {
     if (engine::Prefabs::Has(LevelFactory::ObjectTemplateName(LevelObjectType::SEED))) return 0;
     RegisterLevelObjects(std::make_shared<Pictures>());
     int count = 0;
     for (const std::string& name : AvailableNames()) {
-        std::ifstream in(std::filesystem::path(TextAssets::Folder()) / "Scriblet" / (name + ".json"), std::ios::binary);
-        if (!in) continue;
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto glyph = Parse(text.str(), name);
-        if (!glyph) continue;
-        RegisterLetter(name, *glyph);
+        if (name == kFallback && !Load(name)) continue;
+        RegisterLetter(name);
         ++count;
     }
-    if (!engine::Prefabs::Has("Uppercase/Level_")) {
+    if (!engine::Prefabs::Has(kFallback)) {
         engine::Log::Error("Scriblet: no fallback template Uppercase/Level_ under " + TextAssets::Folder() +
                            "/Scriblet; run scripts/make-tracing-templates");
     }

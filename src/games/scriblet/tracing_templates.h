@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,8 +35,15 @@ public:
     static std::optional<Glyph> Parse(const std::string& json, const std::string& source);
     // The names of the template files present under assets/Scriblet/, as template names.
     static std::vector<std::string> AvailableNames();
-    // Registers the level objects and every template with the running player (once per
-    // run; later calls do nothing). Returns the number of letter templates registered.
+    // The glyph of the template `name`, read from its file the first time a run asks for
+    // it and kept until the run ends (outside a run it is read on every call); nullptr
+    // when the file is missing or does not parse (a parse error is logged once per run).
+    static std::shared_ptr<const Glyph> Load(const std::string& name);
+    // Registers the level objects and every template file present with the running player
+    // (once per run; later calls do nothing). A template's file is read when it is first
+    // drawn, or asked for through Load; the fallback's is read here, and without a
+    // readable fallback it is not registered. Returns the number of letter templates
+    // registered.
     static int RegisterAll();
 };
 

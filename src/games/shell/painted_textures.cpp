@@ -3,21 +3,13 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <utility>
 
-#include "engine/core/run_hooks.h"
+#include "src/games/shell/run_kept.h"
 
 namespace ZeltorKorvo::UI {
 
 namespace {
-
-using Kept = std::map<std::string, std::shared_ptr<const engine::media::Texture2D>, std::less<>>;
-
-std::unique_ptr<Kept>& Live() {
-    static std::unique_ptr<Kept> live;
-    return live;
-}
 
 // The value's bits, so that two keys match only for the very same numbers.
 void Append(std::string& key, float value) {
@@ -29,17 +21,8 @@ void Append(std::string& key, float value) {
 }  // namespace
 
 std::shared_ptr<const engine::media::Texture2D> PaintedTextures::Get(const std::string& key, const Painter& paint) {
-    if (engine::RunHooks::Current() == nullptr) return paint();
-    auto& live = Live();
-    if (!live) {
-        live = std::make_unique<Kept>();
-        engine::RunHooks::AtEnd([] { Live().reset(); });
-    }
-    auto found = live->find(key);
-    if (found != live->end()) return found->second;
-    std::shared_ptr<const engine::media::Texture2D> texture = paint();
-    live->emplace(key, texture);
-    return texture;
+    using Kept = std::shared_ptr<const engine::media::Texture2D>;
+    return RunKept<Kept>::Get(key, [&paint]() -> Kept { return paint(); });
 }
 
 std::string PaintedTextures::Key(std::string_view name, std::initializer_list<float> values) {

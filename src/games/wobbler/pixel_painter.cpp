@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/color32.h"
+
 namespace ZeltorKorvo::Wobbler {
 
 namespace {
@@ -25,6 +27,8 @@ void PixelPainter::Fill(float x0, float y0, float x1, float y1, const engine::Co
     const int px1 = std::min(width_ - 1, static_cast<int>(std::ceil(std::max(x0, x1) * static_cast<float>(width_))));
     const int py0 = std::max(0, static_cast<int>(std::floor(std::min(y0, y1) * static_cast<float>(height_))));
     const int py1 = std::min(height_ - 1, static_cast<int>(std::ceil(std::max(y0, y1) * static_cast<float>(height_))));
+    // An opaque colour is the same pixel value everywhere: made once, as SetPixel makes it.
+    const engine::Color32 solid(colour);
     for (int y = py0; y <= py1; ++y) {
         for (int x = px0; x <= px1; ++x) {
             const engine::Vector2 p((static_cast<float>(x) + 0.5f) / static_cast<float>(width_),
@@ -32,7 +36,7 @@ void PixelPainter::Fill(float x0, float y0, float x1, float y1, const engine::Co
             if (!inside(p)) continue;
             const int row = height_ - 1 - y;
             if (colour.a >= 1.0f) {
-                texture_->SetPixel(x, row, colour);
+                texture_->SetPixel32(x, row, solid);
             } else {
                 const engine::Color under = texture_->GetPixel(x, row);
                 const float a = colour.a + under.a * (1.0f - colour.a);

@@ -1,10 +1,14 @@
 #include "src/games/wobbler/wobbler_sound_bank.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include "src/games/shell/run_kept.h"
 
 namespace ZeltorKorvo::Wobbler {
 
@@ -13,7 +17,7 @@ namespace {
 constexpr float kTwoPi = 6.28318531f;
 
 // A clip of `seconds` whose sample at time t (seconds) is `wave(t, progress)`.
-WobblerSoundBank::ClipPtr Make(const std::string& name, float seconds, const std::function<float(float, float)>& wave) {
+WobblerSoundBank::ClipPtr Synthesise(const std::string& name, float seconds, const std::function<float(float, float)>& wave) {
     const int n = static_cast<int>(seconds * static_cast<float>(WobblerSoundBank::kRate));
     std::vector<float> samples(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -23,6 +27,12 @@ WobblerSoundBank::ClipPtr Make(const std::string& name, float seconds, const std
     auto clip = engine::media::AudioClip::Create(name, n, 1, WobblerSoundBank::kRate);
     (void)clip->SetData(samples, 0);
     return clip;
+}
+
+// The clip named `name` (the name tells every sound and variant apart), made once in a run
+// and shared by every scene of it that plays it.
+WobblerSoundBank::ClipPtr Make(const std::string& name, float seconds, const std::function<float(float, float)>& wave) {
+    return UI::RunKept<WobblerSoundBank::ClipPtr>::Get("wobbler/" + name, [&] { return Synthesise(name, seconds, wave); });
 }
 
 // A repeatable noise in -1..1.
@@ -115,17 +125,21 @@ WobblerSoundBank::ClipPtr WobblerSoundBank::Music(int tune, bool boss) {
     const int shift = boss ? -7 : 0;
     const float seconds = beat * 16.0f;
     const int which = tune == 0 ? 0 : 1;
+    // The bass and melody pitches of each step, worked out once rather than per sample.
+    std::array<float, 16> bass{};
+    std::array<float, 16> melody{};
+    for (int step = 0; step < 16; ++step) {
+        bass[static_cast<std::size_t>(step)] =
+            110.0f * std::pow(2.0f, static_cast<float>(shift + kTunes[which][(step / 4) * 4] - 12) / 12.0f);
+        melody[static_cast<std::size_t>(step)] = 220.0f * std::pow(2.0f, static_cast<float>(kTunes[which][step] + shift) / 12.0f);
+    }
     return Make(std::string("wobbler_music") + (boss ? "_boss" : "") + std::to_string(which), seconds,
-                [which, beat, shift](float t, float) {
+                [which, beat, bass, melody](float t, float) {
                     const int step = std::min(15, static_cast<int>(t / beat));
                     const int note = kTunes[which][step];
                     const float within = t - static_cast<float>(step) * beat;
-                    const float bassF = 110.0f * std::pow(2.0f, static_cast<float>(shift + kTunes[which][(step / 4) * 4] - 12) / 12.0f);
-                    float s = 0.12f * Square(kTwoPi * bassF * t);
-                    if (note != 0) {
-                        const float f = 220.0f * std::pow(2.0f, static_cast<float>(note + shift) / 12.0f);
-                        s += 0.2f * std::exp(-within * 6.0f) * std::sin(kTwoPi * f * t);
-                    }
+                    float s = 0.12f * Square(kTwoPi * bass[static_cast<std::size_t>(step)] * t);
+                    if (note != 0) s += 0.2f * std::exp(-within * 6.0f) * std::sin(kTwoPi * melody[static_cast<std::size_t>(step)] * t);
                     return s;
                 });
 }

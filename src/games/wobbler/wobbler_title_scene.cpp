@@ -78,7 +78,8 @@ void BuildPlaySection(Transform* root, TitleController* title, engine::ui::Text*
     title->playSection = play->gameObject();
 }
 
-void BuildCard(Transform* strip, TitleController* title, int n) {
+// `portrait`: the player's picture, one for every card (each card tints it in its suit).
+void BuildCard(Transform* strip, TitleController* title, int n, const WobblerArt::SpritePtr& portrait) {
     const auto i = static_cast<std::size_t>(n - 1);
     auto* card = Place("Card" + std::to_string(n), strip, 20.0f + 220.0f * static_cast<float>(n - 1), 10, 200, 260);
     card->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kCard);
@@ -89,7 +90,7 @@ void BuildCard(Transform* strip, TitleController* title, int n) {
     script->title = title;
     button->onClick.AddPersistentListener(engine::Ref<CharacterCard>(script), &CharacterCard::OnClick);
     auto* picture = Place("Picture", card, 50, 20, 100, 120)->gameObject()->AddComponent<engine::ui::Image>();
-    picture->SetSprite(WobblerArt::Player());
+    picture->SetSprite(portrait);
     picture->SetColor(WobblerArt::SuitColour(n));
     picture->raycastTarget = false;
     auto* check = Place("Check", card, 150, 8, 44, 44);
@@ -116,7 +117,8 @@ void BuildShop(Transform* root, TitleController* title) {
     viewport->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.06f, 0.1f, 0.28f, 1.0f));
     viewport->gameObject()->AddComponent<engine::ui::RectMask2D>();
     auto* strip = Place("Strip", viewport, 0, 0, 1780, 280);
-    for (int n = 1; n <= 8; ++n) BuildCard(strip, title, n);
+    const WobblerArt::SpritePtr portrait = WobblerArt::Player();
+    for (int n = 1; n <= 8; ++n) BuildCard(strip, title, n, portrait);
     title->scrollContent = strip;
     // Sliding the strip left shows the next cards: its button points right, on the right.
     auto* next = Button("LeftArrow", shop, 840, 220, 80, 80, "", title, &TitleController::LeftArrowBtn_Onclick, kCard);

@@ -10,6 +10,7 @@
 #include "engine/media/audio_source.h"
 #include "engine/media/mixer.h"
 #include "engine/media/silent_mixer.h"
+#include "engine/testing/harness.h"
 #include "src/data/persistence.h"
 #include "src/games/letterhive/letterhive_sounds.h"
 #include "tests/src/games/letterhive/letterhive_run.h"
@@ -110,6 +111,20 @@ TEST(LetterhiveSounds, TheSynthesisedClipsAreAudibleAndInRange) {
         EXPECT_GT(peak, 0.05f) << "audible";
         EXPECT_LE(peak, 1.0f) << "no clipping";
     }
+}
+
+TEST(LetterhiveSounds, AClipIsMadeOnceInARunAndAfreshInTheNext) {
+    std::shared_ptr<engine::media::AudioClip> first;
+    {
+        engine::testing::Harness h;
+        first = ZeltorKorvo::Letterhive::LetterhiveSounds::Music();
+        EXPECT_EQ(ZeltorKorvo::Letterhive::LetterhiveSounds::Music(), first);
+        EXPECT_NE(ZeltorKorvo::Letterhive::LetterhiveSounds::Correct(), ZeltorKorvo::Letterhive::LetterhiveSounds::Incorrect());
+    }
+    engine::testing::Harness next;
+    const auto again = ZeltorKorvo::Letterhive::LetterhiveSounds::Music();
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->Data(), first->Data());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -94,42 +95,46 @@ struct KeysCase {
     std::string shownAtEnd;
 };
 
-TEST(NoosleGame, AQuestionEndsWonOrLostAndTheNextFollowsTwoSecondsLater) {
-    const std::vector<KeysCase> cases = {
-        {"five wrong, then the last letters", "cat", {"X", "Y", "Z", "Q", "W", "C", "A", "T"}, true, 5, "CAT"},
-        {"six wrong", "cat", {"C", "X", "Y", "Z", "Q", "W", "V"}, false, 6, "CAT"},
-        {"an apostrophe no key offers", "it's", {"I", "T", "S", "X", "Y", "Z", "Q", "W", "V"}, false, 6, "IT'S"},
-        {"Ñ is its own key", "niño", {"N", "I", "Ñ", "O"}, true, 0, "NIÑO"},
-        {"A is not Á", "árbol", {"A", "Á", "R", "B", "O", "L"}, true, 1, "ÁRBOL"},
-        {"a digit", "8", {"8"}, true, 0, "8"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        NoosleRun run(Words({c.answer, "dog"}));
-        ASSERT_NO_FATAL_FAILURE(run.PlayFirstQuestion());
-        auto& g = run.game();
-        for (std::size_t i = 0; i < c.keys.size(); ++i) {
-            SCOPED_TRACE(c.keys[i]);
-            ASSERT_TRUE(run.Press(c.keys[i]));
-            EXPECT_FALSE(run.Key(c.keys[i])->IsInteractable());
-        }
-        EXPECT_EQ(g.score, c.won ? 1 : 0);
-        EXPECT_EQ(g.noosle->showingParts, c.parts);
-        EXPECT_EQ(run.Shown(), c.shownAtEnd);
-        EXPECT_TRUE(c.won ? g.answerResult->correctAnswer->activeSelf() : g.answerResult->incorrectAnswer->activeSelf());
-        EXPECT_TRUE(AllKeys(g, false)) << "no key while the question is over";
-        EXPECT_FALSE(g.timer->running);
-        run.Seconds(1.7f);
-        EXPECT_EQ(g.currentQuestionIndex, 0);
-        run.Seconds(0.4f);
-        ASSERT_EQ(g.currentQuestionIndex, 1);
-        EXPECT_EQ(g.questionText->text(), "Q2");
-        EXPECT_EQ(run.Shown(), "___");
-        EXPECT_EQ(g.noosle->showingParts, 0);
-        EXPECT_TRUE(AllKeys(g, true));
-        EXPECT_TRUE(g.timer->running) << "later questions start at once";
+void PrintTo(const KeysCase& c, std::ostream* out) { *out << c.name; }
+
+class NoosleGameKeys : public ::testing::TestWithParam<KeysCase> {};
+
+TEST_P(NoosleGameKeys, AQuestionEndsWonOrLostAndTheNextFollowsTwoSecondsLater) {
+    const KeysCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    NoosleRun run(Words({c.answer, "dog"}));
+    ASSERT_NO_FATAL_FAILURE(run.PlayFirstQuestion());
+    auto& g = run.game();
+    for (std::size_t i = 0; i < c.keys.size(); ++i) {
+        SCOPED_TRACE(c.keys[i]);
+        ASSERT_TRUE(run.Press(c.keys[i]));
+        EXPECT_FALSE(run.Key(c.keys[i])->IsInteractable());
     }
+    EXPECT_EQ(g.score, c.won ? 1 : 0);
+    EXPECT_EQ(g.noosle->showingParts, c.parts);
+    EXPECT_EQ(run.Shown(), c.shownAtEnd);
+    EXPECT_TRUE(c.won ? g.answerResult->correctAnswer->activeSelf() : g.answerResult->incorrectAnswer->activeSelf());
+    EXPECT_TRUE(AllKeys(g, false)) << "no key while the question is over";
+    EXPECT_FALSE(g.timer->running);
+    run.Seconds(1.7f);
+    EXPECT_EQ(g.currentQuestionIndex, 0);
+    run.Seconds(0.4f);
+    ASSERT_EQ(g.currentQuestionIndex, 1);
+    EXPECT_EQ(g.questionText->text(), "Q2");
+    EXPECT_EQ(run.Shown(), "___");
+    EXPECT_EQ(g.noosle->showingParts, 0);
+    EXPECT_TRUE(AllKeys(g, true));
+    EXPECT_TRUE(g.timer->running) << "later questions start at once";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoosleGameKeys,
+    ::testing::Values(KeysCase{"five wrong, then the last letters", "cat", {"X", "Y", "Z", "Q", "W", "C", "A", "T"}, true, 5, "CAT"},
+                      KeysCase{"six wrong", "cat", {"C", "X", "Y", "Z", "Q", "W", "V"}, false, 6, "CAT"},
+                      KeysCase{"an apostrophe no key offers", "it's", {"I", "T", "S", "X", "Y", "Z", "Q", "W", "V"}, false, 6, "IT'S"},
+                      KeysCase{"Ñ is its own key", "niño", {"N", "I", "Ñ", "O"}, true, 0, "NIÑO"},
+                      KeysCase{"A is not Á", "árbol", {"A", "Á", "R", "B", "O", "L"}, true, 1, "ÁRBOL"},
+                      KeysCase{"a digit", "8", {"8"}, true, 0, "8"}));
 
 TEST(NoosleGame, AQuestionThatTimesOutMovesOnWithoutRevealingTheAnswer) {
     NoosleRun run(Words({"cat", "dog"}));

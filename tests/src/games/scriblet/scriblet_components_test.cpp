@@ -428,6 +428,20 @@ TEST(ScribletSoundManager, TheMusicSwitchMutesEverySourceAndEffectsWaitForTheNex
     EXPECT_FALSE(sounds->_gameRunning);
 }
 
+TEST(ScribletSounds, AClipIsMadeOnceInARunAndAfreshInTheNext) {
+    std::shared_ptr<engine::media::AudioClip> first;
+    {
+        engine::testing::Harness h;
+        first = ScribletSounds::Instructions(true);
+        EXPECT_EQ(ScribletSounds::Instructions(true), first);
+        EXPECT_NE(ScribletSounds::Instructions(false), first);
+    }
+    engine::testing::Harness next;
+    const auto again = ScribletSounds::Instructions(true);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->Data(), first->Data());
+}
+
 TEST(ScribletSounds, EveryClipIsAudible) {
     for (const auto& clip : {ScribletSounds::Background(), ScribletSounds::Bloom(), ScribletSounds::Point(),
                              ScribletSounds::Stone(), ScribletSounds::Complete(), ScribletSounds::Instructions(false),

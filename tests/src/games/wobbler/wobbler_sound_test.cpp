@@ -170,4 +170,28 @@ TEST(WobblerSoundBank, EverySoundIsAudibleAndShort) {
     }
 }
 
+TEST(WobblerSoundBank, AClipIsMadeOnceInARunAndAfreshInTheNext) {
+    WobblerSoundBank::ClipPtr first;
+    {
+        engine::testing::Harness h;
+        first = WobblerSoundBank::Music(0, false);
+        EXPECT_EQ(WobblerSoundBank::Music(0, false), first);
+        EXPECT_NE(WobblerSoundBank::Music(0, true), first);
+        EXPECT_NE(WobblerSoundBank::Music(1, false), first);
+        EXPECT_EQ(WobblerSoundBank::PlayerShot(2), WobblerSoundBank::PlayerShot(2));
+        EXPECT_NE(WobblerSoundBank::PlayerShot(2), WobblerSoundBank::PlayerShot(3));
+    }
+    engine::testing::Harness next;
+    const auto again = WobblerSoundBank::Music(0, false);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->Data(), first->Data());
+}
+
+TEST(WobblerSoundBank, OutsideARunEveryCallMakesItsOwnClip) {
+    const auto a = WobblerSoundBank::Coin();
+    const auto b = WobblerSoundBank::Coin();
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->Data(), b->Data());
+}
+
 }  // namespace
