@@ -45,7 +45,7 @@ WatchedThreadPool::WatchedThreadPool(size_t threads, int serverPort, std::chrono
     if (threads == 0) threads = 1;
     slotCount_ = threads;
     slots_ = std::make_unique<Slot[]>(threads);
-    for (size_t i = 0; i < threads; ++i) workers_.emplace_back([this, i] { Work(i); });
+    workers_.reserve(threads);
     watcher_ = std::thread([this] { Watch(); });
 }
 
@@ -82,21 +82,28 @@ void WatchedThreadPool::enqueue(std::function<void()> fn) {
         if (fstat(watchFd, &st) == 0) knownSockets_.insert(static_cast<unsigned long>(st.st_ino));
     }
     jobs_.push_back(Job{std::move(fn), watchFd});
+    // A job no waiting worker will take starts a worker of its own while there is room.
+    if (jobs_.size() > idle_ && workers_.size() < slotCount_ && !stopping_) {
+        const size_t index = workers_.size();
+        workers_.emplace_back([this, index] { Work(index); });
+        return;
+    }
     ready_.notify_one();
 }
 
 void WatchedThreadPool::shutdown() {
+    std::vector<std::thread> workers;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (stopping_ && workers_.empty()) return;
+        if (stopping_ && workers_.empty() && !watcher_.joinable()) return;
         stopping_ = true;
+        workers.swap(workers_);
     }
     ready_.notify_all();
     watchWake_.notify_all();
-    for (auto& worker : workers_) {
+    for (auto& worker : workers) {
         if (worker.joinable()) worker.join();
     }
-    workers_.clear();
     if (watcher_.joinable()) watcher_.join();
     std::lock_guard<std::mutex> lock(mutex_);
     for (Job& job : jobs_) {
@@ -112,7 +119,9 @@ void WatchedThreadPool::Work(size_t index) {
         Job job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
+            ++idle_;
             ready_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            --idle_;
             // Queued connections are still served on the way out, as the library's own pool does.
             if (jobs_.empty()) return;
             job = std::move(jobs_.front());

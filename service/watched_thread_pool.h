@@ -21,11 +21,13 @@ namespace zeltor::service {
 // every connection: a request whose headers or body do not arrive within the time-out has its
 // connection shut down, so that clients that drip their requests cannot hold the workers.
 // Handlers tell the watch where their connection stands through the static calls below.
+// Workers are started as connections need them, up to the pool's size, and then kept.
 class WatchedThreadPool : public httplib::TaskQueue {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // serverPort: the port the server listens on (to tell its connections from others).
+    // threads: the most workers there will be; serverPort: the port the server listens on (to
+    // tell its connections from others).
     // requestTimeout: how long headers, and then a body, may take to arrive; idleTimeout: how
     // long a kept-alive connection may wait for its next request.
     WatchedThreadPool(size_t threads, int serverPort, std::chrono::milliseconds requestTimeout,
@@ -75,6 +77,8 @@ private:
     std::unique_ptr<Slot[]> slots_;
     std::set<unsigned long> knownSockets_;
     bool stopping_ = false;
+    // Workers waiting for a job; under mutex_.
+    size_t idle_ = 0;
     size_t timedOut_ = 0;
     std::vector<std::thread> workers_;
     std::thread watcher_;
