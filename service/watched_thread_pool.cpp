@@ -46,6 +46,8 @@ WatchedThreadPool::WatchedThreadPool(size_t threads, int serverPort, std::chrono
     slotCount_ = threads;
     slots_ = std::make_unique<Slot[]>(threads);
     workers_.reserve(threads);
+    // A few wait from the start, so that the first requests need not wait for a thread.
+    for (size_t i = 0; i < std::min(threads, kStartedWorkers); ++i) workers_.emplace_back([this, i] { Work(i); });
     watcher_ = std::thread([this] { Watch(); });
 }
 

@@ -21,7 +21,8 @@ namespace zeltor::service {
 // every connection: a request whose headers or body do not arrive within the time-out has its
 // connection shut down, so that clients that drip their requests cannot hold the workers.
 // Handlers tell the watch where their connection stands through the static calls below.
-// Workers are started as connections need them, up to the pool's size, and then kept.
+// A few workers wait from the start; more are started as connections need them, up to the
+// pool's size, and then kept.
 class WatchedThreadPool : public httplib::TaskQueue {
 public:
     using Clock = std::chrono::steady_clock;
@@ -49,6 +50,8 @@ public:
     size_t TimedOut() const;
 
 private:
+    // Workers started with the pool (fewer when the pool is smaller).
+    static constexpr size_t kStartedWorkers = 16;
     // Nanoseconds of Clock; kNoDeadline while a handler works.
     static constexpr int64_t kNoDeadline = INT64_MAX;
     struct Slot {

@@ -37,21 +37,23 @@ struct Meeting {
     }
 };
 
+// More jobs than the workers the pool starts with: the rest are started as the jobs come.
 TEST(WatchedThreadPoolTest, JobsHeldAtOnceEachGetAWorkerUpToThePoolsSize) {
-    WatchedThreadPool pool(3, kNoPort, 30s, 30s);
+    constexpr int kJobs = 40;
+    WatchedThreadPool pool(kJobs, kNoPort, 30s, 30s);
     Meeting meeting;
     int met = 0;
     std::mutex metMutex;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kJobs; ++i) {
         pool.enqueue([&] {
-            const bool all = meeting.Meet(3);
+            const bool all = meeting.Meet(kJobs);
             std::lock_guard<std::mutex> lock(metMutex);
             met += all ? 1 : 0;
         });
     }
-    ASSERT_TRUE(meeting.WaitDone(3));
+    ASSERT_TRUE(meeting.WaitDone(kJobs));
     pool.shutdown();
-    EXPECT_EQ(met, 3) << "the three jobs did not all run at once";
+    EXPECT_EQ(met, kJobs) << "the jobs did not all run at once";
 }
 
 TEST(WatchedThreadPoolTest, AJobQueuedWhileEveryWorkerIsBusyRunsOnceOneIsFree) {
