@@ -45,9 +45,9 @@ WatchedThreadPool::WatchedThreadPool(size_t threads, int serverPort, std::chrono
     if (threads == 0) threads = 1;
     slotCount_ = threads;
     slots_ = std::make_unique<Slot[]>(threads);
-    // Workers start as connections come (enqueue), so a server that serves a few at a time
-    // runs a few threads.
     workers_.reserve(threads);
+    // A few wait from the start, so that the first requests need not wait for a thread.
+    for (size_t i = 0; i < std::min(threads, kStartedWorkers); ++i) workers_.emplace_back([this, i] { Work(i); });
     watcher_ = std::thread([this] { Watch(); });
 }
 
@@ -84,34 +84,25 @@ void WatchedThreadPool::enqueue(std::function<void()> fn) {
         if (fstat(watchFd, &st) == 0) knownSockets_.insert(static_cast<unsigned long>(st.st_ino));
     }
     jobs_.push_back(Job{std::move(fn), watchFd});
-    // A waiting worker takes the job; when every worker is busy, another one starts, up to
-    // the pool's size.
-    if (!stopping_ && jobs_.size() > idle_ && workers_.size() < slotCount_) {
+    // A job no waiting worker will take starts a worker of its own while there is room.
+    if (jobs_.size() > idle_ && workers_.size() < slotCount_ && !stopping_) {
         const size_t index = workers_.size();
         workers_.emplace_back([this, index] { Work(index); });
+        return;
     }
     ready_.notify_one();
 }
 
-size_t WatchedThreadPool::Workers() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return workers_.size();
-}
-
 void WatchedThreadPool::shutdown() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (stopping_ && workers_.empty()) return;
-        stopping_ = true;
-    }
-    ready_.notify_all();
-    watchWake_.notify_all();
-    // No worker starts once stopping: the list is complete.
     std::vector<std::thread> workers;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_ && workers_.empty() && !watcher_.joinable()) return;
+        stopping_ = true;
         workers.swap(workers_);
     }
+    ready_.notify_all();
+    watchWake_.notify_all();
     for (auto& worker : workers) {
         if (worker.joinable()) worker.join();
     }

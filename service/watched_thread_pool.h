@@ -21,11 +21,14 @@ namespace zeltor::service {
 // every connection: a request whose headers or body do not arrive within the time-out has its
 // connection shut down, so that clients that drip their requests cannot hold the workers.
 // Handlers tell the watch where their connection stands through the static calls below.
+// A few workers wait from the start; more are started as connections need them, up to the
+// pool's size, and then kept.
 class WatchedThreadPool : public httplib::TaskQueue {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // serverPort: the port the server listens on (to tell its connections from others).
+    // threads: the most workers there will be; serverPort: the port the server listens on (to
+    // tell its connections from others).
     // requestTimeout: how long headers, and then a body, may take to arrive; idleTimeout: how
     // long a kept-alive connection may wait for its next request.
     WatchedThreadPool(size_t threads, int serverPort, std::chrono::milliseconds requestTimeout,
@@ -45,11 +48,10 @@ public:
     static void HandlerDone();
     // Connections shut down for being too slow so far.
     size_t TimedOut() const;
-    // Worker threads started so far: one for each connection served at the same time, at
-    // most `threads`.
-    size_t Workers() const;
 
 private:
+    // Workers started with the pool (fewer when the pool is smaller).
+    static constexpr size_t kStartedWorkers = 16;
     // Nanoseconds of Clock; kNoDeadline while a handler works.
     static constexpr int64_t kNoDeadline = INT64_MAX;
     struct Slot {
@@ -78,8 +80,9 @@ private:
     std::unique_ptr<Slot[]> slots_;
     std::set<unsigned long> knownSockets_;
     bool stopping_ = false;
+    // Workers waiting for a job; under mutex_.
+    size_t idle_ = 0;
     size_t timedOut_ = 0;
-    size_t idle_ = 0;  // workers waiting for a job; under mutex_
     std::vector<std::thread> workers_;
     std::thread watcher_;
 };

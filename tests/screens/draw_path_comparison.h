@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/media/texture2d.h"
@@ -22,18 +22,49 @@
 
 namespace zeltor_screens {
 
-// Calls `each(distance)` for every pixel of two frames of one size, with the distance
-// ScreenPlayer::Distance gives (read straight from the frames' bytes).
-template <class Each>
-void ForEachPixelDistance(const engine::media::Texture2D& a, const engine::media::Texture2D& b, Each&& each) {
+// The distance ScreenPlayer::Distance gives, the largest there is.
+inline constexpr int kWorstDistance = 3 * 255;
+
+// How many pixels of two frames of one size lie at each distance ScreenPlayer::Distance
+// gives (read straight from the frames' bytes), by distance 0 ... kWorstDistance. Rows
+// that are byte for byte the same are counted whole.
+inline void CountPixelDistances(const engine::media::Texture2D& a, const engine::media::Texture2D& b,
+                                std::array<int, kWorstDistance + 1>* counts) {
+    counts->fill(0);
     const auto pa = a.RawData(), pb = b.RawData();
     ASSERT_EQ(pa.size(), pb.size());
     ASSERT_EQ(pa.size(), static_cast<std::size_t>(a.Width()) * static_cast<std::size_t>(a.Height()) * 4);
+    int* const count = counts->data();
+    const std::size_t rowBytes = static_cast<std::size_t>(a.Width()) * 4;
     const std::uint8_t* p = pa.data();
     const std::uint8_t* q = pb.data();
-    for (const std::uint8_t* end = p + pa.size(); p != end; p += 4, q += 4) {
-        each(std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]));
+    for (int row = 0; row < a.Height(); ++row, p += rowBytes, q += rowBytes) {
+        if (std::memcmp(p, q, rowBytes) == 0) {
+            count[0] += a.Width();
+            continue;
+        }
+        for (std::size_t i = 0; i < rowBytes; i += 4) {
+            const int r = p[i] > q[i] ? p[i] - q[i] : q[i] - p[i];
+            const int g = p[i + 1] > q[i + 1] ? p[i + 1] - q[i + 1] : q[i + 1] - p[i + 1];
+            const int bl = p[i + 2] > q[i + 2] ? p[i + 2] - q[i + 2] : q[i + 2] - p[i + 2];
+            ++count[r + g + bl];
+        }
     }
+}
+
+// The largest distance that some pixel has.
+inline int WorstDistance(const std::array<int, kWorstDistance + 1>& counts) {
+    for (int d = kWorstDistance; d > 0; --d) {
+        if (counts[static_cast<std::size_t>(d)] > 0) return d;
+    }
+    return 0;
+}
+
+// How many pixels lie farther than `from` and at most `to`.
+inline int PixelsBetween(const std::array<int, kWorstDistance + 1>& counts, int from, int to) {
+    int n = 0;
+    for (int d = from + 1; d <= to; ++d) n += counts[static_cast<std::size_t>(d)];
+    return n;
 }
 
 // A pixel may differ by a shade (blending rounds differently); only a few edge pixels by
@@ -49,15 +80,11 @@ inline void ExpectSameDrawnEitherWay(const std::string& what) {
     ASSERT_TRUE(rects) << rects.error;
     ASSERT_EQ(triangles.frame->Width(), rects.frame->Width());
     ASSERT_EQ(triangles.frame->Height(), rects.frame->Height());
-    int shaded = 0, different = 0, worst = 0;
-    ASSERT_NO_FATAL_FAILURE(ForEachPixelDistance(*triangles.frame, *rects.frame, [&](int d) {
-        worst = std::max(worst, d);
-        if (d > kShade) {
-            ++different;
-        } else if (d > 0) {
-            ++shaded;
-        }
-    }));
+    std::array<int, kWorstDistance + 1> counts{};
+    ASSERT_NO_FATAL_FAILURE(CountPixelDistances(*triangles.frame, *rects.frame, &counts));
+    const int worst = WorstDistance(counts);
+    const int shaded = PixelsBetween(counts, 0, kShade);
+    const int different = PixelsBetween(counts, kShade, kWorstDistance);
     const int pixels = rects.frame->Width() * rects.frame->Height();
     EXPECT_LE(different, pixels / 2000) << "pixels that differ by more than a shade; worst " << worst;
     std::printf("[ %s ] of %d pixels %d differ by a shade, %d by more (worst %d)\n", what.c_str(), pixels, shaded,
@@ -79,11 +106,10 @@ inline void ExpectSameOverTheKeptLayer(ScreenPlayer& screen, const std::string& 
     ASSERT_TRUE(full) << full.error;
     ASSERT_EQ(drawn->Width(), full.frame->Width());
     ASSERT_EQ(drawn->Height(), full.frame->Height());
-    int different = 0, worst = 0;
-    ASSERT_NO_FATAL_FAILURE(ForEachPixelDistance(*drawn, *full.frame, [&](int d) {
-        worst = std::max(worst, d);
-        if (d > 0) ++different;
-    }));
+    std::array<int, kWorstDistance + 1> counts{};
+    ASSERT_NO_FATAL_FAILURE(CountPixelDistances(*drawn, *full.frame, &counts));
+    const int worst = WorstDistance(counts);
+    const int different = PixelsBetween(counts, 0, kWorstDistance);
     EXPECT_EQ(different, 0) << "pixels that differ from the frame drawn in full; worst " << worst;
     if (kept) {
         EXPECT_GT(keptDraws, 0) << "the frame took nothing from the kept layer";

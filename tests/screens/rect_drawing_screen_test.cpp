@@ -2,6 +2,10 @@
 // as they do drawn with every mesh as triangles: compared pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "engine/net/request_pump.h"
 #include "engine/ui/graphic.h"
 #include "src/games/shell/game_selection_button.h"
 #include "tests/screens/draw_path_comparison.h"
@@ -19,17 +23,48 @@ protected:
     ~RectDrawingScreen() override { engine::ui::Graphic::SetDrawMeshesAsTriangles(false); }
 };
 
-TEST_F(RectDrawingScreen, TheStartLoginPickerAndListLookTheSameDrawnEitherWay) {
+// The menus a student meets on the way to the game list. Each case walks the whole road up
+// to its menu, as a person does, and compares that menu's frames, so the cases run side by
+// side.
+enum class Menu { StartAndLogin, Picker, List };
+
+struct MenuCase {
+    const char* name;
+    Menu compared;
+};
+
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.name; }
+
+class RectDrawingRoad : public RectDrawingScreen, public ::testing::WithParamInterface<MenuCase> {
+protected:
+    bool Compares(Menu menu) const { return GetParam().compared == menu; }
+
+    // The frame after this one over the kept layer, compared with it drawn in full when the
+    // case compares `menu`; else only stepped, so that every case plays the same frames.
+    void StepOverTheKeptLayer(Menu menu, const std::string& what, bool kept) {
+        if (Compares(menu)) {
+            ExpectSameOverTheKeptLayer(screen, what, kept);
+        } else {
+            screen.StepFrame();
+        }
+    }
+};
+
+TEST_P(RectDrawingRoad, TheStartLoginPickerAndListLookTheSameDrawnEitherWay) {
     ASSERT_NO_FATAL_FAILURE(BootAndSignIn([this] {
-        ExpectSameDrawnEitherWay("start window");
+        if (Compares(Menu::StartAndLogin)) ExpectSameDrawnEitherWay("start window");
         ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/StartWindow/LoginButton")));
         ASSERT_TRUE(WaitFor([] { return Active(Db().Login.Get()); }));
         screen.StepFrames(3);
-        ExpectSameDrawnEitherWay("login window");
+        if (Compares(Menu::StartAndLogin)) ExpectSameDrawnEitherWay("login window");
     }));
-    ExpectSameDrawnEitherWay("game picker");
+    if (Compares(Menu::StartAndLogin)) return;
+    if (Compares(Menu::Picker)) ExpectSameDrawnEitherWay("game picker");
     ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/GameSelectionWindow/GameGrid/Quizmore")));
-    ExpectSameDrawnEitherWay("game picker, Quizmore chosen");
+    if (Compares(Menu::Picker)) {
+        ExpectSameDrawnEitherWay("game picker, Quizmore chosen");
+        return;
+    }
     ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/GameSelectionWindow/LaunchGameButton")));
     ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
     screen.StepFrames(3);
@@ -38,29 +73,39 @@ TEST_F(RectDrawingScreen, TheStartLoginPickerAndListLookTheSameDrawnEitherWay) {
 
 // Each menu as the player draws it, over the layer kept from the frames before: still, and
 // in the frame right after a click changed part of it.
-TEST_F(RectDrawingScreen, TheMenusLookTheSameDrawnOverTheKeptLayerAsDrawnInFull) {
+TEST_P(RectDrawingRoad, TheMenusLookTheSameDrawnOverTheKeptLayerAsDrawnInFull) {
     ASSERT_NO_FATAL_FAILURE(BootAndSignIn([this] {
         screen.StepFrames(3);
-        ExpectSameOverTheKeptLayer(screen, "start window", true);
+        StepOverTheKeptLayer(Menu::StartAndLogin, "start window", true);
         ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/StartWindow/LoginButton")));
-        ExpectSameOverTheKeptLayer(screen, "login window opening", false);
+        StepOverTheKeptLayer(Menu::StartAndLogin, "login window opening", false);
         ASSERT_TRUE(WaitFor([] { return Active(Db().Login.Get()); }));
         screen.StepFrames(3);
-        ExpectSameOverTheKeptLayer(screen, "login window", true);
+        StepOverTheKeptLayer(Menu::StartAndLogin, "login window", true);
     }));
+    if (Compares(Menu::StartAndLogin)) return;
     // The picker's badges may still be coming in from the service.
     screen.StepFrames(3);
-    ExpectSameOverTheKeptLayer(screen, "game picker", false);
+    StepOverTheKeptLayer(Menu::Picker, "game picker", false);
     ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/GameSelectionWindow/GameGrid/Quizmore")));
-    ExpectSameOverTheKeptLayer(screen, "game picker, Quizmore just chosen", false);
+    StepOverTheKeptLayer(Menu::Picker, "game picker, Quizmore just chosen", false);
     screen.StepFrames(3);
-    ExpectSameOverTheKeptLayer(screen, "game picker, Quizmore chosen", true);
+    StepOverTheKeptLayer(Menu::Picker, "game picker, Quizmore chosen", true);
+    if (Compares(Menu::Picker)) return;
     ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/GameSelectionWindow/LaunchGameButton")));
     ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
     ExpectSameOverTheKeptLayer(screen, "game list appearing", false);
+    // Still once the list's own requests are answered (their replies change the cards).
+    ASSERT_TRUE(WaitFor([] { return engine::net::RequestPump::Current().RunningCount() == 0; }));
     screen.StepFrames(3);
     ExpectSameOverTheKeptLayer(screen, "game list", true);
 }
+
+INSTANTIATE_TEST_SUITE_P(RectDrawingScreen, RectDrawingRoad,
+                         ::testing::Values(MenuCase{"StartAndLoginWindows", Menu::StartAndLogin},
+                                           MenuCase{"GamePicker", Menu::Picker},
+                                           MenuCase{"GameList", Menu::List}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Over a still second (60 frames on the test's clock) a menu that shows nothing new is
 // not drawn or presented again.

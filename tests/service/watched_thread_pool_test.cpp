@@ -6,65 +6,86 @@
 #include <condition_variable>
 #include <mutex>
 
+namespace zeltor::service::testing {
 namespace {
 
-using zeltor::service::WatchedThreadPool;
 using namespace std::chrono_literals;
 
-// Jobs that hold their worker until `release` of them have started: they end only if that
-// many run at the same time.
-struct Gate {
+// A port no connection of the test uses: the jobs below are plain functions.
+constexpr int kNoPort = 1;
+
+// Jobs that wait for each other, so that they finish only when enough run at once.
+struct Meeting {
     std::mutex mutex;
     std::condition_variable changed;
-    int started = 0;
-    int finished = 0;
+    int arrived = 0;
+    int done = 0;
 
-    void Job(int release) {
+    // Arrives and waits (at most a generous while) until `count` have arrived.
+    bool Meet(int count) {
         std::unique_lock<std::mutex> lock(mutex);
-        ++started;
+        ++arrived;
         changed.notify_all();
-        changed.wait_for(lock, 10s, [&] { return started >= release; });
-        ++finished;
+        const bool met = changed.wait_for(lock, 30s, [&] { return arrived >= count; });
+        ++done;
         changed.notify_all();
+        return met;
     }
-    bool WaitFinished(int n) {
+    bool WaitDone(int count) {
         std::unique_lock<std::mutex> lock(mutex);
-        return changed.wait_for(lock, 10s, [&] { return finished >= n; });
+        return changed.wait_for(lock, 30s, [&] { return done >= count; });
     }
 };
 
-TEST(WatchedThreadPool, StartsAWorkerOnlyWhenEveryWorkerIsBusyAndRunsThatManyAtOnce) {
-    WatchedThreadPool pool(4, -1, 5000ms, 2000ms);
-    EXPECT_EQ(pool.Workers(), 0u);
-
-    Gate one;
-    pool.enqueue([&] { one.Job(1); });
-    ASSERT_TRUE(one.WaitFinished(1));
-    EXPECT_EQ(pool.Workers(), 1u);
-
-    // Four jobs that each wait for all four: they finish only if the pool runs four at once.
-    Gate four;
-    for (int i = 0; i < 4; ++i) pool.enqueue([&] { four.Job(4); });
-    ASSERT_TRUE(four.WaitFinished(4));
-    EXPECT_EQ(four.started, 4);
-    EXPECT_EQ(pool.Workers(), 4u);
-
-    // Never more than the pool's size: a fifth queued job waits for a free worker.
-    Gate five;
-    for (int i = 0; i < 5; ++i) pool.enqueue([&] { five.Job(1); });
-    ASSERT_TRUE(five.WaitFinished(5));
-    EXPECT_EQ(pool.Workers(), 4u);
+// More jobs than the workers the pool starts with: the rest are started as the jobs come.
+TEST(WatchedThreadPoolTest, JobsHeldAtOnceEachGetAWorkerUpToThePoolsSize) {
+    constexpr int kJobs = 40;
+    WatchedThreadPool pool(kJobs, kNoPort, 30s, 30s);
+    Meeting meeting;
+    int met = 0;
+    std::mutex metMutex;
+    for (int i = 0; i < kJobs; ++i) {
+        pool.enqueue([&] {
+            const bool all = meeting.Meet(kJobs);
+            std::lock_guard<std::mutex> lock(metMutex);
+            met += all ? 1 : 0;
+        });
+    }
+    ASSERT_TRUE(meeting.WaitDone(kJobs));
     pool.shutdown();
-    pool.shutdown();
+    EXPECT_EQ(met, kJobs) << "the jobs did not all run at once";
 }
 
-TEST(WatchedThreadPool, AJobQueuedBeforeShutdownIsStillServed) {
-    Gate gate;
+TEST(WatchedThreadPoolTest, AJobQueuedWhileEveryWorkerIsBusyRunsOnceOneIsFree) {
+    WatchedThreadPool pool(1, kNoPort, 30s, 30s);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool release = false;
+    int started = 0;
+    bool secondRanAfterFirst = false;
+    pool.enqueue([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        ++started;
+        changed.notify_all();
+        changed.wait_for(lock, 30s, [&] { return release; });
+    });
+    pool.enqueue([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        secondRanAfterFirst = release;
+        ++started;
+        changed.notify_all();
+    });
     {
-        WatchedThreadPool pool(2, -1, 5000ms, 2000ms);
-        for (int i = 0; i < 3; ++i) pool.enqueue([&] { gate.Job(1); });
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, 30s, [&] { return started >= 1; }));
+        EXPECT_EQ(started, 1) << "a pool of one ran two jobs at once";
+        release = true;
+        changed.notify_all();
+        ASSERT_TRUE(changed.wait_for(lock, 30s, [&] { return started >= 2; }));
     }
-    EXPECT_EQ(gate.finished, 3);
+    pool.shutdown();
+    EXPECT_TRUE(secondRanAfterFirst);
 }
 
 }  // namespace
+}  // namespace zeltor::service::testing

@@ -3,6 +3,7 @@
 // signed in, and a later sign-in with it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/testing/fake_platform.h"
@@ -97,64 +98,76 @@ protected:
     engine::testing::UiDriver& ui{Ui()};
 };
 
-TEST_F(SignUpWindows, EachRoleRegistersSignsInAndCanSignInAgain) {
-    struct Case {
-        const char* button;
-        const char* group;
-        bool picture;
-    };
-    const Case cases[] = {{"TeacherButton", "teacher", true},
-                          {"ParentButton", "parent", true},
-                          {"StudentButton", "student", false},
-                          {"PrincipalButton", "principal", true}};
+struct RoleCase {
+    const char* button;
+    const char* group;
+    bool picture;
+};
+
+void PrintTo(const RoleCase& c, std::ostream* os) { *os << c.group; }
+
+// Each role signs up on a player of its own, so that the roles run side by side.
+class SignUpEachRole : public SignUpWindows, public ::testing::WithParamInterface<RoleCase> {};
+
+TEST_P(SignUpEachRole, RegistersSignsInAndCanSignInAgain) {
+    const RoleCase& c = GetParam();
     h.ExpectLog(engine::LogLevel::Error, "o/token/");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        Form f;
-        f.username = std::string("New") + c.group;
-        const std::string stored = "new" + std::string(c.group);
-        ASSERT_NO_FATAL_FAILURE(OpenAndFill(c.button, f));
-        ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/RegisterButton"));
-        ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
-        EXPECT_TRUE(ZeltorLib::User->HasData());
-        EXPECT_FALSE(ZeltorLib::User->isGuest());
-        EXPECT_EQ(PopupText(db().NotificationPopup), "Your account is ready. Welcome!");
-        EXPECT_FALSE(Active(db().LoadingWidget));
-        EXPECT_EQ(roles()->selectedRole, RoleRegistrationPanel::Role::None);
-        EXPECT_EQ(form()->username->text(), "");
-        EXPECT_EQ(form()->password->text(), "");
+    Form f;
+    f.username = std::string("New") + c.group;
+    const std::string stored = "new" + std::string(c.group);
+    ASSERT_NO_FATAL_FAILURE(OpenAndFill(c.button, f));
+    ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/RegisterButton"));
+    ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
+    EXPECT_TRUE(ZeltorLib::User->HasData());
+    EXPECT_FALSE(ZeltorLib::User->isGuest());
+    EXPECT_EQ(PopupText(db().NotificationPopup), "Your account is ready. Welcome!");
+    EXPECT_FALSE(Active(db().LoadingWidget));
+    EXPECT_EQ(roles()->selectedRole, RoleRegistrationPanel::Role::None);
+    EXPECT_EQ(form()->username->text(), "");
+    EXPECT_EQ(form()->password->text(), "");
 
-        // Stored under the lower-cased name, in the chosen group, names as typed; a
-        // student sends no picture, the others the default one.
-        bool avatar = false;
-        std::string first;
-        EXPECT_EQ(StoredGroup(stored, &avatar, &first), c.group);
-        EXPECT_EQ(avatar, c.picture);
-        EXPECT_EQ(first, f.first) << "sent untrimmed";
+    // Stored under the lower-cased name, in the chosen group, names as typed; a
+    // student sends no picture, the others the default one.
+    bool avatar = false;
+    std::string first;
+    EXPECT_EQ(StoredGroup(stored, &avatar, &first), c.group);
+    EXPECT_EQ(avatar, c.picture);
+    EXPECT_EQ(first, f.first) << "sent untrimmed";
 
-        // Signed out, then in again by clicks with the password as typed (capitals
-        // included): the login's lower-case retry meets the lower-cased password.
-        ZeltorLib::Instance->Logout();
-        db().NotificationPopup->SetActive(false);
-        ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
-        ASSERT_TRUE(ui.Click("Canvas/StartWindow/LoginButton"));
-        ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Username", f.username));
-        ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Password", f.password));
-        ASSERT_TRUE(ui.Click("Canvas/LoginWindow/LoginButton"));
-        ASSERT_TRUE(WaitForServed(h, [] {
-            return ZeltorLib::User->HasData() && Active(ZeltorLib::UIDatabase()->GameSelectionWindow) &&
-                   !Active(ZeltorLib::UIDatabase()->LoadingWidget);
-        }));
-        EXPECT_FALSE(ZeltorLib::User->isGuest());
-        EXPECT_EQ(ZeltorLib::User->Username(), stored);
-        EXPECT_EQ(ZeltorLib::User->Group(), c.group);
-        // The first attempt, as typed, is refused before the lower-cased one succeeds: that
-        // refusal is not the last word and shows no error popup.
-        EXPECT_FALSE(Active(db().ErrorPopup)) << PopupText(db().ErrorPopup);
-        ZeltorLib::Instance->Logout();
-        ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
-    }
+    // Signed out, then in again by clicks with the password as typed (capitals
+    // included): the login's lower-case retry meets the lower-cased password.
+    ZeltorLib::Instance->Logout();
+    db().NotificationPopup->SetActive(false);
+    ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
+    ASSERT_TRUE(ui.Click("Canvas/StartWindow/LoginButton"));
+    ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Username", f.username));
+    ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Password", f.password));
+    ASSERT_TRUE(ui.Click("Canvas/LoginWindow/LoginButton"));
+    ASSERT_TRUE(WaitForServed(h, [] {
+        return ZeltorLib::User->HasData() && Active(ZeltorLib::UIDatabase()->GameSelectionWindow) &&
+               !Active(ZeltorLib::UIDatabase()->LoadingWidget);
+    }));
+    EXPECT_FALSE(ZeltorLib::User->isGuest());
+    EXPECT_EQ(ZeltorLib::User->Username(), stored);
+    EXPECT_EQ(ZeltorLib::User->Group(), c.group);
+    // The first attempt, as typed, is refused before the lower-cased one succeeds: that
+    // refusal is not the last word and shows no error popup.
+    EXPECT_FALSE(Active(db().ErrorPopup)) << PopupText(db().ErrorPopup);
+    ZeltorLib::Instance->Logout();
+    ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
+
+    // Signed out after a sign-up, the sign-up road starts afresh: no role is chosen.
+    ASSERT_TRUE(ui.Click("Canvas/StartWindow/SignUpButton"));
+    ASSERT_TRUE(Active(db().RoleRegistrationWindow));
+    EXPECT_FALSE(roles()->nextButton->interactable()) << "no role chosen yet";
 }
+
+INSTANTIATE_TEST_SUITE_P(SignUpWindows, SignUpEachRole,
+                         ::testing::Values(RoleCase{"TeacherButton", "teacher", true},
+                                           RoleCase{"ParentButton", "parent", true},
+                                           RoleCase{"StudentButton", "student", false},
+                                           RoleCase{"PrincipalButton", "principal", true}),
+                         [](const auto& row) { return std::string(row.param.group); });
 
 TEST_F(SignUpWindows, AWrongPasswordWithCapitalsIsRefusedWithTheErrorPopup) {
     Form f;

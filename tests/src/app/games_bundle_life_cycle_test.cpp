@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
+#include <string>
 #include <thread>
 
 #include "engine/net/player_hooks.h"
@@ -178,94 +180,105 @@ struct ClassroomDetailsData : ScreenData {
 };
 
 
-TEST(GamesBundleLifeCycle, LeavingAGameReopensTheScreenOfTheGameOrOfTheHistory) {
-    enum class History { None, Saved, Cleared, UnknownScreen };
-    struct Case {
-        const char* what;
-        std::uint32_t appID;
-        const char* hubGroup;
-        const char* storedType;  // nullptr: the registry has no persistence service
-        History history;
-        const char* menu;
-        const char* expected;  // nullptr: the menu has no screen manager
-    };
-    const Case cases[] = {
-        {"Tickrush, student", 11, "student", nullptr, History::None, "ScreensMenu", "GameSelection"},
-        {"Tickrush, teacher", 11, "teacher", nullptr, History::None, "ScreensMenu", "ResourceList"},
-        {"Tickrush, parent", 11, "parent", nullptr, History::None, "ScreensMenu", "ResourceList"},
-        {"Tickrush, the stored user is a student", 11, "teacher", "student", History::None, "ScreensMenu",
-         "GameSelection"},
-        {"Tickrush, the stored user is a teacher", 11, "student", "teacher", History::None, "ScreensMenu",
-         "ResourceList"},
-        {"Tickrush does not read the history", 11, "teacher", nullptr, History::Saved, "ScreensMenu", "ResourceList"},
-        {"another game, with history", 1, "teacher", nullptr, History::Saved, "ScreensMenu", "ClassroomDetails"},
-        {"another game, without history", 1, "student", nullptr, History::None, "ScreensMenu", "Home"},
-        {"another game, history cleared at logout", 1, "student", nullptr, History::Cleared, "ScreensMenu", "Home"},
-        {"another game, history of a screen the menu lacks", 1, "teacher", nullptr, History::UnknownScreen,
-         "ScreensMenu", "Home"},
-        {"the window UI's menu", 1, "teacher", nullptr, History::Saved, "Start", nullptr},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        SignedIn app;
-        engine::SceneManager::RegisterScene("Gulpfin_Game", &EmptyScene);
-        engine::SceneManager::RegisterScene("Tickrush_Game", &EmptyScene);
-        engine::SceneManager::RegisterScene("ScreensMenu", &BuildScreensMenu);
-        ASSERT_TRUE(app.Ready());
-        ZeltorKorvo::Models::UserData user;
-        user.id = 9;
-        user.group = c.hubGroup;
-        ZeltorLib::User->SetData(user);
-        ASSERT_NE(App::reference, nullptr);
-        ASSERT_NE(App::reference->screenHistoryManager, nullptr);
-        if (c.storedType != nullptr) App::reference->persistance = std::make_shared<FakePersistance>(c.storedType);
-        auto& history = *App::reference->screenHistoryManager;
-        auto record = std::make_shared<ClassroomDetailsData>();
-        record->classID = 44;
-        if (c.history != History::None) {
-            app.h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
-            history.SetScreenData(c.history == History::UnknownScreen ? ScreenName::Assignedresources
-                                                                      : ScreenName::TeacherClassDetail,
-                                  record);
-            if (c.history == History::Cleared) history.ClearCache();
-        }
-        const bool readsHistory = c.appID != 11 && c.expected != nullptr;
-        if (readsHistory) app.h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ");
-        if (c.history == History::UnknownScreen) {
-            app.h.ExpectLog(engine::LogLevel::Error, "no screen is registered as \"AssignedResourcesScreen\"");
-        }
-        auto* lifeCycle = dynamic_cast<GamesBundleLifeCycle*>(ZeltorLib::Instance->zeltorLibLifeCycle.Get());
-        ASSERT_NE(lifeCycle, nullptr);
-        lifeCycle->zeltorKorvoGamesScene = c.menu;
+enum class History { None, Saved, Cleared, UnknownScreen };
 
-        ZeltorLib::AppSettings()->appID = c.appID;
-        lifeCycle->SelectResource(5);
-        app.h.StepFrame();
-        ASSERT_NE(engine::SceneManager::activeSceneName(), c.menu);
-        lifeCycle->OnExitGame({});
-        ASSERT_TRUE(app.h.RunUntil([&] { return engine::SceneManager::activeSceneName() == c.menu; }, 20));
-        app.h.StepSeconds(0.5f);
+struct LeavingCase {
+    const char* name;
+    std::uint32_t appID;
+    const char* hubGroup;
+    const char* storedType;  // nullptr: the registry has no persistence service
+    History history;
+    const char* menu;
+    const char* expected;  // nullptr: the menu has no screen manager
+};
 
-        auto* manager = engine::Object::FindObjectOfType<ScreenManager>();
-        EXPECT_EQ(App::reference->screenManager.Get(), manager);
-        if (c.expected == nullptr) {
-            EXPECT_EQ(manager, nullptr);
-            continue;
-        }
-        ASSERT_NE(manager, nullptr);
-        ASSERT_NE(manager->GetCurrentScreen(), nullptr);
-        EXPECT_EQ(manager->GetCurrentScreen()->gameObject()->name, c.expected);
-        for (const auto& [name, screen] : manager->screens()) {
-            EXPECT_EQ(screen->gameObject()->activeSelf(), name == c.expected) << name;
-        }
-        if (c.history == History::Saved && c.appID != 11) {
-            // The record came through the game scene: the reopened screen reads it back.
-            auto kept = history.GetScreenData<ClassroomDetailsData>(ScreenName::TeacherClassDetail);
-            ASSERT_NE(kept, nullptr);
-            EXPECT_EQ(kept->classID, 44);
-        }
+void PrintTo(const LeavingCase& c, std::ostream* os) { *os << c.name; }
+
+class LeavingAGame : public ::testing::TestWithParam<LeavingCase> {};
+
+// Each case boots its own player, so that the cases run side by side.
+TEST_P(LeavingAGame, ReopensTheScreenOfTheGameOrOfTheHistory) {
+    const LeavingCase& c = GetParam();
+    SignedIn app;
+    engine::SceneManager::RegisterScene("Gulpfin_Game", &EmptyScene);
+    engine::SceneManager::RegisterScene("Tickrush_Game", &EmptyScene);
+    engine::SceneManager::RegisterScene("ScreensMenu", &BuildScreensMenu);
+    ASSERT_TRUE(app.Ready());
+    ZeltorKorvo::Models::UserData user;
+    user.id = 9;
+    user.group = c.hubGroup;
+    ZeltorLib::User->SetData(user);
+    ASSERT_NE(App::reference, nullptr);
+    ASSERT_NE(App::reference->screenHistoryManager, nullptr);
+    if (c.storedType != nullptr) App::reference->persistance = std::make_shared<FakePersistance>(c.storedType);
+    auto& history = *App::reference->screenHistoryManager;
+    auto record = std::make_shared<ClassroomDetailsData>();
+    record->classID = 44;
+    if (c.history != History::None) {
+        app.h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
+        history.SetScreenData(c.history == History::UnknownScreen ? ScreenName::Assignedresources
+                                                                  : ScreenName::TeacherClassDetail,
+                              record);
+        if (c.history == History::Cleared) history.ClearCache();
+    }
+    const bool readsHistory = c.appID != 11 && c.expected != nullptr;
+    if (readsHistory) app.h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ");
+    if (c.history == History::UnknownScreen) {
+        app.h.ExpectLog(engine::LogLevel::Error, "no screen is registered as \"AssignedResourcesScreen\"");
+    }
+    auto* lifeCycle = dynamic_cast<GamesBundleLifeCycle*>(ZeltorLib::Instance->zeltorLibLifeCycle.Get());
+    ASSERT_NE(lifeCycle, nullptr);
+    lifeCycle->zeltorKorvoGamesScene = c.menu;
+
+    ZeltorLib::AppSettings()->appID = c.appID;
+    lifeCycle->SelectResource(5);
+    app.h.StepFrame();
+    ASSERT_NE(engine::SceneManager::activeSceneName(), c.menu);
+    lifeCycle->OnExitGame({});
+    ASSERT_TRUE(app.h.RunUntil([&] { return engine::SceneManager::activeSceneName() == c.menu; }, 20));
+    app.h.StepSeconds(0.5f);
+
+    auto* manager = engine::Object::FindObjectOfType<ScreenManager>();
+    EXPECT_EQ(App::reference->screenManager.Get(), manager);
+    if (c.expected == nullptr) {
+        EXPECT_EQ(manager, nullptr);
+        return;
+    }
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->GetCurrentScreen(), nullptr);
+    EXPECT_EQ(manager->GetCurrentScreen()->gameObject()->name, c.expected);
+    for (const auto& [name, screen] : manager->screens()) {
+        EXPECT_EQ(screen->gameObject()->activeSelf(), name == c.expected) << name;
+    }
+    if (c.history == History::Saved && c.appID != 11) {
+        // The record came through the game scene: the reopened screen reads it back.
+        auto kept = history.GetScreenData<ClassroomDetailsData>(ScreenName::TeacherClassDetail);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->classID, 44);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GamesBundleLifeCycle, LeavingAGame,
+    ::testing::Values(
+        LeavingCase{"TickrushStudent", 11, "student", nullptr, History::None, "ScreensMenu", "GameSelection"},
+        LeavingCase{"TickrushTeacher", 11, "teacher", nullptr, History::None, "ScreensMenu", "ResourceList"},
+        LeavingCase{"TickrushParent", 11, "parent", nullptr, History::None, "ScreensMenu", "ResourceList"},
+        LeavingCase{"TickrushTheStoredUserIsAStudent", 11, "teacher", "student", History::None, "ScreensMenu",
+                    "GameSelection"},
+        LeavingCase{"TickrushTheStoredUserIsATeacher", 11, "student", "teacher", History::None, "ScreensMenu",
+                    "ResourceList"},
+        LeavingCase{"TickrushDoesNotReadTheHistory", 11, "teacher", nullptr, History::Saved, "ScreensMenu",
+                    "ResourceList"},
+        LeavingCase{"AnotherGameWithHistory", 1, "teacher", nullptr, History::Saved, "ScreensMenu",
+                    "ClassroomDetails"},
+        LeavingCase{"AnotherGameWithoutHistory", 1, "student", nullptr, History::None, "ScreensMenu", "Home"},
+        LeavingCase{"AnotherGameHistoryClearedAtLogout", 1, "student", nullptr, History::Cleared, "ScreensMenu",
+                    "Home"},
+        LeavingCase{"AnotherGameHistoryOfAScreenTheMenuLacks", 1, "teacher", nullptr, History::UnknownScreen,
+                    "ScreensMenu", "Home"},
+        LeavingCase{"TheWindowUIsMenu", 1, "teacher", nullptr, History::Saved, "Start", nullptr}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The app booted against the in-process stand-in service, opened by a link.
 struct LinkedApp : zeltor_test::ServedApp {

@@ -29,6 +29,7 @@
 #include "src/ui/picture_browser_popup.h"
 #include "src/ui/record_audio.h"
 #include "tests/src/core/menu_road.h"
+#include "tests/src/web/started_program.h"
 #include "tests/src/web/web_test_support.h"
 
 namespace {
@@ -149,6 +150,18 @@ protected:
 };
 
 TEST_F(QuestionMediaRoad, AQuestionGetsAGalleryPictureAndARecordedSoundAndBothReachTheService) {
+    // One interpreter reads both sent files, the sound's format and the picture's size; it
+    // starts now and gets their names once they are saved. It needs only the standard
+    // library: isolated, and without the site packages, it starts in half the time.
+    std::optional<webtest::StartedProgram> reader;
+    if (webtest::HavePython()) {
+        reader.emplace(std::vector<std::string>{
+            "python3", "-I", "-S", "-c",
+            "import sys, wave, struct\nwavPath, pngPath = sys.stdin.read().splitlines()[:2]\n"
+            "w = wave.open(wavPath, 'rb')\nprint(w.getnchannels(), w.getsampwidth(), w.getframerate(), w.getnframes())\n"
+            "b = open(pngPath, 'rb').read()\nassert b[:8] == b'\\x89PNG\\r\\n\\x1a\\n'\n"
+            "print(*struct.unpack('>II', b[16:24]))\n"});
+    }
     ASSERT_NO_FATAL_FAILURE(StartGame("Fruit sounds"));
     QuestionItem* row = Questions()->questionItems[0].Get();
     ASSERT_NE(row, nullptr);
@@ -196,18 +209,10 @@ TEST_F(QuestionMediaRoad, AQuestionGetsAGalleryPictureAndARecordedSoundAndBothRe
     EXPECT_EQ(png.substr(1, 3), "PNG");
     ASSERT_EQ(wav.size(), 44u + 2u * 66150u);
     EXPECT_EQ(wav.substr(0, 4), "RIFF");
-    if (!webtest::HavePython()) GTEST_SKIP() << "python3 is not installed";
+    if (!reader) GTEST_SKIP() << "python3 is not installed";
     const std::string wavPath = SaveTemp("sent.wav", wav);
     const std::string pngPath = SaveTemp("sent.png", png);
-    // One interpreter reads both files: the sound's format and the picture's size.
-    const std::optional<std::string> read = webtest::RunProgram(
-        {"python3", "-c",
-         "import sys, wave, struct\nw = wave.open(sys.argv[1], 'rb')\nprint(w.getnchannels(), w.getsampwidth(), "
-         "w.getframerate(), w.getnframes())\n"
-         "b = open(sys.argv[2], 'rb').read()\nassert b[:8] == b'\\x89PNG\\r\\n\\x1a\\n'\n"
-         "print(*struct.unpack('>II', b[16:24]))\n",
-         wavPath, pngPath},
-        "");
+    const std::optional<std::string> read = reader->Finish(wavPath + "\n" + pngPath + "\n");
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, "1 2 44100 66150\n60 30\n");
 }

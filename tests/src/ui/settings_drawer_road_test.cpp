@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -175,59 +176,64 @@ TEST_F(SettingsDrawerRoad, LanguageChosenInTheStartWindowHoldsAcrossARestart) {
 
 // Who sees which entries of the side menu. The editor window is not part of this build,
 // so its entry is never shown; the guest sees the profile entry but cannot use it.
-TEST_F(SettingsDrawerRoad, MenuEntriesFollowTheUser) {
-    struct Case {
-        const char* role;
-        bool home;
-    };
-    for (const Case& c : {Case{"guest", false}, Case{"student", false}, Case{"parent", false}, Case{"teacher", true}}) {
-        SCOPED_TRACE(c.role);
-        if (h == nullptr) {
-            ASSERT_NO_FATAL_FAILURE(Boot(""));
-        }
-        ASSERT_NO_FATAL_FAILURE(SignIn(c.role));
-        ASSERT_NO_FATAL_FAILURE(OpenGameList());
-        ASSERT_NO_FATAL_FAILURE(OpenMenu(kListMenu));
-        Drawer* drawer = ListDrawer();
-        ASSERT_NE(drawer, nullptr);
-        EXPECT_EQ(drawer->homeToggle->gameObject()->activeSelf(), c.home);
-        if (c.home) {
-            EXPECT_TRUE(drawer->homeToggle->toggle->IsInteractable());
-        }
-        EXPECT_TRUE(drawer->myProfileToggle->gameObject()->activeSelf());
-        EXPECT_TRUE(drawer->addGameToggle->gameObject()->activeSelf());
-        const bool guest = std::string(c.role) == "guest";
-        EXPECT_EQ(drawer->myProfileToggle->toggle->IsInteractable(), !guest);
-        EXPECT_EQ(drawer->addGameToggle->toggle->IsInteractable(), !guest);
-        EXPECT_TRUE(drawer->settingsToggle->gameObject()->activeSelf());
-        EXPECT_TRUE(drawer->gameSelectionToggle->gameObject()->activeSelf());
+struct MenuCase {
+    const char* role;
+    bool home;
+};
 
-        if (c.home) {
-            // Home while the game list shows only closes the menu.
-            ASSERT_TRUE(ui->Click(std::string(kListDrawer) + "HomeToggle"));
-            EXPECT_FALSE(drawer->gameObject()->activeSelf());
-            EXPECT_TRUE(Current(Db().GameListWindow));
-            // Offline, a teacher still sees home but cannot use it.
-            engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
-            ASSERT_NO_FATAL_FAILURE(OpenMenu(kListMenu));
-            EXPECT_TRUE(drawer->homeToggle->gameObject()->activeSelf());
-            EXPECT_FALSE(drawer->homeToggle->toggle->IsInteractable());
-            engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
-        }
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.role; }
 
-        // The settings window of the guest offers log in and sign up instead of logout.
-        ASSERT_TRUE(ui->Click(std::string(kListDrawer) + "SettingsToggle"));
-        ASSERT_TRUE(Current(Db().SettingsWindow));
-        EXPECT_EQ(Settings()->guestLoginButton->gameObject()->activeSelf(), guest);
-        EXPECT_EQ(Settings()->guestSignUpButton->gameObject()->activeSelf(), guest);
-        EXPECT_EQ(Settings()->logoutButton->gameObject()->activeSelf(), !guest);
-        EXPECT_EQ(Settings()->saveButton->gameObject()->activeSelf(), !guest);
-        ASSERT_TRUE(ui->Click(std::string(kSettings) + (guest ? "GuestLoginButton" : "LogoutButton")));
-        EXPECT_FALSE(ZeltorLib::User->HasData());
-        EXPECT_TRUE(Current(guest ? Db().Login : Db().Start));
-        Stop();
+// Each user boots a player of their own, so that the users run side by side.
+class SettingsDrawerMenu : public SettingsDrawerRoad, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(SettingsDrawerMenu, EntriesFollowTheUser) {
+    const MenuCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(SignIn(c.role));
+    ASSERT_NO_FATAL_FAILURE(OpenGameList());
+    ASSERT_NO_FATAL_FAILURE(OpenMenu(kListMenu));
+    Drawer* drawer = ListDrawer();
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ(drawer->homeToggle->gameObject()->activeSelf(), c.home);
+    if (c.home) {
+        EXPECT_TRUE(drawer->homeToggle->toggle->IsInteractable());
     }
+    EXPECT_TRUE(drawer->myProfileToggle->gameObject()->activeSelf());
+    EXPECT_TRUE(drawer->addGameToggle->gameObject()->activeSelf());
+    const bool guest = std::string(c.role) == "guest";
+    EXPECT_EQ(drawer->myProfileToggle->toggle->IsInteractable(), !guest);
+    EXPECT_EQ(drawer->addGameToggle->toggle->IsInteractable(), !guest);
+    EXPECT_TRUE(drawer->settingsToggle->gameObject()->activeSelf());
+    EXPECT_TRUE(drawer->gameSelectionToggle->gameObject()->activeSelf());
+
+    if (c.home) {
+        // Home while the game list shows only closes the menu.
+        ASSERT_TRUE(ui->Click(std::string(kListDrawer) + "HomeToggle"));
+        EXPECT_FALSE(drawer->gameObject()->activeSelf());
+        EXPECT_TRUE(Current(Db().GameListWindow));
+        // Offline, a teacher still sees home but cannot use it.
+        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
+        ASSERT_NO_FATAL_FAILURE(OpenMenu(kListMenu));
+        EXPECT_TRUE(drawer->homeToggle->gameObject()->activeSelf());
+        EXPECT_FALSE(drawer->homeToggle->toggle->IsInteractable());
+        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
+    }
+
+    // The settings window of the guest offers log in and sign up instead of logout.
+    ASSERT_TRUE(ui->Click(std::string(kListDrawer) + "SettingsToggle"));
+    ASSERT_TRUE(Current(Db().SettingsWindow));
+    EXPECT_EQ(Settings()->guestLoginButton->gameObject()->activeSelf(), guest);
+    EXPECT_EQ(Settings()->guestSignUpButton->gameObject()->activeSelf(), guest);
+    EXPECT_EQ(Settings()->logoutButton->gameObject()->activeSelf(), !guest);
+    EXPECT_EQ(Settings()->saveButton->gameObject()->activeSelf(), !guest);
+    ASSERT_TRUE(ui->Click(std::string(kSettings) + (guest ? "GuestLoginButton" : "LogoutButton")));
+    EXPECT_FALSE(ZeltorLib::User->HasData());
+    EXPECT_TRUE(Current(guest ? Db().Login : Db().Start));
 }
+
+INSTANTIATE_TEST_SUITE_P(SettingsDrawerRoad, SettingsDrawerMenu,
+                         ::testing::Values(MenuCase{"guest", false}, MenuCase{"student", false},
+                                           MenuCase{"parent", false}, MenuCase{"teacher", true}),
+                         [](const auto& row) { return std::string(row.param.role); });
 
 // Marking the settings entry when the settings window is enabled raises the entry's
 // event, which asks for the settings window again from inside its own showing. The
