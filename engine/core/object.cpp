@@ -109,6 +109,23 @@ bool Object::CollectIn(GameObject* go, bool includeInactive, bool firstOnly, boo
     return false;
 }
 
+void Object::FindComponentsWhere(int (*kind)(const Object*), std::vector<Kinded>& out) {
+    World* w = World::Current();
+    if (!w || !kind) return;
+    for (Scene* scene : {w->activeScene(), w->persistentScene()}) {
+        if (!scene) continue;
+        for (const auto& root : scene->roots_) CollectKindsIn(root.get(), kind, out);
+    }
+}
+
+void Object::CollectKindsIn(GameObject* go, int (*kind)(const Object*), std::vector<Kinded>& out) {
+    if (!go->activeInHierarchy()) return;
+    for (const auto& c : go->components()) {
+        if (const int k = kind(c.get()); k != 0) out.push_back({c.get(), k});
+    }
+    for (const auto& child : go->children_) CollectKindsIn(child.get(), kind, out);
+}
+
 int Object::FindIndexInObject(const Object* component) {
     auto* c = dynamic_cast<const Component*>(component);
     if (!c || !c->gameObject()) return -1;

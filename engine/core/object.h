@@ -57,6 +57,14 @@ public:
     // The objects and components of the loaded scenes that `keep` accepts, in the order
     // FindObjectsOfType gives, appended to `out`. `keep` must not change the scenes.
     static void FindObjectsWhere(bool (*keep)(const Object*), std::vector<Object*>& out, bool includeInactive = false);
+    // The components of the active objects of the loaded scenes for which `kind` gives
+    // other than 0, each with that value, in the same order; the objects themselves are not
+    // asked. `kind` must not change the scenes.
+    struct Kinded {
+        Object* object;
+        int kind;
+    };
+    static void FindComponentsWhere(int (*kind)(const Object*), std::vector<Kinded>& out);
 
     // True between Destroy and the end of the frame that applies it.
     bool destroyPending() const { return destroyPending_; }
@@ -89,6 +97,7 @@ private:
     static void CollectAll(bool includeInactive, bool firstOnly, bool (*keep)(const Object*), std::vector<Object*>& out);
     static bool CollectIn(GameObject* object, bool includeInactive, bool firstOnly, bool (*keep)(const Object*),
                           std::vector<Object*>& out);
+    static void CollectKindsIn(GameObject* object, int (*kind)(const Object*), std::vector<Kinded>& out);
     // Whether dynamic_cast<const T*> succeeds on the object, asked once per dynamic type.
     template <class T>
     static bool IsA(const Object* object);

@@ -148,15 +148,13 @@ int KindOf(const Object* o) {
     return kind;
 }
 
-bool IsDrawnByCameras(const Object* o) { return KindOf(o) != kNotDrawn; }
-
 }  // namespace
 
 void FramePass::DrawCameras(Renderer& r) {
     // One walk of the loaded scenes finds the cameras and the drawables, each in hierarchy
     // order; the cameras then go in depth order as Camera::allCameras gives them.
-    std::vector<Object*> found;
-    Object::FindObjectsWhere(&IsDrawnByCameras, found);
+    std::vector<Object::Kinded> found;
+    Object::FindComponentsWhere(&KindOf, found);
     std::vector<Camera*> cameras;
     struct Item {
         Drawable* drawable;
@@ -166,8 +164,7 @@ void FramePass::DrawCameras(Renderer& r) {
         bool measured = false;
     };
     std::vector<Item> drawables;
-    for (Object* o : found) {
-        const int kind = KindOf(o);
+    for (const auto& [o, kind] : found) {
         if (kind & kIsCamera) {
             auto* c = static_cast<Camera*>(static_cast<Component*>(o));
             if (c->isActiveAndEnabled()) cameras.push_back(c);

@@ -91,6 +91,26 @@ TEST(GameObject, ObjectsOfATypeComeInHierarchyOrder) {
     found.clear();
     Object::FindObjectsWhere([](const Object* o) { return dynamic_cast<const Health*>(o) != nullptr; }, found);
     EXPECT_EQ(found, (std::vector<Object*>{secondHealth}));
+
+    // Components only, each with the value it was given, in the same order.
+    first->SetActive(true);
+    std::vector<Object::Kinded> kinded;
+    Object::FindComponentsWhere(
+        [](const Object* o) {
+            EXPECT_EQ(dynamic_cast<const GameObject*>(o), nullptr) << "an object itself was asked";
+            if (dynamic_cast<const Boss*>(o)) return 2;
+            return dynamic_cast<const Health*>(o) ? 1 : 0;
+        },
+        kinded);
+    std::vector<std::pair<Object*, int>> pairs;
+    for (const auto& k : kinded) pairs.emplace_back(k.object, k.kind);
+    EXPECT_EQ(pairs, (std::vector<std::pair<Object*, int>>{
+                         {firstBoss, 2}, {firstHealth, 1}, {innerHealth, 1}, {secondHealth, 1}}));
+    first->SetActive(false);
+    kinded.clear();
+    Object::FindComponentsWhere([](const Object* o) { return dynamic_cast<const Health*>(o) ? 1 : 0; }, kinded);
+    ASSERT_EQ(kinded.size(), 1u) << "the components of an inactive object are left out";
+    EXPECT_EQ(kinded.front().object, secondHealth);
 }
 
 TEST(GameObject, InstanceIdsAreUniqueAndCopiesGetNewOnes) {
