@@ -28,12 +28,6 @@ struct Pose {
     Vector3 scale = Vector3::One();
 };
 
-Pose WorldPose(const Transform* t) {
-    Pose pose;
-    t->GetWorldPose(pose.position, pose.rotation, pose.scale);
-    return pose;
-}
-
 float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
 Vector3 Unscale(const Vector3& v, const Vector3& s) {
@@ -67,7 +61,7 @@ detail::BlockPool& TransformPool() {
 void* Transform::operator new(std::size_t size) { return TransformPool().Allocate(size); }
 void Transform::operator delete(void* p, std::size_t size) { TransformPool().Free(p, size); }
 
-Vector3 Transform::position() const { return WorldPose(this).position; }
+Vector3 Transform::position() const { return CachedPose().position; }
 
 void Transform::SetPosition(const Vector3& p) {
     Transform* parentT = parent();
@@ -75,18 +69,18 @@ void Transform::SetPosition(const Vector3& p) {
         SetLocalPosition(p);
         return;
     }
-    Pose pp = WorldPose(parentT);
+    const PoseCache& pp = parentT->CachedPose();
     SetLocalPosition(Unscale(Quaternion::Inverse(pp.rotation) * (p - pp.position), pp.scale));
 }
 
-Quaternion Transform::rotation() const { return WorldPose(this).rotation; }
+Quaternion Transform::rotation() const { return CachedPose().rotation; }
 
 void Transform::SetRotation(const Quaternion& q) {
     Transform* parentT = parent();
     SetLocalRotation(parentT ? Quaternion::Inverse(parentT->rotation()) * q : q);
 }
 
-Vector3 Transform::lossyScale() const { return WorldPose(this).scale; }
+Vector3 Transform::lossyScale() const { return CachedPose().scale; }
 
 void Transform::GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const {
     const PoseCache& pose = CachedPose();
@@ -147,12 +141,12 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    Pose pose = WorldPose(this);
+    const PoseCache& pose = CachedPose();
     return pose.position + pose.rotation * Vector3::Scale(pose.scale, p);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    Pose pose = WorldPose(this);
+    const PoseCache& pose = CachedPose();
     return Unscale(Quaternion::Inverse(pose.rotation) * (p - pose.position), pose.scale);
 }
 
@@ -285,7 +279,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion worldRot;
     Vector3 worldScale;
     if (worldPositionStays) {
-        Pose pose = WorldPose(this);
+        const PoseCache& pose = CachedPose();
         worldPos = pose.position;
         worldRot = pose.rotation;
         worldScale = pose.scale;

@@ -67,7 +67,7 @@ public:
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // The product of the local scales up the chain.
     Vector3 lossyScale() const;
-    // position(), rotation() and lossyScale() together, from one walk up the parent chain.
+    // position(), rotation() and lossyScale() together.
     void GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const;
     Vector3 forward() const { return rotation() * Vector3::Forward(); }
     Vector3 right() const { return rotation() * Vector3::Right(); }

@@ -14,11 +14,9 @@ Shape3D BoxCollider::WorldShape() const {
         box.halfSize = {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, std::fabs(size.z) * 0.5f};
         return box;
     }
-    Vector3 position, s;
-    Quaternion q;
-    t->GetWorldPose(position, q, s);
-    // As TransformPoint carries the centre.
-    box.center = position + q * Vector3::Scale(s, center);
+    Quaternion q = t->rotation();
+    Vector3 s = t->lossyScale();
+    box.center = t->TransformPoint(center);
     box.halfSize = {std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f, std::fabs(size.z * s.z) * 0.5f};
     box.axes[0] = q * Vector3::Right();
     box.axes[1] = q * Vector3::Up();

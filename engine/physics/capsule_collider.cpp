@@ -14,12 +14,9 @@ Shape3D CapsuleCollider::WorldShape() const {
     Vector3 worldCenter = center;
     Vector3 worldAxis = localAxis;
     if (const Transform* t = transform()) {
-        Vector3 position;
-        Quaternion rotation;
-        t->GetWorldPose(position, rotation, scale);
-        // As TransformPoint carries the centre.
-        worldCenter = position + rotation * Vector3::Scale(scale, center);
-        worldAxis = rotation * localAxis;
+        scale = t->lossyScale();
+        worldCenter = t->TransformPoint(center);
+        worldAxis = t->rotation() * localAxis;
     }
     float s[3] = {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
     float along = s[axis];

@@ -80,10 +80,8 @@ Vector2 Camera::HalfExtentsAt(float distance, const LensValues& lens) const {
 }
 
 Vector3 Camera::WorldToCameraPoint(const Vector3& world) const {
-    Vector3 eye, scale;
-    Quaternion rotation;
-    transform()->GetWorldPose(eye, rotation, scale);
-    return Quaternion::Inverse(rotation) * (world - eye);
+    Transform* t = transform();
+    return Quaternion::Inverse(t->rotation()) * (world - t->position());
 }
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
@@ -104,10 +102,8 @@ Vector3 Camera::CameraToViewportPoint(const Vector3& local, const LensValues& le
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
     Vector2 half = HalfExtentsAt(viewport.z);
     Vector3 local((viewport.x * 2.0f - 1.0f) * half.x, (viewport.y * 2.0f - 1.0f) * half.y, viewport.z);
-    Vector3 eye, scale;
-    Quaternion rotation;
-    transform()->GetWorldPose(eye, rotation, scale);
-    return eye + rotation * local;
+    Transform* t = transform();
+    return t->position() + t->rotation() * local;
 }
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
@@ -139,12 +135,12 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 bool Camera::CanSee(const Bounds& b) const { return CanSee(b, SightNow()); }
 
 Camera::Sight Camera::SightNow() const {
-    // The camera's pose, read once for the eight corners (as WorldToCameraPoint reads it).
+    // The camera's pose and lens, read once for the eight corners of many boxes (as
+    // WorldToCameraPoint reads them).
+    const Transform* t = transform();
     Sight sight;
-    Vector3 scale;
-    Quaternion rotation;
-    transform()->GetWorldPose(sight.eye, rotation, scale);
-    sight.toCamera = Quaternion::Inverse(rotation);
+    sight.eye = t->position();
+    sight.toCamera = Quaternion::Inverse(t->rotation());
     sight.lens = Lens();
     return sight;
 }

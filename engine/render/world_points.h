@@ -7,8 +7,7 @@
 namespace engine::render {
 
 // A transform's world pose read once, to carry many points to world space exactly as
-// Transform::TransformPoint carries each (which reads the pose along the whole parent
-// chain on every call).
+// Transform::TransformPoint carries each, without asking the transform for each point.
 class WorldPoints {
 public:
     explicit WorldPoints(const Transform& t) { t.GetWorldPose(position_, rotation_, scale_); }
