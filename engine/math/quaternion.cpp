@@ -207,14 +207,6 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
 }
 
-Quaternion Quaternion::Inverse(const Quaternion& q) {
-    float n = Dot(q, q);
-    if (n < 1e-20f) {
-        return Identity();
-    }
-    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     float d = Mathf::Min(std::fabs(Dot(a, b)), 1.0f);
     if (d > 1.0f - kDotEpsilon) {
@@ -229,17 +221,6 @@ Quaternion Quaternion::Normalize(const Quaternion& q) {
         return Identity();
     }
     return {q.x / n, q.y / n, q.z / n, q.w / n};
-}
-
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vector3 Quaternion::operator*(const Vector3& v) const {
-    Vector3 u(x, y, z);
-    Vector3 t = 2.0f * Vector3::Cross(u, v);
-    return v + w * t + Vector3::Cross(u, t);
 }
 
 bool Quaternion::operator==(const Quaternion& o) const { return std::fabs(Dot(*this, o)) > 1.0f - kDotEpsilon; }

@@ -52,7 +52,11 @@ struct Quaternion {
     // Turns from towards to by at most maxDegreesDelta.
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
 
-    static Quaternion Inverse(const Quaternion& q);
+    static constexpr Quaternion Inverse(const Quaternion& q) {
+        const float n = Dot(q, q);
+        if (n < 1e-20f) return Identity();
+        return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+    }
     static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     }
@@ -63,11 +67,19 @@ struct Quaternion {
     Quaternion Normalized() const { return Normalize(*this); }
     void Normalize() { *this = Normalize(*this); }
 
-    // a * b applies b first, then a.
-    Quaternion operator*(const Quaternion& o) const;
+    // a * b applies b first, then a. Defined here, as the vector rotation below, so that
+    // the loops over many points and poses keep them inline.
+    constexpr Quaternion operator*(const Quaternion& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
     Quaternion& operator*=(const Quaternion& o) { return *this = *this * o; }
     // Rotates a vector.
-    Vector3 operator*(const Vector3& v) const;
+    constexpr Vector3 operator*(const Vector3& v) const {
+        const Vector3 u(x, y, z);
+        const Vector3 t = 2.0f * Vector3::Cross(u, v);
+        return v + w * t + Vector3::Cross(u, t);
+    }
     bool operator==(const Quaternion& o) const;
     bool operator!=(const Quaternion& o) const { return !(*this == o); }
 
