@@ -121,7 +121,12 @@ void Object::FindComponentsWhere(int (*kind)(const Object*), std::vector<Kinded>
 void Object::CollectKindsIn(GameObject* go, int (*kind)(const Object*), std::vector<Kinded>& out) {
     if (!go->activeInHierarchy()) return;
     for (const auto& c : go->components()) {
-        if (const int k = kind(c.get()); k != 0) out.push_back({c.get(), k});
+        Object* o = c.get();
+        if (o->kindAsked_ != kind) {
+            o->kindGiven_ = kind(o);
+            o->kindAsked_ = kind;
+        }
+        if (o->kindGiven_ != 0) out.push_back({o, o->kindGiven_});
     }
     for (const auto& child : go->children_) CollectKindsIn(child.get(), kind, out);
 }

@@ -59,7 +59,8 @@ public:
     static void FindObjectsWhere(bool (*keep)(const Object*), std::vector<Object*>& out, bool includeInactive = false);
     // The components of the active objects of the loaded scenes for which `kind` gives
     // other than 0, each with that value, in the same order; the objects themselves are not
-    // asked. `kind` must not change the scenes.
+    // asked. `kind` must not change the scenes, and its answer must depend on the
+    // component's type alone: each component keeps the last answer it was given.
     struct Kinded {
         Object* object;
         int kind;
@@ -110,6 +111,9 @@ private:
     bool destroyPending_ = false;
     bool isGameObject_ = false;
     mutable detail::ObjectLife* life_ = nullptr;
+    // The answer FindComponentsWhere last had of `kindAsked_` for this object.
+    mutable int (*kindAsked_)(const Object*) = nullptr;
+    mutable int kindGiven_ = 0;
 };
 
 template <class T>

@@ -156,6 +156,8 @@ bool Camera::CanSee(const Bounds& b, const Sight& sight) const {
         Vector3 corner((i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z);
         Vector3 v = CameraToViewportPoint(toCamera * (corner - eye), lens);
         if (v.z < nearClipPlane || v.z > farClipPlane) continue;
+        // A corner inside the view settles it, whatever the others give.
+        if (v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f) return true;
         inFront = true;
         x0 = std::min(x0, v.x);
         y0 = std::min(y0, v.y);
