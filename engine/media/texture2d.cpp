@@ -106,6 +106,24 @@ std::shared_ptr<Texture2D> Texture2D::Create(int width, int height) {
     return std::make_shared<Texture2D>(width, height);
 }
 
+std::shared_ptr<Texture2D> Texture2D::Painted(int width, int height, std::function<void(Texture2D&)> paint) {
+    auto texture = Create(width, height);
+    texture->painter_ = std::move(paint);
+    return texture;
+}
+
+void Texture2D::Realize() const {
+    if (!painter_) [[likely]] return;
+    // Taken out first: the painter's own reads and writes come back here.
+    std::function<void(Texture2D&)> paint = std::move(painter_);
+    painter_ = nullptr;
+    // Never a const object: every texture is made by Create or make_shared.
+    auto& self = const_cast<Texture2D&>(*this);
+    const std::uint64_t version = version_;
+    paint(self);
+    self.version_ = version;
+}
+
 std::shared_ptr<Texture2D> Texture2D::FromEncoded(std::span<const std::uint8_t> bytes) {
     DecodedImage image;
     if (!ImageCodec::Decode(bytes, kMaxDimension, &image)) {
@@ -131,6 +149,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
     width_ = image.width;
     height_ = image.height;
     pixels_ = std::move(image.rgba);
+    painter_ = nullptr;
     readable_ = true;
     ++version_;
     return true;
@@ -142,6 +161,7 @@ std::size_t Texture2D::Index(int x, int y) const {
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
+    Realize();
     if (!readable_) {
         Log::Error("Texture2D::GetPixel32: texture '" + name + "' is not readable; keep it readable to read pixels");
         return {};
@@ -153,6 +173,7 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
 }
 
 void Texture2D::SetPixel32(int x, int y, Color32 pixel) {
+    Realize();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return;
     }
@@ -165,6 +186,7 @@ void Texture2D::SetPixel32(int x, int y, Color32 pixel) {
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
+    Realize();
     std::vector<Color32> out(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     if (!readable_) {
         Log::Error("Texture2D::GetPixels32: texture '" + name + "' is not readable; keep it readable to read pixels");
@@ -196,6 +218,7 @@ bool Texture2D::SetPixels(std::span<const Color> colors) {
 }
 
 bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
+    Realize();
     if (pixels.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
         Log::Error("Texture2D::SetPixels32: " + std::to_string(pixels.size()) + " pixels given for a " +
                    std::to_string(width_) + "x" + std::to_string(height_) + " texture; pass width x height pixels");
@@ -213,6 +236,7 @@ bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
 }
 
 void Texture2D::Fill(Color32 pixel) {
+    Realize();
     for (std::size_t i = 0; i < pixels_.size(); i += kBytesPerPixel) {
         pixels_[i] = pixel.r;
         pixels_[i + 1] = pixel.g;
@@ -223,6 +247,7 @@ void Texture2D::Fill(Color32 pixel) {
 }
 
 std::span<const std::uint8_t> Texture2D::RawData() const {
+    Realize();
     if (!readable_) {
         return {};
     }
@@ -230,6 +255,7 @@ std::span<const std::uint8_t> Texture2D::RawData() const {
 }
 
 bool Texture2D::LoadRawData(std::span<const std::uint8_t> rgba) {
+    Realize();
     if (rgba.size() != pixels_.size()) {
         Log::Error("Texture2D::LoadRawData: " + std::to_string(rgba.size()) + " bytes given for a " +
                    std::to_string(width_) + "x" + std::to_string(height_) + " texture; pass width x height x 4 bytes");
@@ -244,10 +270,12 @@ void Texture2D::Reinitialize(int width, int height) {
     width_ = ClampDimension(width);
     height_ = ClampDimension(height);
     pixels_.assign(ByteCount(width_, height_), 0);
+    painter_ = nullptr;
     ++version_;
 }
 
 void Texture2D::Scale(int width, int height, FilterMode mode) {
+    Realize();
     width = ClampDimension(width);
     height = ClampDimension(height);
     pixels_ = Resample(pixels_, width_, height_, width, height, mode);
@@ -257,6 +285,7 @@ void Texture2D::Scale(int width, int height, FilterMode mode) {
 }
 
 std::shared_ptr<Texture2D> Texture2D::Scaled(int width, int height, FilterMode mode) const {
+    Realize();
     auto copy = std::make_shared<Texture2D>(width, height);
     copy->pixels_ = Resample(pixels_, width_, height_, copy->width_, copy->height_, mode);
     copy->name = name;
@@ -266,6 +295,7 @@ std::shared_ptr<Texture2D> Texture2D::Scaled(int width, int height, FilterMode m
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    Realize();
     if (!readable_) {
         return {};
     }
@@ -273,6 +303,7 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
+    Realize();
     if (!readable_) {
         return {};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <span>
@@ -40,6 +41,10 @@ public:
     Texture2D& operator=(const Texture2D&) = delete;
 
     static std::shared_ptr<Texture2D> Create(int width, int height);
+    // A width x height texture whose pixels `paint` sets the first time anything reads or
+    // changes them, for pictures drawn in code that a screen may never show. `paint`
+    // runs once, on the thread of that first use; what it sets does not move Version().
+    static std::shared_ptr<Texture2D> Painted(int width, int height, std::function<void(Texture2D&)> paint);
     // Decodes PNG or JPEG bytes; nullptr when they are neither or are damaged.
     static std::shared_ptr<Texture2D> FromEncoded(std::span<const std::uint8_t> bytes);
     // Number of Texture2D objects alive in the process (leak checks in tests).
@@ -99,12 +104,15 @@ public:
 
 private:
     std::size_t Index(int x, int y) const;
+    // Runs the painter of a Painted texture that has not been painted yet.
+    void Realize() const;
 
     int width_ = 1;
     int height_ = 1;
     bool readable_ = true;
     std::uint64_t version_ = 0;
     std::vector<std::uint8_t> pixels_;
+    mutable std::function<void(Texture2D&)> painter_;
 };
 
 }  // namespace engine::media

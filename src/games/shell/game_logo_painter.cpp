@@ -217,33 +217,37 @@ std::shared_ptr<engine::media::Sprite> GameLogoPainter::Paint(APIGameIDs game, c
     auto texture = PaintedTextures::Get(key, [&] {
         std::vector<Layer> layers{{Shape{tile}, DiscColour(colour)}};
         for (Layer& layer : Picture(game)) layers.push_back(std::move(layer));
-        auto painted = engine::media::Texture2D::Create(size, size);
-        painted->name = ToString(game) + "_logo";
-        // Four samples per pixel smooth the edges.
-        constexpr float kOffsets[4][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
-        const float scale = 1.0f / static_cast<float>(size);
-        for (int py = 0; py < size; ++py) {
-            for (int px = 0; px < size; ++px) {
-                Color sum(0.0f, 0.0f, 0.0f, 0.0f);
-                for (const auto& o : kOffsets) {
-                    const float x = (static_cast<float>(px) + o[0]) * scale;
-                    const float y = (static_cast<float>(py) + o[1]) * scale;
-                    // The topmost layer that holds the point gives its colour.
-                    Color c(0.0f, 0.0f, 0.0f, 0.0f);
-                    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-                        if (layer->shape.Holds(x, y)) {
-                            c = layer->colour;
-                            break;
+        // Painted when first shown: the game picker and the resource cards make every
+        // logo at once, and most of them are never on screen.
+        auto painted = engine::media::Texture2D::Painted(size, size, [layers = std::move(layers), size](
+                                                                         engine::media::Texture2D& picture) {
+            // Four samples per pixel smooth the edges.
+            constexpr float kOffsets[4][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
+            const float scale = 1.0f / static_cast<float>(size);
+            for (int py = 0; py < size; ++py) {
+                for (int px = 0; px < size; ++px) {
+                    Color sum(0.0f, 0.0f, 0.0f, 0.0f);
+                    for (const auto& o : kOffsets) {
+                        const float x = (static_cast<float>(px) + o[0]) * scale;
+                        const float y = (static_cast<float>(py) + o[1]) * scale;
+                        // The topmost layer that holds the point gives its colour.
+                        Color c(0.0f, 0.0f, 0.0f, 0.0f);
+                        for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+                            if (layer->shape.Holds(x, y)) {
+                                c = layer->colour;
+                                break;
+                            }
                         }
+                        sum = Color(sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a);
                     }
-                    sum = Color(sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a);
+                    // Colours weighted by coverage, so the soft edge keeps the shape's colour.
+                    const Color pixel = sum.a > 0.0f ? Color(sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 4.0f)
+                                                     : Color(0.0f, 0.0f, 0.0f, 0.0f);
+                    picture.SetPixel(px, py, pixel);
                 }
-                // Colours weighted by coverage, so the soft edge keeps the shape's colour.
-                const Color pixel = sum.a > 0.0f ? Color(sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 4.0f)
-                                                 : Color(0.0f, 0.0f, 0.0f, 0.0f);
-                painted->SetPixel(px, py, pixel);
             }
-        }
+        });
+        painted->name = ToString(game) + "_logo";
         return painted;
     });
     return engine::media::Sprite::FromTexture(std::move(texture));

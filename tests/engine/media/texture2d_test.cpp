@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/testing/log_capture.h"
 #include "tests/engine/media/media_test_support.h"
@@ -295,6 +299,70 @@ TEST(Texture2D, LiveCountFollowsOwnership) {
         EXPECT_EQ(Texture2D::LiveCount(), base + 3);
     }
     EXPECT_EQ(Texture2D::LiveCount(), base);
+}
+
+// A painted texture is painted once, by its first use of whatever kind, and reads as
+// though it had been painted when it was made.
+TEST(Texture2D, APaintedTextureIsPaintedOnceAtItsFirstUse) {
+    using Use = std::function<void(const std::shared_ptr<Texture2D>&)>;
+    const std::vector<std::pair<const char*, Use>> uses = {
+        {"GetPixel32", [](const auto& t) { EXPECT_EQ(t->GetPixel32(1, 0), (Color32{10, 20, 30, 255})); }},
+        {"GetPixels32", [](const auto& t) { EXPECT_EQ(t->GetPixels32()[1], (Color32{10, 20, 30, 255})); }},
+        {"RawData", [](const auto& t) { EXPECT_EQ(t->RawData()[4], 10); }},
+        {"EncodeToPNG", [](const auto& t) {
+             auto back = Texture2D::FromEncoded(t->EncodeToPNG());
+             ASSERT_TRUE(back);
+             EXPECT_EQ(back->GetPixel32(1, 0), (Color32{10, 20, 30, 255}));
+         }},
+        {"Scaled", [](const auto& t) { EXPECT_EQ(t->Scaled(2, 1, FilterMode::Point)->GetPixel32(1, 0), (Color32{10, 20, 30, 255})); }},
+        {"SetPixel32", [](const auto& t) {
+             t->SetPixel32(0, 0, {1, 1, 1, 1});
+             EXPECT_EQ(t->GetPixel32(0, 0), (Color32{1, 1, 1, 1}));
+             EXPECT_EQ(t->GetPixel32(1, 0), (Color32{10, 20, 30, 255}));
+         }},
+    };
+    for (const auto& [name, use] : uses) {
+        SCOPED_TRACE(name);
+        int painted = 0;
+        auto t = Texture2D::Painted(2, 1, [&painted](Texture2D& picture) {
+            ++painted;
+            // The painter may read what it paints.
+            picture.SetPixel32(1, 0, {10, 20, 30, 255});
+            EXPECT_EQ(picture.GetPixel32(1, 0), (Color32{10, 20, 30, 255}));
+        });
+        const std::uint64_t version = t->Version();
+        EXPECT_EQ(t->Width(), 2);
+        EXPECT_EQ(painted, 0);
+        use(t);
+        EXPECT_EQ(painted, 1);
+        use(t);
+        EXPECT_EQ(painted, 1);
+        if (std::string(name) != "SetPixel32") {
+            EXPECT_EQ(t->Version(), version) << "painting is not a change a renderer must upload again";
+        }
+    }
+}
+
+// A texture given a new size or picture before its first use is never painted.
+TEST(Texture2D, APaintedTextureReplacedBeforeItsFirstUseIsNotPainted) {
+    int painted = 0;
+    const auto paint = [&painted](Texture2D& picture) {
+        ++painted;
+        picture.Fill({9, 9, 9, 9});
+    };
+    auto resized = Texture2D::Painted(2, 2, paint);
+    resized->Reinitialize(3, 3);
+    EXPECT_EQ(resized->GetPixel32(0, 0), (Color32{0, 0, 0, 0}));
+    auto loaded = Texture2D::Painted(2, 2, paint);
+    ASSERT_TRUE(loaded->LoadImage(Pattern(4, 4)->EncodeToPNG()));
+    EXPECT_EQ(loaded->Width(), 4);
+    EXPECT_EQ(painted, 0);
+    // A failed load leaves the texture as it was: still to be painted.
+    auto kept = Texture2D::Painted(2, 2, paint);
+    const std::vector<std::uint8_t> junk = {1, 2, 3};
+    EXPECT_FALSE(kept->LoadImage(junk));
+    EXPECT_EQ(kept->GetPixel32(0, 0), (Color32{9, 9, 9, 9}));
+    EXPECT_EQ(painted, 1);
 }
 
 TEST(Texture2D, FilterModeNames) {
