@@ -95,22 +95,35 @@ TEST(GameObject, ObjectsOfATypeComeInHierarchyOrder) {
     // Components only, each with the value it was given, in the same order.
     first->SetActive(true);
     std::vector<Object::Kinded> kinded;
-    Object::FindComponentsWhere(
-        [](const Object* o) {
-            EXPECT_EQ(dynamic_cast<const GameObject*>(o), nullptr) << "an object itself was asked";
-            if (dynamic_cast<const Boss*>(o)) return 2;
-            return dynamic_cast<const Health*>(o) ? 1 : 0;
-        },
-        kinded);
-    std::vector<std::pair<Object*, int>> pairs;
-    for (const auto& k : kinded) pairs.emplace_back(k.object, k.kind);
-    EXPECT_EQ(pairs, (std::vector<std::pair<Object*, int>>{
-                         {firstBoss, 2}, {firstHealth, 1}, {innerHealth, 1}, {secondHealth, 1}}));
+    int (*const bossOrHealth)(const Object*) = [](const Object* o) {
+        EXPECT_EQ(dynamic_cast<const GameObject*>(o), nullptr) << "an object itself was asked";
+        if (dynamic_cast<const Boss*>(o)) return 2;
+        return dynamic_cast<const Health*>(o) ? 1 : 0;
+    };
+    const auto pairsOf = [](const std::vector<Object::Kinded>& list) {
+        std::vector<std::pair<Object*, int>> pairs;
+        for (const auto& k : list) pairs.emplace_back(k.object, k.kind);
+        return pairs;
+    };
+    const std::vector<std::pair<Object*, int>> bossesAndHealths = {
+        {firstBoss, 2}, {firstHealth, 1}, {innerHealth, 1}, {secondHealth, 1}};
+    Object::FindComponentsWhere(bossOrHealth, kinded);
+    EXPECT_EQ(pairsOf(kinded), bossesAndHealths);
     first->SetActive(false);
     kinded.clear();
     Object::FindComponentsWhere([](const Object* o) { return dynamic_cast<const Health*>(o) ? 1 : 0; }, kinded);
     ASSERT_EQ(kinded.size(), 1u) << "the components of an inactive object are left out";
     EXPECT_EQ(kinded.front().object, secondHealth);
+    // Each question keeps its own answers, asked of the same components in turn.
+    first->SetActive(true);
+    kinded.clear();
+    Object::FindComponentsWhere([](const Object* o) { return dynamic_cast<const Boss*>(o) ? 0 : 3; }, kinded);
+    EXPECT_EQ(pairsOf(kinded), (std::vector<std::pair<Object*, int>>{
+                                   {first->transform(), 3}, {firstHealth, 3}, {inner->transform(), 3},
+                                   {innerHealth, 3}, {second->transform(), 3}, {secondHealth, 3}}));
+    kinded.clear();
+    Object::FindComponentsWhere(bossOrHealth, kinded);
+    EXPECT_EQ(pairsOf(kinded), bossesAndHealths);
 }
 
 TEST(GameObject, InstanceIdsAreUniqueAndCopiesGetNewOnes) {
