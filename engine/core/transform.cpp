@@ -101,6 +101,9 @@ const Transform::PoseCache& Transform::CachedPose() const {
     world_.position = pose.position + pose.rotation * Vector3::Scale(pose.scale, localPosition_);
     world_.rotation = pose.rotation * localRotation_;
     world_.scale = Vector3::Scale(pose.scale, localScale_);
+    // Transforms live on the main thread only.
+    static std::uint64_t stamps = 0;
+    world_.stamp = ++stamps;
     world_.valid = true;
     return world_;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <memory>
 #include <string>
@@ -69,6 +70,10 @@ public:
     Vector3 lossyScale() const;
     // position(), rotation() and lossyScale() together.
     void GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& scale) const;
+    // Changes each time the world pose is worked out anew and never comes back, in any
+    // transform: while it reads the same, so does the pose (for boxes kept from frame to
+    // frame).
+    std::uint64_t poseStamp() const { return CachedPose().stamp; }
     Vector3 forward() const { return rotation() * Vector3::Forward(); }
     Vector3 right() const { return rotation() * Vector3::Right(); }
     Vector3 up() const { return rotation() * Vector3::Up(); }
@@ -127,6 +132,7 @@ private:
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
+        std::uint64_t stamp = 0;
         bool valid = false;
         PoseCache() = default;
         PoseCache(const PoseCache&) {}

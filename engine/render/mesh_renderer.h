@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/render/drawable.h"
@@ -32,6 +34,15 @@ public:
     static constexpr Vector3 kLightDirection{-0.3f, -0.8f, 0.5f};
 
     Bounds bounds() const override;
+
+private:
+    // The last box worked out, for as long as the pose and the mesh's box stay the same.
+    struct KeptBox {
+        std::uint64_t poseStamp = 0;
+        Vector3 localMin, localMax;
+        Bounds world;
+    };
+    mutable KeptBox kept_;
 };
 
 }  // namespace engine
