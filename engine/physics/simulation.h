@@ -322,66 +322,86 @@ private:
         if (into < 0.0f) body.velocity = body.velocity - normal * into;
     }
 
+    // Calls visit(i, j) for each pair i < j, in order, that has at least one item `lead`
+    // accepts and no item `keep` refuses: the pairs of the full double loop that pass
+    // those tests, for the cost of pairing the lead items with the rest.
+    template <class Lead, class Keep, class Visit>
+    static void ForEachLedPair(const std::vector<Item>& items, Lead&& lead, Keep&& keep, Visit&& visit) {
+        std::vector<std::size_t> leads;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (keep(items[i]) && lead(items[i])) leads.push_back(i);
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!keep(items[i])) continue;
+            if (lead(items[i])) {
+                for (std::size_t j = i + 1; j < items.size(); ++j) {
+                    if (keep(items[j])) visit(i, j);
+                }
+            } else {
+                for (auto k = std::upper_bound(leads.begin(), leads.end(), i); k != leads.end(); ++k) visit(i, *k);
+            }
+        }
+    }
+
     void Resolve(std::vector<Item>& items) const {
+        const auto moves = [](const Item& item) { return item.dynamic; };
+        const auto solid = [](const Item& item) { return !item.trigger; };
         for (int pass = 0; pass < kResolveIterations; ++pass) {
             bool moved = false;
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                for (std::size_t j = i + 1; j < items.size(); ++j) {
-                    Item& x = items[i];
-                    Item& y = items[j];
-                    if (x.trigger || y.trigger || (!x.dynamic && !y.dynamic)) continue;
-                    if (!Traits::BoxesOverlap(x.box, y.box, 0.0f) || !MayMeet(x, y)) continue;
-                    auto pen = Traits::Penetrate(x.shape, y.shape);
-                    if (pen.depth <= 0.0f) continue;
-                    float wx = 1.0f;
-                    float wy = 1.0f;
-                    if (x.dynamic && y.dynamic) {
-                        float mx = std::max(x.body->mass, 1e-6f);
-                        float my = std::max(y.body->mass, 1e-6f);
-                        wx = my / (mx + my);
-                        wy = mx / (mx + my);
-                    }
-                    if (x.dynamic) {
-                        Traits::Translate(*x.body, pen.normal * (pen.depth * wx));
-                        StopInto(*x.body, pen.normal);
-                        Refresh(items, x.body);
-                    }
-                    if (y.dynamic) {
-                        Traits::Translate(*y.body, pen.normal * (-pen.depth * wy));
-                        StopInto(*y.body, -pen.normal);
-                        Refresh(items, y.body);
-                    }
-                    moved = true;
+            ForEachLedPair(items, moves, solid, [&](std::size_t i, std::size_t j) {
+                Item& x = items[i];
+                Item& y = items[j];
+                if (!Traits::BoxesOverlap(x.box, y.box, 0.0f) || !MayMeet(x, y)) return;
+                auto pen = Traits::Penetrate(x.shape, y.shape);
+                if (pen.depth <= 0.0f) return;
+                float wx = 1.0f;
+                float wy = 1.0f;
+                if (x.dynamic && y.dynamic) {
+                    float mx = std::max(x.body->mass, 1e-6f);
+                    float my = std::max(y.body->mass, 1e-6f);
+                    wx = my / (mx + my);
+                    wy = mx / (mx + my);
                 }
-            }
+                if (x.dynamic) {
+                    Traits::Translate(*x.body, pen.normal * (pen.depth * wx));
+                    StopInto(*x.body, pen.normal);
+                    Refresh(items, x.body);
+                }
+                if (y.dynamic) {
+                    Traits::Translate(*y.body, pen.normal * (-pen.depth * wy));
+                    StopInto(*y.body, -pen.normal);
+                    Refresh(items, y.body);
+                }
+                moved = true;
+            });
             if (!moved) break;
         }
     }
 
     std::map<Key, Contact> Detect(const std::vector<Item>& items) const {
         std::map<Key, Contact> found;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            for (std::size_t j = i + 1; j < items.size(); ++j) {
-                const Item& x = items[i];
-                const Item& y = items[j];
-                bool trigger = x.trigger || y.trigger;
-                if (!trigger && !x.dynamic && !y.dynamic) continue;
-                if (!Traits::BoxesOverlap(x.box, y.box, trigger ? 0.0f : kContactOffset)) continue;
-                if (!MayMeet(x, y)) continue;
-                auto pen = Traits::Penetrate(x.shape, y.shape);
-                if (trigger ? pen.depth <= 0.0f : pen.depth < -kContactOffset) continue;
-                bool xFirst = x.collider->GetInstanceID() < y.collider->GetInstanceID();
-                Contact contact;
-                contact.a = xFirst ? x.collider : y.collider;
-                contact.b = xFirst ? y.collider : x.collider;
-                contact.refA = contact.a;
-                contact.refB = contact.b;
-                contact.trigger = trigger;
-                contact.normal = xFirst ? pen.normal : -pen.normal;
-                contact.point = pen.point;
-                found.emplace(KeyOf(x.collider, y.collider), std::move(contact));
-            }
-        }
+        // A contact needs a trigger or a dynamic body on one side.
+        const auto meets = [](const Item& item) { return item.trigger || item.dynamic; };
+        const auto any = [](const Item&) { return true; };
+        ForEachLedPair(items, meets, any, [&](std::size_t i, std::size_t j) {
+            const Item& x = items[i];
+            const Item& y = items[j];
+            bool trigger = x.trigger || y.trigger;
+            if (!Traits::BoxesOverlap(x.box, y.box, trigger ? 0.0f : kContactOffset)) return;
+            if (!MayMeet(x, y)) return;
+            auto pen = Traits::Penetrate(x.shape, y.shape);
+            if (trigger ? pen.depth <= 0.0f : pen.depth < -kContactOffset) return;
+            bool xFirst = x.collider->GetInstanceID() < y.collider->GetInstanceID();
+            Contact contact;
+            contact.a = xFirst ? x.collider : y.collider;
+            contact.b = xFirst ? y.collider : x.collider;
+            contact.refA = contact.a;
+            contact.refB = contact.b;
+            contact.trigger = trigger;
+            contact.normal = xFirst ? pen.normal : -pen.normal;
+            contact.point = pen.point;
+            found.emplace(KeyOf(x.collider, y.collider), std::move(contact));
+        });
         return found;
     }
 
