@@ -37,6 +37,7 @@ void GameObject::operator delete(void* p, std::size_t size) { ObjectPool().Free(
 
 GameObject::~GameObject() {
     // Children first, then the components (the transform last).
+    World::HierarchyChanged();
     children_.clear();
     while (!components_.empty()) components_.pop_back();
 }
@@ -66,6 +67,7 @@ GameObject* GameObject::CreateWith(std::string objectName, Transform* parent, st
         go->scene_ = w->activeScene();
         go->scene_->roots_.push_back(std::move(owned));
     }
+    World::HierarchyChanged();
     w->UpdateActive(go);
     return go;
 }
@@ -75,6 +77,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const detail
     c->gameObject_ = this;
     c->traits_ = &traits;
     components_.push_back(std::move(component));
+    World::HierarchyChanged();
     if (activeInHierarchy_) {
         World* w = World::Current();
         if (w && w->activationSuspended()) {
@@ -103,6 +106,7 @@ Component* GameObject::AttachTransform(std::unique_ptr<Transform> transform, con
     t->ForgetPosesBelow();
     std::unique_ptr<Component> previous = std::move(components_[0]);
     components_[0] = std::move(transform);
+    World::HierarchyChanged();
     previous.reset();
     if (activeInHierarchy_) {
         World* w = World::Current();

@@ -259,6 +259,7 @@ void Transform::SetSiblingIndex(int index) {
     auto owned = std::move((*list)[static_cast<std::size_t>(from)]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(owned));
+    World::HierarchyChanged();
     NotifyChildrenChanged(go->parent_);
 }
 
@@ -308,6 +309,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         for (auto& c : g->children_) stack.push_back(c.get());
     }
     Siblings(np, scene)->push_back(std::move(owned));
+    World::HierarchyChanged();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);

@@ -25,20 +25,25 @@ void World::Preorder(GameObject* go, std::vector<GameObject*>& out) {
 }
 
 World::World()
-    : active_(std::make_unique<Scene>("", -1)), persistent_(std::make_unique<Scene>(kPersistentSceneName, -1)) {}
+    : active_(std::make_unique<Scene>("", -1)), persistent_(std::make_unique<Scene>(kPersistentSceneName, -1)) {
+    HierarchyChanged();
+}
 
 World::~World() {
     Shutdown();
     if (current_ == this) current_ = nullptr;
+    HierarchyChanged();
 }
 
 void World::MakeCurrent() {
     current_ = this;
+    HierarchyChanged();
     hooks_.AdoptPending();
 }
 
 void World::ReleaseCurrent() {
     if (current_ == this) current_ = nullptr;
+    HierarchyChanged();
 }
 
 // --- Activation ---
@@ -62,6 +67,7 @@ void World::ActivateTree(GameObject* root) {
     if (root->children_.empty()) {  // the common case, without allocations
         if (!root->activeSelf_ || root->activeInHierarchy_) return;
         root->activeInHierarchy_ = true;
+        HierarchyChanged();
         for (std::size_t i = 0; i < root->components_.size(); ++i) {
             if (!root->activeInHierarchy_) break;
             ActivateComponent(root->components_[i].get());
@@ -75,6 +81,7 @@ void World::ActivateTree(GameObject* root) {
         stack.pop_back();
         if (!go->activeSelf_ || go->activeInHierarchy_) continue;
         go->activeInHierarchy_ = true;
+        HierarchyChanged();
         nodes.push_back(go);
         for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it) stack.push_back(it->get());
     }
@@ -94,6 +101,7 @@ void World::DeactivateTree(GameObject* root) {
         stack.pop_back();
         if (!go->activeInHierarchy_) continue;
         go->activeInHierarchy_ = false;
+        HierarchyChanged();
         nodes.push_back(go);
         for (auto it = go->children_.rbegin(); it != go->children_.rend(); ++it) stack.push_back(it->get());
     }
@@ -263,6 +271,7 @@ void World::SweepSiblings(GameObject* go) {
     dead.swap(sweepScratch_);
     dead.assign(std::make_move_iterator(firstDead), std::make_move_iterator(list->end()));
     list->erase(firstDead, list->end());
+    HierarchyChanged();
     dead.clear();  // frees them
     sweepScratch_.swap(dead);
     if (parent) {
@@ -280,6 +289,7 @@ void World::TearDown(GameObject* root) {
     std::span<GameObject*> nodes = many.empty() ? std::span<GameObject*>(single) : std::span<GameObject*>(many);
     // Leaving runs children-first: OnDisable for the whole subtree, then OnDestroy.
     for (GameObject* go : nodes) go->activeInHierarchy_ = false;
+    HierarchyChanged();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         GameObject* go = *it;
         for (std::size_t i = 0; i < go->components_.size(); ++i) DeactivateComponent(go->components_[i].get());
@@ -329,6 +339,7 @@ void World::DestroyComponentNow(Component* c) {
         if (it->get() == c) {
             std::unique_ptr<Component> owned = std::move(*it);
             go->components_.erase(it);
+            HierarchyChanged();
             owned.reset();
             break;
         }
@@ -353,6 +364,7 @@ void World::KeepAcrossScenes(GameObject* root) {
     Preorder(root, nodes);
     for (GameObject* go : nodes) go->scene_ = persistent_.get();
     persistent_->roots_.push_back(std::move(owned));
+    HierarchyChanged();
 }
 
 // --- Scenes ---
@@ -398,12 +410,14 @@ void World::TearDownScene(std::unique_ptr<Scene>& scene) {
     for (GameObject* root : scene->GetRootGameObjects()) TearDown(root);
     // Objects made during the teardown never woke; they go with the scene.
     scene->roots_.clear();
+    HierarchyChanged();
 }
 
 void World::BuildScene(const std::string& name, int index) {
     TearDownScene(active_);
     active_.reset();
     active_ = std::make_unique<Scene>(name, index);
+    HierarchyChanged();
     const SceneBuilder* registered = scenes_.Builder(name);
     if (!registered) return;
     SceneBuilder builder = *registered;
@@ -457,6 +471,7 @@ void World::Shutdown() {
     scenes_.Clear();
     active_ = std::make_unique<Scene>("", -1);
     persistent_ = std::make_unique<Scene>(kPersistentSceneName, -1);
+    HierarchyChanged();
     hooks_.RunShutdown();
     current_ = previous == this ? this : previous;
 }

@@ -61,6 +61,10 @@ public:
     World& operator=(const World&) = delete;
 
     static World* Current() { return current_; }
+    // Changes whenever any world's loaded objects, their order, their components or which
+    // of them are active change: a walk over the active objects may keep what it found
+    // while this reads the same.
+    static std::uint64_t hierarchyVersion() { return hierarchyVersion_; }
     // Also takes the end-of-run work queued while no run was current.
     void MakeCurrent();
     void ReleaseCurrent();
@@ -93,6 +97,8 @@ public:
     void Shutdown();
 
     // --- Used by the object model ---
+    // Called on each change hierarchyVersion follows.
+    static void HierarchyChanged() { ++hierarchyVersion_; }
     void QueueDestroy(Object* object, float delay);
     void KeepAcrossScenes(GameObject* root);
     void OnComponentLive(Component* c);
@@ -136,6 +142,8 @@ private:
     void BuildScene(const std::string& name, int index);
 
     static World* current_;
+    // Objects live on the main thread only.
+    static inline std::uint64_t hierarchyVersion_ = 0;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     detail::BehaviourLists lists_;

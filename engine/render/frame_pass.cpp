@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/run_hooks.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_match_cache.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/raster/scene_rasterizer.h"
@@ -37,6 +39,10 @@ struct Registered {
 struct State {
     std::vector<Source> sources;
     std::vector<Registered> overlays;
+    // What the last walk of the scenes found, while the hierarchy stays as it was.
+    std::vector<Object::Kinded> found;
+    std::uint64_t foundVersion = 0;
+    bool walked = false;
 };
 State& S() {
     static State state;
@@ -49,6 +55,8 @@ bool InRun() {
         hooks.AddShutdownHook([] {
             S().sources.clear();
             S().overlays.clear();
+            S().found.clear();
+            S().walked = false;
         });
     });
 }
@@ -152,9 +160,16 @@ int KindOf(const Object* o) {
 
 void FramePass::DrawCameras(Renderer& r) {
     // One walk of the loaded scenes finds the cameras and the drawables, each in hierarchy
-    // order; the cameras then go in depth order as Camera::allCameras gives them.
-    std::vector<Object::Kinded> found;
-    Object::FindComponentsWhere(&KindOf, found);
+    // order; the cameras then go in depth order as Camera::allCameras gives them. A kind
+    // depends on the type alone, so the walk finds the same until the hierarchy changes.
+    State& state = S();
+    if (!state.walked || state.foundVersion != World::hierarchyVersion()) {
+        state.found.clear();
+        Object::FindComponentsWhere(&KindOf, state.found);
+        state.foundVersion = World::hierarchyVersion();
+        state.walked = true;
+    }
+    const std::vector<Object::Kinded>& found = state.found;
     std::vector<Camera*> cameras;
     struct Item {
         Drawable* drawable;

@@ -137,6 +137,50 @@ TEST_F(SceneRender, VisibilityChangesAreSentAsMessages) {
     EXPECT_EQ(seen, (std::vector<std::string>{"visible", "invisible"}));
 }
 
+// The frame pass keeps what it found in the scenes between frames; each change of the
+// hierarchy shows in the next frame.
+TEST_F(SceneRender, EachChangeOfTheHierarchyShowsInTheNextFrame) {
+    const auto centre = [&] {
+        h.StepFrame();
+        frame.reset();
+        return At(270, 480);
+    };
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* go = GameObject::Create("Box", holder->transform());
+    go->AddComponent<SpriteRenderer>()->sprite = SolidSprite({255, 0, 0, 255}, 100, 100);
+    EXPECT_EQ(centre(), kRed);
+    holder->SetActive(false);
+    EXPECT_EQ(centre(), kBlue) << "under an inactive parent";
+    holder->SetActive(true);
+    EXPECT_EQ(centre(), kRed);
+
+    GameObject* off = GameObject::Create("Off");
+    off->SetActive(false);
+    go->transform()->SetParent(off->transform(), false);
+    EXPECT_EQ(centre(), kBlue) << "moved under an inactive object";
+    go->transform()->SetParent(nullptr, false);
+    EXPECT_EQ(centre(), kRed) << "moved back to the scene's roots";
+
+    const Color32 green{0, 255, 0, 255};
+    GameObject* front = GameObject::Create("Front");
+    auto* cover = front->AddComponent<SpriteRenderer>();
+    cover->sprite = SolidSprite(green, 100, 100);
+    cover->sortingOrder = 1;
+    EXPECT_EQ(centre(), green) << "a new object";
+    Object::Destroy(front);
+    EXPECT_EQ(centre(), kRed) << "the new object destroyed";
+    GameObject* copy = Object::Instantiate(go);
+    copy->GetComponent<SpriteRenderer>()->sprite = SolidSprite(green, 100, 100);
+    EXPECT_EQ(centre(), green) << "a copy after the original draws over it";
+    copy->transform()->SetAsFirstSibling();
+    EXPECT_EQ(centre(), kRed) << "the copy moved before the original";
+    Object::Destroy(copy);
+    Object::Destroy(go->GetComponent<SpriteRenderer>());
+    EXPECT_EQ(centre(), kBlue) << "the drawing component destroyed";
+    go->AddComponent<SpriteRenderer>()->sprite = SolidSprite(green, 100, 100);
+    EXPECT_EQ(centre(), green) << "a drawing component added";
+}
+
 TEST_F(SceneRender, ThePlayersFrameDrawsTheCamerasThroughItsRenderer) {
     auto& null = dynamic_cast<render::NullRenderer&>(h.player().renderer());
     GameObject* go = GameObject::Create("Box");
