@@ -161,8 +161,11 @@ template <class F>
 bool WalkActive(GameObject* go, const F& visit) {
     if (!go->activeInHierarchy()) return false;
     if (visit(go)) return true;
-    for (Transform* child : go->transform()->children()) {
-        if (WalkActive(child->gameObject(), visit)) return true;
+    // By index: the walks only read, and a list of the children per object cost more than
+    // the walk itself.
+    const Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+        if (WalkActive(t->GetChild(i)->gameObject(), visit)) return true;
     }
     return false;
 }
