@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/render/frame_pass.h"
 
 namespace engine {
@@ -20,18 +23,35 @@ std::string ToString(CameraClearFlags flags) {
 }
 void PrintTo(CameraClearFlags flags, std::ostream* os) { *os << ToString(flags); }
 
+namespace {
+
+// The cameras of the active objects in hierarchy order, walked for again only when the
+// hierarchy has changed since: games ask for the main camera every frame.
+const std::vector<Camera*>& CamerasOfActiveObjects() {
+    static std::vector<Camera*> cameras;
+    static std::uint64_t version = 0;
+    static bool walked = false;
+    if (!walked || version != World::hierarchyVersion()) {
+        cameras = Object::FindObjectsOfType<Camera>();
+        version = World::hierarchyVersion();
+        walked = true;
+    }
+    return cameras;
+}
+
+}  // namespace
+
 Camera* Camera::main() {
-    for (GameObject* go : GameObject::FindGameObjectsWithTag(kMainCameraTag)) {
-        for (Camera* c : go->GetComponents<Camera>()) {
-            if (c->isActiveAndEnabled()) return c;
-        }
+    // The first tagged object's first enabled camera: tags and switches are read now.
+    for (Camera* c : CamerasOfActiveObjects()) {
+        if (c->isActiveAndEnabled() && c->gameObject()->tag == kMainCameraTag) return c;
     }
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
-    for (Camera* c : Object::FindObjectsOfType<Camera>()) {
+    for (Camera* c : CamerasOfActiveObjects()) {
         if (c->isActiveAndEnabled()) cameras.push_back(c);
     }
     SortByDepth(cameras);

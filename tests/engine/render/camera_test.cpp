@@ -39,6 +39,36 @@ TEST_F(CameraTest, TheMainCameraIsFoundByTag) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+// The cameras are kept from one question to the next; each change is seen by the next.
+TEST_F(CameraTest, TheMainCameraFollowsTagsSwitchesAndTheHierarchy) {
+    GameObject* second = GameObject::Create("Second");
+    second->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), camera);
+    second->tag = Camera::kMainCameraTag;
+    EXPECT_EQ(Camera::main(), camera) << "the first tagged object in hierarchy order";
+    second->transform()->SetAsFirstSibling();
+    EXPECT_EQ(Camera::main(), second->GetComponent<Camera>());
+    second->SetActive(false);
+    EXPECT_EQ(Camera::main(), camera);
+    second->SetActive(true);
+    second->GetComponent<Camera>()->SetEnabled(false);
+    Camera* spare = second->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), spare) << "the object's first enabled camera";
+    second->tag = "Untagged";
+    EXPECT_EQ(Camera::main(), camera);
+    camera->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    GameObject* third = GameObject::Create("Third");
+    third->tag = Camera::kMainCameraTag;
+    Camera* made = third->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), made) << "a camera made after the last question";
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{spare, made}));
+    Object::Destroy(third);
+    h.StepFrame();
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{spare}));
+}
+
 TEST_F(CameraTest, CamerasDrawByDepthAndEqualDepthsInHierarchyOrder) {
     GameObject* back = GameObject::Create("Back");
     Camera* backCamera = back->AddComponent<Camera>();
