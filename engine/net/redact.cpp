@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/json/json_text.h"
+#include "engine/json/text_tree.h"
 #include "engine/net/download_limits.h"
 
 namespace engine::net {
@@ -101,7 +102,14 @@ std::string RedactReply(std::string_view text, std::string_view /*contentType*/,
         return std::string(kRedacted);
     }
     const std::string length = std::to_string(text.size()) + " bytes";
-    std::optional<json::Json> value = json::Parse(text);
+    // The fast reader takes nearly every reply and gives what Parse gives; Parse has the
+    // rest (and says what is wrong with a text that is not JSON).
+    std::optional<json::Json> value;
+    if (std::optional<json::TextTree> tree = json::TextTree::Read(text)) {
+        value = tree->ToJson(0);
+    } else {
+        value = json::Parse(text);
+    }
     if (!value) {
         // An error page may echo anything, binary bytes and secrets included.
         return "(a reply of " + length + " that is not JSON)";
