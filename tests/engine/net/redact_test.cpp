@@ -83,6 +83,17 @@ TEST(Redact, RepliesAreLoggedAsAShortPrefixOrTheirLength) {
     EXPECT_NE(logged.find("(" + std::to_string(longReply.size()) + " bytes)"), std::string::npos) << logged;
 }
 
+// Secrets are masked at any depth, whichever reader takes the reply: a number past 64
+// bits is left to the full parser.
+TEST(Redact, NestedSecretsAreMaskedInEveryReply) {
+    EXPECT_EQ(RedactReply(R"({"user": {"name": "a", "Token": "t"}, "list": [{"password": "p"}, 2.5, -3]})",
+                          "application/json", false),
+              R"({"user":{"name":"a","Token":"***"},"list":[{"password":"***"},2.5,-3]})");
+    EXPECT_EQ(RedactReply(R"({"big": 123456789012345678901234567890, "user": {"refresh_token": "r"}})",
+                          "application/json", false),
+              R"({"big":1.2345678901234568e+29,"user":{"refresh_token":"***"}})");
+}
+
 TEST(Redact, VeryDeepJsonIsMaskedWhole) {
     const std::string deep = std::string(5000, '[') + R"({"password":"p"})" + std::string(5000, ']');
     EXPECT_EQ(RedactJson(deep), "***");
