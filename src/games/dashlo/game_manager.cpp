@@ -303,7 +303,7 @@ void GameManager::DeactivateObjectsAtStart() {
 void GameManager::SetTokensAsCorrect() {
     for (auto& ring : listPlatform) {
         if (!ring || !ring->gameObject()->activeInHierarchy()) continue;
-        for (auto* token : ring->gameObject()->GetComponentsInChildren<AnswerToken>()) token->SetAsCorrectAnswer();
+        for (auto* token : ring->ActiveTokens()) token->SetAsCorrectAnswer();
     }
 }
 
@@ -312,7 +312,7 @@ void GameManager::SetTokensReassign() {
     for (auto& ring : listPlatform) {
         if (!ring || !ring->gameObject()->activeInHierarchy()) continue;
         if (std::fabs(ring->transform()->position().z - ballZ) <= 10.0f) continue;
-        for (auto* token : ring->gameObject()->GetComponentsInChildren<AnswerToken>()) token->AssignAnswer();
+        for (auto* token : ring->ActiveTokens()) token->AssignAnswer();
     }
 }
 
