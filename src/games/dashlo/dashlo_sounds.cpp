@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ZeltorKorvo::Dashlo {
 
@@ -81,24 +82,38 @@ std::vector<float> Music() {
     return out;
 }
 
+struct Named {
+    std::string name;
+    std::vector<float> samples;
+};
+
+// The samples are the same every time, so they are worked out once; each scene still
+// gets clips of its own.
+const std::vector<Named>& Synthesised() {
+    static const std::vector<Named> all = {
+        {"mus_background", Music()},
+        {"sfx_boost", Sweep(1.0f, 200.0f, 900.0f, 0.35f, 0.5f)},
+        {"sfx_obstacle", Sweep(0.3f, 180.0f, 60.0f, 0.5f, 0.8f)},
+        {"sfx_glass", Glass()},
+        {"sfx_countdown", Chime(880.0f, 1)},
+        {"sfx_answerWrong", Sweep(0.35f, 300.0f, 150.0f, 0.1f, 0.6f)},
+        {"sfx_answerI", Chime(523.0f, 1)},
+        {"sfx_answerII", Chime(523.0f, 2)},
+        {"sfx_answerIII", Chime(523.0f, 3)},
+        {"sfx_answerV", Chime(659.0f, 3)},
+        {"sfx_answerVI", Chime(784.0f, 3)},
+        {"sfx_answerBoost", Chime(784.0f, 4)},
+        {"sfx_door", Sweep(0.7f, 70.0f, 45.0f, 0.6f, 0.7f)},
+    };
+    return all;
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<engine::media::AudioClip>> DashloSounds::All() {
-    return {
-        Make("mus_background", Music()),
-        Make("sfx_boost", Sweep(1.0f, 200.0f, 900.0f, 0.35f, 0.5f)),
-        Make("sfx_obstacle", Sweep(0.3f, 180.0f, 60.0f, 0.5f, 0.8f)),
-        Make("sfx_glass", Glass()),
-        Make("sfx_countdown", Chime(880.0f, 1)),
-        Make("sfx_answerWrong", Sweep(0.35f, 300.0f, 150.0f, 0.1f, 0.6f)),
-        Make("sfx_answerI", Chime(523.0f, 1)),
-        Make("sfx_answerII", Chime(523.0f, 2)),
-        Make("sfx_answerIII", Chime(523.0f, 3)),
-        Make("sfx_answerV", Chime(659.0f, 3)),
-        Make("sfx_answerVI", Chime(784.0f, 3)),
-        Make("sfx_answerBoost", Chime(784.0f, 4)),
-        Make("sfx_door", Sweep(0.7f, 70.0f, 45.0f, 0.6f, 0.7f)),
-    };
+    std::vector<std::shared_ptr<engine::media::AudioClip>> clips;
+    for (const auto& sound : Synthesised()) clips.push_back(Make(sound.name, sound.samples));
+    return clips;
 }
 
 }  // namespace ZeltorKorvo::Dashlo
