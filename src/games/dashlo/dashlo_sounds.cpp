@@ -1,7 +1,9 @@
 #include "src/games/dashlo/dashlo_sounds.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,15 +31,30 @@ struct Noise {
 std::size_t Count(float seconds) { return static_cast<std::size_t>(seconds * kRate); }
 
 // A bell-like note at `f` that dies away over `seconds`.
-void AddNote(std::vector<float>& out, std::size_t at, float f, float seconds, float volume) {
-    const std::size_t n = Count(seconds);
-    if (out.size() < at + n) out.resize(at + n, 0.0f);
-    for (std::size_t i = 0; i < n; ++i) {
+std::vector<float> Note(float f, float seconds, float volume) {
+    std::vector<float> note(Count(seconds));
+    for (std::size_t i = 0; i < note.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         const float attack = std::fmin(1.0f, static_cast<float>(i) / 150.0f);
         const float decay = std::exp(-4.0f * t / seconds);
-        out[at + i] += volume * attack * decay * (std::sin(kTwoPi * f * t) + 0.25f * std::sin(kTwoPi * 3.0f * f * t));
+        note[i] = volume * attack * decay * (std::sin(kTwoPi * f * t) + 0.25f * std::sin(kTwoPi * 3.0f * f * t));
     }
+    return note;
+}
+
+// The same note comes many times (the beat, the chimes' phrases), so each is worked out once.
+const std::vector<float>& KeptNote(float f, float seconds, float volume) {
+    static std::map<std::array<float, 3>, std::vector<float>> kept;
+    const std::array<float, 3> key{f, seconds, volume};
+    auto it = kept.find(key);
+    if (it == kept.end()) it = kept.emplace(key, Note(f, seconds, volume)).first;
+    return it->second;
+}
+
+void AddNote(std::vector<float>& out, std::size_t at, float f, float seconds, float volume) {
+    const std::vector<float>& note = KeptNote(f, seconds, volume);
+    if (out.size() < at + note.size()) out.resize(at + note.size(), 0.0f);
+    for (std::size_t i = 0; i < note.size(); ++i) out[at + i] += note[i];
 }
 
 // Rising notes for a streak of right answers; `step` lifts the whole phrase.
