@@ -60,7 +60,7 @@ public:
                 // "Cube" and the side's number.
                 const std::string& name = cube->gameObject()->name;
                 const int side = SideIn(name);
-                EXPECT_TRUE(side >= 0 && side < 8) << name;
+                if (side < 0 || side >= 8) ADD_FAILURE() << "no side 0 to 7 in the cube's name " << name;
                 const engine::GameObject* triangle = cube->triangle.Get();
                 if (triangle != nullptr && triangle->activeInHierarchy()) out.push_back({side, z, nullptr});
                 const engine::GameObject* token = cube->token.Get();
@@ -150,10 +150,10 @@ private:
     // The number after "Cube" in a cube's name (-1 without one): its digits up to the
     // first other character.
     static int SideIn(const std::string& name) {
+        const char* c = name.data();
+        const std::size_t n = name.size();
         int side = -1;
-        for (std::size_t i = 4; i < name.size() && name[i] >= '0' && name[i] <= '9' && side < 8; ++i) {
-            side = (side < 0 ? 0 : side * 10) + (name[i] - '0');
-        }
+        for (std::size_t i = 4; i < n && c[i] >= '0' && c[i] <= '9' && side < 8; ++i) side = (side < 0 ? 0 : side * 10) + (c[i] - '0');
         return side;
     }
 
