@@ -326,8 +326,9 @@ void GameManager::ShowAnswerPreview(const std::string& letter, const std::string
 }
 
 void GameManager::DeactivateAnswerUI() {
-    if (answerText) answerText->SetText("");
-    if (answerImageLetter) answerImageLetter->SetText("");
+    // Called each frame nothing is ahead; a text already empty stays as it is.
+    if (answerText && !answerText->text().empty()) answerText->SetText("");
+    if (answerImageLetter && !answerImageLetter->text().empty()) answerImageLetter->SetText("");
     if (answerImage) answerImage->gameObject()->SetActive(false);
 }
 

@@ -65,11 +65,12 @@ void PlatformParent::DeactivateAtLapStart() {
 }
 
 bool PlatformParent::IsBehindCamera() const {
-    const engine::Camera* camera = playerCamera ? playerCamera.Get() : engine::Camera::main();
+    const engine::Camera* camera = playerCamera.Get();
+    if (camera == nullptr) camera = engine::Camera::main();
     if (camera == nullptr) return false;
     // The rings face +z, so the dot product with the way to the camera is the z gap.
-    return ScoreRules::IsBehind(transform()->position().z, transform()->localScale().z,
-                                camera->transform()->position().z);
+    const engine::Transform* own = transform();
+    return ScoreRules::IsBehind(own->position().z, own->localScale().z, camera->transform()->position().z);
 }
 
 const std::vector<AnswerToken*>& PlatformParent::ActiveTokens() {
