@@ -44,15 +44,15 @@ void AnswerToken::Update() {
         timer += engine::Time::deltaTime();
         if (timer >= refreshTime) EndTimer();
     }
-    if (gameManager && gameManager->questionSerial != prevQuestion) {
-        prevQuestion = gameManager->questionSerial;
+    if (const GameManager* gm = gameManager.Get(); gm != nullptr && gm->questionSerial != prevQuestion) {
+        prevQuestion = gm->questionSerial;
         ReassignAnswer();
     }
     // The coin turns with the camera about the tube, so its letter reads upright. The
     // rotation's own x and y components are passed on as angles, as they always were.
     if (player && player->mainCamera) {
         const engine::Quaternion q = transform()->rotation();
-        const float roll = player->mainCamera->transform()->eulerAngles().z;
+        const float roll = player->CameraRoll();
         transform()->SetRotation(engine::Quaternion::Euler(q.x, q.y, roll));
     }
 }

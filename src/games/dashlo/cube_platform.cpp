@@ -21,8 +21,9 @@ void CubePlatform::HideItems() {
 }
 
 void CubePlatform::Update() {
-    if (!gameManager) return;
-    if (gameManager->killTokens) {
+    const GameManager* gm = gameManager.Get();
+    if (gm == nullptr) return;
+    if (gm->killTokens) {
         if (triangle && triangle->activeSelf()) {
             triangle->SetActive(false);
             triangleWasActive = true;

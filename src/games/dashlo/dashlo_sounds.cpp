@@ -1,8 +1,11 @@
 #include "src/games/dashlo/dashlo_sounds.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace ZeltorKorvo::Dashlo {
 
@@ -28,15 +31,30 @@ struct Noise {
 std::size_t Count(float seconds) { return static_cast<std::size_t>(seconds * kRate); }
 
 // A bell-like note at `f` that dies away over `seconds`.
-void AddNote(std::vector<float>& out, std::size_t at, float f, float seconds, float volume) {
-    const std::size_t n = Count(seconds);
-    if (out.size() < at + n) out.resize(at + n, 0.0f);
-    for (std::size_t i = 0; i < n; ++i) {
+std::vector<float> Note(float f, float seconds, float volume) {
+    std::vector<float> note(Count(seconds));
+    for (std::size_t i = 0; i < note.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
         const float attack = std::fmin(1.0f, static_cast<float>(i) / 150.0f);
         const float decay = std::exp(-4.0f * t / seconds);
-        out[at + i] += volume * attack * decay * (std::sin(kTwoPi * f * t) + 0.25f * std::sin(kTwoPi * 3.0f * f * t));
+        note[i] = volume * attack * decay * (std::sin(kTwoPi * f * t) + 0.25f * std::sin(kTwoPi * 3.0f * f * t));
     }
+    return note;
+}
+
+// The same note comes many times (the beat, the chimes' phrases), so each is worked out once.
+const std::vector<float>& KeptNote(float f, float seconds, float volume) {
+    static std::map<std::array<float, 3>, std::vector<float>> kept;
+    const std::array<float, 3> key{f, seconds, volume};
+    auto it = kept.find(key);
+    if (it == kept.end()) it = kept.emplace(key, Note(f, seconds, volume)).first;
+    return it->second;
+}
+
+void AddNote(std::vector<float>& out, std::size_t at, float f, float seconds, float volume) {
+    const std::vector<float>& note = KeptNote(f, seconds, volume);
+    if (out.size() < at + note.size()) out.resize(at + note.size(), 0.0f);
+    for (std::size_t i = 0; i < note.size(); ++i) out[at + i] += note[i];
 }
 
 // Rising notes for a streak of right answers; `step` lifts the whole phrase.
@@ -81,24 +99,38 @@ std::vector<float> Music() {
     return out;
 }
 
+struct Named {
+    std::string name;
+    std::vector<float> samples;
+};
+
+// The samples are the same every time, so they are worked out once; each scene still
+// gets clips of its own.
+const std::vector<Named>& Synthesised() {
+    static const std::vector<Named> all = {
+        {"mus_background", Music()},
+        {"sfx_boost", Sweep(1.0f, 200.0f, 900.0f, 0.35f, 0.5f)},
+        {"sfx_obstacle", Sweep(0.3f, 180.0f, 60.0f, 0.5f, 0.8f)},
+        {"sfx_glass", Glass()},
+        {"sfx_countdown", Chime(880.0f, 1)},
+        {"sfx_answerWrong", Sweep(0.35f, 300.0f, 150.0f, 0.1f, 0.6f)},
+        {"sfx_answerI", Chime(523.0f, 1)},
+        {"sfx_answerII", Chime(523.0f, 2)},
+        {"sfx_answerIII", Chime(523.0f, 3)},
+        {"sfx_answerV", Chime(659.0f, 3)},
+        {"sfx_answerVI", Chime(784.0f, 3)},
+        {"sfx_answerBoost", Chime(784.0f, 4)},
+        {"sfx_door", Sweep(0.7f, 70.0f, 45.0f, 0.6f, 0.7f)},
+    };
+    return all;
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<engine::media::AudioClip>> DashloSounds::All() {
-    return {
-        Make("mus_background", Music()),
-        Make("sfx_boost", Sweep(1.0f, 200.0f, 900.0f, 0.35f, 0.5f)),
-        Make("sfx_obstacle", Sweep(0.3f, 180.0f, 60.0f, 0.5f, 0.8f)),
-        Make("sfx_glass", Glass()),
-        Make("sfx_countdown", Chime(880.0f, 1)),
-        Make("sfx_answerWrong", Sweep(0.35f, 300.0f, 150.0f, 0.1f, 0.6f)),
-        Make("sfx_answerI", Chime(523.0f, 1)),
-        Make("sfx_answerII", Chime(523.0f, 2)),
-        Make("sfx_answerIII", Chime(523.0f, 3)),
-        Make("sfx_answerV", Chime(659.0f, 3)),
-        Make("sfx_answerVI", Chime(784.0f, 3)),
-        Make("sfx_answerBoost", Chime(784.0f, 4)),
-        Make("sfx_door", Sweep(0.7f, 70.0f, 45.0f, 0.6f, 0.7f)),
-    };
+    std::vector<std::shared_ptr<engine::media::AudioClip>> clips;
+    for (const auto& sound : Synthesised()) clips.push_back(Make(sound.name, sound.samples));
+    return clips;
 }
 
 }  // namespace ZeltorKorvo::Dashlo

@@ -303,7 +303,7 @@ void GameManager::DeactivateObjectsAtStart() {
 void GameManager::SetTokensAsCorrect() {
     for (auto& ring : listPlatform) {
         if (!ring || !ring->gameObject()->activeInHierarchy()) continue;
-        for (auto* token : ring->gameObject()->GetComponentsInChildren<AnswerToken>()) token->SetAsCorrectAnswer();
+        for (auto* token : ring->ActiveTokens()) token->SetAsCorrectAnswer();
     }
 }
 
@@ -312,7 +312,7 @@ void GameManager::SetTokensReassign() {
     for (auto& ring : listPlatform) {
         if (!ring || !ring->gameObject()->activeInHierarchy()) continue;
         if (std::fabs(ring->transform()->position().z - ballZ) <= 10.0f) continue;
-        for (auto* token : ring->gameObject()->GetComponentsInChildren<AnswerToken>()) token->AssignAnswer();
+        for (auto* token : ring->ActiveTokens()) token->AssignAnswer();
     }
 }
 
@@ -326,8 +326,9 @@ void GameManager::ShowAnswerPreview(const std::string& letter, const std::string
 }
 
 void GameManager::DeactivateAnswerUI() {
-    if (answerText) answerText->SetText("");
-    if (answerImageLetter) answerImageLetter->SetText("");
+    // Called each frame nothing is ahead; a text already empty stays as it is.
+    if (answerText && !answerText->text().empty()) answerText->SetText("");
+    if (answerImageLetter && !answerImageLetter->text().empty()) answerImageLetter->SetText("");
     if (answerImage) answerImage->gameObject()->SetActive(false);
 }
 

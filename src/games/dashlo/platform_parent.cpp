@@ -4,6 +4,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "src/games/dashlo/answer_token.h"
 #include "src/games/dashlo/cube_platform.h"
 #include "src/games/dashlo/game_manager.h"
 #include "src/games/dashlo/player.h"
@@ -64,11 +65,24 @@ void PlatformParent::DeactivateAtLapStart() {
 }
 
 bool PlatformParent::IsBehindCamera() const {
-    const engine::Camera* camera = playerCamera ? playerCamera.Get() : engine::Camera::main();
+    const engine::Camera* camera = playerCamera.Get();
+    if (camera == nullptr) camera = engine::Camera::main();
     if (camera == nullptr) return false;
     // The rings face +z, so the dot product with the way to the camera is the z gap.
-    return ScoreRules::IsBehind(transform()->position().z, transform()->localScale().z,
-                                camera->transform()->position().z);
+    const engine::Transform* own = transform();
+    return ScoreRules::IsBehind(own->position().z, own->localScale().z, camera->transform()->position().z);
+}
+
+const std::vector<AnswerToken*>& PlatformParent::ActiveTokens() {
+    if (!tokensFound_) {
+        for (auto* token : gameObject()->GetComponentsInChildren<AnswerToken>(true)) tokens_.emplace_back(token);
+        tokensFound_ = true;
+    }
+    activeTokens_.clear();
+    for (const auto& token : tokens_) {
+        if (token && token->gameObject()->activeInHierarchy()) activeTokens_.push_back(token.Get());
+    }
+    return activeTokens_;
 }
 
 void PlatformParent::Update() {

@@ -11,6 +11,7 @@
 
 namespace ZeltorKorvo::Dashlo {
 
+class AnswerToken;
 class CubePlatform;
 class GameManager;
 class Player;
@@ -44,6 +45,15 @@ public:
     static int NormalizePosition(int pos) { return pos >= 8 ? pos - 8 : (pos < 0 ? pos + 8 : pos); }
     // Whether the camera has passed the ring.
     bool IsBehindCamera() const;
+    // The ring's answer tokens whose objects are active in the hierarchy, in the order of
+    // its children. The ring's children never change, so they are looked up once; only
+    // which of them are shown is read at each call.
+    const std::vector<AnswerToken*>& ActiveTokens();
+
+private:
+    std::vector<engine::Ref<AnswerToken>> tokens_;
+    bool tokensFound_ = false;
+    std::vector<AnswerToken*> activeTokens_;
 };
 
 }  // namespace ZeltorKorvo::Dashlo

@@ -1,6 +1,7 @@
 #include "src/games/dashlo/player.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/anim/tweens.h"
 #include "engine/core/time.h"
@@ -58,6 +59,18 @@ bool Player::Turning() const {
 int Player::Side() const {
     const int steps = static_cast<int>(std::lround(targetDegrees_ / kStepDegrees));
     return ((steps % 8) + 8) % 8;
+}
+
+float Player::CameraRoll() const {
+    if (!mainCamera) return 0.0f;
+    const engine::Quaternion q = mainCamera->transform()->rotation();
+    // The same bits give the same angles (a signed zero can change an angle's sign).
+    if (!rollKnown_ || std::memcmp(&q, &rollOf_, sizeof q) != 0) {
+        rollOf_ = q;
+        roll_ = q.EulerAngles().z;
+        rollKnown_ = true;
+    }
+    return roll_;
 }
 
 void Player::Update() {

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/trigger_handler.h"
@@ -63,6 +64,10 @@ public:
     // Whether a turn is under way.
     bool Turning() const;
     void CollectObject(engine::GameObject* coin);
+    // The main camera's roll about the tube (the z of its world Euler angles; 0 without a
+    // camera). The coins read it each frame; it is worked out again only when the
+    // camera's rotation has changed.
+    float CameraRoll() const;
 
 private:
     void DoMove(int sign);
@@ -74,6 +79,9 @@ private:
     void UpdateScore(float dt);
     void UpdateAnswerPreview();
     float targetDegrees_ = 0.0f;
+    mutable engine::Quaternion rollOf_;
+    mutable float roll_ = 0.0f;
+    mutable bool rollKnown_ = false;
 };
 
 }  // namespace ZeltorKorvo::Dashlo

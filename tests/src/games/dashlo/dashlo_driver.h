@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,20 +50,23 @@ public:
         std::vector<Item> out;
         if (game == nullptr || !game->player) return out;
         const float ballZ = game->player->transform()->position().z;
-        for (auto& ring : game->listPlatform) {
-            if (!ring || !ring->gameObject()->activeInHierarchy()) continue;
+        for (const auto& ringRef : game->listPlatform) {
+            const ZeltorKorvo::Dashlo::PlatformParent* ring = ringRef.Get();
+            if (ring == nullptr || !ring->gameObject()->activeInHierarchy()) continue;
             const float z = ring->transform()->position().z;
             if (z < ballZ - 0.3f || z > ballZ + ahead) continue;
-            for (auto& cube : ring->CubePlatforms) {
+            for (const auto& cubeRef : ring->CubePlatforms) {
+                const ZeltorKorvo::Dashlo::CubePlatform* cube = cubeRef.Get();
                 // "Cube" and the side's number.
                 const std::string& name = cube->gameObject()->name;
-                int side = -1;
-                if (name.size() > 4) std::from_chars(name.data() + 4, name.data() + name.size(), side);
-                EXPECT_TRUE(side >= 0 && side < 8) << name;
-                if (cube->triangle && cube->triangle->activeInHierarchy()) out.push_back({side, z, nullptr});
-                if (cube->token && cube->token->activeInHierarchy()) {
-                    auto* token = cube->token->GetComponent<ZeltorKorvo::Dashlo::AnswerToken>();
-                    if (token->Collectable()) out.push_back({side, z, token});
+                const int side = SideIn(name);
+                if (side < 0 || side >= 8) ADD_FAILURE() << "no side 0 to 7 in the cube's name " << name;
+                const engine::GameObject* triangle = cube->triangle.Get();
+                if (triangle != nullptr && triangle->activeInHierarchy()) out.push_back({side, z, nullptr});
+                const engine::GameObject* token = cube->token.Get();
+                if (token != nullptr && token->activeInHierarchy()) {
+                    auto* answer = token->GetComponent<ZeltorKorvo::Dashlo::AnswerToken>();
+                    if (answer->Collectable()) out.push_back({side, z, answer});
                 }
             }
         }
@@ -145,6 +147,16 @@ public:
     std::vector<std::vector<std::string>> panelRows;
 
 private:
+    // The number after "Cube" in a cube's name (-1 without one): its digits up to the
+    // first other character.
+    static int SideIn(const std::string& name) {
+        const char* c = name.data();
+        const std::size_t n = name.size();
+        int side = -1;
+        for (std::size_t i = 4; i < n && c[i] >= '0' && c[i] <= '9' && side < 8; ++i) side = (side < 0 ? 0 : side * 10) + (c[i] - '0');
+        return side;
+    }
+
     engine::testing::UiDriver& ui_;
     std::optional<engine::input::KeyCode> held_;
 };

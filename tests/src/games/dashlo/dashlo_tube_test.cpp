@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "src/games/dashlo/cube_platform.h"
 #include "tests/src/games/dashlo/dashlo_run.h"
@@ -153,6 +155,40 @@ TEST(DashloTokens, TheRightTokenRuleAndAPickup) {
     EXPECT_FALSE(token->Collectable());
     run.Seconds(1.0f);
     EXPECT_TRUE(token->Collectable()) << "back three seconds later";
+}
+
+// What a ring's list of shown tokens must match: the tokens found below it now.
+std::vector<AnswerToken*> FoundBelow(PlatformParent& ring) { return ring.gameObject()->GetComponentsInChildren<AnswerToken>(); }
+
+TEST(DashloTokens, ARingsShownTokensFollowWhatItShows) {
+    DashloRun run(Sums(3));
+    run.Load();
+    ASSERT_NO_FATAL_FAILURE(ToFirstQuestion(run));
+    auto& game = run.game();
+    PlatformParent* ring = nullptr;
+    for (auto& r : game.listPlatform) {
+        if (r->gameObject()->activeInHierarchy() && !FoundBelow(*r).empty()) ring = r.Get();
+    }
+    ASSERT_NE(ring, nullptr);
+    const std::vector<AnswerToken*> shown = FoundBelow(*ring);
+    EXPECT_EQ(ring->ActiveTokens(), shown);
+
+    // A token hidden leaves the list; tokens shown on the other sides join it, in the
+    // order of the sides.
+    auto* hidden = shown.front();
+    hidden->gameObject()->SetActive(false);
+    EXPECT_EQ(ring->ActiveTokens(), FoundBelow(*ring));
+    EXPECT_EQ(std::count(ring->ActiveTokens().begin(), ring->ActiveTokens().end(), hidden), 0);
+    for (auto& cube : ring->CubePlatforms) cube->token->SetActive(true);
+    const std::vector<AnswerToken*> all = FoundBelow(*ring);
+    ASSERT_EQ(all.size(), ring->CubePlatforms.size());
+    EXPECT_EQ(ring->ActiveTokens(), all);
+    for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i]->gameObject(), ring->CubePlatforms[i]->token.Get());
+
+    // A ring put away shows none.
+    ring->gameObject()->SetActive(false);
+    EXPECT_TRUE(ring->ActiveTokens().empty());
+    EXPECT_TRUE(FoundBelow(*ring).empty());
 }
 
 TEST(DashloTokens, AfterTheGameEndsTokensAndSpikesStayHidden) {
