@@ -17,8 +17,8 @@ Bounds MeshRenderer::bounds() const {
     const Bounds local = mesh->bounds();
     const Vector3 mn = local.Min(), mx = local.Max();
     const std::uint64_t stamp = t->poseStamp();
-    const auto same = [](const Vector3& p, const Vector3& q) { return p.x == q.x && p.y == q.y && p.z == q.z; };
-    if (stamp == kept_.poseStamp && same(mn, kept_.localMin) && same(mx, kept_.localMax)) return kept_.world;
+    const render::KeptBounds<6>::Local key{mn.x, mn.y, mn.z, mx.x, mx.y, mx.z};
+    if (const Bounds* kept = kept_.Find(stamp, key)) return *kept;
     const render::WorldPoints toWorld(*t);
     Vector3 lo = toWorld(mn), hi = lo;
     for (int i = 1; i < 8; ++i) {
@@ -27,7 +27,7 @@ Bounds MeshRenderer::bounds() const {
         hi = Vector3::Max(hi, corner);
     }
     b.SetMinMax(lo, hi);
-    kept_ = {stamp, mn, mx, b};
+    kept_.Keep(stamp, key, b);
     return b;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/render/drawable.h"
+#include "engine/render/kept_bounds.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -36,13 +35,8 @@ public:
     Bounds bounds() const override;
 
 private:
-    // The last box worked out, for as long as the pose and the mesh's box stay the same.
-    struct KeptBox {
-        std::uint64_t poseStamp = 0;
-        Vector3 localMin, localMax;
-        Bounds world;
-    };
-    mutable KeptBox kept_;
+    // The last box, for as long as the pose and the mesh's own box stay the same.
+    mutable render::KeptBounds<6> kept_;
 };
 
 }  // namespace engine

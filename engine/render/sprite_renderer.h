@@ -4,6 +4,7 @@
 
 #include "engine/math/color.h"
 #include "engine/render/drawable.h"
+#include "engine/render/kept_bounds.h"
 
 namespace engine {
 
@@ -22,6 +23,10 @@ public:
     bool flipY = false;
 
     Bounds bounds() const override;
+
+private:
+    // The last box, for as long as the pose and the sprite's size and pivot stay the same.
+    mutable render::KeptBounds<4> kept_;
 };
 
 }  // namespace engine

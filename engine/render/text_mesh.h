@@ -6,6 +6,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/render/drawable.h"
+#include "engine/render/kept_bounds.h"
 #include "engine/render/renderer.h"
 
 namespace engine::media {
@@ -34,6 +35,10 @@ public:
     // The drawn rectangle's width and height in local units.
     Vector2 Size() const;
     Bounds bounds() const override;
+
+private:
+    // The last box, for as long as the pose and the drawn size stay the same.
+    mutable render::KeptBounds<2> kept_;
 };
 
 }  // namespace engine
