@@ -74,10 +74,13 @@ void ButtonClick::Update() {
     engine::Camera* camera = engine::Camera::main();
     if (camera == nullptr) return;
     const engine::Vector3 here = camera->WorldToScreenPoint(transform()->position());
-    OnMouseDrag(engine::Vector2(here.x, here.y) + keys.Normalized() * kKeyReach);
+    // Nothing between here and the drag changes the main camera: it is looked up once.
+    DragWith(camera, engine::Vector2(here.x, here.y) + keys.Normalized() * kKeyReach);
 }
 
-void ButtonClick::OnMouseDrag(const engine::Vector2& screenPoint) {
+void ButtonClick::OnMouseDrag(const engine::Vector2& screenPoint) { DragWith(engine::Camera::main(), screenPoint); }
+
+void ButtonClick::DragWith(engine::Camera* camera, const engine::Vector2& screenPoint) {
     if (engine::Time::timeScale() != 1.0f) return;
     auto* controller = GulpfinGameController::Instance();
     if (controller != nullptr && controller->GameIsPaused()) return;
@@ -85,8 +88,6 @@ void ButtonClick::OnMouseDrag(const engine::Vector2& screenPoint) {
     const engine::Vector3 p = t->position();
     const engine::Vector2 clamped(std::clamp(screenPoint.x, 0.0f, static_cast<float>(engine::Screen::width())),
                                   std::clamp(screenPoint.y, 0.0f, static_cast<float>(engine::Screen::height())));
-    // The main camera is looked up once: moving the fish does not change it.
-    engine::Camera* camera = engine::Camera::main();
     mousePosition = ToWorld(camera, clamped);
     const engine::Vector3 target(p.x + (mousePosition.x - p.x) * moveSpeed, p.y + (mousePosition.y - p.y) * moveSpeed,
                                  0.0f);

@@ -4,6 +4,7 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/physics/trigger_handler2d.h"
+#include "engine/render/camera.h"
 
 namespace ZeltorKorvo::Gulpfin {
 
@@ -28,6 +29,9 @@ public:
     bool dragging() const { return dragging_; }
 
 private:
+    // OnMouseDrag with the main camera already at hand (`camera` may be null).
+    void DragWith(engine::Camera* camera, const engine::Vector2& screenPoint);
+
     bool dragging_ = false;
 };
 

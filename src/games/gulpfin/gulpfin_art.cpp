@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <utility>
 
 #include "engine/math/rect.h"
@@ -17,8 +16,8 @@ using engine::Color;
 
 // Paints a w x h picture pixel by pixel (once per run for each key): `paint` gets the
 // pixel centre (x right, y down, in pixels) and gives its colour.
-std::shared_ptr<engine::media::Sprite> Paint(const std::string& key, int w, int h,
-                                          const std::function<Color(float, float)>& paint,
+template <class Painter>
+std::shared_ptr<engine::media::Sprite> Paint(const std::string& key, int w, int h, const Painter& paint,
                                           float pixelsPerUnit = GulpfinArt::kPixelsPerUnit) {
     auto texture = UI::PaintedTextures::Get("gulpfin/" + key, [&] {
         auto painted = engine::media::Texture2D::Create(w, h);

@@ -36,8 +36,9 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
+// A label that already reads `text` is left alone, without a copy of the text to give it.
 void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
+    if (label && label->text() != text) label->SetText(text);
 }
 
 template <class F>

@@ -567,9 +567,9 @@ float GameManager::PlayerZ() const {
 }
 
 int GameManager::GetPolePosition() const {
-    std::vector<float> zs;
-    for (auto* ai : AICars) zs.push_back(ai->transform()->position().z);
-    return RaceRules::PolePosition(PlayerZ(), zs);
+    aiZs_.clear();
+    for (auto* ai : AICars) aiZs_.push_back(ai->transform()->position().z);
+    return RaceRules::PolePosition(PlayerZ(), aiZs_);
 }
 
 void GameManager::Update() {
@@ -904,8 +904,12 @@ void GameManager::StepTunnelCamera(float dt) {
 }
 
 void GameManager::UpdateMinimap() {
-    const std::string place = std::to_string(GetPolePosition());
-    if (placeText && placeText->text() != place) placeText->SetText(place);
+    const int place = GetPolePosition();
+    if (place != shownPlace_) {
+        shownPlace_ = place;
+        shownPlaceText_ = std::to_string(place);
+    }
+    if (placeText && placeText->text() != shownPlaceText_) placeText->SetText(shownPlaceText_);
     for (std::size_t i = 0; i < minimapMarkers.size(); ++i) {
         if (!minimapMarkers[i]) continue;
         float z = PlayerZ();

@@ -252,6 +252,11 @@ private:
     std::vector<engine::Ref<engine::GameObject>> spills_;
     std::vector<float> spillTimes_;
     int stripToken_ = -1;
+    // The computer karts' z, gathered again at every look at the places (kept to reuse its room).
+    mutable std::vector<float> aiZs_;
+    // The place last written on the HUD, and its text.
+    int shownPlace_ = -1;
+    std::string shownPlaceText_;
     // One bit per pair of computer karts touching now.
     std::uint64_t kartContacts_ = 0;
     bool begun_ = false;

@@ -21,7 +21,8 @@ class Canvas {
 public:
     Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w * h), Color(0, 0, 0, 0)) {}
 
-    void Fill(const std::function<bool(float, float)>& inside, const Color& c) {
+    template <class Inside>
+    void Fill(const Inside& inside, const Color& c) {
         for (int y = 0; y < h_; ++y) {
             for (int x = 0; x < w_; ++x) {
                 if (inside(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) {

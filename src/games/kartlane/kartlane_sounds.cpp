@@ -1,7 +1,9 @@
 #include "src/games/kartlane/kartlane_sounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace ZeltorKorvo::Kartlane {
@@ -17,18 +19,30 @@ std::shared_ptr<engine::media::AudioClip> Clip(const std::string& name, const st
     return clip;
 }
 
-// A tune of equal notes (0 Hz rests), square-ish for a toy-engine feel.
+// A tune of equal notes (0 Hz rests), square-ish for a toy-engine feel. Every note has the
+// same envelope, and a pitch played again has the same samples: both are computed once.
 std::vector<float> Tune(const std::vector<float>& notes, float noteSeconds, float volume) {
     const int per = static_cast<int>(noteSeconds * kRate);
+    std::vector<float> envelope(static_cast<std::size_t>(std::max(per, 0)));
+    for (int i = 0; i < per; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        envelope[static_cast<std::size_t>(i)] = std::fmin(1.0f, static_cast<float>(i) / 150.0f) * std::exp(-2.5f * t / noteSeconds);
+    }
+    std::map<float, std::vector<float>> pitches;
     std::vector<float> out;
-    out.reserve(static_cast<std::size_t>(per) * notes.size());
+    out.reserve(envelope.size() * notes.size());
     for (float f : notes) {
-        for (int i = 0; i < per; ++i) {
-            const float t = static_cast<float>(i) / kRate;
-            const float env = std::fmin(1.0f, static_cast<float>(i) / 150.0f) * std::exp(-2.5f * t / noteSeconds);
-            const float s = f > 0.0f ? std::sin(kTwoPi * f * t) + 0.25f * std::sin(kTwoPi * 3.0f * f * t) : 0.0f;
-            out.push_back(volume * env * s / 1.25f);
+        auto [at, fresh] = pitches.try_emplace(f);
+        if (fresh) {
+            at->second.resize(envelope.size());
+            for (int i = 0; i < per; ++i) {
+                const float t = static_cast<float>(i) / kRate;
+                const float env = envelope[static_cast<std::size_t>(i)];
+                const float s = f > 0.0f ? std::sin(kTwoPi * f * t) + 0.25f * std::sin(kTwoPi * 3.0f * f * t) : 0.0f;
+                at->second[static_cast<std::size_t>(i)] = volume * env * s / 1.25f;
+            }
         }
+        out.insert(out.end(), at->second.begin(), at->second.end());
     }
     return out;
 }
@@ -59,10 +73,8 @@ std::map<std::string, std::shared_ptr<engine::media::AudioClip>> KartlaneSounds:
     clips["mus_leaderboard"] = Clip("mus_leaderboard", Tune({330, 392, 440, 392}, 0.4f, 0.4f));
     // Three short beeps and a long high one.
     std::vector<float> countdown;
-    for (float f : {440.0f, 440.0f, 440.0f}) {
-        auto beep = Tune({f, 0}, 0.5f, 0.6f);
-        countdown.insert(countdown.end(), beep.begin(), beep.end());
-    }
+    const auto beep = Tune({440.0f, 0}, 0.5f, 0.6f);
+    for (int i = 0; i < 3; ++i) countdown.insert(countdown.end(), beep.begin(), beep.end());
     auto go = Tune({880}, 0.8f, 0.6f);
     countdown.insert(countdown.end(), go.begin(), go.end());
     clips["sfx_countdownStart"] = Clip("sfx_countdownStart", countdown);

@@ -52,6 +52,9 @@ public:
 
 private:
     void Face(const engine::Vector3& point) const;
+    // The body's sprite, as GetComponent finds it; looked up again only when the body or
+    // that sprite changed or is being destroyed.
+    engine::SpriteRenderer* ChildSprite() const;
 
     std::string letter_;
     bool flyAway_ = false;
@@ -59,6 +62,8 @@ private:
     float journeyLength_ = 1.0f;
     engine::Vector3 flyToPosition_;
     engine::Vector3 viewDirection_;
+    mutable engine::Ref<engine::GameObject> childSpriteOf_;
+    mutable engine::Ref<engine::SpriteRenderer> childSprite_;
 };
 
 }  // namespace ZeltorKorvo::Letterhive

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -27,7 +26,8 @@ public:
     Painter(int w, int h) : w_(w), h_(h), px_(static_cast<std::size_t>(w * h), Color(0, 0, 0, 0)) {}
 
     // Paints where inside(x, y) gives a signed distance below 0 (outside above 0), in pixels.
-    void Shape(const std::function<float(float, float)>& distance, const Color& c) {
+    template <class Distance>
+    void Shape(const Distance& distance, const Color& c) {
         for (int y = 0; y < h_; ++y) {
             for (int x = 0; x < w_; ++x) {
                 const float d = distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);

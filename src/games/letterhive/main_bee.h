@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace ZeltorKorvo::Letterhive {
 
@@ -41,6 +42,9 @@ public:
 private:
     engine::Transform* Moved() const;
     void ShowBody() const;
+    // The body's sprite, as GetComponent finds it; looked up again only when the body or
+    // that sprite changed or is being destroyed.
+    engine::SpriteRenderer* BodySprite() const;
 
     float cameraDistance = 10.0f;
     engine::Vector3 relativePos;
@@ -49,6 +53,8 @@ private:
     bool ableToMove = false;
     bool isPause = true;
     float minRadiusForRotation = 0.5f;
+    mutable engine::Ref<engine::GameObject> bodySpriteOf_;
+    mutable engine::Ref<engine::SpriteRenderer> bodySprite_;
 };
 
 }  // namespace ZeltorKorvo::Letterhive

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,7 +16,8 @@ namespace {
 constexpr float kTwoPi = 6.28318531f;
 
 // A clip of `seconds` whose sample at time t (seconds) is `wave(t, progress)`.
-WobblerSoundBank::ClipPtr Synthesise(const std::string& name, float seconds, const std::function<float(float, float)>& wave) {
+template <class Wave>
+WobblerSoundBank::ClipPtr Synthesise(const std::string& name, float seconds, const Wave& wave) {
     const int n = static_cast<int>(seconds * static_cast<float>(WobblerSoundBank::kRate));
     std::vector<float> samples(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -31,7 +31,8 @@ WobblerSoundBank::ClipPtr Synthesise(const std::string& name, float seconds, con
 
 // The clip named `name` (the name tells every sound and variant apart), made once in a run
 // and shared by every scene of it that plays it.
-WobblerSoundBank::ClipPtr Make(const std::string& name, float seconds, const std::function<float(float, float)>& wave) {
+template <class Wave>
+WobblerSoundBank::ClipPtr Make(const std::string& name, float seconds, const Wave& wave) {
     return UI::RunKept<WobblerSoundBank::ClipPtr>::Get("wobbler/" + name, [&] { return Synthesise(name, seconds, wave); });
 }
 

@@ -10,7 +10,9 @@
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "src/games/letterhive/assets.h"
+#include "src/games/letterhive/particle_burst.h"
 #include "src/games/letterhive/pause_menu_controller.h"
 #include "tests/src/games/letterhive/letterhive_run.h"
 
@@ -160,6 +162,46 @@ TEST(LetterhiveMainBee, ThePausedBeeStaysWhereItIs) {
     const Vector3 at = run.bee().transform()->position();
     run.Seconds(0.5f);
     EXPECT_EQ(run.bee().transform()->position(), at);
+}
+
+TEST(LetterhiveMainBee, MirrorsTheSpriteOfTheBodyItHasNowAlsoAfterThatSpriteWasReplaced) {
+    Flight run;
+    engine::GameObject* other = engine::GameObject::Create("OtherBody", run.bee().transform());
+    auto* first = other->AddComponent<engine::SpriteRenderer>();
+    run.bee().body = other;
+    run.bee().HeadTowards(Vector3::Left());
+    EXPECT_TRUE(first->flipX);
+    run.bee().HeadTowards(Vector3::Right());
+    EXPECT_FALSE(first->flipX);
+    engine::Object::Destroy(first);
+    auto* second = other->AddComponent<engine::SpriteRenderer>();
+    run.bee().HeadTowards(Vector3::Left());
+    EXPECT_TRUE(second->flipX);
+    EXPECT_FALSE(first->flipX) << "the sprite on its way out is left alone";
+}
+
+TEST(LetterhiveSparkles, FlyOutAndFadeTheSpritesTheirChildrenHaveNow) {
+    Flight run;
+    engine::GameObject* burst = engine::GameObject::Create("Sparkles");
+    burst->transform()->SetPosition(Vector3(0, 20, 0));
+    auto* fade = burst->AddComponent<ZeltorKorvo::Letterhive::ParticleBurst>();
+    fade->life = 1.0f;
+    std::vector<engine::SpriteRenderer*> sprites;
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* sparkle = engine::GameObject::Create("Sparkle", burst->transform());
+        sparkle->transform()->SetLocalPosition(Vector3(i == 0 ? 0.2f : -0.2f, 0, 0));
+        sprites.push_back(sparkle->AddComponent<engine::SpriteRenderer>());
+    }
+    run.Seconds(0.25f);
+    EXPECT_LT(sprites[0]->color.a, 1.0f);
+    EXPECT_EQ(sprites[0]->color.a, sprites[1]->color.a);
+    EXPECT_GT(burst->transform()->GetChild(0)->localPosition().x, 0.2f) << "flies outward";
+    const float before = sprites[1]->color.a;
+    engine::Object::Destroy(sprites[1]);
+    auto* replaced = burst->transform()->GetChild(1)->gameObject()->AddComponent<engine::SpriteRenderer>();
+    run.Frame();
+    EXPECT_LT(replaced->color.a, before);
+    EXPECT_EQ(replaced->color.a, sprites[0]->color.a);
 }
 
 TEST(LetterhiveWasp, PhasesSetTheSpeedsAndTheWayOfFlying) {
