@@ -1,12 +1,14 @@
 #include "engine/anim/particle_pass.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/run_hooks.h"
+#include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_pass.h"
 #include "engine/render/renderer.h"
@@ -22,8 +24,9 @@ void AddParticles(std::vector<render::LayeredDraw>& out, render::Renderer& r, co
                   const ParticleSystem& ps) {
     render::Renderer* renderer = &r;
     const Rect pr = camera.pixelRect();
+    const Camera::Sight sight = camera.SightNow();
     for (const auto& p : ps.particles()) {
-        const Vector3 s = camera.WorldToScreenPoint(p.position);
+        const Vector3 s = camera.WorldToScreenPoint(p.position, sight);
         const float z = s.z;
         if (z < camera.nearClipPlane || z > camera.farClipPlane) continue;
         Vector2 half = camera.HalfExtentsAt(z);
@@ -40,12 +43,25 @@ void AddParticles(std::vector<render::LayeredDraw>& out, render::Renderer& r, co
 void ParticlePass::EnsureRegistered() {
     static const int key = 0;
     RunHooks::Once(&key, [](RunHooks&) {
-        // The systems of this pass, gathered once before the cameras draw.
+        // The systems of this pass, gathered before the cameras draw: walked for again
+        // only when the hierarchy has changed since the last walk.
+        struct Found {
+            std::vector<ParticleSystem*> systems;
+            std::uint64_t version = 0;
+            bool walked = false;
+        };
+        auto found = std::make_shared<Found>();
         auto systems = std::make_shared<std::vector<ParticleSystem*>>();
         render::FramePass::CameraSource source;
-        source.begin = [systems] {
+        source.begin = [systems, found] {
             systems->clear();
-            if (ParticleSystem::enabledCount() > 0) *systems = Object::FindObjectsOfType<ParticleSystem>();
+            if (ParticleSystem::enabledCount() == 0) return;
+            if (!found->walked || found->version != World::hierarchyVersion()) {
+                found->systems = Object::FindObjectsOfType<ParticleSystem>();
+                found->version = World::hierarchyVersion();
+                found->walked = true;
+            }
+            *systems = found->systems;
         };
         source.collect = [systems](const Camera& camera, render::Renderer& r, std::vector<render::LayeredDraw>& out) {
             for (ParticleSystem* ps : *systems) {

@@ -162,7 +162,15 @@ Camera::Sight Camera::SightNow() const {
     sight.eye = t->position();
     sight.toCamera = Quaternion::Inverse(t->rotation());
     sight.lens = Lens();
+    sight.pixels = pixelRect();
     return sight;
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world, const Sight& sight) const {
+    // WorldToCameraPoint, CameraToViewportPoint and ViewportToScreenPoint, step by step.
+    const Vector3 v = CameraToViewportPoint(sight.toCamera * (world - sight.eye), sight.lens);
+    const Rect& r = sight.pixels;
+    return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
 }
 
 bool Camera::CanSee(const Bounds& b, const Sight& sight) const {

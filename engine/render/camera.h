@@ -93,6 +93,8 @@ public:
     // Read once for many boxes: valid until the camera, its transform or the screen changes.
     Sight SightNow() const;
     bool CanSee(const Bounds& box, const Sight& sight) const;
+    // WorldToScreenPoint from a sight read before: the same numbers for many points.
+    Vector3 WorldToScreenPoint(const Vector3& world, const Sight& sight) const;
     // Whether the object's layer is one this camera draws (see cullingMask).
     bool DrawsLayerOf(const GameObject* object) const;
 
@@ -120,6 +122,7 @@ struct Camera::Sight {
     Vector3 eye;
     Quaternion toCamera;
     LensValues lens;
+    Rect pixels;
 };
 
 }  // namespace engine

@@ -61,8 +61,8 @@ bool InRun() {
     });
 }
 
-Vector2 ToScreen(const Camera& camera, const Vector3& world, float* depth = nullptr) {
-    Vector3 s = camera.WorldToScreenPoint(world);
+Vector2 ToScreen(const Camera& camera, const Camera::Sight& sight, const Vector3& world, float* depth = nullptr) {
+    Vector3 s = camera.WorldToScreenPoint(world, sight);
     if (depth) *depth = s.z;
     return {s.x, s.y};
 }
@@ -78,15 +78,16 @@ struct Flat {
     float unitsPerPixel = 0.01f;
 };
 
-void AddFlat(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, const Flat& f) {
+void AddFlat(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, const Camera::Sight& sight,
+             const Flat& f) {
     const media::Sprite& sprite = *f.sprite;
     float w = sprite.rect().width * f.unitsPerPixel, h = sprite.rect().height * f.unitsPerPixel;
     float x0 = -sprite.pivot().x * w, y0 = -sprite.pivot().y * h;
     const WorldPoints toWorld(*f.transform);
     float z0 = 0.0f, z1 = 0.0f, z3 = 0.0f;
-    Vector2 p0 = ToScreen(camera, toWorld({x0, y0, 0}), &z0);
-    Vector2 p1 = ToScreen(camera, toWorld({x0 + w, y0, 0}), &z1);
-    Vector2 p3 = ToScreen(camera, toWorld({x0, y0 + h, 0}), &z3);
+    Vector2 p0 = ToScreen(camera, sight, toWorld({x0, y0, 0}), &z0);
+    Vector2 p1 = ToScreen(camera, sight, toWorld({x0 + w, y0, 0}), &z1);
+    Vector2 p3 = ToScreen(camera, sight, toWorld({x0, y0 + h, 0}), &z3);
     if (z0 < camera.nearClipPlane || z0 > camera.farClipPlane) return;
     Vector2 right = p1 - p0, up = p3 - p0;
     float width = right.Magnitude(), height = up.Magnitude();
@@ -107,17 +108,19 @@ void AddFlat(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, c
     out.push_back({f.order, z0, [renderer, d] { renderer->DrawTexture(d); }});
 }
 
-void AddSprite(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, SpriteRenderer* s) {
+void AddSprite(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, const Camera::Sight& sight,
+               SpriteRenderer* s) {
     if (!s->sprite || !s->sprite->texture()) return;
     float ppu = s->sprite->pixelsPerUnit() > 0.0f ? s->sprite->pixelsPerUnit() : 100.0f;
-    AddFlat(out, r, camera, {s->sprite.get(), s->transform(), s->color, s->flipX, s->flipY, s->sortingOrder, 1.0f / ppu});
+    AddFlat(out, r, camera, sight, {s->sprite.get(), s->transform(), s->color, s->flipX, s->flipY, s->sortingOrder, 1.0f / ppu});
 }
 
 // Texts seen by a 2D camera sort with the sprites; the sprite is kept alive by the draw.
-void AddText(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, TextMesh* text) {
+void AddText(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, const Camera::Sight& sight,
+             TextMesh* text) {
     std::shared_ptr<media::Sprite> sprite = text->sprite();
     if (!sprite || !sprite->texture() || !(text->fontSize > 0.0f)) return;
-    AddFlat(out, r, camera,
+    AddFlat(out, r, camera, sight,
             {sprite.get(), text->transform(), Color::White(), false, false, text->sortingOrder,
              text->characterSize / text->fontSize});
 }
@@ -225,12 +228,12 @@ void FramePass::DrawCameras(Renderer& r) {
             } else if (item.kind & kIsText) {
                 auto* text = static_cast<TextMesh*>(d);
                 if (camera->orthographic) {
-                    AddText(layered, r, *camera, text);
+                    AddText(layered, r, *camera, sight, text);
                 } else {
                     texts.push_back(text);
                 }
             } else if (item.kind & kIsSprite) {
-                AddSprite(layered, r, *camera, static_cast<SpriteRenderer*>(d));
+                AddSprite(layered, r, *camera, sight, static_cast<SpriteRenderer*>(d));
             }
         }
         for (const Source& s : sources) s.source.collect(*camera, r, layered);

@@ -182,5 +182,24 @@ TEST_F(CameraTest, ASightReadAfterAMoveSeesFromTheNewPlace) {
     EXPECT_FALSE(camera->CanSee(box, before)) << "a sight keeps the pose it was read at";
 }
 
+// Points carried to the screen through a sight land exactly where the camera puts them.
+TEST_F(CameraTest, ASightPutsPointsOnTheScreenExactlyAsTheCameraDoes) {
+    camera->transform()->SetPosition({1.5f, -2.0f, -7.0f});
+    camera->transform()->SetRotation(Quaternion::Euler(10.0f, -25.0f, 5.0f));
+    camera->rect = Rect(0.1f, 0.2f, 0.7f, 0.6f);
+    const std::vector<Vector3> points = {{0, 0, 0}, {3.25f, 1.5f, 4.0f}, {-8, 2, 30}, {1.5f, -2.0f, -7.0f}, {0, 0, -20}};
+    for (bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Camera::Sight sight = camera->SightNow();
+        for (const Vector3& p : points) {
+            const Vector3 direct = camera->WorldToScreenPoint(p);
+            const Vector3 seen = camera->WorldToScreenPoint(p, sight);
+            EXPECT_EQ(seen.x, direct.x) << p << " orthographic " << orthographic;
+            EXPECT_EQ(seen.y, direct.y) << p << " orthographic " << orthographic;
+            EXPECT_EQ(seen.z, direct.z) << p << " orthographic " << orthographic;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -119,6 +119,25 @@ TEST_F(SceneRender, ParticlesAreDrawnAsSquares) {
     ps->Emit(1);
     EXPECT_EQ(At(270, 480), (Color32{0, 255, 0, 255}));
     EXPECT_EQ(At(270 + 30, 480), kBlue);
+
+    // The systems are kept between frames: one moved under an inactive object is not drawn,
+    // one made later is.
+    const auto centre = [&] {
+        h.StepFrame();
+        frame.reset();
+        return At(270, 480);
+    };
+    GameObject* off = GameObject::Create("Off");
+    off->SetActive(false);
+    go->transform()->SetParent(off->transform(), false);
+    EXPECT_EQ(centre(), kBlue);
+    auto* more = GameObject::Create("More")->AddComponent<anim::ParticleSystem>();
+    more->startSpeed = 0.0f;
+    more->startSize = 0.5f;
+    more->startColor = Color::Red();
+    more->emission.rateOverTime = 0.0f;
+    more->Emit(1);
+    EXPECT_EQ(centre(), kRed);
 }
 
 TEST_F(SceneRender, VisibilityChangesAreSentAsMessages) {
