@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/physics/contact_phase.h"
 #include "engine/physics/layer_mask.h"
 
@@ -46,12 +47,14 @@ public:
         if (!c || registered_.count(c)) return;
         registered_.insert(c);
         colliders_.push_back(c);
+        ++membership_;
     }
 
     // Ends the collider's contacts now: their Exit is delivered before this returns.
     void RemoveCollider(ColliderT* c) {
         if (!registered_.erase(c)) return;
         colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+        ++membership_;
         std::vector<Contact> ended = TakeContactsOf(c);
         for (const Contact& contact : ended) DeliverPair(contact, ContactPhase::Exit);
     }
@@ -61,6 +64,7 @@ public:
     void DropCollider(ColliderT* c) {
         if (!registered_.erase(c)) return;
         colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+        ++membership_;
         TakeContactsOf(c);
     }
 
@@ -80,11 +84,13 @@ public:
         if (!b || std::find(bodies_.begin(), bodies_.end(), b) != bodies_.end()) return;
         bodies_.push_back(b);
         bodyByObject_.emplace(b->gameObject(), b);
+        ++membership_;
     }
     void RemoveBody(BodyT* b) {
         auto it = std::find(bodies_.begin(), bodies_.end(), b);
         if (it == bodies_.end()) return;
         bodies_.erase(it);
+        ++membership_;
         for (auto m = bodyByObject_.begin(); m != bodyByObject_.end(); ++m) {
             if (m->second == b) {
                 bodyByObject_.erase(m);
@@ -282,11 +288,27 @@ private:
         }
     }
 
+    // The body of each collider, in the order of colliders_: looked up again only once
+    // the colliders, the bodies or the hierarchy have changed.
+    const std::vector<BodyT*>& BodiesOfColliders() const {
+        const std::uint64_t hierarchy = World::hierarchyVersion();
+        if (!bodiesKnown_ || bodiesMembership_ != membership_ || bodiesHierarchy_ != hierarchy) {
+            bodiesOfColliders_.clear();
+            for (ColliderT* c : colliders_) bodiesOfColliders_.push_back(BodyOf(c));
+            bodiesMembership_ = membership_;
+            bodiesHierarchy_ = hierarchy;
+            bodiesKnown_ = true;
+        }
+        return bodiesOfColliders_;
+    }
+
     std::vector<Item> Gather() const {
         std::vector<Item> items;
         items.reserve(colliders_.size());
-        for (ColliderT* c : colliders_) {
-            BodyT* body = BodyOf(c);
+        const std::vector<BodyT*>& bodies = BodiesOfColliders();
+        for (std::size_t i = 0; i < colliders_.size(); ++i) {
+            ColliderT* c = colliders_[i];
+            BodyT* body = bodies[i];
             if (body && !Traits::Simulated(*body)) continue;
             Item item;
             item.collider = c;
@@ -460,6 +482,12 @@ private:
     std::map<Key, Contact> contacts_;
     std::set<Key> ignored_;
     std::array<std::uint32_t, LayerMask::kLayerCount> matrix_{};
+    // Counts each change of colliders_ and bodies_.
+    std::uint64_t membership_ = 0;
+    mutable std::vector<BodyT*> bodiesOfColliders_;
+    mutable std::uint64_t bodiesMembership_ = 0;
+    mutable std::uint64_t bodiesHierarchy_ = 0;
+    mutable bool bodiesKnown_ = false;
 };
 
 // Calls `call` on every handler component of the object (enabled or not, skipping those
