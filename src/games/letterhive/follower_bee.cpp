@@ -57,15 +57,7 @@ void FollowerBee::Face(const Vector3& point) const {
     const float angle = std::atan2(d.y, d.x) * 57.29578f;
     const bool left = d.x < 0.0f;
     child->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, left ? angle - 180.0f : angle));
-    if (auto* sprite = ChildSprite()) sprite->flipX = left;
-}
-
-engine::SpriteRenderer* FollowerBee::ChildSprite() const {
-    if (childSpriteOf_.Get() != child.Get() || !childSprite_ || childSprite_->destroyPending()) {
-        childSpriteOf_ = child;
-        childSprite_ = engine::Ref<engine::SpriteRenderer>(child->GetComponent<engine::SpriteRenderer>());
-    }
-    return childSprite_.Get();
+    if (auto* sprite = childSprite_.Of(child.Get())) sprite->flipX = left;
 }
 
 void FollowerBee::Update() {

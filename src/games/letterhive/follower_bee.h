@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "engine/render/sprite_renderer.h"
+#include "src/games/letterhive/kept_sprite.h"
 
 namespace ZeltorKorvo::Letterhive {
 
@@ -52,9 +53,6 @@ public:
 
 private:
     void Face(const engine::Vector3& point) const;
-    // The body's sprite, as GetComponent finds it; looked up again only when the body or
-    // that sprite changed or is being destroyed.
-    engine::SpriteRenderer* ChildSprite() const;
 
     std::string letter_;
     bool flyAway_ = false;
@@ -62,8 +60,8 @@ private:
     float journeyLength_ = 1.0f;
     engine::Vector3 flyToPosition_;
     engine::Vector3 viewDirection_;
-    mutable engine::Ref<engine::GameObject> childSpriteOf_;
-    mutable engine::Ref<engine::SpriteRenderer> childSprite_;
+    // The body's sprite.
+    mutable KeptSprite childSprite_;
 };
 
 }  // namespace ZeltorKorvo::Letterhive

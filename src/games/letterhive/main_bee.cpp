@@ -53,15 +53,7 @@ void MainBee::ShowBody() const {
     const float angle = std::atan2(f.y, f.x) * 57.29578f;
     const bool left = f.x < 0.0f;
     body->transform()->SetRotation(Quaternion::Euler(0.0f, 0.0f, left ? angle - 180.0f : angle));
-    if (auto* sprite = BodySprite()) sprite->flipX = left;
-}
-
-engine::SpriteRenderer* MainBee::BodySprite() const {
-    if (bodySpriteOf_.Get() != body.Get() || !bodySprite_ || bodySprite_->destroyPending()) {
-        bodySpriteOf_ = body;
-        bodySprite_ = engine::Ref<engine::SpriteRenderer>(body->GetComponent<engine::SpriteRenderer>());
-    }
-    return bodySprite_.Get();
+    if (auto* sprite = bodySprite_.Of(body.Get())) sprite->flipX = left;
 }
 
 void MainBee::Update() {

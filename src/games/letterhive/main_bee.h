@@ -5,6 +5,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "engine/render/sprite_renderer.h"
+#include "src/games/letterhive/kept_sprite.h"
 
 namespace ZeltorKorvo::Letterhive {
 
@@ -42,9 +43,6 @@ public:
 private:
     engine::Transform* Moved() const;
     void ShowBody() const;
-    // The body's sprite, as GetComponent finds it; looked up again only when the body or
-    // that sprite changed or is being destroyed.
-    engine::SpriteRenderer* BodySprite() const;
 
     float cameraDistance = 10.0f;
     engine::Vector3 relativePos;
@@ -53,8 +51,8 @@ private:
     bool ableToMove = false;
     bool isPause = true;
     float minRadiusForRotation = 0.5f;
-    mutable engine::Ref<engine::GameObject> bodySpriteOf_;
-    mutable engine::Ref<engine::SpriteRenderer> bodySprite_;
+    // The body's sprite.
+    mutable KeptSprite bodySprite_;
 };
 
 }  // namespace ZeltorKorvo::Letterhive

@@ -17,18 +17,9 @@ void ParticleBurst::Update() {
         const engine::Vector3 p = child->localPosition();
         const float length = p.Magnitude();
         if (length > 1e-4f) child->SetLocalPosition(p + p * (speed * dt / length));
-        if (auto* sprite = SpriteOf(index++, child)) sprite->color.a = alpha;
+        if (index >= sparkles_.size()) sparkles_.resize(index + 1);
+        if (auto* sprite = sparkles_[index++].Of(child->gameObject())) sprite->color.a = alpha;
     }
-}
-
-engine::SpriteRenderer* ParticleBurst::SpriteOf(std::size_t index, engine::Transform* child) {
-    if (index >= sparkles_.size()) sparkles_.resize(index + 1);
-    Sparkle& sparkle = sparkles_[index];
-    if (sparkle.child != child || !sparkle.sprite || sparkle.sprite->destroyPending()) {
-        sparkle.child = child;
-        sparkle.sprite = engine::Ref<engine::SpriteRenderer>(child->gameObject()->GetComponent<engine::SpriteRenderer>());
-    }
-    return sparkle.sprite.Get();
 }
 
 }  // namespace ZeltorKorvo::Letterhive

@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
+#include "src/games/letterhive/kept_sprite.h"
 
 namespace ZeltorKorvo::Letterhive {
 
@@ -21,17 +22,9 @@ public:
     void Update() override;
 
 private:
-    // The sprite of the `index`th child, as GetComponent finds it; looked up again only when
-    // that child or its sprite changed or is being destroyed.
-    engine::SpriteRenderer* SpriteOf(std::size_t index, engine::Transform* child);
-
-    struct Sparkle {
-        engine::Transform* child = nullptr;
-        engine::Ref<engine::SpriteRenderer> sprite;
-    };
-
     float age_ = 0.0f;
-    std::vector<Sparkle> sparkles_;
+    // The sprite of each child, by the child's place.
+    std::vector<KeptSprite> sparkles_;
 };
 
 }  // namespace ZeltorKorvo::Letterhive
