@@ -12,9 +12,7 @@ Collider::~Collider() {
     if (PhysicsWorld* world = PhysicsWorld::Existing()) world->simulation3D().DropCollider(this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>() : nullptr;
-}
+Rigidbody* Collider::attachedRigidbody() const { return body_.Of(gameObject()); }
 
 Bounds Collider::bounds() const { return shape3d::BoundsOf(WorldShape()); }
 

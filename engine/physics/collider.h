@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/kept_body.h"
 #include "engine/physics/shape3d.h"
 
 namespace engine::physics {
@@ -36,6 +37,9 @@ public:
 protected:
     Collider() = default;
     Collider(const Collider& other) = default;
+
+private:
+    mutable KeptBody<Rigidbody> body_;
 };
 
 }  // namespace engine::physics

@@ -14,9 +14,7 @@ Collider2D::~Collider2D() {
     if (PhysicsWorld* world = PhysicsWorld::Existing()) world->simulation2D().DropCollider(this);
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const {
-    return gameObject() ? gameObject()->GetComponentInParent<Rigidbody2D>() : nullptr;
-}
+Rigidbody2D* Collider2D::attachedRigidbody() const { return body_.Of(gameObject()); }
 
 Bounds Collider2D::bounds() const {
     Aabb2D box = shape2d::BoundsOf(WorldShape());

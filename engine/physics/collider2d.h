@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector2.h"
+#include "engine/physics/kept_body.h"
 #include "engine/physics/shape2d.h"
 
 namespace engine::physics {
@@ -48,6 +49,9 @@ protected:
     Vector2 WorldCenter() const;
     Vector2 WorldScale() const;
     float WorldAngleDegrees() const;
+
+private:
+    mutable KeptBody<Rigidbody2D> body_;
 };
 
 }  // namespace engine::physics

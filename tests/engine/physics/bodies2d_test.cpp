@@ -33,6 +33,23 @@ Vector2 PositionOf(GameObject* object) {
     return {p.x, p.y};
 }
 
+// A collider keeps its body between questions; each change of the hierarchy or the body
+// shows in the next answer.
+TEST(Colliders2D, TheAttachedBodyFollowsTheHierarchyAndTheBodies) {
+    testing::Harness h;
+    auto* circle = GameObject::Create("Circle")->AddComponent<CircleCollider2D>();
+    EXPECT_EQ(circle->attachedRigidbody(), nullptr);
+    GameObject* cart = GameObject::Create("Cart");
+    auto* carried = cart->AddComponent<Rigidbody2D>();
+    circle->transform()->SetParent(cart->transform());
+    EXPECT_EQ(circle->attachedRigidbody(), carried) << "moved under a body";
+    Object::Destroy(carried);
+    EXPECT_EQ(circle->attachedRigidbody(), nullptr) << "a body being destroyed is passed over at once";
+    h.StepFrame();
+    auto* again = cart->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(circle->attachedRigidbody(), again) << "a body added later";
+}
+
 TEST(Rigidbody2D, ADynamicBodyFallsAndComesToRestOnAStaticBox) {
     testing::Harness h;
     GameObject* ground = MakeGround({0.0f, -0.5f}, {20.0f, 1.0f});  // top at y = 0

@@ -32,6 +32,26 @@ T* Make(const std::string& name, Vector3 position, int layer = 0) {
 
 std::string NameOf(const RaycastHit& hit) { return hit ? hit.collider->name() : "none"; }
 
+// A collider keeps its body between questions; each change of the hierarchy or the body
+// shows in the next answer.
+TEST(Colliders3D, TheAttachedBodyFollowsTheHierarchyAndTheBodies) {
+    testing::Harness h;
+    auto* box = Make<BoxCollider>("Box", {0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    GameObject* cart = GameObject::Create("Cart");
+    auto* carried = cart->AddComponent<Rigidbody>();
+    box->transform()->SetParent(cart->transform());
+    EXPECT_EQ(box->attachedRigidbody(), carried) << "moved under a body";
+    auto* own = box->gameObject()->AddComponent<Rigidbody>();
+    EXPECT_EQ(box->attachedRigidbody(), own) << "a body of its own comes first";
+    Object::Destroy(own);
+    EXPECT_EQ(box->attachedRigidbody(), carried) << "a body being destroyed is passed over at once";
+    h.StepFrame();
+    EXPECT_EQ(box->attachedRigidbody(), carried);
+    box->transform()->SetParent(nullptr);
+    EXPECT_EQ(box->attachedRigidbody(), nullptr) << "moved out from under the body";
+}
+
 TEST(Physics3DRaycast, HitsTheNearestColliderOfAnyShape) {
     testing::Harness h;
     Make<BoxCollider>("Box", {0.0f, 0.0f, 4.0f}, 1);
