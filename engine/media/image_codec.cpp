@@ -89,8 +89,7 @@ bool ImageCodec::Decode(std::span<const std::uint8_t> bytes, int maxDimension, D
     const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
     out->width = width;
     out->height = height;
-    out->rgba.assign(pixels, pixels + size);
-    stbi_image_free(pixels);
+    out->rgba = PixelBytes::Adopt(pixels, size, &stbi_image_free);
     return true;
 }
 

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/pixel_bytes.h"
+
 namespace engine::media {
 
 // A decoded picture: RGBA32 bytes, top row first.
 struct DecodedImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;
+    // Taken over from the decoder: the only full-size copy of the picture.
+    PixelBytes rgba;
 };
 
 // PNG and JPEG reading and writing of RGBA32 pixel buffers.

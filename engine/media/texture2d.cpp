@@ -22,9 +22,8 @@ std::size_t ByteCount(int width, int height) {
 }
 
 // Resamples src (sw x sh) into a new buffer of dw x dh.
-std::vector<std::uint8_t> Resample(const std::vector<std::uint8_t>& src, int sw, int sh, int dw, int dh,
-                                   FilterMode mode) {
-    std::vector<std::uint8_t> dst(ByteCount(dw, dh));
+PixelBytes Resample(std::span<const std::uint8_t> src, int sw, int sh, int dw, int dh, FilterMode mode) {
+    PixelBytes dst(ByteCount(dw, dh), 0);
     const float scaleX = static_cast<float>(sw) / static_cast<float>(dw);
     const float scaleY = static_cast<float>(sh) / static_cast<float>(dh);
     auto at = [&](int x, int y) {

@@ -11,6 +11,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/color32.h"
+#include "engine/media/pixel_bytes.h"
 
 namespace engine::media {
 
@@ -111,7 +112,7 @@ private:
     int height_ = 1;
     bool readable_ = true;
     std::uint64_t version_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    PixelBytes pixels_;
     mutable std::function<void(Texture2D&)> painter_;
 };
 

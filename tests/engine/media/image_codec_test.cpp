@@ -49,7 +49,7 @@ TEST(ImageCodec, EncodersRefuseBuffersOfTheWrongSize) {
     DecodedImage image;
     ASSERT_TRUE(ImageCodec::Decode(SmallPng(), 16384, &image));
     EXPECT_EQ(image.width, 2);
-    EXPECT_EQ(image.rgba, std::vector<std::uint8_t>(16, 200));
+    EXPECT_EQ(std::vector<std::uint8_t>(image.rgba.begin(), image.rgba.end()), std::vector<std::uint8_t>(16, 200));
     EXPECT_FALSE(ImageCodec::Decode(SmallPng(), 16384, nullptr));
 }
 
