@@ -131,6 +131,34 @@ TEST_F(DashloScreen, TheQuestionPanelShowsTheQuestionAndItsLetteredAnswersReadab
     ExpectLegible("Canvas/PausePanel/GoButton/Text", 18.0f);
 }
 
+// The pause menu keeps the question up as a reminder; its controls lie clear of it.
+TEST_F(DashloScreen, ThePauseMenuLaysItsControlsClearOfTheQuestion) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/StartButton")));
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/InstructionsPanel/PlayButton")));
+    ASSERT_TRUE(screen.RunUntil([this] { return game().pauseMenu->questionGoButton->activeInHierarchy(); }, 600));
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/PausePanel/GoButton")));
+    screen.StepFrames(30);
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Hud/PauseButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("dashlo_pause.png"));
+    std::vector<engine::GameObject*> shown;
+    for (const char* path : {"Title", "ResumeButton", "SoundButton", "VibrationButton", "RestartButton", "ExitButton"}) {
+        shown.push_back(engine::GameObject::Find(std::string("Canvas/PausePanel/PauseObjects/") + path));
+    }
+    for (const char* path : {"QuestionImage", "QuestionText", "RowA", "RowB", "RowC", "RowD"}) {
+        auto* part = engine::GameObject::Find(std::string("Canvas/PausePanel/") + path);
+        if (part != nullptr && part->activeInHierarchy()) shown.push_back(part);
+    }
+    EXPECT_FALSE(game().pauseMenu->questionGoButton->activeInHierarchy()) << "the question's own button goes";
+    ScreenPlayer::ExpectLaidOut(shown);
+    ExpectLegible("Canvas/PausePanel/QuestionText", 20.0f);
+    ExpectLegible("Canvas/PausePanel/PauseObjects/Title", 20.0f);
+    for (const char* button : {"ResumeButton", "SoundButton", "VibrationButton", "RestartButton", "ExitButton"}) {
+        ExpectLegible(std::string("Canvas/PausePanel/PauseObjects/") + button + "/Text", 18.0f);
+    }
+}
+
 TEST_F(DashloScreen, ThePlayViewShowsTheBallCoinsSpikesAndTheHud) {
     ASSERT_NO_FATAL_FAILURE(Load());
     ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/StartButton")));

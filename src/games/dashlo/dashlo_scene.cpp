@@ -457,29 +457,31 @@ PauseMenu* BuildPausePanel(Transform* root, GameManager* gm, UIController* ui) {
     go->onClick.AddPersistentListener(self, &PauseMenu::PauseGame);
     menu->questionGoButton = engine::Ref<GameObject>(go->gameObject());
 
+    // The pause controls share the panel with the question, which stays up as a reminder:
+    // the title goes under the picture and the buttons in two rows below the answers.
     auto* objects = Place("PauseObjects", panel, 0, 0, DashloScene::kWidth, DashloScene::kHeight);
     menu->pauseObjects = engine::Ref<GameObject>(objects->gameObject());
-    AddLocalized(Place("Title", objects, 280, 40, 400, 70), "dashlo_paused", 44, Color::White());
-    AddButton("ResumeButton", objects, 330, 130, 300, 64, "dashlo_resume", kGreen)
+    AddLocalized(Place("Title", objects, 40, 250, 260, 70), "dashlo_paused", 44, Color::White());
+    AddButton("ResumeButton", objects, 40, 350, 280, 64, "dashlo_resume", kGreen)
         ->onClick.AddPersistentListener(self, &PauseMenu::PauseGame);
     engine::ui::Text* muteCaption = nullptr;
-    auto* sound = AddButton("SoundButton", objects, 330, 206, 300, 64, "dashlo_sound_on", kBlue, &muteCaption);
+    auto* sound = AddButton("SoundButton", objects, 340, 350, 280, 64, "dashlo_sound_on", kBlue, &muteCaption);
     sound->onClick.AddPersistentListener(self, &PauseMenu::MuteSound);
     menu->muteButton = engine::Ref<engine::ui::Image>(sound->gameObject()->GetComponent<engine::ui::Image>());
     // The captions change with the switches, so they are set by the menu, not by a key.
     if (auto* l = muteCaption->gameObject()->GetComponent<LocalizedText>()) engine::Object::Destroy(l);
     menu->muteLabel = engine::Ref<engine::ui::Text>(muteCaption);
     engine::ui::Text* vibrateCaption = nullptr;
-    AddButton("VibrationButton", objects, 330, 282, 300, 64, "dashlo_vibration_on", kBlue, &vibrateCaption)
+    AddButton("VibrationButton", objects, 640, 350, 280, 64, "dashlo_vibration_on", kBlue, &vibrateCaption)
         ->onClick.AddPersistentListener(self, &PauseMenu::ToggleVibrate);
     if (auto* l = vibrateCaption->gameObject()->GetComponent<LocalizedText>()) engine::Object::Destroy(l);
     menu->vibrateLabel = engine::Ref<engine::ui::Text>(vibrateCaption);
     engine::Ref<GameManager> manager(gm);
-    auto* restart = AddButton("RestartButton", objects, 330, 358, 300, 64, "dashlo_restart", kGrey);
+    auto* restart = AddButton("RestartButton", objects, 190, 436, 280, 64, "dashlo_restart", kGrey);
     auto* restartControl = restart->gameObject()->AddComponent<ButtonRestart>();
     restartControl->gameManager = manager;
     restart->onClick.AddPersistentListener(engine::Ref<ButtonRestart>(restartControl), &ButtonRestart::OnClicked);
-    AddButton("ExitButton", objects, 330, 434, 300, 64, "dashlo_exit", kGrey)
+    AddButton("ExitButton", objects, 490, 436, 280, 64, "dashlo_exit", kGrey)
         ->onClick.AddPersistentListener(manager, &GameManager::ExitGame);
     panel->gameObject()->SetActive(false);
     return menu;
