@@ -1,14 +1,13 @@
 #include "engine/anim/particle_pass.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/run_hooks.h"
-#include "engine/core/world.h"
+#include "engine/core/hierarchy_kept.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_pass.h"
 #include "engine/render/renderer.h"
@@ -45,26 +44,18 @@ void ParticlePass::EnsureRegistered() {
     RunHooks::Once(&key, [](RunHooks&) {
         // The systems of this pass, gathered before the cameras draw: walked for again
         // only when the hierarchy has changed since the last walk.
-        struct Found {
-            std::vector<ParticleSystem*> systems;
-            std::uint64_t version = 0;
-            bool walked = false;
-        };
+        using Found = HierarchyKept<std::vector<ParticleSystem*>>;
         auto found = std::make_shared<Found>();
-        auto systems = std::make_shared<std::vector<ParticleSystem*>>();
+        auto systems = std::make_shared<const std::vector<ParticleSystem*>*>(nullptr);
         render::FramePass::CameraSource source;
         source.begin = [systems, found] {
-            systems->clear();
+            *systems = nullptr;
             if (ParticleSystem::enabledCount() == 0) return;
-            if (!found->walked || found->version != World::hierarchyVersion()) {
-                found->systems = Object::FindObjectsOfType<ParticleSystem>();
-                found->version = World::hierarchyVersion();
-                found->walked = true;
-            }
-            *systems = found->systems;
+            *systems = &found->Get([] { return Object::FindObjectsOfType<ParticleSystem>(); });
         };
         source.collect = [systems](const Camera& camera, render::Renderer& r, std::vector<render::LayeredDraw>& out) {
-            for (ParticleSystem* ps : *systems) {
+            if (*systems == nullptr) return;
+            for (ParticleSystem* ps : **systems) {
                 if (ps->isActiveAndEnabled() && camera.DrawsLayerOf(ps->gameObject())) AddParticles(out, r, camera, *ps);
             }
         };

@@ -12,7 +12,11 @@ Collider::~Collider() {
     if (PhysicsWorld* world = PhysicsWorld::Existing()) world->simulation3D().DropCollider(this);
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return body_.Of(gameObject()); }
+Rigidbody* Collider::attachedRigidbody() const {
+    // GetComponentInParent passes over a body being destroyed at once.
+    if (auto* kept = body_.Peek(); kept && *kept && (*kept)->destroyPending()) body_.Forget();
+    return body_.Get([this] { return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>() : nullptr; });
+}
 
 Bounds Collider::bounds() const { return shape3d::BoundsOf(WorldShape()); }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/hierarchy_kept.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector3.h"
-#include "engine/physics/kept_body.h"
 #include "engine/physics/shape3d.h"
 
 namespace engine::physics {
@@ -39,7 +39,8 @@ protected:
     Collider(const Collider& other) = default;
 
 private:
-    mutable KeptBody<Rigidbody> body_;
+    // Asked for every contact of every step.
+    mutable HierarchyKept<Rigidbody*> body_;
 };
 
 }  // namespace engine::physics

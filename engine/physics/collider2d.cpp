@@ -14,7 +14,11 @@ Collider2D::~Collider2D() {
     if (PhysicsWorld* world = PhysicsWorld::Existing()) world->simulation2D().DropCollider(this);
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return body_.Of(gameObject()); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    // GetComponentInParent passes over a body being destroyed at once.
+    if (auto* kept = body_.Peek(); kept && *kept && (*kept)->destroyPending()) body_.Forget();
+    return body_.Get([this] { return gameObject() ? gameObject()->GetComponentInParent<Rigidbody2D>() : nullptr; });
+}
 
 Bounds Collider2D::bounds() const {
     Aabb2D box = shape2d::BoundsOf(WorldShape());

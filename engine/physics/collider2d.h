@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/hierarchy_kept.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector2.h"
-#include "engine/physics/kept_body.h"
 #include "engine/physics/shape2d.h"
 
 namespace engine::physics {
@@ -51,7 +51,8 @@ protected:
     float WorldAngleDegrees() const;
 
 private:
-    mutable KeptBody<Rigidbody2D> body_;
+    // Asked for every contact of every step.
+    mutable HierarchyKept<Rigidbody2D*> body_;
 };
 
 }  // namespace engine::physics

@@ -14,7 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
+#include "engine/core/hierarchy_kept.h"
 #include "engine/physics/contact_phase.h"
 #include "engine/physics/layer_mask.h"
 
@@ -291,15 +291,12 @@ private:
     // The body of each collider, in the order of colliders_: looked up again only once
     // the colliders, the bodies or the hierarchy have changed.
     const std::vector<BodyT*>& BodiesOfColliders() const {
-        const std::uint64_t hierarchy = World::hierarchyVersion();
-        if (!bodiesKnown_ || bodiesMembership_ != membership_ || bodiesHierarchy_ != hierarchy) {
-            bodiesOfColliders_.clear();
-            for (ColliderT* c : colliders_) bodiesOfColliders_.push_back(BodyOf(c));
-            bodiesMembership_ = membership_;
-            bodiesHierarchy_ = hierarchy;
-            bodiesKnown_ = true;
-        }
-        return bodiesOfColliders_;
+        return bodiesOfColliders_.Get([this] {
+            std::vector<BodyT*> bodies;
+            bodies.reserve(colliders_.size());
+            for (ColliderT* c : colliders_) bodies.push_back(BodyOf(c));
+            return bodies;
+        }, membership_);
     }
 
     std::vector<Item> Gather() const {
@@ -484,10 +481,7 @@ private:
     std::array<std::uint32_t, LayerMask::kLayerCount> matrix_{};
     // Counts each change of colliders_ and bodies_.
     std::uint64_t membership_ = 0;
-    mutable std::vector<BodyT*> bodiesOfColliders_;
-    mutable std::uint64_t bodiesMembership_ = 0;
-    mutable std::uint64_t bodiesHierarchy_ = 0;
-    mutable bool bodiesKnown_ = false;
+    mutable HierarchyKept<std::vector<BodyT*>> bodiesOfColliders_;
 };
 
 // Calls `call` on every handler component of the object (enabled or not, skipping those

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
+#include "engine/core/hierarchy_kept.h"
 #include "engine/render/frame_pass.h"
 
 namespace engine {
@@ -28,15 +27,8 @@ namespace {
 // The cameras of the active objects in hierarchy order, walked for again only when the
 // hierarchy has changed since: games ask for the main camera every frame.
 const std::vector<Camera*>& CamerasOfActiveObjects() {
-    static std::vector<Camera*> cameras;
-    static std::uint64_t version = 0;
-    static bool walked = false;
-    if (!walked || version != World::hierarchyVersion()) {
-        cameras = Object::FindObjectsOfType<Camera>();
-        version = World::hierarchyVersion();
-        walked = true;
-    }
-    return cameras;
+    static HierarchyKept<std::vector<Camera*>> cameras;
+    return cameras.Get([] { return Object::FindObjectsOfType<Camera>(); });
 }
 
 }  // namespace

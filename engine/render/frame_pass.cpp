@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -10,7 +9,7 @@
 #include "engine/core/run_hooks.h"
 #include "engine/core/transform.h"
 #include "engine/core/type_match_cache.h"
-#include "engine/core/world.h"
+#include "engine/core/hierarchy_kept.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/raster/scene_rasterizer.h"
@@ -40,9 +39,7 @@ struct State {
     std::vector<Source> sources;
     std::vector<Registered> overlays;
     // What the last walk of the scenes found, while the hierarchy stays as it was.
-    std::vector<Object::Kinded> found;
-    std::uint64_t foundVersion = 0;
-    bool walked = false;
+    HierarchyKept<std::vector<Object::Kinded>> found;
 };
 State& S() {
     static State state;
@@ -55,8 +52,7 @@ bool InRun() {
         hooks.AddShutdownHook([] {
             S().sources.clear();
             S().overlays.clear();
-            S().found.clear();
-            S().walked = false;
+            S().found.Forget();
         });
     });
 }
@@ -165,14 +161,11 @@ void FramePass::DrawCameras(Renderer& r) {
     // One walk of the loaded scenes finds the cameras and the drawables, each in hierarchy
     // order; the cameras then go in depth order as Camera::allCameras gives them. A kind
     // depends on the type alone, so the walk finds the same until the hierarchy changes.
-    State& state = S();
-    if (!state.walked || state.foundVersion != World::hierarchyVersion()) {
-        state.found.clear();
-        Object::FindComponentsWhere(&KindOf, state.found);
-        state.foundVersion = World::hierarchyVersion();
-        state.walked = true;
-    }
-    const std::vector<Object::Kinded>& found = state.found;
+    const std::vector<Object::Kinded>& found = S().found.Get([] {
+        std::vector<Object::Kinded> kinded;
+        Object::FindComponentsWhere(&KindOf, kinded);
+        return kinded;
+    });
     std::vector<Camera*> cameras;
     struct Item {
         Drawable* drawable;
