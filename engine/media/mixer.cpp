@@ -1,6 +1,7 @@
 #include "engine/media/mixer.h"
 
 #include "engine/core/time.h"
+#include "engine/media/player_hooks.h"
 #include "engine/media/silent_mixer.h"
 
 namespace engine::media {
@@ -25,6 +26,9 @@ Mixer& Mixer::Current() {
 }
 
 void Mixer::Install(std::unique_ptr<Mixer> mixer) {
+    // A mixer put in during a run belongs to that run: it goes when the run ends, so
+    // nothing that outlives the run is left playing into it.
+    if (mixer) AttachToRun();
     Slot() = mixer ? std::move(mixer) : DefaultMixer();
 }
 

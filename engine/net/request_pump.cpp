@@ -13,6 +13,7 @@
 
 #include "engine/core/file_reader.h"
 #include "engine/core/log.h"
+#include "engine/core/run_hooks.h"
 #include "engine/net/file_url.h"
 #include "engine/net/http_status.h"
 #include "engine/net/transport_error.h"
@@ -145,6 +146,9 @@ void RequestPump::Reset() {
 std::size_t RequestPump::RunningCount() const { return transfers_.size() + fileReads_.size(); }
 
 void RequestPump::Start(std::shared_ptr<WebRequest> request) {
+    // Requests started during a run end with it, whether or not the run polls them: one it
+    // leaves unfinished must not be read or answered in the next.
+    RunHooks::Once(&CurrentSlot(), [](RunHooks& hooks) { hooks.AddShutdownHook([] { RequestPump::Reset(); }); });
     request->pump_ = this;
     if (request->IsFileUrl()) {
         fileReads_.push_back(std::move(request));

@@ -289,5 +289,22 @@ TEST(MediaPlayerHooks, ShutdownEndsSoundAndRecording) {
     EXPECT_FALSE(AudioListener::pause());
 }
 
+// A test's recording mixer put in during a run must not outlive it: the next run's sounds
+// would go to a mixer whose notes belong to a test that has ended.
+TEST(MediaPlayerHooks, AMixerPutInDuringARunGoesWithTheRun) {
+    Mixer* mixer = nullptr;
+    {
+        engine::testing::Harness h;
+        auto owned = std::make_unique<SilentMixer>([] { return static_cast<double>(Time::unscaledTime()); });
+        mixer = owned.get();
+        Mixer::Install(std::move(owned));
+        EXPECT_EQ(&Mixer::Current(), mixer);
+    }
+    EXPECT_NE(&Mixer::Current(), mixer);
+    AudioSource::PlayClipAtPoint(AudioClip::Create("after", 1000, 1, 10), Vector3());
+    EXPECT_EQ(Mixer::Current().ActiveVoiceCount(), 1);
+    Mixer::Install(nullptr);
+}
+
 }  // namespace
 }  // namespace engine::media

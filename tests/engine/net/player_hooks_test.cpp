@@ -78,4 +78,21 @@ TEST(PlayerHooks, ShutdownAbortsRunningRequestsAndResetsReachability) {
     RequestPump::Reset();
 }
 
+// A run that never hooks the pump into its frames still takes its requests with it: a file
+// read it left waiting is not carried out in the next run, against that run's data folder.
+TEST(PlayerHooks, ARequestLeftWaitingByAnUnhookedRunEndsWithTheRun) {
+    std::shared_ptr<WebRequest> request;
+    {
+        engine::testing::Harness h;
+        request = WebRequest::Get("file:///nowhere-at-all/picture.png");
+        request->Send();
+        h.StepFrames(2);
+        EXPECT_FALSE(request->IsDone());
+    }
+    EXPECT_EQ(request->Result(), WebRequestResult::Aborted);
+    engine::testing::Harness next;
+    engine::net::AttachToRun();
+    next.StepFrames(2);  // would log the refused read of the old request
+}
+
 }  // namespace
