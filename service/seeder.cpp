@@ -1,6 +1,7 @@
 #include "service/seeder.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <utility>
 #include <tuple>
@@ -200,13 +201,26 @@ std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int 
     return out;
 }
 
-int64_t AddUser(Database& db, int64_t id, const Account& account, const std::string& group, const std::string& first,
+// Every password hash takes thousands of rounds; the seeded accounts' are worked out side by
+// side, and come back in the accounts' order.
+std::vector<std::string> HashPasswords(const std::vector<const Account*>& accounts) {
+    std::vector<std::future<std::string>> pending;
+    for (const Account* account : accounts) {
+        pending.push_back(std::async(std::launch::async, [password = account->password] { return HashPassword(password); }));
+    }
+    std::vector<std::string> hashes;
+    for (auto& hash : pending) hashes.push_back(hash.get());
+    return hashes;
+}
+
+int64_t AddUser(Database& db, int64_t id, const Account& account, const std::string& passwordHash,
+                const std::string& group, const std::string& first,
                 const std::string& last, int64_t grade, int64_t school, const std::string& avatar,
                 const std::string& now) {
     db.Run(
         "INSERT INTO users(id, username, password_hash, grp, first_name, last_name, email, avatar, grade_id, "
         "school_id, birth_year, level, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        id > 0 ? std::optional<int64_t>(id) : std::nullopt, account.username, HashPassword(account.password), group, first, last,
+        id > 0 ? std::optional<int64_t>(id) : std::nullopt, account.username, passwordHash, group, first, last,
         account.username + "@example.org", avatar, grade, school, group == "student" ? 2018 : 1985,
         group == "student" ? 40 : 0, now, now);
     return db.LastInsertId();
@@ -269,11 +283,17 @@ bool Seed(Database& db, MediaStore& media, const ServiceConfig& config, int64_t 
 
     // Accounts.
     auto avatar = [&](int n) { return media.Store(MakePng(8, 8, Colour(n), 0x222222)); };
-    r.teacherId = AddUser(db, 0, config.seedAccounts.at("teacher"), "teacher", "Ana", "Rivera", 0, 1, avatar(1), now);
-    r.parentId = AddUser(db, 0, config.seedAccounts.at("parent"), "parent", "Chidi", "Okafor", 0, 0, avatar(2), now);
-    r.studentId = AddUser(db, 0, config.seedAccounts.at("student"), "student", "Mika", "Okafor", 7, 1, avatar(3), now);
-    r.student2Id = AddUser(db, 0, config.seedAccounts.at("student2"), "student", "Leo", "Santos", 0, 1, "", now);
-    r.guestId = AddUser(db, kGuestUserId, config.guest, "student", "Guest", "", 0, 0, "", now);
+    const auto second = config.seedAccounts.find("teacher2");
+    std::vector<const Account*> accounts = {&config.seedAccounts.at("teacher"), &config.seedAccounts.at("parent"),
+                                            &config.seedAccounts.at("student"), &config.seedAccounts.at("student2"),
+                                            &config.guest};
+    if (second != config.seedAccounts.end()) accounts.push_back(&second->second);
+    const std::vector<std::string> hashes = HashPasswords(accounts);
+    r.teacherId = AddUser(db, 0, *accounts[0], hashes[0], "teacher", "Ana", "Rivera", 0, 1, avatar(1), now);
+    r.parentId = AddUser(db, 0, *accounts[1], hashes[1], "parent", "Chidi", "Okafor", 0, 0, avatar(2), now);
+    r.studentId = AddUser(db, 0, *accounts[2], hashes[2], "student", "Mika", "Okafor", 7, 1, avatar(3), now);
+    r.student2Id = AddUser(db, 0, *accounts[3], hashes[3], "student", "Leo", "Santos", 0, 1, "", now);
+    r.guestId = AddUser(db, kGuestUserId, *accounts[4], hashes[4], "student", "Guest", "", 0, 0, "", now);
     db.Run("INSERT INTO parent_children(parent_id, student_id) VALUES (?, ?)", r.parentId, r.studentId);
     db.Run("UPDATE users SET virtual_dollars = 25, pages_read = 12 WHERE id = ?", r.studentId);
 
@@ -290,8 +310,9 @@ bool Seed(Database& db, MediaStore& media, const ServiceConfig& config, int64_t 
     db.Run("INSERT INTO class_students(class_id, student_id) VALUES (?, ?)", r.classIds[0], r.student2Id);
     db.Run("INSERT INTO class_students(class_id, student_id) VALUES (?, ?)", r.classIds[1], r.studentId);
     // A second teacher of the same school, with a class room of its own.
-    if (auto second = config.seedAccounts.find("teacher2"); second != config.seedAccounts.end()) {
-        r.teacher2Id = AddUser(db, 0, second->second, "teacher", "Sam", "Okoro", 0, 1, avatar(6), now);
+    if (second != config.seedAccounts.end()) {
+        r.teacher2Id = AddUser(db, 0, second->second, hashes[5], "teacher", "Sam", "Okoro", 0, 1,
+                               avatar(6), now);
         db.Run("INSERT INTO classes(owner_id, name, description, type_id, icon, school_id, created_at, updated_at) "
                "VALUES (?, 'Art Corner', 'Drawing and colours', 3, '', 1, ?, ?)",
                r.teacher2Id, now, now);

@@ -155,6 +155,9 @@ Camera::Sight Camera::SightNow() const {
     sight.toCamera = Quaternion::Inverse(t->rotation());
     sight.lens = Lens();
     sight.pixels = pixelRect();
+    const float tx = sight.lens.tanHalfFov * sight.lens.aspect, ty = sight.lens.tanHalfFov;
+    sight.sideScaleX = 1.0f / std::sqrt(1.0f + tx * tx);
+    sight.sideScaleY = 1.0f / std::sqrt(1.0f + ty * ty);
     return sight;
 }
 
@@ -166,6 +169,39 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world, const Sight& sight) con
 }
 
 bool Camera::CanSee(const Bounds& b, const Sight& sight) const {
+    const int settled = BallSettles(b, sight);
+    return settled != 0 ? settled > 0 : CornersSeen(b, sight);
+}
+
+int Camera::BallSettles(const Bounds& b, const Sight& sight) const {
+    const LensValues& lens = sight.lens;
+    const bool lensUsable = orthographic ? orthographicSize > 0.0f && lens.aspect > 0.0f
+                                         : lens.tanHalfFov > 0.0f && lens.aspect > 0.0f;
+    // Points almost at the eye project to the view's centre whatever their side; leave
+    // such a near plane to the corners.
+    if (!lensUsable || !(nearClipPlane >= 1e-5f) || !(nearClipPlane < farClipPlane)) return 0;
+    const Vector3 c = sight.toCamera * (b.center - sight.eye);
+    const float r = b.extents.Magnitude();
+    // Well clear of the rounding in the corners' own sums, so that both ways agree.
+    const float margin = 1e-3f * (r + std::fabs(c.x) + std::fabs(c.y) + std::fabs(c.z) + 1.0f);
+    if (!std::isfinite(margin)) return 0;
+    if (c.z + r < nearClipPlane - margin || c.z - r > farClipPlane + margin) return -1;
+    // How far the centre lies outside the nearer side plane on each axis (negative: inside).
+    float outX = 0.0f, outY = 0.0f;
+    if (orthographic) {
+        outX = std::fabs(c.x) - orthographicSize * lens.aspect;
+        outY = std::fabs(c.y) - orthographicSize;
+    } else {
+        outX = (std::fabs(c.x) - c.z * lens.tanHalfFov * lens.aspect) * sight.sideScaleX;
+        outY = (std::fabs(c.y) - c.z * lens.tanHalfFov) * sight.sideScaleY;
+    }
+    if (outX > r + margin || outY > r + margin) return -1;
+    const bool inside = outX < -r - margin && outY < -r - margin && c.z - r > nearClipPlane + margin &&
+                        c.z + r < farClipPlane - margin;
+    return inside ? 1 : 0;
+}
+
+bool Camera::CornersSeen(const Bounds& b, const Sight& sight) const {
     const Vector3& eye = sight.eye;
     const Quaternion& toCamera = sight.toCamera;
     const LensValues& lens = sight.lens;

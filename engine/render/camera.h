@@ -93,6 +93,10 @@ public:
     // Read once for many boxes: valid until the camera, its transform or the screen changes.
     Sight SightNow() const;
     bool CanSee(const Bounds& box, const Sight& sight) const;
+    // CanSee's answer from the box's eight corners alone: the corners inside the clip planes,
+    // carried to the viewport, must touch it. CanSee gives the same answer, settling most
+    // boxes first from the ball round them.
+    bool CornersSeen(const Bounds& box, const Sight& sight) const;
     // WorldToScreenPoint from a sight read before: the same numbers for many points.
     Vector3 WorldToScreenPoint(const Vector3& world, const Sight& sight) const;
     // Whether the object's layer is one this camera draws (see cullingMask).
@@ -110,6 +114,9 @@ private:
         float aspect = 1.0f;
     };
     LensValues Lens() const;
+    // -1 when the ball round the box lies wholly outside the view, 1 when wholly inside, 0
+    // when the corners must decide.
+    int BallSettles(const Bounds& box, const Sight& sight) const;
     Vector2 HalfExtentsAt(float distance, const LensValues& lens) const;
     // A point in camera space (WorldToCameraPoint) to the viewport.
     Vector3 CameraToViewportPoint(const Vector3& local) const;
@@ -123,6 +130,9 @@ struct Camera::Sight {
     Quaternion toCamera;
     LensValues lens;
     Rect pixels;
+    // 1 / length of the side planes' normals (x = z * tan * aspect, y = z * tan).
+    float sideScaleX = 1.0f;
+    float sideScaleY = 1.0f;
 };
 
 }  // namespace engine

@@ -11,10 +11,21 @@ std::shared_ptr<Mesh> Mesh::Cube() { return MeshPrimitives::Box(Vector3::One());
 
 std::shared_ptr<Mesh> Mesh::Quad() {
     auto m = std::make_shared<Mesh>();
-    m->vertices = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    m->SetVertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
     m->triangles = {0, 2, 1, 0, 3, 2};
     m->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     return m;
+}
+
+void Mesh::SetVertices(std::vector<Vector3> points) {
+    vertices_ = std::move(points);
+    bounds_.reset();
+}
+
+int Mesh::AddVertex(const Vector3& point) {
+    vertices_.push_back(point);
+    bounds_.reset();
+    return static_cast<int>(vertices_.size()) - 1;
 }
 
 int Mesh::SubMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
@@ -27,7 +38,7 @@ const std::vector<int>& Mesh::SubMesh(int index) const {
 
 int Mesh::TriangleCount() const {
     int n = 0;
-    const int count = static_cast<int>(vertices.size());
+    const int count = static_cast<int>(vertices_.size());
     for (int s = 0; s < SubMeshCount(); ++s) {
         const std::vector<int>& tris = SubMesh(s);
         for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
@@ -40,16 +51,19 @@ int Mesh::TriangleCount() const {
 }
 
 Bounds Mesh::bounds() const {
+    if (bounds_) return *bounds_;
     Bounds b;
-    if (vertices.empty()) return b;
-    // The corners first, then the box once: growing the box vertex by vertex would turn
-    // centre and extents back into corners every time.
-    Vector3 lo = vertices.front(), hi = lo;
-    for (const Vector3& v : vertices) {
-        lo = Vector3::Min(lo, v);
-        hi = Vector3::Max(hi, v);
+    if (!vertices_.empty()) {
+        // The corners first, then the box once: growing the box vertex by vertex would turn
+        // centre and extents back into corners every time.
+        Vector3 lo = vertices_.front(), hi = lo;
+        for (const Vector3& v : vertices_) {
+            lo = Vector3::Min(lo, v);
+            hi = Vector3::Max(hi, v);
+        }
+        b.SetMinMax(lo, hi);
     }
-    b.SetMinMax(lo, hi);
+    bounds_ = b;
     return b;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/bounds.h"
@@ -19,7 +20,13 @@ namespace engine {
 // otherwise `subMeshes` holds them all and `triangles` is not drawn.
 class Mesh {
 public:
-    std::vector<Vector3> vertices;
+    // The points, changed only through SetVertices and AddVertex, so that the box round
+    // them is worked out once per change and not on every frame that asks for it.
+    const std::vector<Vector3>& vertices() const { return vertices_; }
+    void SetVertices(std::vector<Vector3> points);
+    // Adds a point after the others and returns its index.
+    int AddVertex(const Vector3& point);
+
     std::vector<int> triangles;
     std::vector<std::vector<int>> subMeshes;
     // One per vertex, or empty (the renderer's colour then).
@@ -41,6 +48,10 @@ public:
     // and only valid ones count.
     int TriangleCount() const;
     Bounds bounds() const;
+
+private:
+    std::vector<Vector3> vertices_;
+    mutable std::optional<Bounds> bounds_;
 };
 
 }  // namespace engine

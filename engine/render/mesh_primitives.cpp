@@ -10,14 +10,13 @@ namespace {
 constexpr float kTwoPi = 6.28318530717958f;
 
 int AddVertex(Mesh& m, const Vector3& p, const Vector2& uv) {
-    m.vertices.push_back(p);
     m.uv.push_back(uv);
-    return static_cast<int>(m.vertices.size()) - 1;
+    return m.AddVertex(p);
 }
 
 // One triangle wound so that it is seen from the side `outward` points to.
 void AddTriangle(Mesh& m, int a, int b, int c, const Vector3& outward) {
-    const auto& v = m.vertices;
+    const auto& v = m.vertices();
     Vector3 n = Vector3::Cross(v[static_cast<std::size_t>(b)] - v[static_cast<std::size_t>(a)],
                                v[static_cast<std::size_t>(c)] - v[static_cast<std::size_t>(a)]);
     if (Vector3::Dot(n, outward) < 0.0f) std::swap(b, c);
@@ -35,7 +34,7 @@ Vector3 Ring(float radius, float angle, float y) { return {std::cos(angle) * rad
 // A disc of the ring at height y, seen from the side `normal` points to.
 void AddCap(Mesh& m, float radius, float y, int segments, const Vector3& normal) {
     int centre = AddVertex(m, {0, y, 0}, {0.5f, 0.5f});
-    int first = static_cast<int>(m.vertices.size());
+    int first = static_cast<int>(m.vertices().size());
     for (int i = 0; i < segments; ++i) {
         float a = kTwoPi * static_cast<float>(i) / static_cast<float>(segments);
         AddVertex(m, Ring(radius, a, y), {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
@@ -49,7 +48,7 @@ void AddBand(Mesh& m, float radius, float half, int segments, bool tube) {
     auto at = [&](float angle, float along) {
         return tube ? Vector3(std::cos(angle) * radius, std::sin(angle) * radius, along) : Ring(radius, angle, along);
     };
-    const int first = static_cast<int>(m.vertices.size());
+    const int first = static_cast<int>(m.vertices().size());
     for (int i = 0; i <= segments; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(segments);
         AddVertex(m, at(kTwoPi * t, -half), {t, 0});
@@ -136,7 +135,7 @@ std::shared_ptr<Mesh> MeshPrimitives::Sphere(float radius, int rings, int segmen
     for (int r = 0; r < rings; ++r) {
         for (int s = 0; s < segments; ++s) {
             int a = r * row + s;
-            Vector3 mid = (m->vertices[static_cast<std::size_t>(a)] + m->vertices[static_cast<std::size_t>(a + row + 1)]) * 0.5f;
+            Vector3 mid = (m->vertices()[static_cast<std::size_t>(a)] + m->vertices()[static_cast<std::size_t>(a + row + 1)]) * 0.5f;
             if (r == 0) {
                 AddTriangle(*m, a, a + row + 1, a + row, mid);
             } else if (r == rings - 1) {

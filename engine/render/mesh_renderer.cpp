@@ -9,7 +9,7 @@ Bounds MeshRenderer::bounds() const {
     Bounds b;
     if (!gameObject()) return b;
     Transform* t = transform();
-    if (!mesh || mesh->vertices.empty()) {
+    if (!mesh || mesh->vertices().empty()) {
         b.center = t->position();
         return b;
     }

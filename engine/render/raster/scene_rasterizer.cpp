@@ -154,18 +154,18 @@ void SceneRasterizer::Prepare(const Camera& camera, std::span<MeshRenderer* cons
             ++culled_;
             continue;
         }
-        const int count = static_cast<int>(mesh.vertices.size());
-        const bool hasColors = mesh.colors.size() == mesh.vertices.size();
-        const bool hasUv = mesh.uv.size() == mesh.vertices.size();
+        const int count = static_cast<int>(mesh.vertices().size());
+        const bool hasColors = mesh.colors.size() == mesh.vertices().size();
+        const bool hasUv = mesh.uv.size() == mesh.vertices().size();
         bool plainReady = false;
         for (int s = 0; s < mesh.SubMeshCount(); ++s) {
             const Material& material = materialOf(s);
             const std::vector<int>& indices = mesh.SubMesh(s);
             if (indices.size() < 3) continue;
             if (material.vertexHook || !plainReady) {
-                scratch_.resize(mesh.vertices.size());
-                for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-                    Vector3 world = toWorld(mesh.vertices[i]);
+                scratch_.resize(mesh.vertices().size());
+                for (std::size_t i = 0; i < mesh.vertices().size(); ++i) {
+                    Vector3 world = toWorld(mesh.vertices()[i]);
                     if (material.vertexHook) world = material.vertexHook(world, toCamera.eye);
                     scratch_[i].position = toCamera(world);
                 }

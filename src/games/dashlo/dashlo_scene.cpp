@@ -91,20 +91,19 @@ Quaternion Roll(float degrees) { return Quaternion::Euler(0.0f, 0.0f, degrees); 
 // inner side (+y). The others are never in view and would only cost drawing time.
 std::shared_ptr<engine::Mesh> InnerTile(const engine::Mesh& tile) {
     float top = 0.0f;
-    for (const auto& v : tile.vertices) top = std::max(top, v.y);
+    for (const auto& v : tile.vertices()) top = std::max(top, v.y);
     auto inner = std::make_shared<engine::Mesh>();
     inner->subMeshes.resize(1);
-    std::vector<int> moved(tile.vertices.size(), -1);
+    std::vector<int> moved(tile.vertices().size(), -1);
     const auto& all = tile.SubMesh(0);
     for (std::size_t i = 0; i + 2 < all.size(); i += 3) {
         bool up = true;
-        for (std::size_t k = 0; k < 3; ++k) up = up && tile.vertices[static_cast<std::size_t>(all[i + k])].y > top * 0.99f;
+        for (std::size_t k = 0; k < 3; ++k) up = up && tile.vertices()[static_cast<std::size_t>(all[i + k])].y > top * 0.99f;
         if (!up) continue;
         for (std::size_t k = 0; k < 3; ++k) {
             const auto from = static_cast<std::size_t>(all[i + k]);
             if (moved[from] < 0) {
-                moved[from] = static_cast<int>(inner->vertices.size());
-                inner->vertices.push_back(tile.vertices[from]);
+                moved[from] = inner->AddVertex(tile.vertices()[from]);
                 if (from < tile.uv.size()) inner->uv.push_back(tile.uv[from]);
             }
             inner->subMeshes[0].push_back(moved[from]);
@@ -120,8 +119,8 @@ std::shared_ptr<engine::Mesh> RingMesh(const engine::Mesh& tile) {
     for (int side = 0; side < 8; ++side) {
         const Quaternion turn = Roll(45.0f * static_cast<float>(side));
         const Vector3 at = turn * Vector3(0.0f, -DashloScene::kTubeRadius, 0.0f);
-        const int base = static_cast<int>(ring->vertices.size());
-        for (const auto& v : tile.vertices) ring->vertices.push_back(turn * v + at);
+        const int base = static_cast<int>(ring->vertices().size());
+        for (const auto& v : tile.vertices()) ring->AddVertex(turn * v + at);
         for (const auto& uv : tile.uv) ring->uv.push_back(uv);
         for (int index : indices) ring->subMeshes[static_cast<std::size_t>(side % 2)].push_back(base + index);
     }

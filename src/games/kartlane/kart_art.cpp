@@ -34,7 +34,7 @@ engine::MeshRenderer* Part(const std::string& name, engine::Transform* parent, s
 // right is -x).
 std::shared_ptr<engine::Mesh> EyePlate(float w, float h) {
     auto m = std::make_shared<engine::Mesh>();
-    m->vertices = {{w / 2, -h / 2, 0}, {-w / 2, -h / 2, 0}, {-w / 2, h / 2, 0}, {w / 2, h / 2, 0}};
+    m->SetVertices({{w / 2, -h / 2, 0}, {-w / 2, -h / 2, 0}, {-w / 2, h / 2, 0}, {w / 2, h / 2, 0}});
     m->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     m->triangles = {0, 2, 1, 0, 3, 2};
     return m;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -170,6 +171,45 @@ TEST_F(CameraTest, BoxesInsideOrOutsideTheView) {
         EXPECT_EQ(camera->CanSee(c.box), c.seen);
         EXPECT_EQ(camera->CanSee(c.box, camera->SightNow()), c.seen);
     }
+}
+
+// CanSee settles most boxes from the ball round them; it must answer as the corners do,
+// above all for boxes at the edges of the view, where the two ways are closest.
+TEST_F(CameraTest, TheQuickAnswerIsTheCornersAnswer) {
+    std::mt19937 random(20261219);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    int seen = 0, unseen = 0;
+    for (int pose = 0; pose < 400; ++pose) {
+        camera->orthographic = pose % 3 == 0;
+        camera->orthographicSize = uniform(0.5f, 40.0f);
+        camera->fieldOfView = uniform(10.0f, 120.0f);
+        camera->nearClipPlane = uniform(0.01f, 5.0f);
+        camera->farClipPlane = camera->nearClipPlane + uniform(1.0f, 500.0f);
+        camera->transform()->SetPosition({uniform(-100, 100), uniform(-100, 100), uniform(-100, 100)});
+        camera->transform()->SetRotation(Quaternion::Euler(uniform(-180, 180), uniform(-180, 180), uniform(-180, 180)));
+        const Camera::Sight sight = camera->SightNow();
+        for (int i = 0; i < 250; ++i) {
+            // Half the boxes anywhere near, half on the view's edges and clip planes.
+            Vector3 centre;
+            if (i % 2 == 0) {
+                centre = camera->transform()->position() + Vector3(uniform(-300, 300), uniform(-300, 300), uniform(-300, 300));
+            } else {
+                const float edge = static_cast<float>(i % 4 < 2 ? 0 : 1);
+                const float along = uniform(-0.2f, 1.2f);
+                const float depth = i % 8 == 1 ? camera->nearClipPlane : i % 8 == 3 ? camera->farClipPlane
+                                                                                   : uniform(0.0f, camera->farClipPlane);
+                centre = camera->ViewportToWorldPoint(i % 3 == 0 ? Vector3(edge, along, depth) : Vector3(along, edge, depth));
+            }
+            const float size = i % 5 == 0 ? uniform(0.0f, 0.01f) : uniform(0.0f, 60.0f);
+            const Bounds box(centre, {size * uniform(0, 1), size * uniform(0, 1), size * uniform(0, 1)});
+            const bool corners = camera->CornersSeen(box, sight);
+            ASSERT_EQ(camera->CanSee(box, sight), corners)
+                << "pose " << pose << " box " << i << " at " << centre.x << "," << centre.y << "," << centre.z;
+            (corners ? seen : unseen) += 1;
+        }
+    }
+    EXPECT_GT(seen, 10000);
+    EXPECT_GT(unseen, 10000);
 }
 
 TEST_F(CameraTest, ASightReadAfterAMoveSeesFromTheNewPlace) {

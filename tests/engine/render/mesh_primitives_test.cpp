@@ -34,11 +34,11 @@ TEST(MeshPrimitives, FacesPointOutwardAndEveryVertexHasTextureCoordinates) {
         auto m = shape.make();
         ASSERT_TRUE(m) << shape.name;
         EXPECT_EQ(m->TriangleCount(), shape.triangles) << shape.name;
-        EXPECT_EQ(m->uv.size(), m->vertices.size()) << shape.name;
+        EXPECT_EQ(m->uv.size(), m->vertices().size()) << shape.name;
         for (std::size_t i = 0; i + 2 < m->triangles.size(); i += 3) {
-            const Vector3 a = m->vertices[static_cast<std::size_t>(m->triangles[i])];
-            const Vector3 b = m->vertices[static_cast<std::size_t>(m->triangles[i + 1])];
-            const Vector3 c = m->vertices[static_cast<std::size_t>(m->triangles[i + 2])];
+            const Vector3 a = m->vertices()[static_cast<std::size_t>(m->triangles[i])];
+            const Vector3 b = m->vertices()[static_cast<std::size_t>(m->triangles[i + 1])];
+            const Vector3 c = m->vertices()[static_cast<std::size_t>(m->triangles[i + 2])];
             const Vector3 centre = (a + b + c) / 3.0f - shape.inside;
             // The tube's axis is z; the others are centred on the origin.
             const Vector3 out = shape.inward ? Vector3(-centre.x, -centre.y, 0.0f) : centre;
@@ -50,11 +50,11 @@ TEST(MeshPrimitives, FacesPointOutwardAndEveryVertexHasTextureCoordinates) {
 TEST(MeshPrimitives, PlaneGridFacesUpWithItsCellsAndSpansItsSize) {
     auto m = MeshPrimitives::PlaneGrid(10, 20, 5, 4);
     EXPECT_EQ(m->TriangleCount(), 5 * 4 * 2);
-    EXPECT_EQ(m->vertices.size(), 6u * 5u);
+    EXPECT_EQ(m->vertices().size(), 6u * 5u);
     for (std::size_t i = 0; i + 2 < m->triangles.size(); i += 3) {
-        const Vector3 a = m->vertices[static_cast<std::size_t>(m->triangles[i])];
-        const Vector3 b = m->vertices[static_cast<std::size_t>(m->triangles[i + 1])];
-        const Vector3 c = m->vertices[static_cast<std::size_t>(m->triangles[i + 2])];
+        const Vector3 a = m->vertices()[static_cast<std::size_t>(m->triangles[i])];
+        const Vector3 b = m->vertices()[static_cast<std::size_t>(m->triangles[i + 1])];
+        const Vector3 c = m->vertices()[static_cast<std::size_t>(m->triangles[i + 2])];
         EXPECT_GT(Vector3::Cross(b - a, c - a).y, 0.0f);
     }
     Bounds b = m->bounds();
@@ -65,7 +65,7 @@ TEST(MeshPrimitives, PlaneGridFacesUpWithItsCellsAndSpansItsSize) {
 
 TEST(MeshPrimitives, SubMeshesReplaceTheSingleTriangleList) {
     Mesh m;
-    m.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    m.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
     m.triangles = {0, 1, 2};
     EXPECT_EQ(m.SubMeshCount(), 1);
     EXPECT_EQ(m.SubMesh(0), m.triangles);

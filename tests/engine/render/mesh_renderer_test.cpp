@@ -42,9 +42,13 @@ TEST(MeshRenderer, TheWorldBoxFollowsTheTransformItsParentsAndTheMesh) {
     ExpectBox(renderer->bounds(), {1.0f - half, 2.0f - half, -0.5f}, {1.0f + half, 2.0f + half, 0.5f});
     go->transform()->SetLocalRotation(Quaternion::Identity());
 
-    // The mesh's own points, changed in place or replaced.
-    for (Vector3& v : renderer->mesh->vertices) v = v * 2.0f;
+    // The mesh's own points, changed, or the mesh replaced.
+    std::vector<Vector3> doubled = renderer->mesh->vertices();
+    for (Vector3& v : doubled) v = v * 2.0f;
+    renderer->mesh->SetVertices(doubled);
     ExpectBox(renderer->bounds(), {0.0f, 1.0f, -1.0f}, {2.0f, 3.0f, 1.0f});
+    renderer->mesh->AddVertex({0.0f, 0.0f, 3.0f});
+    ExpectBox(renderer->bounds(), {0.0f, 1.0f, -1.0f}, {2.0f, 3.0f, 3.0f});
     renderer->mesh = Mesh::Cube();
     ExpectBox(renderer->bounds(), {0.5f, 1.5f, -0.5f}, {1.5f, 2.5f, 0.5f});
 
