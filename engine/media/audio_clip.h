@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,6 +20,12 @@ public:
     AudioClip(std::string clipName, int lengthSamples, int channels, int frequency);
 
     static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
+    // A clip whose samples `make` gives the first time anything reads or changes them, for
+    // sounds made in code that a game may never play. `make` runs once, on the thread of
+    // that first use (a mixer reads a clip it is given to play before it plays it), and
+    // returns up to lengthSamples x channels interleaved floats; any left over stay silent.
+    static std::shared_ptr<AudioClip> Synthesised(std::string name, int lengthSamples, int channels, int frequency,
+                                                  std::function<std::vector<float>()> make);
 
     std::string name;
 
@@ -37,13 +44,20 @@ public:
     [[nodiscard]] bool SetData(std::span<const float> data, int offsetSamples);
 
     // All samples, interleaved (samples x channels floats).
-    const std::vector<float>& Data() const { return data_; }
+    const std::vector<float>& Data() const {
+        if (make_) [[unlikely]] Realize();
+        return data_;
+    }
 
 private:
+    // Runs `make` of a Synthesised clip that has not been made yet.
+    void Realize() const;
+
     int samples_ = 1;
     int channels_ = 1;
     int frequency_ = 1;
-    std::vector<float> data_;
+    mutable std::vector<float> data_;
+    mutable std::function<std::vector<float>()> make_;
 };
 
 }  // namespace engine::media

@@ -126,6 +126,7 @@ VoiceId SdlMixer::Start(std::shared_ptr<const AudioClip> clip, const VoiceSettin
     if (!clip) {
         return 0;
     }
+    (void)clip->Data();  // a clip made on first use is made here, not on the sound thread
     Voice v;
     v.settings = Sanitized(settings);
     v.position = static_cast<double>(std::clamp(startSample, 0, clip->Samples() - 1));

@@ -1,8 +1,10 @@
 #include "src/games/dashlo/dashlo_sounds.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,12 +15,6 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
 constexpr float kRate = static_cast<float>(DashloSounds::kRate);
-
-std::shared_ptr<engine::media::AudioClip> Make(const std::string& name, const std::vector<float>& samples) {
-    auto clip = engine::media::AudioClip::Create(name, static_cast<int>(samples.size()), 1, DashloSounds::kRate);
-    (void)clip->SetData(samples, 0);
-    return clip;
-}
 
 struct Noise {
     std::uint32_t state = 14141u;
@@ -99,37 +95,51 @@ std::vector<float> Music() {
     return out;
 }
 
-struct Named {
-    std::string name;
-    std::vector<float> samples;
+// Rising chimes of `notes` notes last as long as the last one ends.
+std::size_t ChimeLength(int notes) { return Count(0.07f) * static_cast<std::size_t>(notes - 1) + Count(0.25f); }
+
+struct Sound {
+    const char* name;
+    std::size_t length;
+    std::function<std::vector<float>()> make;
 };
 
-// The samples are the same every time, so they are worked out once; each scene still
-// gets clips of its own.
-const std::vector<Named>& Synthesised() {
-    static const std::vector<Named> all = {
-        {"mus_background", Music()},
-        {"sfx_boost", Sweep(1.0f, 200.0f, 900.0f, 0.35f, 0.5f)},
-        {"sfx_obstacle", Sweep(0.3f, 180.0f, 60.0f, 0.5f, 0.8f)},
-        {"sfx_glass", Glass()},
-        {"sfx_countdown", Chime(880.0f, 1)},
-        {"sfx_answerWrong", Sweep(0.35f, 300.0f, 150.0f, 0.1f, 0.6f)},
-        {"sfx_answerI", Chime(523.0f, 1)},
-        {"sfx_answerII", Chime(523.0f, 2)},
-        {"sfx_answerIII", Chime(523.0f, 3)},
-        {"sfx_answerV", Chime(659.0f, 3)},
-        {"sfx_answerVI", Chime(784.0f, 3)},
-        {"sfx_answerBoost", Chime(784.0f, 4)},
-        {"sfx_door", Sweep(0.7f, 70.0f, 45.0f, 0.6f, 0.7f)},
+const std::vector<Sound>& Sounds() {
+    static const std::vector<Sound> all = {
+        {"mus_background", Count(8.0f), [] { return Music(); }},
+        {"sfx_boost", Count(1.0f), [] { return Sweep(1.0f, 200.0f, 900.0f, 0.35f, 0.5f); }},
+        {"sfx_obstacle", Count(0.3f), [] { return Sweep(0.3f, 180.0f, 60.0f, 0.5f, 0.8f); }},
+        {"sfx_glass", std::max(Count(0.08f), Count(0.6f)), [] { return Glass(); }},
+        {"sfx_countdown", ChimeLength(1), [] { return Chime(880.0f, 1); }},
+        {"sfx_answerWrong", Count(0.35f), [] { return Sweep(0.35f, 300.0f, 150.0f, 0.1f, 0.6f); }},
+        {"sfx_answerI", ChimeLength(1), [] { return Chime(523.0f, 1); }},
+        {"sfx_answerII", ChimeLength(2), [] { return Chime(523.0f, 2); }},
+        {"sfx_answerIII", ChimeLength(3), [] { return Chime(523.0f, 3); }},
+        {"sfx_answerV", ChimeLength(3), [] { return Chime(659.0f, 3); }},
+        {"sfx_answerVI", ChimeLength(3), [] { return Chime(784.0f, 3); }},
+        {"sfx_answerBoost", ChimeLength(4), [] { return Chime(784.0f, 4); }},
+        {"sfx_door", Count(0.7f), [] { return Sweep(0.7f, 70.0f, 45.0f, 0.6f, 0.7f); }},
     };
     return all;
+}
+
+// The samples are the same every time, so each sound is worked out once, when it is first
+// played; each scene still gets clips of its own.
+const std::vector<float>& KeptSamples(const Sound& sound) {
+    static std::map<std::string, std::vector<float>> kept;
+    auto it = kept.find(sound.name);
+    if (it == kept.end()) it = kept.emplace(sound.name, sound.make()).first;
+    return it->second;
 }
 
 }  // namespace
 
 std::vector<std::shared_ptr<engine::media::AudioClip>> DashloSounds::All() {
     std::vector<std::shared_ptr<engine::media::AudioClip>> clips;
-    for (const auto& sound : Synthesised()) clips.push_back(Make(sound.name, sound.samples));
+    for (const Sound& sound : Sounds()) {
+        clips.push_back(engine::media::AudioClip::Synthesised(sound.name, static_cast<int>(sound.length), 1, kRate,
+                                                              [&sound] { return KeptSamples(sound); }));
+    }
     return clips;
 }
 

@@ -14,19 +14,21 @@ namespace {
 
 using engine::Color;
 
-// Paints a w x h picture pixel by pixel (once per run for each key): `paint` gets the
-// pixel centre (x right, y down, in pixels) and gives its colour.
+// Paints a w x h picture pixel by pixel (once per run for each key, when it is first
+// drawn or read): `paint` gets the pixel centre (x right, y down, in pixels) and gives
+// its colour; it keeps copies of what it paints from.
 template <class Painter>
 std::shared_ptr<engine::media::Sprite> Paint(const std::string& key, int w, int h, const Painter& paint,
                                           float pixelsPerUnit = GulpfinArt::kPixelsPerUnit) {
     auto texture = UI::PaintedTextures::Get("gulpfin/" + key, [&] {
-        auto painted = engine::media::Texture2D::Create(w, h);
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                painted->SetPixel(x, y, paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+        // Painted when first drawn: a scene makes every fish and plant it may need.
+        return engine::media::Texture2D::Painted(w, h, [w, h, paint](engine::media::Texture2D& painted) {
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    painted.SetPixel(x, y, paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+                }
             }
-        }
-        return painted;
+        });
     });
     return engine::media::Sprite::Create(std::move(texture), engine::Rect(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)),
                                       engine::Vector2(0.5f, 0.5f), pixelsPerUnit);

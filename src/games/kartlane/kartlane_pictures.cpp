@@ -48,13 +48,12 @@ public:
             return ex * ex + ey * ey <= width * width / 4.0f;
         }, c);
     }
-    std::shared_ptr<engine::media::Texture2D> ToTexture() const {
-        auto texture = engine::media::Texture2D::Create(w_, h_);
+    // Into a texture of the canvas's size.
+    void CopyTo(engine::media::Texture2D& texture) const {
         // The texture's rows run from the top down; the canvas's y runs upwards.
         for (int y = 0; y < h_; ++y) {
-            for (int x = 0; x < w_; ++x) texture->SetPixel(x, h_ - 1 - y, px_[static_cast<std::size_t>(y * w_ + x)]);
+            for (int x = 0; x < w_; ++x) texture.SetPixel(x, h_ - 1 - y, px_[static_cast<std::size_t>(y * w_ + x)]);
         }
-        return texture;
     }
 
 private:
@@ -62,10 +61,16 @@ private:
     std::vector<Color> px_;
 };
 
-// The picture called `name`, painted by `paint` once per run.
-std::shared_ptr<engine::media::Sprite> Kept(const std::string& name, const std::function<Canvas()>& paint) {
-    auto sprite = engine::media::Sprite::FromTexture(
-        UI::PaintedTextures::Get("kartlane/" + name, [&] { return paint().ToTexture(); }));
+// The w x h picture called `name`, painted by `paint` once per run, when it is first drawn
+// or read; `paint` keeps copies of what it paints from.
+std::shared_ptr<engine::media::Sprite> Kept(const std::string& name, int w, int h, std::function<void(Canvas&)> paint) {
+    auto sprite = engine::media::Sprite::FromTexture(UI::PaintedTextures::Get("kartlane/" + name, [&] {
+        return engine::media::Texture2D::Painted(w, h, [w, h, paint = std::move(paint)](engine::media::Texture2D& texture) {
+            Canvas p(w, h);
+            paint(p);
+            p.CopyTo(texture);
+        });
+    }));
     sprite->name = name;
     return sprite;
 }
@@ -73,8 +78,7 @@ std::shared_ptr<engine::media::Sprite> Kept(const std::string& name, const std::
 Color Darker(const Color& c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
 
 std::shared_ptr<engine::media::Sprite> Cup(const Color& metal, const std::string& name) {
-    return Kept(name, [&] {
-        Canvas p(100, 128);
+    return Kept(name, 100, 128, [=](Canvas& p) {
         const Color shade = Darker(metal, 0.7f);
         p.Rect(22, 4, 78, 20, Color(0.4f, 0.26f, 0.12f, 1));        // the plinth
         p.Rect(30, 20, 70, 28, shade);                               // its top
@@ -91,13 +95,11 @@ std::shared_ptr<engine::media::Sprite> Cup(const Color& metal, const std::string
         }, metal);
         p.Rect(18, 116, 82, 122, shade);                             // the rim
         p.Line(36, 108, 40, 76, 5, Color(1, 1, 1, 0.75f));            // a shine
-        return p;
     });
 }
 
 std::shared_ptr<engine::media::Sprite> Medal(const std::string& name) {
-    return Kept(name, [&] {
-        Canvas p(100, 128);
+    return Kept(name, 100, 128, [=](Canvas& p) {
         const Color ribbon(0.15f, 0.4f, 0.85f, 1), ribbonDark(0.1f, 0.25f, 0.6f, 1);
         p.Line(30, 124, 50, 60, 22, ribbon);
         p.Line(70, 124, 50, 60, 22, ribbonDark);
@@ -110,7 +112,6 @@ std::shared_ptr<engine::media::Sprite> Medal(const std::string& name) {
             const float edge = 10.0f + 7.0f * std::cos(5.0f * (a - 1.5708f));
             return r <= edge;
         }, Color(0.35f, 0.45f, 0.6f, 1));
-        return p;
     });
 }
 
@@ -119,8 +120,7 @@ std::shared_ptr<engine::media::Sprite> EyePair(int type) {
     static const char* kNames[] = {"Alert", "Angry", "Brow", "Confident", "Intense",
                                    "Interested", "Plain", "SideLashes", "TopLashes", "Worried"};
     const std::string name = std::string("Eyes") + kNames[type];
-    return Kept(name, [&] {
-        Canvas p(128, 64);
+    return Kept(name, 128, 64, [=](Canvas& p) {
         const Color white(1, 1, 1, 1), pupil(0.06f, 0.06f, 0.12f, 1), line(0.08f, 0.06f, 0.05f, 1);
         const float cx[2] = {36.0f, 92.0f};
         for (int side = 0; side < 2; ++side) {
@@ -166,18 +166,15 @@ std::shared_ptr<engine::media::Sprite> EyePair(int type) {
                     break;
             }
         }
-        return p;
     });
 }
 
 std::shared_ptr<engine::media::Sprite> PauseFace(const Color& disc, const Color& bars, const std::string& name) {
-    return Kept(name, [&] {
-        Canvas p(64, 64);
+    return Kept(name, 64, 64, [=](Canvas& p) {
         p.Ellipse(32, 32, 31, 31, Color(0.05f, 0.05f, 0.1f, 1));
         p.Ellipse(32, 32, 28, 28, disc);
         p.Rect(20, 18, 28, 46, bars);
         p.Rect(36, 18, 44, 46, bars);
-        return p;
     });
 }
 
@@ -195,12 +192,10 @@ std::array<std::shared_ptr<engine::media::Sprite>, 3> KartlanePictures::PauseFac
 }
 
 std::shared_ptr<engine::media::Sprite> KartlanePictures::CheckeredFlag() {
-    return Kept("CheckeredFlag", [] {
-        Canvas p(160, 32);
+    return Kept("CheckeredFlag", 160, 32, [=](Canvas& p) {
         p.Rect(0, 0, 160, 32, Color(1, 1, 1, 1));
         p.Fill([](float x, float y) { return (static_cast<int>(x / 8.0f) + static_cast<int>(y / 8.0f)) % 2 == 0; },
                Color(0.05f, 0.05f, 0.08f, 1));
-        return p;
     });
 }
 

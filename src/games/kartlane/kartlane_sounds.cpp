@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -13,16 +14,18 @@ namespace {
 constexpr float kTwoPi = 6.28318530718f;
 constexpr float kRate = static_cast<float>(KartlaneSounds::kRate);
 
-std::shared_ptr<engine::media::AudioClip> Clip(const std::string& name, const std::vector<float>& samples) {
-    auto clip = engine::media::AudioClip::Create(name, static_cast<int>(samples.size()), 1, KartlaneSounds::kRate);
-    (void)clip->SetData(samples, 0);
-    return clip;
+// A clip of `length` samples that `make` gives when it is first played.
+std::shared_ptr<engine::media::AudioClip> Clip(const std::string& name, int length, std::function<std::vector<float>()> make) {
+    return engine::media::AudioClip::Synthesised(name, length, 1, KartlaneSounds::kRate, std::move(make));
 }
+
+// The samples in a note of `seconds` (Tune's and Sweep's).
+int SamplesIn(float seconds) { return static_cast<int>(seconds * kRate); }
 
 // A tune of equal notes (0 Hz rests), square-ish for a toy-engine feel. Every note has the
 // same envelope, and a pitch played again has the same samples: both are computed once.
 std::vector<float> Tune(const std::vector<float>& notes, float noteSeconds, float volume) {
-    const int per = static_cast<int>(noteSeconds * kRate);
+    const int per = SamplesIn(noteSeconds);
     std::vector<float> envelope(static_cast<std::size_t>(std::max(per, 0)));
     for (int i = 0; i < per; ++i) {
         const float t = static_cast<float>(i) / kRate;
@@ -49,7 +52,7 @@ std::vector<float> Tune(const std::vector<float>& notes, float noteSeconds, floa
 
 // A tone sliding from one pitch to another, with some noise.
 std::vector<float> Sweep(float seconds, float fromHz, float toHz, float noise, float decay) {
-    const int n = static_cast<int>(seconds * kRate);
+    const int n = SamplesIn(seconds);
     std::vector<float> out(static_cast<std::size_t>(n));
     std::uint32_t state = 4242u;
     float phase = 0.0f;
@@ -67,20 +70,31 @@ std::vector<float> Sweep(float seconds, float fromHz, float toHz, float noise, f
 
 std::map<std::string, std::shared_ptr<engine::media::AudioClip>> KartlaneSounds::Make() {
     std::map<std::string, std::shared_ptr<engine::media::AudioClip>> clips;
-    clips["mus_menu"] = Clip("mus_menu", Tune({392, 440, 494, 440, 392, 330, 349, 392}, 0.25f, 0.5f));
-    clips["mus_bgMain"] = Clip("mus_bgMain", Tune({262, 330, 392, 330, 294, 349, 440, 349, 330, 392, 494, 392}, 0.18f, 0.45f));
-    clips["mus_victory"] = Clip("mus_victory", Tune({523, 659, 784, 1047, 0, 784, 1047}, 0.2f, 0.6f));
-    clips["mus_leaderboard"] = Clip("mus_leaderboard", Tune({330, 392, 440, 392}, 0.4f, 0.4f));
+    auto tune = [&clips](const std::string& name, std::vector<float> notes, float noteSeconds, float volume) {
+        const int length = SamplesIn(noteSeconds) * static_cast<int>(notes.size());
+        clips[name] = Clip(name, length, [notes = std::move(notes), noteSeconds, volume] {
+            return Tune(notes, noteSeconds, volume);
+        });
+    };
+    auto sweep = [&clips](const std::string& name, float seconds, float fromHz, float toHz, float noise, float decay) {
+        clips[name] = Clip(name, SamplesIn(seconds), [=] { return Sweep(seconds, fromHz, toHz, noise, decay); });
+    };
+    tune("mus_menu", {392, 440, 494, 440, 392, 330, 349, 392}, 0.25f, 0.5f);
+    tune("mus_bgMain", {262, 330, 392, 330, 294, 349, 440, 349, 330, 392, 494, 392}, 0.18f, 0.45f);
+    tune("mus_victory", {523, 659, 784, 1047, 0, 784, 1047}, 0.2f, 0.6f);
+    tune("mus_leaderboard", {330, 392, 440, 392}, 0.4f, 0.4f);
     // Three short beeps and a long high one.
-    std::vector<float> countdown;
-    const auto beep = Tune({440.0f, 0}, 0.5f, 0.6f);
-    for (int i = 0; i < 3; ++i) countdown.insert(countdown.end(), beep.begin(), beep.end());
-    auto go = Tune({880}, 0.8f, 0.6f);
-    countdown.insert(countdown.end(), go.begin(), go.end());
-    clips["sfx_countdownStart"] = Clip("sfx_countdownStart", countdown);
-    clips["sfx_boost"] = Clip("sfx_boost", Sweep(0.6f, 200.0f, 900.0f, 0.2f, 1.5f));
-    clips["sfx_carHit"] = Clip("sfx_carHit", Sweep(0.3f, 160.0f, 60.0f, 0.7f, 5.0f));
-    clips["sfx_spinout"] = Clip("sfx_spinout", Sweep(0.9f, 700.0f, 150.0f, 0.3f, 2.0f));
+    clips["sfx_countdownStart"] = Clip("sfx_countdownStart", 3 * 2 * SamplesIn(0.5f) + SamplesIn(0.8f), [] {
+        std::vector<float> countdown;
+        const auto beep = Tune({440.0f, 0}, 0.5f, 0.6f);
+        for (int i = 0; i < 3; ++i) countdown.insert(countdown.end(), beep.begin(), beep.end());
+        const auto go = Tune({880}, 0.8f, 0.6f);
+        countdown.insert(countdown.end(), go.begin(), go.end());
+        return countdown;
+    });
+    sweep("sfx_boost", 0.6f, 200.0f, 900.0f, 0.2f, 1.5f);
+    sweep("sfx_carHit", 0.3f, 160.0f, 60.0f, 0.7f, 5.0f);
+    sweep("sfx_spinout", 0.9f, 700.0f, 150.0f, 0.3f, 2.0f);
     return clips;
 }
 

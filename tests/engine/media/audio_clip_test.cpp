@@ -79,5 +79,48 @@ TEST(AudioClip, OffsetsOutsideTheClipFailAndChangeNothing) {
     EXPECT_EQ(log.entries[0].message, "AudioClip::GetData: offset 3 is outside clip 'c' of 3 samples");
 }
 
+// A sound made in code is made when something first reads or changes it, once, and is
+// then what the maker gave; its shape is known before.
+TEST(AudioClip, ASynthesisedClipIsMadeAtItsFirstUseAndOnlyOnce) {
+    int made = 0;
+    auto make = [&made] {
+        ++made;
+        return std::vector<float>{0.1f, 0.2f, 0.3f};
+    };
+    auto clip = AudioClip::Synthesised("tone", 4, 1, 8000, make);
+    EXPECT_EQ(clip->Samples(), 4);
+    EXPECT_FLOAT_EQ(clip->Length(), 0.0005f);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(clip->Data(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.0f})) << "what is not made stays silent";
+    EXPECT_EQ(clip->Data().size(), 4u);
+    EXPECT_EQ(made, 1);
+
+    auto read = AudioClip::Synthesised("read", 3, 1, 8000, make);
+    std::vector<float> out(2);
+    ASSERT_TRUE(read->GetData(out, 1));
+    EXPECT_EQ(out, (std::vector<float>{0.2f, 0.3f}));
+    auto written = AudioClip::Synthesised("written", 3, 1, 8000, make);
+    const std::vector<float> one = {0.9f};
+    ASSERT_TRUE(written->SetData(one, 0));
+    EXPECT_EQ(written->Data(), (std::vector<float>{0.9f, 0.2f, 0.3f})) << "a change lands on the made samples";
+    EXPECT_EQ(made, 3);
+
+    // A maker that reads its own clip finds it silent, not made again.
+    std::shared_ptr<AudioClip> self;
+    self = AudioClip::Synthesised("self", 2, 1, 8000, [&self] {
+        return std::vector<float>{self->Data()[0] + 0.5f, 0.25f};
+    });
+    EXPECT_EQ(self->Data(), (std::vector<float>{0.5f, 0.25f}));
+    self.reset();
+}
+
+TEST(AudioClip, ASynthesisedClipMadeTooLongIsCutAndSaysSo) {
+    testing::LogCapture log;
+    auto clip = AudioClip::Synthesised("long", 2, 1, 8000, [] { return std::vector<float>{0.1f, 0.2f, 0.3f}; });
+    EXPECT_EQ(clip->Data(), (std::vector<float>{0.1f, 0.2f}));
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries[0].message, "AudioClip: clip 'long' was made 3 samples long for 2; the rest is cut");
+}
+
 }  // namespace
 }  // namespace engine::media

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -32,6 +35,16 @@ TEST(DashloSounds, TheLibraryHasEveryNamedClipAndFallsBackToItsFirst) {
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_EQ(clip->name, name);
         EXPECT_GT(clip->Length(), 0.05f) << name;
+        // Made when first played, to the length given beforehand: sound up to its end.
+        const std::vector<float>& samples = clip->Data();
+        ASSERT_EQ(samples.size(), static_cast<std::size_t>(clip->Samples())) << name;
+        float peak = 0.0f, tail = 0.0f;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            peak = std::max(peak, std::fabs(samples[i]));
+            if (i >= samples.size() * 19 / 20) tail = std::max(tail, std::fabs(samples[i]));
+        }
+        EXPECT_GT(peak, 0.05f) << name;
+        EXPECT_GT(tail, 0.0f) << name << " ends in silence: its length was given too long";
     }
     EXPECT_EQ(library->GetSound("no such sound"), library->sounds.front());
     EXPECT_TRUE(Playing("BackgroundPlayer")) << "the music starts with the scene";

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/time.h"
+#include "engine/testing/log_capture.h"
 #include "engine/prefs/prefs.h"
 #include "engine/media/audio_listener.h"
 #include "engine/media/audio_source.h"
@@ -11,6 +15,7 @@
 #include "src/data/persistence.h"
 #include "src/core/localization_manger.h"
 #include "src/games/kartlane/kart_art.h"
+#include "src/games/kartlane/kartlane_sounds.h"
 #include "src/games/kartlane/race_rules.h"
 #include "tests/src/games/kartlane/kartlane_run.h"
 
@@ -398,6 +403,30 @@ TEST(KartlaneGame, TheMusicAndEffectsFollowTheRaceAndTheUsersSwitches) {
         EXPECT_EQ(Playing(g.audio->boostPlayer), "(silent)");
         EXPECT_TRUE(g.kart.isBoost);
     }
+}
+
+// The sounds are made when first played, to lengths given beforehand: each is sound up
+// to its end, neither cut short nor padded with silence.
+TEST(KartlaneSounds, EveryClipIsMadeToItsWholeLengthAndIsHeard) {
+    engine::testing::LogCapture log;  // a clip made longer than it was given says so
+    const auto clips = ZeltorKorvo::Kartlane::KartlaneSounds::Make();
+    EXPECT_EQ(clips.size(), 8u);
+    for (const auto& [name, clip] : clips) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->name, name);
+        const std::vector<float>& samples = clip->Data();
+        ASSERT_EQ(samples.size(), static_cast<std::size_t>(clip->Samples()));
+        float peak = 0.0f, tail = 0.0f;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            peak = std::max(peak, std::fabs(samples[i]));
+            if (i >= samples.size() * 19 / 20) tail = std::max(tail, std::fabs(samples[i]));
+        }
+        EXPECT_GT(peak, 0.1f);
+        EXPECT_LE(peak, 1.0f);
+        EXPECT_GT(tail, 0.0f) << "ends in silence: its length was given too long";
+    }
+    EXPECT_TRUE(log.entries.empty()) << log.entries.front().message;
 }
 
 }  // namespace
