@@ -14,6 +14,9 @@ Shape3D BoxCollider::WorldShape() const {
         box.halfSize = {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, std::fabs(size.z) * 0.5f};
         return box;
     }
+    const std::uint64_t stamp = t->poseStamp();
+    const PoseKept<6, Shape3D>::Local key{center.x, center.y, center.z, size.x, size.y, size.z};
+    if (const Shape3D* kept = kept_.Find(stamp, key)) return *kept;
     Quaternion q = t->rotation();
     Vector3 s = t->lossyScale();
     box.center = t->TransformPoint(center);
@@ -21,6 +24,7 @@ Shape3D BoxCollider::WorldShape() const {
     box.axes[0] = q * Vector3::Right();
     box.axes[1] = q * Vector3::Up();
     box.axes[2] = q * Vector3::Forward();
+    kept_.Keep(stamp, key, box);
     return box;
 }
 

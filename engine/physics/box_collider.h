@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/pose_kept.h"
 #include "engine/physics/collider.h"
 
 namespace engine::physics {
@@ -9,7 +10,11 @@ class BoxCollider : public Collider {
 public:
     Vector3 size{1.0f, 1.0f, 1.0f};
 
+    // Kept while the object's pose, `center` and `size` stay the same.
     Shape3D WorldShape() const override;
+
+private:
+    mutable PoseKept<6, Shape3D> kept_;
 };
 
 }  // namespace engine::physics

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/pose_kept.h"
 #include "engine/physics/collider.h"
 
 namespace engine::physics {
@@ -9,7 +10,11 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
 
+    // Kept while the object's pose, `center` and `radius` stay the same.
     Shape3D WorldShape() const override;
+
+private:
+    mutable PoseKept<4, Shape3D> kept_;
 };
 
 }  // namespace engine::physics

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -50,6 +51,40 @@ TEST(Colliders3D, TheAttachedBodyFollowsTheHierarchyAndTheBodies) {
     EXPECT_EQ(box->attachedRigidbody(), carried);
     box->transform()->SetParent(nullptr);
     EXPECT_EQ(box->attachedRigidbody(), nullptr) << "moved out from under the body";
+}
+
+// A collider keeps its world shape between questions; a move of it or of a parent, or a
+// change of its own numbers, shows in the next answer.
+TEST(Colliders3D, TheWorldShapeFollowsThePoseAndTheNumbers) {
+    testing::Harness h;
+    GameObject* parent = GameObject::Create("Parent");
+    auto* box = Make<BoxCollider>("Box", {1.0f, 0.0f, 0.0f});
+    box->transform()->SetParent(parent->transform());
+    auto* ball = Make<SphereCollider>("Ball", {0.0f, 0.0f, 0.0f});
+    auto boxOf = [&] { return std::get<TurnedBox3D>(box->WorldShape()); };
+    auto ballOf = [&] { return std::get<Sphere3D>(ball->WorldShape()); };
+    auto near = [](const Vector3& a, const Vector3& b) { return (a - b).Magnitude() < 1e-4f; };
+
+    EXPECT_TRUE(near(boxOf().center, {1, 0, 0}));
+    EXPECT_TRUE(near(boxOf().center, {1, 0, 0})) << "asked again";
+    parent->transform()->SetPosition({0, 2, 0});
+    EXPECT_TRUE(near(boxOf().center, {1, 2, 0})) << "the parent moved";
+    parent->transform()->SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(near(boxOf().halfSize, {1, 1, 1})) << "the parent grew";
+    box->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    EXPECT_TRUE(near(boxOf().axes[0], {0, 1, 0})) << "it turned";
+    box->size = {2, 1, 1};
+    EXPECT_TRUE(near(boxOf().halfSize, {2, 1, 1})) << "its size changed";
+    box->center = {0, 0, 1};
+    EXPECT_TRUE(near(boxOf().center, {2, 2, 2})) << "its centre changed";
+
+    EXPECT_FLOAT_EQ(ballOf().radius, 0.5f);
+    ball->radius = 2.0f;
+    EXPECT_FLOAT_EQ(ballOf().radius, 2.0f) << "its radius changed";
+    ball->center = {0, 1, 0};
+    EXPECT_TRUE(near(ballOf().center, {0, 1, 0})) << "its centre changed";
+    ball->transform()->SetPosition({5, 0, 0});
+    EXPECT_TRUE(near(ballOf().center, {5, 1, 0})) << "it moved";
 }
 
 TEST(Physics3DRaycast, HitsTheNearestColliderOfAnyShape) {
