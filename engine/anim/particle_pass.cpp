@@ -33,7 +33,7 @@ void AddParticles(std::vector<render::LayeredDraw>& out, render::Renderer& r, co
         float size = std::max(1.0f, p.size * pixelsPerUnit);
         Rect square(s.x - size * 0.5f, s.y - size * 0.5f, size, size);
         Color c = p.color;
-        out.push_back({ps.sortingOrder, z, [renderer, square, c] { renderer->FillRect(square, c); }});
+        out.push_back({ps.sortingOrder, z, [renderer, square, c] { renderer->FillRect(square, c); }, {}});
     }
 }
 

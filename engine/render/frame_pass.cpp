@@ -34,9 +34,29 @@ struct Registered {
     FramePass::Overlay overlay;
 };
 
+// A camera pass's lists, kept from frame to frame so that their room is not asked for
+// again each frame.
+struct Item {
+    Drawable* drawable;
+    int kind;
+    // Worked out for the first camera that draws the item's layer, for all of them.
+    Bounds bounds;
+    bool measured = false;
+};
+struct Scratch {
+    std::vector<std::shared_ptr<const Source>> sources;
+    std::vector<Camera*> cameras;
+    std::vector<Item> drawables;
+    std::vector<MeshRenderer*> meshes;
+    std::vector<TextMesh*> texts;
+    std::vector<LayeredDraw> layered;
+};
+
 // What other modules registered for the current run.
 struct State {
-    std::vector<Source> sources;
+    std::vector<std::shared_ptr<const Source>> sources;
+    Scratch scratch;
+    bool drawing = false;
     std::vector<Registered> overlays;
     // What the last walk of the scenes found, while the hierarchy stays as it was.
     HierarchyKept<std::vector<Object::Kinded>> found;
@@ -51,6 +71,7 @@ bool InRun() {
     return RunHooks::Once(&S(), [](RunHooks& hooks) {
         hooks.AddShutdownHook([] {
             S().sources.clear();
+            S().scratch = Scratch();
             S().overlays.clear();
             S().found.Forget();
         });
@@ -74,7 +95,7 @@ struct Flat {
     float unitsPerPixel = 0.01f;
 };
 
-void AddFlat(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, const Camera::Sight& sight,
+void AddFlat(std::vector<LayeredDraw>& out, const Camera& camera, const Camera::Sight& sight,
              const Flat& f) {
     const media::Sprite& sprite = *f.sprite;
     float w = sprite.rect().width * f.unitsPerPixel, h = sprite.rect().height * f.unitsPerPixel;
@@ -100,23 +121,22 @@ void AddFlat(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, c
     d.flipX = f.flipX;
     d.flipY = f.flipY != mirrored;
     d.rotation = angle;
-    Renderer* renderer = &r;
-    out.push_back({f.order, z0, [renderer, d] { renderer->DrawTexture(d); }});
+    out.push_back({f.order, z0, {}, std::move(d)});
 }
 
-void AddSprite(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, const Camera::Sight& sight,
+void AddSprite(std::vector<LayeredDraw>& out, const Camera& camera, const Camera::Sight& sight,
                SpriteRenderer* s) {
     if (!s->sprite || !s->sprite->texture()) return;
     float ppu = s->sprite->pixelsPerUnit() > 0.0f ? s->sprite->pixelsPerUnit() : 100.0f;
-    AddFlat(out, r, camera, sight, {s->sprite.get(), s->transform(), s->color, s->flipX, s->flipY, s->sortingOrder, 1.0f / ppu});
+    AddFlat(out, camera, sight, {s->sprite.get(), s->transform(), s->color, s->flipX, s->flipY, s->sortingOrder, 1.0f / ppu});
 }
 
 // Texts seen by a 2D camera sort with the sprites; the sprite is kept alive by the draw.
-void AddText(std::vector<LayeredDraw>& out, Renderer& r, const Camera& camera, const Camera::Sight& sight,
+void AddText(std::vector<LayeredDraw>& out, const Camera& camera, const Camera::Sight& sight,
              TextMesh* text) {
     std::shared_ptr<media::Sprite> sprite = text->sprite();
     if (!sprite || !sprite->texture() || !(text->fontSize > 0.0f)) return;
-    AddFlat(out, r, camera, sight,
+    AddFlat(out, camera, sight,
             {sprite.get(), text->transform(), Color::White(), false, false, text->sortingOrder,
              text->characterSize / text->fontSize});
 }
@@ -166,15 +186,15 @@ void FramePass::DrawCameras(Renderer& r) {
         Object::FindComponentsWhere(&KindOf, kinded);
         return kinded;
     });
-    std::vector<Camera*> cameras;
-    struct Item {
-        Drawable* drawable;
-        int kind;
-        // Worked out for the first camera that draws the item's layer, for all of them.
-        Bounds bounds;
-        bool measured = false;
-    };
-    std::vector<Item> drawables;
+    // A pass started from inside another (a message sent at the end) has lists of its own.
+    Scratch own;
+    Scratch& scratch = S().drawing ? own : S().scratch;
+    const bool outermost = !S().drawing;
+    S().drawing = true;
+    std::vector<Camera*>& cameras = scratch.cameras;
+    std::vector<Item>& drawables = scratch.drawables;
+    cameras.clear();
+    drawables.clear();
     for (const auto& [o, kind] : found) {
         if (kind & kIsCamera) {
             auto* c = static_cast<Camera*>(static_cast<Component*>(o));
@@ -189,9 +209,10 @@ void FramePass::DrawCameras(Renderer& r) {
     }
     Camera::SortByDepth(cameras);
     // A source may register another while it runs: the pass asks those of its start.
-    const std::vector<Source> sources = S().sources;
-    for (const Source& s : sources) {
-        if (s.source.begin) s.source.begin();
+    std::vector<std::shared_ptr<const Source>>& sources = scratch.sources;
+    sources = S().sources;
+    for (const auto& s : sources) {
+        if (s->source.begin) s->source.begin();
     }
 
     for (Camera* camera : cameras) {
@@ -203,9 +224,12 @@ void FramePass::DrawCameras(Renderer& r) {
             r.FillRect(pr, bg);
         }
         r.PushClipRect(pr);
-        std::vector<MeshRenderer*> meshes;
-        std::vector<TextMesh*> texts;
-        std::vector<LayeredDraw> layered;
+        std::vector<MeshRenderer*>& meshes = scratch.meshes;
+        std::vector<TextMesh*>& texts = scratch.texts;
+        std::vector<LayeredDraw>& layered = scratch.layered;
+        meshes.clear();
+        texts.clear();
+        layered.clear();
         // Nothing in this loop moves the camera or changes the screen.
         const Camera::Sight sight = camera->SightNow();
         for (Item& item : drawables) {
@@ -221,15 +245,15 @@ void FramePass::DrawCameras(Renderer& r) {
             } else if (item.kind & kIsText) {
                 auto* text = static_cast<TextMesh*>(d);
                 if (camera->orthographic) {
-                    AddText(layered, r, *camera, sight, text);
+                    AddText(layered, *camera, sight, text);
                 } else {
                     texts.push_back(text);
                 }
             } else if (item.kind & kIsSprite) {
-                AddSprite(layered, r, *camera, sight, static_cast<SpriteRenderer*>(d));
+                AddSprite(layered, *camera, sight, static_cast<SpriteRenderer*>(d));
             }
         }
-        for (const Source& s : sources) s.source.collect(*camera, r, layered);
+        for (const auto& s : sources) s->source.collect(*camera, r, layered);
         if (!meshes.empty() || !texts.empty()) {
             auto& raster = camera->sceneRasterizer();
             if (!raster) raster = std::make_shared<SceneRasterizer>();
@@ -239,7 +263,14 @@ void FramePass::DrawCameras(Renderer& r) {
             if (a.order != b.order) return a.order < b.order;
             return a.depth > b.depth;
         });
-        for (const auto& item : layered) item.draw();
+        for (const auto& item : layered) {
+            if (item.draw) {
+                item.draw();
+            } else {
+                r.DrawTexture(item.texture);
+            }
+        }
+        layered.clear();  // lets go of the pictures drawn
         r.PopClipRect();
     }
 
@@ -250,6 +281,10 @@ void FramePass::DrawCameras(Renderer& r) {
         d->gameObject()->SendMessage(d->visible_ ? "OnBecameVisible" : "OnBecameInvisible", {},
                                      SendMessageOptions::DontRequireReceiver);
     }
+    sources.clear();
+    cameras.clear();
+    drawables.clear();
+    if (outermost) S().drawing = false;
 }
 
 void FramePass::DrawAll(Renderer& r) {
@@ -261,11 +296,12 @@ void FramePass::DrawAll(Renderer& r) {
 void FramePass::AddCameraSource(const void* key, int rank, CameraSource source) {
     if (!InRun() || !source.collect) return;
     auto& v = S().sources;
-    for (const Source& s : v) {
-        if (s.key == key) return;
+    for (const auto& s : v) {
+        if (s->key == key) return;
     }
-    auto at = std::upper_bound(v.begin(), v.end(), rank, [](int r, const Source& s) { return r < s.rank; });
-    v.insert(at, Source{key, rank, std::move(source)});
+    auto at = std::upper_bound(v.begin(), v.end(), rank,
+                               [](int r, const std::shared_ptr<const Source>& s) { return r < s->rank; });
+    v.insert(at, std::make_shared<const Source>(Source{key, rank, std::move(source)}));
 }
 
 void FramePass::AddOverlay(const void* key, Overlay overlay) {

@@ -3,20 +3,22 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/renderer.h"
+
 namespace engine {
 class Camera;
 }
 
 namespace engine::render {
 
-class Renderer;
-
 // One thing drawn among a camera's sprites: sorted by order (higher in front), then
-// farther (greater depth) first. `draw` runs inside the camera's clip.
+// farther (greater depth) first. `draw` runs inside the camera's clip; without one, the
+// picture `texture` is drawn (the camera's own sprites and texts, many each frame).
 struct LayeredDraw {
     int order = 0;
     float depth = 0.0f;
     std::function<void()> draw;
+    TextureDraw texture;
 };
 
 // The scene part of a frame: each camera in depth order clears its viewport and draws

@@ -95,7 +95,7 @@ render::FramePass::CameraSource CameraCanvases() {
         render::Renderer* renderer = &r;
         for (Canvas* c : *canvases) {
             if (c->drawingCamera() != &camera) continue;
-            out.push_back({c->sortingOrder, c->planeDistance, [renderer, c] { c->Draw(*renderer); }});
+            out.push_back({c->sortingOrder, c->planeDistance, [renderer, c] { c->Draw(*renderer); }, {}});
         }
     };
     return source;

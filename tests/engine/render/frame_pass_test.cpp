@@ -26,7 +26,7 @@ FramePass::CameraSource Source(Trace& trace, const std::string& name, int order,
     s.begin = [&trace, name] { trace.calls.push_back(name + " begin"); };
     s.collect = [&trace, name, order, depth](const Camera&, Renderer&, std::vector<LayeredDraw>& out) {
         trace.calls.push_back(name + " collect");
-        out.push_back({order, depth, [&trace, name] { trace.calls.push_back(name + " draw"); }});
+        out.push_back({order, depth, [&trace, name] { trace.calls.push_back(name + " draw"); }, {}});
     };
     return s;
 }
@@ -78,6 +78,29 @@ TEST_F(FramePassTest, AKeyRegistersOnceAndOverlaysDrawAfterTheCameras) {
     FramePass::AddOverlay(&overlay, [this](Renderer&) { trace.calls.push_back("overlay again"); });
     Draw();
     EXPECT_EQ(trace.calls, (std::vector<std::string>{"first begin", "first collect", "first draw", "overlay"}));
+}
+
+// A pass started while another draws (a draw that renders the cameras again) has lists of
+// its own: the outer pass goes on with what it had gathered.
+TEST_F(FramePassTest, APassStartedInsideAnotherLeavesTheOuterPassWhole) {
+    static const int a = 0, b = 0;
+    bool nested = false;
+    FramePass::CameraSource inner = Source(trace, "a", 0, 0.0f);
+    inner.collect = [this, &nested](const Camera&, Renderer& renderer, std::vector<LayeredDraw>& out) {
+        trace.calls.push_back("a collect");
+        out.push_back({0, 0.0f, [this, &nested, &renderer] {
+                           trace.calls.push_back("a draw");
+                           if (nested) return;
+                           nested = true;
+                           FramePass::DrawCameras(renderer);
+                       }, {}});
+    };
+    FramePass::AddCameraSource(&a, 0, inner);
+    FramePass::AddCameraSource(&b, 1, Source(trace, "b", 1, 0.0f));
+    Draw();
+    EXPECT_EQ(trace.calls, (std::vector<std::string>{"a begin", "b begin", "a collect", "b collect", "a draw",
+                                                     "a begin", "b begin", "a collect", "b collect", "a draw",
+                                                     "b draw", "b draw"}));
 }
 
 TEST_F(FramePassTest, ASourceSeesOnlyTheCamerasThatDraw) {
