@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,12 @@ namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
 
-std::shared_ptr<engine::media::AudioClip> Make(const std::string& name, const std::vector<float>& samples) {
-    auto clip = engine::media::AudioClip::Create(name, static_cast<int>(samples.size()), 1, BurstlySounds::kRate);
-    (void)clip->SetData(samples, 0);
-    return clip;
+// The samples in `seconds` of sound.
+int SamplesIn(float seconds) { return static_cast<int>(seconds * static_cast<float>(BurstlySounds::kRate)); }
+
+// A clip of `length` samples that `make` gives when it is first played.
+std::shared_ptr<engine::media::AudioClip> Make(const std::string& name, int length, std::function<std::vector<float>()> make) {
+    return engine::media::AudioClip::Synthesised(name, length, 1, BurstlySounds::kRate, std::move(make));
 }
 
 // White noise in -1..1 from a fixed linear congruential sequence.
@@ -28,7 +31,7 @@ struct Noise {
 
 // Notes of equal length, each with a quick attack and a smooth decay.
 std::vector<float> Notes(const std::vector<float>& frequencies, float noteSeconds, float volume) {
-    const int perNote = static_cast<int>(noteSeconds * static_cast<float>(BurstlySounds::kRate));
+    const int perNote = SamplesIn(noteSeconds);
     std::vector<float> out;
     out.reserve(static_cast<std::size_t>(perNote) * frequencies.size());
     for (float f : frequencies) {
@@ -44,7 +47,7 @@ std::vector<float> Notes(const std::vector<float>& frequencies, float noteSecond
 }
 
 std::vector<float> PopSamples(float seconds, float fromHz, float toHz, float noiseShare) {
-    const int n = static_cast<int>(seconds * static_cast<float>(BurstlySounds::kRate));
+    const int n = SamplesIn(seconds);
     std::vector<float> out(static_cast<std::size_t>(n));
     Noise noise;
     float phase = 0.0f;
@@ -58,29 +61,43 @@ std::vector<float> PopSamples(float seconds, float fromHz, float toHz, float noi
     return out;
 }
 
+std::shared_ptr<engine::media::AudioClip> Pops(const std::string& name, float seconds, float fromHz, float toHz,
+                                               float noiseShare) {
+    return Make(name, SamplesIn(seconds), [=] { return PopSamples(seconds, fromHz, toHz, noiseShare); });
+}
+
+std::shared_ptr<engine::media::AudioClip> Tune(const std::string& name, std::vector<float> frequencies, float noteSeconds,
+                                               float volume) {
+    const int length = SamplesIn(noteSeconds) * static_cast<int>(frequencies.size());
+    return Make(name, length, [frequencies = std::move(frequencies), noteSeconds, volume] {
+        return Notes(frequencies, noteSeconds, volume);
+    });
+}
+
 }  // namespace
 
-std::shared_ptr<engine::media::AudioClip> BurstlySounds::Pop() { return Make("burstly_pop", PopSamples(0.12f, 600.0f, 1400.0f, 0.7f)); }
+std::shared_ptr<engine::media::AudioClip> BurstlySounds::Pop() { return Pops("burstly_pop", 0.12f, 600.0f, 1400.0f, 0.7f); }
 
 std::shared_ptr<engine::media::AudioClip> BurstlySounds::FlatPop() {
-    return Make("burstly_flat_pop", PopSamples(0.22f, 320.0f, 110.0f, 0.4f));
+    return Pops("burstly_flat_pop", 0.22f, 320.0f, 110.0f, 0.4f);
 }
 
 std::shared_ptr<engine::media::AudioClip> BurstlySounds::Cheer(int variant) {
-    if (variant == 0) return Make("burstly_cheer_1", Notes({523.25f, 659.25f, 783.99f}, 0.15f, 0.7f));
-    return Make("burstly_cheer_2", Notes({783.99f, 1046.5f}, 0.2f, 0.7f));
+    if (variant == 0) return Tune("burstly_cheer_1", {523.25f, 659.25f, 783.99f}, 0.15f, 0.7f);
+    return Tune("burstly_cheer_2", {783.99f, 1046.5f}, 0.2f, 0.7f);
 }
 
 std::shared_ptr<engine::media::AudioClip> BurstlySounds::Groan(int variant) {
-    if (variant == 0) return Make("burstly_groan_1", Notes({392.0f, 311.13f}, 0.22f, 0.6f));
-    return Make("burstly_groan_2", Notes({349.23f, 293.66f, 246.94f}, 0.15f, 0.6f));
+    if (variant == 0) return Tune("burstly_groan_1", {392.0f, 311.13f}, 0.22f, 0.6f);
+    return Tune("burstly_groan_2", {349.23f, 293.66f, 246.94f}, 0.15f, 0.6f);
 }
 
 std::shared_ptr<engine::media::AudioClip> BurstlySounds::Music() {
     // A major-key tune of sixteen half-second notes.
-    const std::vector<float> tune = {392.0f, 440.0f, 493.88f, 392.0f, 523.25f, 493.88f, 440.0f, 392.0f,
-                                     329.63f, 392.0f, 440.0f, 392.0f, 349.23f, 329.63f, 293.66f, 261.63f};
-    return Make("burstly_music", Notes(tune, 0.5f, 0.25f));
+    return Tune("burstly_music",
+                {392.0f, 440.0f, 493.88f, 392.0f, 523.25f, 493.88f, 440.0f, 392.0f, 329.63f, 392.0f, 440.0f, 392.0f,
+                 349.23f, 329.63f, 293.66f, 261.63f},
+                0.5f, 0.25f);
 }
 
 }  // namespace ZeltorKorvo::Burstly

@@ -15,16 +15,17 @@ namespace {
 
 constexpr float kTau = 6.2831853f;
 
+// Made when it is first played; `sample` keeps copies of what it reads.
 std::shared_ptr<engine::media::AudioClip> Synthesise(const std::string& name, float seconds,
                                                      const std::function<float(float)>& sample) {
     const int count = static_cast<int>(seconds * static_cast<float>(LetterhiveSounds::kRate));
-    std::vector<float> data(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        data[static_cast<std::size_t>(i)] = sample(static_cast<float>(i) / static_cast<float>(LetterhiveSounds::kRate));
-    }
-    auto clip = engine::media::AudioClip::Create(name, count, 1, LetterhiveSounds::kRate);
-    if (!clip->SetData(data, 0)) engine::Log::Error("LetterhiveSounds: the samples of " + name + " did not fit");
-    return clip;
+    return engine::media::AudioClip::Synthesised(name, count, 1, LetterhiveSounds::kRate, [count, sample] {
+        std::vector<float> data(static_cast<std::size_t>(std::max(count, 0)));
+        for (int i = 0; i < count; ++i) {
+            data[static_cast<std::size_t>(i)] = sample(static_cast<float>(i) / static_cast<float>(LetterhiveSounds::kRate));
+        }
+        return data;
+    });
 }
 
 // The clip named `name` (one name per sound), made once in a run and shared by the scenes

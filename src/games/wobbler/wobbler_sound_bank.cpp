@@ -15,18 +15,19 @@ namespace {
 
 constexpr float kTwoPi = 6.28318531f;
 
-// A clip of `seconds` whose sample at time t (seconds) is `wave(t, progress)`.
+// A clip of `seconds` whose sample at time t (seconds) is `wave(t, progress)`, made when
+// it is first played; `wave` keeps copies of what it reads.
 template <class Wave>
 WobblerSoundBank::ClipPtr Synthesise(const std::string& name, float seconds, const Wave& wave) {
     const int n = static_cast<int>(seconds * static_cast<float>(WobblerSoundBank::kRate));
-    std::vector<float> samples(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(WobblerSoundBank::kRate);
-        samples[static_cast<std::size_t>(i)] = std::clamp(wave(t, static_cast<float>(i) / static_cast<float>(n)), -1.0f, 1.0f);
-    }
-    auto clip = engine::media::AudioClip::Create(name, n, 1, WobblerSoundBank::kRate);
-    (void)clip->SetData(samples, 0);
-    return clip;
+    return engine::media::AudioClip::Synthesised(name, n, 1, WobblerSoundBank::kRate, [n, wave] {
+        std::vector<float> samples(static_cast<std::size_t>(std::max(n, 0)));
+        for (int i = 0; i < n; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(WobblerSoundBank::kRate);
+            samples[static_cast<std::size_t>(i)] = std::clamp(wave(t, static_cast<float>(i) / static_cast<float>(n)), -1.0f, 1.0f);
+        }
+        return samples;
+    });
 }
 
 // The clip named `name` (the name tells every sound and variant apart), made once in a run
