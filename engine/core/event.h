@@ -44,43 +44,34 @@ public:
 
     // True when an entry was removed.
     bool Remove(Token token) {
-        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-            if ((*it)->token == token) {
-                entries_.erase(std::next(it).base());
-                return true;
-            }
-        }
-        return false;
+        return RemoveLast([token](const Entry& e) { return e.token == token; });
     }
 
     template <class T, class C>
     bool Remove(T* target, void (C::*method)(Args...)) {
         const void* key = target;
         detail::MemberKey member = detail::MemberKey::Of(method);
-        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-            if ((*it)->target == key && (*it)->member == member) {
-                entries_.erase(std::next(it).base());
-                return true;
-            }
-        }
-        return false;
+        return RemoveLast([key, member](const Entry& e) { return e.target == key && e.member == member; });
     }
 
     template <class T, class C>
     bool Contains(T* target, void (C::*method)(Args...)) const {
+        if (!entries_) return false;
         const void* key = target;
         detail::MemberKey member = detail::MemberKey::Of(method);
-        for (const auto& e : entries_) {
+        for (const auto& e : *entries_) {
             if (e->target == key && e->member == member) return true;
         }
         return false;
     }
 
     void Raise(Args... args) const {
-        if (entries_.empty()) return;
-        auto snapshot = entries_;
+        if (IsEmpty()) return;
+        // The list as it stands: a change while the handlers run makes a new list (see
+        // Writable) and leaves this one as it was.
+        const std::shared_ptr<const List> snapshot = entries_;
         bool pruned = false;
-        for (const auto& e : snapshot) {
+        for (const auto& e : *snapshot) {
             if (e->weak.tracked && !e->weak.ref.alive()) {
                 pruned = true;
                 continue;
@@ -91,9 +82,9 @@ public:
     }
     void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
-    int Count() const { return static_cast<int>(entries_.size()); }
-    bool IsEmpty() const { return entries_.empty(); }
-    void Clear() { entries_.clear(); }
+    int Count() const { return entries_ ? static_cast<int>(entries_->size()) : 0; }
+    bool IsEmpty() const { return !entries_ || entries_->empty(); }
+    void Clear() { entries_.reset(); }
 
 private:
     struct Weak {
@@ -125,15 +116,43 @@ private:
         e->member = member;
         e->weak = std::move(weak);
         e->handler = std::move(handler);
-        entries_.push_back(std::move(e));
-        return entries_.back()->token;
+        const Token token = e->token;
+        Writable().push_back(std::move(e));
+        return token;
+    }
+
+    template <class Match>
+    bool RemoveLast(Match match) {
+        if (!entries_) return false;
+        for (auto it = entries_->rbegin(); it != entries_->rend(); ++it) {
+            if (match(**it)) {
+                const auto at = std::distance(entries_->begin(), std::next(it).base());
+                List& list = Writable();
+                list.erase(list.begin() + at);
+                return true;
+            }
+        }
+        return false;
     }
 
     void PruneDead() {
-        std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) { return e->weak.tracked && !e->weak.ref.alive(); });
+        std::erase_if(Writable(), [](const std::shared_ptr<Entry>& e) { return e->weak.tracked && !e->weak.ref.alive(); });
     }
 
-    std::vector<std::shared_ptr<Entry>> entries_;
+    using List = std::vector<std::shared_ptr<Entry>>;
+
+    // The list to change: this event's own, or a copy when a raise still walks it.
+    List& Writable() {
+        if (!entries_) {
+            entries_ = std::make_shared<List>();
+        } else if (entries_.use_count() > 1) {
+            entries_ = std::make_shared<List>(*entries_);
+        }
+        return *entries_;
+    }
+
+    // Shared with the raises walking it; never changed while one does.
+    std::shared_ptr<List> entries_;
     Token nextToken_ = 1;
 };
 

@@ -92,6 +92,24 @@ TEST(Event, RaiseUsesASnapshotAndAllowsNestedRaises) {
     EXPECT_EQ(log, (std::vector<std::string>{"first:3", "late:3"}));
 }
 
+// The raise walks the list it started with whatever the handlers do to the event.
+TEST(Event, ClearingOrRefillingDuringARaiseLeavesThatRaiseWhole) {
+    std::vector<std::string> log;
+    Event<> e;
+    e.Add([&] {
+        log.push_back("first");
+        e.Clear();
+        e.Add([&] { log.push_back("new"); });
+    });
+    e.Add([&] { log.push_back("second"); });
+    e.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+    log.clear();
+    e.Raise();
+    EXPECT_EQ(log, (std::vector<std::string>{"new"}));
+    EXPECT_EQ(e.Count(), 1);
+}
+
 TEST(Event, RemovingAnUnknownEntryIsHarmless) {
     Event<> e;
     int calls = 0;
