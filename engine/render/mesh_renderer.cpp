@@ -13,20 +13,13 @@ Bounds MeshRenderer::bounds() const {
         b.center = t->position();
         return b;
     }
-    // The local box's corners carried to world space (cheaper than every vertex).
+    // The local box carried to world space (cheaper than every vertex).
     const Bounds local = mesh->bounds();
     const Vector3 mn = local.Min(), mx = local.Max();
     const std::uint64_t stamp = t->poseStamp();
     const render::KeptBounds<6>::Local key{mn.x, mn.y, mn.z, mx.x, mx.y, mx.z};
     if (const Bounds* kept = kept_.Find(stamp, key)) return *kept;
-    const render::WorldPoints toWorld(*t);
-    Vector3 lo = toWorld(mn), hi = lo;
-    for (int i = 1; i < 8; ++i) {
-        const Vector3 corner = toWorld({(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z});
-        lo = Vector3::Min(lo, corner);
-        hi = Vector3::Max(hi, corner);
-    }
-    b.SetMinMax(lo, hi);
+    b = render::WorldPoints(*t).Box(mn, mx);
     kept_.Keep(stamp, key, b);
     return b;
 }

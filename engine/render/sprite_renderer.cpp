@@ -19,12 +19,7 @@ Bounds SpriteRenderer::bounds() const {
     const std::uint64_t stamp = transform()->poseStamp();
     const render::KeptBounds<4>::Local key{x0, y0, w, h};
     if (const Bounds* kept = kept_.Find(stamp, key)) return *kept;
-    const render::WorldPoints toWorld(*transform());
-    b.center = toWorld({x0, y0, 0.0f});
-    b.extents = Vector3();
-    for (Vector3 corner : {Vector3(x0 + w, y0, 0), Vector3(x0, y0 + h, 0), Vector3(x0 + w, y0 + h, 0)}) {
-        b.Encapsulate(toWorld(corner));
-    }
+    b = render::WorldPoints(*transform()).Box({x0, y0, 0.0f}, {x0 + w, y0 + h, 0.0f});
     kept_.Keep(stamp, key, b);
     return b;
 }

@@ -27,11 +27,8 @@ Bounds TextMesh::bounds() const {
     const std::uint64_t stamp = transform()->poseStamp();
     const render::KeptBounds<2>::Local key{size.x, size.y};
     if (const Bounds* kept = kept_.Find(stamp, key)) return *kept;
-    const render::WorldPoints toWorld(*transform());
-    Bounds b(toWorld(Vector3::Zero()), Vector3::Zero());
-    for (float x : {-0.5f, 0.5f}) {
-        for (float y : {-0.5f, 0.5f}) b.Encapsulate(toWorld({x * size.x, y * size.y, 0.0f}));
-    }
+    const Vector3 half(0.5f * size.x, 0.5f * size.y, 0.0f);
+    const Bounds b = render::WorldPoints(*transform()).Box(-half, half);
     kept_.Keep(stamp, key, b);
     return b;
 }
