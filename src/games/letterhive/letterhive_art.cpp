@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -82,14 +83,11 @@ public:
         }, c);
     }
 
-    std::shared_ptr<engine::media::Sprite> ToSprite(const std::string& name) const {
-        auto texture = engine::media::Texture2D::Create(w_, h_);
+    // Into a texture of the painter's size.
+    void CopyTo(engine::media::Texture2D& texture) const {
         for (int y = 0; y < h_; ++y) {
-            for (int x = 0; x < w_; ++x) texture->SetPixel(x, y, px_[static_cast<std::size_t>(y * w_ + x)]);
+            for (int x = 0; x < w_; ++x) texture.SetPixel(x, y, px_[static_cast<std::size_t>(y * w_ + x)]);
         }
-        auto sprite = engine::media::Sprite::FromTexture(std::move(texture));
-        sprite->name = name;
-        return sprite;
     }
 
 private:
@@ -108,6 +106,19 @@ private:
     std::vector<Color> px_;
 };
 
+// The w x h picture called `name` that `paint` draws, painted when it is first drawn or
+// read: a scene makes every picture it may show. `paint` keeps copies of what it reads.
+std::shared_ptr<engine::media::Sprite> Painted(const std::string& name, int w, int h, std::function<void(Painter&)> paint) {
+    auto texture = engine::media::Texture2D::Painted(w, h, [w, h, paint = std::move(paint)](engine::media::Texture2D& t) {
+        Painter p(w, h);
+        paint(p);
+        p.CopyTo(t);
+    });
+    auto sprite = engine::media::Sprite::FromTexture(std::move(texture));
+    sprite->name = name;
+    return sprite;
+}
+
 const Color kBlack(0.08f, 0.06f, 0.05f, 1.0f);
 const Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const Color kHoney(0.98f, 0.78f, 0.12f, 1.0f);
@@ -116,97 +127,97 @@ const Color kWing(0.86f, 0.95f, 1.0f, 0.85f);
 }  // namespace
 
 std::shared_ptr<engine::media::Sprite> LetterhiveArt::Bee() {
-    Painter p(128, 96);
-    p.Ellipse(52, 26, 20, 16, kWing);
-    p.Ellipse(74, 22, 18, 15, kWing);
-    p.Triangle(Vector2(4, 58), Vector2(22, 50), Vector2(22, 66), kBlack);
-    p.Ellipse(58, 58, 40, 28, kBlack);
-    p.Ellipse(58, 58, 37, 25, kHoney);
-    p.StripeInEllipse(40, 50, 58, 58, 37, 25, kBlack);
-    p.StripeInEllipse(62, 72, 58, 58, 37, 25, kBlack);
-    p.Circle(104, 54, 17, kBlack);
-    p.Circle(110, 49, 6, kWhite);
-    p.Circle(112, 49, 3, kBlack);
-    p.Segment(Vector2(104, 40), Vector2(114, 22), 2, kBlack);
-    p.Circle(115, 21, 4, kBlack);
-    return p.ToSprite("letterhive_bee");
+    return Painted("letterhive_bee", 128, 96, [=](Painter& p) {
+        p.Ellipse(52, 26, 20, 16, kWing);
+        p.Ellipse(74, 22, 18, 15, kWing);
+        p.Triangle(Vector2(4, 58), Vector2(22, 50), Vector2(22, 66), kBlack);
+        p.Ellipse(58, 58, 40, 28, kBlack);
+        p.Ellipse(58, 58, 37, 25, kHoney);
+        p.StripeInEllipse(40, 50, 58, 58, 37, 25, kBlack);
+        p.StripeInEllipse(62, 72, 58, 58, 37, 25, kBlack);
+        p.Circle(104, 54, 17, kBlack);
+        p.Circle(110, 49, 6, kWhite);
+        p.Circle(112, 49, 3, kBlack);
+        p.Segment(Vector2(104, 40), Vector2(114, 22), 2, kBlack);
+        p.Circle(115, 21, 4, kBlack);
+    });
 }
 
 std::shared_ptr<engine::media::Sprite> LetterhiveArt::WaspBody() {
     const Color orange(0.96f, 0.42f, 0.05f, 1.0f);
     const Color red(0.9f, 0.05f, 0.05f, 1.0f);
-    Painter p(128, 80);
-    p.Ellipse(54, 20, 18, 10, kWing);
-    p.Ellipse(74, 18, 16, 9, kWing);
-    p.Triangle(Vector2(0, 48), Vector2(24, 41), Vector2(24, 55), kBlack);
-    p.Ellipse(56, 48, 36, 18, kBlack);
-    p.Ellipse(56, 48, 33, 15, orange);
-    for (float x = 30; x < 80; x += 12) p.StripeInEllipse(x, x + 5, 56, 48, 33, 15, kBlack);
-    p.Circle(102, 46, 14, kBlack);
-    p.Circle(108, 42, 5, red);
-    p.Segment(Vector2(98, 34), Vector2(112, 37), 2, red);  // a frown over the eye
-    p.Segment(Vector2(100, 33), Vector2(96, 14), 2, kBlack);
-    return p.ToSprite("letterhive_wasp");
+    return Painted("letterhive_wasp", 128, 80, [=](Painter& p) {
+        p.Ellipse(54, 20, 18, 10, kWing);
+        p.Ellipse(74, 18, 16, 9, kWing);
+        p.Triangle(Vector2(0, 48), Vector2(24, 41), Vector2(24, 55), kBlack);
+        p.Ellipse(56, 48, 36, 18, kBlack);
+        p.Ellipse(56, 48, 33, 15, orange);
+        for (float x = 30; x < 80; x += 12) p.StripeInEllipse(x, x + 5, 56, 48, 33, 15, kBlack);
+        p.Circle(102, 46, 14, kBlack);
+        p.Circle(108, 42, 5, red);
+        p.Segment(Vector2(98, 34), Vector2(112, 37), 2, red);  // a frown over the eye
+        p.Segment(Vector2(100, 33), Vector2(96, 14), 2, kBlack);
+    });
 }
 
 std::shared_ptr<engine::media::Sprite> LetterhiveArt::LetterDisc() {
-    Painter p(64, 64);
-    p.Circle(32, 32, 31, kBlack);
-    p.Circle(32, 32, 28, kWhite);
-    return p.ToSprite("letterhive_disc");
+    return Painted("letterhive_disc", 64, 64, [=](Painter& p) {
+        p.Circle(32, 32, 31, kBlack);
+        p.Circle(32, 32, 28, kWhite);
+    });
 }
 
 std::shared_ptr<engine::media::Sprite> LetterhiveArt::Sparkle() {
-    Painter p(32, 32);
-    const Color gold(1.0f, 0.85f, 0.2f, 1.0f);
-    p.Triangle(Vector2(16, 0), Vector2(20, 16), Vector2(12, 16), gold);
-    p.Triangle(Vector2(16, 32), Vector2(12, 16), Vector2(20, 16), gold);
-    p.Triangle(Vector2(0, 16), Vector2(16, 12), Vector2(16, 20), gold);
-    p.Triangle(Vector2(32, 16), Vector2(16, 20), Vector2(16, 12), gold);
-    p.Circle(16, 16, 4, kWhite);
-    return p.ToSprite("letterhive_sparkle");
+    return Painted("letterhive_sparkle", 32, 32, [=](Painter& p) {
+        const Color gold(1.0f, 0.85f, 0.2f, 1.0f);
+        p.Triangle(Vector2(16, 0), Vector2(20, 16), Vector2(12, 16), gold);
+        p.Triangle(Vector2(16, 32), Vector2(12, 16), Vector2(20, 16), gold);
+        p.Triangle(Vector2(0, 16), Vector2(16, 12), Vector2(16, 20), gold);
+        p.Triangle(Vector2(32, 16), Vector2(16, 20), Vector2(16, 12), gold);
+        p.Circle(16, 16, 4, kWhite);
+    });
 }
 
 std::shared_ptr<engine::media::Sprite> LetterhiveArt::Heart() {
-    Painter p(64, 64);
-    const Color red(0.86f, 0.1f, 0.16f, 1.0f);
-    p.Circle(20, 22, 15, red);
-    p.Circle(44, 22, 15, red);
-    p.Triangle(Vector2(6, 28), Vector2(58, 28), Vector2(32, 58), red);
-    p.Circle(17, 17, 4, Color(1, 1, 1, 0.7f));
-    return p.ToSprite("letterhive_heart");
+    return Painted("letterhive_heart", 64, 64, [=](Painter& p) {
+        const Color red(0.86f, 0.1f, 0.16f, 1.0f);
+        p.Circle(20, 22, 15, red);
+        p.Circle(44, 22, 15, red);
+        p.Triangle(Vector2(6, 28), Vector2(58, 28), Vector2(32, 58), red);
+        p.Circle(17, 17, 4, Color(1, 1, 1, 0.7f));
+    });
 }
 
 std::shared_ptr<engine::media::Sprite> LetterhiveArt::Slot() {
-    Painter p(80, 80);
-    p.Box(2, 2, 78, 78, 14, Color(0.45f, 0.28f, 0.05f, 1.0f));
-    p.Box(8, 8, 72, 72, 10, Color(1.0f, 0.93f, 0.65f, 1.0f));
-    return p.ToSprite("letterhive_slot");
+    return Painted("letterhive_slot", 80, 80, [=](Painter& p) {
+        p.Box(2, 2, 78, 78, 14, Color(0.45f, 0.28f, 0.05f, 1.0f));
+        p.Box(8, 8, 72, 72, 10, Color(1.0f, 0.93f, 0.65f, 1.0f));
+    });
 }
 
 std::shared_ptr<engine::media::Sprite> LetterhiveArt::Speaker() {
-    Painter p(64, 64);
-    p.Box(6, 22, 20, 42, 2, kWhite);
-    p.Triangle(Vector2(16, 24), Vector2(34, 8), Vector2(34, 56), kWhite);
-    p.Triangle(Vector2(16, 40), Vector2(16, 24), Vector2(34, 56), kWhite);
-    for (float r : {10.0f, 20.0f}) {
-        p.Shape([r](float x, float y) {
-            const float d = std::fabs(Vector2::Distance(Vector2(x, y), Vector2(36, 32)) - r) - 2.5f;
-            return x < 40 ? std::max(d, 40 - x) : d;
-        }, kWhite);
-    }
-    return p.ToSprite("letterhive_speaker");
+    return Painted("letterhive_speaker", 64, 64, [=](Painter& p) {
+        p.Box(6, 22, 20, 42, 2, kWhite);
+        p.Triangle(Vector2(16, 24), Vector2(34, 8), Vector2(34, 56), kWhite);
+        p.Triangle(Vector2(16, 40), Vector2(16, 24), Vector2(34, 56), kWhite);
+        for (float r : {10.0f, 20.0f}) {
+            p.Shape([r](float x, float y) {
+                const float d = std::fabs(Vector2::Distance(Vector2(x, y), Vector2(36, 32)) - r) - 2.5f;
+                return x < 40 ? std::max(d, 40 - x) : d;
+            }, kWhite);
+        }
+    });
 }
 
 std::shared_ptr<engine::media::Sprite> LetterhiveArt::Flower(float r, float g, float b) {
-    Painter p(64, 64);
-    const Color petal(r, g, b, 1.0f);
-    for (int i = 0; i < 5; ++i) {
-        const float a = static_cast<float>(i) * 1.2566f - 1.5708f;
-        p.Circle(32 + std::cos(a) * 16, 32 + std::sin(a) * 16, 12, petal);
-    }
-    p.Circle(32, 32, 10, kHoney);
-    return p.ToSprite("letterhive_flower");
+    return Painted("letterhive_flower", 64, 64, [=](Painter& p) {
+        const Color petal(r, g, b, 1.0f);
+        for (int i = 0; i < 5; ++i) {
+            const float a = static_cast<float>(i) * 1.2566f - 1.5708f;
+            p.Circle(32 + std::cos(a) * 16, 32 + std::sin(a) * 16, 12, petal);
+        }
+        p.Circle(32, 32, 10, kHoney);
+    });
 }
 
 bool LetterhiveArt::RegisterLetterSprites() {
