@@ -34,8 +34,7 @@ struct Registered {
     FramePass::Overlay overlay;
 };
 
-// A camera pass's lists, kept from frame to frame so that their room is not asked for
-// again each frame.
+// A drawable found for this frame.
 struct Item {
     Drawable* drawable;
     int kind;
@@ -43,6 +42,9 @@ struct Item {
     Bounds bounds;
     bool measured = false;
 };
+
+// A camera pass's lists, kept from frame to frame so that their room is not asked for
+// again each frame.
 struct Scratch {
     std::vector<std::shared_ptr<const Source>> sources;
     std::vector<Camera*> cameras;
