@@ -1,12 +1,12 @@
 #include "src/games/letterhive/letterhive_sounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "src/games/shell/run_kept.h"
 
 namespace ZeltorKorvo::Letterhive {
