@@ -16,7 +16,9 @@
 #include "src/accounts/grade_select_screen.h"
 #include "src/accounts/user_profile_drawer.h"
 #include "src/app/boot_scene.h"
+#include "src/games/shell/screens/game_selection_button.h"
 #include "src/games/shell/screens/game_selection_screen.h"
+#include "src/games/shell/widgets/game_icon_widget.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/screen_name.h"
 #include "src/app/start_scene.h"
@@ -141,8 +143,39 @@ TEST_P(AccountScreensScreen, GameSelectionScreen) {
     // Title, the eleven games, the signed-in user's profile widget and, with no saved game, no
     // back button.
     ExpectReadable(ScreenName::GameSelectionScreen, 3, 12);
-    ScreenPlayer::ExpectLaidOut(Controls(engine::GameObject::Find("Canvas/GameSelectionScreen/ButtonsParent")));
-    EXPECT_EQ(Controls(engine::GameObject::Find("Canvas/GameSelectionScreen/ButtonsParent")).size(), 11u);
+    const auto buttons = Controls(engine::GameObject::Find("Canvas/GameSelectionScreen/ButtonsParent"));
+    ScreenPlayer::ExpectLaidOut(buttons);
+    EXPECT_EQ(buttons.size(), 11u);
+    // Each button shows its game's icon, drawn, beside the name and clear of the badge's corner.
+    for (auto* button : buttons) {
+        SCOPED_TRACE(button->name);
+        const auto* id = button->GetComponent<ZeltorKorvoGames::UI::Screens::GameSelectionButton>();
+        ASSERT_NE(id, nullptr);
+        auto* icon = button->transform()->Find("Icon");
+        ASSERT_NE(icon, nullptr);
+        auto* widget = icon->gameObject()->GetComponent<ZeltorKorvoGames::UI::Widgets::GameIconWidget>();
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->image);
+        EXPECT_TRUE(widget->image->enabled());
+        EXPECT_EQ(widget->image->sprite(), widget->icons->GetSprite(id->id));
+        const engine::Rect tile = ScreenPlayer::ScreenRect(button);
+        const engine::Rect r = ScreenPlayer::ScreenRect(icon->gameObject());
+        EXPECT_TRUE(ScreenPlayer::Within(r, tile));
+        for (const char* other : {"Name", "Badge", "Spinner"}) {
+            auto* part = button->transform()->Find(other);
+            ASSERT_NE(part, nullptr) << other;
+            EXPECT_FALSE(ScreenPlayer::Overlap(r, ScreenPlayer::ScreenRect(part->gameObject()))) << other;
+            if (std::string(other) != "Name") {
+                EXPECT_FALSE(ScreenPlayer::Overlap(ScreenPlayer::ScreenRect(button->transform()->Find("Name")->gameObject()),
+                                                   ScreenPlayer::ScreenRect(part->gameObject())))
+                    << other;
+            }
+        }
+        // The icon's deepened square stands out from the button's own colour.
+        const engine::Color32 face = screen.At(static_cast<int>(tile.x + tile.width - 6), static_cast<int>(tile.y + tile.height - 6));
+        const int drawn = screen.Count(r, [&](int, int, engine::Color32 p) { return ScreenPlayer::Distance(p, face) > 48; });
+        EXPECT_GT(drawn, 0.6f * r.width * r.height);
+    }
 }
 
 TEST_P(AccountScreensScreen, TheTickrushQuestion) {

@@ -1,10 +1,13 @@
 #include "src/games/shell/screens/game_selection_screen_builder.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "src/games/shell/screens/game_selection_button.h"
 #include "src/games/shell/screens/game_selection_screen.h"
+#include "src/games/shell/widgets/game_icon_widget.h"
+#include "src/games/shell/widgets/games_icons_asset.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/gradient.h"
 #include "src/ui/screen_manager.h"
@@ -25,45 +28,51 @@ using ZeltorKorvo::UI::UiLayout;
 struct GameRow {
     GameID id;
     const char* title;
-    Color colour;
 };
 
 const GameRow kGames[] = {
-    {GameID::Kartlane, "Kartlane", Color(0.85f, 0.2f, 0.16f, 1.0f)},
-    {GameID::Gulpfin, "Gulpfin", Color(0.1f, 0.5f, 0.8f, 1.0f)},
-    {GameID::peekaroo, "Peekaroo", Color(0.55f, 0.25f, 0.7f, 1.0f)},
-    {GameID::noosle, "Noosle", Color(0.15f, 0.55f, 0.3f, 1.0f)},
-    {GameID::burstly, "Burstly", Color(0.8f, 0.3f, 0.55f, 1.0f)},
-    {GameID::wobbler, "Wobbler", Color(0.75f, 0.45f, 0.1f, 1.0f)},
-    {GameID::quizmore, "Quizmore", Color(0.15f, 0.3f, 0.7f, 1.0f)},
-    {GameID::letterhive, "Letterhive", Color(0.65f, 0.5f, 0.05f, 1.0f)},
-    {GameID::scribblet, "Scriblet", Color(0.2f, 0.45f, 0.5f, 1.0f)},
-    {GameID::dashlo, "Dashlo", Color(0.35f, 0.3f, 0.75f, 1.0f)},
-    {GameID::tickrush, "Tickrush", Color(0.6f, 0.15f, 0.2f, 1.0f)},
+    {GameID::Kartlane, "Kartlane"}, {GameID::Gulpfin, "Gulpfin"},       {GameID::peekaroo, "Peekaroo"},
+    {GameID::noosle, "Noosle"},     {GameID::burstly, "Burstly"},       {GameID::wobbler, "Wobbler"},
+    {GameID::quizmore, "Quizmore"}, {GameID::letterhive, "Letterhive"}, {GameID::scribblet, "Scriblet"},
+    {GameID::dashlo, "Dashlo"},     {GameID::tickrush, "Tickrush"},
 };
 
-void BuildButton(const GameRow& row, engine::Transform* grid, int index, GameSelectionScreen* screen) {
+// A game's button: its icon on the left, its name beside it, and in the top right corner
+// the count of the student's open assignments (or the spinner while it loads), clear of
+// the name.
+void BuildButton(const GameRow& row, engine::Transform* grid, int index, GameSelectionScreen* screen,
+                 const std::shared_ptr<const Widgets::GamesIconsAsset>& icons) {
     constexpr float kWidth = 215.0f;
     constexpr float kHeight = 90.0f;
     constexpr float kStep = 104.0f;
+    constexpr float kIcon = 64.0f;
+    constexpr float kBadge = 30.0f;
     const float x = UiLayout::kMargin + static_cast<float>(index % 2) * (UiLayout::kControlWidth - kWidth);
     const float y = static_cast<float>(index / 2) * kStep;
     auto* rt = UiLayout::Place(row.title, grid, x, y, kWidth, kHeight);
     auto* face = rt->gameObject()->AddComponent<engine::ui::Image>();
-    face->SetColor(row.colour);
+    face->SetColor(Widgets::GamesIconsAsset::ColourOf(row.id));
     auto* click = rt->gameObject()->AddComponent<engine::ui::Button>();
     click->targetGraphic = face;
-    UiLayout::AddText(UiLayout::Place("Name", rt, 10.0f, 0.0f, kWidth - 60.0f, kHeight), row.title, 26,
-                      TextAnchor::MiddleLeft, Color::White());
+    auto* iconRect = UiLayout::Place("Icon", rt, 8.0f, (kHeight - kIcon) / 2, kIcon, kIcon);
+    auto* icon = iconRect->gameObject()->AddComponent<Widgets::GameIconWidget>();
+    icon->image = iconRect->gameObject()->AddComponent<engine::ui::Image>();
+    icon->image->raycastTarget = false;
+    icon->icons = icons;
+    icon->SetIcon(row.id);
+    const float nameX = 8.0f + kIcon + 8.0f;
+    const float nameY = 4.0f + kBadge;
+    UiLayout::AddText(UiLayout::Place("Name", rt, nameX, nameY, kWidth - nameX - 4.0f, kHeight - nameY - 4.0f),
+                      row.title, 24, TextAnchor::UpperLeft, Color::White());
     auto* button = rt->gameObject()->AddComponent<GameSelectionButton>();
     button->id = row.id;
-    auto* badge = UiLayout::Place("Badge", rt, kWidth - 48.0f, 8.0f, 40.0f, 40.0f);
+    auto* badge = UiLayout::Place("Badge", rt, kWidth - kBadge - 4.0f, 4.0f, kBadge, kBadge);
     badge->gameObject()->AddComponent<engine::ui::Image>()->SetColor(UiLayout::kBadge);
-    button->assignmentBadge = UiLayout::AddText(UiLayout::Fill("Count", badge), "", 22, TextAnchor::MiddleCenter,
+    button->assignmentBadge = UiLayout::AddText(UiLayout::Fill("Count", badge), "", 20, TextAnchor::MiddleCenter,
                                                 Color::White());
     badge->gameObject()->SetActive(false);
     button->badge = badge->gameObject();
-    auto* spinner = UiLayout::Place("Spinner", rt, kWidth - 40.0f, 16.0f, 24.0f, 24.0f);
+    auto* spinner = UiLayout::Place("Spinner", rt, kWidth - kBadge, 7.0f, 24.0f, 24.0f);
     spinner->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(1.0f, 1.0f, 1.0f, 0.6f));
     spinner->gameObject()->SetActive(false);
     button->spinner = spinner->gameObject();
@@ -117,8 +126,9 @@ GameSelectionScreen* GameSelectionScreenBuilder::Build(engine::Transform* canvas
     UiLayout::Label("Title", rt, 28.0f, 56.0f, "game_selection_title", 34, TextAnchor::MiddleCenter, Color::White());
     auto* grid = UiLayout::Place("ButtonsParent", rt, 0.0f, 110.0f, UiLayout::kWidth, 620.0f);
     screen->ButtonsParent = grid->gameObject();
+    const auto icons = Widgets::GamesIconsAsset::Painted();
     int index = 0;
-    for (const GameRow& row : kGames) BuildButton(row, grid, index++, screen);
+    for (const GameRow& row : kGames) BuildButton(row, grid, index++, screen, icons);
     screen->backButton = UiLayout::MakeButton("BackButton", rt, 852.0f, "back", UiLayout::kSecondary);
     screen->backButton->onClick.AddPersistentListener(Ref<GameSelectionScreen>(screen), &GameSelectionScreen::OnBack);
     screen->comfirmPopup = BuildQuestion(canvas);
