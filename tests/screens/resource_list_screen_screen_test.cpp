@@ -24,6 +24,7 @@
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
+#include "src/games/shell/widgets/game_icon_widget.h"
 #include "tests/screens/menu_screen_support.h"
 
 namespace {
@@ -90,6 +91,25 @@ TEST_P(ResourceListScreenShot, ListIsLaidOutAndLegible) {
     ScreenPlayer::ExpectLaidOut(controls);
     for (auto* control : controls) EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(control)));
     ExpectTextsLegible(engine::GameObject::Find("Canvas/ResourceList"), 6);
+
+    // The header shows the listed game's icon beside its name, clear of the bar's buttons.
+    auto* icon = list->gameIcon.Get();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(icon->image);
+    EXPECT_TRUE(icon->image->isActiveAndEnabled());
+    ASSERT_NE(icon->image->sprite(), nullptr);
+    EXPECT_EQ(icon->image->sprite(), icon->icons->GetSprite(list->searchFilter.gameID));
+    const engine::Rect iconRect = ScreenPlayer::ScreenRect(icon->gameObject());
+    EXPECT_TRUE(ScreenPlayer::Within(iconRect, ScreenPlayer::ScreenRect(engine::GameObject::Find("Canvas/ResourceList/TopBar"))));
+    for (const char* name : {"BackButton", "GameTitle", "FilterText", "CreateButton"}) {
+        auto* part = engine::GameObject::Find(std::string("Canvas/ResourceList/TopBar/") + name);
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_FALSE(ScreenPlayer::Overlap(iconRect, ScreenPlayer::ScreenRect(part))) << name;
+    }
+    {
+        SCOPED_TRACE("contrast, reach and stray text");
+        screen.ExpectTidy(engine::GameObject::Find("Canvas/ResourceList/TopBar"));
+    }
 }
 
 TEST_P(ResourceListScreenShot, AnEmptyListSaysSoWhereTheListWouldBe) {
@@ -128,6 +148,16 @@ TEST_P(ResourceListScreenShot, DetailIsLaidOutAndLegible) {
     }
     ScreenPlayer::ExpectLaidOut(controls);
     ExpectTextsLegible(detail->gameObject(), 4);
+    // The game's icon stands before its name.
+    ASSERT_TRUE(detail->gameIcon);
+    EXPECT_TRUE(detail->gameIcon->image->isActiveAndEnabled());
+    EXPECT_EQ(detail->gameIcon->image->sprite(), detail->gameIcon->icons->GetSprite(detail->resource.gameID));
+    EXPECT_FALSE(ScreenPlayer::Overlap(ScreenPlayer::ScreenRect(detail->gameIcon->gameObject()),
+                                       ScreenPlayer::ScreenRect(detail->gameText->gameObject())));
+    {
+        SCOPED_TRACE("contrast, reach and stray text");
+        screen.ExpectTidy(detail->gameObject());
+    }
 }
 
 TEST_P(ResourceListScreenShot, ReflectionsPopupIsLaidOutAndLegible) {

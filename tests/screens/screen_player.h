@@ -316,10 +316,18 @@ public:
     }
 
     // The commonest colour around the letters that is not the ink: what the text is drawn on.
+    // Letters cover far less than their box: when nearly all of it is of the ink's colour,
+    // the text is drawn on its own colour, and that colour is what is behind it.
     engine::Color32 Behind(engine::ui::Text* text) const {
         const engine::Color32 ink(text->color());
         engine::Rect box = InkBox(text);
         box = engine::Rect(box.x - 3, box.y - 3, box.width + 6, box.height + 6);
+        int near = 0;
+        const int all = Count(box, [&](int, int, engine::Color32 p) {
+            if (Distance(p, ink) <= 90) ++near;
+            return true;
+        });
+        if (all > 0 && near * 10 > all * 8) return ink;
         // The pixels by colour cut to five bits a channel; the commonest such colour wins (the
         // lowest of equal ones), shown by the last of its pixels read.
         constexpr std::size_t kColours = 1u << 15;
@@ -363,8 +371,32 @@ public:
             const bool large = pixels >= 24.0f || (bold && pixels >= 18.66f);
             const engine::Color32 ink(text->color());
             const engine::Color32 behind = Behind(text);
+            // A text under an open popup or list is not seen at all: nothing to read there.
+            if (behind == ink && Covered(text)) continue;
             EXPECT_GE(Contrast(ink, behind), large ? 3.0 : 4.5) << "ink " << ink << " on " << behind;
         }
+    }
+
+    // Whether an opaque picture drawn after the text, in the same scene tree, lies over all
+    // of its letters.
+    static bool Covered(engine::ui::Text* text) {
+        engine::Transform* top = text->transform();
+        while (top->parent() != nullptr) top = top->parent();
+        const auto graphics = top->gameObject()->GetComponentsInChildren<engine::ui::Graphic>();
+        const engine::Rect ink = InkBox(text);
+        bool after = false;
+        for (auto* graphic : graphics) {
+            if (graphic == text) {
+                after = true;
+                continue;
+            }
+            auto* panel = dynamic_cast<engine::ui::Image*>(graphic);
+            if (after && panel != nullptr && panel->isActiveAndEnabled() && panel->color().a >= 0.99f &&
+                Within(ink, ScreenRect(panel->gameObject()))) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Every control under `root` that a finger or the mouse must hit is at least 44 px on

@@ -12,6 +12,7 @@
 #include "src/storage/resource_loader.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_history_manager.h"
+#include "src/games/shell/widgets/games_icons_asset.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -55,10 +56,7 @@ void ResourceCard::SetResource(const Core::Resource& shown) {
     if (assignment && message) message->SetText("Due date: " + shown.dueDate);
     if (shown.isSparkAssignment) {
         if (ribbon) ribbon->SetColor(assignmentColor);
-        const int game = static_cast<int>(shown.gameID);
-        std::shared_ptr<engine::media::Sprite> icon;
-        if (game >= 1 && game <= 11 && game < static_cast<int>(icons.size())) icon = icons[static_cast<std::size_t>(game)];
-        ShowSprite(icon);
+        ShowSprite(icons ? icons->GetSprite(shown.gameID) : nullptr);
         HideSpinner();
     } else if (shown.isAssignment) {
         if (ribbon) ribbon->SetColor(sparkColor);

@@ -23,6 +23,10 @@ class Image;
 class Text;
 }  // namespace engine::ui
 
+namespace ZeltorKorvoGames::UI::Widgets {
+class GamesIconsAsset;
+}
+
 namespace ZeltorKorvoGames::UI::Screens {
 
 // A card of the screen UI's resource list: title, creator, picture (or the game's icon
@@ -46,8 +50,8 @@ public:
     engine::Ref<engine::GameObject> plusButton;
     engine::Ref<engine::GameObject> playButton;
     engine::Ref<engine::ui::Text> creatorName;
-    // One icon per screen game id 1 to 11 (index 0 unused).
-    std::vector<std::shared_ptr<engine::media::Sprite>> icons;
+    // The game icon set: a spark assignment shows its game's icon.
+    std::shared_ptr<const Widgets::GamesIconsAsset> icons;
 
     std::function<void(const Core::Resource&, std::shared_ptr<engine::media::Sprite>)> onSelected;
     std::function<void()> onBeforePlay;

@@ -23,6 +23,7 @@
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
+#include "src/games/shell/widgets/game_icon_widget.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -67,6 +68,7 @@ void ResourceDetailScreen::SetResource(const Core::Resource& shown) {
     Show(ribbon, !shown.dueDate.empty());
     SetText(dueDateText, "Due Date: " + shown.dueDate);
     SetText(gameText, GameTypeConverter::GetGameNameByGameID(shown.gameID));
+    if (auto* icon = gameIcon.Get()) icon->SetIcon(shown.gameID);
     SetText(authorText, shown.creatorUsername);
     SetText(viewsText, std::to_string(shown.views));
     RefreshCounts();

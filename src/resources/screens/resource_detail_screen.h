@@ -29,6 +29,10 @@ class ConfirmationPopup;
 class SubmitForApprovalPopup;
 }
 
+namespace ZeltorKorvoGames::UI::Widgets {
+class GameIconWidget;
+}
+
 namespace ZeltorKorvoGames::UI::Screens {
 
 // The overlay of the resource list that shows one resource in full and carries every
@@ -45,6 +49,7 @@ public:
     engine::Ref<engine::ui::Text> descriptionText;
     engine::Ref<engine::GameObject> ribbon;
     engine::Ref<engine::ui::Text> dueDateText;
+    engine::Ref<Widgets::GameIconWidget> gameIcon;
     engine::Ref<engine::ui::Text> gameText;
     engine::Ref<engine::ui::Text> authorText;
     engine::Ref<engine::ui::Text> viewsText;

@@ -22,6 +22,7 @@
 #include "src/ui/screen_manager.h"
 #include "src/ui/screen_name.h"
 #include "src/ui/simple_popup.h"
+#include "src/games/shell/widgets/game_icon_widget.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -173,6 +174,7 @@ void ResourceListScreen::ShowMessage(const std::string& message) {
 
 void ResourceListScreen::RefreshFilter(const SearchFilter& filter) {
     searchFilter = filter;
+    if (auto* icon = gameIcon.Get()) icon->SetIcon(filter.gameID);
     if (gameTitle) {
         std::string title = GameTypeConverter::GetGameNameByGameID(filter.gameID);
         for (const auto& row : GameTypeConverter::GetListOfGames()) {

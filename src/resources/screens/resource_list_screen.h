@@ -20,6 +20,10 @@ class ScrollRect;
 class Text;
 }  // namespace engine::ui
 
+namespace ZeltorKorvoGames::UI::Widgets {
+class GameIconWidget;
+}
+
 namespace ZeltorKorvoGames::UI::Screens {
 
 class ResourceDetailScreen;
@@ -42,7 +46,8 @@ public:
     engine::Ref<engine::ui::ScrollRect> scrollView;
     engine::Ref<ZeltorScroll> zeltorPooledScroll;
     engine::Ref<SearchWidget> searchWidget;
-    // The header's texts: the game and the query.
+    // The header: the game's icon, its name and the query.
+    engine::Ref<Widgets::GameIconWidget> gameIcon;
     engine::Ref<engine::ui::Text> gameTitle;
     engine::Ref<engine::ui::Text> filterText;
     // Shown while a pull is far enough to load the next page.

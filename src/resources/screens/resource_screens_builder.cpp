@@ -1,5 +1,8 @@
 #include "src/resources/screens/resource_screens_builder.h"
 
+#include <memory>
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
@@ -10,8 +13,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "src/core/localized_text.h"
-#include "src/games/shell/game_logo_painter.h"
-#include "src/data/game_type_converter.h"
+#include "src/games/shell/widgets/game_icon_widget.h"
+#include "src/games/shell/widgets/games_icons_asset.h"
 #include "src/resources/screens/reflections_popup.h"
 #include "src/resources/screens/submit_for_approval_popup.h"
 #include "src/resources/screens/resource_card.h"
@@ -38,6 +41,7 @@ using engine::Ref;
 using engine::Transform;
 using engine::ui::TextAnchor;
 using ZeltorKorvo::UI::UiLayout;
+using Widgets::GamesIconsAsset;
 
 const Color kInk{0.1f, 0.1f, 0.14f, 1.0f};
 const Color kScreenBack{0.93f, 0.95f, 0.98f, 1.0f};
@@ -61,7 +65,19 @@ engine::ui::Button* ButtonAt(const std::string& name, Transform* parent, float x
     return button;
 }
 
-GameObject* BuildCardTemplate(Transform* parent, float width) {
+// A square game icon; it shows nothing until it is given a game.
+Widgets::GameIconWidget* AddGameIcon(const std::string& name, Transform* parent, float x, float y, float size,
+                                     const std::shared_ptr<const GamesIconsAsset>& icons) {
+    auto* rt = UiLayout::Place(name, parent, x, y, size, size);
+    auto* widget = rt->gameObject()->AddComponent<Widgets::GameIconWidget>();
+    widget->image = rt->gameObject()->AddComponent<engine::ui::Image>();
+    widget->image->raycastTarget = false;
+    widget->icons = icons;
+    widget->SetIcon(GameID::noGame);
+    return widget;
+}
+
+GameObject* BuildCardTemplate(Transform* parent, float width, const std::shared_ptr<const GamesIconsAsset>& icons) {
     using Builder = ResourceScreensBuilder;
     auto* rt = UiLayout::Place("ResourceCard", parent, 0.0f, 0.0f, width, Builder::kCardHeight);
     GameObject* go = rt->gameObject();
@@ -100,16 +116,11 @@ GameObject* BuildCardTemplate(Transform* parent, float width) {
     auto* play = ButtonAt("PlayButton", rt, width - 96.0f, 39.0f, 80.0f, 72.0f, "\xE2\x96\xB6", UiLayout::kPrimary, self,
                           &ResourceCard::PlayGame);
     card->playButton = play->gameObject();
-    card->icons.resize(12);
-    for (int game = 1; game <= 11; ++game) {
-        const auto id = static_cast<GameID>(game);
-        card->icons[static_cast<std::size_t>(game)] =
-            ZeltorKorvo::UI::GameLogoPainter::Paint(GameTypeConverter::GetGameIDs(id), UiLayout::kSecondary, 64);
-    }
+    card->icons = icons;
     return go;
 }
 
-ResourceDetailScreen* BuildDetail(Transform* parent) {
+ResourceDetailScreen* BuildDetail(Transform* parent, const std::shared_ptr<const GamesIconsAsset>& icons) {
     auto* rt = UiLayout::Fill("ResourceDetail", parent);
     GameObject* go = rt->gameObject();
     go->AddComponent<engine::ui::Image>()->SetColor(kScreenBack);
@@ -120,7 +131,8 @@ ResourceDetailScreen* BuildDetail(Transform* parent) {
     auto* picture = UiLayout::Place("Picture", rt, 120.0f, 96.0f, 300.0f, 220.0f);
     d->image = picture->gameObject()->AddComponent<engine::ui::Image>();
     d->image->raycastTarget = false;
-    d->gameText = TextAt("Game", rt, 40.0f, 326.0f, 460.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
+    d->gameIcon = AddGameIcon("GameIcon", rt, 40.0f, 324.0f, 38.0f, icons);
+    d->gameText = TextAt("Game", rt, 86.0f, 326.0f, 414.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
     d->authorText = TextAt("Author", rt, 40.0f, 362.0f, 460.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
     // In words: the font has no eye to draw.
     TextAt("ViewsLabel", rt, 40.0f, 398.0f, 110.0f, 34.0f, "Views", 22, TextAnchor::MiddleLeft, kInk)
@@ -138,9 +150,16 @@ ResourceDetailScreen* BuildDetail(Transform* parent) {
     auto* play = ButtonAt("PlayButton", rt, 40.0f, 640.0f, 220.0f, 64.0f, "\xE2\x96\xB6", UiLayout::kPrimary, self,
                           &ResourceDetailScreen::OnPlay);
     (void)play;
+    // The high five's face is white until the user gives one, then blue: a frame marks it
+    // out on the light screen, and its label is dark on both.
+    auto* hi5Frame = UiLayout::Place("Hi5Frame", rt, 278.0f, 638.0f, 144.0f, 68.0f);
+    auto* frame = hi5Frame->gameObject()->AddComponent<engine::ui::Image>();
+    frame->SetColor(kBar);
+    frame->raycastTarget = false;
     auto* hi5 = ButtonAt("Hi5Button", rt, 280.0f, 640.0f, 140.0f, 64.0f, "Hi5", kBar, self, &ResourceDetailScreen::OnHi5);
+    hi5->gameObject()->GetComponentInChildren<engine::ui::Text>(true)->SetColor(kInk);
     d->hi5Image = hi5->image();
-    d->hi5Text = TextAt("Hi5Count", rt, 428.0f, 640.0f, 80.0f, 64.0f, "0", 24, TextAnchor::MiddleLeft, kInk);
+    d->hi5Text = TextAt("Hi5Count", rt, 436.0f, 640.0f, 80.0f, 64.0f, "0", 24, TextAnchor::MiddleLeft, kInk);
     d->downloadButton = ButtonAt("DownloadButton", rt, 40.0f, 716.0f, 220.0f, 64.0f, "\xE2\xAC\x87", kBar, self,
                                  &ResourceDetailScreen::OnDownload);
     d->uploadButton = ButtonAt("UploadButton", rt, 40.0f, 716.0f, 220.0f, 64.0f, "\xE2\xAC\x86", kBar, self,
@@ -328,9 +347,11 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
     bar->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBar);
     ButtonAt("BackButton", bar, 16.0f, 20.0f, 72.0f, 70.0f, "<", UiLayout::kSecondary, self,
              &ResourceListScreen::OnBackButton);
-    screen->gameTitle = TextAt("GameTitle", bar, 100.0f, 12.0f, 340.0f, 50.0f, "", 32, TextAnchor::MiddleLeft,
+    const auto icons = GamesIconsAsset::Painted();
+    screen->gameIcon = AddGameIcon("GameIcon", bar, 100.0f, 20.0f, 70.0f, icons);
+    screen->gameTitle = TextAt("GameTitle", bar, 182.0f, 12.0f, 258.0f, 50.0f, "", 32, TextAnchor::MiddleLeft,
                                Color::White());
-    screen->filterText = TextAt("FilterText", bar, 100.0f, 62.0f, 340.0f, 36.0f, "", 22, TextAnchor::MiddleLeft,
+    screen->filterText = TextAt("FilterText", bar, 182.0f, 62.0f, 258.0f, 36.0f, "", 22, TextAnchor::MiddleLeft,
                                 Color::White());
     ButtonAt("CreateButton", bar, UiLayout::kWidth - 88.0f, 20.0f, 72.0f, 70.0f, "+", UiLayout::kPrimary, self,
              &ResourceListScreen::OnCreateNewResource);
@@ -356,7 +377,7 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
     scroll->horizontal = false;
     scroll->vertical = true;
     // Cards are made inside the pooled list's own object, copied under the content.
-    GameObject* cardTemplate = BuildCardTemplate(list, UiLayout::kWidth - 40.0f);
+    GameObject* cardTemplate = BuildCardTemplate(list, UiLayout::kWidth - 40.0f, icons);
     auto* pooled = list->gameObject()->AddComponent<ZeltorScroll>();
     pooled->scrollRect = scroll;
     pooled->Template = cardTemplate;
@@ -383,7 +404,7 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
     screen->content = content;
     screen->scrollView = scroll;
     screen->zeltorPooledScroll = pooled;
-    screen->resourceDetailScreen = BuildDetail(rt);
+    screen->resourceDetailScreen = BuildDetail(rt, icons);
     screen->resourceDetailScreen->reflectionsPopup = BuildReflectionsPopup(canvas);
     screen->resourceDetailScreen->submitForApprovalPopup = BuildSubmitPopup(canvas);
     go->SetActive(false);
