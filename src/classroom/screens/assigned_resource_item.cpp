@@ -7,8 +7,7 @@
 #include "engine/ui/image.h"
 #include "src/classroom/screens/remote_picture.h"
 #include "src/data/game_type_converter.h"
-#include "src/games/shell/game_logo_painter.h"
-#include "src/ui/ui_layout.h"
+#include "src/games/shell/widgets/games_icons_asset.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -25,8 +24,7 @@ void AssignedResourceItem::SetUp(const Core::Models::AssignedItemData& item,
     if (item.gameID != GameID::noGame) {
         if (auto* p = iconPicture.Get()) p->Show("");
         if (auto* icon = resourceIcon.Get()) {
-            icon->SetSprite(ZeltorKorvo::UI::GameLogoPainter::Paint(GameTypeConverter::GetGameIDs(item.gameID),
-                                                                     ZeltorKorvo::UI::UiLayout::kSecondary, 64));
+            icon->SetSprite(gameIcons ? gameIcons->GetSprite(item.gameID) : nullptr);
             icon->gameObject()->SetActive(true);
         }
     } else if (auto* p = iconPicture.Get()) {

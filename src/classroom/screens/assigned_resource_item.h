@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -9,6 +10,10 @@
 namespace engine::ui {
 class Image;
 class Text;
+}
+
+namespace ZeltorKorvoGames::UI::Widgets {
+class GamesIconsAsset;
 }
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -27,6 +32,8 @@ public:
     engine::Ref<engine::ui::Text> assignmentDateCompleteRatio;
     // The game's name for a spark row.
     engine::Ref<engine::ui::Text> gameName;
+    // The game icon set: a spark row shows its game's icon.
+    std::shared_ptr<const Widgets::GamesIconsAsset> gameIcons;
 
     void SetUp(const Core::Models::AssignedItemData& item, std::function<void(const Core::Models::AssignedItemData&)> onSelect);
     void OnClick();

@@ -43,6 +43,7 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/ui_layout.h"
+#include "src/games/shell/widgets/games_icons_asset.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -329,6 +330,7 @@ AssignedResourceItem* MakeAssignmentRow(Transform* parent) {
     click->onClick.AddPersistentListener(Ref<AssignedResourceItem>(item), &AssignedResourceItem::OnClick);
     item->iconPicture = PictureAt("Icon", rt, 12.0f, 20.0f, 64.0f, 64.0f);
     item->resourceIcon = item->iconPicture->image;
+    item->gameIcons = Widgets::GamesIconsAsset::Painted();
     item->resourceName = Plain("ResourceName", rt, 92.0f, 6.0f, kRowW - 206.0f, 44.0f, 24, TextAnchor::MiddleLeft);
     item->gameName = Plain("GameName", rt, 92.0f, 54.0f, 140.0f, 40.0f, 20, TextAnchor::MiddleLeft, kMuted);
     item->assignmentDate = Plain("DueDate", rt, 244.0f, 54.0f, kRowW - 360.0f, 40.0f, 20, TextAnchor::MiddleLeft, kMuted);

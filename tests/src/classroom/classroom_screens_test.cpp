@@ -38,6 +38,8 @@
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/screen_history_manager.h"
+#include "src/classroom/screens/assigned_resource_item.h"
+#include "src/games/shell/widgets/games_icons_asset.h"
 #include "tests/src/classroom/classroom_screens_road.h"
 
 namespace {
@@ -139,7 +141,17 @@ protected:
         auto* icon = FindAny(row + "/Icon");
         ASSERT_NE(icon, nullptr);
         EXPECT_TRUE(icon->activeSelf());
-        EXPECT_NE(icon->GetComponent<engine::ui::Image>()->sprite(), nullptr);
+        const auto sprite = icon->GetComponent<engine::ui::Image>()->sprite();
+        EXPECT_NE(sprite, nullptr);
+        // It is an icon of the game icon set.
+        auto* item = FindAny(row)->GetComponent<ZeltorKorvoGames::UI::Screens::AssignedResourceItem>();
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->gameIcons, nullptr);
+        bool ofTheSet = false;
+        for (int game = 1; game <= 11; ++game) {
+            ofTheSet = ofTheSet || item->gameIcons->GetSprite(static_cast<ZeltorKorvoGames::UI::Screens::GameID>(game)) == sprite;
+        }
+        EXPECT_TRUE(ofTheSet);
         ASSERT_TRUE(Ui().Click(row));
         ASSERT_TRUE(Lands(Name::AssignmentDetails));
         Settle(5);
