@@ -158,6 +158,14 @@ TEST_P(ResourceListScreenShot, DetailIsLaidOutAndLegible) {
         SCOPED_TRACE("contrast, reach and stray text");
         screen.ExpectTidy(detail->gameObject());
     }
+    // Once given, the high five's face turns blue and its label still reads.
+    detail->hi5Image->SetColor(detail->hi5HighlightColor);
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(std::string("resource_detail_hi5_") + GetParam() + ".png"));
+    {
+        SCOPED_TRACE("high five given");
+        screen.ExpectContrast(engine::GameObject::Find("Canvas/ResourceList/ResourceDetail/Hi5Button"));
+    }
 }
 
 TEST_P(ResourceListScreenShot, ReflectionsPopupIsLaidOutAndLegible) {
