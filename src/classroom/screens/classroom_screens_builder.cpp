@@ -353,6 +353,18 @@ void BuildAssigned(Transform* canvas, ScreenManager& manager) {
     screen->assignedResourceItemPrefab = &MakeAssignmentRow;
     Button("NewAssignmentButton", root, 20.0f, 830.0f, kW - 40.0f, 72.0f, "new_assignment", kGo, screen,
            &AssignedResourcesScreen::OnCreateNewAssignment);
+    // A new assignment is made as from the class's own screen: a spark through the assign
+    // popup, a resource by choosing it from the resource list.
+    const auto details = [] {
+        ScreenManager* screens = ClassroomPopups::Screens();
+        return screens != nullptr ? screens->GetScreen<ClassroomDetails>() : nullptr;
+    };
+    screen->sparkAssignment = [details] {
+        if (ClassroomDetails* owner = details()) owner->OnAssignSpark();
+    };
+    screen->resourceAssignment = [details] {
+        if (ClassroomDetails* owner = details()) owner->OnAssignResourceButton();
+    };
     Register(manager, ClassroomScreenName::AssignedResources, screen);
 }
 

@@ -378,6 +378,33 @@ TEST_F(ClassroomScreensTest, ASparkIsAssignedToTheClassAndItsConfirmationStays) 
     EXPECT_TRUE(Screen<AssignedResourcesScreen>()->isSparkResource);
 }
 
+// The list of a class's assignments offers a new one of its own kind.
+TEST_F(ClassroomScreensTest, NewAssignmentOnTheSparkListOpensTheSparkPopupAndOnTheResourceListTheResources) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/SparkMenu/ViewSparksButton"));
+    ASSERT_TRUE(Lands(Name::AssignedResources));
+    ASSERT_TRUE(WaitFor([] { return SpinnerHidden(); }));
+    ASSERT_TRUE(Screen<AssignedResourcesScreen>()->isSparkResource);
+    ASSERT_TRUE(Ui().Click("Canvas/AssignedResourcesScreen/NewAssignmentButton"));
+    AssignResourcePopup* popup = Popup();
+    ASSERT_TRUE(WaitFor([&] { return popup->gameObject()->activeInHierarchy(); }));
+    EXPECT_TRUE(popup->isAssignSparkPopup);
+    ASSERT_TRUE(WaitFor([&] { return RowTexts("Canvas/AssignResourcePopup/Card/StudentList/Content", "StudentName").size() == 2 && SpinnerHidden(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/CloseButton"));
+    ASSERT_TRUE(WaitFor([&] { return !popup->gameObject()->activeInHierarchy(); }));
+
+    ASSERT_TRUE(Ui().Click("Canvas/AssignedResourcesScreen/TopBar/BackButton"));
+    ASSERT_TRUE(Lands(Name::ClassroomDetails));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/ViewAssignedButton"));
+    ASSERT_TRUE(Lands(Name::AssignedResources));
+    ASSERT_TRUE(WaitFor([] { return SpinnerHidden(); }));
+    ASSERT_FALSE(Screen<AssignedResourcesScreen>()->isSparkResource);
+    ASSERT_TRUE(Ui().Click("Canvas/AssignedResourcesScreen/NewAssignmentButton"));
+    ASSERT_TRUE(Lands(ScreenName::ResourceListScreen));
+}
+
 TEST_F(ClassroomScreensTest, AResourceIsAssignedFromItsDetailToTheChosenStudents) {
     h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
