@@ -29,6 +29,8 @@ struct Laid {
     std::vector<Line> lines;
     float width = 0.0f;
     float height = 0.0f;
+    // A word was longer than the line and broken between its characters.
+    bool brokeWord = false;
 };
 
 render::FontStyle StyleOf(const TextRun& r, render::FontStyle base) {
@@ -104,6 +106,7 @@ Laid Lay(std::string_view text, const TextGenerationSettings& s, float size, con
         }
         if (g.cp != U' ' && width + g.advance > maxWidth && i > lineStart) {
             int breakAt = lastSpace >= lineStart ? lastSpace + 1 : i;
+            if (lastSpace < lineStart) out.brokeWord = true;
             finish(lineStart, breakAt);
             lineStart = breakAt;
             width = 0.0f;
@@ -133,7 +136,8 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         bool found = false;
         for (int sz = hi; sz >= lo; --sz) {
             laid = Lay(text, s, static_cast<float>(sz), measure);
-            if (laid.height <= s.size.y + 0.001f && laid.width <= s.size.x + 0.001f) {
+            // A size that must break a word in two does not fit either.
+            if (laid.height <= s.size.y + 0.001f && laid.width <= s.size.x + 0.001f && !laid.brokeWord) {
                 size = static_cast<float>(sz);
                 found = true;
                 break;
@@ -153,6 +157,7 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     // Lines shown: all of them, or those that fit the height.
     int shown = static_cast<int>(laid.lines.size());
     fits = laid.height <= s.size.y + 0.001f && (!s.wrap || laid.width <= s.size.x + 0.001f);
+    wordsWhole = !laid.brokeWord;
     float shownHeight = laid.height;
     if (s.truncate) {
         float h = 0.0f;

@@ -76,6 +76,8 @@ public:
     float fontSizeUsed = 0.0f;
     // Every line fits the rectangle.
     bool fits = true;
+    // No word was broken between its characters for want of room.
+    bool wordsWhole = true;
 };
 
 }  // namespace engine::ui

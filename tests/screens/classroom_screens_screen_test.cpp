@@ -17,6 +17,7 @@
 #include "engine/net/player_hooks.h"
 #include "engine/net/request_pump.h"
 #include "engine/testing/fake_platform.h"
+#include "engine/text/date_time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -475,7 +476,11 @@ TEST_P(ClassroomScreensScreen, AssignPopupInSparkMode) {
     room.students = {Kid("Mika", 40, 1), Kid("Leonardo", 10, 2)};
     popup->RefreshStudentslList({room});
     popup->SelectALlStudents(true);
+    // The widest due date: two-digit month and day.
+    popup->assignmentDate = *engine::text::DateTime::FromParts(2026, 12, 28);
+    popup->ShiftDate(0);
     screen.StepFrames(10);
+    EXPECT_EQ(popup->dateText->text(), "12/28/2026");
     ExpectReadable(popup->gameObject(), "assign_popup",
                    {"Card/Title", "Card/ClassDropdown", "Card/GamesDropdown", "Card/TitleGroup/TitleInput",
                     "Card/MessageInput", "Card/DueDateLabel", "Card/EarlierDate", "Card/DateText", "Card/LaterDate",

@@ -59,10 +59,13 @@ TEST_P(DevToolsSamplesScreen, TheJsonSampleShowsWhatItReadLegibly) {
     EXPECT_EQ(TextAt("Canvas/Output/Line3")->text().rfind("data [0][0]: {\"list\":[{", 0), 0u);
     ScreenPlayer::ExpectLaidOut({At("Canvas/Title"), At("Canvas/Caption"), At("Canvas/Output")});
     ScreenPlayer::ExpectLaidOut({At("Canvas/Output/Line1"), At("Canvas/Output/Line2"), At("Canvas/Output/Line3")});
-    for (const char* path : {"Canvas/Title", "Canvas/Caption", "Canvas/Output/Line1", "Canvas/Output/Line2",
-                             "Canvas/Output/Line3"}) {
+    for (const char* path : {"Canvas/Title", "Canvas/Caption", "Canvas/Output/Line1", "Canvas/Output/Line2"}) {
         screen.ExpectLegible(TextAt(path));
     }
+    // The raw JSON read has no spaces to break at: it wraps between characters.
+    zeltor_screens::Legibility raw;
+    raw.wholeWords = false;
+    screen.ExpectLegible(TextAt("Canvas/Output/Line3"), raw);
     for (const char* path : {"Canvas/Output/Line1", "Canvas/Output/Line2", "Canvas/Output/Line3"}) {
         EXPECT_TRUE(ScreenPlayer::Within(ScreenPlayer::ScreenRect(At(path)), ScreenPlayer::ScreenRect(At("Canvas/Output"))))
             << path;

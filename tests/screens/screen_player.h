@@ -43,6 +43,7 @@ struct Legibility {
     float band = 12.0f;       // the width beside the rectangle that must hold no ink
     float minPixels = 16.0f;  // the drawn font size at least
     bool checkBehind = true;  // what lies behind the letters must differ from the ink
+    bool wholeWords = true;   // no word broken across lines for want of room
 };
 
 // What the player's own renderer does with the frames it steps.
@@ -254,6 +255,9 @@ public:
         const engine::Rect r = ScreenRect(text->gameObject());
         EXPECT_TRUE(InsideScreen(r));
         EXPECT_TRUE(layout.fits);
+        if (rules.wholeWords) {
+            EXPECT_TRUE(layout.wordsWhole) << "a word is broken across lines";
+        }
         EXPECT_LE(layout.width, r.width + 0.5f);
         EXPECT_GE(static_cast<float>(text->fontSize()) * text->pixelsPerUnit(), rules.minPixels);
         std::string shown;

@@ -529,7 +529,8 @@ Popups::AssignResourcePopup* BuildAssignPopup(Transform* canvas) {
     PopupLayout::Label("DueDateLabel", card, 20.0f, 372.0f, 180.0f, 56.0f, "assign_due_date", 22, TextAnchor::MiddleLeft);
     UiLayout::GlyphButton("EarlierDate", card, 206.0f, 368.0f, "<")
         ->onClick.AddPersistentListener(Ref<Popup>(popup), &Popup::OnEarlierDate);
-    popup->dateText = Plain("DateText", card, 276.0f, 372.0f, innerW - 340.0f, 56.0f, 22, TextAnchor::MiddleCenter);
+    // All the room between the two arrows: a date of two-digit month and day keeps to one line.
+    popup->dateText = Plain("DateText", card, 272.0f, 372.0f, innerW - 320.0f, 56.0f, 22, TextAnchor::MiddleCenter);
     UiLayout::GlyphButton("LaterDate", card, innerW - 44.0f, 368.0f, ">")
         ->onClick.AddPersistentListener(Ref<Popup>(popup), &Popup::OnLaterDate);
     popup->studentsListParent = PopupLayout::ScrollList("StudentList", card, 20.0f, 444.0f, innerW, 294.0f, 6.0f);

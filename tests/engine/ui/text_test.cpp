@@ -91,6 +91,47 @@ TEST(Text, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_LT(text->layout().fontSizeUsed, 25.0f);
 }
 
+TEST(Text, AWordTooLongForTheLineIsBrokenAndSaysSo) {
+    struct Case {
+        const char* text;
+        float width;
+        int lines;
+        bool wordsWhole;
+    };
+    // Characters of 5 units at size 10.
+    const Case cases[] = {
+        {"hello worlds", 40.0f, 2, true},   // broken at the space
+        {"hello  worlds", 30.0f, 2, true},  // a word that starts a line after spaces
+        {"12/28/2026", 40.0f, 2, false},    // no space: broken between characters
+        {"ab 12/28/2026", 40.0f, 3, false},
+        {"12/28/2026", 50.0f, 1, true},
+    };
+    for (const Case& c : cases) {
+        UiScene s;
+        RectTransform* rt = s.Place("Label", {0, 0, c.width, 100});
+        auto* text = rt->gameObject()->AddComponent<Text>();
+        text->SetFontSize(10);
+        text->SetText(c.text);
+        EXPECT_EQ(text->layout().lineCount(), c.lines) << c.text << " in " << c.width;
+        EXPECT_EQ(text->layout().wordsWhole, c.wordsWhole) << c.text << " in " << c.width;
+    }
+}
+
+TEST(Text, BestFitShrinksRatherThanBreakAWord) {
+    UiScene s;
+    RectTransform* rt = s.Place("Label", {0, 0, 50, 40});
+    auto* text = rt->gameObject()->AddComponent<Text>();
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 5;
+    text->resizeTextMaxSize = 20;
+    // At 16 the ten characters would fit the height as two lines of a broken word; at 10
+    // they fit one line.
+    text->SetText("12/28/2026");
+    EXPECT_FLOAT_EQ(text->layout().fontSizeUsed, 10.0f);
+    EXPECT_TRUE(text->layout().wordsWhole);
+    EXPECT_EQ(text->layout().lineCount(), 1);
+}
+
 TEST(Text, DrawsRichRunsThroughTheRenderer) {
     UiScene s;
     RectTransform* rt = s.Place("Label", {10, 10, 300, 50});
