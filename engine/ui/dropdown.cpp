@@ -186,10 +186,26 @@ void Dropdown::Show() {
             r->SetAnchoredPosition(Vector2(0.0f, -itemHeight * static_cast<float>(i)));
             item->AddComponent<Image>();
             item->AddComponent<Toggle>();
+            // An option with a picture shows it in a square at the row's left, before its label.
+            float pictureRoom = 0.0f;
+            if (option->image) {
+                const float side = itemHeight - 8.0f;
+                GameObject* p = GameObject::Create<RectTransform>("Item Image", item->transform());
+                auto* pr = dynamic_cast<RectTransform*>(p->transform());
+                pr->SetAnchors(Vector2(0.0f, 0.5f), Vector2(0.0f, 0.5f));
+                pr->SetPivot(Vector2(0.0f, 0.5f));
+                pr->SetSizeDelta(Vector2(side, side));
+                pr->SetAnchoredPosition(Vector2(16.0f, 0.0f));
+                picture = p->AddComponent<Image>();
+                picture->preserveAspect = true;
+                picture->raycastTarget = false;
+                pictureRoom = side + 8.0f;
+            }
             GameObject* l = GameObject::Create<RectTransform>("Item Label", item->transform());
             auto* lr = dynamic_cast<RectTransform*>(l->transform());
             lr->SetAnchors(Vector2::Zero(), Vector2::One());
-            lr->SetSizeDelta(Vector2(-32.0f, 0.0f));
+            lr->SetSizeDelta(Vector2(-32.0f - pictureRoom, 0.0f));
+            lr->SetAnchoredPosition(Vector2(pictureRoom / 2, 0.0f));
             label = l->AddComponent<Text>();
             // The rows read like the caption: its size and colour, left aligned, centred across.
             const Text* caption = captionText.Get();

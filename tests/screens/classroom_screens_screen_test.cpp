@@ -42,6 +42,7 @@
 #include "src/classroom/screens/revise_approve_popup.h"
 #include "src/classroom/screens/teacher_dashboard.h"
 #include "src/core/localization_manger.h"
+#include "src/games/shell/widgets/games_icons_asset.h"
 #include "src/ui/screen_manager.h"
 #include "tests/screens/screen_player.h"
 #include "tests/src/core/app_test_support.h"
@@ -488,6 +489,30 @@ TEST_P(ClassroomScreensScreen, AssignPopupInSparkMode) {
                     "Card/AssignButton"});
     EXPECT_EQ(popup->selectedStudentsCount->text(), "2 " + LocalizationManger::Localize("students"));
     EXPECT_EQ(popup->gamesDropdown->value(), 1);
+    // The chosen game shows its icon before its name, and so does each game of the open list.
+    auto* icon = popup->gamesDropdown->captionImage.Get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->isActiveAndEnabled());
+    EXPECT_EQ(icon->sprite(), popup->gameIcons->GetSprite(GameID::Kartlane));
+    EXPECT_FALSE(ScreenPlayer::Overlap(ScreenPlayer::ScreenRect(icon->gameObject()),
+                                       ScreenPlayer::InkBox(popup->gamesDropdown->captionText.Get())));
+    popup->gamesDropdown->Show();
+    screen.StepFrames(2);
+    ASSERT_NE(popup->gamesDropdown->list(), nullptr);
+    auto* item = popup->gamesDropdown->list()->transform()->Find("Content/Item 2: Gulpfin");
+    ASSERT_NE(item, nullptr);
+    auto* picture = item->Find("Item Image");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->gameObject()->GetComponent<engine::ui::Image>()->sprite(),
+              popup->gameIcons->GetSprite(GameID::Gulpfin));
+    ASSERT_TRUE(screen.Capture(std::string("classroom_assign_popup_games_") + GetParam() + ".png"));
+    ScreenPlayer::Legibility rules;
+    rules.minInk = 10;
+    rules.checkBehind = false;
+    auto* label = item->Find("Item Label")->gameObject()->GetComponent<engine::ui::Text>();
+    screen.ExpectLegible(label, rules);
+    EXPECT_FALSE(ScreenPlayer::Overlap(ScreenPlayer::ScreenRect(picture->gameObject()), ScreenPlayer::InkBox(label)));
+    popup->gamesDropdown->Hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ClassroomScreensScreen, ::testing::Values("en", "es"));

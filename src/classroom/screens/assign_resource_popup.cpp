@@ -23,6 +23,7 @@
 #include "src/web/assign_requests.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
+#include "src/games/shell/widgets/games_icons_asset.h"
 
 namespace ZeltorKorvoGames::UI::Popups {
 
@@ -151,10 +152,14 @@ void AssignResourcePopup::FillClasses(const std::vector<ClassInfo>& classes) {
 void AssignResourcePopup::FillGames() {
     auto* dropdown = gamesDropdown.Get();
     if (dropdown == nullptr) return;
-    std::vector<std::string> names = {ClassroomPopups::Text("choose_game")};
-    for (GameID game : SparkGames()) names.push_back(GameTypeConverter::GetGameNameByGameID(game));
+    using Option = engine::ui::Dropdown::OptionData;
+    std::vector<std::shared_ptr<Option>> entries = {std::make_shared<Option>(ClassroomPopups::Text("choose_game"))};
+    for (GameID game : SparkGames()) {
+        entries.push_back(std::make_shared<Option>(GameTypeConverter::GetGameNameByGameID(game),
+                                                   gameIcons ? gameIcons->GetSprite(game) : nullptr));
+    }
     dropdown->ClearOptions();
-    dropdown->AddOptions(names);
+    dropdown->AddOptions(entries);
 }
 
 void AssignResourcePopup::ShowDate() {

@@ -24,6 +24,10 @@ class InputField;
 class Text;
 }
 
+namespace ZeltorKorvoGames::UI::Widgets {
+class GamesIconsAsset;
+}
+
 namespace ZeltorKorvoGames::UI::Popups {
 
 class SelectableStudentItem;
@@ -40,6 +44,8 @@ public:
     std::function<SelectableStudentItem*(engine::Transform* parent)> studentRowPrefab;
     engine::Ref<engine::ui::Dropdown> classDropdown;
     engine::Ref<engine::ui::Dropdown> gamesDropdown;
+    // The game icon set: each game of the games list shows its icon.
+    std::shared_ptr<const Widgets::GamesIconsAsset> gameIcons;
     engine::Ref<engine::ui::Text> dateText;
     engine::Ref<engine::ui::InputField> assignmentMessage;
     engine::Ref<engine::ui::Text> selectedStudentsCount;

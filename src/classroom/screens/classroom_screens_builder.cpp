@@ -521,6 +521,19 @@ Popups::AssignResourcePopup* BuildAssignPopup(Transform* canvas) {
     popup->classDropdown = dropdown("ClassDropdown", 66.0f);
     popup->classDropdown->onValueChanged.AddPersistentListener(Ref<Popup>(popup), &Popup::OnClaseChanged);
     popup->gamesDropdown = dropdown("GamesDropdown", 130.0f);
+    // The chosen game's icon before its name ("choose a game" has none).
+    popup->gameIcons = Widgets::GamesIconsAsset::Painted();
+    {
+        auto* games = popup->gamesDropdown.Get();
+        auto* icon = UiLayout::Place("Icon", games->transform(), 10.0f, 6.0f, 44.0f, 44.0f)
+                         ->gameObject()->AddComponent<engine::ui::Image>();
+        icon->raycastTarget = false;
+        icon->SetEnabled(false);
+        games->captionImage = icon;
+        auto* label = engine::ui::RectTransform::Cast(games->captionText->transform());
+        label->SetAnchoredPosition(engine::Vector2(62.0f, 0.0f));
+        label->SetSizeDelta(engine::Vector2(innerW - 76.0f, 56.0f));
+    }
     auto* titleGroup = UiLayout::Place("TitleGroup", card, 20.0f, 194.0f, innerW, 60.0f);
     popup->titleGroup = titleGroup->gameObject();
     popup->titleField = PopupLayout::MakeInput("TitleInput", titleGroup, 0.0f, 0.0f, innerW, 60.0f, "assign_spark_title", false);

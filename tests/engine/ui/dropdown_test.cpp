@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "engine/media/sprite.h"
+#include "engine/media/texture2d.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "ui_test_scene.h"
@@ -98,6 +103,35 @@ TEST(Dropdown, ClickOpensTheListAndPickingAnItemSetsTheValue) {
     s.harness.StepFrame();
     EXPECT_EQ(GameObject::Find("Canvas/Dropdown List"), nullptr) << "the list is gone";
     EXPECT_EQ(GameObject::Find("Canvas/Blocker"), nullptr);
+}
+
+TEST(Dropdown, AnOptionsPictureStandsBeforeItsLabelInTheBuiltListAndClickingItPicks) {
+    DropdownScene s;
+    auto picture = media::Sprite::FromTexture(media::Texture2D::Create(4, 4));
+    s.dropdown->ClearOptions();
+    s.dropdown->AddOptions(std::vector<std::shared_ptr<Dropdown::OptionData>>{
+        std::make_shared<Dropdown::OptionData>("Choose"),
+        std::make_shared<Dropdown::OptionData>("Gulpfin", picture)});
+    ASSERT_TRUE(s.ui.Click("Canvas/Filter"));
+    Transform* plain = s.dropdown->list()->transform()->Find("Content/Item 0: Choose");
+    Transform* pictured = s.dropdown->list()->transform()->Find("Content/Item 1: Gulpfin");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(pictured, nullptr);
+    EXPECT_EQ(plain->Find("Item Image"), nullptr);
+    Transform* image = pictured->Find("Item Image");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->gameObject()->GetComponent<Image>()->sprite(), picture);
+    // Square, inside the row, and left of the label's rectangle.
+    const Rect row = RectTransform::Cast(pictured)->WorldRect();
+    const Rect square = RectTransform::Cast(image)->WorldRect();
+    const Rect label = RectTransform::Cast(pictured->Find("Item Label"))->WorldRect();
+    EXPECT_FLOAT_EQ(square.width, square.height);
+    EXPECT_GE(square.x, row.x);
+    EXPECT_LE(square.y + square.height, row.y + row.height);
+    EXPECT_LE(square.x + square.width, label.x);
+    EXPECT_LE(label.x + label.width, row.x + row.width);
+    s.ui.ClickAt(s.ui.CenterOf(image->gameObject()));
+    EXPECT_EQ(s.changes, (std::vector<int>{1}));
 }
 
 TEST(Dropdown, ClickOutsideTheOpenListClosesItWithoutAChange) {
