@@ -153,6 +153,26 @@ TEST_F(KartlaneScreen, TheRaceShowsTheKartsTheTokensTheTrackAndReadableTexts) {
                                  engine::GameObject::Find("Canvas/QuestionStrip"), engine::GameObject::Find("Canvas/HUD/PlaceCard")});
 }
 
+TEST_F(KartlaneScreen, ThePauseMenuShowsItsButtonsApartAndLegible) {
+    ASSERT_NO_FATAL_FAILURE(ToRace());
+    game().PauseGame();
+    screen.StepSeconds(0.4f);
+    ASSERT_TRUE(game().paused);
+    ASSERT_TRUE(screen.Capture("kartlane_pause.png"));
+    const engine::Rect card = ScreenPlayer::ScreenRect(engine::GameObject::Find("Canvas/PausePanel/Card"));
+    std::vector<engine::GameObject*> buttons;
+    for (const char* name : {"ResumeButton", "MuteButton", "ExitButton"}) {
+        auto* button = engine::GameObject::Find(std::string("Canvas/PausePanel/") + name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->activeInHierarchy()) << name;
+        EXPECT_TRUE(ScreenPlayer::Within(ScreenPlayer::ScreenRect(button), card)) << name;
+        screen.ExpectLegible(button->GetComponentInChildren<engine::ui::Text>());
+        buttons.push_back(button);
+    }
+    buttons.push_back(engine::GameObject::Find("Canvas/PausePanel/Title"));
+    ScreenPlayer::ExpectLaidOut(buttons);
+}
+
 TEST_F(KartlaneScreen, TheQuestionPopupShowsTheQuestionAndItsLetteredAnswers) {
     ASSERT_NO_FATAL_FAILURE(ToRace());
     // Back to the popup as it was shown: the race stands still behind it.

@@ -49,6 +49,7 @@ const Color kBlue(0.16f, 0.36f, 0.80f, 1.0f);
 const Color kGrey(0.36f, 0.36f, 0.46f, 1.0f);
 const Color kYellow(1.0f, 0.85f, 0.15f, 1.0f);
 const Color kNavy(0.1f, 0.1f, 0.3f, 1.0f);
+const Color kRed(0.62f, 0.18f, 0.16f, 1.0f);
 
 RectTransform* Place(const std::string& name, Transform* parent, float x, float y, float w, float h) {
     return UI::UiLayout::Place(name, parent, x, y, w, h);
@@ -431,7 +432,7 @@ void BuildPause(Transform* root, GameManager* m) {
     GameObject* panel = Panel("PausePanel", root, Color(0, 0, 0, 0.55f));
     m->pausePanel = panel;
     Transform* p = panel->transform();
-    Box("Card", p, 30, 200, 480, 560, kCard);
+    Box("Card", p, 30, 200, 480, 656, kCard);
     HeaderBand(p, 30, 200, 480);
     Localized("Title", p, 50, 215, 440, 60, "kart_lane_paused", 40, kYellow);
     m->pauseQuestion = Text("Question", p, 50, 285, 440, 110, "", 30);
@@ -443,6 +444,8 @@ void BuildPause(Transform* root, GameManager* m) {
     }
     Button("ResumeButton", p, 60, 640, 250, 80, "kart_lane_resume", kGreen, m, &GameManager::PauseGame);
     Button("MuteButton", p, 330, 640, 150, 80, "kart_lane_mute", kBlue, m, &GameManager::MuteSound);
+    // The way out of a race before its end, as every game's pause menu offers.
+    Button("ExitButton", p, 60, 736, 420, 80, "kart_lane_exit", kRed, m, &GameManager::ExitGame);
     KartlaneAnimations::AddFades(panel);
     panel->AddComponent<SlidingPanel>();
     panel->SetActive(false);

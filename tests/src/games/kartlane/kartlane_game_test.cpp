@@ -109,6 +109,22 @@ TEST(KartlaneGame, TheQuestionPopupStopsTimeAndTheCountdownSaysReadySetGo) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+TEST(KartlaneGame, ThePauseMenusExitLeavesTheRaceWithTimeRunningAgain) {
+    KartlaneRun run(Sums(2));
+    ASSERT_NO_FATAL_FAILURE(run.ToCountdown());
+    GameManager& g = run.game();
+    for (int f = 0; f < 200 && g.phase != GameManager::Phase::Question; ++f) run.Frame();
+    ASSERT_TRUE(run.ui.Click("Canvas/QuestionPopup/ContinueButton"));
+    for (int i = 0; i < 10; ++i) run.Frame();
+    ASSERT_TRUE(run.ui.Click("Canvas/PauseButton"));
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(run.exits, 0);
+    ASSERT_TRUE(run.ui.Click("Canvas/PausePanel/ExitButton"));
+    EXPECT_EQ(run.exits, 1);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(run.leaderboards, 0) << "leaving is no finish";
+}
+
 TEST(KartlaneGame, OneKeyPressChangesOneLaneAndASwipeToo) {
     KartlaneRun run(Sums(1));
     ASSERT_NO_FATAL_FAILURE(run.ToCountdown());
