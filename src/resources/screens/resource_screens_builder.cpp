@@ -65,18 +65,6 @@ engine::ui::Button* ButtonAt(const std::string& name, Transform* parent, float x
     return button;
 }
 
-// A square game icon; it shows nothing until it is given a game.
-Widgets::GameIconWidget* AddGameIcon(const std::string& name, Transform* parent, float x, float y, float size,
-                                     const std::shared_ptr<const GamesIconsAsset>& icons) {
-    auto* rt = UiLayout::Place(name, parent, x, y, size, size);
-    auto* widget = rt->gameObject()->AddComponent<Widgets::GameIconWidget>();
-    widget->image = rt->gameObject()->AddComponent<engine::ui::Image>();
-    widget->image->raycastTarget = false;
-    widget->icons = icons;
-    widget->SetIcon(GameID::noGame);
-    return widget;
-}
-
 GameObject* BuildCardTemplate(Transform* parent, float width, const std::shared_ptr<const GamesIconsAsset>& icons) {
     using Builder = ResourceScreensBuilder;
     auto* rt = UiLayout::Place("ResourceCard", parent, 0.0f, 0.0f, width, Builder::kCardHeight);
@@ -131,7 +119,7 @@ ResourceDetailScreen* BuildDetail(Transform* parent, const std::shared_ptr<const
     auto* picture = UiLayout::Place("Picture", rt, 120.0f, 96.0f, 300.0f, 220.0f);
     d->image = picture->gameObject()->AddComponent<engine::ui::Image>();
     d->image->raycastTarget = false;
-    d->gameIcon = AddGameIcon("GameIcon", rt, 40.0f, 324.0f, 38.0f, icons);
+    d->gameIcon = Widgets::GameIconWidget::Create("GameIcon", rt, 40.0f, 324.0f, 38.0f, icons);
     d->gameText = TextAt("Game", rt, 86.0f, 326.0f, 414.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
     d->authorText = TextAt("Author", rt, 40.0f, 362.0f, 460.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
     // In words: the font has no eye to draw.
@@ -348,7 +336,7 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
     ButtonAt("BackButton", bar, 16.0f, 20.0f, 72.0f, 70.0f, "<", UiLayout::kSecondary, self,
              &ResourceListScreen::OnBackButton);
     const auto icons = GamesIconsAsset::Painted();
-    screen->gameIcon = AddGameIcon("GameIcon", bar, 100.0f, 20.0f, 70.0f, icons);
+    screen->gameIcon = Widgets::GameIconWidget::Create("GameIcon", bar, 100.0f, 20.0f, 70.0f, icons);
     screen->gameTitle = TextAt("GameTitle", bar, 182.0f, 12.0f, 258.0f, 50.0f, "", 32, TextAnchor::MiddleLeft,
                                Color::White());
     screen->filterText = TextAt("FilterText", bar, 182.0f, 62.0f, 258.0f, 36.0f, "", 22, TextAnchor::MiddleLeft,

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/testing/harness.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "src/games/shell/widgets/games_icons_asset.h"
 
 namespace {
@@ -65,6 +66,23 @@ TEST(GameIconWidget, WithoutAnImageOrAnIconSetNothingBreaks) {
     widget->SetIcon(GameID::Gulpfin);
     EXPECT_EQ(widget->image->sprite(), nullptr);
     EXPECT_FALSE(widget->image->enabled());
+}
+
+TEST(GameIconWidget, AMadeIconIsASquareThatShowsNothingUntilGivenAGameAndLetsTapsThrough) {
+    engine::testing::Harness h;
+    auto* parent = engine::GameObject::Create<engine::ui::RectTransform>("Bar");
+    auto* widget = GameIconWidget::Create("GameIcon", parent->transform(), 10.0f, 20.0f, 64.0f, GamesIconsAsset::Painted());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->gameObject()->transform()->parent(), parent->transform());
+    const auto size = engine::ui::RectTransform::Cast(widget->transform())->rect();
+    EXPECT_FLOAT_EQ(size.width, 64.0f);
+    EXPECT_FLOAT_EQ(size.height, 64.0f);
+    ASSERT_TRUE(widget->image);
+    EXPECT_FALSE(widget->image->enabled());
+    EXPECT_FALSE(widget->image->raycastTarget);
+    widget->SetIcon(GameID::tickrush);
+    EXPECT_TRUE(widget->image->enabled());
+    EXPECT_EQ(widget->image->sprite(), widget->icons->tickrush);
 }
 
 }  // namespace

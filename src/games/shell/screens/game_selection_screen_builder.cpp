@@ -54,12 +54,7 @@ void BuildButton(const GameRow& row, engine::Transform* grid, int index, GameSel
     face->SetColor(Widgets::GamesIconsAsset::ColourOf(row.id));
     auto* click = rt->gameObject()->AddComponent<engine::ui::Button>();
     click->targetGraphic = face;
-    auto* iconRect = UiLayout::Place("Icon", rt, 8.0f, (kHeight - kIcon) / 2, kIcon, kIcon);
-    auto* icon = iconRect->gameObject()->AddComponent<Widgets::GameIconWidget>();
-    icon->image = iconRect->gameObject()->AddComponent<engine::ui::Image>();
-    icon->image->raycastTarget = false;
-    icon->icons = icons;
-    icon->SetIcon(row.id);
+    Widgets::GameIconWidget::Create("Icon", rt, 8.0f, (kHeight - kIcon) / 2, kIcon, icons)->SetIcon(row.id);
     const float nameX = 8.0f + kIcon + 8.0f;
     const float nameY = 4.0f + kBadge;
     UiLayout::AddText(UiLayout::Place("Name", rt, nameX, nameY, kWidth - nameX - 4.0f, kHeight - nameY - 4.0f),
