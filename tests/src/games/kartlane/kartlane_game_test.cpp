@@ -111,10 +111,7 @@ TEST(KartlaneGame, TheQuestionPopupStopsTimeAndTheCountdownSaysReadySetGo) {
 
 TEST(KartlaneGame, ThePauseMenusExitLeavesTheRaceWithTimeRunningAgain) {
     KartlaneRun run(Sums(2));
-    ASSERT_NO_FATAL_FAILURE(run.ToCountdown());
-    GameManager& g = run.game();
-    for (int f = 0; f < 200 && g.phase != GameManager::Phase::Question; ++f) run.Frame();
-    ASSERT_TRUE(run.ui.Click("Canvas/QuestionPopup/ContinueButton"));
+    ASSERT_NO_FATAL_FAILURE(run.ToRacing());
     for (int i = 0; i < 10; ++i) run.Frame();
     ASSERT_TRUE(run.ui.Click("Canvas/PauseButton"));
     ASSERT_EQ(engine::Time::timeScale(), 0.0f);
@@ -127,10 +124,8 @@ TEST(KartlaneGame, ThePauseMenusExitLeavesTheRaceWithTimeRunningAgain) {
 
 TEST(KartlaneGame, OneKeyPressChangesOneLaneAndASwipeToo) {
     KartlaneRun run(Sums(1));
-    ASSERT_NO_FATAL_FAILURE(run.ToCountdown());
+    ASSERT_NO_FATAL_FAILURE(run.ToRacing());
     GameManager& g = run.game();
-    for (int f = 0; f < 200 && g.phase != GameManager::Phase::Question; ++f) run.Frame();
-    ASSERT_TRUE(run.ui.Click("Canvas/QuestionPopup/ContinueButton"));
     run.ui.PressKey(engine::input::KeyCode::LeftArrow);
     EXPECT_FLOAT_EQ(g.kart.targetX, -7.5f);
     run.ui.PressKey(engine::input::KeyCode::LeftArrow);

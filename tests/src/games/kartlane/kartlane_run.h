@@ -149,6 +149,14 @@ public:
         ASSERT_EQ(game().phase, GameManager::Phase::Countdown);
     }
 
+    // Through the countdown to the first question, and past it with its continue button.
+    void ToRacing() {
+        ASSERT_NO_FATAL_FAILURE(ToCountdown());
+        for (int f = 0; f < 200 && game().phase != GameManager::Phase::Question; ++f) Frame();
+        ASSERT_EQ(game().phase, GameManager::Phase::Question);
+        ASSERT_TRUE(ui.Click("Canvas/QuestionPopup/ContinueButton"));
+    }
+
     // Steers for the nearest token ahead of the wanted kind, and clicks each question's
     // continue; returns once the race has been handed over or after `maxFrames`.
     void Drive(bool wantRight, int maxFrames = 20000) {
