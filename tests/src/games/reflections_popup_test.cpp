@@ -83,6 +83,8 @@ TEST(ReflectionsPopup, PostingReachesTheServiceRunsTheSuccessActionAndHidesThePo
     auto* popup = Open(app, ZeltorLib::Persistence->resource);
     popup->AddSuccessCallback([&] { ++successes; });
     auto& ui = app.ui;
+    // Opening fetches the list once; it may still be on its way when the post is answered.
+    ASSERT_TRUE(app.WaitFor([&] { return app.Requests("GET /api/reflections/") == 1; }));
 
     // An empty reflection is refused without a request.
     ASSERT_TRUE(ui.Click(kSubmit));
@@ -100,6 +102,7 @@ TEST(ReflectionsPopup, PostingReachesTheServiceRunsTheSuccessActionAndHidesThePo
                         resource, app.server.seeded().studentId),
               1);
     // The list is not fetched again after a post.
+    app.Settle();
     EXPECT_EQ(app.Requests("GET /api/reflections/"), 1);
 
     // Opening again starts with an empty input and the usual placeholder after cancel.
