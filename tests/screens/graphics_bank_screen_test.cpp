@@ -68,8 +68,13 @@ TEST_P(GraphicsBankScreen, ThePicturePopupAndTheBankAreLaidOutAndLegible) {
 
     ASSERT_TRUE(screen.Click(At("Canvas/QuestionImageImporterPopup/Card/PictureButtons/GraphicsBankButton")));
     auto* bank = Db().GraphicsBank->GetComponent<GraphicsBankWindow>();
+    // Every tile's picture, not only the last asked for: the replies may come in any order.
     ASSERT_TRUE(WaitFor([bank] {
-        return !Active(Db().LoadingWidget.Get()) && bank->tiles.size() == 8u && bank->tiles[7]->Picture() != nullptr;
+        if (Active(Db().LoadingWidget.Get()) || bank->tiles.size() != 8u) return false;
+        for (const auto& tile : bank->tiles) {
+            if (tile->Picture() == nullptr) return false;
+        }
+        return true;
     }));
     bank->Mark(1);
     screen.StepFrames(2);
