@@ -4,6 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/math/bounds.h"
+#include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -23,15 +24,12 @@ public:
     // corners, for the cost of one of them).
     Bounds Box(const Vector3& mn, const Vector3& mx) const {
         const Vector3 half = Vector3::Scale(scale_, (mx - mn) * 0.5f);
-        // The turn as a matrix: row i, column j carries local axis j into world axis i.
-        const float x = rotation_.x, y = rotation_.y, z = rotation_.z, w = rotation_.w;
-        const float m[3][3] = {{1.0f - 2.0f * (y * y + z * z), 2.0f * (x * y - w * z), 2.0f * (x * z + w * y)},
-                               {2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z), 2.0f * (y * z - w * x)},
-                               {2.0f * (x * z - w * y), 2.0f * (y * z + w * x), 1.0f - 2.0f * (x * x + y * y)}};
+        // Row i, column j of the turn carries local axis j into world axis i.
+        const Matrix4x4 turn = Matrix4x4::Rotate(rotation_);
         float e[3];
         for (int i = 0; i < 3; ++i) {
-            e[i] = std::fabs(m[i][0]) * std::fabs(half.x) + std::fabs(m[i][1]) * std::fabs(half.y) +
-                   std::fabs(m[i][2]) * std::fabs(half.z);
+            e[i] = std::fabs(turn(i, 0)) * std::fabs(half.x) + std::fabs(turn(i, 1)) * std::fabs(half.y) +
+                   std::fabs(turn(i, 2)) * std::fabs(half.z);
         }
         Bounds b;
         b.center = (*this)((mn + mx) * 0.5f);

@@ -32,6 +32,17 @@ TEST(GamesIconsAsset, EachGameHasAnIconOfItsOwnAndNoOtherValueHasOne) {
     for (int other : {0, 12, -1, 16}) EXPECT_EQ(icons->GetSprite(static_cast<GameID>(other)), nullptr) << other;
 }
 
+TEST(GamesIconsAsset, OneSetServesTheWholeRunAndTheNextRunPaintsItsOwn) {
+    std::shared_ptr<const GamesIconsAsset> first;
+    {
+        engine::testing::Harness h;
+        first = GamesIconsAsset::Painted();
+        EXPECT_EQ(GamesIconsAsset::Painted(), first);
+    }
+    engine::testing::Harness next;
+    EXPECT_NE(GamesIconsAsset::Painted(), first);
+}
+
 TEST(GameIconWidget, ShowsAGamesIconAndAnOtherValueClearsAndHidesIt) {
     engine::testing::Harness h;
     auto* go = engine::GameObject::Create("GameIcon");

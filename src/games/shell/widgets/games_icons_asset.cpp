@@ -2,6 +2,7 @@
 
 #include "src/data/game_type_converter.h"
 #include "src/games/shell/game_logo_painter.h"
+#include "src/games/shell/run_kept.h"
 
 namespace ZeltorKorvoGames::UI::Widgets {
 
@@ -42,23 +43,26 @@ engine::Color GamesIconsAsset::ColourOf(GameID game) {
 }
 
 std::shared_ptr<const GamesIconsAsset> GamesIconsAsset::Painted() {
-    // The logos are painted when first drawn, and kept for the run by their painter.
-    const auto paint = [](GameID game) {
-        return ZeltorKorvo::UI::GameLogoPainter::Paint(Screens::GameTypeConverter::GetGameIDs(game), ColourOf(game));
-    };
-    auto set = std::make_shared<GamesIconsAsset>();
-    set->kartlane = paint(GameID::Kartlane);
-    set->gulpfin = paint(GameID::Gulpfin);
-    set->peekaroo = paint(GameID::peekaroo);
-    set->noosle = paint(GameID::noosle);
-    set->burstly = paint(GameID::burstly);
-    set->wobblr = paint(GameID::wobbler);
-    set->quizmore = paint(GameID::quizmore);
-    set->letterhive = paint(GameID::letterhive);
-    set->scribblet = paint(GameID::scribblet);
-    set->dashlo = paint(GameID::dashlo);
-    set->tickrush = paint(GameID::tickrush);
-    return set;
+    // One set for the run, shared by every screen and row that shows a game; its logos are
+    // painted when first drawn.
+    return ZeltorKorvo::UI::RunKept<std::shared_ptr<const GamesIconsAsset>>::Get("games_icons", [] {
+        const auto paint = [](GameID game) {
+            return ZeltorKorvo::UI::GameLogoPainter::Paint(Screens::GameTypeConverter::GetGameIDs(game), ColourOf(game));
+        };
+        auto set = std::make_shared<GamesIconsAsset>();
+        set->kartlane = paint(GameID::Kartlane);
+        set->gulpfin = paint(GameID::Gulpfin);
+        set->peekaroo = paint(GameID::peekaroo);
+        set->noosle = paint(GameID::noosle);
+        set->burstly = paint(GameID::burstly);
+        set->wobblr = paint(GameID::wobbler);
+        set->quizmore = paint(GameID::quizmore);
+        set->letterhive = paint(GameID::letterhive);
+        set->scribblet = paint(GameID::scribblet);
+        set->dashlo = paint(GameID::dashlo);
+        set->tickrush = paint(GameID::tickrush);
+        return std::shared_ptr<const GamesIconsAsset>(std::move(set));
+    });
 }
 
 }  // namespace ZeltorKorvoGames::UI::Widgets

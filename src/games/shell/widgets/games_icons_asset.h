@@ -27,7 +27,8 @@ public:
     // The sprite for 1 to 11; none for any other value.
     std::shared_ptr<engine::media::Sprite> GetSprite(Screens::GameID game) const;
 
-    // The set the app ships: each game's drawn logo on the game's own colour.
+    // The set the app ships: each game's drawn logo on the game's own colour; one set for
+    // the whole run.
     static std::shared_ptr<const GamesIconsAsset> Painted();
     // The game's colour in the screen UI (the picker's buttons); a dark blue for other values.
     static engine::Color ColourOf(Screens::GameID game);
