@@ -56,3 +56,21 @@ function(zk_optimise_in_debug target)
       PROPERTIES COMPILE_OPTIONS "${options}")
   endif()
 endfunction()
+
+# zk_define_source_dir(<target>) gives ZK_SOURCE_DIR, the checkout's absolute path, to the
+# target's sources that name it, and to no other: a define on every source would make each
+# checkout compile everything anew instead of sharing the compiler cache.
+function(zk_define_source_dir target)
+  get_target_property(sources ${target} SOURCES)
+  set(users)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} hits REGEX "ZK_SOURCE_DIR" LIMIT_COUNT 1)
+    if(hits)
+      list(APPEND users ${source})
+    endif()
+  endforeach()
+  if(users)
+    set_property(SOURCE ${users} TARGET_DIRECTORY ${target} APPEND
+      PROPERTY COMPILE_DEFINITIONS "ZK_SOURCE_DIR=\"${CMAKE_SOURCE_DIR}\"")
+  endif()
+endfunction()
