@@ -11,6 +11,7 @@
 
 #include "engine/json/json_text.h"
 #include "engine/json/record.h"
+#include "engine/json/record_io.h"
 
 namespace benchjson {
 

@@ -6,11 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine::json {
+#include "engine/json/json_fwd.h"
 
-// Untyped JSON: members keep the order of the text; of duplicate keys the last value
-// wins (at the position of the first).
-using Json = nlohmann::ordered_json;
+namespace engine::json {
 
 // Deepest nesting of arrays and objects that Parse accepts.
 inline constexpr int kMaxNestingDepth = 512;

@@ -5,6 +5,10 @@
 //   struct Score { int score = 0; std::string user; std::vector<int> marks; };
 //   ZK_RECORD(Score, score, user, marks)     // at namespace scope, in Score's namespace
 //
+// This header only declares the mapping: a table of the fields' names and members, and
+// nothing of the JSON library, so that a header of records stays cheap to include.
+// Reading and writing them (FromJson, ToJson, ReadAs) is engine/json/record_io.h.
+//
 // Reading: a key missing from the object, or a JSON null, leaves the field at its
 // default; keys the record lacks are ignored; a value of the wrong type also leaves the
 // default (the rules per field type are in engine/json/record_fields.h). Only a text
@@ -12,103 +16,29 @@
 // Writing: one key per declared field, named exactly as the field, in declaration order.
 // Declare a nested record's ZK_RECORD before the records that hold it.
 
-#include <cstdint>
-#include <iterator>
-#include <optional>
-#include <span>
-#include <string>
-#include <string_view>
-
-#include "engine/json/json_text.h"
-#include "engine/json/record_fields.h"
-#include "engine/json/text_tree.h"
+#include <tuple>
 
 namespace engine::json {
 
-// One JSON value read by the rules of a record field of type T (a number cut toward zero
-// into an integer, a number or boolean as text, a record from an object, ...); nullopt
-// when it does not fit: another type, or a number outside T's range.
+namespace detail {
+
+// One field of a record: its JSON key and where it lives in the record.
+template <class C, class M>
+struct FieldEntry {
+    const char* name;
+    M C::*member;
+};
+
+template <class C, class M>
+constexpr FieldEntry<C, M> Field(const char* name, M C::*member) {
+    return FieldEntry<C, M>{name, member};
+}
+
+}  // namespace detail
+
+// A type declared with ZK_RECORD.
 template <class T>
-[[nodiscard]] std::optional<T> ReadValue(const Json& value) {
-    T out{};
-    if (!detail::ReadValue(value, out)) {
-        return std::nullopt;
-    }
-    return out;
-}
-
-template <Record T>
-[[nodiscard]] std::optional<T> FromJson(const Json& value, std::string* error = nullptr) {
-    if (!value.is_object()) {
-        if (error != nullptr) {
-            *error = std::string("expected a JSON object, got ") + value.type_name();
-        }
-        return std::nullopt;
-    }
-    T record{};
-    ZkRecordRead(value, record);
-    return record;
-}
-
-// Reads the record straight from the text. A text the fast reader does not take, or whose
-// top level is not an object, is read through Parse, for the same result and error.
-// With `arrayKey`, a text whose top level is an array is read as {arrayKey: the array}.
-template <Record T>
-[[nodiscard]] std::optional<T> FromJson(std::string_view text, std::string* error = nullptr,
-                                        const char* arrayKey = nullptr) {
-    if (std::optional<TextTree> tree = TextTree::Read(text)) {
-        if (arrayKey != nullptr && tree->KindOf(0) == TextTree::Kind::Array) {
-            tree->WrapRoot(arrayKey);
-        }
-        if (tree->KindOf(0) == TextTree::Kind::Object) {
-            T record{};
-            ZkRecordReadTree(*tree, 0, record);
-            return record;
-        }
-    }
-    std::optional<Json> value = Parse(text, error);
-    if (!value) {
-        return std::nullopt;
-    }
-    if (arrayKey != nullptr && value->is_array()) {
-        Json wrapped = Json::object();
-        wrapped[arrayKey] = std::move(*value);
-        return FromJson<T>(wrapped, error);
-    }
-    return FromJson<T>(*value, error);
-}
-
-template <Record T>
-[[nodiscard]] std::optional<T> FromJson(const std::string& text, std::string* error = nullptr) {
-    return FromJson<T>(std::string_view(text), error);
-}
-
-template <Record T>
-[[nodiscard]] std::optional<T> FromJson(const char* text, std::string* error = nullptr) {
-    return FromJson<T>(std::string_view(text == nullptr ? "" : text), error);
-}
-
-// Reads one untyped value into a variable of any field type (a scalar, a list, a record)
-// by the rules of record fields; false, with `out` untouched, when the value does not fit
-// or is null. Out-of-range numbers never convert.
-template <class T>
-[[nodiscard]] bool ReadAs(const Json& value, T& out) {
-    if (value.is_null()) {
-        return false;
-    }
-    return detail::ReadValue(value, out);
-}
-
-template <Record T>
-Json ToJson(const T& record) {
-    return detail::WriteValue(record);
-}
-
-// Compact text when indent < 0.
-template <Record T>
-std::string ToJsonText(const T& record, int indent = -1) {
-    return Dump(ToJson(record), indent);
-}
+concept Record = requires(const T* record) { ZkRecordFields(record); };
 
 }  // namespace engine::json
 
@@ -124,30 +54,11 @@ std::string ToJsonText(const T& record, int indent = -1) {
     macro(first) __VA_OPT__(ZK_JSON_FOR_EACH_AGAIN ZK_JSON_PARENS(macro, __VA_ARGS__))
 #define ZK_JSON_FOR_EACH_AGAIN() ZK_JSON_FOR_EACH_STEP
 
-#define ZK_JSON_READ_FIELD(field) ::engine::json::detail::ReadField(zkJson, #field, zkRecord.field);
-#define ZK_JSON_WRITE_FIELD(field) ::engine::json::detail::WriteField(zkJson, #field, zkRecord.field);
-#define ZK_JSON_FIELD_NAME(field) std::string_view(#field),
-#define ZK_JSON_READ_TREE_FIELD(field) ::engine::json::detail::ReadField(zkTree, zkFound[zkIndex++], zkRecord.field);
+#define ZK_JSON_FIELD_ENTRY(field) ::engine::json::detail::Field(#field, &ZkSelf::field),
 
 // Declares the JSON mapping of `Type` over the listed public fields.
-#define ZK_RECORD(Type, ...)                                                                       \
-    [[maybe_unused]] inline void ZkRecordRead(const ::engine::json::Json& zkJson, Type& zkRecord) { \
-        (void)zkJson;                                                                              \
-        (void)zkRecord;                                                                            \
-        ZK_JSON_FOR_EACH(ZK_JSON_READ_FIELD, __VA_ARGS__)                                          \
-    }                                                                                              \
-    [[maybe_unused]] inline void ZkRecordReadTree(const ::engine::json::TextTree& zkTree, std::uint32_t zkNode,  \
-                                                  Type& zkRecord) {                                         \
-        static constexpr std::string_view zkNames[] = {ZK_JSON_FOR_EACH(ZK_JSON_FIELD_NAME, __VA_ARGS__)   \
-                                                           std::string_view()};                             \
-        std::uint32_t zkFound[std::size(zkNames)];                                                         \
-        zkTree.MatchMembers(zkNode, std::span(zkNames, std::size(zkNames) - 1), zkFound);                   \
-        [[maybe_unused]] std::size_t zkIndex = 0;                                                          \
-        (void)zkRecord;                                                                                    \
-        ZK_JSON_FOR_EACH(ZK_JSON_READ_TREE_FIELD, __VA_ARGS__)                                             \
-    }                                                                                                      \
-    [[maybe_unused]] inline void ZkRecordWrite(::engine::json::Json& zkJson, const Type& zkRecord) { \
-        (void)zkJson;                                                                              \
-        (void)zkRecord;                                                                            \
-        ZK_JSON_FOR_EACH(ZK_JSON_WRITE_FIELD, __VA_ARGS__)                                         \
+#define ZK_RECORD(Type, ...)                                                    \
+    [[maybe_unused]] constexpr auto ZkRecordFields(const Type*) {               \
+        using ZkSelf [[maybe_unused]] = Type;                                   \
+        return std::tuple{ZK_JSON_FOR_EACH(ZK_JSON_FIELD_ENTRY, __VA_ARGS__)}; \
     }

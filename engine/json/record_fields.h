@@ -1,6 +1,7 @@
 #pragma once
 
-// Field conversions behind ZK_RECORD (engine/json/record.h). A reader assigns its
+// Field conversions behind ZK_RECORD (engine/json/record.h, read and written by
+// engine/json/record_io.h). A reader assigns its
 // field only when the JSON value fits; otherwise the field keeps what it held.
 //
 //   field type           accepted JSON                       otherwise kept
@@ -16,6 +17,7 @@
 //                        place (its missing keys keep theirs)
 //   Json                 any value
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -23,22 +25,25 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/json/json_text.h"
+#include "engine/json/record.h"
 #include "engine/json/text_tree.h"
 
 namespace engine::json {
 
-// A type declared with ZK_RECORD.
-template <class T>
-concept Record = requires(const Json& in, Json& out, T& record, const T& constRecord) {
-    ZkRecordRead(in, record);
-    ZkRecordWrite(out, constRecord);
-};
-
 namespace detail {
+
+// A record's fields, one by one: below, after the rules for each field type.
+template <class T>
+void ReadRecord(const Json& object, T& record);
+template <class T>
+void ReadRecord(const TextTree& tree, std::uint32_t node, T& record);
+template <class T>
+void WriteRecord(Json& object, const T& record);
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -149,7 +154,7 @@ bool ReadValue(const Json& value, T& out) {
         if (!value.is_object()) {
             return false;
         }
-        ZkRecordRead(value, out);
+        ReadRecord(value, out);
         return true;
     } else {
         static_assert(sizeof(T) == 0, "this field type has no JSON mapping");
@@ -249,7 +254,7 @@ bool ReadValue(const TextTree& tree, std::uint32_t node, T& out) {
         if (kind != TextTree::Kind::Object) {
             return false;
         }
-        ZkRecordReadTree(tree, node, out);
+        ReadRecord(tree, node, out);
         return true;
     } else {
         static_assert(sizeof(T) == 0, "this field type has no JSON mapping");
@@ -306,7 +311,7 @@ Json WriteValue(const T& value) {
         return items;
     } else if constexpr (Record<T>) {
         Json object = Json::object();
-        ZkRecordWrite(object, value);
+        WriteRecord(object, value);
         return object;
     } else {
         static_assert(sizeof(T) == 0, "this field type has no JSON mapping");
@@ -327,6 +332,38 @@ void ReadField(const Json& object, const char* key, T& field) {
 template <class T>
 void WriteField(Json& object, const char* key, const T& field) {
     object[key] = WriteValue(field);
+}
+
+template <class T>
+constexpr auto FieldsOf() {
+    return ZkRecordFields(static_cast<const T*>(nullptr));
+}
+
+template <class T>
+void ReadRecord(const Json& object, T& record) {
+    std::apply([&](const auto&... field) { (ReadField(object, field.name, record.*(field.member)), ...); },
+               FieldsOf<T>());
+}
+
+// Finds every field's member in one pass over the object, then reads them in order.
+template <class T>
+void ReadRecord(const TextTree& tree, std::uint32_t node, T& record) {
+    static constexpr auto fields = FieldsOf<T>();
+    static constexpr std::size_t count = std::tuple_size_v<std::remove_const_t<decltype(fields)>>;
+    static constexpr auto names = std::apply(
+        [](const auto&... field) { return std::array<std::string_view, count>{std::string_view(field.name)...}; },
+        fields);
+    std::array<std::uint32_t, count> found{};
+    tree.MatchMembers(node, std::span<const std::string_view>(names.data(), count), found.data());
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (ReadField(tree, found[I], record.*(std::get<I>(fields).member)), ...);
+    }(std::make_index_sequence<count>{});
+}
+
+template <class T>
+void WriteRecord(Json& object, const T& record) {
+    std::apply([&](const auto&... field) { (WriteField(object, field.name, record.*(field.member)), ...); },
+               FieldsOf<T>());
 }
 
 }  // namespace detail

@@ -6,6 +6,7 @@
 #include "engine/json/json_text.h"
 #include "engine/json/text_tree.h"
 #include "engine/net/download_limits.h"
+#include "engine/json/record_io.h"
 
 namespace engine::net {
 

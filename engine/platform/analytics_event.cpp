@@ -1,4 +1,5 @@
 #include "engine/platform/analytics_event.h"
+#include "engine/json/record_io.h"
 
 namespace engine::platform {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "engine/json/record_io.h"
 
 namespace engine::platform {
 

@@ -11,6 +11,7 @@
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
+#include "engine/json/record_io.h"
 
 namespace ZeltorKorvo::Panels {
 

@@ -11,6 +11,7 @@
 #include "src/web/web_api.h"
 #include "src/web/web_log.h"
 #include "src/web/web_service.h"
+#include "engine/json/record_io.h"
 
 std::string AuthServiceAdapter::GetUserType() {
     const ZeltorKorvo::User* user = ZeltorKorvo::ZeltorLib::User;

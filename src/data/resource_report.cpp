@@ -1,4 +1,5 @@
 #include "src/data/resource_report.h"
+#include "engine/json/record_io.h"
 
 namespace ZeltorKorvo::Models {
 
@@ -12,7 +13,7 @@ std::optional<ResourceData> ResourceData::Parse(std::string_view text) {
     if (const auto it = json->find("data"); it != json->end() && it->is_object()) {
         for (const auto& [key, value] : it->items()) {
             UserDataA entry;
-            if (value.is_object()) ZkRecordRead(value, entry);
+            (void)engine::json::ReadAs(value, entry);
             report->data.Set(key, std::move(entry));
         }
     }

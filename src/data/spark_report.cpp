@@ -1,4 +1,5 @@
 #include "src/data/spark_report.h"
+#include "engine/json/record_io.h"
 
 namespace ZeltorKorvo::Models {
 
@@ -30,7 +31,7 @@ std::optional<SparkData> SparkData::Parse(std::string_view text) {
     if (const Json* object = Member(*json, "game_type")) {
         for (const auto& [key, value] : object->items()) {
             GameType type;
-            if (value.is_object()) ZkRecordRead(value, type);
+            (void)engine::json::ReadAs(value, type);
             report.game_type.Set(key, std::move(type));
         }
     }
@@ -70,7 +71,7 @@ std::optional<ReflectionsData> ReflectionsData::Create(std::string_view text) {
     ReflectionsData result;
     for (const auto& [key, value] : comments->items()) {
         UserReflection entry;
-        if (value.is_object()) ZkRecordRead(value, entry);
+        (void)engine::json::ReadAs(value, entry);
         result.reflections.Set(key, std::move(entry));
     }
     return result;

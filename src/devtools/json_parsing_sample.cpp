@@ -9,6 +9,7 @@
 #include "engine/text/number_format.h"
 #include "engine/ui/text.h"
 #include "src/devtools/data_assignment_list.h"
+#include "engine/json/record_io.h"
 
 namespace ZeltorKorvo::DevTools {
 

@@ -25,6 +25,7 @@
 #include "src/data/post_data.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
+#include "engine/json/record_io.h"
 
 namespace ZeltorKorvo {
 

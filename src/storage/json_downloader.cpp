@@ -8,6 +8,7 @@
 #include "src/storage/file_saver.h"
 #include "src/storage/local_storage.h"
 #include "src/web/web_api.h"
+#include "engine/json/record_io.h"
 
 namespace Storage {
 

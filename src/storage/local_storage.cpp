@@ -12,6 +12,7 @@
 #include "src/web/web_api.h"
 #include "src/storage/media_file_name.h"
 #include "src/storage/zeltor_file.h"
+#include "engine/json/record_io.h"
 
 namespace Storage {
 

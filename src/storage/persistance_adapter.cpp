@@ -11,6 +11,7 @@
 #include "src/data/owner_only_file.h"
 #include "src/data/user.h"
 #include "src/storage/local_storage.h"
+#include "engine/json/record_io.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/text/percent_encoding.h"
 #include "src/data/owner_only_file.h"
 #include "src/web/web_api_templates.h"
+#include "engine/json/record_io.h"
 
 namespace ZeltorKorvo::Web {
 

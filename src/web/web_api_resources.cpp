@@ -1,6 +1,7 @@
 // Resource, score and reflection endpoints of WebAPI.
 
 #include "src/web/web_api_templates.h"
+#include "engine/json/record_io.h"
 
 namespace ZeltorKorvo::Web {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/json/record.h"
+#include "engine/json/record_io.h"
 
 namespace ZeltorKorvo::Web {
 

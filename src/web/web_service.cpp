@@ -8,6 +8,7 @@
 #include "src/data/persistence_keys.h"
 #include "src/data/user.h"
 #include "src/web/web_log.h"
+#include "engine/json/record_io.h"
 
 namespace ZeltorKorvo::Web {
 

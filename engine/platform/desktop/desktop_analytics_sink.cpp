@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "engine/core/log.h"
+#include "engine/json/record_io.h"
 
 namespace engine::platform::desktop {
 namespace {

@@ -1,4 +1,5 @@
 #include "engine/json/record.h"
+#include "engine/json/record_io.h"
 
 #include <gtest/gtest.h>
 

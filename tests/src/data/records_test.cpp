@@ -15,6 +15,7 @@
 #include "src/data/score_records.h"
 #include "src/data/spark_report.h"
 #include "src/data/user_data.h"
+#include "engine/json/record_io.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "src/web/assignment_completion_queue.h"
 #include "src/web/web_api.h"
 #include "tests/src/games/end_game_test_support.h"
+#include "engine/json/record_io.h"
 
 namespace {
 

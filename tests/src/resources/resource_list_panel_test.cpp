@@ -8,6 +8,7 @@
 #include "src/storage/local_storage.h"
 #include "src/ui/notification_popup.h"
 #include "tests/src/resources/game_list_test_support.h"
+#include "engine/json/record_io.h"
 
 namespace {
 

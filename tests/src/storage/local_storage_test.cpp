@@ -10,6 +10,7 @@
 #include "src/storage/file_saver.h"
 #include "src/storage/zeltor_file.h"
 #include "tests/src/storage/storage_test_support.h"
+#include "engine/json/record_io.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "engine/media/wav.h"
 #include "src/storage/local_downloader.h"
 #include "tests/src/storage/media_test_support.h"
+#include "engine/json/record_io.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/testing/harness.h"
 #include "src/data/user.h"
+#include "engine/json/record_io.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "src/data/owner_only_file.h"
 #include "src/data/persistence_keys.h"
 #include "tests/src/web/web_test_support.h"
+#include "engine/json/record_io.h"
 
 namespace {
 
