@@ -6,8 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-#include "engine/json/record_io.h"
+#include "engine/json/json_fwd.h"
 
 namespace engine::platform {
 
@@ -32,7 +31,7 @@ struct AnalyticsEvent {
 
     // {"kind": "custom" | "screen_visit" | "level_start", "name": ..., "parameters": {...}}
     // with the parameters in their order.
-    nlohmann::ordered_json ToJson() const;
+    engine::json::Json ToJson() const;
     bool operator==(const AnalyticsEvent&) const = default;
 };
 
