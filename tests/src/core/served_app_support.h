@@ -39,8 +39,10 @@ inline void WaitForReplies(int ms = 2) {
 
 // How long a wait for the service goes on past its frames, in real time, before it gives
 // up: frames pass at once while no request is in flight, so on a loaded machine a reply
-// that the app asks for a few frames later could otherwise outrun the frame budget.
-inline constexpr std::chrono::seconds kServedGrace{10};
+// that the app asks for a few frames later could otherwise outrun the frame budget. It is
+// only a ceiling against a wait that can never end: a wait that holds returns as soon as
+// it does, so the ceiling is set for a machine many times busier than its cores.
+inline constexpr std::chrono::seconds kServedGrace{60};
 
 // Steps frames until pred holds: at most `frames` of them, and then more until `grace`
 // of real time has passed since the wait began. A frameDelta of 0 keeps the host's own
