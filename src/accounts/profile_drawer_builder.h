@@ -1,5 +1,7 @@
 #pragma once
 
+class ScreenManager;
+
 namespace engine {
 class Transform;
 }
@@ -17,6 +19,10 @@ public:
     // A widget of `width` x 64 at (x, y) of `parent`: the avatar and the first name.
     static UserProfileWidget* BuildWidget(engine::Transform* parent, float x, float y, float width,
                                           UserProfileDrawer* drawer);
+    // Gives the teacher's dashboard (over its class list) and the class screen (in its
+    // top bar, beside the class's name) a widget each, so that teachers and parents reach
+    // the drawer: their language, profile and logout.
+    static void BuildClassroomWidgets(ScreenManager& manager, UserProfileDrawer* drawer);
 };
 
 }  // namespace UI::Widgets

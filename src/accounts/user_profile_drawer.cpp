@@ -4,7 +4,9 @@
 #include "src/accounts/avatar_loader.h"
 #include "src/accounts/account_screen_name.h"
 #include "src/core/app.h"
+#include "src/core/event_manager.h"
 #include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
 #include "src/data/i_persistance.h"
 #include "src/ui/screen_manager.h"
 
@@ -13,6 +15,20 @@ namespace UI::Widgets {
 using ZeltorKorvoGames::UI::Screens::AccountRoutes;
 
 void UserProfileDrawer::Awake() { MakePresenter(); }
+
+void UserProfileDrawer::OnEnable() {
+    if (auto* events = ZeltorKorvo::ZeltorLib::Events) events->OnLanguageChanged.Add(this, &UserProfileDrawer::OnLanguageChanged);
+}
+
+void UserProfileDrawer::OnDisable() {
+    if (auto* events = ZeltorKorvo::ZeltorLib::Events) {
+        events->OnLanguageChanged.Remove(this, &UserProfileDrawer::OnLanguageChanged);
+    }
+}
+
+void UserProfileDrawer::OnLanguageChanged() {
+    if (presenter_ && presenter_->persistance) ShowUserInfo(presenter_->persistance->GetUser());
+}
 
 void UserProfileDrawer::MakePresenter() {
     if (presenter_) return;

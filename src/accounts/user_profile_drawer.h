@@ -31,6 +31,9 @@ public:
     engine::Ref<engine::GameObject> Spacer;
 
     void Awake() override;
+    // While shown, a language change writes the lines again in the new language.
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Shows the drawer with the current user's lines.
     void Open();
@@ -48,6 +51,7 @@ public:
 
 private:
     void MakePresenter();
+    void OnLanguageChanged();
     ScreenManager* Screens() const;
 
     std::unique_ptr<UserProfileDrawerPresenter> presenter_;

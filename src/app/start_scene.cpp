@@ -335,6 +335,10 @@ void NewStartScene::Build(engine::Scene&) {
     // Last: the class-room builder lifts the shared overlays (menus, spinner, question and,
     // on top, the message box) above every screen built before it.
     ZeltorKorvoGames::UI::Screens::ClassroomScreensBuilder::Build(root, *manager);
+    if (auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true)) {
+        ::UI::Widgets::ProfileDrawerBuilder::BuildClassroomWidgets(*manager, drawer);
+    }
+    ZeltorKorvoGames::UI::Screens::AccountScreensBuilder::LinkPictureBank(*manager);
     WireClassroomRoutes();
     LinkScreenSchoolChoice(*manager);
     LinkAssignPopup(*manager);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "src/accounts/session_end.h"
 #include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/core/app.h"
 #include "src/core/zeltor_lib.h"
@@ -78,13 +79,6 @@ void ManageClassesScreenPresenter::_OnFail(const ErrorInfo& error) {
     view->ShowError(error.error);
 }
 
-void ManageClassesScreenPresenter::LogOut() {
-    if (App::reference != nullptr) {
-        if (App::reference->authService) App::reference->authService->Logout();
-        if (App::reference->screenHistoryManager) App::reference->screenHistoryManager->ClearCache();
-        if (App::reference->persistance) App::reference->persistance->ClearUserSession();
-    }
-    ClassroomScreenCache::Clear();
-}
+void ManageClassesScreenPresenter::LogOut() { SessionEnd::SignOut(); }
 
 }  // namespace ZeltorKorvoGames::UI::Screens
