@@ -176,6 +176,9 @@ ImagePickerWidget* PictureChooser(Transform* parent, float y, std::shared_ptr<en
 
 void BuildCreateUser(Transform* canvas, ScreenManager& manager) {
     GameObject* go = ScreenObject("CreateUserScreen", canvas);
+    // Hidden from the start: its picture chooser asks whether the service answers only
+    // when someone opens the form.
+    go->SetActive(false);
     auto* screen = go->AddComponent<CreateUser>();
     UiLayout::Label("Title", go->transform(), 14.0f, 50.0f, "register_title", 32, TextAnchor::MiddleCenter,
                     Color::White());

@@ -81,16 +81,21 @@ UserProfileDrawer* ProfileDrawerBuilder::BuildDrawer(engine::Transform* canvas) 
     drawer->languageDisplay = Line("Language", panel, 472.0f, 24);
     // The app's language, for every signed-in role: a label and the English/Spanish choice.
     auto* languageRow = UiLayout::Place("LanguageChoice", panel, kInset, 528.0f, kLineWidth, UiLayout::kControlHeight);
-    auto* languageLabel = UiLayout::AddText(UiLayout::Place("Label", languageRow, 0.0f, 0.0f, 150.0f, UiLayout::kControlHeight),
-                                            "start_language", 24, TextAnchor::MiddleLeft, Color::White());
-    languageLabel->gameObject()->AddComponent<::LocalizedText>()->key = "start_language";
+    constexpr float kChoiceX = 200.0f;
+    auto* languageLabel =
+        UiLayout::AddText(UiLayout::Place("Label", languageRow, 0.0f, 0.0f, kChoiceX - 24.0f, UiLayout::kControlHeight),
+                          "drawer_app_language", 24, TextAnchor::MiddleLeft, Color::White());
+    languageLabel->resizeTextForBestFit = true;
+    languageLabel->resizeTextMinSize = 18;
+    languageLabel->resizeTextMaxSize = 24;
+    languageLabel->gameObject()->AddComponent<::LocalizedText>()->key = "drawer_app_language";
     auto* languages = UiLayout::MakeDropdown("LanguageDropdown", languageRow, 0.0f);
     auto* languagesRect = engine::ui::RectTransform::Cast(languages->transform());
-    languagesRect->SetSizeDelta(Vector2(kLineWidth - 160.0f, UiLayout::kControlHeight));
-    languagesRect->SetAnchoredPosition(Vector2(160.0f, 0.0f));
+    languagesRect->SetSizeDelta(Vector2(kLineWidth - kChoiceX, UiLayout::kControlHeight));
+    languagesRect->SetAnchoredPosition(Vector2(kChoiceX, 0.0f));
     if (auto* caption = languages->captionText.Get()) {
         engine::ui::RectTransform::Cast(caption->transform())
-            ->SetSizeDelta(Vector2(kLineWidth - 160.0f - 32.0f, UiLayout::kControlHeight));
+            ->SetSizeDelta(Vector2(kLineWidth - kChoiceX - 32.0f, UiLayout::kControlHeight));
     }
     languages->ClearOptions();
     languages->AddOptions(std::vector<std::string>{"English", "Español"});

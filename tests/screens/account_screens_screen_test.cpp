@@ -125,8 +125,15 @@ TEST_P(AccountScreensScreen, LoginScreen) {
 
 TEST_P(AccountScreensScreen, CreateUserScreen) {
     ASSERT_NO_FATAL_FAILURE(Show(AccountScreenName::CreateUser));
-    // Title, five fields, the role row, create and back; the role row's two labels.
-    ExpectReadable(AccountScreenName::CreateUser, 9, 10);
+    // Title, the picture chooser, five fields, the role row, the line naming the role, the
+    // over-18 box, create and back; the chooser's three buttons, the role row's two labels
+    // and the box's label.
+    ExpectReadable(AccountScreenName::CreateUser, 12, 15);
+    EXPECT_EQ(engine::GameObject::Find("Canvas/CreateUserScreen/RoleLine")->GetComponent<engine::ui::Text>()->text(),
+              LocalizationManger::Localize("register_creating_teacher"));
+    const auto picture = Controls(engine::GameObject::Find("Canvas/CreateUserScreen/ImageWidget/PictureButtons"));
+    ScreenPlayer::ExpectLaidOut(picture);
+    EXPECT_EQ(picture.size(), 3u);
     const auto roles = Controls(engine::GameObject::Find("Canvas/CreateUserScreen/Roles"));
     ScreenPlayer::ExpectLaidOut(roles);
     EXPECT_EQ(roles.size(), 2u);
@@ -134,8 +141,12 @@ TEST_P(AccountScreensScreen, CreateUserScreen) {
 
 TEST_P(AccountScreensScreen, EditUserScreen) {
     ASSERT_NO_FATAL_FAILURE(Show(AccountScreenName::EditUser));
-    // Title, four fields (placeholders shown: nobody is signed in), update and back.
-    ExpectReadable(AccountScreenName::EditUser, 7, 7);
+    // Title, the picture chooser, four fields (placeholders shown: nobody is signed in),
+    // update and back; the chooser's three buttons.
+    ExpectReadable(AccountScreenName::EditUser, 8, 10);
+    const auto picture = Controls(engine::GameObject::Find("Canvas/EditUserScreen/ImageWidget/PictureButtons"));
+    ScreenPlayer::ExpectLaidOut(picture);
+    EXPECT_EQ(picture.size(), 3u);
 }
 
 TEST_P(AccountScreensScreen, GameSelectionScreen) {
@@ -259,7 +270,8 @@ TEST_P(AccountScreensScreen, ProfileDrawerOfAStudentAndOfATeacher) {
                 shown.push_back(object);
             }
         }
-        EXPECT_EQ(shown.size(), user.userType == "teacher" ? 7u : 10u);
+        // With the app's language choice for every role.
+        EXPECT_EQ(shown.size(), user.userType == "teacher" ? 8u : 11u);
         ScreenPlayer::ExpectLaidOut(shown);
         ScreenPlayer::Legibility rules;
         rules.minInk = 10;
