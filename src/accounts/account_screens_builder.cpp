@@ -205,14 +205,12 @@ void BuildCreateUser(Transform* canvas, ScreenManager& manager) {
     // Filled by the screen with the role the form creates.
     screen->roleText = UiLayout::Label("RoleLine", go->transform(), 664.0f, 36.0f, "", 22, TextAnchor::MiddleCenter,
                                        Color::White());
-    auto* adult = UiLayout::Place("Over18", go->transform(), 0.0f, 704.0f, UiLayout::kWidth, 56.0f);
+    auto* adult = UiLayout::Place("Over18", go->transform(), 0.0f, 704.0f, UiLayout::kWidth, UiLayout::kControlHeight);
     screen->over18 = RoleToggle("Over18Toggle", adult, UiLayout::kMargin, UiLayout::kControlWidth, "register_over_18", nullptr);
-    engine::ui::RectTransform::Cast(screen->over18->transform())
-        ->SetSizeDelta(Vector2(UiLayout::kControlWidth, 56.0f));
     screen->createUserButton =
-        UiLayout::MakeButton("CreateUserButton", go->transform(), 772.0f, "register_button", UiLayout::kPrimary);
+        UiLayout::MakeButton("CreateUserButton", go->transform(), 786.0f, "register_button", UiLayout::kPrimary);
     screen->createUserButton->SetInteractable(false);
-    auto* back = UiLayout::MakeButton("BackButton", go->transform(), 864.0f, "back", UiLayout::kSecondary);
+    auto* back = UiLayout::MakeButton("BackButton", go->transform(), 872.0f, "back", UiLayout::kSecondary);
     Ref<CreateUser> self(screen);
     screen->createUserButton->onClick.AddPersistentListener(self, &CreateUser::OnCreateUser);
     back->onClick.AddPersistentListener(self, &CreateUser::OnBack);

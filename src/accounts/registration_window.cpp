@@ -33,9 +33,25 @@ void HideLoading() {
 void RegistrationWindow::Initialize() {
     Window::Initialize();
     webService = ZeltorLib::Service;
-    if (profilePicture) {
-        const bool student = selectedRole == Role::Student;
+    const bool student = selectedRole == Role::Student;
+    if (auto* panel = profilePictureImporterPanel.Get()) {
+        panel->Initialize();
+        panel->EnableButtons(!student);
+    }
+    if (profilePicture && pictureRole_ != selectedRole) {
         profilePicture->SetSprite(student ? defaultStudentPicture : defaultPicture);
+        pictureRole_ = selectedRole;
+    }
+    if (auto* line = roleText.Get()) line->SetText(LocalizationManger::Localize(RoleLineKey(selectedRole)));
+    if (auto* box = over18.Get()) box->SetIsOn(false);
+}
+
+std::string RegistrationWindow::RoleLineKey(Role role) {
+    switch (role) {
+        case Role::Student: return "register_creating_student";
+        case Role::Parent: return "register_creating_parent";
+        case Role::Principal: return "register_creating_principal";
+        default: return "register_creating_teacher";
     }
 }
 
@@ -151,6 +167,7 @@ void RegistrationWindow::OnRegistrationFail(engine::net::WebRequest& www) {
 }
 
 void RegistrationWindow::CleanFields() {
+    pictureRole_.reset();
     for (auto* field : {firstName.Get(), lastName.Get(), username.Get(), email.Get(), password.Get()}) {
         if (field != nullptr) field->SetText("");
     }

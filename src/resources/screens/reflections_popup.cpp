@@ -26,10 +26,23 @@ void Message(const std::string& heading, const std::string& body) {
 
 }  // namespace
 
+bool ReflectionsPopup::UserIsGuest() {
+    App* app = App::reference;
+    return app != nullptr && app->persistance && app->persistance->GetUser().isGuest;
+}
+
 void ReflectionsPopup::Open() {
     CancelInvoke(&ReflectionsPopup::Deactivate);
     gameObject()->SetActive(true);
     ResetFields();
+    // Sending needs an account: a guest is told so rather than offered a box that fails.
+    const bool guest = UserIsGuest();
+    if (inputField) inputField->gameObject()->SetActive(!guest);
+    if (submitButton) submitButton->SetActive(!guest);
+    if (guestNote) {
+        guestNote->SetText(Localized("reflections_guest"));
+        guestNote->gameObject()->SetActive(guest);
+    }
 }
 
 void ReflectionsPopup::ResetFields() {
@@ -80,7 +93,7 @@ void ReflectionsPopup::SetResource(const ZeltorKorvoGames::Core::Resource& shown
 
 void ReflectionsPopup::OnSubmit() {
     App* app = App::reference;
-    if (app != nullptr && app->persistance && app->persistance->GetUser().isGuest) {
+    if (UserIsGuest()) {
         Close();
         return;
     }
