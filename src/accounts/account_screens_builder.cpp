@@ -316,6 +316,14 @@ void BuildMessageBox(Transform* canvas) {
     box->InitSingleton();
 }
 
+// A screen listed for the manager, before the manager has registered it.
+ZeltorScreen* ListedScreen(const ScreenManager& manager, const std::string& name) {
+    for (const auto& entry : manager.screenDataList) {
+        if (entry.name == name) return entry.screen.Get();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void AccountScreensBuilder::Build(Transform* canvas, ScreenManager& manager, const AccountRoutes& routes) {
@@ -333,10 +341,10 @@ void AccountScreensBuilder::Build(Transform* canvas, ScreenManager& manager, con
 void AccountScreensBuilder::LinkPictureBank(ScreenManager& manager) {
     PictureImporter* bank = PictureImporter::Instance.Get();
     if (bank == nullptr) return;
-    if (auto* signUp = dynamic_cast<CreateUser*>(manager.GetScreenByName(AccountScreenName::CreateUser))) {
+    if (auto* signUp = dynamic_cast<CreateUser*>(ListedScreen(manager, AccountScreenName::CreateUser))) {
         if (signUp->imageWidget) signUp->imageWidget->bankPicker = bank->gameObject();
     }
-    if (auto* profile = dynamic_cast<EditUserProfile*>(manager.GetScreenByName(AccountScreenName::EditUser))) {
+    if (auto* profile = dynamic_cast<EditUserProfile*>(ListedScreen(manager, AccountScreenName::EditUser))) {
         if (profile->imageSelecter) profile->imageSelecter->bankPicker = bank->gameObject();
     }
 }

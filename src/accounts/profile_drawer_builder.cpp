@@ -52,6 +52,14 @@ engine::ui::Button* DrawerButton(const std::string& name, engine::Transform* pan
     return button;
 }
 
+// A screen listed for the manager, before the manager has registered it.
+ZeltorScreen* ListedScreen(const ScreenManager& manager, const std::string& name) {
+    for (const auto& entry : manager.screenDataList) {
+        if (entry.name == name) return entry.screen.Get();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 UserProfileDrawer* ProfileDrawerBuilder::BuildDrawer(engine::Transform* canvas) {
@@ -113,17 +121,17 @@ UserProfileDrawer* ProfileDrawerBuilder::BuildDrawer(engine::Transform* canvas) 
 }
 
 UserProfileWidget* ProfileDrawerBuilder::BuildWidget(engine::Transform* parent, float x, float y, float width,
-                                                     UserProfileDrawer* drawer) {
-    auto* rt = UiLayout::Place("UserProfileWidget", parent, x, y, width, 64.0f);
+                                                     UserProfileDrawer* drawer, float height) {
+    auto* rt = UiLayout::Place("UserProfileWidget", parent, x, y, width, height);
     auto* face = rt->gameObject()->AddComponent<engine::ui::Image>();
     face->SetColor(Color(1.0f, 1.0f, 1.0f, 0.15f));
     auto* button = rt->gameObject()->AddComponent<engine::ui::Button>();
     button->targetGraphic = face;
     auto* widget = rt->gameObject()->AddComponent<UserProfileWidget>();
-    auto* avatar = UiLayout::Place("Avatar", rt, 4.0f, 4.0f, 56.0f, 56.0f);
+    auto* avatar = UiLayout::Place("Avatar", rt, 4.0f, 4.0f, height - 8.0f, height - 8.0f);
     widget->image = avatar->gameObject()->AddComponent<engine::ui::Image>();
     widget->image->raycastTarget = false;
-    widget->username = UiLayout::AddText(UiLayout::Place("Name", rt, 70.0f, 0.0f, width - 76.0f, 64.0f), "", 24,
+    widget->username = UiLayout::AddText(UiLayout::Place("Name", rt, height + 6.0f, 0.0f, width - height - 12.0f, height), "", 24,
                                          TextAnchor::MiddleLeft, Color::White());
     // A long first name gets smaller letters rather than being cut.
     widget->username->resizeTextForBestFit = true;
@@ -136,9 +144,9 @@ UserProfileWidget* ProfileDrawerBuilder::BuildWidget(engine::Transform* parent, 
 
 void ProfileDrawerBuilder::BuildClassroomWidgets(ScreenManager& manager, UserProfileDrawer* drawer) {
     if (drawer == nullptr) return;
-    if (ZeltorScreen* dashboard = manager.GetScreenByName(AccountScreenName::TeacherDashboard)) {
+    if (ZeltorScreen* dashboard = ListedScreen(manager, AccountScreenName::TeacherDashboard)) {
         engine::Transform* root = dashboard->transform();
-        UserProfileWidget* widget = BuildWidget(root, 20.0f, 102.0f, 300.0f, drawer);
+        UserProfileWidget* widget = BuildWidget(root, 20.0f, 114.0f, 300.0f, drawer, 52.0f);
         // On the light screen the white name sits on a face of the bar's blue.
         if (auto* face = widget->gameObject()->GetComponent<engine::ui::Image>()) face->SetColor(kWidgetOnLight);
         // The pull hint shows where the pulled list leaves room, under the widget.
@@ -146,7 +154,7 @@ void ProfileDrawerBuilder::BuildClassroomWidgets(ScreenManager& manager, UserPro
             hint->SetAnchoredPosition(Vector2(hint->anchoredPosition().x, -176.0f));
         }
     }
-    if (ZeltorScreen* details = manager.GetScreenByName(AccountScreenName::ParentClass)) {
+    if (ZeltorScreen* details = ListedScreen(manager, AccountScreenName::ParentClass)) {
         engine::Transform* bar = details->transform()->Find("TopBar");
         if (bar == nullptr) return;
         constexpr float kWidgetX = 340.0f;
