@@ -8,6 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/core/app.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/user.h"
 #include "src/data/error_info.h"
 #include "src/data/screen_reflection.h"
 #include "src/games/shell/reflection_item.h"
@@ -71,6 +73,8 @@ void ReflectionsPopup::SetResource(const ZeltorKorvoGames::Core::Resource& shown
     }
     App* app = App::reference;
     if (app == nullptr || !app->resourceService) return;
+    // A guest trying the app has no session: the service would refuse the list.
+    if (UserIsGuest() && (ZeltorKorvo::ZeltorLib::User == nullptr || !ZeltorKorvo::ZeltorLib::User->HasData())) return;
     const int request = ++request_;
     engine::Ref<ReflectionsPopup> self(this);
     app->resourceService->GetReflections(
