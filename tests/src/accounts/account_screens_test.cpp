@@ -364,12 +364,15 @@ TEST_F(AccountScreensTest, APictureThatArrivesAfterLogoutIsNotKeptForTheNextUser
 }
 
 TEST_F(AccountScreensTest, TheDrawerShowsTheUserAndLogoutLeavesNothingBehind) {
-    // The game picker carries the widget that opens the drawer; the test gives the dashboard one too.
+    // The game picker, the teacher's dashboard and the class screen carry the widget that
+    // opens the drawer.
     auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true);
     ASSERT_NE(drawer, nullptr);
     ASSERT_NE(manager->GetScreenByName(AccountScreenName::GameSelection)->transform()->Find("UserProfileWidget"), nullptr);
-    ::UI::Widgets::ProfileDrawerBuilder::BuildWidget(
-        manager->GetScreenByName(AccountScreenName::TeacherDashboard)->transform(), 20.0f, 20.0f, 300.0f, drawer);
+    ASSERT_NE(manager->GetScreenByName(AccountScreenName::TeacherDashboard)->transform()->Find("UserProfileWidget"),
+              nullptr);
+    ASSERT_NE(manager->GetScreenByName(AccountScreenName::ParentClass)->transform()->Find("TopBar/UserProfileWidget"),
+              nullptr);
 
     ASSERT_NO_FATAL_FAILURE(SignInSeeded("teacher"));
     ASSERT_TRUE(Lands(AccountScreenName::TeacherDashboard));

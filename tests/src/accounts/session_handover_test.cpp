@@ -259,6 +259,15 @@ TEST_F(SessionHandoverTest, ATeacherSwitchesToSpanishInTheDrawerAndEveryLabelFol
     ASSERT_TRUE(Lands(AccountScreenName::Start));
     EXPECT_EQ(StillEnglish(Find("Canvas/StartScreen"), table), std::vector<std::string>{});
     EXPECT_EQ(Find("Canvas/StartScreen/LanguageDropdown")->GetComponent<engine::ui::Dropdown>()->value(), 1);
+    // So do the other screens of signing in and up, opened for the first time after the switch.
+    for (const char* name : {AccountScreenName::Login, AccountScreenName::CreateUser, AccountScreenName::ForgotPassword,
+                             AccountScreenName::GradeSelect}) {
+        SCOPED_TRACE(name);
+        manager->ChangeTo(name);
+        ASSERT_TRUE(Lands(name));
+        Settle(2);
+        EXPECT_EQ(StillEnglish(manager->GetCurrentScreen()->gameObject(), table), std::vector<std::string>{});
+    }
     LocalizationManger::instance()->ChangeLanguage("en");
 }
 
