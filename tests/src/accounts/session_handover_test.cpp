@@ -373,6 +373,12 @@ TEST_F(SessionHandoverTest, ATeacherChangesThePictureOnTheProfileScreen) {
     // The current picture shows; the picture buttons are offered to a teacher.
     ASSERT_TRUE(WaitFor([&] { return edit->pictureDisplay->gameObject()->activeSelf() && edit->pictureDisplay->sprite(); }));
     EXPECT_TRUE(Find("Canvas/EditUserScreen/ImageWidget/PictureButtons")->activeSelf());
+    // A machine without a camera says so in the message box.
+    ASSERT_TRUE(Ui().Click("Canvas/EditUserScreen/ImageWidget/PictureButtons/CameraButton"));
+    platform.imagePicker->InjectMissingDevice();
+    ASSERT_TRUE(WaitFor([] { return MessageShows(LocalizationManger::Localize("error_no_camera")); }, 50)) << MessageBody();
+    EXPECT_FALSE(edit->imageSelecter->isImageSelected());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     // Saving without a new picture keeps the stored one.
     ASSERT_TRUE(Ui().Click("Canvas/EditUserScreen/UpdateButton"));
     ASSERT_TRUE(WaitFor([] { return MessageShows("Info updated succesfully"); }));
