@@ -7,6 +7,8 @@
 #include "src/accounts/account_screen_name.h"
 #include "src/core/app.h"
 #include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/user.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
@@ -32,6 +34,12 @@ void CreateUser::Initialize() {
 void CreateUser::Open() {
     ZeltorScreen::Open();
     ResetScreen();
+    // The service lends its picture bank to signed-in users only; a person signing up
+    // picks from the camera or the gallery.
+    if (auto* widget = imageWidget.Get(); widget != nullptr && widget->graphicsBankButton) {
+        const bool signedIn = ZeltorKorvo::ZeltorLib::User != nullptr && ZeltorKorvo::ZeltorLib::User->HasData();
+        widget->graphicsBankButton->gameObject()->SetActive(signedIn);
+    }
     gameObject()->SetActive(true);
     ZeltorAnalytics::Instance().ScreenVisit("create_user");
 }

@@ -4,6 +4,7 @@
 #include "engine/text/text_case.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
+#include "src/data/user.h"
 #include "src/storage/base64_encoder.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
@@ -37,6 +38,10 @@ void RegistrationWindow::Initialize() {
     if (auto* panel = profilePictureImporterPanel.Get()) {
         panel->Initialize();
         panel->EnableButtons(!student);
+        // The service lends its graphics bank to signed-in users only (the guest included).
+        if (panel->graphicsBankButton) {
+            panel->graphicsBankButton->gameObject()->SetActive(ZeltorLib::User != nullptr && ZeltorLib::User->HasData());
+        }
     }
     if (profilePicture && pictureRole_ != selectedRole) {
         profilePicture->SetSprite(student ? defaultStudentPicture : defaultPicture);

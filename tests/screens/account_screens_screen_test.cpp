@@ -126,14 +126,14 @@ TEST_P(AccountScreensScreen, LoginScreen) {
 TEST_P(AccountScreensScreen, CreateUserScreen) {
     ASSERT_NO_FATAL_FAILURE(Show(AccountScreenName::CreateUser));
     // Title, the picture chooser, five fields, the role row, the line naming the role, the
-    // over-18 box, create and back; the chooser's three buttons, the role row's two labels
-    // and the box's label.
-    ExpectReadable(AccountScreenName::CreateUser, 12, 15);
+    // over-18 box, create and back; the chooser's camera and gallery (the picture bank is
+    // for signed-in users), the role row's two labels and the box's label.
+    ExpectReadable(AccountScreenName::CreateUser, 12, 14);
     EXPECT_EQ(engine::GameObject::Find("Canvas/CreateUserScreen/RoleLine")->GetComponent<engine::ui::Text>()->text(),
               LocalizationManger::Localize("register_creating_teacher"));
     const auto picture = Controls(engine::GameObject::Find("Canvas/CreateUserScreen/ImageWidget/PictureButtons"));
     ScreenPlayer::ExpectLaidOut(picture);
-    EXPECT_EQ(picture.size(), 3u);
+    EXPECT_EQ(picture.size(), 2u);
     const auto roles = Controls(engine::GameObject::Find("Canvas/CreateUserScreen/Roles"));
     ScreenPlayer::ExpectLaidOut(roles);
     EXPECT_EQ(roles.size(), 2u);

@@ -321,6 +321,9 @@ TEST_F(SessionHandoverTest, APictureTakenAtSignUpIsTheNewAccountsAndNotTheNextOn
     auto* widget = Screen<CreateUser>()->imageWidget.Get();
     ASSERT_NE(widget, nullptr);
     EXPECT_FALSE(widget->isImageSelected());
+    // Nobody is signed in: the service would refuse its picture bank, which is not offered.
+    EXPECT_FALSE(widget->graphicsBankButton->gameObject()->activeSelf());
+    EXPECT_TRUE(widget->galleryButton->gameObject()->activeSelf());
     ASSERT_TRUE(Ui().Click("Canvas/CreateUserScreen/ImageWidget/PictureButtons/CameraButton"));
     ASSERT_EQ(platform.imagePicker->cameraPicks(), 1);
     platform.imagePicker->InjectPicture(engine::media::Texture2D::Create(40, 30));
@@ -373,6 +376,7 @@ TEST_F(SessionHandoverTest, ATeacherChangesThePictureOnTheProfileScreen) {
     // The current picture shows; the picture buttons are offered to a teacher.
     ASSERT_TRUE(WaitFor([&] { return edit->pictureDisplay->gameObject()->activeSelf() && edit->pictureDisplay->sprite(); }));
     EXPECT_TRUE(Find("Canvas/EditUserScreen/ImageWidget/PictureButtons")->activeSelf());
+    EXPECT_TRUE(edit->imageSelecter->graphicsBankButton->gameObject()->activeSelf());
     // A machine without a camera says so in the message box.
     ASSERT_TRUE(Ui().Click("Canvas/EditUserScreen/ImageWidget/PictureButtons/CameraButton"));
     platform.imagePicker->InjectMissingDevice();

@@ -315,6 +315,9 @@ TEST_P(SignUpPictureOfEachRole, TheFormNamesTheRoleAndOffersThePictureButAStuden
     auto* line = engine::GameObject::Find("Canvas/RegistrationWindow/RoleLine")->GetComponent<engine::ui::Text>();
     EXPECT_EQ(line->text(), LocalizationManger::Localize(c.lineKey));
     EXPECT_EQ(Active(form()->profilePictureImporterPanel->imageButtonsGroup), c.offersPicture);
+    // Nobody is signed in yet: the graphics bank, which the service lends to signed-in
+    // users only, is not offered.
+    EXPECT_FALSE(form()->profilePictureImporterPanel->graphicsBankButton->gameObject()->activeSelf());
     EXPECT_FALSE(form()->over18->isOn());
     ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/Over18"));
     EXPECT_TRUE(form()->over18->isOn());
