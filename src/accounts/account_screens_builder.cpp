@@ -9,7 +9,6 @@
 #include "src/core/localized_text.h"
 #include "src/accounts/account_screen_name.h"
 #include "src/accounts/avatar_sprite.h"
-#include "src/authoring/picture_importer.h"
 #include "src/accounts/create_user.h"
 #include "src/accounts/edit_user_profile.h"
 #include "src/accounts/forgot_password_screen.h"
@@ -316,14 +315,6 @@ void BuildMessageBox(Transform* canvas) {
     box->InitSingleton();
 }
 
-// A screen listed for the manager, before the manager has registered it.
-ZeltorScreen* ListedScreen(const ScreenManager& manager, const std::string& name) {
-    for (const auto& entry : manager.screenDataList) {
-        if (entry.name == name) return entry.screen.Get();
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void AccountScreensBuilder::Build(Transform* canvas, ScreenManager& manager, const AccountRoutes& routes) {
@@ -336,17 +327,6 @@ void AccountScreensBuilder::Build(Transform* canvas, ScreenManager& manager, con
     if (manager.defaultScreen.empty()) manager.defaultScreen = AccountScreenName::Start;
     ::UI::Widgets::ProfileDrawerBuilder::BuildDrawer(canvas);
     if (!SimplePopup::instance) BuildMessageBox(canvas);
-}
-
-void AccountScreensBuilder::LinkPictureBank(ScreenManager& manager) {
-    PictureImporter* bank = PictureImporter::Instance.Get();
-    if (bank == nullptr) return;
-    if (auto* signUp = dynamic_cast<CreateUser*>(ListedScreen(manager, AccountScreenName::CreateUser))) {
-        if (signUp->imageWidget) signUp->imageWidget->bankPicker = bank->gameObject();
-    }
-    if (auto* profile = dynamic_cast<EditUserProfile*>(ListedScreen(manager, AccountScreenName::EditUser))) {
-        if (profile->imageSelecter) profile->imageSelecter->bankPicker = bank->gameObject();
-    }
 }
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -15,9 +15,6 @@ namespace ZeltorKorvoGames::UI::Screens {
 class AccountScreensBuilder {
 public:
     static void Build(engine::Transform* canvas, ScreenManager& manager, const AccountRoutes& routes = {});
-    // Gives the sign-up and profile screens' picture choosers the menu's picture bank, once
-    // the bank is built.
-    static void LinkPictureBank(ScreenManager& manager);
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

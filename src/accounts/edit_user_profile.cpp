@@ -2,13 +2,16 @@
 
 #include "engine/core/game_object.h"
 #include "src/accounts/avatar_loader.h"
-#include "src/classroom/screens/classroom_popups.h"
 #include "src/core/app.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/data/i_network_service.h"
 #include "src/data/i_persistance.h"
+#include "src/games/shell/screens/game_selection_screen.h"
+#include "src/ui/confirmation_popup.h"
+#include "src/ui/popups.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
+#include "src/ui/screen_name.h"
 #include "src/ui/simple_popup.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -17,6 +20,16 @@ void EditUserProfile::OnEnable() {
     UpdatePageInfo();
     ShowUserInfo();
     ZeltorAnalytics::Instance().ScreenVisit("edit_user_profile");
+}
+
+Popups::ConfirmationPopup* EditUserProfile::Question() {
+    if (auto* hub = Popups::Popups::instance.Get(); hub != nullptr && hub->confirmationPopup) {
+        return hub->confirmationPopup.Get();
+    }
+    // The menu's own yes/no question, on the screen a student always comes back to.
+    ScreenManager* manager = App::reference != nullptr ? App::reference->screenManager.Get() : nullptr;
+    auto* picker = manager != nullptr ? manager->GetScreen<GameSelectionScreen>() : nullptr;
+    return picker != nullptr ? picker->comfirmPopup.Get() : nullptr;
 }
 
 void EditUserProfile::UpdatePageInfo() {
@@ -29,14 +42,19 @@ void EditUserProfile::UpdatePageInfo() {
     if (auto* button = updateButton.Get()) button->SetInteractable(online);
     if (!online) {
         if (auto* loading = LoadingPopup::instance.Get()) loading->CloseLoadingPopup();
+        Popups::ConfirmationPopup* question = Question();
+        if (question == nullptr) return;
         // "Yes" goes to all games; "No" goes back where the user came from.
-        ClassroomPopups::AskOfflineAtOpening(
-            [] {
-                if (auto* loading = LoadingPopup::instance.Get()) loading->CloseLoadingPopup();
-                if (App::reference == nullptr) return;
-                if (ScreenManager* manager = App::reference->screenManager.Get()) manager->Back();
-            },
-            false);
+        question->onYes = [] {
+            if (App::reference == nullptr) return;
+            if (ScreenManager* manager = App::reference->screenManager.Get()) manager->ChangeTo(ScreenName::ResourceListScreen);
+        };
+        question->onNo = [] {
+            if (auto* loading = LoadingPopup::instance.Get()) loading->CloseLoadingPopup();
+            if (App::reference == nullptr) return;
+            if (ScreenManager* manager = App::reference->screenManager.Get()) manager->Back();
+        };
+        question->Show("no internet", "Go to all games screen?", "Yes", "No");
     }
 }
 

@@ -11,6 +11,10 @@
 #include "src/ui/image_picker_widget.h"
 #include "src/ui/zeltor_screen.h"
 
+namespace ZeltorKorvoGames::UI::Popups {
+class ConfirmationPopup;
+}
+
 namespace ZeltorKorvoGames::UI::Screens {
 
 // Changes the signed-in user's first name, last name and (but for students) e-mail and
@@ -44,6 +48,9 @@ public:
     EditUserProfilePresenter* presenter() { return presenter_.get(); }
 
 private:
+    // The menu's yes/no question; null in a menu without one.
+    static Popups::ConfirmationPopup* Question();
+
     std::unique_ptr<EditUserProfilePresenter> presenter_;
 };
 

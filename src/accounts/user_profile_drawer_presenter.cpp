@@ -4,11 +4,11 @@
 
 #include "engine/core/log.h"
 #include "src/accounts/i_user_profile_drawer_view.h"
-#include "src/accounts/session_end.h"
 #include "src/core/app.h"
 #include "src/core/localization_manger.h"
 #include "src/data/i_authentication_service.h"
 #include "src/data/i_persistance.h"
+#include "src/ui/session_end.h"
 
 namespace UI::Widgets {
 

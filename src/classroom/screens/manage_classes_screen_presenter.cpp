@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "src/accounts/session_end.h"
 #include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/core/app.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/error_info.h"
 #include "src/ui/screen_history_manager.h"
+#include "src/ui/session_end.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -79,6 +79,9 @@ void ManageClassesScreenPresenter::_OnFail(const ErrorInfo& error) {
     view->ShowError(error.error);
 }
 
-void ManageClassesScreenPresenter::LogOut() { SessionEnd::SignOut(); }
+void ManageClassesScreenPresenter::LogOut() {
+    SessionEnd::SignOut();
+    ClassroomScreenCache::Clear();
+}
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -477,6 +477,9 @@ TEST_F(AccountScreensTest, AStudentEditsNamesWithoutTheAddress) {
     ASSERT_TRUE(Lands(AccountScreenName::EditUser));
     auto* email = engine::Object::FindObjectOfType<ZeltorKorvoGames::UI::Screens::EditUserProfile>()->emailField.Get();
     EXPECT_FALSE(email->gameObject()->activeSelf());
+    // A student keeps the picture: no camera, gallery or bank is offered.
+    auto* edit = engine::Object::FindObjectOfType<ZeltorKorvoGames::UI::Screens::EditUserProfile>();
+    EXPECT_FALSE(edit->imageSelecter->imageButtonsGroup->activeSelf());
     const std::string address = App::reference->persistance->GetUser().email;
     ASSERT_TRUE(Ui().Click("Canvas/EditUserScreen/UpdateButton"));
     ASSERT_TRUE(WaitFor([&] { return PopupShows("Info updated succesfully"); }));

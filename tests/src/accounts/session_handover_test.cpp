@@ -26,7 +26,8 @@
 #include "src/classroom/screens/assign_resource_popup.h"
 #include "src/classroom/screens/selectable_student_item.h"
 #include "src/classroom/screens/classroom_details.h"
-#include "src/classroom/screens/classroom_popups.h"
+#include "src/games/shell/screens/game_selection_screen.h"
+#include "src/ui/popups.h"
 #include "src/core/localization_manger.h"
 #include "src/core/localization_table.h"
 #include "src/data/i_persistance.h"
@@ -411,7 +412,13 @@ TEST_F(SessionHandoverTest, TheProfileScreenOfflineAsksToGoToAllGames) {
     SignIn("teacher");
     ASSERT_TRUE(Lands(ClassroomScreenName::TeacherDashboard));
     ASSERT_TRUE(WaitFor([] { return SpinnerHidden(); }));
-    auto* question = ClassroomPopups::confirmation.Get();
+    // The menu's yes/no question: the popup hub's, else the game picker's.
+    ZeltorKorvoGames::UI::Popups::ConfirmationPopup* question = nullptr;
+    if (auto* hub = ZeltorKorvoGames::UI::Popups::Popups::instance.Get(); hub != nullptr && hub->confirmationPopup) {
+        question = hub->confirmationPopup.Get();
+    } else {
+        question = Screen<ZeltorKorvoGames::UI::Screens::GameSelectionScreen>()->comfirmPopup.Get();
+    }
     ASSERT_NE(question, nullptr);
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes ? "yes" : "no");

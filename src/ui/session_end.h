@@ -7,9 +7,10 @@ class IAuthenticationService;
 
 class SessionEnd {
 public:
-    // Drops the session (record, tokens), the screen history, the user's session data,
-    // avatar and class-room cache, and resets every screen of the screen manager, opened
-    // or not, so that no list, filter, open overlay or form of this user is kept.
+    // Drops the session (record, tokens), the screen history, the user's session data and
+    // avatar, and resets every screen of the screen manager, opened or not, so that no
+    // list, filter, open overlay or form of this user is kept. (The class-room screens'
+    // cache is their own to forget.)
     // `auth` signs out; null: the registry's authentication service.
     static void SignOut(IAuthenticationService* auth = nullptr);
 };

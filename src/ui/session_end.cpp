@@ -1,6 +1,5 @@
-#include "src/accounts/session_end.h"
+#include "src/ui/session_end.h"
 
-#include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/core/app.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/i_authentication_service.h"
@@ -20,6 +19,5 @@ void SessionEnd::SignOut(IAuthenticationService* auth) {
     }
     // The hub's counts and the grade chosen in the window UI belong to the user as well.
     ZeltorKorvo::ZeltorLib::ForgetSession();
-    ClassroomScreenCache::Clear();
     if (App* app = App::reference; app != nullptr && app->screenManager) app->screenManager->ResetAllScreens();
 }
