@@ -286,6 +286,29 @@ TEST_P(AccountScreensScreen, ProfileDrawerOfAStudentAndOfATeacher) {
     }
 }
 
+// The screens with a picture chooser, and the drawer with its language choice: contrast,
+// 44 px controls and no text over another.
+TEST_P(AccountScreensScreen, PictureChoosersAndTheDrawerAreTidy) {
+    for (const char* name : {AccountScreenName::CreateUser, AccountScreenName::EditUser}) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(Show(name));
+        ASSERT_TRUE(screen.Capture(std::string("account_tidy_") + name + "_" + GetParam() + ".png"));
+        screen.ExpectTidy(manager->GetScreenByName(name)->gameObject());
+    }
+    auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true);
+    ASSERT_NE(drawer, nullptr);
+    drawer->gameObject()->SetActive(true);
+    Core::User parent;
+    parent.name = "Chidi";
+    parent.username = "parent.okafor";
+    parent.email = "parent.okafor@example.org";
+    parent.userType = "parent";
+    drawer->ShowUserInfo(parent);
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(std::string("account_tidy_drawer_") + GetParam() + ".png"));
+    screen.ExpectTidy(drawer->gameObject());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, AccountScreensScreen, ::testing::Values("en", "es"));
 
 }  // namespace
