@@ -112,8 +112,17 @@ UserProfileDrawer* ProfileDrawerBuilder::BuildDrawer(engine::Transform* canvas) 
     auto* spacer = UiLayout::Place("Spacer", panel, kInset, 376.0f, kLineWidth, 92.0f);
     spacer->gameObject()->SetActive(false);
     drawer->Spacer = spacer->gameObject();
-    DrawerButton("EditButton", panel, 700.0f, "profile_edit", UiLayout::kSecondary)
-        ->onClick.AddPersistentListener(self, &UserProfileDrawer::OnEdit);
+    auto* edit = DrawerButton("EditButton", panel, 700.0f, "profile_edit", UiLayout::kSecondary);
+    edit->onClick.AddPersistentListener(self, &UserProfileDrawer::OnEdit);
+    drawer->editButton = edit->gameObject();
+    auto* signUp = DrawerButton("SignUpButton", panel, 700.0f, "start_signup", UiLayout::kSecondary);
+    signUp->onClick.AddPersistentListener(self, &UserProfileDrawer::OnSignUp);
+    signUp->gameObject()->SetActive(false);
+    drawer->signUpButton = signUp->gameObject();
+    auto* note = UiLayout::AddText(UiLayout::Place("GuestNote", panel, kInset, 240.0f, kLineWidth, 200.0f), "", 24,
+                                   TextAnchor::MiddleLeft, Color::White());
+    note->gameObject()->SetActive(false);
+    drawer->guestNote = note;
     DrawerButton("LogoutButton", panel, 800.0f, "profile_logout", Color(0.72f, 0.16f, 0.16f, 1.0f))
         ->onClick.AddPersistentListener(self, &UserProfileDrawer::OnLogOut);
     rt->gameObject()->SetActive(false);

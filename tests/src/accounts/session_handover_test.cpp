@@ -478,4 +478,41 @@ TEST_F(SessionHandoverTest, AGuestIsToldToSignUpInsteadOfOfferedSend) {
     EXPECT_FALSE(popup->gameObject()->activeSelf());
 }
 
+TEST_F(SessionHandoverTest, AGuestsDrawerOffersSigningUpInsteadOfEditingAProfile) {
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    auto* name = Find("Canvas/GameSelectionScreen/UserProfileWidget/Name")->GetComponent<engine::ui::Text>();
+    EXPECT_EQ(name->text(), LocalizationManger::Localize("profile_guest"));
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/UserProfileWidget"));
+    auto* drawer = Drawer();
+    ASSERT_TRUE(drawer->gameObject()->activeSelf());
+    EXPECT_EQ(drawer->nameDisplay->text(), LocalizationManger::Localize("profile_guest"));
+    EXPECT_FALSE(drawer->editButton->activeSelf());
+    EXPECT_TRUE(drawer->guestNote->gameObject()->activeSelf());
+    for (const auto* line : {&drawer->usernameDisplay, &drawer->emailDisplay, &drawer->careerDisplay,
+                             &drawer->gradeDisplay, &drawer->bitrhdateDisplay}) {
+        EXPECT_FALSE((*line)->gameObject()->activeInHierarchy()) << (*line)->text();
+    }
+    // The language stays the guest's to choose.
+    EXPECT_TRUE(Find("Canvas/UserProfileDrawer/Panel/LanguageChoice/LanguageDropdown")->activeInHierarchy());
+    ASSERT_TRUE(Ui().Click("Canvas/UserProfileDrawer/Panel/SignUpButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::CreateUser));
+    EXPECT_FALSE(drawer->gameObject()->activeSelf());
+    EXPECT_EQ(App::reference->persistance->LoadSessionData(), nullptr);
+    EXPECT_FALSE(App::reference->persistance->GetUser().isGuest);
+
+    // A signed-in user's drawer after the guest's shows the account's lines and editing again.
+    ASSERT_TRUE(Ui().Click("Canvas/CreateUserScreen/BackButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::Start));
+    SignIn("teacher");
+    ASSERT_TRUE(Lands(ClassroomScreenName::TeacherDashboard));
+    ASSERT_TRUE(WaitFor([] { return SpinnerHidden(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/UserProfileWidget"));
+    EXPECT_TRUE(drawer->editButton->activeSelf());
+    EXPECT_FALSE(drawer->signUpButton->activeSelf());
+    EXPECT_FALSE(drawer->guestNote->gameObject()->activeSelf());
+    EXPECT_TRUE(drawer->usernameDisplay->gameObject()->activeInHierarchy());
+    EXPECT_EQ(drawer->nameDisplay->text(), "Ana");
+}
+
 }  // namespace
