@@ -8,6 +8,7 @@
 #include "engine/ui/toggle_group.h"
 #include "src/core/localized_text.h"
 #include "src/accounts/account_screen_name.h"
+#include "src/accounts/avatar_sprite.h"
 #include "src/accounts/create_user.h"
 #include "src/accounts/edit_user_profile.h"
 #include "src/accounts/forgot_password_screen.h"
@@ -17,6 +18,8 @@
 #include "src/accounts/profile_drawer_builder.h"
 #include "src/accounts/start_screen.h"
 #include "src/ui/gradient.h"
+#include "src/ui/image_picker_widget.h"
+#include "src/ui/popup_layout.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
 #include "src/ui/ui_layout.h"
@@ -139,17 +142,57 @@ engine::ui::Toggle* RoleToggle(const std::string& name, Transform* parent, float
     return toggle;
 }
 
+// The picture chooser: the picture on the left, camera and gallery beside it and the
+// picture bank under those two. `none` is the picture shown while nothing is picked.
+ImagePickerWidget* PictureChooser(Transform* parent, float y, std::shared_ptr<engine::media::Sprite> none,
+                                  engine::ui::Image** shownOut = nullptr) {
+    using ZeltorKorvo::UI::PopupLayout;
+    constexpr float kPicture = 100.0f;
+    constexpr float kButtonsX = UiLayout::kMargin + kPicture + 16.0f;
+    constexpr float kButtonsW = UiLayout::kWidth - UiLayout::kMargin - kButtonsX;
+    constexpr float kButtonH = 46.0f;
+    auto* row = UiLayout::Place("ImageWidget", parent, 0.0f, y, UiLayout::kWidth, kPicture);
+    auto* frame = UiLayout::Place("Picture", row, UiLayout::kMargin, 0.0f, kPicture, kPicture);
+    auto* shown = frame->gameObject()->AddComponent<engine::ui::Image>();
+    shown->preserveAspect = true;
+    shown->raycastTarget = false;
+    shown->SetSprite(none);
+    if (shownOut != nullptr) *shownOut = shown;
+    auto* buttons = UiLayout::Place("PictureButtons", row, kButtonsX, 0.0f, kButtonsW, kPicture);
+    auto* widget = row->gameObject()->AddComponent<ImagePickerWidget>();
+    widget->selectedImage = shown;
+    widget->defaultSprite = none;
+    widget->imageButtonsGroup = buttons->gameObject();
+    const float half = (kButtonsW - 8.0f) / 2;
+    widget->cameraButton = PopupLayout::MakeButton("CameraButton", buttons, 0.0f, 0.0f, half, kButtonH, "camera_button",
+                                                   UiLayout::kSecondary);
+    widget->galleryButton = PopupLayout::MakeButton("GalleryButton", buttons, half + 8.0f, 0.0f, half, kButtonH,
+                                                    "gallery_button", UiLayout::kSecondary);
+    widget->graphicsBankButton = PopupLayout::MakeButton("GraphicsBankButton", buttons, 0.0f, kPicture - kButtonH,
+                                                         kButtonsW, kButtonH, "graphics_bank_button", UiLayout::kSecondary);
+    return widget;
+}
+
 void BuildCreateUser(Transform* canvas, ScreenManager& manager) {
     GameObject* go = ScreenObject("CreateUserScreen", canvas);
+    // Hidden from the start: its picture chooser asks whether the service answers only
+    // when someone opens the form.
+    go->SetActive(false);
     auto* screen = go->AddComponent<CreateUser>();
-    UiLayout::Label("Title", go->transform(), 50.0f, 60.0f, "register_title", 36, TextAnchor::MiddleCenter,
+    UiLayout::Label("Title", go->transform(), 14.0f, 50.0f, "register_title", 32, TextAnchor::MiddleCenter,
                     Color::White());
-    screen->firstName = UiLayout::MakeInput("FirstName", go->transform(), 130.0f, "register_first_name", false);
-    screen->lastName = UiLayout::MakeInput("LastName", go->transform(), 216.0f, "register_last_name", false);
-    screen->userName = UiLayout::MakeInput("Username", go->transform(), 302.0f, "register_username", false);
-    screen->password = UiLayout::MakeInput("Password", go->transform(), 388.0f, "login_password", true);
-    screen->email = UiLayout::MakeInput("Email", go->transform(), 474.0f, "register_email", false);
-    auto* roles = UiLayout::Place("Roles", go->transform(), 0.0f, 570.0f, UiLayout::kWidth, UiLayout::kControlHeight);
+    screen->imageWidget = PictureChooser(go->transform(), 72.0f,
+                                         ZeltorKorvo::AvatarSprite::Make("defaultProfilePicture",
+                                                                                 engine::Color32(242, 140, 40, 255)));
+    constexpr float kFieldsTop = 186.0f;
+    constexpr float kFieldStep = 80.0f;
+    screen->firstName = UiLayout::MakeInput("FirstName", go->transform(), kFieldsTop, "register_first_name", false);
+    screen->lastName = UiLayout::MakeInput("LastName", go->transform(), kFieldsTop + kFieldStep, "register_last_name", false);
+    screen->userName =
+        UiLayout::MakeInput("Username", go->transform(), kFieldsTop + 2 * kFieldStep, "register_username", false);
+    screen->password = UiLayout::MakeInput("Password", go->transform(), kFieldsTop + 3 * kFieldStep, "login_password", true);
+    screen->email = UiLayout::MakeInput("Email", go->transform(), kFieldsTop + 4 * kFieldStep, "register_email", false);
+    auto* roles = UiLayout::Place("Roles", go->transform(), 0.0f, 590.0f, UiLayout::kWidth, UiLayout::kControlHeight);
     auto* group = roles->gameObject()->AddComponent<engine::ui::ToggleGroup>();
     constexpr float kGap = 20.0f;
     const float half = (UiLayout::kControlWidth - kGap) / 2;
@@ -157,10 +200,16 @@ void BuildCreateUser(Transform* canvas, ScreenManager& manager) {
     RoleToggle("ToggleParent", roles, UiLayout::kMargin + half + kGap, half, "role_parent", group);
     teacher->SetIsOnWithoutNotify(true);
     screen->userGroup = group;
+    screen->defaultRoleToggle = teacher;
+    // Filled by the screen with the role the form creates.
+    screen->roleText = UiLayout::Label("RoleLine", go->transform(), 664.0f, 36.0f, "", 22, TextAnchor::MiddleCenter,
+                                       Color::White());
+    auto* adult = UiLayout::Place("Over18", go->transform(), 0.0f, 704.0f, UiLayout::kWidth, UiLayout::kControlHeight);
+    screen->over18 = RoleToggle("Over18Toggle", adult, UiLayout::kMargin, UiLayout::kControlWidth, "register_over_18", nullptr);
     screen->createUserButton =
-        UiLayout::MakeButton("CreateUserButton", go->transform(), 680.0f, "register_button", UiLayout::kPrimary);
+        UiLayout::MakeButton("CreateUserButton", go->transform(), 786.0f, "register_button", UiLayout::kPrimary);
     screen->createUserButton->SetInteractable(false);
-    auto* back = UiLayout::MakeButton("BackButton", go->transform(), 840.0f, "back", UiLayout::kSecondary);
+    auto* back = UiLayout::MakeButton("BackButton", go->transform(), 872.0f, "back", UiLayout::kSecondary);
     Ref<CreateUser> self(screen);
     screen->createUserButton->onClick.AddPersistentListener(self, &CreateUser::OnCreateUser);
     back->onClick.AddPersistentListener(self, &CreateUser::OnBack);
@@ -171,13 +220,23 @@ void BuildEditUser(Transform* canvas, ScreenManager& manager) {
     GameObject* go = ScreenObject("EditUserScreen", canvas);
     go->SetActive(false);
     auto* screen = go->AddComponent<EditUserProfile>();
-    Title(go->transform(), "profile_edit");
-    screen->firstNameField = UiLayout::MakeInput("FirstName", go->transform(), 200.0f, "register_first_name", false);
-    screen->LastNameField = UiLayout::MakeInput("LastName", go->transform(), 290.0f, "register_last_name", false);
-    screen->usernameField = UiLayout::MakeInput("Username", go->transform(), 380.0f, "register_username", false);
+    UiLayout::Label("Title", go->transform(), 30.0f, 60.0f, "profile_edit", 40, TextAnchor::MiddleCenter, Color::White());
+    // The avatar shows under the picture chooser's frame, which stays clear until a new
+    // picture is picked.
+    engine::ui::Image* picked = nullptr;
+    screen->imageSelecter = PictureChooser(go->transform(), 106.0f,
+                                           UiLayout::SolidSprite(Color(0.0f, 0.0f, 0.0f, 0.0f), "NoNewPicture"), &picked);
+    auto* avatar = UiLayout::Place("PictureDisplay", picked->transform()->parent(), UiLayout::kMargin, 0.0f, 100.0f, 100.0f);
+    avatar->SetAsFirstSibling();
+    screen->pictureDisplay = avatar->gameObject()->AddComponent<engine::ui::Image>();
+    screen->pictureDisplay->preserveAspect = true;
+    screen->pictureDisplay->raycastTarget = false;
+    screen->firstNameField = UiLayout::MakeInput("FirstName", go->transform(), 230.0f, "register_first_name", false);
+    screen->LastNameField = UiLayout::MakeInput("LastName", go->transform(), 316.0f, "register_last_name", false);
+    screen->usernameField = UiLayout::MakeInput("Username", go->transform(), 402.0f, "register_username", false);
     // The user name is shown, not changed.
     screen->usernameField->SetInteractable(false);
-    screen->emailField = UiLayout::MakeInput("Email", go->transform(), 470.0f, "register_email", false);
+    screen->emailField = UiLayout::MakeInput("Email", go->transform(), 488.0f, "register_email", false);
     screen->updateButton =
         UiLayout::MakeButton("UpdateButton", go->transform(), 600.0f, "profile_update", UiLayout::kPrimary);
     auto* back = UiLayout::MakeButton("BackButton", go->transform(), 840.0f, "back", UiLayout::kSecondary);

@@ -6,6 +6,9 @@
 #include "src/accounts/account_routes.h"
 #include "src/accounts/account_screen_name.h"
 #include "src/core/app.h"
+#include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/user.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
@@ -31,6 +34,12 @@ void CreateUser::Initialize() {
 void CreateUser::Open() {
     ZeltorScreen::Open();
     ResetScreen();
+    // The service lends its picture bank to signed-in users only; a person signing up
+    // picks from the camera or the gallery.
+    if (auto* widget = imageWidget.Get(); widget != nullptr && widget->graphicsBankButton) {
+        const bool signedIn = ZeltorKorvo::ZeltorLib::User != nullptr && ZeltorKorvo::ZeltorLib::User->HasData();
+        widget->graphicsBankButton->gameObject()->SetActive(signedIn);
+    }
     gameObject()->SetActive(true);
     ZeltorAnalytics::Instance().ScreenVisit("create_user");
 }
@@ -43,6 +52,21 @@ void CreateUser::ResetScreen() {
     for (auto* field : {firstName.Get(), lastName.Get(), userName.Get(), password.Get(), email.Get()}) {
         if (field != nullptr) field->SetText("");
     }
+    // Each sign-up starts from the default role: the last person's choice is not theirs.
+    if (auto* toggle = defaultRoleToggle.Get()) toggle->SetIsOn(true);
+    if (auto* box = over18.Get()) box->SetIsOn(false);
+    ShowRoleLine();
+}
+
+std::string CreateUser::RoleLineKey() const {
+    return SelectedRole() == RegistrationRole::Parent ? "register_creating_parent" : "register_creating_teacher";
+}
+
+void CreateUser::ShowRoleLine() {
+    auto* line = roleText.Get();
+    if (line == nullptr) return;
+    const std::string text = LocalizationManger::Localize(RoleLineKey());
+    if (line->text() != text) line->SetText(text);
 }
 
 bool CreateUser::AllFilled() const {
@@ -57,6 +81,7 @@ void CreateUser::Update() {
         const bool filled = AllFilled();
         if (button->interactable() != filled) button->SetInteractable(filled);
     }
+    ShowRoleLine();
 }
 
 RegistrationRole CreateUser::SelectedRole() const {
@@ -73,8 +98,9 @@ void CreateUser::OnCreateUser() {
     presenter_->password = password ? password->text() : std::string();
     presenter_->email = email ? email->text() : std::string();
     presenter_->userRole = SelectedRole();
-    // No picture can be picked on this screen yet.
-    presenter_->base64Image.clear();
+    // None while the widget shows its default picture.
+    const auto picture = imageWidget ? imageWidget->GetBase64Texture() : std::nullopt;
+    presenter_->base64Image = picture.value_or("");
     presenter_->OnRegister();
 }
 
@@ -92,6 +118,8 @@ void CreateUser::ShowMessage(const std::string& v) {
 
 void CreateUser::GoToDashboard() {
     engine::Log::Info("Message > > Go to dashboard");
+    // The account has its picture; the next sign-up on this device starts without it.
+    if (auto* widget = imageWidget.Get()) widget->ResetImage();
     AccountRoutes::ChangeTo(screenManager.Get(), AccountScreenName::Login);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+class ScreenManager;
+
 namespace engine {
 class Transform;
 }
@@ -14,9 +16,13 @@ class ProfileDrawerBuilder {
 public:
     // The drawer, hidden, as the canvas's last child (drawn over the screens).
     static UserProfileDrawer* BuildDrawer(engine::Transform* canvas);
-    // A widget of `width` x 64 at (x, y) of `parent`: the avatar and the first name.
+    // A widget of `width` x `height` at (x, y) of `parent`: the avatar and the first name.
     static UserProfileWidget* BuildWidget(engine::Transform* parent, float x, float y, float width,
-                                          UserProfileDrawer* drawer);
+                                          UserProfileDrawer* drawer, float height = 64.0f);
+    // Gives the teacher's dashboard (over its class list) and the class screen (in its
+    // top bar, beside the class's name) a widget each, so that teachers and parents reach
+    // the drawer: their language, profile and logout.
+    static void BuildClassroomWidgets(ScreenManager& manager, UserProfileDrawer* drawer);
 };
 
 }  // namespace UI::Widgets

@@ -4,6 +4,7 @@
 #include "engine/text/text_case.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
+#include "src/data/user.h"
 #include "src/storage/base64_encoder.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
@@ -33,9 +34,29 @@ void HideLoading() {
 void RegistrationWindow::Initialize() {
     Window::Initialize();
     webService = ZeltorLib::Service;
-    if (profilePicture) {
-        const bool student = selectedRole == Role::Student;
+    const bool student = selectedRole == Role::Student;
+    if (auto* panel = profilePictureImporterPanel.Get()) {
+        panel->Initialize();
+        panel->EnableButtons(!student);
+        // The service lends its graphics bank to signed-in users only (the guest included).
+        if (panel->graphicsBankButton) {
+            panel->graphicsBankButton->gameObject()->SetActive(ZeltorLib::User != nullptr && ZeltorLib::User->HasData());
+        }
+    }
+    if (profilePicture && pictureRole_ != selectedRole) {
         profilePicture->SetSprite(student ? defaultStudentPicture : defaultPicture);
+        pictureRole_ = selectedRole;
+    }
+    if (auto* line = roleText.Get()) line->SetText(LocalizationManger::Localize(RoleLineKey(selectedRole)));
+    if (auto* box = over18.Get()) box->SetIsOn(false);
+}
+
+std::string RegistrationWindow::RoleLineKey(Role role) {
+    switch (role) {
+        case Role::Student: return "register_creating_student";
+        case Role::Parent: return "register_creating_parent";
+        case Role::Principal: return "register_creating_principal";
+        default: return "register_creating_teacher";
     }
 }
 
@@ -151,6 +172,7 @@ void RegistrationWindow::OnRegistrationFail(engine::net::WebRequest& www) {
 }
 
 void RegistrationWindow::CleanFields() {
+    pictureRole_.reset();
     for (auto* field : {firstName.Get(), lastName.Get(), username.Get(), email.Get(), password.Get()}) {
         if (field != nullptr) field->SetText("");
     }

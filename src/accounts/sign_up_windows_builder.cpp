@@ -1,6 +1,7 @@
 #include "src/accounts/sign_up_windows_builder.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/toggle.h"
 #include "src/accounts/avatar_sprite.h"
 #include "src/accounts/force_login_popup.h"
 #include "src/accounts/guest_signup_login_prompt.h"
@@ -8,6 +9,8 @@
 #include "src/accounts/role_registration_panel.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database.h"
+#include "src/ui/popup_layout.h"
+#include "src/ui/profile_picture_importer_panel.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::Panels {
@@ -34,6 +37,28 @@ engine::ui::Button* RoleButton(const std::string& name, Transform* parent, float
     return button;
 }
 
+// "I am over 18": a light face, a check square on the left and the words.
+engine::ui::Toggle* Over18Toggle(Transform* parent, float y) {
+    auto* rt = UiLayout::Place("Over18", parent, UiLayout::kMargin, y, UiLayout::kControlWidth, UiLayout::kControlHeight);
+    auto* face = rt->gameObject()->AddComponent<engine::ui::Image>();
+    face->SetColor(UiLayout::kNeutral);
+    auto* toggle = rt->gameObject()->AddComponent<engine::ui::Toggle>();
+    toggle->targetGraphic = face;
+    auto* box = UiLayout::Place("Box", rt, 14.0f, 18.0f, 36.0f, 36.0f);
+    auto* boxFace = box->gameObject()->AddComponent<engine::ui::Image>();
+    boxFace->SetColor(Color::White());
+    boxFace->raycastTarget = false;
+    auto* check = UiLayout::Panel("Checkmark", box, UiLayout::kPrimary);
+    check->raycastTarget = false;
+    toggle->graphic = check;
+    toggle->SetIsOnWithoutNotify(false);
+    auto* label = UiLayout::AddText(
+        UiLayout::Place("Label", rt, 60.0f, 0.0f, UiLayout::kControlWidth - 70.0f, UiLayout::kControlHeight),
+        "register_over_18", 26, TextAnchor::MiddleLeft, UiLayout::kDark);
+    label->gameObject()->AddComponent<LocalizedText>()->key = "register_over_18";
+    return toggle;
+}
+
 void BuildRoleWindow(Transform* canvas, UI::UIDatabase& db) {
     GameObject* go = WindowObject("RoleRegistrationWindow", canvas);
     auto* w = go->AddComponent<RoleRegistrationPanel>();
@@ -57,19 +82,46 @@ void BuildRegistrationWindow(Transform* canvas, UI::UIDatabase& db) {
     GameObject* go = WindowObject("RegistrationWindow", canvas);
     auto* w = go->AddComponent<RegistrationWindow>();
     Transform* t = go->transform();
-    UiLayout::Label("Title", t, 30.0f, 60.0f, "register_title", 34, TextAnchor::MiddleCenter, Color::White());
-    auto* picture = UiLayout::Place("ProfilePicture", t, (UiLayout::kWidth - 120.0f) / 2, 100.0f, 120.0f, 120.0f);
+    UiLayout::Label("Title", t, 16.0f, 50.0f, "register_title", 34, TextAnchor::MiddleCenter, Color::White());
+    w->roleText = UiLayout::Label("RoleLine", t, 68.0f, 36.0f, "", 22, TextAnchor::MiddleCenter, Color::White());
+    constexpr float kPicture = 100.0f;
+    constexpr float kPictureY = 110.0f;
+    auto* picture = UiLayout::Place("ProfilePicture", t, UiLayout::kMargin, kPictureY, kPicture, kPicture);
     w->profilePicture = picture->gameObject()->AddComponent<engine::ui::Image>();
     w->profilePicture->raycastTarget = false;
+    w->profilePicture->preserveAspect = true;
     w->defaultPicture = AvatarSprite::Make("defaultProfilePicture", engine::Color32(242, 140, 40, 255));
     w->defaultStudentPicture = AvatarSprite::Make("defaultStudentPicture", engine::Color32(46, 160, 90, 255));
-    w->firstName = UiLayout::MakeInput("FirstName", t, 240.0f, "register_first_name", false);
-    w->lastName = UiLayout::MakeInput("LastName", t, 328.0f, "register_last_name", false);
-    w->email = UiLayout::MakeInput("Email", t, 416.0f, "forgot_password_email", false);
-    w->username = UiLayout::MakeInput("Username", t, 504.0f, "login_username", false);
-    w->password = UiLayout::MakeInput("Password", t, 592.0f, "login_password", true);
-    w->registerButton = UiLayout::MakeButton("RegisterButton", t, 700.0f, "register_button", UiLayout::kPrimary);
-    w->backButton = UiLayout::MakeButton("BackButton", t, 840.0f, "back", UiLayout::kSecondary);
+    w->profilePicture->SetSprite(w->defaultPicture);
+    // Camera and gallery beside the picture, the graphics bank under them.
+    auto* panel = picture->gameObject()->AddComponent<ProfilePictureImporterPanel>();
+    panel->targetImage = w->profilePicture;
+    panel->defaultSprite = w->defaultPicture;
+    panel->fitPicture = false;
+    constexpr float kButtonsX = UiLayout::kMargin + kPicture + 16.0f;
+    constexpr float kButtonsW = UiLayout::kWidth - UiLayout::kMargin - kButtonsX;
+    constexpr float kButtonH = 46.0f;
+    auto* buttons = UiLayout::Place("PictureButtons", t, kButtonsX, kPictureY, kButtonsW, kPicture);
+    const float half = (kButtonsW - 8.0f) / 2;
+    panel->cameraButton = UI::PopupLayout::MakeButton("CameraButton", buttons, 0.0f, 0.0f, half, kButtonH,
+                                                      "camera_button", UiLayout::kSecondary);
+    panel->galleryButton = UI::PopupLayout::MakeButton("GalleryButton", buttons, half + 8.0f, 0.0f, half, kButtonH,
+                                                       "gallery_button", UiLayout::kSecondary);
+    panel->graphicsBankButton = UI::PopupLayout::MakeButton("GraphicsBankButton", buttons, 0.0f, kPicture - kButtonH,
+                                                            kButtonsW, kButtonH, "graphics_bank_button",
+                                                            UiLayout::kSecondary);
+    panel->imageButtonsGroup = buttons->gameObject();
+    w->profilePictureImporterPanel = panel;
+    constexpr float kFieldsTop = 222.0f;
+    constexpr float kFieldStep = 80.0f;
+    w->firstName = UiLayout::MakeInput("FirstName", t, kFieldsTop, "register_first_name", false);
+    w->lastName = UiLayout::MakeInput("LastName", t, kFieldsTop + kFieldStep, "register_last_name", false);
+    w->email = UiLayout::MakeInput("Email", t, kFieldsTop + 2 * kFieldStep, "forgot_password_email", false);
+    w->username = UiLayout::MakeInput("Username", t, kFieldsTop + 3 * kFieldStep, "login_username", false);
+    w->password = UiLayout::MakeInput("Password", t, kFieldsTop + 4 * kFieldStep, "login_password", true);
+    w->over18 = Over18Toggle(t, kFieldsTop + 5 * kFieldStep + 2.0f);
+    w->registerButton = UiLayout::MakeButton("RegisterButton", t, 716.0f, "register_button", UiLayout::kPrimary);
+    w->backButton = UiLayout::MakeButton("BackButton", t, 860.0f, "back", UiLayout::kSecondary);
     Ref<RegistrationWindow> self(w);
     w->onRegisterButtonClick.AddPersistentListener(self, &RegistrationWindow::OnRegister);
     w->onBackButtonClick.AddPersistentListener(self, &RegistrationWindow::OnBackButtonClicked);

@@ -4,7 +4,9 @@
 #include "src/accounts/avatar_loader.h"
 #include "src/accounts/account_screen_name.h"
 #include "src/core/app.h"
+#include "src/core/event_manager.h"
 #include "src/core/localization_manger.h"
+#include "src/core/zeltor_lib.h"
 #include "src/data/i_persistance.h"
 #include "src/ui/screen_manager.h"
 
@@ -13,6 +15,20 @@ namespace UI::Widgets {
 using ZeltorKorvoGames::UI::Screens::AccountRoutes;
 
 void UserProfileDrawer::Awake() { MakePresenter(); }
+
+void UserProfileDrawer::OnEnable() {
+    if (auto* events = ZeltorKorvo::ZeltorLib::Events) events->OnLanguageChanged.Add(this, &UserProfileDrawer::OnLanguageChanged);
+}
+
+void UserProfileDrawer::OnDisable() {
+    if (auto* events = ZeltorKorvo::ZeltorLib::Events) {
+        events->OnLanguageChanged.Remove(this, &UserProfileDrawer::OnLanguageChanged);
+    }
+}
+
+void UserProfileDrawer::OnLanguageChanged() {
+    if (presenter_ && presenter_->persistance) ShowUserInfo(presenter_->persistance->GetUser());
+}
 
 void UserProfileDrawer::MakePresenter() {
     if (presenter_) return;
@@ -41,6 +57,11 @@ void UserProfileDrawer::OnLogOut() {
     AccountRoutes::ChangeTo(Screens(), AccountScreenName::Start);
 }
 
+void UserProfileDrawer::OnSignUp() {
+    presenter_->OnLogout();
+    AccountRoutes::ChangeTo(Screens(), AccountScreenName::CreateUser);
+}
+
 void UserProfileDrawer::SetActiveFalse() { gameObject()->SetActive(false); }
 
 // Nothing animates the drawer away: it goes at once.
@@ -60,6 +81,27 @@ void UserProfileDrawer::ShowUserInfo(const Core::User& user) {
             if (auto* parent = t->transform()->parent()) parent->gameObject()->SetActive(shown);
         }
     };
+    auto show = [](const engine::Ref<engine::GameObject>& object, bool shown) {
+        if (auto* o = object.Get()) o->SetActive(shown);
+    };
+    show(editButton, !user.isGuest);
+    show(signUpButton, user.isGuest);
+    if (auto* note = guestNote.Get()) {
+        note->SetText(LocalizationManger::Localize("guest_notice"));
+        note->gameObject()->SetActive(user.isGuest);
+    }
+    if (user.isGuest) {
+        // A guest has no record: the drawer names the guest and offers the account.
+        set(nameDisplay, LocalizationManger::Localize("profile_guest"));
+        for (const auto* line : {&usernameDisplay, &emailDisplay, &careerDisplay, &gradeDisplay, &bitrhdateDisplay,
+                                 &languageDisplay}) {
+            showLine(*line, false);
+        }
+        if (auto* spacer = Spacer.Get()) spacer->SetActive(false);
+        if (auto* picture = pictureDisplay.Get()) picture->gameObject()->SetActive(false);
+        return;
+    }
+    for (const auto* line : {&usernameDisplay, &emailDisplay, &careerDisplay, &languageDisplay}) showLine(*line, true);
     set(nameDisplay, user.name);
     set(usernameDisplay, user.username);
     const bool teacher = user.userType == Core::UserType::Teacher;

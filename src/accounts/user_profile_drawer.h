@@ -29,8 +29,16 @@ public:
     engine::Ref<engine::ui::Image> pictureDisplay;
     // Shown in place of the lines a teacher has not.
     engine::Ref<engine::GameObject> Spacer;
+    // Editing needs an account: a guest is offered signing up in its place.
+    engine::Ref<engine::GameObject> editButton;
+    engine::Ref<engine::GameObject> signUpButton;
+    // Tells a guest what an account gives.
+    engine::Ref<engine::ui::Text> guestNote;
 
     void Awake() override;
+    // While shown, a language change writes the lines again in the new language.
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Shows the drawer with the current user's lines.
     void Open();
@@ -38,6 +46,8 @@ public:
     void OnEdit();
     // Signs out and goes back to the start screen.
     void OnLogOut();
+    // A guest's way to an account: the guest's try ends and the sign-up opens.
+    void OnSignUp();
     void SetActiveFalse();
 
     void ShowUserInfo(const Core::User& user) override;
@@ -48,6 +58,7 @@ public:
 
 private:
     void MakePresenter();
+    void OnLanguageChanged();
     ScreenManager* Screens() const;
 
     std::unique_ptr<UserProfileDrawerPresenter> presenter_;

@@ -8,7 +8,7 @@
 #include "src/core/localization_manger.h"
 #include "src/data/i_authentication_service.h"
 #include "src/data/i_persistance.h"
-#include "src/ui/screen_history_manager.h"
+#include "src/ui/session_end.h"
 
 namespace UI::Widgets {
 
@@ -27,10 +27,8 @@ void UserProfileDrawerPresenter::OnEdit() {
 
 void UserProfileDrawerPresenter::OnLogout() {
     if (view != nullptr) view->Close();
-    if (authenticationService) authenticationService->Logout();
-    if (App::reference != nullptr && App::reference->screenHistoryManager) {
-        App::reference->screenHistoryManager->ClearCache();
-    }
+    SessionEnd::SignOut(authenticationService.get());
+    // A presenter given its own persistence forgets the user there as well.
     if (persistance) {
         persistance->ClearUserSession();
         persistance->SetCurrentSpriteAvatar(nullptr);

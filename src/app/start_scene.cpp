@@ -7,6 +7,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "src/accounts/account_screens_builder.h"
+#include "src/accounts/create_user.h"
+#include "src/accounts/edit_user_profile.h"
 #include "src/accounts/panel_select_school.h"
 #include "src/accounts/profile_drawer_builder.h"
 #include "src/accounts/user_profile_drawer.h"
@@ -24,6 +26,7 @@
 #include "src/authoring/create_resource_screen.h"
 #include "src/authoring/create_resource_screen_builder.h"
 #include "src/authoring/graphics_bank_window_builder.h"
+#include "src/authoring/picture_importer.h"
 #include "src/accounts/start_window.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database_linker.h"
@@ -335,6 +338,10 @@ void NewStartScene::Build(engine::Scene&) {
     // Last: the class-room builder lifts the shared overlays (menus, spinner, question and,
     // on top, the message box) above every screen built before it.
     ZeltorKorvoGames::UI::Screens::ClassroomScreensBuilder::Build(root, *manager);
+    if (auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true)) {
+        ::UI::Widgets::ProfileDrawerBuilder::BuildClassroomWidgets(*manager, drawer);
+    }
+    LinkPictureBank(*manager);
     WireClassroomRoutes();
     LinkScreenSchoolChoice(*manager);
     LinkAssignPopup(*manager);
@@ -358,6 +365,20 @@ void NewStartScene::LinkResourceEditor(Transform* root, ScreenManager& manager) 
     editor->submitForApproval = [submit](int id) {
         if (auto* popup = submit.Get()) popup->OpenWithResourceId(id);
     };
+}
+
+void NewStartScene::LinkPictureBank(ScreenManager& manager) {
+    using namespace ZeltorKorvoGames::UI::Screens;
+    PictureImporter* bank = PictureImporter::Instance.Get();
+    if (bank == nullptr) return;
+    for (const auto& entry : manager.screenDataList) {
+        if (auto* signUp = dynamic_cast<CreateUser*>(entry.screen.Get()); signUp != nullptr && signUp->imageWidget) {
+            signUp->imageWidget->bankPicker = bank->gameObject();
+        }
+        if (auto* profile = dynamic_cast<EditUserProfile*>(entry.screen.Get()); profile != nullptr && profile->imageSelecter) {
+            profile->imageSelecter->bankPicker = bank->gameObject();
+        }
+    }
 }
 
 }  // namespace ZeltorKorvo::UI

@@ -27,6 +27,8 @@ private:
     // Builds the resource editor and links it with the resource list it returns to and
     // the submit popup it offers.
     static void LinkResourceEditor(engine::Transform* root, ScreenManager& manager);
+    // Gives the sign-up and profile screens' picture choosers the menu's picture bank.
+    static void LinkPictureBank(ScreenManager& manager);
 };
 
 }  // namespace ZeltorKorvo::UI

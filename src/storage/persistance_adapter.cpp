@@ -74,7 +74,13 @@ Core::User PersistanceAdapter::GetUser() {
     Core::User out;
     out.avatarSprite = currentAvatarSprite_;
     ZeltorKorvo::User* user = SignedIn();
-    if (user == nullptr) return out;
+    // The guest tries the app without an account: with no user, or as the shared guest.
+    const bool guestSession = sessionData_ && sessionData_->userType == GuestUserType;
+    if (user == nullptr) {
+        out.isGuest = guestSession;
+        return out;
+    }
+    out.isGuest = user->isGuest();
     const auto& data = *user->data();
     out.userID = data.id;
     out.name = data.first_name;

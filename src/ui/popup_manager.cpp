@@ -51,6 +51,14 @@ void PopupManager::ShowErrorPopup(const std::string& message) {
 
 void PopupManager::ShowNotificationMessage(const std::string& notification,
                                            const std::function<void()>& actionWhenDone) {
+    if (!uiDatabase || !uiDatabase->NotificationPopup) {
+        // The screen UI has no notification window either: its message box tells it.
+        if (auto* box = SimplePopup::instance.Get()) {
+            box->PopupMessage("", notification);
+            if (actionWhenDone) actionWhenDone();
+            return;
+        }
+    }
     auto* p = dynamic_cast<Panels::NotificationPopup*>(AddPopup(uiDatabase ? uiDatabase->NotificationPopup.Get() : nullptr));
     if (p != nullptr) p->SetMessage(notification);
     if (actionWhenDone) actionWhenDone();

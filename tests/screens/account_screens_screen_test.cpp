@@ -125,8 +125,15 @@ TEST_P(AccountScreensScreen, LoginScreen) {
 
 TEST_P(AccountScreensScreen, CreateUserScreen) {
     ASSERT_NO_FATAL_FAILURE(Show(AccountScreenName::CreateUser));
-    // Title, five fields, the role row, create and back; the role row's two labels.
-    ExpectReadable(AccountScreenName::CreateUser, 9, 10);
+    // Title, the picture chooser, five fields, the role row, the line naming the role, the
+    // over-18 box, create and back; the chooser's camera and gallery (the picture bank is
+    // for signed-in users), the role row's two labels and the box's label.
+    ExpectReadable(AccountScreenName::CreateUser, 12, 14);
+    EXPECT_EQ(engine::GameObject::Find("Canvas/CreateUserScreen/RoleLine")->GetComponent<engine::ui::Text>()->text(),
+              LocalizationManger::Localize("register_creating_teacher"));
+    const auto picture = Controls(engine::GameObject::Find("Canvas/CreateUserScreen/ImageWidget/PictureButtons"));
+    ScreenPlayer::ExpectLaidOut(picture);
+    EXPECT_EQ(picture.size(), 2u);
     const auto roles = Controls(engine::GameObject::Find("Canvas/CreateUserScreen/Roles"));
     ScreenPlayer::ExpectLaidOut(roles);
     EXPECT_EQ(roles.size(), 2u);
@@ -134,8 +141,12 @@ TEST_P(AccountScreensScreen, CreateUserScreen) {
 
 TEST_P(AccountScreensScreen, EditUserScreen) {
     ASSERT_NO_FATAL_FAILURE(Show(AccountScreenName::EditUser));
-    // Title, four fields (placeholders shown: nobody is signed in), update and back.
-    ExpectReadable(AccountScreenName::EditUser, 7, 7);
+    // Title, the picture chooser, four fields (placeholders shown: nobody is signed in),
+    // update and back; the chooser's three buttons.
+    ExpectReadable(AccountScreenName::EditUser, 8, 10);
+    const auto picture = Controls(engine::GameObject::Find("Canvas/EditUserScreen/ImageWidget/PictureButtons"));
+    ScreenPlayer::ExpectLaidOut(picture);
+    EXPECT_EQ(picture.size(), 3u);
 }
 
 TEST_P(AccountScreensScreen, GameSelectionScreen) {
@@ -259,7 +270,8 @@ TEST_P(AccountScreensScreen, ProfileDrawerOfAStudentAndOfATeacher) {
                 shown.push_back(object);
             }
         }
-        EXPECT_EQ(shown.size(), user.userType == "teacher" ? 7u : 10u);
+        // With the app's language choice for every role.
+        EXPECT_EQ(shown.size(), user.userType == "teacher" ? 8u : 11u);
         ScreenPlayer::ExpectLaidOut(shown);
         ScreenPlayer::Legibility rules;
         rules.minInk = 10;
@@ -272,6 +284,29 @@ TEST_P(AccountScreensScreen, ProfileDrawerOfAStudentAndOfATeacher) {
             EXPECT_EQ(drawer->gradeDisplay->text(), LocalizationManger::Localize("profile_grade_6"));
         }
     }
+}
+
+// The screens with a picture chooser, and the drawer with its language choice: contrast,
+// 44 px controls and no text over another.
+TEST_P(AccountScreensScreen, PictureChoosersAndTheDrawerAreTidy) {
+    for (const char* name : {AccountScreenName::CreateUser, AccountScreenName::EditUser}) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(Show(name));
+        ASSERT_TRUE(screen.Capture(std::string("account_tidy_") + name + "_" + GetParam() + ".png"));
+        screen.ExpectTidy(manager->GetScreenByName(name)->gameObject());
+    }
+    auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true);
+    ASSERT_NE(drawer, nullptr);
+    drawer->gameObject()->SetActive(true);
+    Core::User parent;
+    parent.name = "Chidi";
+    parent.username = "parent.okafor";
+    parent.email = "parent.okafor@example.org";
+    parent.userType = "parent";
+    drawer->ShowUserInfo(parent);
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(std::string("account_tidy_drawer_") + GetParam() + ".png"));
+    screen.ExpectTidy(drawer->gameObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccountScreensScreen, ::testing::Values("en", "es"));

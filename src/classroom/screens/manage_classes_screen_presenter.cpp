@@ -7,6 +7,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/error_info.h"
 #include "src/ui/screen_history_manager.h"
+#include "src/ui/session_end.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -79,11 +80,7 @@ void ManageClassesScreenPresenter::_OnFail(const ErrorInfo& error) {
 }
 
 void ManageClassesScreenPresenter::LogOut() {
-    if (App::reference != nullptr) {
-        if (App::reference->authService) App::reference->authService->Logout();
-        if (App::reference->screenHistoryManager) App::reference->screenHistoryManager->ClearCache();
-        if (App::reference->persistance) App::reference->persistance->ClearUserSession();
-    }
+    SessionEnd::SignOut();
     ClassroomScreenCache::Clear();
 }
 

@@ -8,6 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/core/app.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/user.h"
 #include "src/data/error_info.h"
 #include "src/data/screen_reflection.h"
 #include "src/games/shell/reflection_item.h"
@@ -26,10 +28,23 @@ void Message(const std::string& heading, const std::string& body) {
 
 }  // namespace
 
+bool ReflectionsPopup::UserIsGuest() {
+    App* app = App::reference;
+    return app != nullptr && app->persistance && app->persistance->GetUser().isGuest;
+}
+
 void ReflectionsPopup::Open() {
     CancelInvoke(&ReflectionsPopup::Deactivate);
     gameObject()->SetActive(true);
     ResetFields();
+    // Sending needs an account: a guest is told so rather than offered a box that fails.
+    const bool guest = UserIsGuest();
+    if (inputField) inputField->gameObject()->SetActive(!guest);
+    if (submitButton) submitButton->SetActive(!guest);
+    if (guestNote) {
+        guestNote->SetText(Localized("reflections_guest"));
+        guestNote->gameObject()->SetActive(guest);
+    }
 }
 
 void ReflectionsPopup::ResetFields() {
@@ -58,6 +73,8 @@ void ReflectionsPopup::SetResource(const ZeltorKorvoGames::Core::Resource& shown
     }
     App* app = App::reference;
     if (app == nullptr || !app->resourceService) return;
+    // A guest trying the app has no session: the service would refuse the list.
+    if (UserIsGuest() && (ZeltorKorvo::ZeltorLib::User == nullptr || !ZeltorKorvo::ZeltorLib::User->HasData())) return;
     const int request = ++request_;
     engine::Ref<ReflectionsPopup> self(this);
     app->resourceService->GetReflections(
@@ -80,7 +97,7 @@ void ReflectionsPopup::SetResource(const ZeltorKorvoGames::Core::Resource& shown
 
 void ReflectionsPopup::OnSubmit() {
     App* app = App::reference;
-    if (app != nullptr && app->persistance && app->persistance->GetUser().isGuest) {
+    if (UserIsGuest()) {
         Close();
         return;
     }

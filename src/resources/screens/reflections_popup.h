@@ -29,8 +29,13 @@ public:
     engine::Ref<engine::ui::InputField> inputField;
     engine::Ref<engine::ui::Text> placeholder;
     engine::Ref<engine::ui::Text> title;
+    // Send, which a guest is not offered (nor the box), and the line that tells a guest
+    // to log in or sign up in the box's place.
+    engine::Ref<engine::GameObject> submitButton;
+    engine::Ref<engine::ui::Text> guestNote;
     ZeltorKorvoGames::Core::Resource resource;
 
+    // Shows the popup; a guest sees the list and the sign-up note instead of the box.
     void Open();
     void ResetFields();
     void SetResource(const ZeltorKorvoGames::Core::Resource& shown);
@@ -42,6 +47,7 @@ public:
 
 private:
     void Deactivate();
+    static bool UserIsGuest();
     // Counts the lists asked for, so that a late reply for an earlier resource is dropped.
     int request_ = 0;
 };

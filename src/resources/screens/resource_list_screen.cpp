@@ -73,8 +73,21 @@ void ResourceListScreen::Open() {
 }
 
 void ResourceListScreen::ResetScreen() {
-    if (presenter_) presenter_->Reset();
+    if (presenter_) {
+        presenter_->Reset();
+        presenter_->isAssignMode = false;
+    }
     if (searchWidget) searchWidget->Reset();
+    comingFromDashboard = false;
+    // Nothing of the last user's list stays: no cards, no message, no open resource.
+    cachedResourcesList.clear();
+    if (zeltorPooledScroll) zeltorPooledScroll->ClearData();
+    if (listMessage) listMessage->gameObject()->SetActive(false);
+    if (auto* detail = resourceDetailScreen.Get(); detail != nullptr && detail->gameObject()->activeSelf()) {
+        detail->onClose = nullptr;
+        detail->gameObject()->SetActive(false);
+    }
+    if (content) content->gameObject()->SetActive(true);
 }
 
 bool ResourceListScreen::PointerHeld() {

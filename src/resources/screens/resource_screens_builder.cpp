@@ -253,13 +253,17 @@ ReflectionsPopup* BuildReflectionsPopup(Transform* canvas) {
     popup->reflectionItemPrefab = row->gameObject();
     popup->inputField = PopupLayout::MakeInput("ReflectionInput", card, 20.0f, inputY, innerW, 72.0f, "reflections_input", false);
     popup->placeholder = dynamic_cast<engine::ui::Text*>(popup->inputField->placeholder.Get());
+    auto* guestNote = PopupLayout::Label("GuestNote", card, 20.0f, inputY, innerW, 72.0f, "", 22, TextAnchor::MiddleCenter);
+    guestNote->gameObject()->SetActive(false);
+    popup->guestNote = guestNote;
     const float buttonW = (innerW - 16.0f) / 2;
     PopupLayout::MakeButton("CancelButton", card, 20.0f, buttonsY, buttonW, 64.0f, "cancel", PopupLayout::kNeutral,
                             PopupLayout::kDark)
         ->onClick.AddPersistentListener(self, &ReflectionsPopup::OnCancel);
-    PopupLayout::MakeButton("SubmitButton", card, 36.0f + buttonW, buttonsY, buttonW, 64.0f, "reflections_submit",
-                            PopupLayout::kPrimary)
-        ->onClick.AddPersistentListener(self, &ReflectionsPopup::OnSubmit);
+    auto* submit = PopupLayout::MakeButton("SubmitButton", card, 36.0f + buttonW, buttonsY, buttonW, 64.0f,
+                                           "reflections_submit", PopupLayout::kPrimary);
+    submit->onClick.AddPersistentListener(self, &ReflectionsPopup::OnSubmit);
+    popup->submitButton = submit->gameObject();
     return popup;
 }
 

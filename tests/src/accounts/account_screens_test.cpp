@@ -364,12 +364,15 @@ TEST_F(AccountScreensTest, APictureThatArrivesAfterLogoutIsNotKeptForTheNextUser
 }
 
 TEST_F(AccountScreensTest, TheDrawerShowsTheUserAndLogoutLeavesNothingBehind) {
-    // The game picker carries the widget that opens the drawer; the test gives the dashboard one too.
+    // The game picker, the teacher's dashboard and the class screen carry the widget that
+    // opens the drawer.
     auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true);
     ASSERT_NE(drawer, nullptr);
     ASSERT_NE(manager->GetScreenByName(AccountScreenName::GameSelection)->transform()->Find("UserProfileWidget"), nullptr);
-    ::UI::Widgets::ProfileDrawerBuilder::BuildWidget(
-        manager->GetScreenByName(AccountScreenName::TeacherDashboard)->transform(), 20.0f, 20.0f, 300.0f, drawer);
+    ASSERT_NE(manager->GetScreenByName(AccountScreenName::TeacherDashboard)->transform()->Find("UserProfileWidget"),
+              nullptr);
+    ASSERT_NE(manager->GetScreenByName(AccountScreenName::ParentClass)->transform()->Find("TopBar/UserProfileWidget"),
+              nullptr);
 
     ASSERT_NO_FATAL_FAILURE(SignInSeeded("teacher"));
     ASSERT_TRUE(Lands(AccountScreenName::TeacherDashboard));
@@ -474,6 +477,9 @@ TEST_F(AccountScreensTest, AStudentEditsNamesWithoutTheAddress) {
     ASSERT_TRUE(Lands(AccountScreenName::EditUser));
     auto* email = engine::Object::FindObjectOfType<ZeltorKorvoGames::UI::Screens::EditUserProfile>()->emailField.Get();
     EXPECT_FALSE(email->gameObject()->activeSelf());
+    // A student keeps the picture: no camera, gallery or bank is offered.
+    auto* edit = engine::Object::FindObjectOfType<ZeltorKorvoGames::UI::Screens::EditUserProfile>();
+    EXPECT_FALSE(edit->imageSelecter->imageButtonsGroup->activeSelf());
     const std::string address = App::reference->persistance->GetUser().email;
     ASSERT_TRUE(Ui().Click("Canvas/EditUserScreen/UpdateButton"));
     ASSERT_TRUE(WaitFor([&] { return PopupShows("Info updated succesfully"); }));

@@ -10,12 +10,16 @@
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
 #include "engine/ui/event_system.h"
+#include "engine/media/texture2d.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "service/database.h"
 #include "service/test_server.h"
 #include "src/accounts/registration_window.h"
 #include "src/accounts/role_registration_panel.h"
+#include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
+#include "src/storage/base64_encoder.h"
 #include "src/data/user.h"
 #include "src/ui/notification_popup.h"
 #include "src/core/ui_database.h"
@@ -287,6 +291,71 @@ TEST_F(SignUpWindows, RefusalsShowALocalizedMessageAndNeverTheRawReply) {
         ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/BackButton"));
         ASSERT_TRUE(ui.Click("Canvas/RoleRegistrationWindow/BackButton"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+struct PictureCase {
+    const char* button;
+    const char* lineKey;
+    bool offersPicture;
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.button; }
+
+class SignUpPictureOfEachRole : public SignUpWindows, public ::testing::WithParamInterface<PictureCase> {};
+
+// The form says which account it makes; all but the student may take a picture, and the
+// over-18 box starts clear.
+TEST_P(SignUpPictureOfEachRole, TheFormNamesTheRoleAndOffersThePictureButAStudents) {
+    const PictureCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OpenForm(c.button));
+    auto* line = engine::GameObject::Find("Canvas/RegistrationWindow/RoleLine")->GetComponent<engine::ui::Text>();
+    EXPECT_EQ(line->text(), LocalizationManger::Localize(c.lineKey));
+    EXPECT_EQ(Active(form()->profilePictureImporterPanel->imageButtonsGroup), c.offersPicture);
+    // Nobody is signed in yet: the graphics bank, which the service lends to signed-in
+    // users only, is not offered.
+    EXPECT_FALSE(form()->profilePictureImporterPanel->graphicsBankButton->gameObject()->activeSelf());
+    EXPECT_FALSE(form()->over18->isOn());
+    ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/Over18"));
+    EXPECT_TRUE(form()->over18->isOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(SignUpWindows, SignUpPictureOfEachRole,
+                         ::testing::Values(PictureCase{"StudentButton", "register_creating_student", false},
+                                           PictureCase{"ParentButton", "register_creating_parent", true},
+                                           PictureCase{"TeacherButton", "register_creating_teacher", true},
+                                           PictureCase{"PrincipalButton", "register_creating_principal", true}),
+                         [](const auto& row) { return std::string(row.param.button); });
+
+TEST_F(SignUpWindows, AParentsCameraPictureIsSentAndStaysWhileTheFormIsShownAgain) {
+    Form f;
+    f.username = "foto.madre";
+    ASSERT_NO_FATAL_FAILURE(OpenAndFill("ParentButton", f));
+    const auto before = form()->profilePicture->sprite();
+    ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/PictureButtons/CameraButton"));
+    ASSERT_EQ(platform.imagePicker->cameraPicks(), 1);
+    platform.imagePicker->InjectPicture(engine::media::Texture2D::Create(48, 48));
+    ASSERT_TRUE(WaitForServed(h, [&] { return form()->profilePicture->sprite() != before; }, 50));
+    const auto picked = form()->profilePicture->sprite();
+    // The form shown again (as after the graphics bank) keeps the picked picture.
+    form()->Initialize();
+    EXPECT_EQ(form()->profilePicture->sprite(), picked);
+    const std::string expected = ZeltorKorvo::Base64Encoder::EncodeTexture(picked->texture().get());
+    EXPECT_EQ(form()->BuildRecord().imageInfo.value_or(""), expected);
+    ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/RegisterButton"));
+    ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
+    bool avatar = false;
+    EXPECT_EQ(StoredGroup("foto.madre", &avatar), "parent");
+    EXPECT_TRUE(avatar);
+    // A new form (after the sign-up) starts from the default picture again.
+    ZeltorLib::Instance->Logout();
+    db().NotificationPopup->SetActive(false);
+    ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
+    ASSERT_NO_FATAL_FAILURE(OpenForm("ParentButton"));
+    EXPECT_EQ(form()->profilePicture->sprite(), form()->defaultPicture);
 }
 
 }  // namespace
