@@ -144,18 +144,26 @@ HttpResponse CreateStudent(CallContext& ctx) {
         if (first.empty()) Fail(400, "The field firstname is required");
         if (consent != "True" && consent != "False") Fail(400, "The field has_media_consent must be True or False");
         if (gradeId != -1 && gradeId != 0 && !IsGradeId(gradeId)) Fail(400, "Unknown grade");
-        if (!ctx.db.QueryInt("SELECT id FROM classes WHERE id = ? AND owner_id = ?", classId, ctx.user.id)) {
+        // A parent's children belong to no class room: class 0 from a parent makes an own child.
+        const bool ownChild = classId == 0 && ctx.user.group == "parent";
+        if (!ownChild && !ctx.db.QueryInt("SELECT id FROM classes WHERE id = ? AND owner_id = ?", classId, ctx.user.id)) {
             Fail(404, "Unknown class");
         }
         std::string username = NewStudentUsername(ctx, first, last);
+        // Sent once, in this reply, so that whoever made the account can hand it to the student.
+        std::string password = RandomToken(8);
         ctx.db.Run(
             "INSERT INTO users(username, password_hash, grp, first_name, last_name, grade_id, media_consent, "
             "created_at, updated_at) VALUES (?, ?, 'student', ?, ?, ?, ?, ?, ?)",
-            username, HashPassword(RandomToken(24)), first, last, gradeId > 0 ? gradeId : 0,
-            consent == "True" ? 1 : 0, ctx.NowText(), ctx.NowText());
+            username, HashPassword(password), first, last, gradeId > 0 ? gradeId : 0, consent == "True" ? 1 : 0,
+            ctx.NowText(), ctx.NowText());
         int64_t id = ctx.db.LastInsertId();
-        ctx.db.Run("INSERT INTO class_students(class_id, student_id) VALUES (?, ?)", classId, id);
-        created.push_back(Json{{"id", id}, {"username", username}, {"class_id", classId}});
+        if (ownChild) {
+            ctx.db.Run("INSERT INTO parent_children(parent_id, student_id) VALUES (?, ?)", ctx.user.id, id);
+        } else {
+            ctx.db.Run("INSERT INTO class_students(class_id, student_id) VALUES (?, ?)", classId, id);
+        }
+        created.push_back(Json{{"id", id}, {"username", username}, {"password", password}, {"class_id", classId}});
     }
     Json reply;
     reply["message"] = "Students created";

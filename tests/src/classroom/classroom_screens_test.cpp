@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
@@ -18,6 +19,8 @@
 #include "src/classroom/screens/assigned_resources_screen.h"
 #include "src/classroom/screens/assignment_details.h"
 #include "src/classroom/screens/classroom_details.h"
+#include "src/classroom/screens/classroom_popups.h"
+#include "src/ui/confirmation_popup.h"
 #include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/create_classroom.h"
@@ -64,8 +67,58 @@ bool Contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+// Keeps what the app copies.
+class RecordingClipboard final : public engine::platform::Clipboard {
+public:
+    bool SetText(const std::string& copied) override {
+        text = copied;
+        return true;
+    }
+    std::string text;
+};
+
 class ClassroomScreensTest : public zeltor_test::ClassroomScreensRoad {
 protected:
+    void SetUp() override {
+        ClassroomScreensRoad::SetUp();
+        engine::platform::Services::SetClipboard(clipboard);
+    }
+
+    struct Account {
+        std::string username, password;
+    };
+
+    static std::string AskBody() {
+        auto* ask = ClassroomPopups::confirmation.Get();
+        return ask != nullptr && ask->Popup->activeInHierarchy() ? ask->PopupBody->text() : std::string();
+    }
+
+    // The user name and password of the account popup, once it shows.
+    Account ShownAccount() {
+        Account account;
+        EXPECT_TRUE(WaitFor([] { return AskBody().find("Password: ") != std::string::npos; }, 2000)) << MessageBody();
+        const std::string body = AskBody();
+        auto line = [&](const std::string& label) {
+            const auto at = body.find(label);
+            if (at == std::string::npos) return std::string();
+            const auto end = body.find('\n', at);
+            return body.substr(at + label.size(), end == std::string::npos ? std::string::npos : end - at - label.size());
+        };
+        account.username = line("User name: ");
+        account.password = line("Password: ");
+        return account;
+    }
+
+    void SignInWith(const std::string& username, const std::string& password) {
+        ASSERT_TRUE(Ui().Click("Canvas/StartScreen/LoginButton"));
+        ASSERT_TRUE(Lands(AccountScreenName::Login));
+        ASSERT_TRUE(Ui().Type("Canvas/LoginScreen/Username", username));
+        ASSERT_TRUE(Ui().Type("Canvas/LoginScreen/Password", password));
+        ASSERT_TRUE(Ui().Click("Canvas/LoginScreen/LoginButton"));
+    }
+
+    std::shared_ptr<RecordingClipboard> clipboard = std::make_shared<RecordingClipboard>();
+
     // Signs the teacher in and waits for the class rows.
     void TeacherOnDashboard(const std::string& role = "teacher") {
         ASSERT_NO_FATAL_FAILURE(SignIn(role));
@@ -266,7 +319,8 @@ TEST_F(ClassroomScreensTest, ATeacherCreatesAClassRoomAndAStudentInIt) {
     ASSERT_TRUE(Ui().Click("Canvas/CreateClassroom/CreateButton"));
     ASSERT_TRUE(Lands(Name::TeacherDashboard)) << MessageBody();
     EXPECT_EQ(SimplePopup::instance->popupTitle->text(), "CLASSROOM CREATED");
-    EXPECT_TRUE(MessageShows("Story Time"));
+    EXPECT_EQ(MessageBody(), "Your classroom 'Story Time' has been successfully created.");
+    EXPECT_EQ(create->classroomName->text(), "");
     ASSERT_NO_FATAL_FAILURE(Dismiss());
     ASSERT_TRUE(WaitFor([] { return Contains(RowTexts(kClassRows, "ClassName"), "Story Time"); }));
     const std::int64_t classId = QueryInt("SELECT id FROM classes WHERE name = 'Story Time' AND owner_id = ?",
@@ -296,12 +350,60 @@ TEST_F(ClassroomScreensTest, ATeacherCreatesAClassRoomAndAStudentInIt) {
     ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/FirstName", "Lucía"));
     ASSERT_TRUE(Ui().Click("Canvas/CreateStudent/CreateButton"));
     ASSERT_TRUE(Lands(Name::TeacherDashboard));
-    EXPECT_TRUE(MessageShows("student has been created succesfully and added to the current class."));
+    // The new account is shown once; Copy puts it on the clipboard.
+    const Account account = ShownAccount();
+    EXPECT_EQ(account.username, "lucadiaz1");
+    ASSERT_FALSE(account.password.empty());
+    EXPECT_NE(AskBody().find("student has been created succesfully and added to the current class."), std::string::npos);
+    ASSERT_TRUE(Ui().Click("Canvas/ConfirmationPopup/Panel/Card/YesButton"));
+    EXPECT_EQ(clipboard->text, "User name: lucadiaz1\nPassword: " + account.password);
+    EXPECT_TRUE(MessageShows(LocalizationManger::Localize("student_account_copied")));
     ASSERT_NO_FATAL_FAILURE(Dismiss());
     EXPECT_EQ(QueryInt("SELECT count(*) FROM class_students WHERE class_id = ?", classId), 1);
     ASSERT_TRUE(WaitFor([] { return SpinnerHidden(); }));
     ASSERT_NO_FATAL_FAILURE(OpenClass("Story Time"));
     EXPECT_EQ(RowTexts(kStudentRows, "StudentName"), (std::vector<std::string>{"Lucía"}));
+
+    // The student signs in with what was shown.
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/TopBar/BackButton"));
+    ASSERT_TRUE(Lands(Name::TeacherDashboard));
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/TopBar/LogoutButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::Start));
+    ASSERT_NO_FATAL_FAILURE(SignInWith(account.username, account.password));
+    ASSERT_TRUE(WaitFor([] { return App::reference->persistance->GetUser().username == "lucadiaz1"; }, 2000));
+    EXPECT_EQ(App::reference->persistance->GetUser().userType, "student");
+}
+
+// A parent's children belong to no class room: "Add a student" on My Kids makes an own child,
+// whose account is shown once, and My Kids then lists the child.
+TEST_F(ClassroomScreensTest, AParentAddsAChildFromMyKids) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("parent"));
+    ASSERT_TRUE(Lands(Name::ClassroomDetails));
+    ASSERT_TRUE(WaitFor([] { return RowTexts(kStudentRows, "StudentName").size() == 1; }));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AddStudentButton"));
+    ASSERT_TRUE(Lands(Name::CreateStudent));
+    auto* student = Screen<CreateStudent>();
+    ASSERT_TRUE(WaitFor([&] { return !student->gradeIDs.empty(); }));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/FirstName", "Tomas"));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/LastName", "Okafor"));
+    Settle(2);
+    EXPECT_FALSE(student->noGradesText->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(student->createButton->interactable());
+    ASSERT_TRUE(Ui().Click("Canvas/CreateStudent/CreateButton"));
+    const Account account = ShownAccount();
+    EXPECT_EQ(account.username, "tomasokafor1");
+    ASSERT_TRUE(Ui().Click("Canvas/ConfirmationPopup/Panel/Card/NoButton"));
+    ASSERT_TRUE(Lands(Name::ClassroomDetails));
+    ASSERT_TRUE(WaitFor([] { return RowTexts(kStudentRows, "StudentName").size() == 2; }));
+    EXPECT_EQ(RowTexts(kStudentRows, "StudentName"), (std::vector<std::string>{"Mika", "Tomas"}));
+    EXPECT_EQ(QueryInt("SELECT count(*) FROM parent_children WHERE parent_id = ?", server.seeded().parentId), 2);
+    // The child joined no class room.
+    EXPECT_EQ(QueryInt("SELECT count(*) FROM class_students cs JOIN users u ON u.id = cs.student_id WHERE "
+                       "u.username = 'tomasokafor1' AND cs.class_id > ?",
+                       0),
+              0);
+    // Nothing was copied without asking.
+    EXPECT_EQ(clipboard->text, "");
 }
 
 TEST_F(ClassroomScreensTest, WithoutTypesOrGradesNothingCanBeCreated) {
