@@ -571,6 +571,44 @@ TEST_F(ClassroomScreensTest, AResourceIsAssignedFromItsDetailToTheChosenStudents
     EXPECT_GE(pictures, 2);
 }
 
+// The service refuses a resource the student already has open; the popup says so and stays.
+TEST_F(ClassroomScreensTest, AResourceTheStudentAlreadyHasOpenIsReportedAsAlreadyAssigned) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Error, "400");
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AssignResourceButton"));
+    ASSERT_TRUE(Lands(ScreenName::ResourceListScreen));
+    auto* list = Screen<ZeltorKorvoGames::UI::Screens::ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] { return !list->zeltorPooledScroll->activeElements().empty() && SpinnerHidden(); }));
+    ZeltorKorvoGames::UI::Screens::ResourceCard* card = list->zeltorPooledScroll->activeElements().front();
+    const ZeltorKorvoGames::Core::Resource chosen = card->resource;
+    Ui().useTouch = true;
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    auto* detail = list->resourceDetailScreen.Get();
+    ASSERT_TRUE(WaitFor([&] { return detail->gameObject()->activeInHierarchy(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/AssignGroup/AssignButton"));
+    AssignResourcePopup* popup = Popup();
+    const std::string rows = "Canvas/AssignResourcePopup/Card/StudentList/Content";
+    ASSERT_TRUE(WaitFor([&] { return RowTexts(rows, "StudentName").size() == 2 && SpinnerHidden(); }));
+    auto* first = Find(rows + "/SelectableStudentItem0")->GetComponent<ZeltorKorvoGames::UI::Popups::SelectableStudentItem>();
+    // The first student already has it open, from an earlier assignment.
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        store.Run("INSERT INTO assignments(assigner_id, class_id, resource_id, is_spark, game, title, message, due_date, "
+                  "created_at) VALUES (?, ?, ?, 0, 3, 'Earlier', 'Earlier', '2030/06/30', 0)",
+                  server.seeded().teacherId, server.seeded().classIds[0], chosen.id);
+        store.Run("INSERT INTO assignment_students(assignment_id, student_id) VALUES (?, ?)", store.LastInsertId(),
+                  first->GetKidID());
+    });
+    const std::int64_t before = QueryInt("SELECT count(*) FROM assignments WHERE resource_id = ?", chosen.id);
+    first->Select();
+    ASSERT_TRUE(Ui().Type("Canvas/AssignResourcePopup/Card/MessageInput", "Once more"));
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/AssignButton"));
+    ASSERT_TRUE(WaitFor([] { return MessageShows("Alrady assigned!!."); }, 2000)) << MessageBody();
+    EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+    EXPECT_EQ(QueryInt("SELECT count(*) FROM assignments WHERE resource_id = ?", chosen.id), before);
+}
+
 TEST_F(ClassroomScreensTest, TheAssignPopupRefusesInOrderAndFollowsTheChosenClass) {
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
@@ -824,6 +862,36 @@ TEST_F(ClassroomScreensTest, ADraftShownByTheReviewRuleStaysUnderReviewOnceListe
     ASSERT_TRUE(Ui().Click(std::string(kAssignmentRows) + "/AssignedResourceItem" + std::to_string(index)));
     ASSERT_TRUE(Lands(Name::AssignmentDetails));
     EXPECT_TRUE(WaitFor([&] { return Text(row + "/StatusBadge/Text") == LocalizationManger::Localize("under_review"); }));
+}
+
+// The teacher's class work shows what the student sent with the completion: the score the
+// service records and the reflection written for this assignment, not an older one.
+TEST_F(ClassroomScreensTest, ACompletedAssignmentShowsTheScoreAndReflectionTheStudentSent) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    const auto& seed = server.seeded();
+    const std::int64_t quiz = seed.resourcesByGame.at(3).front();
+    std::string title;
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        title = store.QueryText("SELECT title FROM resources WHERE id = ?", quiz).value_or("");
+        // The student's score and completion, as the end of the game sends them.
+        store.Run("UPDATE assignment_students SET score = 11, completed = 1, completed_date = '2030-01-03', "
+                  "reflection = 'Fast and fun' WHERE student_id = ? AND assignment_id IN (SELECT id FROM assignments "
+                  "WHERE resource_id = ?)",
+                  seed.studentId, quiz);
+    });
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/ViewAssignedButton"));
+    ASSERT_TRUE(Lands(Name::AssignedResources));
+    ASSERT_TRUE(WaitFor([&] { return RowIndex(kAssignmentRows, "ResourceName", title) >= 0 && SpinnerHidden(); }));
+    const int index = RowIndex(kAssignmentRows, "ResourceName", title);
+    ASSERT_TRUE(Ui().Click(std::string(kAssignmentRows) + "/AssignedResourceItem" + std::to_string(index)));
+    ASSERT_TRUE(Lands(Name::AssignmentDetails));
+    ASSERT_TRUE(WaitFor([] { return Contains(RowTexts(kDetailRows, "StudentName"), "Mika"); }));
+    const int mika = RowIndex(kDetailRows, "StudentName", "Mika");
+    const std::string row = std::string(kDetailRows) + "/StudentItem" + std::to_string(mika);
+    EXPECT_EQ(Text(row + "/ScoreButton/Text"), "11%");
+    EXPECT_EQ(Text(row + "/Reflection"), "Fast and fun");
 }
 
 TEST_F(ClassroomScreensTest, AClassWithoutAssignmentsSaysSoAndLeavesNoSpinner) {
