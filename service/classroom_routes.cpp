@@ -1,4 +1,5 @@
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "service/call_context.h"
@@ -114,6 +115,17 @@ HttpResponse GetKids(CallContext& ctx) {
     return HttpResponse::Json(200, j);
 }
 
+// Eight letters and digits a child can copy from a screen: none that look alike (0 O 1 l I).
+std::string ReadablePassword() {
+    std::string password;
+    while (password.size() < 8) {
+        for (char c : RandomToken(32)) {
+            if (password.size() < 8 && std::string_view("0O1lI").find(c) == std::string_view::npos) password += c;
+        }
+    }
+    return password;
+}
+
 std::string NewStudentUsername(CallContext& ctx, const std::string& first, const std::string& last) {
     std::string base;
     for (char c : first + last) {
@@ -151,7 +163,7 @@ HttpResponse CreateStudent(CallContext& ctx) {
         }
         std::string username = NewStudentUsername(ctx, first, last);
         // Sent once, in this reply, so that whoever made the account can hand it to the student.
-        std::string password = RandomToken(8);
+        std::string password = ReadablePassword();
         ctx.db.Run(
             "INSERT INTO users(username, password_hash, grp, first_name, last_name, grade_id, media_consent, "
             "created_at, updated_at) VALUES (?, ?, 'student', ?, ?, ?, ?, ?, ?)",

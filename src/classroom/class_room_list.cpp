@@ -186,7 +186,7 @@ void ClassRoomList::ShowAccount(const ZeltorKorvo::Models::CreatedStudent& accou
     const std::string credentials = LocalizationManger::Localize("login_username") + ": " + account.username + "\n" +
                                     LocalizationManger::Localize("login_password") + ": " + account.password;
     popupManager->ShowConfirmationPopup(
-        credentials + "\n\n" + LocalizationManger::Localize("student_account_note") + " " +
+        credentials + "\n" + LocalizationManger::Localize("student_account_note") + " " +
             LocalizationManger::Localize("student_account_copy_ask"),
         [credentials] {
             const bool copied = engine::platform::Services::clipboard().SetText(credentials);

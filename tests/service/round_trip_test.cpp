@@ -139,7 +139,8 @@ TEST_F(RoundTripTest, ACreatedStudentSignsInWithTheAccountTheReplyGives) {
         const std::string username = account.value("username", std::string());
         const std::string password = account.value("password", std::string());
         ASSERT_FALSE(username.empty());
-        ASSERT_GE(password.size(), 8u);
+        ASSERT_EQ(password.size(), 8u);
+        EXPECT_EQ(password.find_first_of("0O1lI"), std::string::npos) << password;
         Reply login = Login(username, password);
         ASSERT_EQ(login.status, 200) << login.body;
         EXPECT_EQ(Login(username, password + "x").status, 400);

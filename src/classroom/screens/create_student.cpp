@@ -75,9 +75,10 @@ void CreateStudent::ShowStudentCreatedPopup(const std::optional<ZeltorKorvo::Mod
         return;
     }
     // The service shows the password only in its reply: this popup is the one chance to pass it on.
+    // The account takes the place of the sentence above, which would leave it no room.
     const std::string credentials = ClassroomPopups::Text("login_username") + ": " + account->username + "\n" +
                                     ClassroomPopups::Text("login_password") + ": " + account->password;
-    const std::string body = created + "\n\n" + credentials + "\n\n" + ClassroomPopups::Text("student_account_note");
+    const std::string body = credentials + "\n" + ClassroomPopups::Text("student_account_note");
     ClassroomPopups::Ask(
         "Student created", body, ClassroomPopups::Text("copy"), ClassroomPopups::Text("ok"),
         [credentials] {

@@ -354,7 +354,8 @@ TEST_F(ClassroomScreensTest, ATeacherCreatesAClassRoomAndAStudentInIt) {
     const Account account = ShownAccount();
     EXPECT_EQ(account.username, "lucadiaz1");
     ASSERT_FALSE(account.password.empty());
-    EXPECT_NE(AskBody().find("student has been created succesfully and added to the current class."), std::string::npos);
+    EXPECT_EQ(AskBody(), "User name: lucadiaz1\nPassword: " + account.password + "\n" +
+                             LocalizationManger::Localize("student_account_note"));
     ASSERT_TRUE(Ui().Click("Canvas/ConfirmationPopup/Panel/Card/YesButton"));
     EXPECT_EQ(clipboard->text, "User name: lucadiaz1\nPassword: " + account.password);
     EXPECT_TRUE(MessageShows(LocalizationManger::Localize("student_account_copied")));
