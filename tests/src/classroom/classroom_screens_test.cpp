@@ -15,7 +15,10 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "service/database.h"
+#include "engine/anim/animator.h"
 #include "src/classroom/screens/assign_resource_popup.h"
+#include "src/ui/widgets/date_picker_popup.h"
+#include "src/ui/zeltor_screen.h"
 #include "src/classroom/screens/assigned_resources_screen.h"
 #include "src/classroom/screens/assignment_details.h"
 #include "src/classroom/screens/classroom_details.h"
@@ -449,6 +452,55 @@ TEST_F(ClassroomScreensTest, WithoutTypesOrGradesNothingCanBeCreated) {
     student->OnCreateStudent();
     EXPECT_TRUE(MessageShows(LocalizationManger::Localize("create_student_no_grade")));
     EXPECT_EQ(RequestsTo("api/v2/create_student/"), 0);
+}
+
+// The due date is chosen on the date picker the date opens; closing the popup plays its
+// exit and switches it off half a second later.
+TEST_F(ClassroomScreensTest, TheDueDateComesFromThePickerAndClosingPlaysTheExit) {
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/SparkMenu/AssignSparkButton"));
+    AssignResourcePopup* popup = Popup();
+    ASSERT_TRUE(WaitFor([&] { return RowTexts("Canvas/AssignResourcePopup/Card/StudentList/Content", "StudentName").size() == 2 && SpinnerHidden(); }));
+    auto* picker = popup->datePicker.Get();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/DateButton"));
+    ASSERT_TRUE(picker->gameObject()->activeInHierarchy());
+    Settle(2);
+    const int year = engine::text::DateTime::Now().Year() + 1;
+    picker->SetDate(year, 2, 3);
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/DatePicker/Card/ConfirmButton"));
+    EXPECT_FALSE(picker->gameObject()->activeInHierarchy());
+    EXPECT_EQ(popup->dateText->text(), "2/3/" + std::to_string(year));
+
+    ASSERT_TRUE(Ui().Type("Canvas/AssignResourcePopup/Card/TitleGroup/TitleInput", "Make a quiz"));
+    ASSERT_TRUE(Ui().Type("Canvas/AssignResourcePopup/Card/MessageInput", "About our trip"));
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/SelectAllButton"));
+    popup->gamesDropdown->SetValueWithoutNotify(2);
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/AssignButton"));
+    ASSERT_TRUE(Lands(Name::AssignedResources));
+    std::string due;
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        due = store.QueryText("SELECT due_date FROM assignments WHERE title = 'Make a quiz'").value_or("");
+    });
+    EXPECT_EQ(due, std::to_string(year) + "/02/03");
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+
+    // Close: still up while the exit plays, off once it has.
+    ASSERT_TRUE(Ui().Click("Canvas/AssignedResourcesScreen/NewAssignmentButton"));
+    ASSERT_TRUE(WaitFor([&] { return popup->gameObject()->activeInHierarchy() && SpinnerHidden(); }));
+    ASSERT_TRUE(Ui().Type("Canvas/AssignResourcePopup/Card/MessageInput", "Not sent"));
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/CloseButton"));
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(popup->assignmentMessage->text(), "");
+    EXPECT_EQ(popup->animator->GetCurrentAnimatorStateInfo(0).IsName(ZeltorScreen::kExitState), true);
+    ASSERT_TRUE(WaitFor([&] { return !popup->gameObject()->activeSelf(); }));
+    // Reopened, it stands at full size.
+    ASSERT_TRUE(Ui().Click("Canvas/AssignedResourcesScreen/NewAssignmentButton"));
+    ASSERT_TRUE(WaitFor([&] { return popup->gameObject()->activeInHierarchy(); }));
+    Settle(5);
+    EXPECT_FLOAT_EQ(Find("Canvas/AssignResourcePopup/Card")->transform()->localScale().x, 1.0f);
 }
 
 TEST_F(ClassroomScreensTest, ASparkIsAssignedToTheClassAndItsConfirmationStays) {
