@@ -8,6 +8,7 @@
 #include "service/database.h"
 #include "src/classroom/class_room_list.h"
 #include "src/classroom/kid_item.h"
+#include "src/classroom/screens/assign_resource_popup.h"
 #include "src/core/localization_manger.h"
 #include "src/resources/resource_card.h"
 #include "src/ui/date_picker_popup.h"
@@ -221,6 +222,30 @@ TEST_F(AssignPopupTest, OnlyATeachersSideMenuOffersSparkTasks) {
     drawer->Open();
     Settle(2);
     EXPECT_FALSE(drawer->assignToggle->gameObject()->activeSelf());
+}
+
+// Tickrush has no spark type of its own: neither UI offers a Tickrush spark.
+TEST_F(AssignPopupTest, ATeachersSideMenuOffersNoSparkForTickrush) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
+    struct Case {
+        int game;
+        bool offered;
+    };
+    for (const Case c : {Case{11, false}, Case{16, true}}) {
+        SCOPED_TRACE(c.game);
+        SelectGame(c.game);
+        ActivePanel();
+        auto* drawer = Window()->drawer.Get();
+        ASSERT_NE(drawer, nullptr);
+        drawer->Open();
+        Settle(2);
+        EXPECT_EQ(drawer->assignToggle->gameObject()->activeSelf(), c.offered);
+        drawer->Hide();
+        Settle(2);
+    }
+    // The screen UI's spark list has no Tickrush either.
+    const auto& games = ZeltorKorvoGames::UI::Popups::AssignResourcePopup::SparkGames();
+    EXPECT_EQ(std::find(games.begin(), games.end(), ZeltorKorvoGames::UI::Screens::GameID::tickrush), games.end());
 }
 
 TEST_F(AssignPopupTest, TheChecksRunInOrderAndStopAtTheFirstFailure) {
