@@ -50,6 +50,15 @@ std::set<int64_t> AssignableStudents(CallContext& ctx) {
     return ids;
 }
 
+bool HasOpenAssignment(CallContext& ctx, int64_t resourceId, int64_t studentId) {
+    return ctx.db
+        .QueryInt(
+            "SELECT 1 FROM assignments a JOIN assignment_students s ON s.assignment_id = a.id WHERE a.resource_id = ? "
+            "AND a.is_spark = 0 AND s.student_id = ? AND s.completed = 0",
+            resourceId, studentId)
+        .has_value();
+}
+
 HttpResponse Assign(CallContext& ctx) {
     const FormBody& form = ctx.Form();
     std::string message = ctx.TextOr("message", "");
@@ -83,6 +92,10 @@ HttpResponse Assign(CallContext& ctx) {
         }
         if (students.empty() && classId > 0) students = ClassStudents(ctx, classId);
         if (students.empty()) Fail(400, "The field students is required");
+        // Both apps recognise a repeated assignment by this text in the error reply.
+        for (int64_t id : students) {
+            if (HasOpenAssignment(ctx, resourceId, id)) Fail(400, "Duplicate Assignment");
+        }
         auto title = ctx.db.QueryText("SELECT title FROM resources WHERE id = ?", resourceId).value_or("");
         auto game = ctx.db.QueryInt("SELECT game FROM resources WHERE id = ?", resourceId).value_or(0);
         ctx.db.Run(
@@ -317,8 +330,10 @@ HttpResponse ExerciseData(CallContext& ctx) {
     Json resourceList = Json::array(), completedCount = Json::object(), score = Json::object(), average = Json::array();
     Json data = Json::object();
     for (int64_t sid : students) {
-        data[std::to_string(sid)] =
-            Json{{"resource_name", Json::array()}, {"completed", Json::array()}, {"score", Json::array()}};
+        data[std::to_string(sid)] = Json{{"resource_name", Json::array()},
+                                         {"completed", Json::array()},
+                                         {"score", Json::array()},
+                                         {"reflection", Json::array()}};
     }
     for (int64_t rid : resources) {
         Statement r = ctx.db.Prepare("SELECT title, description, image, game FROM resources WHERE id = ?");
@@ -341,9 +356,13 @@ HttpResponse ExerciseData(CallContext& ctx) {
         int64_t done = 0, sum = 0, counted = 0;
         Json perStudent = Json::object();
         for (int64_t sid : students) {
+            // The reflection is the one sent with the latest completion.
             Statement s = ctx.db.Prepare(
-                "SELECT max(s.completed), max(s.score) FROM assignment_students s JOIN assignments a ON a.id = "
-                "s.assignment_id WHERE a.class_id = ? AND a.resource_id = ? AND a.is_spark = 0 AND s.student_id = ?");
+                "SELECT max(s.completed), max(s.score), (SELECT s2.reflection FROM assignment_students s2 JOIN "
+                "assignments a2 ON a2.id = s2.assignment_id WHERE a2.class_id = ?1 AND a2.resource_id = ?2 AND "
+                "a2.is_spark = 0 AND s2.student_id = ?3 AND s2.completed = 1 ORDER BY s2.completed_date DESC, a2.id "
+                "DESC LIMIT 1) FROM assignment_students s JOIN assignments a ON a.id = s.assignment_id WHERE "
+                "a.class_id = ?1 AND a.resource_id = ?2 AND a.is_spark = 0 AND s.student_id = ?3");
             s.BindAll(classId, rid, sid);
             bool assigned = s.Step() && !s.IsNull(0);
             bool completed = assigned && s.Int(0) != 0;
@@ -352,6 +371,7 @@ HttpResponse ExerciseData(CallContext& ctx) {
             entry["resource_name"].push_back(title);
             entry["completed"].push_back(completed);
             entry["score"].push_back(value);
+            entry["reflection"].push_back(completed ? s.Text(2) : std::string());
             if (assigned) {
                 perStudent[std::to_string(sid)] = value;
                 sum += value;

@@ -1,4 +1,5 @@
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "service/call_context.h"
@@ -114,6 +115,17 @@ HttpResponse GetKids(CallContext& ctx) {
     return HttpResponse::Json(200, j);
 }
 
+// Eight letters and digits a child can copy from a screen: none that look alike (0 O 1 l I).
+std::string ReadablePassword() {
+    std::string password;
+    while (password.size() < 8) {
+        for (char c : RandomToken(32)) {
+            if (password.size() < 8 && std::string_view("0O1lI").find(c) == std::string_view::npos) password += c;
+        }
+    }
+    return password;
+}
+
 std::string NewStudentUsername(CallContext& ctx, const std::string& first, const std::string& last) {
     std::string base;
     for (char c : first + last) {
@@ -144,18 +156,26 @@ HttpResponse CreateStudent(CallContext& ctx) {
         if (first.empty()) Fail(400, "The field firstname is required");
         if (consent != "True" && consent != "False") Fail(400, "The field has_media_consent must be True or False");
         if (gradeId != -1 && gradeId != 0 && !IsGradeId(gradeId)) Fail(400, "Unknown grade");
-        if (!ctx.db.QueryInt("SELECT id FROM classes WHERE id = ? AND owner_id = ?", classId, ctx.user.id)) {
+        // A parent's children belong to no class room: class 0 from a parent makes an own child.
+        const bool ownChild = classId == 0 && ctx.user.group == "parent";
+        if (!ownChild && !ctx.db.QueryInt("SELECT id FROM classes WHERE id = ? AND owner_id = ?", classId, ctx.user.id)) {
             Fail(404, "Unknown class");
         }
         std::string username = NewStudentUsername(ctx, first, last);
+        // Sent once, in this reply, so that whoever made the account can hand it to the student.
+        std::string password = ReadablePassword();
         ctx.db.Run(
             "INSERT INTO users(username, password_hash, grp, first_name, last_name, grade_id, media_consent, "
             "created_at, updated_at) VALUES (?, ?, 'student', ?, ?, ?, ?, ?, ?)",
-            username, HashPassword(RandomToken(24)), first, last, gradeId > 0 ? gradeId : 0,
-            consent == "True" ? 1 : 0, ctx.NowText(), ctx.NowText());
+            username, HashPassword(password), first, last, gradeId > 0 ? gradeId : 0, consent == "True" ? 1 : 0,
+            ctx.NowText(), ctx.NowText());
         int64_t id = ctx.db.LastInsertId();
-        ctx.db.Run("INSERT INTO class_students(class_id, student_id) VALUES (?, ?)", classId, id);
-        created.push_back(Json{{"id", id}, {"username", username}, {"class_id", classId}});
+        if (ownChild) {
+            ctx.db.Run("INSERT INTO parent_children(parent_id, student_id) VALUES (?, ?)", ctx.user.id, id);
+        } else {
+            ctx.db.Run("INSERT INTO class_students(class_id, student_id) VALUES (?, ?)", classId, id);
+        }
+        created.push_back(Json{{"id", id}, {"username", username}, {"password", password}, {"class_id", classId}});
     }
     Json reply;
     reply["message"] = "Students created";

@@ -16,6 +16,7 @@ struct Installed {
     std::shared_ptr<SystemBrowser> browser;
     std::shared_ptr<ScreenCapture> screenCapture;
     std::shared_ptr<OnScreenKeyboard> keyboard;
+    std::shared_ptr<Clipboard> clipboard;
 };
 
 Installed& installed() {
@@ -57,6 +58,7 @@ ScreenCapture& Services::screenCapture() {
     return Get<ScreenCapture, null::NullScreenCapture>(installed().screenCapture);
 }
 OnScreenKeyboard& Services::keyboard() { return Get<OnScreenKeyboard, null::NullOnScreenKeyboard>(installed().keyboard); }
+Clipboard& Services::clipboard() { return Get<Clipboard, null::NullClipboard>(installed().clipboard); }
 
 void Services::SetPermissions(std::shared_ptr<Permissions> service) { Set(installed().permissions, std::move(service)); }
 void Services::SetVibration(std::shared_ptr<Vibration> service) { Set(installed().vibration, std::move(service)); }
@@ -69,6 +71,7 @@ void Services::SetScreenCapture(std::shared_ptr<ScreenCapture> service) {
     Set(installed().screenCapture, std::move(service));
 }
 void Services::SetKeyboard(std::shared_ptr<OnScreenKeyboard> service) { Set(installed().keyboard, std::move(service)); }
+void Services::SetClipboard(std::shared_ptr<Clipboard> service) { Set(installed().clipboard, std::move(service)); }
 
 void Services::SetBrowser(std::shared_ptr<SystemBrowser> service) {
     bool any = static_cast<bool>(service);

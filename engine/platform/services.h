@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/platform/analytics_sink.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/deep_link_client.h"
 #include "engine/platform/image_picker.h"
 #include "engine/platform/on_screen_keyboard.h"
@@ -18,7 +19,7 @@ namespace engine::platform {
 // after the player that was current at installation shuts down, each getter gives an
 // inert service: permissions are not granted and requests never answer, vibration and
 // analytics do nothing, no session or share ever reports, picks never report, the
-// browser and the screen capture refuse (false), the keyboard stays hidden. None of
+// browser and the screen capture refuse (false), the keyboard stays hidden, nothing is copied. None of
 // them logs.
 //
 // Installing the browser also routes Application::OpenURL to it.
@@ -32,6 +33,7 @@ public:
     static SystemBrowser& browser();
     static ScreenCapture& screenCapture();
     static OnScreenKeyboard& keyboard();
+    static Clipboard& clipboard();
 
     // nullptr puts the inert service back.
     static void SetPermissions(std::shared_ptr<Permissions> service);
@@ -42,6 +44,7 @@ public:
     static void SetBrowser(std::shared_ptr<SystemBrowser> service);
     static void SetScreenCapture(std::shared_ptr<ScreenCapture> service);
     static void SetKeyboard(std::shared_ptr<OnScreenKeyboard> service);
+    static void SetClipboard(std::shared_ptr<Clipboard> service);
 
     // Drops every installed service (the player's shutdown does it).
     static void Reset();

@@ -22,6 +22,7 @@
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
+#include "src/data/shown_date.h"
 
 namespace ZeltorKorvo {
 
@@ -66,7 +67,7 @@ void AssingSparkCard::Initialize() {
     SetText(user, resource.assigned_by_user.username);
     SetText(fromAssignerText, resource.assigned_by_user.username);
     SetText(content, resource.message);
-    SetText(dueDateText, resource.date);
+    SetText(dueDateText, ShownDate::Of(resource.date));
     LoadCoverImage(resource.assignment_type.icon);
     LoadAvatarImage(resource.assigned_by_user.avatar);
     // What works on the student's own resource waits until there is one.

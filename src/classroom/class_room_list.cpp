@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/net/web_request.h"
+#include "engine/platform/services.h"
 #include "src/core/app_settings.h"
 #include "src/core/localization_manger.h"
 #include "src/core/ui_database.h"
@@ -179,6 +180,23 @@ void ClassRoomList::Notify(const std::string& key) {
     if (popupManager != nullptr) popupManager->ShowNotificationMessage(LocalizationManger::Localize(key));
 }
 
+// The service shows the new password only in its reply: this is the one chance to pass it on.
+void ClassRoomList::ShowAccount(const ZeltorKorvo::Models::CreatedStudent& account) {
+    if (popupManager == nullptr) return;
+    const std::string credentials = LocalizationManger::Localize("login_username") + ": " + account.username + "\n" +
+                                    LocalizationManger::Localize("login_password") + ": " + account.password;
+    popupManager->ShowConfirmationPopup(
+        credentials + "\n" + LocalizationManger::Localize("student_account_note") + " " +
+            LocalizationManger::Localize("student_account_copy_ask"),
+        [credentials] {
+            const bool copied = engine::platform::Services::clipboard().SetText(credentials);
+            if (ZeltorLib::Popups == nullptr) return;
+            ZeltorLib::Popups->ShowNotificationMessage(copied ? LocalizationManger::Localize("student_account_copied")
+                                                   : credentials + "\n" +
+                                                         LocalizationManger::Localize("student_account_not_copied"));
+        });
+}
+
 void ClassRoomList::HideLoading() {
     if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLib::LoadingWidget()) loading->Hide();
 }
@@ -210,10 +228,11 @@ void ClassRoomList::CreateStudent() {
     data.gradeID = gradeId;
     data.hasMediaConsent = true;
     engine::Ref<ClassRoomList> self(this);
-    webAPI->CreateStudent(data, [self] {
+    webAPI->CreateStudent(data, [self](const std::optional<ZeltorKorvo::Models::CreatedStudent>& account) {
         ClassRoomList* popup = self.Get();
         if (popup == nullptr) return;
         popup->OnStudentCreated.Invoke();
+        if (account) popup->ShowAccount(*account);
         if (popup->gradeDropDown) popup->gradeDropDown->SetValueWithoutNotify(0);
         if (popup->studentFirstname) popup->studentFirstname->SetText("");
         if (popup->studentLastName) popup->studentLastName->SetText("");

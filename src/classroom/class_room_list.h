@@ -13,6 +13,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "src/data/classroom_records.h"
+#include "src/data/created_student.h"
 #include "src/ui/popup.h"
 
 namespace engine::media {
@@ -82,6 +83,8 @@ private:
     void TakeHub();
     void Notify(const std::string& key);
     void HideLoading();
+    // The new account, once, with the question whether to copy it.
+    void ShowAccount(const ZeltorKorvo::Models::CreatedStudent& account);
     // The id at a dropdown's selected entry, or -1 when it has none.
     static int SelectedId(const engine::Ref<engine::ui::Dropdown>& dropdown, const std::vector<int>& ids);
     static void Fill(engine::ui::Dropdown* dropdown, const std::vector<std::string>& names);

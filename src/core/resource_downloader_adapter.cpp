@@ -15,15 +15,13 @@ using ZeltorKorvoGames::Core::Models::AssignedStudentData;
 namespace {
 
 // Fills each waiting student's message with the comment of the last reflection of its
-// user name.
+// user name, unless the report already gave the reflection sent with the completion.
 void FillReflections(const std::vector<ZeltorKorvo::Models::Reflection>& reflections,
                      const std::vector<std::pair<std::string, std::shared_ptr<AssignedStudentData>>>& students) {
+    // Only the count: comments and user names are the students' own and stay out of the log.
     engine::Log::Info("reflections count:" + std::to_string(reflections.size()));
-    for (const auto& reflection : reflections) {
-        engine::Log::Info("reflections:" + reflection.comment);
-        engine::Log::Info("USERNAMES:" + reflection.username);
-    }
     for (const auto& [username, student] : students) {
+        if (!student->message.empty()) continue;
         for (const auto& reflection : reflections) {
             if (reflection.username == username) student->message = reflection.comment;
         }
@@ -72,6 +70,7 @@ void ResourceDownloaderAdapter::GetAssignmentData(
                     student->user_obj.new_avatar = who.new_avatar;
                     student->user_obj.grade = who.grade;
                     student->resourceKey = row.resourceKey;
+                    student->message = report.GetReflection(who.id, resource.id);
                     waiting[resource.id].emplace_back(who.username, student);
                     row.AddStudent(std::move(student));
                 }

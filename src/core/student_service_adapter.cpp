@@ -7,10 +7,9 @@
 using ZeltorLibAdapter::ReportTo;
 
 void StudentServiceAdapter::CreateStudent(const ZeltorKorvo::Web::CreateStudentData& studentData,
-                                          std::function<void()> onComplete, std::function<void(const ErrorInfo&)> OnFail) {
-    if (auto* api = ZeltorKorvo::ZeltorLib::WebAPI) {
-        api->CreateStudent(studentData, ZeltorLibAdapter::Optional(std::move(onComplete)), ReportTo(std::move(OnFail)));
-    }
+                                          std::function<void(const std::optional<ZeltorKorvo::Models::CreatedStudent>&)> onComplete,
+                                          std::function<void(const ErrorInfo&)> OnFail) {
+    if (auto* api = ZeltorKorvo::ZeltorLib::WebAPI) api->CreateStudent(studentData, std::move(onComplete), ReportTo(std::move(OnFail)));
 }
 
 void StudentServiceAdapter::GetGradesIDs(std::function<void(const ZeltorKorvo::Models::GradeSubjectsList2&)> grades,

@@ -91,4 +91,12 @@ std::int32_t SimplifiedResourceData::GetScore(std::int32_t studentId, std::int32
     return entry->score[static_cast<std::size_t>(index)];
 }
 
+std::string SimplifiedResourceData::GetReflection(std::int32_t studentId, std::int32_t resourceId) const {
+    const std::int32_t index = GetResourceIndexById(std::to_string(resourceId));
+    if (index < 0) return "";
+    const UserDataA* entry = resourceData.data.Find(std::to_string(studentId));
+    if (entry == nullptr || static_cast<std::size_t>(index) >= entry->reflection.size()) return "";
+    return entry->reflection[static_cast<std::size_t>(index)];
+}
+
 }  // namespace ZeltorKorvo::Models

@@ -18,8 +18,11 @@ struct UserDataA {
     std::vector<std::string> resource_name;
     std::vector<bool> completed;
     std::vector<std::int32_t> score;
+    // What the student wrote when completing each resource's assignment; a service that
+    // does not send it leaves the list empty.
+    std::vector<std::string> reflection;
 };
-ZK_RECORD(UserDataA, resource_name, completed, score)
+ZK_RECORD(UserDataA, resource_name, completed, score, reflection)
 
 struct Resource1 {
     std::int32_t id = 0;
@@ -89,6 +92,8 @@ struct SimplifiedResourceData {
     bool GetIsCompleted(std::int32_t studentId, std::int32_t resourceId) const;
     // -1 when the report does not list the resource or has no entry for the student.
     std::int32_t GetScore(std::int32_t studentId, std::int32_t resourceId) const;
+    // The reflection sent with the student's completion; empty when the report has none.
+    std::string GetReflection(std::int32_t studentId, std::int32_t resourceId) const;
 
 private:
     std::int32_t GetResourceIndexById(const std::string& resourceId) const;

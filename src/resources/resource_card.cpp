@@ -30,6 +30,7 @@
 #include "src/core/deep_link_manager.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
+#include "src/data/shown_date.h"
 
 namespace ZeltorKorvo {
 
@@ -162,7 +163,7 @@ void ResourceCard::SetAssignState() {
     if (assignToDoButton) assignToDoButton->SetEnabled(false);
     SetShown(assignmentDetails, true);
     SetText(fromAssignerText, resource.assigned_by);
-    SetText(dueDateText, resource.due_date);
+    SetText(dueDateText, ShownDate::Of(resource.due_date));
     SetText(messageText, resource.message);
 }
 

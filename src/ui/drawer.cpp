@@ -85,9 +85,12 @@ void Drawer::ConfigureUserOptions() {
         ShowWhenPresent(addGameToggle.Get(), UIDatabase->CreateGameWindow);
         ShowWhenPresent(settingsToggle.Get(), UIDatabase->SettingsWindow);
         ShowWhenPresent(gameSelectionToggle.Get(), UIDatabase->GameSelectionWindow);
-        // A spark goes to a whole class: only a teacher has one to give it to.
+        // A spark goes to a whole class: only a teacher has one to give it to. Tickrush has no
+        // spark of its own (its row would send Kartlane's), as the screen UI's game list says too.
         const bool teacher = ZeltorLib::User != nullptr && ZeltorLib::User->Is(UserGroupType::Teacher);
-        if (assignToggle) assignToggle->gameObject()->SetActive(teacher && UIDatabase->AssignPopup);
+        const Web::AppSettings* settings = ZeltorLib::AppSettings();
+        const bool sparkGame = settings == nullptr || settings->appID != static_cast<std::uint32_t>(APIGameIDs::tickrush);
+        if (assignToggle) assignToggle->gameObject()->SetActive(teacher && sparkGame && UIDatabase->AssignPopup);
     }
 }
 

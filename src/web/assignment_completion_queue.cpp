@@ -12,12 +12,18 @@ namespace ZeltorKorvo::Web {
 namespace {
 
 constexpr const char* kCompletionPath = "api/completed_assignment_notification/";
+constexpr const char* kScorePath = "api/scores/";
 
-// The resource id of a completion request's address; -1 for any other address.
+// The resource id of a completion's address, or of its score's; -1 for any other address.
 int CompletedResourceId(const std::string& url) {
-    const std::size_t at = url.find(kCompletionPath);
+    std::size_t at = url.find(kCompletionPath);
+    std::size_t skip = std::string(kCompletionPath).size();
+    if (at == std::string::npos) {
+        at = url.find(kScorePath);
+        skip = std::string(kScorePath).size();
+    }
     if (at == std::string::npos) return -1;
-    const std::string rest = url.substr(at + std::string(kCompletionPath).size());
+    const std::string rest = url.substr(at + skip);
     try {
         std::size_t used = 0;
         const int id = std::stoi(rest, &used);
@@ -56,6 +62,13 @@ std::vector<AssignmentCompletionQueue::Entry> AssignmentCompletionQueue::Kept() 
         entry.userId = item.value("user_id", 0);
         entry.resourceId = item.value("resource_id", 0);
         entry.reflection = item.value("reflection", std::string());
+        if (const auto score = item.find("score"); score != item.end() && score->is_object()) {
+            Models::GeneralScore kept;
+            kept.number_of_questions = score->value("number_of_questions", 0);
+            kept.number_of_correct_answers = score->value("number_of_correct_answers", 0);
+            kept.score = score->value("score", 0);
+            entry.score = kept;
+        }
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -64,7 +77,14 @@ std::vector<AssignmentCompletionQueue::Entry> AssignmentCompletionQueue::Kept() 
 void AssignmentCompletionQueue::Store(const std::vector<Entry>& entries) const {
     engine::json::Json list = engine::json::Json::array();
     for (const Entry& entry : entries) {
-        list.push_back({{"user_id", entry.userId}, {"resource_id", entry.resourceId}, {"reflection", entry.reflection}});
+        engine::json::Json item = {
+            {"user_id", entry.userId}, {"resource_id", entry.resourceId}, {"reflection", entry.reflection}};
+        if (entry.score) {
+            item["score"] = {{"number_of_questions", entry.score->number_of_questions},
+                             {"number_of_correct_answers", entry.score->number_of_correct_answers},
+                             {"score", entry.score->score}};
+        }
+        list.push_back(std::move(item));
     }
     engine::Prefs& prefs = engine::Prefs::Current();
     prefs.SetString(kPrefsKey, engine::json::Dump(list));
@@ -78,10 +98,11 @@ void AssignmentCompletionQueue::Remove(std::int32_t userId, int resourceId) cons
 }
 
 void AssignmentCompletionQueue::Complete(std::int32_t userId, int resourceId, const std::string& reflection,
-                                         std::function<void()> onSent, std::function<void()> onKept) {
+                                         std::function<void()> onSent, std::function<void()> onKept,
+                                         std::optional<Models::GeneralScore> score) {
     std::vector<Entry> entries = Kept();
     std::erase_if(entries, [&](const Entry& e) { return e.userId == userId && e.resourceId == resourceId; });
-    Entry entry{userId, resourceId, reflection};
+    Entry entry{userId, resourceId, reflection, score};
     entries.push_back(entry);
     Store(entries);
     inFlight_.push_back(InFlight{resourceId, std::move(onKept)});
@@ -102,7 +123,42 @@ void AssignmentCompletionQueue::SendKept(std::int32_t userId) {
     }
 }
 
+void AssignmentCompletionQueue::ScoreTaken(std::int32_t userId, int resourceId) const {
+    std::vector<Entry> entries = Kept();
+    for (Entry& e : entries) {
+        if (e.userId == userId && e.resourceId == resourceId) e.score.reset();
+    }
+    Store(entries);
+}
+
+// The score goes first, so that the teacher never sees a completion without it.
 void AssignmentCompletionQueue::Send(const Entry& entry, std::function<void()> onSent) {
+    WebAPI* api = api_.Get();
+    if (api == nullptr) return;
+    if (!entry.score) {
+        SendCompletion(entry, std::move(onSent));
+        return;
+    }
+    std::weak_ptr<int> alive = alive_;
+    Entry completion = entry;
+    completion.score.reset();
+    const auto next = [this, alive, completion, onSent](bool taken) {
+        if (alive.expired()) return;
+        if (taken) ScoreTaken(completion.userId, completion.resourceId);
+        SendCompletion(completion, onSent);
+    };
+    api->PostScore(
+        entry.resourceId, entry.score->ToPostData(), [next] { next(true); },
+        [next, resourceId = entry.resourceId](engine::net::WebRequest& request) {
+            // Without a reply the entry stays kept, score and all (see OnUnanswered).
+            if (WebAPI::EndedWithoutReply(request)) return;
+            WebLog::Warning("The service refused the score of resource " + std::to_string(resourceId) + " (" +
+                            request.Error() + "); the completion is sent without it");
+            next(true);
+        });
+}
+
+void AssignmentCompletionQueue::SendCompletion(const Entry& entry, std::function<void()> onSent) {
     WebAPI* api = api_.Get();
     if (api == nullptr) return;
     std::weak_ptr<int> alive = alive_;

@@ -16,6 +16,7 @@
 #include "src/data/assignment_records.h"
 #include "src/data/catalogue_records.h"
 #include "src/data/classroom_records.h"
+#include "src/data/created_student.h"
 #include "src/data/resource.h"
 #include "src/data/resource_report.h"
 #include "src/data/score_records.h"
@@ -173,6 +174,8 @@ public:
     void PostHighFive(int resourceId, Action onSuccess, RequestCallback onError = {});
     // Posts under the id of the resource being played.
     void PostScore(const PostData& scoreForm, Action onSuccess, RequestCallback onError = {});
+    // The same for a resource named by the caller (a kept score, sent after the game).
+    void PostScore(int resourceId, const PostData& scoreForm, Action onSuccess, RequestCallback onError = {});
     void GetScores(Callback<Models::ScoreResult> onSuccess, RequestCallback onError = {});
     void PostReflection(const std::string& text, int resourceId, Action onSuccess, RequestCallback onError = {});
     // The comments of the reply's resource; nullopt when the reply has no record or no
@@ -189,7 +192,10 @@ public:
     void CreateClass(const CreateClassData& data, Callback<int> onSuccess, RequestCallback onError = {});
     RequestHandle GetClassesTypes(Callback<Models::ClassesTypesList> onSuccess, RequestCallback onError = {});
     RequestHandle GetKids(Callback<Models::ClassData> onSuccess, RequestCallback onError = {});
-    void CreateStudent(const CreateStudentData& data, Action onSuccess, RequestCallback onError = {});
+    // Success receives the account the reply names (none when it names none); it is shown to the
+    // maker once and kept nowhere.
+    void CreateStudent(const CreateStudentData& data, Callback<std::optional<Models::CreatedStudent>> onSuccess,
+                       RequestCallback onError = {});
     RequestHandle AssignResource(const AssignData& data, Action onSuccess, RequestCallback onError = {});
     void AssignSpark(const AssignSparkData& data, Action onSuccess, RequestCallback onError = {});
     // The old popup's action: a GET without body whose reply is only logged.

@@ -52,9 +52,14 @@ RequestHandle WebAPI::GetKids(Callback<Models::ClassData> onSuccess, RequestCall
     return GetRecord<Models::ClassData>("api/students/", std::move(onSuccess), std::move(onError));
 }
 
-void WebAPI::CreateStudent(const CreateStudentData& data, Action onSuccess, RequestCallback onError) {
-    RequestJson("api/v2/create_student/", data.GetJSONData(), CreateRequestHeader(),
-                detail::PlainStep(std::move(onSuccess)), std::move(onError));
+void WebAPI::CreateStudent(const CreateStudentData& data, Callback<std::optional<Models::CreatedStudent>> onSuccess,
+                           RequestCallback onError) {
+    RequestJson(
+        "api/v2/create_student/", data.GetJSONData(), CreateRequestHeader(),
+        [onSuccess = std::move(onSuccess)](engine::net::WebRequest& request) {
+            if (onSuccess) onSuccess(Models::CreatedStudent::FromReply(request.Text()));
+        },
+        std::move(onError));
 }
 
 RequestHandle WebAPI::AssignResource(const AssignData& data, Action onSuccess, RequestCallback onError) {

@@ -45,7 +45,11 @@ void WebAPI::PostHighFive(int resourceId, Action onSuccess, RequestCallback onEr
 }
 
 void WebAPI::PostScore(const PostData& scoreForm, Action onSuccess, RequestCallback onError) {
-    PostForm("api/scores/" + Id(PlayedResourceId()) + "/", scoreForm, std::move(onSuccess), std::move(onError));
+    PostScore(PlayedResourceId(), scoreForm, std::move(onSuccess), std::move(onError));
+}
+
+void WebAPI::PostScore(int resourceId, const PostData& scoreForm, Action onSuccess, RequestCallback onError) {
+    PostForm("api/scores/" + Id(resourceId) + "/", scoreForm, std::move(onSuccess), std::move(onError));
 }
 
 void WebAPI::GetScores(Callback<Models::ScoreResult> onSuccess, RequestCallback onError) {

@@ -453,7 +453,7 @@ TEST_P(ClassroomScreensScreen, AssignPopupInResourceMode) {
     screen.StepFrames(10);
     ExpectReadable(popup->gameObject(), "assign_popup_resource",
                    {"Card/Title", "Card/ClassDropdown", "Card/GamesDropdown", "Card/MessageInput", "Card/DueDateLabel",
-                    "Card/EarlierDate", "Card/DateText", "Card/LaterDate", "Card/StudentList", "Card/SelectAllButton",
+                    "Card/EarlierDate", "Card/DateButton", "Card/LaterDate", "Card/StudentList", "Card/SelectAllButton",
                     "Card/SelectedCount", "Card/CloseButton", "Card/AssignButton"});
     EXPECT_FALSE(Child(popup->gameObject(), "Card/TitleGroup")->activeSelf());
     EXPECT_EQ(popup->title->text(), LocalizationManger::Localize("assigning_for") + resource.title);
@@ -484,7 +484,7 @@ TEST_P(ClassroomScreensScreen, AssignPopupInSparkMode) {
     EXPECT_EQ(popup->dateText->text(), "12/28/2026");
     ExpectReadable(popup->gameObject(), "assign_popup",
                    {"Card/Title", "Card/ClassDropdown", "Card/GamesDropdown", "Card/TitleGroup/TitleInput",
-                    "Card/MessageInput", "Card/DueDateLabel", "Card/EarlierDate", "Card/DateText", "Card/LaterDate",
+                    "Card/MessageInput", "Card/DueDateLabel", "Card/EarlierDate", "Card/DateButton", "Card/LaterDate",
                     "Card/StudentList", "Card/SelectAllButton", "Card/SelectedCount", "Card/CloseButton",
                     "Card/AssignButton"});
     EXPECT_EQ(popup->selectedStudentsCount->text(), "2 " + LocalizationManger::Localize("students"));

@@ -88,6 +88,71 @@ TEST_F(RoundTripTest, AssignmentReachesTheStudentAndTheTeachersReport) {
     }
 }
 
+TEST_F(RoundTripTest, SecondAssignmentOfAnOpenResourceIsRefusedAsDuplicate) {
+    Headers teacher = As("teacher");
+    const auto& seed = server->seeded();
+    std::string kart = std::to_string(seed.resourcesByGame.at(16)[0]);
+    std::string classId = std::to_string(seed.classIds[0]);
+    std::string student2 = std::to_string(seed.student2Id);
+    auto assign = [&](const std::string& students) {
+        return client->PostForm("api/v2/assign_resources/",
+                                {{"resourceID", kart}, {"message", "Race!"}, {"date", "2031/03/04"},
+                                 {"students", students}, {"class_id", classId}},
+                                teacher);
+    };
+    ASSERT_EQ(assign(student2).status, 200);
+    Reply again = assign(student2);
+    EXPECT_EQ(again.status, 400);
+    EXPECT_NE(again.body.find("Duplicate Assignment"), std::string::npos) << again.body;
+    // The whole class includes the student who already has it.
+    Reply wholeClass = assign("");
+    EXPECT_EQ(wholeClass.status, 400);
+    EXPECT_NE(wholeClass.body.find("Duplicate Assignment"), std::string::npos) << wholeClass.body;
+    // A refused assignment reaches nobody: the student still has one open assignment of it.
+    EXPECT_EQ(client->Get("api/v2/assignment_list/?game_type=16&completed=False", As("student2")).Json()["count"], 1);
+
+    // Once done, the resource may be given again.
+    ASSERT_EQ(client->PostForm("api/completed_assignment_notification/" + kart, {{"reflection_text1", "Fast"}},
+                               As("student2"))
+                  .status,
+              200);
+    EXPECT_EQ(assign(student2).status, 200);
+}
+
+TEST_F(RoundTripTest, ACreatedStudentSignsInWithTheAccountTheReplyGives) {
+    const auto& seed = server->seeded();
+    struct Case {
+        const char* role;
+        int64_t classId;
+        const char* listPath;  // where the maker then finds the new student
+    };
+    const Case cases[] = {{"teacher", seed.classIds[0], "api/classes/"}, {"parent", 0, "api/students/"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.role);
+        Headers maker = As(c.role);
+        std::string body = "[{\"class_id\":" + std::to_string(c.classId) +
+                           ",\"group_id\":5,\"firstname\":\"Ivy\",\"lastname\":\"Lee\",\"has_media_consent\":"
+                           "\"True\",\"grade_id\":8}]";
+        Reply made = client->Send("POST", "api/v2/create_student/", body, "application/json", maker);
+        ASSERT_EQ(made.status, 200) << made.body;
+        auto account = made.Json()["students"][0];
+        const std::string username = account.value("username", std::string());
+        const std::string password = account.value("password", std::string());
+        ASSERT_FALSE(username.empty());
+        ASSERT_EQ(password.size(), 8u);
+        EXPECT_EQ(password.find_first_of("0O1lI"), std::string::npos) << password;
+        Reply login = Login(username, password);
+        ASSERT_EQ(login.status, 200) << login.body;
+        EXPECT_EQ(Login(username, password + "x").status, 400);
+        EXPECT_NE(client->Get(c.listPath, maker).body.find("\"" + username + "\""), std::string::npos);
+    }
+    // A teacher's class 0 is no class room of theirs.
+    Reply refused = client->Send("POST", "api/v2/create_student/",
+                                 R"([{"class_id":0,"group_id":5,"firstname":"Al","lastname":"Bo","grade_id":8}])",
+                                 "application/json", As("teacher"));
+    EXPECT_EQ(refused.status, 404);
+}
+
 TEST_F(RoundTripTest, CreatedResourceWithBase64PictureServesADecodablePng) {
     Headers teacher = As("teacher");
     std::string png = MakePng(12, 10, 0x336699, 0xFFCC00);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/platform/desktop/desktop_analytics_sink.h"
+#include "engine/platform/desktop/desktop_clipboard.h"
 #include "engine/platform/desktop/desktop_deep_link_client.h"
 #include "engine/platform/desktop/desktop_image_picker.h"
 #include "engine/platform/desktop/desktop_on_screen_keyboard.h"
@@ -23,6 +24,7 @@ void InstallDesktopPlatform(const DesktopPlatformSettings& settings) {
     Services::SetBrowser(std::make_shared<DesktopSystemBrowser>());
     Services::SetScreenCapture(std::make_shared<DesktopScreenCapture>(settings.dataPath));
     Services::SetKeyboard(std::make_shared<DesktopOnScreenKeyboard>());
+    Services::SetClipboard(std::make_shared<DesktopClipboard>());
 }
 
 }  // namespace engine::platform::desktop

@@ -9,3 +9,4 @@
 #include "engine/platform/null/null_system_browser.h"
 #include "engine/platform/null/null_screen_capture.h"
 #include "engine/platform/null/null_on_screen_keyboard.h"
+#include "engine/platform/null/null_clipboard.h"

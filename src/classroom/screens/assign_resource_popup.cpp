@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -20,6 +21,8 @@
 #include "src/data/screen_user.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/screen_name.h"
+#include "src/ui/widgets/date_picker_popup.h"
+#include "src/ui/zeltor_screen.h"
 #include "src/web/assign_requests.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
@@ -67,6 +70,9 @@ std::optional<AssignmentGame> AssignResourcePopup::GetAssignmentGameIDFromGameId
 
 void AssignResourcePopup::OpenAssignPopup() {
     ClassroomPopups::ScreenVisit("assign_popup");
+    // An opening during the exit animation keeps the popup up.
+    CancelInvoke(&AssignResourcePopup::SwitchOff);
+    if (auto* anim = animator.Get(); anim != nullptr && anim->HasState(kShownState)) anim->Play(kShownState, 0);
     IPersistance* persistance = Persistance();
     currentClassID_ = persistance != nullptr ? persistance->GetSelectedClass() : 0;
     const std::string className = persistance != nullptr ? persistance->GetSelectedClassName() : std::string();
@@ -359,7 +365,33 @@ void AssignResourcePopup::Close() {
     if (auto* input = titleField.Get()) input->SetText("");
     if (auto* input = assignmentMessage.Get()) input->SetText("");
     SelectALlStudents(false);
-    gameObject()->SetActive(false);
+    UpdateSelectedStudentsCount();
+    if (auto* picker = datePicker.Get()) picker->gameObject()->SetActive(false);
+    if (auto* anim = animator.Get(); anim != nullptr && anim->HasState(ZeltorScreen::kExitState)) {
+        anim->Play(ZeltorScreen::kExitState, 0);
+    }
+    CancelInvoke(&AssignResourcePopup::SwitchOff);
+    Invoke(&AssignResourcePopup::SwitchOff, kCloseSeconds);
+}
+
+void AssignResourcePopup::SwitchOff() { gameObject()->SetActive(false); }
+
+void AssignResourcePopup::DatePicker() {
+    auto* picker = datePicker.Get();
+    if (picker == nullptr) return;
+    picker->SetDateTime(assignmentDate);
+    engine::Ref<AssignResourcePopup> self(this);
+    engine::Ref<Widgets::DatePickerPopup> shown(picker);
+    // The label follows the chosen date, so what is shown is what is sent.
+    picker->OnDateSelected = [self, shown](const engine::text::DateTime& date) {
+        auto* popup = self.Get();
+        if (popup == nullptr) return;
+        popup->assignmentDate = date;
+        popup->ShowDate();
+        if (auto* p = shown.Get()) p->gameObject()->SetActive(false);
+    };
+    picker->gameObject()->SetActive(true);
+    picker->transform()->SetAsLastSibling();
 }
 
 }  // namespace ZeltorKorvoGames::UI::Popups

@@ -24,7 +24,12 @@ class InputField;
 class Text;
 }
 
+namespace engine::anim {
+class Animator;
+}
+
 namespace ZeltorKorvoGames::UI::Widgets {
+class DatePickerPopup;
 class GamesIconsAsset;
 }
 
@@ -47,6 +52,10 @@ public:
     // The game icon set: each game of the games list shows its icon.
     std::shared_ptr<const Widgets::GamesIconsAsset> gameIcons;
     engine::Ref<engine::ui::Text> dateText;
+    // The due-date picker; DatePicker opens it on the current due date.
+    engine::Ref<Widgets::DatePickerPopup> datePicker;
+    // Plays "screen_exit_anim" when the popup closes.
+    engine::Ref<engine::anim::Animator> animator;
     engine::Ref<engine::ui::InputField> assignmentMessage;
     engine::Ref<engine::ui::Text> selectedStudentsCount;
     engine::Ref<engine::ui::Text> title;
@@ -72,7 +81,14 @@ public:
     // Resource mode on one resource: opens, then locks the popup to the resource.
     void OpenForResource(const Core::Resource& resource);
     void OnAssignButtonPressed();
+    // Empties the inputs and clears the rows at once; the popup switches off after its
+    // exit animation (kCloseSeconds).
     void Close();
+    static constexpr float kCloseSeconds = 0.5f;
+    // The animator's state of the open popup.
+    static constexpr const char* kShownState = "screen_shown";
+    // Opens the date picker; the date chosen there becomes the due date.
+    void DatePicker();
     void SelectALlStudents(bool all);
     void OnClaseChanged(int classIndex);
     void UpdateSelectedStudentsCount();
@@ -91,6 +107,7 @@ private:
     void FillClasses(const std::vector<ClassInfo>& classes);
     void FillGames();
     void ShowDate();
+    void SwitchOff();
     bool Refuse(const std::string& message);
     void OnAssigned(bool spark, int classIndex);
 

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "src/classroom/screens/remote_picture.h"
 #include "src/data/game_type_converter.h"
+#include "src/data/shown_date.h"
 #include "src/games/shell/widgets/games_icons_asset.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -34,7 +35,7 @@ void AssignedResourceItem::SetUp(const Core::Models::AssignedItemData& item,
     }
     if (auto* t = assignmentDate.Get(); t != nullptr && !item.dueDate.empty()) {
         t->gameObject()->SetActive(true);
-        t->SetText(item.dueDate);
+        t->SetText(ShownDate::Of(item.dueDate));
     }
     if (auto* t = assignmentDateCompleteRatio.Get()) t->SetText(Ratio(item));
     if (auto* t = gameName.Get()) {

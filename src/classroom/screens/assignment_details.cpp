@@ -15,6 +15,7 @@
 #include "src/data/resource_report.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
+#include "src/data/shown_date.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -53,7 +54,7 @@ void AssignmentDetails::Open() {
         show(headerGameName, true);
         show(headerReflection, false);
         if (auto* t = dueDate.Get()) {
-            t->SetText(ClassroomPopups::Text("due_date") + ": " + assignment.dueDate);
+            t->SetText(ClassroomPopups::Text("due_date") + ": " + ShownDate::Of(assignment.dueDate));
         }
     } else {
         if (auto* t = title.Get()) {

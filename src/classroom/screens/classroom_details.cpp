@@ -235,7 +235,8 @@ void ClassroomDetails::OnLogoutButtonClicked() {
 }
 
 void ClassroomDetails::ShowAddStudentScreen(int) {
-    if (!classData || classData->classID <= 0) {
+    // A parent's My Kids is class 0: the child is the parent's own.
+    if (!classData || (classData->classID <= 0 && !IsParent())) {
         ClassroomPopups::Message("Message:", ClassroomPopups::Text("create_student_no_class"));
         return;
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
@@ -40,6 +42,7 @@
 #include "src/ui/loading_popup.h"
 #include "src/ui/popup_layout.h"
 #include "src/ui/simple_popup.h"
+#include "src/ui/date_picker_popup_builder.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/ui_layout.h"
@@ -543,7 +546,17 @@ Popups::AssignResourcePopup* BuildAssignPopup(Transform* canvas) {
     UiLayout::GlyphButton("EarlierDate", card, 206.0f, 368.0f, "<")
         ->onClick.AddPersistentListener(Ref<Popup>(popup), &Popup::OnEarlierDate);
     // All the room between the two arrows: a date of two-digit month and day keeps to one line.
-    popup->dateText = Plain("DateText", card, 272.0f, 372.0f, innerW - 320.0f, 56.0f, 22, TextAnchor::MiddleCenter);
+    {
+        // A tap on the date opens the picker.
+        auto* dateButton = UiLayout::Place("DateButton", card, 272.0f, 368.0f, innerW - 320.0f, 64.0f);
+        auto* face = dateButton->gameObject()->AddComponent<engine::ui::Image>();
+        face->SetColor(PopupLayout::kNeutral);
+        auto* open = dateButton->gameObject()->AddComponent<engine::ui::Button>();
+        open->targetGraphic = face;
+        open->onClick.AddPersistentListener(Ref<Popup>(popup), &Popup::DatePicker);
+        popup->dateText = Plain("DateText", dateButton, 0.0f, 4.0f, innerW - 320.0f, 56.0f, 22, TextAnchor::MiddleCenter);
+        popup->dateText->raycastTarget = false;
+    }
     UiLayout::GlyphButton("LaterDate", card, innerW - 44.0f, 368.0f, ">")
         ->onClick.AddPersistentListener(Ref<Popup>(popup), &Popup::OnLaterDate);
     popup->studentsListParent = PopupLayout::ScrollList("StudentList", card, 20.0f, 444.0f, innerW, 294.0f, 6.0f);
@@ -557,6 +570,18 @@ Popups::AssignResourcePopup* BuildAssignPopup(Transform* canvas) {
            PopupLayout::kDark);
     Button("AssignButton", card, 36.0f + half, 826.0f, half, 68.0f, "assign", kGo, popup,
            &Popup::OnAssignButtonPressed);
+    popup->datePicker = ZeltorKorvo::UI::DatePickerPopupBuilder::BuildWidget(go->transform(), kW, UiLayout::kHeight);
+    // Closing shrinks the card away before the popup switches off.
+    auto shrink = [card](const char* name, float length, float from, float to) {
+        auto clip = std::make_shared<engine::anim::AnimationClip>(name, length);
+        clip->AddLocalScaleTrack(card, {{0.0f, engine::Vector3(from, from, 1.0f)}, {length, engine::Vector3(to, to, 1.0f)}});
+        return clip;
+    };
+    auto* animator = go->AddComponent<engine::anim::Animator>();
+    animator->AddState(Popup::kShownState, shrink("assign_popup_shown", 0.01f, 1.0f, 1.0f));
+    animator->AddState(ZeltorScreen::kExitState, shrink("assign_popup_exit", Popup::kCloseSeconds, 1.0f, 0.8f));
+    animator->SetDefaultState(Popup::kShownState);
+    popup->animator = animator;
     return popup;
 }
 

@@ -103,8 +103,10 @@ void CreateClassroom::ShowTeachersDashboard() {
 
 void CreateClassroom::ShowError(const std::string& error) { ClassroomPopups::Message("ERROR!", error); }
 
-void CreateClassroom::ShowCompletePopup(const std::string& message) {
-    ClassroomPopups::Message("CLASSROOM CREATED", message);
+// The name is read from the input, which still holds it: the fields are cleared only after this popup.
+void CreateClassroom::ShowCompletePopup(const std::string&) {
+    const std::string name = classroomName.Get() != nullptr ? classroomName->text() : std::string();
+    ClassroomPopups::Message("CLASSROOM CREATED", "Your classroom '" + name + "' has been successfully created.");
 }
 
 void CreateClassroom::ClearFields() {

@@ -1,6 +1,7 @@
 #include "src/classroom/screens/create_student.h"
 
 #include "engine/core/game_object.h"
+#include "engine/platform/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -9,6 +10,7 @@
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/teacher_dashboard.h"
 #include "src/core/app.h"
+#include "src/data/screen_user.h"
 #include "src/ui/screen_manager.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -25,6 +27,8 @@ void CreateStudent::Open() {
     ClassroomPopups::ScreenVisit("create_student");
     ZeltorScreen::Open();
     presenter_.classID = classID;
+    presenter_.forParent = App::reference != nullptr && App::reference->persistance &&
+                           App::reference->persistance->GetUser().userType == ::Core::UserType::Parent;
     presenter_.Open();
     if (!ClassroomPopups::IsOnline()) {
         ClassroomPopups::AskOfflineAtOpening([] { ClassroomPopups::ChangeTo(ClassroomScreenName::ClassroomDetails); }, false);
@@ -35,18 +39,19 @@ void CreateStudent::Update() {
     auto* button = createButton.Get();
     if (button == nullptr) return;
     const bool named = studentName && !studentName->text().empty() && studentLastname && !studentLastname->text().empty();
-    const bool ready = !gradeIDs.empty() && presenter_.classID > 0;
+    const bool hasClass = presenter_.classID > 0 || presenter_.forParent;
+    const bool ready = !gradeIDs.empty() && hasClass;
     button->SetInteractable(named && ready);
     if (auto* hint = noGradesText.Get()) {
         hint->gameObject()->SetActive(!ready);
-        hint->SetText(ClassroomPopups::Text(presenter_.classID > 0 ? "create_student_no_grade" : "create_student_no_class"));
+        hint->SetText(ClassroomPopups::Text(hasClass ? "create_student_no_grade" : "create_student_no_class"));
     }
 }
 
 void CreateStudent::OnCreateStudent() {
     auto* dropdown = grades.Get();
     const int index = dropdown != nullptr ? dropdown->value() : -1;
-    if (presenter_.classID <= 0) {
+    if (presenter_.classID <= 0 && !presenter_.forParent) {
         ShowError(ClassroomPopups::Text("create_student_no_class"));
         return;
     }
@@ -63,11 +68,34 @@ void CreateStudent::OnCreateStudent() {
 
 void CreateStudent::ShowError(const std::string& error) { ClassroomPopups::Message("Error", error); }
 
-void CreateStudent::ShowStudentCreatedPopup() {
-    ClassroomPopups::Message("Student created", "student has been created succesfully and added to the current class.");
+void CreateStudent::ShowStudentCreatedPopup(const std::optional<ZeltorKorvo::Models::CreatedStudent>& account) {
+    const std::string created = "student has been created succesfully and added to the current class.";
+    if (!account) {
+        ClassroomPopups::Message("Student created", created);
+        return;
+    }
+    // The service shows the password only in its reply: this popup is the one chance to pass it on.
+    // The account takes the place of the sentence above, which would leave it no room.
+    const std::string credentials = ClassroomPopups::Text("login_username") + ": " + account->username + "\n" +
+                                    ClassroomPopups::Text("login_password") + ": " + account->password;
+    const std::string body = credentials + "\n" + ClassroomPopups::Text("student_account_note");
+    ClassroomPopups::Ask(
+        "Student created", body, ClassroomPopups::Text("copy"), ClassroomPopups::Text("ok"),
+        [credentials] {
+            const bool copied = engine::platform::Services::clipboard().SetText(credentials);
+            ClassroomPopups::Message("Student created",
+                                     copied ? ClassroomPopups::Text("student_account_copied")
+                                            : credentials + "\n\n" + ClassroomPopups::Text("student_account_not_copied"));
+        },
+        [] {});
 }
 
 void CreateStudent::ShowClassroomDetails() {
+    // A parent's home is My Kids, which lists the new child when it opens.
+    if (presenter_.forParent) {
+        ClassroomPopups::ChangeTo(ClassroomScreenName::ClassroomDetails);
+        return;
+    }
     ScreenManager* manager = ClassroomPopups::Screens();
     if (auto* dashboard = manager != nullptr ? manager->GetScreen<TeacherDashboard>() : nullptr) {
         dashboard->ForceReload(true);

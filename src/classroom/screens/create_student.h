@@ -17,9 +17,10 @@ class Text;
 
 namespace ZeltorKorvoGames::UI::Screens {
 
-// A new student of the class room the class details screen hands over: first and last
-// name and a grade from the service's list. Success returns to the dashboard, which
-// reloads; back returns to the class details.
+// A new student of the class room the class details screen hands over (for a parent, an
+// own child: class 0, "My Kids"): first and last name and a grade from the service's
+// list. Success shows the new account once and returns to the dashboard, which reloads
+// (a parent returns to My Kids); back returns to the class details.
 class CreateStudent : public ZeltorScreen, public ICreateStudentScreenView {
 public:
     engine::Ref<engine::ui::InputField> studentName;
@@ -40,7 +41,7 @@ public:
     void OnCreateStudent();
 
     void ShowError(const std::string& error) override;
-    void ShowStudentCreatedPopup() override;
+    void ShowStudentCreatedPopup(const std::optional<ZeltorKorvo::Models::CreatedStudent>& account) override;
     void ShowClassroomDetails() override;
     void ClearFields() override;
     void ShowSpinner() override;

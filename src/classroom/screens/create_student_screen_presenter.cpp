@@ -67,18 +67,18 @@ void CreateStudentScreenPresenter::OnCreateStudent(ZeltorKorvo::Web::CreateStude
     std::weak_ptr<bool> live = alive;
     studentService->CreateStudent(
         data,
-        [this, live] {
-            if (!live.expired()) OnComplete();
+        [this, live](const std::optional<ZeltorKorvo::Models::CreatedStudent>& account) {
+            if (!live.expired()) OnComplete(account);
         },
         [this, live](const ErrorInfo& error) {
             if (!live.expired()) OnFail(error);
         });
 }
 
-void CreateStudentScreenPresenter::OnComplete() {
+void CreateStudentScreenPresenter::OnComplete(const std::optional<ZeltorKorvo::Models::CreatedStudent>& account) {
     ZeltorAnalytics::Instance().CreateStudent(GetStudentType(studentType));
     if (view == nullptr) return;
-    view->ShowStudentCreatedPopup();
+    view->ShowStudentCreatedPopup(account);
     view->ClearFields();
     view->HideSpinner();
     if (ScreenManager* manager = ClassroomPopups::Screens()) {

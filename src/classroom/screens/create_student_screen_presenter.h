@@ -20,6 +20,8 @@ public:
     // The chosen grade id.
     std::int32_t studentType = 0;
     std::int32_t classID = 0;
+    // A parent adds an own child, who belongs to no class room (class 0).
+    bool forParent = false;
     std::shared_ptr<IStudentService> studentService;
     // The name rule of the sign-up forms; set by the menu scene. Without one any text
     // that is not blank passes.
@@ -31,7 +33,7 @@ public:
     void Open();
     void OnFillGradesIDsCompleted(const ZeltorKorvo::Models::GradeSubjectsList2& grades);
     void OnCreateStudent(ZeltorKorvo::Web::CreateStudentData data);
-    void OnComplete();
+    void OnComplete(const std::optional<ZeltorKorvo::Models::CreatedStudent>& account);
     // The English name of the grade, "" when it is not listed.
     std::string GetStudentType(int gradeId) const;
     void OnFail(const ErrorInfo& error);

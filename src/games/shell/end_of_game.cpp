@@ -94,10 +94,13 @@ void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& gene
             auto* service = ZeltorLib::Service;
             if (service == nullptr) return;
             service->PostReflection(text, resource.id, {});
-            if (leaderboardRef) leaderboardRef->PostScore(generalScore);
             auto* completions = ZeltorLib::Completions;
-            if (completions == nullptr || ZeltorLib::User == nullptr) return;
-            // Kept until the service has it: without a connection it is sent later.
+            if (completions == nullptr || ZeltorLib::User == nullptr) {
+                if (leaderboardRef) leaderboardRef->PostScore(generalScore);
+                return;
+            }
+            // Kept with its score until the service has both: without a connection they are
+            // sent later, as they were made.
             completions->Complete(
                 ZeltorLib::User->ID(), resource.id, text,
                 [self, resource] {
@@ -116,7 +119,8 @@ void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& gene
                     } else {
                         ZeltorLib::NoteCompletionKept();
                     }
-                });
+                },
+                generalScore);
         });
     }
     // The reflection is the student's own text: never at a level the terminal shows.

@@ -13,6 +13,7 @@
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/games/shell/widgets/games_icons_asset.h"
+#include "src/data/shown_date.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -53,7 +54,7 @@ void ResourceCard::SetResource(const Core::Resource& shown) {
     Show(ribbon, assignment);
     Show(message, assignment);
     Show(plusButton, shown.isSparkAssignment);
-    if (assignment && message) message->SetText("Due date: " + shown.dueDate);
+    if (assignment && message) message->SetText("Due date: " + ShownDate::Of(shown.dueDate));
     if (shown.isSparkAssignment) {
         if (ribbon) ribbon->SetColor(assignmentColor);
         ShowSprite(icons ? icons->GetSprite(shown.gameID) : nullptr);

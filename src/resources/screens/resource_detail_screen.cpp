@@ -24,6 +24,7 @@
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
 #include "src/games/shell/widgets/game_icon_widget.h"
+#include "src/data/shown_date.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -66,7 +67,7 @@ void ResourceDetailScreen::SetResource(const Core::Resource& shown) {
     SetText(titleText, shown.title);
     SetText(descriptionText, shown.description);
     Show(ribbon, !shown.dueDate.empty());
-    SetText(dueDateText, "Due Date: " + shown.dueDate);
+    SetText(dueDateText, "Due Date: " + ShownDate::Of(shown.dueDate));
     SetText(gameText, GameTypeConverter::GetGameNameByGameID(shown.gameID));
     if (auto* icon = gameIcon.Get()) icon->SetIcon(shown.gameID);
     SetText(authorText, shown.creatorUsername);

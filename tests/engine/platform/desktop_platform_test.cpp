@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/application.h"
+#include "engine/platform/desktop/desktop_clipboard.h"
 #include "engine/platform/desktop/desktop_analytics_sink.h"
 #include "engine/platform/desktop/desktop_deep_link_client.h"
 #include "engine/platform/desktop/desktop_image_picker.h"
@@ -428,6 +429,33 @@ TEST(DesktopImagePicker, APickerGoneBeforeTheAnswerAnswersNothing) {
     }
     h.StepFrames(2);
     EXPECT_EQ(answers, 0);
+}
+
+// Offscreen there is no window system to copy to: the copy is refused, never reported done.
+TEST(DesktopClipboard, WithoutAWindowSystemNothingIsCopied) {
+    Harness h;
+    desktop::DesktopClipboard clipboard;
+    EXPECT_FALSE(clipboard.SetText("User name: ana1"));
+}
+
+// The clipboard is the installed one until the run ends; before that, and after, nothing is copied.
+TEST(Services, TheClipboardIsTheInstalledOneUntilTheRunEnds) {
+    struct Recording final : Clipboard {
+        bool SetText(const std::string& text) override {
+            copied.push_back(text);
+            return true;
+        }
+        std::vector<std::string> copied;
+    };
+    auto recording = std::make_shared<Recording>();
+    {
+        Harness h;
+        EXPECT_FALSE(Services::clipboard().SetText("before"));
+        Services::SetClipboard(recording);
+        EXPECT_TRUE(Services::clipboard().SetText("during"));
+    }
+    EXPECT_FALSE(Services::clipboard().SetText("after"));
+    EXPECT_EQ(recording->copied, std::vector<std::string>{"during"});
 }
 
 TEST(DesktopPlatform, InstallsEveryDesktopService) {

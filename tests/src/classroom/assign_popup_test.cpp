@@ -8,6 +8,8 @@
 #include "service/database.h"
 #include "src/classroom/class_room_list.h"
 #include "src/classroom/kid_item.h"
+#include "src/classroom/screens/assign_resource_popup.h"
+#include "src/core/localization_manger.h"
 #include "src/resources/resource_card.h"
 #include "src/ui/date_picker_popup.h"
 #include "src/ui/drawer.h"
@@ -107,6 +109,44 @@ TEST_F(AssignPopupTest, ATeacherAssignsAResourceFromItsCardToOneStudent) {
               1);
 }
 
+// The same resource again to a student who has it open: the service refuses it, the
+// wizard says it was already assigned and nothing new is stored.
+TEST_F(AssignPopupTest, AResourceAssignedTwiceToTheSameStudentIsAlreadyAssigned) {
+    h.ExpectLog(engine::LogLevel::Error, "400");
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
+    const std::string resource = std::to_string(FirstResource());
+    int64_t student = 0;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        SearchFilter filter;
+        ASSERT_NE(OpenFromCard(filter), nullptr);
+        AssignPopup* w = Wizard();
+        ASSERT_TRUE(ClassesShown());
+        ASSERT_FALSE(w->Rows().empty());
+        ASSERT_TRUE(Ui().Click("Canvas/AssignPopup/Card/NextButton"));
+        KidItem* chosen = w->Rows().front();
+        chosen->SetSelected();
+        student = chosen->GetKidData().id;
+        ASSERT_TRUE(Ui().Click("Canvas/AssignPopup/Card/NextButton"));
+        w->messageField->SetText("Twice over");
+        ASSERT_TRUE(Ui().Click("Canvas/AssignPopup/Card/AssignButton"));
+        if (round == 0) {
+            ASSERT_TRUE(WaitFor([&] { return db().NotificationPopup->activeSelf() && !db().AssignPopup->activeSelf(); }));
+            continue;
+        }
+        auto* error = db().ErrorPopup->GetComponent<ZeltorKorvo::Panels::NotificationPopup>();
+        ASSERT_TRUE(WaitFor([&] {
+            return db().ErrorPopup->activeSelf() &&
+                   error->notificationMessage->text() == LocalizationManger::Localize("already_assigned");
+        })) << error->notificationMessage->text();
+        EXPECT_TRUE(db().AssignPopup->activeSelf()) << "the wizard stays for another choice";
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM assignments a JOIN assignment_students s ON s.assignment_id = a.id WHERE "
+                    "a.message = 'Twice over' AND a.resource_id = " + resource +
+                    " AND s.student_id = " + std::to_string(student)),
+              1);
+}
+
 TEST_F(AssignPopupTest, InSparkModeTheRecipientsTabSelectsAndLocksTheWholeClass) {
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
     SelectGame(3);
@@ -182,6 +222,30 @@ TEST_F(AssignPopupTest, OnlyATeachersSideMenuOffersSparkTasks) {
     drawer->Open();
     Settle(2);
     EXPECT_FALSE(drawer->assignToggle->gameObject()->activeSelf());
+}
+
+// Tickrush has no spark type of its own: neither UI offers a Tickrush spark.
+TEST_F(AssignPopupTest, ATeachersSideMenuOffersNoSparkForTickrush) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
+    struct Case {
+        int game;
+        bool offered;
+    };
+    for (const Case c : {Case{11, false}, Case{16, true}}) {
+        SCOPED_TRACE(c.game);
+        SelectGame(c.game);
+        ActivePanel();
+        auto* drawer = Window()->drawer.Get();
+        ASSERT_NE(drawer, nullptr);
+        drawer->Open();
+        Settle(2);
+        EXPECT_EQ(drawer->assignToggle->gameObject()->activeSelf(), c.offered);
+        drawer->Hide();
+        Settle(2);
+    }
+    // The screen UI's spark list has no Tickrush either.
+    const auto& games = ZeltorKorvoGames::UI::Popups::AssignResourcePopup::SparkGames();
+    EXPECT_EQ(std::find(games.begin(), games.end(), ZeltorKorvoGames::UI::Screens::GameID::tickrush), games.end());
 }
 
 TEST_F(AssignPopupTest, TheChecksRunInOrderAndStopAtTheFirstFailure) {
@@ -341,6 +405,17 @@ TEST_F(AssignPopupTest, ATeacherCreatesAClassRoomAndThenAStudentInIt) {
     EXPECT_TRUE(WaitFor([&] { return Count(inRoom) >= 1; }));
     Settle();
     EXPECT_EQ(Count(inRoom), 1);
+    // The new account is shown once, with the question whether to copy it.
+    ASSERT_TRUE(WaitFor([&] { return db().ConfirmationPopup->activeSelf(); }));
+    auto* ask = db().ConfirmationPopup->GetComponent<ZeltorKorvo::Panels::ConfirmationPopup>();
+    const std::string shown = ask->notificationMessage->text();
+    EXPECT_NE(shown.find("User name: lenapark1\nPassword: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find(LocalizationManger::Localize("student_account_copy_ask")), std::string::npos) << shown;
+    ASSERT_TRUE(Ui().Click("Canvas/ConfirmationPopup/Card/ConfirmButton"));
+    // Offscreen there is no clipboard: the account is shown again to write down.
+    ASSERT_TRUE(WaitFor([&] { return db().NotificationPopup->activeSelf(); }));
+    EXPECT_NE(Notice().find(LocalizationManger::Localize("student_account_not_copied")), std::string::npos) << Notice();
+    EXPECT_NE(Notice().find("User name: lenapark1"), std::string::npos) << Notice();
 }
 
 TEST_F(AssignPopupTest, BlankNamesAndMissingChoicesSendNothing) {

@@ -74,7 +74,9 @@ TEST_F(SparkCardTest, TheListShowsTheSparkAssignmentAsACard) {
     EXPECT_EQ(card->resource.id, server.seeded().sparkAssignmentId);
     EXPECT_EQ(card->title->text(), "Make a spelling game");
     EXPECT_EQ(card->content->text(), "Use five animal words");
-    EXPECT_EQ(card->dueDateText->text(), card->resource.date);
+    // The service's due date, as the app writes dates.
+    EXPECT_EQ(card->resource.date, "2030/07/15");
+    EXPECT_EQ(card->dueDateText->text(), "7/15/2030");
     EXPECT_EQ(card->user->text(), "teacher.rivera");
     EXPECT_EQ(card->fromAssignerText->text(), "teacher.rivera");
     // Both pictures come from the service: the cover by its whole address, the assigner's

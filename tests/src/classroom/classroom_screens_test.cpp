@@ -8,16 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/services.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "service/database.h"
+#include "engine/anim/animator.h"
 #include "src/classroom/screens/assign_resource_popup.h"
+#include "src/ui/widgets/date_picker_popup.h"
+#include "src/ui/zeltor_screen.h"
 #include "src/classroom/screens/assigned_resources_screen.h"
 #include "src/classroom/screens/assignment_details.h"
 #include "src/classroom/screens/classroom_details.h"
+#include "src/classroom/screens/classroom_popups.h"
+#include "src/ui/confirmation_popup.h"
 #include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/create_classroom.h"
@@ -64,8 +70,58 @@ bool Contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+// Keeps what the app copies.
+class RecordingClipboard final : public engine::platform::Clipboard {
+public:
+    bool SetText(const std::string& copied) override {
+        text = copied;
+        return true;
+    }
+    std::string text;
+};
+
 class ClassroomScreensTest : public zeltor_test::ClassroomScreensRoad {
 protected:
+    void SetUp() override {
+        ClassroomScreensRoad::SetUp();
+        engine::platform::Services::SetClipboard(clipboard);
+    }
+
+    struct Account {
+        std::string username, password;
+    };
+
+    static std::string AskBody() {
+        auto* ask = ClassroomPopups::confirmation.Get();
+        return ask != nullptr && ask->Popup->activeInHierarchy() ? ask->PopupBody->text() : std::string();
+    }
+
+    // The user name and password of the account popup, once it shows.
+    Account ShownAccount() {
+        Account account;
+        EXPECT_TRUE(WaitFor([] { return AskBody().find("Password: ") != std::string::npos; }, 2000)) << MessageBody();
+        const std::string body = AskBody();
+        auto line = [&](const std::string& label) {
+            const auto at = body.find(label);
+            if (at == std::string::npos) return std::string();
+            const auto end = body.find('\n', at);
+            return body.substr(at + label.size(), end == std::string::npos ? std::string::npos : end - at - label.size());
+        };
+        account.username = line("User name: ");
+        account.password = line("Password: ");
+        return account;
+    }
+
+    void SignInWith(const std::string& username, const std::string& password) {
+        ASSERT_TRUE(Ui().Click("Canvas/StartScreen/LoginButton"));
+        ASSERT_TRUE(Lands(AccountScreenName::Login));
+        ASSERT_TRUE(Ui().Type("Canvas/LoginScreen/Username", username));
+        ASSERT_TRUE(Ui().Type("Canvas/LoginScreen/Password", password));
+        ASSERT_TRUE(Ui().Click("Canvas/LoginScreen/LoginButton"));
+    }
+
+    std::shared_ptr<RecordingClipboard> clipboard = std::make_shared<RecordingClipboard>();
+
     // Signs the teacher in and waits for the class rows.
     void TeacherOnDashboard(const std::string& role = "teacher") {
         ASSERT_NO_FATAL_FAILURE(SignIn(role));
@@ -266,7 +322,8 @@ TEST_F(ClassroomScreensTest, ATeacherCreatesAClassRoomAndAStudentInIt) {
     ASSERT_TRUE(Ui().Click("Canvas/CreateClassroom/CreateButton"));
     ASSERT_TRUE(Lands(Name::TeacherDashboard)) << MessageBody();
     EXPECT_EQ(SimplePopup::instance->popupTitle->text(), "CLASSROOM CREATED");
-    EXPECT_TRUE(MessageShows("Story Time"));
+    EXPECT_EQ(MessageBody(), "Your classroom 'Story Time' has been successfully created.");
+    EXPECT_EQ(create->classroomName->text(), "");
     ASSERT_NO_FATAL_FAILURE(Dismiss());
     ASSERT_TRUE(WaitFor([] { return Contains(RowTexts(kClassRows, "ClassName"), "Story Time"); }));
     const std::int64_t classId = QueryInt("SELECT id FROM classes WHERE name = 'Story Time' AND owner_id = ?",
@@ -296,12 +353,61 @@ TEST_F(ClassroomScreensTest, ATeacherCreatesAClassRoomAndAStudentInIt) {
     ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/FirstName", "Lucía"));
     ASSERT_TRUE(Ui().Click("Canvas/CreateStudent/CreateButton"));
     ASSERT_TRUE(Lands(Name::TeacherDashboard));
-    EXPECT_TRUE(MessageShows("student has been created succesfully and added to the current class."));
+    // The new account is shown once; Copy puts it on the clipboard.
+    const Account account = ShownAccount();
+    EXPECT_EQ(account.username, "lucadiaz1");
+    ASSERT_FALSE(account.password.empty());
+    EXPECT_EQ(AskBody(), "User name: lucadiaz1\nPassword: " + account.password + "\n" +
+                             LocalizationManger::Localize("student_account_note"));
+    ASSERT_TRUE(Ui().Click("Canvas/ConfirmationPopup/Panel/Card/YesButton"));
+    EXPECT_EQ(clipboard->text, "User name: lucadiaz1\nPassword: " + account.password);
+    EXPECT_TRUE(MessageShows(LocalizationManger::Localize("student_account_copied")));
     ASSERT_NO_FATAL_FAILURE(Dismiss());
     EXPECT_EQ(QueryInt("SELECT count(*) FROM class_students WHERE class_id = ?", classId), 1);
     ASSERT_TRUE(WaitFor([] { return SpinnerHidden(); }));
     ASSERT_NO_FATAL_FAILURE(OpenClass("Story Time"));
     EXPECT_EQ(RowTexts(kStudentRows, "StudentName"), (std::vector<std::string>{"Lucía"}));
+
+    // The student signs in with what was shown.
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/TopBar/BackButton"));
+    ASSERT_TRUE(Lands(Name::TeacherDashboard));
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/TopBar/LogoutButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::Start));
+    ASSERT_NO_FATAL_FAILURE(SignInWith(account.username, account.password));
+    ASSERT_TRUE(WaitFor([] { return App::reference->persistance->GetUser().username == "lucadiaz1"; }, 2000));
+    EXPECT_EQ(App::reference->persistance->GetUser().userType, "student");
+}
+
+// A parent's children belong to no class room: "Add a student" on My Kids makes an own child,
+// whose account is shown once, and My Kids then lists the child.
+TEST_F(ClassroomScreensTest, AParentAddsAChildFromMyKids) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("parent"));
+    ASSERT_TRUE(Lands(Name::ClassroomDetails));
+    ASSERT_TRUE(WaitFor([] { return RowTexts(kStudentRows, "StudentName").size() == 1; }));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AddStudentButton"));
+    ASSERT_TRUE(Lands(Name::CreateStudent));
+    auto* student = Screen<CreateStudent>();
+    ASSERT_TRUE(WaitFor([&] { return !student->gradeIDs.empty(); }));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/FirstName", "Tomas"));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/LastName", "Okafor"));
+    Settle(2);
+    EXPECT_FALSE(student->noGradesText->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(student->createButton->interactable());
+    ASSERT_TRUE(Ui().Click("Canvas/CreateStudent/CreateButton"));
+    const Account account = ShownAccount();
+    EXPECT_EQ(account.username, "tomasokafor1");
+    ASSERT_TRUE(Ui().Click("Canvas/ConfirmationPopup/Panel/Card/NoButton"));
+    ASSERT_TRUE(Lands(Name::ClassroomDetails));
+    ASSERT_TRUE(WaitFor([] { return RowTexts(kStudentRows, "StudentName").size() == 2; }));
+    EXPECT_EQ(RowTexts(kStudentRows, "StudentName"), (std::vector<std::string>{"Mika", "Tomas"}));
+    EXPECT_EQ(QueryInt("SELECT count(*) FROM parent_children WHERE parent_id = ?", server.seeded().parentId), 2);
+    // The child joined no class room.
+    EXPECT_EQ(QueryInt("SELECT count(*) FROM class_students cs JOIN users u ON u.id = cs.student_id WHERE "
+                       "u.username = 'tomasokafor1' AND cs.class_id > ?",
+                       0),
+              0);
+    // Nothing was copied without asking.
+    EXPECT_EQ(clipboard->text, "");
 }
 
 TEST_F(ClassroomScreensTest, WithoutTypesOrGradesNothingCanBeCreated) {
@@ -346,6 +452,55 @@ TEST_F(ClassroomScreensTest, WithoutTypesOrGradesNothingCanBeCreated) {
     student->OnCreateStudent();
     EXPECT_TRUE(MessageShows(LocalizationManger::Localize("create_student_no_grade")));
     EXPECT_EQ(RequestsTo("api/v2/create_student/"), 0);
+}
+
+// The due date is chosen on the date picker the date opens; closing the popup plays its
+// exit and switches it off half a second later.
+TEST_F(ClassroomScreensTest, TheDueDateComesFromThePickerAndClosingPlaysTheExit) {
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/SparkMenu/AssignSparkButton"));
+    AssignResourcePopup* popup = Popup();
+    ASSERT_TRUE(WaitFor([&] { return RowTexts("Canvas/AssignResourcePopup/Card/StudentList/Content", "StudentName").size() == 2 && SpinnerHidden(); }));
+    auto* picker = popup->datePicker.Get();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/DateButton"));
+    ASSERT_TRUE(picker->gameObject()->activeInHierarchy());
+    Settle(2);
+    const int year = engine::text::DateTime::Now().Year() + 1;
+    picker->SetDate(year, 2, 3);
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/DatePicker/Card/ConfirmButton"));
+    EXPECT_FALSE(picker->gameObject()->activeInHierarchy());
+    EXPECT_EQ(popup->dateText->text(), "2/3/" + std::to_string(year));
+
+    ASSERT_TRUE(Ui().Type("Canvas/AssignResourcePopup/Card/TitleGroup/TitleInput", "Make a quiz"));
+    ASSERT_TRUE(Ui().Type("Canvas/AssignResourcePopup/Card/MessageInput", "About our trip"));
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/SelectAllButton"));
+    popup->gamesDropdown->SetValueWithoutNotify(2);
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/AssignButton"));
+    ASSERT_TRUE(Lands(Name::AssignedResources));
+    std::string due;
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        due = store.QueryText("SELECT due_date FROM assignments WHERE title = 'Make a quiz'").value_or("");
+    });
+    EXPECT_EQ(due, std::to_string(year) + "/02/03");
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+
+    // Close: still up while the exit plays, off once it has.
+    ASSERT_TRUE(Ui().Click("Canvas/AssignedResourcesScreen/NewAssignmentButton"));
+    ASSERT_TRUE(WaitFor([&] { return popup->gameObject()->activeInHierarchy() && SpinnerHidden(); }));
+    ASSERT_TRUE(Ui().Type("Canvas/AssignResourcePopup/Card/MessageInput", "Not sent"));
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/CloseButton"));
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(popup->assignmentMessage->text(), "");
+    EXPECT_EQ(popup->animator->GetCurrentAnimatorStateInfo(0).IsName(ZeltorScreen::kExitState), true);
+    ASSERT_TRUE(WaitFor([&] { return !popup->gameObject()->activeSelf(); }));
+    // Reopened, it stands at full size.
+    ASSERT_TRUE(Ui().Click("Canvas/AssignedResourcesScreen/NewAssignmentButton"));
+    ASSERT_TRUE(WaitFor([&] { return popup->gameObject()->activeInHierarchy(); }));
+    Settle(5);
+    EXPECT_FLOAT_EQ(Find("Canvas/AssignResourcePopup/Card")->transform()->localScale().x, 1.0f);
 }
 
 TEST_F(ClassroomScreensTest, ASparkIsAssignedToTheClassAndItsConfirmationStays) {
@@ -467,6 +622,44 @@ TEST_F(ClassroomScreensTest, AResourceIsAssignedFromItsDetailToTheChosenStudents
     }
     // The seeded quiz and word game have pictures.
     EXPECT_GE(pictures, 2);
+}
+
+// The service refuses a resource the student already has open; the popup says so and stays.
+TEST_F(ClassroomScreensTest, AResourceTheStudentAlreadyHasOpenIsReportedAsAlreadyAssigned) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Error, "400");
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AssignResourceButton"));
+    ASSERT_TRUE(Lands(ScreenName::ResourceListScreen));
+    auto* list = Screen<ZeltorKorvoGames::UI::Screens::ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] { return !list->zeltorPooledScroll->activeElements().empty() && SpinnerHidden(); }));
+    ZeltorKorvoGames::UI::Screens::ResourceCard* card = list->zeltorPooledScroll->activeElements().front();
+    const ZeltorKorvoGames::Core::Resource chosen = card->resource;
+    Ui().useTouch = true;
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    auto* detail = list->resourceDetailScreen.Get();
+    ASSERT_TRUE(WaitFor([&] { return detail->gameObject()->activeInHierarchy(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/AssignGroup/AssignButton"));
+    AssignResourcePopup* popup = Popup();
+    const std::string rows = "Canvas/AssignResourcePopup/Card/StudentList/Content";
+    ASSERT_TRUE(WaitFor([&] { return RowTexts(rows, "StudentName").size() == 2 && SpinnerHidden(); }));
+    auto* first = Find(rows + "/SelectableStudentItem0")->GetComponent<ZeltorKorvoGames::UI::Popups::SelectableStudentItem>();
+    // The first student already has it open, from an earlier assignment.
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        store.Run("INSERT INTO assignments(assigner_id, class_id, resource_id, is_spark, game, title, message, due_date, "
+                  "created_at) VALUES (?, ?, ?, 0, 3, 'Earlier', 'Earlier', '2030/06/30', 0)",
+                  server.seeded().teacherId, server.seeded().classIds[0], chosen.id);
+        store.Run("INSERT INTO assignment_students(assignment_id, student_id) VALUES (?, ?)", store.LastInsertId(),
+                  first->GetKidID());
+    });
+    const std::int64_t before = QueryInt("SELECT count(*) FROM assignments WHERE resource_id = ?", chosen.id);
+    first->Select();
+    ASSERT_TRUE(Ui().Type("Canvas/AssignResourcePopup/Card/MessageInput", "Once more"));
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/AssignButton"));
+    ASSERT_TRUE(WaitFor([] { return MessageShows("Alrady assigned!!."); }, 2000)) << MessageBody();
+    EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+    EXPECT_EQ(QueryInt("SELECT count(*) FROM assignments WHERE resource_id = ?", chosen.id), before);
 }
 
 TEST_F(ClassroomScreensTest, TheAssignPopupRefusesInOrderAndFollowsTheChosenClass) {
@@ -722,6 +915,36 @@ TEST_F(ClassroomScreensTest, ADraftShownByTheReviewRuleStaysUnderReviewOnceListe
     ASSERT_TRUE(Ui().Click(std::string(kAssignmentRows) + "/AssignedResourceItem" + std::to_string(index)));
     ASSERT_TRUE(Lands(Name::AssignmentDetails));
     EXPECT_TRUE(WaitFor([&] { return Text(row + "/StatusBadge/Text") == LocalizationManger::Localize("under_review"); }));
+}
+
+// The teacher's class work shows what the student sent with the completion: the score the
+// service records and the reflection written for this assignment, not an older one.
+TEST_F(ClassroomScreensTest, ACompletedAssignmentShowsTheScoreAndReflectionTheStudentSent) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    const auto& seed = server.seeded();
+    const std::int64_t quiz = seed.resourcesByGame.at(3).front();
+    std::string title;
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        title = store.QueryText("SELECT title FROM resources WHERE id = ?", quiz).value_or("");
+        // The student's score and completion, as the end of the game sends them.
+        store.Run("UPDATE assignment_students SET score = 11, completed = 1, completed_date = '2030-01-03', "
+                  "reflection = 'Fast and fun' WHERE student_id = ? AND assignment_id IN (SELECT id FROM assignments "
+                  "WHERE resource_id = ?)",
+                  seed.studentId, quiz);
+    });
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/ViewAssignedButton"));
+    ASSERT_TRUE(Lands(Name::AssignedResources));
+    ASSERT_TRUE(WaitFor([&] { return RowIndex(kAssignmentRows, "ResourceName", title) >= 0 && SpinnerHidden(); }));
+    const int index = RowIndex(kAssignmentRows, "ResourceName", title);
+    ASSERT_TRUE(Ui().Click(std::string(kAssignmentRows) + "/AssignedResourceItem" + std::to_string(index)));
+    ASSERT_TRUE(Lands(Name::AssignmentDetails));
+    ASSERT_TRUE(WaitFor([] { return Contains(RowTexts(kDetailRows, "StudentName"), "Mika"); }));
+    const int mika = RowIndex(kDetailRows, "StudentName", "Mika");
+    const std::string row = std::string(kDetailRows) + "/StudentItem" + std::to_string(mika);
+    EXPECT_EQ(Text(row + "/ScoreButton/Text"), "11%");
+    EXPECT_EQ(Text(row + "/Reflection"), "Fast and fun");
 }
 
 TEST_F(ClassroomScreensTest, AClassWithoutAssignmentsSaysSoAndLeavesNoSpinner) {

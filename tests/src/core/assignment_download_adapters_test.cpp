@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "service/database.h"
 #include "src/core/app.h"
 #include "src/data/assigned_item_data.h"
@@ -97,6 +98,38 @@ TEST_F(AssignmentDownloadAdaptersTest, TheResourceReportGivesScoresAndFillsInEac
     // The reflection arrives after the rows, into the row the caller holds.
     ASSERT_TRUE(WaitFor([&] { return !mika->message.empty(); }));
     EXPECT_EQ(mika->message, "I liked the addition questions.");
+}
+
+// What the students wrote, and who they are, reaches the screen but no line the terminal
+// shows, and no line of the downloader's own: only the web layer's record of a reply
+// (with its address) carries it, to the log file.
+TEST_F(AssignmentDownloadAdaptersTest, TheResourceReportLogsNoReflectionOrUserName) {
+    std::vector<engine::LogEntry> logged;
+    const auto sink = engine::Log::AddSink([&logged](const engine::LogEntry& e) { logged.push_back(e); });
+    auto& resources = *App::reference->resourceDownloaderAdapter;
+    auto rows = Load(resources, static_cast<int>(server.seeded().classIds.at(0)));
+    ASSERT_TRUE(rows.has_value() && *rows);
+    std::shared_ptr<AssignedStudentData> filled;
+    const int quiz = static_cast<int>(server.seeded().resourcesByGame.at(3).front());
+    for (const auto& row : **rows) {
+        if (row.resourceID != quiz) continue;
+        for (const auto& student : row.GetUsers()) {
+            if (student->user == server.seeded().studentId) filled = student;
+        }
+    }
+    ASSERT_NE(filled, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return !filled->message.empty(); }));
+    Settle(5);
+    engine::Log::RemoveSink(sink);
+    const std::string username = server.config().seedAccounts.at("student").username;
+    const std::string reply = server.baseUrl() + "api/";
+    for (const engine::LogEntry& entry : logged) {
+        const std::string& line = entry.message;
+        const bool content = line.find(filled->message) != std::string::npos || line.find(username) != std::string::npos;
+        if (!content) continue;
+        EXPECT_EQ(entry.level, engine::LogLevel::Info) << line;
+        EXPECT_NE(line.find(reply), std::string::npos) << "not the web layer's record of a reply: " << line;
+    }
 }
 
 TEST_F(AssignmentDownloadAdaptersTest, AClassRoomWithNothingAssignedGivesNoRows) {

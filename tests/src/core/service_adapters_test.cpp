@@ -63,7 +63,7 @@ std::vector<Operation> Operations() {
              student.firstName = "Lia";
              student.lastName = "Moss";
              student.gradeID = 7;
-             App::reference->studentService->CreateStudent(student, ok, fail);
+             App::reference->studentService->CreateStudent(student, [ok](const auto&) { ok(); }, fail);
          },
          "{}"},
         {"GetGradesIDs", "api/grades/",

@@ -175,7 +175,7 @@ TEST_F(ResourceCardTest, TextsCountsAndTheAssignedState) {
     EXPECT_FALSE(card->assignToDoButton->enabled());
     EXPECT_TRUE(Shown(card->assignmentDetails));
     EXPECT_EQ(card->fromAssignerText->text(), "teacher.rivera");
-    EXPECT_EQ(card->dueDateText->text(), "2030/06/30");
+    EXPECT_EQ(card->dueDateText->text(), "6/30/2030");
     EXPECT_EQ(card->messageText->text(), "By Friday");
 }
 
@@ -194,7 +194,9 @@ TEST_F(ResourceCardTest, AssigningToOneselfShowsTheAssignedStateWithAnIsoDate) {
     EXPECT_TRUE(card->resource.assigned);
     EXPECT_FALSE(Shown(card->assignButton));
     EXPECT_TRUE(Shown(card->assignToDoButton));
-    EXPECT_EQ(card->dueDateText->text(), "2031-03-07");
+    // Kept as the ISO date, shown as the app's short date.
+    EXPECT_EQ(card->resource.due_date, "2031-03-07");
+    EXPECT_EQ(card->dueDateText->text(), "3/7/2031");
     EXPECT_EQ(card->fromAssignerText->text(), "student.mika");
     EXPECT_EQ(card->messageText->text(), "Practice");
 }

@@ -89,6 +89,45 @@ TEST_F(AssignmentCompletionQueueTest, WithoutAConnectionItIsKeptOnDiskAndSentWhe
     EXPECT_EQ(proxy.RequestsTo("api/completed_assignment_notification/8").size(), 1u);
 }
 
+// The score of the game goes with its completion: kept with it offline and sent first, so
+// the teacher never sees the completion with a score of 0.
+TEST_F(AssignmentCompletionQueueTest, AKeptCompletionKeepsItsScoreAndSendsItFirst) {
+    harness.ExpectLog(LogLevel::Error, "Cannot connect to destination host");
+    const std::string online = api->url;
+    api->url = ClosedAddress();
+    ZeltorKorvo::Models::GeneralScore score;
+    score.number_of_questions = 12;
+    score.number_of_correct_answers = 11;
+    score.score = 11;
+    int sent = 0;
+    int kept = 0;
+    queue->Complete(5, 7, "Offline words", [&] { ++sent; }, [&] { ++kept; }, score);
+    ASSERT_TRUE(Pump([&] { return kept > 0; }));
+    EXPECT_EQ(kept, 1) << "one notice for the completion, however many of its requests went unanswered";
+    {
+        AssignmentCompletionQueue reread(*api);
+        ASSERT_EQ(reread.Kept().size(), 1u);
+        ASSERT_TRUE(reread.Kept()[0].score.has_value());
+        EXPECT_EQ(reread.Kept()[0].score->score, 11);
+        EXPECT_EQ(reread.Kept()[0].score->number_of_correct_answers, 11);
+        EXPECT_EQ(reread.Kept()[0].score->number_of_questions, 12);
+    }
+
+    api->url = online;
+    proxy.Reply("api/scores/7/", 200, R"({"result":"ok"})");
+    proxy.Reply(kCompletion7, 200, "{}");
+    queue->SendKept(5);
+    ASSERT_TRUE(Pump([&] { return queue->Kept().empty(); }));
+    ASSERT_EQ(proxy.RequestsTo("api/scores/7/").size(), 1u);
+    const std::string body = proxy.RequestsTo("api/scores/7/")[0].body;
+    EXPECT_NE(body.find("number_of_questions=12"), std::string::npos) << body;
+    EXPECT_NE(body.find("number_of_correct_answers=11"), std::string::npos) << body;
+    EXPECT_NE(body.find("score=11"), std::string::npos) << body;
+    ASSERT_EQ(proxy.RequestsTo(kCompletion7).size(), 1u);
+    EXPECT_NE(proxy.RequestsTo(kCompletion7)[0].body.find("Offline"), std::string::npos);
+    EXPECT_EQ(sent, 0) << "the game that waited for it is gone";
+}
+
 TEST_F(AssignmentCompletionQueueTest, ACompletionTheServiceRefusesIsNoLongerKept) {
     harness.ExpectLog(LogLevel::Error, "404 Not Found");
     harness.ExpectLog(LogLevel::Warning, "refused the completion of resource 7");
