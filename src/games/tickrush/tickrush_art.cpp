@@ -177,8 +177,9 @@ std::shared_ptr<engine::media::Texture2D> Make(const std::string& name) {
         });
     }
     const bool on = name == "button_on" || name == "mode_on";
-    const Color face = name.rfind("mode", 0) == 0 ? (on ? Color(1.0f, 0.6f, 0.1f, 1.0f) : Color(0.2f, 0.3f, 0.6f, 1.0f))
-                                                  : (on ? Color(0.15f, 0.65f, 0.3f, 1.0f) : Color(0.35f, 0.38f, 0.5f, 1.0f));
+    // Dark enough under white and yellow labels, the chosen face apart from the others.
+    const Color face = name.rfind("mode", 0) == 0 ? (on ? Color(0.72f, 0.30f, 0.0f, 1.0f) : Color(0.2f, 0.3f, 0.6f, 1.0f))
+                                                  : (on ? Color(0.1f, 0.5f, 0.22f, 1.0f) : Color(0.35f, 0.38f, 0.5f, 1.0f));
     return Paint(64, [face](float u, float v) {
         const float d = std::max(std::fabs(u), std::fabs(v));
         if (d > 0.96f) return Color(0, 0, 0, 0);
