@@ -93,6 +93,20 @@ protected:
     }
     static engine::Camera* game_camera() { return engine::Camera::main(); }
 
+    // In view and not under one of the HUD's opaque panels.
+    static bool InClearView(const engine::Vector3& world) {
+        const auto at = OnScreen(world);
+        if (!at) return false;
+        for (const char* path : {"Canvas/Hud/Lives", "Canvas/Hud/ScoreCard", "Canvas/Hud/QuestionPanel", "Canvas/Hud/BoostGauge",
+                                 "Canvas/Hud/PauseButton"}) {
+            auto* panel = engine::GameObject::Find(path);
+            if (panel == nullptr || !panel->activeInHierarchy()) continue;
+            const engine::Rect r = ScreenPlayer::ScreenRect(panel);
+            if (ScreenPlayer::Overlap(r, engine::Rect(at->x - 10, at->y - 10, 20, 20))) return false;
+        }
+        return true;
+    }
+
     void ExpectLegible(const std::string& path, float minPixels = 16.0f, float band = 12.0f) {
         SCOPED_TRACE(path);
         auto* object = engine::GameObject::Find(path);
@@ -183,11 +197,11 @@ TEST_F(DashloScreen, ThePlayViewShowsTheBallCoinsSpikesAndTheHud) {
             if (z < ballZ + 3.0f || z > ballZ + 14.0f) continue;
             for (auto& cube : ring->CubePlatforms) {
                 if (cube->token && cube->token->activeInHierarchy() && coin == nullptr &&
-                    OnScreen(cube->token->transform()->position())) {
+                    InClearView(cube->token->transform()->position())) {
                     coin = cube->token->GetComponent<AnswerToken>();
                 }
                 if (cube->triangle && cube->triangle->activeInHierarchy() && spike == nullptr &&
-                    OnScreen(cube->triangle->transform()->position())) {
+                    InClearView(cube->triangle->transform()->position())) {
                     spike = cube->triangle.Get();
                 }
             }
