@@ -158,6 +158,19 @@ std::shared_ptr<engine::media::Texture2D> Make(const std::string& name) {
             return Color(0.97f, 0.97f, 1.0f, 1.0f);
         });
     }
+    // The hand as it stands with <seconds> left of the minute, turned in the picture itself:
+    // straight up at 60 and 0, to the right at 45.
+    if (name.rfind("hand_", 0) == 0) {
+        const float seconds = static_cast<float>(std::stoi(name.substr(5)));
+        const float radians = (-270.0f + 360.0f * seconds / 60.0f) * kPi / 180.0f;
+        const float c = std::cos(radians), s = std::sin(radians);
+        return Paint(64, [c, s](float u, float v) {
+            const float along = u * c + v * s;
+            const float across = -u * s + v * c;
+            return std::fabs(across) < 0.08f && along > -0.1f && along < 0.95f ? Color(0.85f, 0.15f, 0.2f, 1.0f)
+                                                                              : Color(0, 0, 0, 0);
+        });
+    }
     if (name == "hand") {
         return Paint(64, [](float u, float v) {
             return std::fabs(u) < 0.08f && v > -0.1f && v < 0.95f ? Color(0.85f, 0.15f, 0.2f, 1.0f) : Color(0, 0, 0, 0);

@@ -333,9 +333,14 @@ GameObject* BuildSplatTemplate(Transform* holder) {
 void BuildHud(Transform* game, GameUI* ui, const Art& art) {
     auto* clock = Centered("Clock", game, -530, 230, 180, 180);
     AddImage(clock, TickrushArt::Get("clock"));
+    // "Hand" turns as the round's clock says; "HandFace" beside it shows the hand's picture
+    // for the time left, turned in the picture.
     auto* hand = Centered("Hand", clock, 0, 0, 150, 150);
-    AddImage(hand, TickrushArt::Get("hand"));
     ui->timerHandTransform = engine::Ref<Transform>(hand);
+    auto* face = Centered("HandFace", clock, 0, 0, 150, 150);
+    ui->handFaces.clear();
+    for (std::uint32_t s = 0; s <= GameUI::START_TIMER; ++s) ui->handFaces.push_back(TickrushArt::Get("hand_" + std::to_string(s)));
+    ui->timerHandFace = engine::Ref<engine::ui::Image>(AddImage(face, ui->handFaces.back()));
     ui->timerText = engine::Ref<engine::ui::Text>(AddText(Centered("TimerText", clock, 0, -40, 90, 48), "60", 40,
                                                           Color(0.1f, 0.12f, 0.3f, 1.0f)));
     ui->ClockFrozenOverlay = engine::Ref<engine::ui::Image>(AddImage(Centered("ClockFrozenOverlay", clock, 0, 0, 180, 180),
