@@ -343,7 +343,7 @@ GameObject* AddBadge(const std::string& name, Transform* parent, float x, float 
     auto* rt = Place(name, parent, x, y, size, size);
     auto* image = AddImage(rt, AnswerToken::ColourOf(letter), DashloArt::Disc(Color::White()));
     image->raycastTarget = false;
-    auto* text = AddText(UI::UiLayout::Fill("Letter", rt), letter, static_cast<int>(size * 0.6f), Color::White());
+    auto* text = AddText(UI::UiLayout::Fill("Letter", rt), letter, static_cast<int>(size * 0.6f), AnswerToken::InkOf(letter));
     if (letterText != nullptr) *letterText = text;
     if (disc != nullptr) *disc = image;
     return rt->gameObject();
