@@ -552,6 +552,7 @@ TEST_F(KartlaneScreen, ThePopupCardsAreOpaqueAndNoTextLiesOverAnother) {
     auto* canvas = engine::GameObject::Find("Canvas");
     EXPECT_EQ(engine::GameObject::Find("Canvas/QuestionPopup/Card")->GetComponent<engine::ui::Image>()->color().a, 1.0f);
     ScreenPlayer::ExpectNoStrayText(canvas);
+    screen.ExpectContrast(engine::GameObject::Find("Canvas/QuestionPopup"));
     ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/QuestionPopup/ContinueButton")));
     screen.StepSeconds(1.0f);
     g.PauseGame();

@@ -446,6 +446,15 @@ TEST_F(QuizmoreScreen, TheDigitKeysChooseAnAnswerAndReturnSendsIt) {
     TapKey(screen, KeyCode::Return);
     EXPECT_EQ(game().lastSelectedAnswerIndex, 2);
     EXPECT_FALSE(game().canChoose);
+    // The right answer lights the first rungs of the ladder; their prizes stay readable.
+    screen.StepSeconds(4.0f);
+    ASSERT_TRUE(game().canChoose);
+    TapKey(screen, static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + game().correctAnswerIndex));
+    TapKey(screen, KeyCode::Return);
+    screen.StepSeconds(4.0f);
+    ASSERT_GT(game().currentScore, 0);
+    ASSERT_TRUE(screen.Capture("quizmore_ladder.png"));
+    screen.ExpectContrast(engine::GameObject::Find("Canvas/GamePanel/Ladder"));
 }
 
 // Before the quiz, Escape goes back from the instructions to the home panel and leaves

@@ -423,7 +423,8 @@ void BuildQuestionPopup(Transform* root, GameManager* m) {
         auto* row = Place(std::string("Row") + AnswerLetters::Letter(i), p, 50, 395.0f + static_cast<float>(i) * 80.0f, 440, 70);
         row->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(1, 1, 1, 0.12f));
         Box("Badge", row, 6, 6, 58, 58, badge[i]);
-        Text("Letter", row, 6, 6, 58, 58, AnswerLetters::Letter(i), 36);
+        // Dark letters on the light green and orange badges, white on the others.
+        Text("Letter", row, 6, 6, 58, 58, AnswerLetters::Letter(i), 36, i >= 2 ? kNavy : Color::White());
         m->popupAnswers[static_cast<std::size_t>(i)] = Text("Answer", row, 76, 4, 356, 62, "", 28, Color::White(), TextAnchor::MiddleLeft);
         m->popupRows[static_cast<std::size_t>(i)] = row->gameObject();
     }

@@ -239,7 +239,8 @@ void BuildLadder(Transform* playRoot, GameController* controller) {
         slot->raycastTarget = false;
         auto* rungRect = Place("Rung" + std::to_string(i + 1), ladder, 0, y, 150, 44);
         auto* rung = rungRect->gameObject()->AddComponent<engine::ui::Image>();
-        rung->SetColor(Color(0.85f, 0.55f, 0.05f, 1.0f));
+        // Dark enough under its white prize when lit.
+        rung->SetColor(Color(0.66f, 0.34f, 0.0f, 1.0f));
         rung->raycastTarget = false;
         AddText(Fill("Prize", rungRect), kPrizes[i], 22, Color::White());
         controller->ScoreMarkers[static_cast<std::size_t>(i)] = rung;

@@ -62,7 +62,8 @@ using engine::ui::RectTransform;
 using SpritePtr = std::shared_ptr<engine::media::Sprite>;
 
 const Color kSpace(0.04f, 0.05f, 0.16f, 1.0f);
-const Color kPanel(0.09f, 0.12f, 0.32f, 0.92f);
+// Opaque: nothing of the field shows through a panel.
+const Color kPanel(0.09f, 0.12f, 0.32f, 1.0f);
 const Color kGo(0.15f, 0.6f, 0.3f, 1.0f);
 const Color kBack(0.42f, 0.44f, 0.56f, 1.0f);
 const Color kFreeze(0.55f, 0.85f, 1.0f, 0.0f);
