@@ -494,9 +494,13 @@ TEST_F(KartlaneScreen, TheCameraKeepsThePlayersKartInViewInEveryLane) {
 }
 
 // The end of the race: the leaderboard and the completion dialog fit the portrait window,
-// every control whole on it and apart, the heading and the labels readable.
-TEST_F(KartlaneScreen, TheEndPopupsFitThePortraitWindow) {
+// every control whole on it and apart, the heading and the labels readable, in English and
+// in Spanish.
+class KartlaneEndScreen : public KartlaneScreen, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KartlaneEndScreen, TheEndPopupsFitThePortraitWindow) {
     ASSERT_NO_FATAL_FAILURE(Load());
+    LocalizationManger::instance()->ChangeLanguage(GetParam());
     struct Popup {
         const char* path;
         std::vector<const char*> controls;
@@ -521,7 +525,7 @@ TEST_F(KartlaneScreen, TheEndPopupsFitThePortraitWindow) {
             if (auto* t = engine::GameObject::Find(std::string(popup.path) + "/" + score)) t->GetComponent<engine::ui::Text>()->SetText("120");
         }
         screen.StepFrames(3);
-        ASSERT_TRUE(screen.Capture(std::string("kartlane_end_") + root->name + ".png"));
+        ASSERT_TRUE(screen.Capture(std::string("kartlane_end_") + root->name + "_" + GetParam() + ".png"));
         EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(engine::GameObject::Find(std::string(popup.path) + "/Card"))));
         std::vector<engine::GameObject*> controls;
         for (const char* c : popup.controls) {
@@ -535,10 +539,18 @@ TEST_F(KartlaneScreen, TheEndPopupsFitThePortraitWindow) {
             screen.ExpectLegible(object->GetComponent<engine::ui::Text>());
         }
         ScreenPlayer::ExpectReachable(root);
+        for (const char* c : popup.controls) {
+            if (auto* label = engine::GameObject::Find(std::string(popup.path) + "/" + c + "/Text")) {
+                screen.ExpectLegible(label->GetComponent<engine::ui::Text>());
+            }
+        }
         ScreenPlayer::ExpectNoStrayText(root);
         root->SetActive(false);
     }
+    LocalizationManger::instance()->ChangeLanguage("en");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, KartlaneEndScreen, ::testing::Values("en", "es"));
 
 // The question popup and the pause panel hide the race behind their cards: no text of
 // the race's strip shows through theirs.

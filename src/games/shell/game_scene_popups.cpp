@@ -5,7 +5,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/media/texture2d.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/media/sprite.h"
 #include "src/games/shell/complete_assignment_popup.h"
 #include "src/games/shell/leaderboard_popup.h"
@@ -31,6 +33,17 @@ using UI::UiLayout;
 
 constexpr float kMargin = 20.0f;
 
+// A label that does not fit its button at its size is drawn smaller (a long word of a
+// language, a narrow window) instead of running out of the button.
+void FitLabel(engine::ui::Button* button) {
+    if (button == nullptr) return;
+    for (auto* label : button->gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
+        label->resizeTextForBestFit = true;
+        label->resizeTextMaxSize = label->fontSize();
+        label->resizeTextMinSize = std::min(label->fontSize(), 14);
+    }
+}
+
 // The scoreboard row template: the player's name on the left, the score on the right.
 GameObject* BuildScoreRow(Transform* parent, float width) {
     auto* row = UiLayout::Place("ScoreEntry", parent, 0.0f, 0.0f, width, 44.0f);
@@ -48,7 +61,8 @@ GameObject* BuildLeaderboard(Transform* canvas, float width, float height) {
     GameObject* go = PopupLayout::Overlay("LeaderboardPopup", canvas);
     auto* popup = go->AddComponent<Panels::LeaderboardPopup>();
     // A landscape window takes the score beside the list and the buttons in one row; a
-    // narrow one stacks them, the buttons in two rows.
+    // narrow one stacks them, the buttons two by two (high five and reflections, share,
+    // replay and exit) so that their captions fit in any language.
     const bool wide = width >= 860.0f;
     const float cardW = wide ? 820.0f : width - 2 * kMargin;
     const float cardH = wide ? 500.0f : std::min(height - 2 * kMargin, 780.0f);
@@ -67,7 +81,7 @@ GameObject* BuildLeaderboard(Transform* canvas, float width, float height) {
     constexpr float buttonH = 72.0f;
     constexpr float gap = 12.0f;
     const float buttonsY = cardH - 20.0f - buttonH;
-    const float firstRowY = wide ? buttonsY : buttonsY - buttonH - gap;
+    const float firstRowY = wide ? buttonsY : buttonsY - 2 * (buttonH + gap);
     const float listH = wide ? 262.0f : firstRowY - 16.0f - (listTop + 44.0f);
     popup->leaderboardHeaderText = PopupLayout::Label("LeaderboardHeader", card, listX, listTop, listW, 40.0f,
                                                       "leaderboard_title", 26, TextAnchor::MiddleCenter);
@@ -80,34 +94,35 @@ GameObject* BuildLeaderboard(Transform* canvas, float width, float height) {
     popup->emptyLeaderboardPlaceholder = placeholder;
     popup->scoreEntryPrefab = BuildScoreRow(card, listW - 12.0f);
 
-    // Five buttons along the bottom of the card: in one row, or three over two.
-    const float buttonW = wide ? 144.0f : (cardW - 48.0f - 2 * gap) / 3;
-    const float lastW = wide ? buttonW : (cardW - 48.0f - gap) / 2;
-    float x = wide ? (cardW - (5 * buttonW + 4 * gap)) / 2 : 24.0f;
-    float y = firstRowY;
-    int placed = 0;
-    auto next = [&](float w) {
-        if (!wide && placed == 3) {
-            x = 24.0f;
-            y = buttonsY;
-        }
-        ++placed;
-        const float at = x;
-        x += w + gap;
-        return at;
+    // Five buttons along the bottom of the card: in one row, or two, one and two.
+    const float buttonW = wide ? 144.0f : (cardW - 48.0f - gap) / 2;
+    struct Slot {
+        float x, y;
     };
-    popup->highFiveButton = PopupLayout::MakeButton("HighFiveButton", card, next(buttonW), y, buttonW, buttonH,
+    Slot slots[5];
+    for (int i = 0; i < 5; ++i) {
+        if (wide) {
+            slots[i] = {(cardW - (5 * buttonW + 4 * gap)) / 2 + static_cast<float>(i) * (buttonW + gap), firstRowY};
+        } else {
+            const int row = i < 2 ? 0 : (i == 2 ? 1 : 2);
+            const int column = i < 2 ? i : (i == 2 ? 0 : i - 3);
+            slots[i] = {24.0f + static_cast<float>(column) * (buttonW + gap), firstRowY + static_cast<float>(row) * (buttonH + gap)};
+        }
+    }
+    popup->highFiveButton = PopupLayout::MakeButton("HighFiveButton", card, slots[0].x, slots[0].y, buttonW, buttonH,
                                                     "leaderboard_high_five", Color::White(), PopupLayout::kDark);
-    popup->reflectionButton = PopupLayout::MakeButton("ReflectionButton", card, next(buttonW), y, buttonW, buttonH,
+    popup->reflectionButton = PopupLayout::MakeButton("ReflectionButton", card, slots[1].x, slots[1].y, buttonW, buttonH,
                                                       "leaderboard_reflections", PopupLayout::kSecondary);
-    popup->shareButton = PopupLayout::MakeButton("ShareButton", card, next(buttonW), y, buttonW, buttonH,
+    popup->shareButton = PopupLayout::MakeButton("ShareButton", card, slots[2].x, slots[2].y, buttonW, buttonH,
                                                  "leaderboard_share", PopupLayout::kSecondary);
-    const float replayX = next(lastW);
-    popup->replayButton = PopupLayout::MakeButton("ReplayButton", card, replayX, y, lastW, buttonH, "leaderboard_replay",
-                                                  PopupLayout::kPrimary);
-    const float exitX = next(lastW);
-    popup->exitButton = PopupLayout::MakeButton("ExitButton", card, exitX, y, lastW, buttonH, "leaderboard_exit",
-                                                Color(0.75f, 0.2f, 0.2f, 1.0f));
+    popup->replayButton = PopupLayout::MakeButton("ReplayButton", card, slots[3].x, slots[3].y, buttonW, buttonH,
+                                                  "leaderboard_replay", PopupLayout::kPrimary);
+    popup->exitButton = PopupLayout::MakeButton("ExitButton", card, slots[4].x, slots[4].y, buttonW, buttonH,
+                                                "leaderboard_exit", Color(0.75f, 0.2f, 0.2f, 1.0f));
+    for (auto* button : {popup->highFiveButton.Get(), popup->reflectionButton.Get(), popup->shareButton.Get(),
+                         popup->replayButton.Get(), popup->exitButton.Get()}) {
+        FitLabel(button);
+    }
     // The popup tints the high-five and reflections buttons (white when live, grey for a
     // guest), so their faces are sprites under a white image colour.
     if (auto* face = popup->reflectionButton->image()) {
@@ -180,7 +195,9 @@ GameObject* BuildCompletion(Transform* canvas, float width, float height) {
     GameObject* go = PopupLayout::Overlay("CompleteAssignmentPopup", canvas);
     auto* popup = go->AddComponent<completeAssignmentPopup>();
     const float cardW = std::min(700.0f, width - 2 * kMargin);
-    constexpr float cardH = 480.0f;
+    // A narrow window takes the three buttons in two rows: retry and exit, then complete.
+    const bool wide = cardW >= 600.0f;
+    const float cardH = wide ? 480.0f : 564.0f;
     const float innerW = cardW - 48.0f;
     auto* card = PopupLayout::Card("Card", go->transform(), (width - cardW) / 2, (height - cardH) / 2, cardW, cardH);
     PopupLayout::Label("Header", card, 24.0f, 16.0f, innerW, 48.0f, "assignment_complete_title", 32, TextAnchor::MiddleCenter);
@@ -190,14 +207,17 @@ GameObject* BuildCompletion(Transform* canvas, float width, float height) {
                        TextAnchor::MiddleLeft);
     popup->reflection =
         PopupLayout::MakeInput("ReflectionInput", card, 24.0f, 214.0f, innerW, 120.0f, "reflections_input", true);
-    const float buttonW = std::min(200.0f, (innerW - 24.0f) / 3);
-    const float gap = (innerW - 3 * buttonW) / 2;
-    constexpr float buttonsY = cardH - 24.0f - 72.0f;
-    popup->retry = PopupLayout::MakeButton("RetryButton", card, 24.0f, buttonsY, buttonW, 72.0f, "assignment_retry",
+    const float buttonW = wide ? 200.0f : (innerW - 12.0f) / 2;
+    const float gap = wide ? (innerW - 3 * buttonW) / 2 : 12.0f;
+    const float buttonsY = cardH - 24.0f - 72.0f;
+    const float firstRowY = wide ? buttonsY : buttonsY - 84.0f;
+    popup->retry = PopupLayout::MakeButton("RetryButton", card, 24.0f, firstRowY, buttonW, 72.0f, "assignment_retry",
                                            PopupLayout::kSecondary);
-    popup->exitGame = PopupLayout::MakeButton("ExitButton", card, 24.0f + buttonW + gap, buttonsY, buttonW, 72.0f,
+    popup->exitGame = PopupLayout::MakeButton("ExitButton", card, 24.0f + buttonW + gap, firstRowY, buttonW, 72.0f,
                                               "assignment_exit", Color(0.75f, 0.2f, 0.2f, 1.0f));
-    popup->completeButton = BuildCompleteButton(card, 24.0f + 2 * (buttonW + gap), buttonsY, buttonW, 72.0f);
+    popup->completeButton = wide ? BuildCompleteButton(card, 24.0f + 2 * (buttonW + gap), buttonsY, buttonW, 72.0f)
+                                 : BuildCompleteButton(card, 24.0f, buttonsY, innerW, 72.0f);
+    for (auto* button : {popup->retry.Get(), popup->exitGame.Get(), popup->completeButton.Get()}) FitLabel(button);
     return go;
 }
 
