@@ -3,6 +3,8 @@
 // ball rolled through the first wall into the tube of coins and spikes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/input/key_code.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "src/core/localization_manger.h"
@@ -75,6 +78,7 @@ protected:
         const Resource resource = Animals();
         wiring.loadResourceData = [resource](int, std::function<void(const Resource&)> done) { done(resource); };
         wiring.showLeaderboard = [](const ZeltorKorvo::Models::GeneralScore&, std::function<void()>, std::function<void()>) {};
+        wiring.exitGame = [this] { ++exits; };
         engine::SceneManager::RegisterScene(GameManager::kSceneName, [wiring](engine::Scene& scene) {
             engine::GameObject::Create("Localization")->AddComponent<LocalizationManger>();
             DashloScene::Build(scene, wiring);
@@ -93,7 +97,23 @@ protected:
     }
     static engine::Camera* game_camera() { return engine::Camera::main(); }
 
-    void ExpectLegible(const std::string& path, float minPixels = 16.0f, float band = 12.0f) {
+    // In view and not under one of the HUD's opaque panels.
+    static bool InClearView(const engine::Vector3& world) {
+        const auto at = OnScreen(world);
+        if (!at) return false;
+        for (const char* path : {"Canvas/Hud/Lives", "Canvas/Hud/ScoreCard", "Canvas/Hud/QuestionPanel", "Canvas/Hud/BoostGauge",
+                                 "Canvas/Hud/PauseButton"}) {
+            auto* panel = engine::GameObject::Find(path);
+            if (panel == nullptr || !panel->activeInHierarchy()) continue;
+            const engine::Rect r = ScreenPlayer::ScreenRect(panel);
+            if (ScreenPlayer::Overlap(r, engine::Rect(at->x - 10, at->y - 10, 20, 20))) return false;
+        }
+        return true;
+    }
+
+    // `onItsOwnGround` false: the text's corner is not what lies under its letters (a letter
+    // on a round badge); its contrast is then checked against what is drawn under them.
+    void ExpectLegible(const std::string& path, float minPixels = 16.0f, float band = 12.0f, bool onItsOwnGround = true) {
         SCOPED_TRACE(path);
         auto* object = engine::GameObject::Find(path);
         ASSERT_NE(object, nullptr);
@@ -101,12 +121,30 @@ protected:
         ScreenPlayer::Legibility rules;
         rules.minPixels = minPixels;
         rules.band = band;
+        rules.checkBehind = onItsOwnGround;
+        if (!onItsOwnGround) screen.ExpectContrast(object);
         screen.ExpectLegible(object->GetComponent<engine::ui::Text>(), rules);
     }
 
     bool Capture(const std::string& name) { return screen.Capture(name); }
 
+    void Press(engine::input::KeyCode key) {
+        screen.input().KeyDown(key);
+        screen.StepFrame();
+        screen.input().KeyUp(key);
+        screen.StepFrame();
+    }
+
+    // From the start screen through the instructions to the first question's panel.
+    void ToQuestion() {
+        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/StartButton")));
+        ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/InstructionsPanel/PlayButton")));
+        ASSERT_TRUE(screen.RunUntil([this] { return game().pauseMenu->questionGoButton->activeInHierarchy(); }, 600));
+        screen.StepFrames(2);
+    }
+
     ScreenPlayer screen;
+    int exits = 0;  // times the scene asked to leave the game
 };
 
 TEST_F(DashloScreen, TheQuestionPanelShowsTheQuestionAndItsLetteredAnswersReadably) {
@@ -125,7 +163,7 @@ TEST_F(DashloScreen, TheQuestionPanelShowsTheQuestionAndItsLetteredAnswersReadab
         ++rows;
         ExpectLegible(base + "/Text", 18.0f);
         // The answer's text starts just beside the badge.
-        ExpectLegible(base + "/Badge/Letter", 18.0f, 6.0f);
+        ExpectLegible(base + "/Badge/Letter", 18.0f, 6.0f, false);
     }
     EXPECT_EQ(rows, 4);
     ExpectLegible("Canvas/PausePanel/GoButton/Text", 18.0f);
@@ -183,11 +221,11 @@ TEST_F(DashloScreen, ThePlayViewShowsTheBallCoinsSpikesAndTheHud) {
             if (z < ballZ + 3.0f || z > ballZ + 14.0f) continue;
             for (auto& cube : ring->CubePlatforms) {
                 if (cube->token && cube->token->activeInHierarchy() && coin == nullptr &&
-                    OnScreen(cube->token->transform()->position())) {
+                    InClearView(cube->token->transform()->position())) {
                     coin = cube->token->GetComponent<AnswerToken>();
                 }
                 if (cube->triangle && cube->triangle->activeInHierarchy() && spike == nullptr &&
-                    OnScreen(cube->triangle->transform()->position())) {
+                    InClearView(cube->triangle->transform()->position())) {
                     spike = cube->triangle.Get();
                 }
             }
@@ -338,6 +376,136 @@ TEST_P(DashloScreenInLanguage, TheInstructionMenuAndItsDescriptionReadWellBefore
     ASSERT_TRUE(Capture(Shot("countdown")));
     EXPECT_EQ(TextOf("Canvas/Countdown"), "3");
     ExpectLegible("Canvas/Countdown", 60.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using engine::input::KeyCode;
+
+// The start screen shows its way out; Escape closes the description, then the
+// instructions, then leaves the game.
+TEST_F(DashloScreen, TheStartScreenHasAWayBackAndEscapeGoesBackAScreen) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    auto* leave = engine::GameObject::Find("Canvas/ExitButton");
+    ASSERT_TRUE(leave != nullptr && leave->activeInHierarchy());
+    ASSERT_TRUE(screen.Capture("dashlo_start.png"));
+    ExpectLegible("Canvas/ExitButton/Text", 18.0f);
+    ScreenPlayer::ExpectLaidOut({leave, engine::GameObject::Find("Canvas/StartButton")});
+    ASSERT_TRUE(screen.Click(leave));
+    EXPECT_EQ(exits, 1);
+
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/StartButton")));
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/InstructionsPanel/MoreButton")));
+    auto* start = engine::GameObject::Find("Canvas/StartButton");
+    ASSERT_TRUE(engine::GameObject::Find("Canvas/DescriptionPanel/BackButton") != nullptr);
+    Press(KeyCode::Escape);
+    EXPECT_TRUE(engine::GameObject::Find("Canvas/InstructionsPanel") != nullptr) << "from the description to the instructions";
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/InstructionsPanel/BackButton")));
+    EXPECT_EQ(engine::GameObject::Find("Canvas/InstructionsPanel"), nullptr) << "the instructions' back closes them";
+    EXPECT_TRUE(start->activeInHierarchy());
+    ASSERT_TRUE(screen.Click(start));
+    Press(KeyCode::Escape);
+    EXPECT_EQ(engine::GameObject::Find("Canvas/InstructionsPanel"), nullptr) << "Escape closes the instructions";
+    EXPECT_EQ(exits, 1);
+    Press(KeyCode::Escape);
+    EXPECT_EQ(exits, 2) << "and on the start screen leaves";
+}
+
+// In play Escape pauses and resumes; over a question it brings up the pause controls beside
+// the question, and Resume plays on.
+TEST_F(DashloScreen, EscapePausesAndResumesAndOverAQuestionShowsThePauseControls) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_NO_FATAL_FAILURE(ToQuestion());
+    auto& menu = *game().pauseMenu;
+    Press(KeyCode::Escape);
+    EXPECT_TRUE(menu.pauseObjects->activeInHierarchy());
+    EXPECT_FALSE(menu.questionGoButton->activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/PausePanel/PauseObjects/ResumeButton")));
+    EXPECT_FALSE(menu.panel->activeInHierarchy());
+    EXPECT_GT(engine::Time::timeScale(), 0.0f);
+    screen.StepSeconds(0.6f);
+    Press(KeyCode::Escape);
+    EXPECT_TRUE(menu.panel->activeInHierarchy()) << "Escape pauses";
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    Press(KeyCode::Escape);
+    EXPECT_FALSE(menu.panel->activeInHierarchy()) << "and resumes";
+    EXPECT_EQ(exits, 0);
+}
+
+// The question, instructions and pause panels are opaque: neither the tube nor the HUD's
+// question shows through their texts.
+TEST_F(DashloScreen, ThePanelsAreOpaqueAndNoTextLiesOverAnother) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    auto* canvas = engine::GameObject::Find("Canvas");
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/StartButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("dashlo_instructions_opaque.png"));
+    ScreenPlayer::ExpectNoStrayText(canvas);
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/InstructionsPanel/PlayButton")));
+    ASSERT_TRUE(screen.RunUntil([this] { return game().pauseMenu->questionGoButton->activeInHierarchy(); }, 600));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("dashlo_question_opaque.png"));
+    EXPECT_EQ(game().pauseMenu->panel->GetComponent<engine::ui::Image>()->color().a, 1.0f);
+    ScreenPlayer::ExpectNoStrayText(canvas);
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/PausePanel/GoButton")));
+    screen.StepSeconds(1.0f);
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Hud/PauseButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("dashlo_pause_opaque.png"));
+    ScreenPlayer::ExpectNoStrayText(canvas);
+    screen.ExpectContrast(engine::GameObject::Find("Canvas/PausePanel"));
+}
+
+// While the ball appears, the camera circles it inside the entry chamber: never through its
+// walls or its front door.
+TEST_F(DashloScreen, TheIntroCameraCirclesInsideTheEntryChamber) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    auto* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto* door = engine::GameObject::Find("EntryChamber/FrontDoor");
+    ASSERT_NE(door, nullptr);
+    const float doorFace = door->transform()->position().z - 0.15f;
+    // The inner faces of the eight sides, less the camera's near plane.
+    const float inner = ZeltorKorvo::Dashlo::DashloScene::kTubeRadius - 0.175f - camera->nearClipPlane;
+    float furthest = -1e9f, widest = 0.0f;
+    const float start = engine::Time::time();
+    while (engine::Time::time() - start < 26.0f) {  // more than one whole turn at 15 degrees a second
+        screen.StepFrame(1.0f / 10.0f);
+        const engine::Vector3 p = camera->transform()->position();
+        furthest = std::max(furthest, p.z);
+        for (int side = 0; side < 8; ++side) {
+            const float a = static_cast<float>(side) * 0.785398f;
+            widest = std::max(widest, std::sin(a) * p.x - std::cos(a) * p.y);
+        }
+    }
+    EXPECT_LT(furthest, doorFace - camera->nearClipPlane) << "the camera went through the front door";
+    EXPECT_LT(widest, inner) << "the camera went through a side";
+}
+
+// When the chamber opens, the camera moves: level while it looked through the door, it
+// tilts down to its play angle.
+TEST_F(DashloScreen, TheCameraTiltsIntoPlayWhenTheChamberOpens) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/StartButton")));
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/InstructionsPanel/PlayButton")));
+    ASSERT_TRUE(screen.RunUntil([this] { return game().gameIsStarted; }, 600));
+    auto* camera = engine::Camera::main()->transform();
+    auto pitch = [camera] {
+        const engine::Vector3 forward = camera->rotation() * engine::Vector3(0.0f, 0.0f, 1.0f);
+        return std::asin(std::clamp(-forward.y, -1.0f, 1.0f)) * 57.29578f;
+    };
+    const float first = pitch();
+    screen.StepSeconds(0.3f);
+    const float soon = pitch();
+    screen.StepSeconds(1.2f);
+    const float settled = pitch();
+    EXPECT_LT(first, 4.0f) << "level at the door";
+    EXPECT_GT(soon, first + 1.0f) << "tilting";
+    EXPECT_NEAR(settled, 12.0f, 1.0f) << "the play angle";
 }
 
 }  // namespace

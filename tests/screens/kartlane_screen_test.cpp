@@ -11,6 +11,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/input/key_code.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
@@ -60,6 +61,7 @@ protected:
         KartlaneScene::Wiring wiring;
         const Resource resource = Race();
         wiring.loadResourceData = [resource](int, std::function<void(const Resource&)> done) { done(resource); };
+        wiring.exitGame = [this] { ++exits; };
         engine::SceneManager::RegisterScene(GameManager::kSceneName, [wiring](engine::Scene& scene) {
             engine::GameObject::Create("Localization")->AddComponent<LocalizationManger>();
             KartlaneScene::Build(scene, wiring);
@@ -89,6 +91,7 @@ protected:
         const Resource resource = Race();
         wiring.loadResourceData = [resource](int, std::function<void(const Resource&)> done) { done(resource); };
         wiring.showLeaderboard = [](const ZeltorKorvo::Models::GeneralScore&, std::function<void()>, std::function<void()>) {};
+        wiring.exitGame = [this] { ++exits; };
         engine::SceneManager::RegisterScene(GameManager::kSceneName, [wiring](engine::Scene& scene) {
             engine::GameObject::Create("Localization")->AddComponent<LocalizationManger>();
             KartlaneScene::Build(scene, wiring);
@@ -117,7 +120,22 @@ protected:
         });
     }
 
+    // An object of the canvas that may be switched off ("Canvas/Name").
+    static engine::GameObject* Inactive(const std::string& path) {
+        auto* canvas = engine::GameObject::Find("Canvas");
+        engine::Transform* t = canvas != nullptr ? canvas->transform()->Find(path.substr(std::string("Canvas/").size())) : nullptr;
+        return t != nullptr ? t->gameObject() : nullptr;
+    }
+
+    void Press(engine::input::KeyCode key) {
+        screen.input().KeyDown(key);
+        screen.StepFrame();
+        screen.input().KeyUp(key);
+        screen.StepFrame();
+    }
+
     ScreenPlayer screen;
+    int exits = 0;  // times the scene asked to leave the game
 };
 
 TEST_F(KartlaneScreen, TheRaceShowsTheKartsTheTokensTheTrackAndReadableTexts) {
@@ -386,6 +404,175 @@ TEST_P(KartlaneScreenInLanguage, AfterPlayTheCameraShowsTheKartFromTheFrontWithT
     }
     EXPECT_GT(changed, static_cast<int>(face.width * face.height / 20));
     EXPECT_LT(screen.CountNear(face, engine::Color32(engine::Color::White()), 40), whites);
+}
+
+}  // namespace
+
+namespace {
+
+// The title has a visible way back, and Escape goes back a page of the customisation or
+// leaves from its first page and from the title. Each leaving is a fresh scene: the one
+// left behind is on its way out.
+TEST_F(KartlaneScreen, TheTitleHasAWayBackAndEscapeGoesBackAPageOrLeaves) {
+    using engine::input::KeyCode;
+    ASSERT_NO_FATAL_FAILURE(Load());
+    screen.StepSeconds(1.0f);
+    auto* leave = engine::GameObject::Find("Canvas/Customisation/ExitButton");
+    ASSERT_TRUE(leave != nullptr && leave->activeInHierarchy());
+    ASSERT_TRUE(screen.Capture("kartlane_title.png"));
+    screen.ExpectLegible(leave->GetComponentInChildren<engine::ui::Text>());
+    ScreenPlayer::ExpectReachable(leave);
+    ASSERT_TRUE(screen.Click(leave));
+    EXPECT_EQ(exits, 1);
+
+    ASSERT_NO_FATAL_FAILURE(Load());
+    Press(KeyCode::Escape);
+    EXPECT_EQ(exits, 2) << "Escape on the title leaves";
+
+    ASSERT_NO_FATAL_FAILURE(Load());
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    ASSERT_TRUE(game().titleExitButton);
+    EXPECT_FALSE(game().titleExitButton->activeInHierarchy()) << "the title's exit goes with the title";
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Customisation/NextButton")));
+    ASSERT_EQ(game().custom.panelNum, 1);
+    Press(KeyCode::Escape);
+    EXPECT_EQ(game().custom.panelNum, 0) << "Escape on a later page goes back a page";
+    EXPECT_EQ(exits, 2);
+    Press(KeyCode::Escape);
+    EXPECT_EQ(exits, 3) << "and from the first page out of the game";
+}
+
+TEST_F(KartlaneScreen, EscapePausesAndResumesTheRaceAndTheInstructionsOfferAnExit) {
+    using engine::input::KeyCode;
+    ASSERT_NO_FATAL_FAILURE(ToRace());
+    GameManager& g = game();
+    Press(KeyCode::Escape);
+    EXPECT_TRUE(g.paused);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    screen.StepSeconds(0.4f);
+    EXPECT_TRUE(engine::GameObject::Find("Canvas/PausePanel")->activeInHierarchy());
+    Press(KeyCode::Escape);
+    EXPECT_FALSE(g.paused);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(exits, 0);
+    // The instructions card, shown again, carries its own exit beside the start.
+    ASSERT_TRUE(g.instructionsPanel);
+    g.instructionsPanel->SetActive(true);
+    screen.StepFrames(2);
+    auto* exit = engine::GameObject::Find("Canvas/Instructions/ExitButton");
+    ASSERT_TRUE(exit != nullptr && exit->activeInHierarchy());
+    ScreenPlayer::ExpectLaidOut({exit, engine::GameObject::Find("Canvas/Instructions/StartButton")});
+    ASSERT_TRUE(screen.Click(exit));
+    EXPECT_EQ(exits, 1);
+}
+
+// The rig's camera rides behind the player's kart: in the left, middle and right lanes the
+// kart is drawn whole on the screen, in its colour.
+TEST_F(KartlaneScreen, TheCameraKeepsThePlayersKartInViewInEveryLane) {
+    ASSERT_NO_FATAL_FAILURE(ToRace());
+    GameManager& g = game();
+    auto* body = KartArt::BodyOf(g.playerKart.Get());
+    ASSERT_NE(body, nullptr);
+    struct Lane {
+        const char* name;
+        int shifts;  // right (+) or left (-) from the middle
+    };
+    for (const Lane& lane : {Lane{"right", 1}, Lane{"left", -2}, Lane{"middle", 1}}) {
+        SCOPED_TRACE(lane.name);
+        for (int i = 0; i < std::abs(lane.shifts); ++i) {
+            if (lane.shifts > 0) g.MoveRight();
+            else g.MoveLeft();
+            screen.StepSeconds(0.5f);
+        }
+        screen.StepSeconds(0.5f);
+        ASSERT_TRUE(screen.Capture(std::string("kartlane_lane_") + lane.name + ".png"));
+        const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(body->transform()->position());
+        EXPECT_GT(p.x, 60.0f);
+        EXPECT_LT(p.x, static_cast<float>(engine::Screen::width()) - 60.0f);
+        EXPECT_GT(NearColour(body->transform()->position(), g.playerColor, 30), 200);
+    }
+}
+
+// The end of the race: the leaderboard and the completion dialog fit the portrait window,
+// every control whole on it and apart, the heading and the labels readable, in English and
+// in Spanish.
+class KartlaneEndScreen : public KartlaneScreen, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KartlaneEndScreen, TheEndPopupsFitThePortraitWindow) {
+    ASSERT_NO_FATAL_FAILURE(Load());
+    LocalizationManger::instance()->ChangeLanguage(GetParam());
+    struct Popup {
+        const char* path;
+        std::vector<const char*> controls;
+        std::vector<const char*> texts;
+    };
+    const Popup popups[] = {
+        {"Canvas/LeaderboardPopup",
+         {"Card/HighFiveButton", "Card/ReflectionButton", "Card/ShareButton", "Card/ReplayButton", "Card/ExitButton"},
+         {"Card/CompleteHeader", "Card/ScoreHeader", "Card/FinalScore", "Card/LeaderboardHeader", "Card/ReplayButton/Text",
+          "Card/ExitButton/Text"}},
+        {"Canvas/CompleteAssignmentPopup",
+         {"Card/RetryButton", "Card/ExitButton", "Card/CompleteButton", "Card/ReflectionInput"},
+         {"Card/Header", "Card/Score", "Card/RetryButton/Text", "Card/ExitButton/Text"}},
+    };
+    for (const auto& popup : popups) {
+        SCOPED_TRACE(popup.path);
+        auto* root = Inactive(popup.path);
+        ASSERT_NE(root, nullptr);
+        root->SetActive(true);
+        root->transform()->SetAsLastSibling();
+        for (const char* score : {"Card/FinalScore", "Card/Score"}) {
+            if (auto* t = engine::GameObject::Find(std::string(popup.path) + "/" + score)) t->GetComponent<engine::ui::Text>()->SetText("120");
+        }
+        screen.StepFrames(3);
+        ASSERT_TRUE(screen.Capture(std::string("kartlane_end_") + root->name + "_" + GetParam() + ".png"));
+        EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(engine::GameObject::Find(std::string(popup.path) + "/Card"))));
+        std::vector<engine::GameObject*> controls;
+        for (const char* c : popup.controls) {
+            controls.push_back(engine::GameObject::Find(std::string(popup.path) + "/" + c));
+            ASSERT_NE(controls.back(), nullptr) << c;
+        }
+        ScreenPlayer::ExpectLaidOut(controls);
+        for (const char* t : popup.texts) {
+            auto* object = engine::GameObject::Find(std::string(popup.path) + "/" + t);
+            ASSERT_NE(object, nullptr) << t;
+            screen.ExpectLegible(object->GetComponent<engine::ui::Text>());
+        }
+        ScreenPlayer::ExpectReachable(root);
+        for (const char* c : popup.controls) {
+            if (auto* label = engine::GameObject::Find(std::string(popup.path) + "/" + c + "/Text")) {
+                screen.ExpectLegible(label->GetComponent<engine::ui::Text>());
+            }
+        }
+        ScreenPlayer::ExpectNoStrayText(root);
+        root->SetActive(false);
+    }
+    LocalizationManger::instance()->ChangeLanguage("en");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KartlaneEndScreen, ::testing::Values("en", "es"));
+
+// The question popup and the pause panel hide the race behind their cards: no text of
+// the race's strip shows through theirs.
+TEST_F(KartlaneScreen, ThePopupCardsAreOpaqueAndNoTextLiesOverAnother) {
+    ASSERT_NO_FATAL_FAILURE(ToRace());
+    GameManager& g = game();
+    g.currentQuestionNum = -1;
+    g.OnTunnelEntered();
+    screen.StepSeconds(0.6f);
+    ASSERT_TRUE(screen.Capture("kartlane_popup_opaque.png"));
+    auto* canvas = engine::GameObject::Find("Canvas");
+    EXPECT_EQ(engine::GameObject::Find("Canvas/QuestionPopup/Card")->GetComponent<engine::ui::Image>()->color().a, 1.0f);
+    ScreenPlayer::ExpectNoStrayText(canvas);
+    screen.ExpectContrast(engine::GameObject::Find("Canvas/QuestionPopup"));
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/QuestionPopup/ContinueButton")));
+    screen.StepSeconds(1.0f);
+    g.PauseGame();
+    screen.StepSeconds(0.6f);
+    ASSERT_TRUE(screen.Capture("kartlane_pause_opaque.png"));
+    EXPECT_EQ(engine::GameObject::Find("Canvas/PausePanel/Card")->GetComponent<engine::ui::Image>()->color().a, 1.0f);
+    ScreenPlayer::ExpectNoStrayText(canvas);
+    screen.ExpectContrast(engine::GameObject::Find("Canvas/PausePanel"));
 }
 
 }  // namespace

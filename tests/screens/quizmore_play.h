@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
+#include "engine/input/key_code.h"
 #include "src/core/localization_manger.h"
 #include "src/games/quizmore/game_controller.h"
 #include "src/games/quizmore/quizmore_scene.h"
@@ -36,10 +38,11 @@ inline ZeltorKorvo::Models::Resource SumsResource(int questions) {
     return resource;
 }
 
-// Loads the scene with `resource` and plays up to its first question; `onScore` gets the
-// score the game hands to the leaderboard. False when a step did not happen.
-[[nodiscard]] inline bool PlayQuizmore(ScreenPlayer& screen, const ZeltorKorvo::Models::Resource& resource,
-                                       std::function<void(const ZeltorKorvo::Models::GeneralScore&)> onScore) {
+// Loads the scene with `resource` on its home panel; `onScore` gets the score the game hands
+// to the leaderboard, `exitGame` (when given) is what leaving the game runs.
+[[nodiscard]] inline bool LoadQuizmore(ScreenPlayer& screen, const ZeltorKorvo::Models::Resource& resource,
+                                       std::function<void(const ZeltorKorvo::Models::GeneralScore&)> onScore,
+                                       std::function<void()> exitGame = {}) {
     using ZeltorKorvo::Quizmore::GameController;
     using ZeltorKorvo::Quizmore::QuizmoreScene;
     engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
@@ -51,6 +54,7 @@ inline ZeltorKorvo::Models::Resource SumsResource(int questions) {
                                        std::function<void()>) {
         if (onScore) onScore(s);
     };
+    wiring.exitGame = std::move(exitGame);
     QuizmoreScene::Register(wiring);
     engine::SceneManager::RegisterScene(GameController::kSceneName, [wiring](engine::Scene& scene) {
         engine::GameObject::Create("Localization")->AddComponent<LocalizationManger>();
@@ -58,6 +62,15 @@ inline ZeltorKorvo::Models::Resource SumsResource(int questions) {
     });
     if (!screen.player().LoadSceneNow(GameController::kSceneName)) return false;
     screen.StepFrames(3);
+    return true;
+}
+
+// Loads the scene with `resource` and plays up to its first question. False when a step did
+// not happen.
+[[nodiscard]] inline bool PlayQuizmore(ScreenPlayer& screen, const ZeltorKorvo::Models::Resource& resource,
+                                       std::function<void(const ZeltorKorvo::Models::GeneralScore&)> onScore,
+                                       std::function<void()> exitGame = {}) {
+    if (!LoadQuizmore(screen, resource, std::move(onScore), std::move(exitGame))) return false;
     if (!screen.Click(engine::GameObject::Find("Canvas/HomePanel/PlayButton"))) return false;
     screen.StepFrames(2);
     if (!screen.Click(engine::GameObject::Find("Canvas/InstructionsPanel/StartButton"))) return false;
@@ -67,6 +80,14 @@ inline ZeltorKorvo::Models::Resource SumsResource(int questions) {
     });
     screen.StepFrames(3);
     return playing;
+}
+
+// A key pressed and let go, a frame each.
+inline void TapKey(ScreenPlayer& screen, engine::input::KeyCode key) {
+    screen.input().KeyDown(key);
+    screen.StepFrame();
+    screen.input().KeyUp(key);
+    screen.StepFrame();
 }
 
 }  // namespace zeltor_screens

@@ -26,6 +26,7 @@
 #include "engine/ui/text.h"
 #include "src/core/localization_manger.h"
 #include "src/games/quizmore/game_controller.h"
+#include "src/games/quizmore/game_ui.h"
 #include "src/games/quizmore/quizmore_scene.h"
 #include "src/games/shell/game_events.h"
 #include "src/ui/animated_button.h"
@@ -382,6 +383,94 @@ TEST_F(QuizmoreScreen, TheAssignmentFinishedDialogKeepsItsLabelsOnItsButtons) {
     const int all = screen.Count(gap, [](int, int, engine::Color32) { return true; });
     EXPECT_GT(all, 0);
     EXPECT_EQ(screen.CountNear(gap, engine::Color32(255, 255, 255, 255), 6), all);
+}
+
+}  // namespace
+
+namespace {
+
+using engine::input::KeyCode;
+using zeltor_screens::TapKey;
+
+// The pause panel covers the question and the answers with an opaque card and offers
+// resume and exit, each readable; Escape pauses and resumes the same way.
+TEST_F(QuizmoreScreen, ThePausePanelHidesTheQuizAndOffersResumeAndExit) {
+    int exits = 0;
+    ASSERT_TRUE(zeltor_screens::PlayQuizmore(screen, zeltor_screens::SumsResource(3), {}, [&exits] { ++exits; }));
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/GamePanel/PauseButton")));
+    EXPECT_TRUE(game().paused);
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("quizmore_pause.png"));
+    auto* panel = engine::GameObject::Find("Canvas/GamePanel/PausePanel");
+    ASSERT_TRUE(panel != nullptr && panel->activeInHierarchy());
+    for (const char* path : {"Title", "ResumeButton/Text", "ExitButton/Text"}) {
+        ExpectLegible(engine::GameObject::Find(std::string("Canvas/GamePanel/PausePanel/") + path)->GetComponent<engine::ui::Text>());
+    }
+    // Nothing of the answers shows through: their place is the panel's own colour.
+    const engine::Color32 card(panel->GetComponent<engine::ui::Image>()->color());
+    const engine::Rect answer = ScreenPlayer::ScreenRect(game().ButtonsObjects[1].Get());
+    EXPECT_GT(screen.CountNear(answer, card, 12), static_cast<int>(answer.width * answer.height * 0.9f));
+    ScreenPlayer::ExpectNoStrayText(panel);
+    screen.ExpectContrast(panel);
+    ScreenPlayer::ExpectReachable(panel);
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/GamePanel/PausePanel/ResumeButton")));
+    EXPECT_FALSE(game().paused);
+    EXPECT_FALSE(panel->activeInHierarchy());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    TapKey(screen, KeyCode::Escape);
+    EXPECT_TRUE(game().paused) << "Escape pauses";
+    EXPECT_TRUE(panel->activeInHierarchy());
+    TapKey(screen, KeyCode::Escape);
+    EXPECT_FALSE(game().paused) << "and resumes";
+    TapKey(screen, KeyCode::Escape);
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/GamePanel/PausePanel/ExitButton")));
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the game is left running at normal speed";
+}
+
+// The number keys choose the answers as the buttons do, and Return sends the choice; a
+// paused quiz takes no keys.
+TEST_F(QuizmoreScreen, TheDigitKeysChooseAnAnswerAndReturnSendsIt) {
+    ASSERT_NO_FATAL_FAILURE(Play(zeltor_screens::SumsResource(3)));
+    const KeyCode keys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Keypad4};
+    for (int i = 0; i < GameController::kSlots; ++i) {
+        SCOPED_TRACE(i);
+        TapKey(screen, keys[i]);
+        EXPECT_EQ(game().selectedAnswerIndex, i);
+    }
+    game().TogglePause();
+    TapKey(screen, KeyCode::Alpha2);
+    EXPECT_EQ(game().selectedAnswerIndex, 3) << "no choice while paused";
+    game().TogglePause();
+    TapKey(screen, KeyCode::Alpha3);
+    TapKey(screen, KeyCode::Return);
+    EXPECT_EQ(game().lastSelectedAnswerIndex, 2);
+    EXPECT_FALSE(game().canChoose);
+    // The right answer lights the first rungs of the ladder; their prizes stay readable.
+    screen.StepSeconds(4.0f);
+    ASSERT_TRUE(game().canChoose);
+    TapKey(screen, static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + game().correctAnswerIndex));
+    TapKey(screen, KeyCode::Return);
+    screen.StepSeconds(4.0f);
+    ASSERT_GT(game().currentScore, 0);
+    ASSERT_TRUE(screen.Capture("quizmore_ladder.png"));
+    screen.ExpectContrast(engine::GameObject::Find("Canvas/GamePanel/Ladder"));
+}
+
+// Before the quiz, Escape goes back from the instructions to the home panel and leaves
+// from there; both panels show their exit.
+TEST_F(QuizmoreScreen, EscapeGoesBackFromTheInstructionsAndLeavesFromHome) {
+    int exits = 0;
+    ASSERT_TRUE(zeltor_screens::LoadQuizmore(screen, zeltor_screens::SumsResource(2), {}, [&exits] { ++exits; }));
+    ASSERT_TRUE(engine::GameObject::Find("Canvas/HomePanel/ExitButton")->activeInHierarchy());
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/HomePanel/PlayButton")));
+    ASSERT_TRUE(engine::GameObject::Find("Canvas/InstructionsPanel/ExitButton")->activeInHierarchy());
+    TapKey(screen, KeyCode::Escape);
+    EXPECT_TRUE(game().HomePanel->activeInHierarchy());
+    EXPECT_FALSE(game().InstructionsPanel->activeInHierarchy());
+    EXPECT_EQ(exits, 0);
+    TapKey(screen, KeyCode::Escape);
+    EXPECT_EQ(exits, 1);
 }
 
 }  // namespace

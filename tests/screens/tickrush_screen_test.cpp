@@ -18,6 +18,9 @@
 #include "src/games/tickrush/instruction_controller.h"
 #include "src/games/tickrush/tutorial_menu.h"
 #include "src/games/tickrush/object_spawner.h"
+#include "src/games/tickrush/tutorial_germ.h"
+#include "engine/input/key_code.h"
+#include <algorithm>
 #include "tests/screens/screen_player.h"
 #include "tests/screens/tickrush_play.h"
 
@@ -203,6 +206,208 @@ TEST_F(TickrushScreen, TheTutorialsHelpSitsBesideWhatItIsAbout) {
         ScreenPlayer::ExpectLaidOut({focus, menu->helpPanel.Get()});
         ExpectLegible(menu->helpText.Get());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The clock's hand is drawn where the time left puts it: a quarter of the minute later the
+// face looks different, and the red of the hand has moved.
+TEST_F(TickrushScreen, TheClockHandIsDrawnTurningAsTheRoundRuns) {
+    ASSERT_TRUE(zeltor_screens::PlayTickrush(screen));
+    engine::GameObject::Find("GermGenerator")->SetActive(false);
+    auto* clock = Find("GamePanel/Clock");
+    ASSERT_NE(clock, nullptr);
+    const engine::Rect face = ScreenPlayer::ScreenRect(clock);
+    const engine::Color32 red(engine::Color(0.85f, 0.15f, 0.2f, 1.0f));
+    auto redCentre = [&] {
+        float x = 0.0f, y = 0.0f;
+        int n = 0;
+        screen.Count(face, [&](int px, int py, engine::Color32 c) {
+            if (ScreenPlayer::Distance(c, red) > 60) return false;
+            x += static_cast<float>(px);
+            y += static_cast<float>(py);
+            ++n;
+            return true;
+        });
+        return std::make_pair(n, n > 0 ? engine::Vector2(x / static_cast<float>(n), y / static_cast<float>(n)) : engine::Vector2());
+    };
+    screen.StepSeconds(1.5f);
+    ASSERT_TRUE(screen.Capture("tickrush_clock_start.png"));
+    const auto [before, at] = redCentre();
+    EXPECT_GT(before, 30) << "the hand is drawn";
+    screen.StepSeconds(15.0f);
+    ASSERT_TRUE(screen.Capture("tickrush_clock_later.png"));
+    const auto [after, later] = redCentre();
+    EXPECT_GT(after, 30) << "the hand is drawn";
+    EXPECT_GT(engine::Vector2::Distance(at, later), 12.0f) << "the hand has turned";
+}
+
+// The title and the round each have a visible way out; Escape pauses the round, the pause
+// panel hides the field and offers resume and exit, and Escape on a menu goes back.
+TEST_F(TickrushScreen, EveryScreenHasAWayBackAndTheRoundPauses) {
+    int exits = 0;
+    ASSERT_TRUE(zeltor_screens::LoadTickrush(screen, "en", [&exits] { ++exits; }));
+    auto* leave = Find("StartPanel/ExitButton");
+    ASSERT_TRUE(leave != nullptr && leave->activeInHierarchy());
+    ASSERT_TRUE(screen.Capture("tickrush_title.png"));
+    ExpectLegible(leave->GetComponentInChildren<engine::ui::Text>());
+    ASSERT_TRUE(screen.Click(leave));
+    EXPECT_EQ(exits, 1);
+    zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+    EXPECT_EQ(exits, 2) << "Escape on the title leaves";
+
+    ASSERT_TRUE(zeltor_screens::PlayTickrush(screen, "Addition", "Easy", [&exits] { ++exits; }));
+    auto* menus = engine::GameObject::Find("InstructionController")->GetComponent<InstructionController>();
+    auto* pause = Find("GamePanel/PauseButton");
+    ASSERT_TRUE(pause != nullptr && pause->activeInHierarchy());
+    ASSERT_TRUE(screen.Click(pause));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    auto* panel = Find("GamePanel/PausePanel");
+    ASSERT_TRUE(panel != nullptr && panel->activeInHierarchy());
+    ASSERT_TRUE(screen.Capture("tickrush_pause.png"));
+    for (const char* path : {"GamePanel/PausePanel/Title", "GamePanel/PausePanel/ResumeButton/Text", "GamePanel/PausePanel/ExitButton/Text"}) {
+        ExpectLegible(Find(path)->GetComponent<engine::ui::Text>());
+    }
+    ScreenPlayer::ExpectNoStrayText(menus->GamePanel.Get());
+    screen.ExpectContrast(panel);
+    ASSERT_TRUE(screen.Click(Find("GamePanel/PausePanel/ResumeButton")));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(panel->activeInHierarchy());
+    zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "Escape pauses";
+    zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "and resumes";
+    zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+    ASSERT_TRUE(screen.Click(Find("GamePanel/PausePanel/ExitButton")));
+    EXPECT_EQ(exits, 3);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the game is left running at normal speed";
+}
+
+TEST_F(TickrushScreen, EscapeOnASetUpMenuGoesBackOneMenu) {
+    ASSERT_TRUE(zeltor_screens::LoadTickrush(screen));
+    auto* menus = engine::GameObject::Find("InstructionController")->GetComponent<InstructionController>();
+    ASSERT_TRUE(screen.Click(Find("StartPanel/StartButton")));
+    ASSERT_TRUE(screen.Click(Find("OperationPanel/Addition")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Click(Find("OperationPanel/OperatorNextButton")));
+    ASSERT_EQ(menus->mode, InstructionController::InstructionMode::DIFFICULTY_SELECT);
+    zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+    EXPECT_EQ(menus->mode, InstructionController::InstructionMode::OPERATOR_SELECT);
+    zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+    EXPECT_EQ(menus->mode, InstructionController::InstructionMode::START);
+    EXPECT_TRUE(menus->StartPanel->activeInHierarchy());
+}
+
+// The chosen level stands out from the others and its labels stay readable on it.
+TEST_F(TickrushScreen, TheChosenLevelIsReadable) {
+    ASSERT_TRUE(zeltor_screens::LoadTickrush(screen));
+    ASSERT_TRUE(screen.Click(Find("StartPanel/StartButton")));
+    ASSERT_TRUE(screen.Click(Find("OperationPanel/Addition")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Click(Find("OperationPanel/OperatorNextButton")));
+    ASSERT_TRUE(screen.Click(Find("DifficultySelectPanel/EasyButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("tickrush_level_chosen.png"));
+    auto* easy = Find("DifficultySelectPanel/EasyButton");
+    auto* medium = Find("DifficultySelectPanel/MediumButton");
+    const engine::Rect e = ScreenPlayer::ScreenRect(easy), m = ScreenPlayer::ScreenRect(medium);
+    EXPECT_GT(ScreenPlayer::Distance(screen.At(static_cast<int>(e.x + 12), static_cast<int>(e.y + 12)),
+                                     screen.At(static_cast<int>(m.x + 12), static_cast<int>(m.y + 12))),
+              120)
+        << "the chosen level looks chosen";
+    screen.ExpectContrast(Find("DifficultySelectPanel"));
+}
+
+// In the tutorial the Next button is drawn bright above the dimmer, and every germ shows a
+// sum of its own.
+TEST_F(TickrushScreen, TheTutorialsNextButtonIsNotDimmedAndItsGermsShowTheirOwnSums) {
+    ASSERT_TRUE(zeltor_screens::LoadTickrush(screen));
+    auto click = [this](const std::string& path) {
+        const bool done = screen.Click(Find(path));
+        screen.StepFrames(2);
+        return done;
+    };
+    ASSERT_TRUE(click("StartPanel/StartButton"));
+    ASSERT_TRUE(click("OperationPanel/Addition"));
+    ASSERT_TRUE(click("OperationPanel/OperatorNextButton"));
+    ASSERT_TRUE(click("DifficultySelectPanel/EasyButton"));
+    ASSERT_TRUE(click("DifficultySelectPanel/DifficultyNextButton"));
+    ASSERT_TRUE(click("CustomSelectPanel/PlayButton"));
+    ASSERT_TRUE(click("TutorialPrompt/YesButton"));
+    screen.StepSeconds(1.0f);
+    ASSERT_TRUE(screen.Capture("tickrush_tutorial_next.png"));
+    auto* next = Find("TutorialPanel/NextButton");
+    ASSERT_NE(next, nullptr);
+    const engine::Rect r = ScreenPlayer::ScreenRect(next);
+    // The face is drawn as bright as with the dimmer switched off: nothing lies over it.
+    const engine::Color32 face = screen.At(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + 8));
+    auto* menu = Find("TutorialPanel")->GetComponent<TutorialMenu>();
+    menu->dimmer->gameObject()->SetActive(false);
+    ASSERT_TRUE(screen.Capture("tickrush_tutorial_undimmed.png"));
+    const engine::Color32 bright = screen.At(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + 8));
+    menu->dimmer->gameObject()->SetActive(true);
+    ASSERT_TRUE(screen.Capture("tickrush_tutorial_next.png"));
+    EXPECT_LT(ScreenPlayer::Distance(face, bright), 12) << face << " dimmed from " << bright;
+    screen.ExpectContrast(next);
+    std::vector<std::string> sums;
+    for (const char* name : {"Pink1", "Green", "Freeze", "Explode"}) {
+        auto* germ = Find(std::string("TutorialPanel/") + name)->GetComponent<TutorialGerm>();
+        sums.push_back(germ->operandOneText->text() + "+" + germ->operandTwoText->text());
+        EXPECT_NE(sums.back(), "0+0") << name;
+    }
+    std::sort(sums.begin(), sums.end());
+    EXPECT_EQ(std::unique(sums.begin(), sums.end()), sums.end()) << "each germ its own sum";
+}
+
+// A germ coming in from above has its edge arrow under the germs already on the field, and
+// the sums of two germs never mix: a germ drawn over another hides the sum beneath.
+TEST_F(TickrushScreen, EdgeArrowsAndGermsNeverDrawOverASum) {
+    ASSERT_TRUE(zeltor_screens::PlayTickrush(screen));
+    auto* spawner = engine::GameObject::Find("GermGenerator")->GetComponent<ObjectSpawner>();
+    spawner->gameObject()->SetActive(false);
+    auto* low = spawner->SpawnGerm()->GetComponent<Germ>();
+    auto* high = spawner->SpawnGerm()->GetComponent<Germ>();
+    auto* over = spawner->SpawnGerm()->GetComponent<Germ>();
+    low->transform()->SetLocalPosition(engine::Vector3(0.0f, 260.0f, 0.0f));
+    low->StopMoving();
+    // Still above the field: its arrow waits at the top edge, just over the first germ.
+    high->transform()->SetLocalPosition(engine::Vector3(0.0f, 420.0f, 0.0f));
+    high->StopMoving();
+    over->transform()->SetLocalPosition(engine::Vector3(0.0f, 240.0f, 0.0f));
+    over->StopMoving();
+    screen.StepSeconds(0.7f);
+    ASSERT_TRUE(screen.Capture("tickrush_arrows.png"));
+    ASSERT_TRUE(high->radarPoint);
+    auto* container = low->transform()->parent();
+    EXPECT_LT(high->radarPoint->transform()->GetSiblingIndex(), low->transform()->GetSiblingIndex());
+    ASSERT_EQ(high->radarPoint->transform()->parent(), container);
+    // Where two germs' sums meet, an opaque plate drawn between them hides the one beneath.
+    const auto graphics = container->gameObject()->GetComponentsInChildren<engine::ui::Graphic>();
+    int overlaps = 0;
+    for (std::size_t a = 0; a < graphics.size(); ++a) {
+        auto* below = dynamic_cast<engine::ui::Text*>(graphics[a]);
+        if (below == nullptr || below->text().empty() || !below->isActiveAndEnabled()) continue;
+        for (std::size_t b = a + 1; b < graphics.size(); ++b) {
+            auto* above = dynamic_cast<engine::ui::Text*>(graphics[b]);
+            if (above == nullptr || above->text().empty() || !above->isActiveAndEnabled()) continue;
+            const engine::Rect r1 = ScreenPlayer::InkBox(below), r2 = ScreenPlayer::InkBox(above);
+            if (!ScreenPlayer::Overlap(r1, r2)) continue;
+            ++overlaps;
+            const float x0 = std::max(r1.x, r2.x), y0 = std::max(r1.y, r2.y);
+            const engine::Rect both(x0, y0, std::min(r1.x + r1.width, r2.x + r2.width) - x0,
+                                    std::min(r1.y + r1.height, r2.y + r2.height) - y0);
+            bool hidden = false;
+            for (std::size_t k = a + 1; k < b && !hidden; ++k) {
+                auto* plate = dynamic_cast<engine::ui::Image*>(graphics[k]);
+                hidden = plate != nullptr && plate->isActiveAndEnabled() && plate->color().a >= 0.99f &&
+                         ScreenPlayer::Within(both, ScreenPlayer::ScreenRect(plate->gameObject()));
+            }
+            EXPECT_TRUE(hidden) << "\"" << above->text() << "\" is drawn over \"" << below->text() << "\"";
+        }
+    }
+    EXPECT_GT(overlaps, 0) << "the two germs' sums were meant to meet";
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ engine::Color AnswerToken::ColourOf(const std::string& letter) {
     return {0.6f, 0.6f, 0.6f, 1.0f};
 }
 
+engine::Color AnswerToken::InkOf(const std::string& letter) {
+    if (letter == "C" || letter == "D") return {0.07f, 0.08f, 0.18f, 1.0f};
+    return engine::Color::White();
+}
+
 void AnswerToken::Start() {
     if (!gameManager) {
         if (auto* gc = engine::GameObject::FindWithTag("GameController")) gameManager = engine::Ref<GameManager>(gc->GetComponent<GameManager>());
@@ -145,7 +150,10 @@ void AnswerToken::SetAsIncorrectAnswer() {
 void AnswerToken::AssignTexture() {
     if (letter != "A" && letter != "B" && letter != "C" && letter != "D") return;
     if (coin) coin->color = ColourOf(letter);
-    if (coinLetter) coinLetter->text = letter;
+    if (coinLetter) {
+        coinLetter->text = letter;
+        coinLetter->color = InkOf(letter);
+    }
 }
 
 void AnswerToken::PlayCorrectSound() {

@@ -59,6 +59,9 @@ public:
 
     // The coin colour of each letter.
     static engine::Color ColourOf(const std::string& letter);
+    // The ink of the letter on that colour: white on the dark ones, dark on the light green
+    // and yellow, so that the letter reads.
+    static engine::Color InkOf(const std::string& letter);
 
 private:
     void ReassignAnswer();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "src/games/dashlo/camera_follow.h"
 #include "src/games/dashlo/game_manager.h"
@@ -17,7 +18,19 @@ void ButtonStart::ShowInstructionsPanel() {
     if (InstructionsPanel) InstructionsPanel->SetActive(true);
 }
 
+void ButtonStart::CloseInstructionsPanel() {
+    if (InstructionsPanel) InstructionsPanel->SetActive(false);
+    if (DescriptionPanel) DescriptionPanel->SetActive(false);
+    if (text) text->gameObject()->SetActive(true);
+}
+
+void ButtonStart::CloseDescriptionPanel() {
+    if (DescriptionPanel) DescriptionPanel->SetActive(false);
+    if (InstructionsPanel) InstructionsPanel->SetActive(true);
+}
+
 void ButtonStart::BeginCountdown() {
+    if (exitButton) exitButton->SetActive(false);
     if (button) {
         button->SetEnabled(false);
         if (auto* face = button->gameObject()->GetComponent<engine::ui::Image>()) face->SetEnabled(false);
@@ -33,6 +46,12 @@ void ButtonStart::CountdownTimerReset(float delayInSeconds) {
 }
 
 void ButtonStart::Update() {
+    if (!beginCountdown && engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape)) {
+        if (DescriptionPanel && DescriptionPanel->activeSelf()) CloseDescriptionPanel();
+        else if (InstructionsPanel && InstructionsPanel->activeSelf()) CloseInstructionsPanel();
+        else if (gameManager) gameManager->ExitGame();
+        return;
+    }
     if (!beginCountdown) return;
     if (countdownText) countdownText->gameObject()->SetActive(true);
     const int r = static_cast<int>(countdownTimerDuration - (engine::Time::time() - countdownTimerStartTime));

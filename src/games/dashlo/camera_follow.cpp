@@ -13,7 +13,9 @@ void CameraFollow::Awake() {
 
 void CameraFollow::Start() {
     const auto p = transform()->localPosition();
-    transform()->SetLocalPosition({p.x, -2.2f, p.z + 3.4f});
+    // Close enough to the ball that the circle round it stays inside the entry chamber:
+    // clear of its side walls and of its front door.
+    transform()->SetLocalPosition({p.x, -2.2f, p.z + kIntroForward});
 }
 
 void CameraFollow::HoldNear() {

@@ -14,6 +14,8 @@ namespace ZeltorKorvo::Dashlo {
 class CameraFollow : public engine::Component {
 public:
     static constexpr float kCircleDegreesPerSecond = 15.0f;
+    // How far forward of its play position the camera starts its circle round the ball.
+    static constexpr float kIntroForward = 4.8f;
 
     engine::Ref<engine::GameObject> player;
     engine::Vector3 OriginalCameraPosition;

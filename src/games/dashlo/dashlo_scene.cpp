@@ -74,9 +74,9 @@ using engine::ui::TextAnchor;
 
 const Color kTubeA(0.22f, 0.30f, 0.62f, 1.0f);
 const Color kTubeB(0.36f, 0.20f, 0.58f, 1.0f);
-const Color kPanel(0.05f, 0.07f, 0.20f, 0.92f);
-// The instructions and the description: dialogs, drawn opaque.
-const Color kDialog(0.05f, 0.07f, 0.20f, 1.0f);
+// Panels and dialogs are opaque: the tube never shows through their texts.
+const Color kPanel(0.05f, 0.07f, 0.20f, 1.0f);
+const Color kDialog = kPanel;
 const Color kGreen(0.12f, 0.55f, 0.22f, 1.0f);
 const Color kBlue(0.16f, 0.40f, 0.85f, 1.0f);
 const Color kGrey(0.36f, 0.36f, 0.46f, 1.0f);
@@ -343,7 +343,7 @@ GameObject* AddBadge(const std::string& name, Transform* parent, float x, float 
     auto* rt = Place(name, parent, x, y, size, size);
     auto* image = AddImage(rt, AnswerToken::ColourOf(letter), DashloArt::Disc(Color::White()));
     image->raycastTarget = false;
-    auto* text = AddText(UI::UiLayout::Fill("Letter", rt), letter, static_cast<int>(size * 0.6f), Color::White());
+    auto* text = AddText(UI::UiLayout::Fill("Letter", rt), letter, static_cast<int>(size * 0.6f), AnswerToken::InkOf(letter));
     if (letterText != nullptr) *letterText = text;
     if (disc != nullptr) *disc = image;
     return rt->gameObject();
@@ -511,9 +511,16 @@ ButtonStart* BuildStart(Transform* root, GameManager* gm, Player* player, UICont
     countdown->gameObject()->SetActive(false);
     start->countdownText = engine::Ref<engine::ui::Text>(countdown);
 
+    // The start screen's way back to the game list.
+    auto* leave = AddButton("ExitButton", root, 20, 20, 200, 70, "dashlo_exit", kGrey);
+    leave->onClick.AddPersistentListener(engine::Ref<GameManager>(gm), &GameManager::ExitGame);
+    start->exitButton = engine::Ref<GameObject>(leave->gameObject());
+
     auto* panel = Place("InstructionsPanel", root, 80, 40, 800, 460);
     AddImage(panel, kDialog);
-    ui->title = engine::Ref<engine::ui::Text>(AddText(Place("Title", panel, 20, 16, 760, 60), "", 40, Color::White()));
+    ui->title = engine::Ref<engine::ui::Text>(AddText(Place("Title", panel, 20, 16, 620, 60), "", 40, Color::White()));
+    AddButton("BackButton", panel, 650, 14, 130, 64, "dashlo_back", kGrey)
+        ->onClick.AddPersistentListener(self, &ButtonStart::CloseInstructionsPanel);
     auto* pictureImage = AddImage(Place("Picture", panel, 20, 96, 260, 220), Color::White(), DashloArt::Disc(Color(0.3f, 0.35f, 0.6f, 1.0f)));
     pictureImage->preserveAspect = true;
     ui->descriptionImage = engine::Ref<engine::ui::Image>(pictureImage);
@@ -536,7 +543,9 @@ ButtonStart* BuildStart(Transform* root, GameManager* gm, Player* player, UICont
     // The resource's description at full size, with its own play control.
     auto* described = Place("DescriptionPanel", root, 80, 40, 800, 460);
     AddImage(described, kDialog);
-    ui->panelTitle = engine::Ref<engine::ui::Text>(AddText(Place("Title", described, 20, 16, 760, 60), "", 40, Color::White()));
+    ui->panelTitle = engine::Ref<engine::ui::Text>(AddText(Place("Title", described, 20, 16, 620, 60), "", 40, Color::White()));
+    AddButton("BackButton", described, 650, 14, 130, 64, "dashlo_back", kGrey)
+        ->onClick.AddPersistentListener(self, &ButtonStart::CloseDescriptionPanel);
     ui->panelDescription = engine::Ref<engine::ui::Text>(
         AddText(Place("Description", described, 20, 90, 760, 230), "", 30, Color::White(), TextAnchor::UpperLeft));
     AddButton("ListenButton", described, 20, 340, 260, 80, "dashlo_listen", kBlue)
@@ -545,6 +554,7 @@ ButtonStart* BuildStart(Transform* root, GameManager* gm, Player* player, UICont
         ->onClick.AddPersistentListener(menuRef, &InstructionMenuManager::BeginCountdown);
     described->gameObject()->SetActive(false);
     menu->DescriptionPanel = engine::Ref<GameObject>(described->gameObject());
+    start->DescriptionPanel = menu->DescriptionPanel;
     return start;
 }
 
@@ -637,6 +647,7 @@ GameManager* DashloScene::Build(engine::Scene&, const Wiring& wiring) {
     auto* entry = chamberObject->AddComponent<EntryAnims>();
     BuildChamber(entry, *parts.kit);
     gm->entryChamber = engine::Ref<EntryAnims>(entry);
+    entry->camera = engine::Ref<GameObject>(cameraObject);
     entry->tracks = engine::Ref<MultiTrackPlayer>(chamberObject->AddComponent<MultiTrackPlayer>());
     if (auto* library = controllerObject->GetComponent<StaticSoundLibrary>()) {
         for (const auto& clip : library->sounds) {

@@ -4,6 +4,7 @@
 
 #include "engine/anim/tweens.h"
 #include "engine/core/time.h"
+#include "engine/math/quaternion.h"
 #include "src/games/dashlo/multi_track_player.h"
 #include "src/games/dashlo/static_sound_library.h"
 
@@ -40,6 +41,13 @@ void EntryAnims::Update() {
     state = "Finished";
     if (dummyBall) dummyBall->SetActive(false);
     entryAnimIsOver = true;
+}
+
+void EntryAnims::AnimateCamera() {
+    if (!camera) return;
+    engine::Transform* t = camera->transform();
+    t->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 0.0f));
+    engine::anim::Tweens::LocalRotate(t, {cameraPitch, 0.0f, 0.0f}, kCameraSeconds);
 }
 
 void EntryAnims::AnimateExit() {

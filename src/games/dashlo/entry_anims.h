@@ -25,6 +25,10 @@ public:
     engine::Ref<engine::GameObject> floorDoor;
     engine::Ref<engine::GameObject> frontDoor;
     engine::Ref<engine::GameObject> dummyBall;
+    // The main camera's object and its pitch in play (degrees down).
+    engine::Ref<engine::GameObject> camera;
+    float cameraPitch = 12.0f;
+    static constexpr float kCameraSeconds = 1.2f;
     bool entryAnimIsOver = false;
     engine::Ref<MultiTrackPlayer> tracks;
     std::shared_ptr<engine::media::AudioClip> doorSound;
@@ -36,7 +40,9 @@ public:
     void Update() override;
     void AnimateFloor();
     void AnimateExit();
-    void AnimateCamera() {}
+    // "Camera-Transition": the camera, level while it looked through the opening door,
+    // tilts down to its play angle as it rises behind the ball.
+    void AnimateCamera();
 
 private:
     void PlayDoor();

@@ -321,7 +321,10 @@ void GameManager::ShowAnswerPreview(const std::string& letter, const std::string
         answerImage->gameObject()->SetActive(true);
         answerImage->SetColor(AnswerToken::ColourOf(letter));
     }
-    if (answerImageLetter) answerImageLetter->SetText(letter);
+    if (answerImageLetter) {
+        answerImageLetter->SetText(letter);
+        answerImageLetter->SetColor(AnswerToken::InkOf(letter));
+    }
     if (answerText) answerText->SetText(text);
 }
 

@@ -1,6 +1,7 @@
 #include "src/games/dashlo/pause_menu.h"
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/media/audio_listener.h"
 #include "src/core/localization_manger.h"
 #include "src/games/dashlo/game_manager.h"
@@ -99,6 +100,16 @@ void PauseMenu::RefreshLabels() {
 }
 
 void PauseMenu::Update() {
+    if (engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape) && gameManager && gameManager->gameIsStarted &&
+        !gameManager->isGameOver) {
+        if (panel && panel->activeSelf() && questionGoButton && questionGoButton->activeSelf()) {
+            SetActive(questionGoButton, false);
+            SetActive(pauseObjects, true);
+            RefreshLabels();
+        } else {
+            PauseGame();
+        }
+    }
     if (!muteButton) return;
     const bool muted = AudioListener::volume() == 0.0f;
     muteButton->SetColor(muted ? engine::Color(0.55f, 0.2f, 0.2f, 1.0f) : engine::Color(0.16f, 0.4f, 0.85f, 1.0f));

@@ -42,6 +42,8 @@ public:
     engine::Ref<GameManager> gameManager;
     engine::Ref<UIController> uiController;
 
+    // Also the desktop's Escape during play: it pauses and resumes; over a question it
+    // brings up the pause controls beside the question.
     void Update() override;
 
     // Bound: the pause button and the question panel's continue button.

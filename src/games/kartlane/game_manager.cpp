@@ -251,6 +251,7 @@ void GameManager::ResourceLoadCompleted(const Models::Resource& loaded) {
     SetActive(confirmDialog, false);
     ShowPanel(playButton, "Shown");
     ShowPanel(gameLogo, "Shown");
+    SetActive(titleExitButton, true);
     HeaderColor::UpdatePlayerColor(playerColor);
     if (customisationHeader) customisationHeader->UpdateColor();
     if (audio) audio->PlayCharSelect();
@@ -274,6 +275,7 @@ void GameManager::ShowNextButton() {
     if (phase != Phase::Customising) return;
     SetActive(playButton, false);
     SetActive(gameLogo, false);
+    SetActive(titleExitButton, false);
     ShowPanel(nextButton, "Shown");
     // Back from the first page leaves the game, so that the page is never a dead end.
     ShowPanel(backButton, "Shown");
@@ -572,7 +574,33 @@ int GameManager::GetPolePosition() const {
     return RaceRules::PolePosition(PlayerZ(), aiZs_);
 }
 
+void GameManager::OnEscape() {
+    switch (phase) {
+        case Phase::Empty:
+        case Phase::Instructions:
+            ExitGame();
+            return;
+        case Phase::Customising:
+            if (custom.confirmOpen) OnBackFromConfirm();
+            else if (!begun_) ExitGame();
+            else OnPrevPanel();
+            return;
+        case Phase::Question:
+            HideQuestionPopup();
+            return;
+        case Phase::Racing:
+            PauseGame();
+            return;
+        default:
+            return;
+    }
+}
+
 void GameManager::Update() {
+    if (engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape)) {
+        OnEscape();
+        return;
+    }
     switch (phase) {
         case Phase::Loading:
             if (engine::Time::unscaledTime() - loadAsked_ > kLoadTimeout) {
@@ -898,6 +926,8 @@ void GameManager::StepTunnelCamera(float dt) {
     }
     if (mainCamera) {
         Vector3 p = mainCamera->transform()->localPosition();
+        // The camera rides behind the player's kart in whichever lane it drives.
+        if (playerKart) p.x = playerKart->transform()->localPosition().x;
         p.y = 7.0f - cameraDip;
         mainCamera->transform()->SetLocalPosition(p);
     }

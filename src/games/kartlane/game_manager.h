@@ -113,6 +113,8 @@ public:
     // The customisation's title stage (the game's logo and the play button) and what the
     // play button brings in: the checkered flag, the title, the page buttons.
     engine::Ref<engine::GameObject> playButton, gameLogo, bgFlag, customisationTitle, backButton, nextButton;
+    // The title stage's way out of the game.
+    engine::Ref<engine::GameObject> titleExitButton;
     engine::Ref<WhiteAnimatedBG> whiteAnimatedBG;
     // The header that a colour choice repaints at once; the other headers take the colour
     // when they are next shown.
@@ -194,6 +196,10 @@ public:
     void OnTunnelEntered();
     void HideQuestionPopup();  // the popup's continue
     void PauseGame();          // the pause toggle
+    // The desktop's Escape: pauses or resumes the race, closes the question popup or the
+    // start dialog, goes back a customisation page, or leaves from the title and the
+    // instructions.
+    void OnEscape();
     void MuteSound();
     void ExitGame();
     void ReloadGame();

@@ -43,7 +43,8 @@ using engine::Vector3;
 using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 
-const Color kCard(0.08f, 0.12f, 0.32f, 0.92f);
+// Cards are opaque: nothing of the race shows through their texts.
+const Color kCard(0.08f, 0.12f, 0.32f, 1.0f);
 const Color kGreen(0.12f, 0.55f, 0.22f, 1.0f);
 const Color kBlue(0.16f, 0.36f, 0.80f, 1.0f);
 const Color kGrey(0.36f, 0.36f, 0.46f, 1.0f);
@@ -246,6 +247,9 @@ void BuildCustomisation(Transform* root, GameManager* m) {
                         &GameManager::BeginCharacterCustomization);
     m->playButton = play->gameObject();
     KartlaneAnimations::AddExit(play->gameObject(), "Exit", 400.0f);
+    // The title's way back to the game list.
+    auto* leave = Button("ExitButton", p, 20, 20, 180, 76, "kart_lane_exit", kRed, m, &GameManager::ExitGame);
+    m->titleExitButton = leave->gameObject();
 
     // What the play button brings in: the flag with the title, and the white backdrop
     // rising behind the pages' card.
@@ -343,7 +347,8 @@ void BuildInstructions(Transform* root, GameManager* m) {
     Text("HintRightArrow", p, 340, 470, 90, 60, ">", 44);
     Box("HintFinger", p, 245, 455, 50, 90, Color(1.0f, 0.8f, 0.65f, 1));
     Localized("Controls", p, 50, 560, 440, 120, "kart_lane_instruction_1", 28);
-    Button("StartButton", p, 120, 710, 300, 86, "kart_lane_start", kGreen, m, &GameManager::BeginCountdown);
+    Button("ExitButton", p, 50, 710, 170, 86, "kart_lane_exit", kRed, m, &GameManager::ExitGame);
+    Button("StartButton", p, 240, 710, 250, 86, "kart_lane_start", kGreen, m, &GameManager::BeginCountdown);
     KartlaneAnimations::AddFades(panel);
     panel->AddComponent<SlidingPanel>();
     panel->SetActive(false);
@@ -418,7 +423,8 @@ void BuildQuestionPopup(Transform* root, GameManager* m) {
         auto* row = Place(std::string("Row") + AnswerLetters::Letter(i), p, 50, 395.0f + static_cast<float>(i) * 80.0f, 440, 70);
         row->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(1, 1, 1, 0.12f));
         Box("Badge", row, 6, 6, 58, 58, badge[i]);
-        Text("Letter", row, 6, 6, 58, 58, AnswerLetters::Letter(i), 36);
+        // Dark letters on the light green and orange badges, white on the others.
+        Text("Letter", row, 6, 6, 58, 58, AnswerLetters::Letter(i), 36, i >= 2 ? kNavy : Color::White());
         m->popupAnswers[static_cast<std::size_t>(i)] = Text("Answer", row, 76, 4, 356, 62, "", 28, Color::White(), TextAnchor::MiddleLeft);
         m->popupRows[static_cast<std::size_t>(i)] = row->gameObject();
     }
@@ -496,6 +502,11 @@ GameManager* KartlaneScene::Build(engine::Scene&, const Wiring& wiring) {
     auto* message = PopUpMessage::Build(root);
     message->button->onClick.AddPersistentListener(engine::Ref<GameManager>(manager), &GameManager::ExitGame);
     manager->popUpMessage = message;
+    // Its card is made for a landscape window: narrowed to the portrait one.
+    if (auto* card = RectTransform::Cast(message->transform()->Find("Panel"))) card->SetSizeDelta(engine::Vector2(500.0f, 300.0f));
+    if (message->message) {
+        if (auto* text = RectTransform::Cast(message->message->transform())) text->SetSizeDelta(engine::Vector2(460.0f, 150.0f));
+    }
     // The enlarged picture fills most of the portrait screen.
     auto* inspector = ImageInspectorPopup::Build(root);
     if (auto* big = inspector->popupImage ? inspector->popupImage->gameObject()->GetComponent<RectTransform>() : nullptr) {
@@ -503,7 +514,7 @@ GameManager* KartlaneScene::Build(engine::Scene&, const Wiring& wiring) {
     }
     manager->resourceInspectable->inspectorPopup = inspector;
     manager->questionInspectable->inspectorPopup = inspector;
-    GameUIDatabaseLinker* linker = GameScenePopups::Build(root);
+    GameUIDatabaseLinker* linker = GameScenePopups::Build(root, kWidth, kHeight);
     if (linker != nullptr) {
         linker->ImageInspectorPopup = inspector->gameObject();
         if (linker->LoadingWidget) manager->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/routine/wait.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
@@ -297,6 +298,11 @@ void GameController::GameOver() {
 void GameController::ReloadGame() { engine::SceneManager::LoadScene(kSceneName); }
 
 void GameController::ExitGame() {
+    // Left from the pause panel: the next scene runs at normal speed.
+    if (paused) {
+        paused = false;
+        engine::Time::SetTimeScale(1.0f);
+    }
     if (auto* loading = Loading(loadingWidget)) loading->Show(LocalizationManger::Localize("exiting_game"), true);
     OnExit();
 }
@@ -309,6 +315,31 @@ void GameController::OnExit() {
     if (ZeltorLib::Instance != nullptr && ZeltorLib::Instance->zeltorLibLifeCycle) {
         ZeltorLib::Instance->zeltorLibLifeCycle->OnExitGame({});
     }
+}
+
+void GameController::TogglePause() {
+    GamePause();
+    if (Game_Interface) Game_Interface->GamePause();
+}
+
+void GameController::Update() {
+    using engine::input::Input;
+    using engine::input::KeyCode;
+    const bool playing = GamePanel && GamePanel->activeInHierarchy() && !gameEnded_;
+    if (Input::GetKeyDown(KeyCode::Escape)) {
+        if (playing) TogglePause();
+        else if (InstructionsPanel && InstructionsPanel->activeInHierarchy()) ShowStartScene();
+        else if (HomePanel && HomePanel->activeInHierarchy()) ExitGame();
+        return;
+    }
+    if (!playing || paused) return;
+    for (int i = 0; i < kSlots; ++i) {
+        const auto top = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + i);
+        const auto pad = static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + i);
+        const auto& button = ButtonsObjects[static_cast<std::size_t>(i)];
+        if ((Input::GetKeyDown(top) || Input::GetKeyDown(pad)) && button && button->activeInHierarchy()) OnClickAnswer(i);
+    }
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)) OnClickSubmit();
 }
 
 void GameController::GamePause() {

@@ -89,6 +89,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    // The desktop's keys: 1 to 4 choose an answer and Return sends it; Escape pauses and
+    // resumes the quiz, goes back from the instructions and leaves from the home panel.
+    void Update() override;
 
     // Bound to the scene's controls.
     void ShowStartScene();
@@ -101,6 +104,8 @@ public:
     void OnClickSubmit();
     void PulseSubmitButton();
     void GamePause();
+    // The pause control's whole toggle: the time and the pause panel (GameUI::GamePause).
+    void TogglePause();
     void ExitGame();
     void ReloadGame();
     void OnExit();

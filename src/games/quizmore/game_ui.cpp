@@ -83,6 +83,7 @@ void GameUI::TimerOver() { GameEvents::GameOver(); }
 
 void GameUI::GamePause() {
     pauseStatus = !pauseStatus;
+    if (pausePanel) pausePanel->SetActive(pauseStatus);
     if (pauseInstructions) pauseInstructions->CrossFadeAlpha(pauseStatus ? 1.0f : 0.0f, 0.01f, true);
 }
 

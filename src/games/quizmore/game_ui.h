@@ -25,6 +25,9 @@ public:
     engine::Ref<engine::ui::Image> QuestionImage;
     engine::Ref<engine::ui::Text> QuestionText;
     engine::Ref<engine::ui::Image> pauseInstructions;
+    // The pause panel (its title, resume and exit controls over pauseInstructions), shown
+    // while paused.
+    engine::Ref<engine::GameObject> pausePanel;
     bool _shouldPlayInstructionSound = false;
     bool pauseStatus = false;
     Models::Resource _currentGameData;

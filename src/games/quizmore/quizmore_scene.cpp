@@ -126,6 +126,13 @@ GameObject* Panel(const std::string& name, Transform* parent, const Color& colou
     return rt->gameObject();
 }
 
+engine::ui::Text* AddLocalized(RectTransform* rt, const std::string& key, int size) {
+    auto* text = AddText(rt, key, size, Color::White());
+    FitText(text, size / 2);
+    rt->gameObject()->AddComponent<LocalizedText>()->key = key;
+    return text;
+}
+
 // The answer buttons' states and the right-or-wrong marks.
 void SetSprites(GameController* controller) {
     controller->NormalButton = UI::UiLayout::SolidSprite(Color(0.16f, 0.24f, 0.55f, 1.0f));
@@ -232,26 +239,32 @@ void BuildLadder(Transform* playRoot, GameController* controller) {
         slot->raycastTarget = false;
         auto* rungRect = Place("Rung" + std::to_string(i + 1), ladder, 0, y, 150, 44);
         auto* rung = rungRect->gameObject()->AddComponent<engine::ui::Image>();
-        rung->SetColor(Color(0.85f, 0.55f, 0.05f, 1.0f));
+        // Dark enough under its white prize when lit.
+        rung->SetColor(Color(0.66f, 0.34f, 0.0f, 1.0f));
         rung->raycastTarget = false;
         AddText(Fill("Prize", rungRect), kPrizes[i], 22, Color::White());
         controller->ScoreMarkers[static_cast<std::size_t>(i)] = rung;
     }
 }
 
-// The pause button and the veil it lays over the answers.
+// The panel that the pause button opens over the play panel, an opaque card that hides the
+// question and the answers, with resume and exit; the pause button stays in front of it and
+// resumes too.
 void BuildPause(Transform* playRoot, GameController* controller, GameUI* screen) {
     engine::Ref<GameController> controllerRef(controller);
-    engine::Ref<GameUI> screenRef(screen);
+    GameObject* panel = Panel("PausePanel", playRoot, Color(0.05f, 0.07f, 0.20f, 1.0f));
+    auto* pauseImage = panel->GetComponent<engine::ui::Image>();
+    screen->pauseInstructions = pauseImage;
+    screen->pausePanel = panel;
+    AddLocalized(Place("Title", panel->transform(), 180, 90, 600, 100), "quizmore_paused", 56);
+    AddButton("ResumeButton", panel->transform(), 330, 230, 300, 80, "quizmore_resume", Color(0.15f, 0.55f, 0.25f, 1.0f))
+        ->onClick.AddPersistentListener(controllerRef, &GameController::TogglePause);
+    AddButton("ExitButton", panel->transform(), 330, 340, 300, 80, "quizmore_exit", Color(0.70f, 0.15f, 0.15f, 1.0f))
+        ->onClick.AddPersistentListener(controllerRef, &GameController::ExitGame);
+    panel->SetActive(false);
     auto* pauseButton = AddButton("PauseButton", playRoot, 20, 460, 120, 60, "", Color(0.3f, 0.3f, 0.4f, 1.0f));
     AddText(Fill("Text", pauseButton->transform()), "II", 30, Color::White());
-    pauseButton->onClick.AddPersistentListener(controllerRef, &GameController::GamePause);
-    pauseButton->onClick.AddPersistentListener(screenRef, &GameUI::GamePause);
-    auto* pauseImage = Place("PauseImage", playRoot, 300, 130, 460, 206)->gameObject()->AddComponent<engine::ui::Image>();
-    pauseImage->SetColor(Color(0.0f, 0.0f, 0.0f, 0.6f));
-    pauseImage->raycastTarget = false;
-    pauseImage->CrossFadeAlpha(0.0f, 0.0f, true);
-    screen->pauseInstructions = pauseImage;
+    pauseButton->onClick.AddPersistentListener(controllerRef, &GameController::TogglePause);
 }
 
 // Play: question on top, picture on the left, answers in a 2x2 grid, ladder on the right.

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "src/core/localization_manger.h"
+#include "src/core/localized_text.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/core/zeltor_lib.h"
 #include "src/core/zeltor_lib_life_cycle.h"
@@ -58,6 +59,17 @@ void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& gene
     }
     leaderboard->Initialize();
     if (leaderboard->finalScoreText) leaderboard->finalScoreText->SetText(std::to_string(generalScore.score));
+    // No points is no cause for praise: the heading then cheers the child on instead.
+    if (leaderboard->completeHeaderText) {
+        const char* heading = generalScore.score > 0 ? "leaderboard_game_complete" : "leaderboard_keep_trying";
+        if (auto* localized = leaderboard->completeHeaderText->gameObject()->GetComponent<LocalizedText>()) {
+            localized->key = heading;
+            localized->text = leaderboard->completeHeaderText;
+            localized->UpdateString();
+        } else {
+            leaderboard->completeHeaderText->SetText(LocalizationManger::Localize(heading));
+        }
+    }
     leaderboard->RestartGame = ShowStartScene;
     engine::Ref<engine::GameObject> leaderboardObject = leaderboard->gameObject();
     leaderboard->EndGame = [leaderboardObject, ShowGameList] {

@@ -96,6 +96,7 @@ void GameUI::TickDown() {
 
 void GameUI::UpdateTimerHand() {
     if (timerHandTransform) timerHandTransform->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, HandAngle(Timer)));
+    if (timerHandFace && Timer < handFaces.size() && handFaces[Timer]) timerHandFace->SetSprite(handFaces[Timer]);
 }
 
 void GameUI::TransitionState() {

@@ -40,6 +40,10 @@ public:
     engine::Ref<engine::ui::Text> timerText;
     engine::Ref<engine::anim::Animator> timerAnimator;
     engine::Ref<engine::Transform> timerHandTransform;
+    // The hand as drawn: its picture is swapped for the one turned to the time left (one
+    // per second, index = seconds left), so it turns on any renderer.
+    engine::Ref<engine::ui::Image> timerHandFace;
+    std::vector<std::shared_ptr<engine::media::Sprite>> handFaces;
     engine::Ref<engine::ui::Image> BGFrozenOverlay;
     engine::Ref<engine::ui::Image> ClockFrozenOverlay;
     std::vector<engine::Ref<engine::ui::Image>> numbers;

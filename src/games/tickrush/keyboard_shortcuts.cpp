@@ -10,6 +10,7 @@ namespace ZeltorKorvo::Tickrush {
 void KeyboardShortcuts::Update() {
     bool shown = false;
     for (const auto& keypad : keypads) shown = shown || (keypad && keypad->activeInHierarchy());
+    for (const auto& blocker : blockers) shown = shown && !(blocker && blocker->activeInHierarchy());
     if (!shown) return;
     using engine::input::KeyCode;
     for (int d = 0; d <= 9; ++d) {

@@ -31,6 +31,10 @@ public:
 
     void OnEnable() override;
     float CalculateX(float leftBound, float rightBound) const;
+    // Whether a germ at (x, y) in the container would lie over another germ there.
+    bool Crowded(const engine::GameObject* germ, float x, float y) const;
+    static constexpr int kPlacementTries = 6;
+    static constexpr float kGermSpacing = 180.0f;
     // The delay range the spawner uses for a difficulty.
     DificultyMinMax RangeFor(GameDetails::GameType type) const;
     // Spawns one germ now; returns it (nullptr when the pool gave none).

@@ -158,6 +158,19 @@ std::shared_ptr<engine::media::Texture2D> Make(const std::string& name) {
             return Color(0.97f, 0.97f, 1.0f, 1.0f);
         });
     }
+    // The hand as it stands with <seconds> left of the minute, turned in the picture itself:
+    // straight up at 60 and 0, to the right at 45.
+    if (name.rfind("hand_", 0) == 0) {
+        const float seconds = static_cast<float>(std::stoi(name.substr(5)));
+        const float radians = (-270.0f + 360.0f * seconds / 60.0f) * kPi / 180.0f;
+        const float c = std::cos(radians), s = std::sin(radians);
+        return Paint(64, [c, s](float u, float v) {
+            const float along = u * c + v * s;
+            const float across = -u * s + v * c;
+            return std::fabs(across) < 0.08f && along > -0.1f && along < 0.95f ? Color(0.85f, 0.15f, 0.2f, 1.0f)
+                                                                              : Color(0, 0, 0, 0);
+        });
+    }
     if (name == "hand") {
         return Paint(64, [](float u, float v) {
             return std::fabs(u) < 0.08f && v > -0.1f && v < 0.95f ? Color(0.85f, 0.15f, 0.2f, 1.0f) : Color(0, 0, 0, 0);
@@ -177,8 +190,9 @@ std::shared_ptr<engine::media::Texture2D> Make(const std::string& name) {
         });
     }
     const bool on = name == "button_on" || name == "mode_on";
-    const Color face = name.rfind("mode", 0) == 0 ? (on ? Color(1.0f, 0.6f, 0.1f, 1.0f) : Color(0.2f, 0.3f, 0.6f, 1.0f))
-                                                  : (on ? Color(0.15f, 0.65f, 0.3f, 1.0f) : Color(0.35f, 0.38f, 0.5f, 1.0f));
+    // Dark enough under white and yellow labels, the chosen face apart from the others.
+    const Color face = name.rfind("mode", 0) == 0 ? (on ? Color(0.72f, 0.30f, 0.0f, 1.0f) : Color(0.2f, 0.3f, 0.6f, 1.0f))
+                                                  : (on ? Color(0.1f, 0.5f, 0.22f, 1.0f) : Color(0.35f, 0.38f, 0.5f, 1.0f));
     return Paint(64, [face](float u, float v) {
         const float d = std::max(std::fabs(u), std::fabs(v));
         if (d > 0.96f) return Color(0, 0, 0, 0);

@@ -15,7 +15,9 @@ public:
     // A sprite by name: "germ_bacteria", "germ_virus", "germ_pandemia", "germ_multiply",
     // "splat_<kind>", "sign_add", "sign_subtract", "sign_multiply", "sign_divide", "ship",
     // "laser", "crosshair", "halo", "starburst", "clock", "hand", "marker", "spark",
-    // "button_on", "button_off", "mode_on", "mode_off". Painted once per run; every call gives a sprite of its own.
+    // "button_on", "button_off", "mode_on", "mode_off", and "hand_<seconds>" (0 to 60), the
+    // clock's hand already turned to where that many seconds left put it. Painted once per
+    // run; every call gives a sprite of its own.
     static std::shared_ptr<engine::media::Sprite> Get(const std::string& name);
     // The colour that stands for a germ kind ("bacteria", "virus", "pandemia", "multiply").
     static engine::Color KindColour(const std::string& kind);

@@ -37,6 +37,7 @@
 #include "src/games/tickrush/object_pool.h"
 #include "src/games/tickrush/object_spawner.h"
 #include "src/games/tickrush/operator_button.h"
+#include "src/games/tickrush/pause_menu.h"
 #include "src/games/tickrush/selector_button.h"
 #include "src/games/tickrush/ship.h"
 #include "src/games/tickrush/sound_manager.h"
@@ -61,7 +62,8 @@ using engine::ui::RectTransform;
 using SpritePtr = std::shared_ptr<engine::media::Sprite>;
 
 const Color kSpace(0.04f, 0.05f, 0.16f, 1.0f);
-const Color kPanel(0.09f, 0.12f, 0.32f, 0.92f);
+// Opaque: nothing of the field shows through a panel.
+const Color kPanel(0.09f, 0.12f, 0.32f, 1.0f);
 const Color kGo(0.15f, 0.6f, 0.3f, 1.0f);
 const Color kBack(0.42f, 0.44f, 0.56f, 1.0f);
 const Color kFreeze(0.55f, 0.85f, 1.0f, 0.0f);
@@ -165,7 +167,9 @@ GermParts BuildGermBody(const std::string& name, Transform* parent, const std::v
     }
     p.crosshair = AddImage(Centered("Crosshair", rt, 0, 0, 132, 132), cross, Color(1, 1, 1, 0));
     auto* overlay = Centered("Overlay", rt, 0, -62, 170, 46);
-    AddImage(overlay, nullptr, Color(0.0f, 0.0f, 0.0f, 0.65f));
+    // Opaque, so that a germ drifting over another hides the sum beneath instead of
+    // mixing the two.
+    AddImage(overlay, nullptr, Color(0.06f, 0.06f, 0.14f, 1.0f));
     p.one = AddText(Centered("OperandOne", overlay, -52, 0, 60, 44), "0", 32);
     p.sign = AddImage(Centered("Operation", overlay, 0, 0, 28, 28), plus);
     p.two = AddText(Centered("OperandTwo", overlay, 52, 0, 60, 44), "0", 32);
@@ -330,9 +334,14 @@ GameObject* BuildSplatTemplate(Transform* holder) {
 void BuildHud(Transform* game, GameUI* ui, const Art& art) {
     auto* clock = Centered("Clock", game, -530, 230, 180, 180);
     AddImage(clock, TickrushArt::Get("clock"));
+    // "Hand" turns as the round's clock says; "HandFace" beside it shows the hand's picture
+    // for the time left, turned in the picture.
     auto* hand = Centered("Hand", clock, 0, 0, 150, 150);
-    AddImage(hand, TickrushArt::Get("hand"));
     ui->timerHandTransform = engine::Ref<Transform>(hand);
+    auto* face = Centered("HandFace", clock, 0, 0, 150, 150);
+    ui->handFaces.clear();
+    for (std::uint32_t s = 0; s <= GameUI::START_TIMER; ++s) ui->handFaces.push_back(TickrushArt::Get("hand_" + std::to_string(s)));
+    ui->timerHandFace = engine::Ref<engine::ui::Image>(AddImage(face, ui->handFaces.back()));
     ui->timerText = engine::Ref<engine::ui::Text>(AddText(Centered("TimerText", clock, 0, -40, 90, 48), "60", 40,
                                                           Color(0.1f, 0.12f, 0.3f, 1.0f)));
     ui->ClockFrozenOverlay = engine::Ref<engine::ui::Image>(AddImage(Centered("ClockFrozenOverlay", clock, 0, 0, 180, 180),
@@ -401,7 +410,26 @@ struct Built {
     SplatGenerator* splatter = nullptr;
     GameObject* ship = nullptr;
     std::vector<engine::Ref<GameObject>> keypads;
+    PauseMenu* pause = nullptr;
 };
+
+// The round's pause button in the top right corner and the panel it opens over the field.
+void BuildPause(Transform* game, Built& b) {
+    b.pause = GameObject::Create("PauseMenu")->AddComponent<PauseMenu>();
+    auto* button = MakeButton("PauseButton", game, 560, 300, 120, 90, "", kBack, b.pause, &PauseMenu::Pause);
+    AddText(Fill("Text", RectTransform::Cast(button->transform())), "II", 44);
+    b.pause->pauseButton = engine::Ref<GameObject>(button->gameObject());
+    GameObject* panel = Panel("PausePanel", game, kSpace);
+    Transform* p = panel->transform();
+    AddLocalized(Centered("Title", p, 0, 150, 900, 110), "tick_rush_paused", 72, Color(1.0f, 0.9f, 0.3f, 1.0f));
+    MakeButton("ResumeButton", p, 0, 0, 360, 110, "tick_rush_resume", kGo, b.pause, &PauseMenu::Resume);
+    MakeButton("ExitButton", p, 0, -150, 360, 110, "tick_rush_exit", Color(0.75f, 0.2f, 0.2f, 1.0f), b.pause,
+               &PauseMenu::Exit);
+    panel->SetActive(false);
+    b.pause->panel = engine::Ref<GameObject>(panel);
+    b.pause->controller = engine::Ref<GameController>(b.controller);
+    b.pause->menus = engine::Ref<InstructionController>(b.menus);
+}
 
 void BuildGamePanel(Transform* stage, Built& b, const Art& art) {
     GameObject* game = Panel("GamePanel", stage, kSpace);
@@ -419,6 +447,7 @@ void BuildGamePanel(Transform* stage, Built& b, const Art& art) {
     BuildHud(g, b.ui, art);
     b.keypads.emplace_back(BuildKeypad(g, 512, -120, &b.ui->numbers));
     BuildFireworks(g, b.ui, art);
+    BuildPause(g, b);
     b.menus->GamePanel = engine::Ref<GameObject>(game);
     b.controller->ship = engine::Ref<GameObject>(b.ship);
 
@@ -464,6 +493,9 @@ void BuildStartPanel(Transform* stage, Built& b, const Art& art) {
     AddLocalized(Centered("Subtitle", start->transform(), 0, -120, 1000, 60), "tick_rush_subtitle", 36);
     MakeButton("StartButton", start->transform(), 0, -240, 320, 100, "tick_rush_start", kGo, b.menus,
                &InstructionController::OnNext);
+    // The title's way back to the game list.
+    MakeButton("ExitButton", start->transform(), -460, -270, 240, 90, "tick_rush_exit", kBack, b.controller,
+               &GameController::ExitGame);
     b.menus->StartPanel = engine::Ref<GameObject>(start);
 }
 
@@ -643,17 +675,21 @@ void BuildTutorialPanel(Transform* stage, Built& b, const Art& art) {
         const char* name;
         GermType type;
         float x, y;
+        int one, two;
     };
-    const Prepared germs[4] = {{"Pink1", GermType::VIRUS, -260, 150},
-                               {"Green", GermType::BACTERIA, 260, 150},
-                               {"Freeze", GermType::PANDEMIA, 0, 60},
-                               {"Explode", GermType::MULTIPLY, 0, 230}};
+    // Each with a sum of its own, so that a child sees that the keys answer the sum.
+    const Prepared germs[4] = {{"Pink1", GermType::VIRUS, -260, 150, 1, 1},
+                               {"Green", GermType::BACTERIA, 260, 150, 2, 1},
+                               {"Freeze", GermType::PANDEMIA, 0, 60, 3, 1},
+                               {"Explode", GermType::MULTIPLY, 0, 230, 2, 3}};
     for (const auto& g : germs) {
         GermParts parts = BuildGermBody(g.name, p, art.bodies, art.halo, art.star, art.cross, art.plus);
         parts.root->transform()->SetLocalPosition(Vector3(g.x, g.y, 0.0f));
         auto* germ = parts.root->AddComponent<TutorialGerm>();
         WireGerm(germ, parts);
         germ->theGermType = g.type;
+        germ->tutorialOperandOne = g.one;
+        germ->tutorialOperandTwo = g.two;
         auto* button = parts.root->AddComponent<engine::ui::Button>();
         button->targetGraphic = parts.halo;
         button->onClick.AddPersistentListener(engine::Ref<TutorialGerm>(germ), &TutorialGerm::OnClick);
@@ -751,7 +787,10 @@ GameController* TickrushScene::Build(engine::Scene&, const Wiring& wiring) {
     BuildTutorialPanel(stage, b, art);
     b.lasers->_tutorialLaserContainer = engine::Ref<Transform>(b.tutorialLaserContainer);
     b.splatter->tutorialSplatContainer = engine::Ref<Transform>(b.tutorialSplatContainer);
-    controllerObject->AddComponent<KeyboardShortcuts>()->keypads = b.keypads;
+    auto* shortcuts = controllerObject->AddComponent<KeyboardShortcuts>();
+    shortcuts->keypads = b.keypads;
+    shortcuts->blockers = {b.pause->panel};
+    b.pause->tutorial = engine::Ref<TutorialMenu>(b.menus->TutorialPanel->GetComponent<TutorialMenu>());
 
     // The shared popups are laid out for 960x540: a layer of that size, scaled to the canvas.
     auto* popups = Centered("Popups", root, 0, 0, kWidth, kHeight);

@@ -75,9 +75,11 @@ void TutorialGerm::Reset() {
     }
     operationType = &OperationType::ADDITION;
     GameDetails::GenerateSets(OperationType::ADDITION);
-    operandOne = operandTwo = result = 0.0f;
-    if (operandOneText) operandOneText->SetText("0");
-    if (operandTwoText) operandTwoText->SetText("0");
+    operandOne = static_cast<float>(tutorialOperandOne);
+    operandTwo = static_cast<float>(tutorialOperandTwo);
+    result = operandOne + operandTwo;
+    if (operandOneText) operandOneText->SetText(std::to_string(tutorialOperandOne));
+    if (operandTwoText) operandTwoText->SetText(std::to_string(tutorialOperandTwo));
     if (operationSprite) operationSprite->SetSprite(GameUI::Sprite("SPRITE_ADD"));
     transitionFreezeTimer = 0.0f;
     SetImageRgb(GameController::sCurrentGameState == GameState::FROZEN ? Germ::COLOR_FREEZE : Germ::COLOR_DEFAULT);
@@ -150,7 +152,7 @@ void TutorialGerm::Update() {
         transitionFreezeTimer += dt / GameController::FREEZE_TRANSITION_TIME;
         SetImageRgb(engine::Color::LerpUnclamped(Germ::COLOR_DEFAULT, Germ::COLOR_FREEZE, std::clamp(transitionFreezeTimer, 0.0f, 1.0f)));
     }
-    if (currentGermState == GermState::SOLVING && resultString == "0") {
+    if (currentGermState == GermState::SOLVING && resultString == AnswerText()) {
         GameEvents::ShootTutorialLaser(gameObject());
         GameEvents::GermSelection(nullptr);
         ChangeState(GermState::STOPPED);

@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/games/tickrush/game_details.h"
 #include "src/games/tickrush/germ_info.h"
 #include "src/games/tickrush/operation_type.h"
 
@@ -15,11 +16,15 @@ namespace ZeltorKorvo::Tickrush {
 
 class EnemyRadar;
 
-// A prepared germ of the tutorial: a fixed kind, the problem 0 + 0, and no movement.
-// Tapped the first time it moves the tutorial on; answered "0" it is shot.
+// A prepared germ of the tutorial: a fixed kind, a fixed sum (set in the scene, 0 + 0
+// unless it sets another), and no movement. Tapped the first time it moves the tutorial
+// on; answered right it is shot.
 class TutorialGerm : public engine::Component {
 public:
     GermType theGermType = GermType::BACTERIA;
+    // The sum the germ carries, set in the scene.
+    int tutorialOperandOne = 0;
+    int tutorialOperandTwo = 0;
     GermType germType = GermType::BACTERIA;
     GermState currentGermState = GermState::NUM_STATES;
     bool isSelected = false;
@@ -28,6 +33,8 @@ public:
     float operandTwo = 0.0f;
     float result = 0.0f;
     std::string resultString;
+    // The answer that shoots the germ, as typed.
+    std::string AnswerText() const { return GameDetails::NumberText(result); }
     float transitionFreezeTimer = 0.0f;
     std::vector<engine::Ref<engine::ui::Image>> germMaterials;
 

@@ -93,6 +93,9 @@ void TutorialMenu::UpdateState() {
     }
     ToTop(helpPanel);
     ToTop(exitButton);
+    // The way on is never left under the dimmer.
+    ToTop(nextButton);
+    ToTop(space);
     if (step.objToFocus) {
         ToTop(step.objToFocus);
         if (helpPanel) {
@@ -193,7 +196,7 @@ void TutorialMenu::GermSelection(TutorialGerm* germ) {
 void TutorialMenu::AppendToSolution(std::string value) {
     if (!selectedGerm || selectedGerm->currentGermState != GermState::SOLVING) return;
     selectedGerm->AddSolutionValue(value);
-    if (selectedGerm->resultString == "0" && lastShot_ != selectedGerm) {
+    if (selectedGerm->resultString == selectedGerm->AnswerText() && lastShot_ != selectedGerm) {
         lastShot_ = selectedGerm;
         ShootEnemy();
     }

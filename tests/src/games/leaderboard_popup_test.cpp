@@ -295,3 +295,32 @@ TEST(LeaderboardPopup, ARefusedHighFiveKeepsThePictureAndTheFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// The heading praises a score and cheers on a round that scored nothing, in each language.
+TEST(LeaderboardPopup, TheHeadingPraisesOnlyARoundThatScored) {
+    struct Case {
+        int score;
+        const char* key;
+    };
+    const Case cases[] = {{0, "leaderboard_keep_trying"}, {40, "leaderboard_game_complete"}, {0, "leaderboard_keep_trying"}};
+    EndGameApp app;
+    ASSERT_TRUE(app.Boot());
+    ASSERT_TRUE(app.Play(true, ResourceOfGame(app, 3, 0)));
+    engine::Ref<LeaderboardPopup> board(Board(app));
+    for (const char* language : {"en", "es"}) {
+        LocalizationManger::instance()->ChangeLanguage(language);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(c.score));
+            ZeltorLib::Instance->ShowLeaderboard(Score(c.score), [] {}, [] {});
+            app.h.StepFrames(2);
+            EXPECT_EQ(board->completeHeaderText->text(), EndGameApp::Localized(c.key));
+            EXPECT_EQ(board->finalScoreText->text(), std::to_string(c.score));
+        }
+    }
+    EXPECT_NE(EndGameApp::Localized("leaderboard_keep_trying"), EndGameApp::Localized("leaderboard_game_complete"));
+    LocalizationManger::instance()->ChangeLanguage("en");
+}
+
+}  // namespace

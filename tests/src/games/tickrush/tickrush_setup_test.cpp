@@ -367,12 +367,16 @@ TEST_F(TickrushTutorial, WalksThroughEveryGermAndStartsTheRound) {
         SCOPED_TRACE(germs[i]);
         Germ(germs[i])->OnClick();
         EXPECT_EQ(menu->currentState, 2 + 2 * i);
+        // Each germ shows a sum of its own, and its answer is what shoots it.
+        const std::string answer = Germ(germs[i])->AnswerText();
+        EXPECT_EQ(Germ(germs[i])->operandOneText->text() + " + " + Germ(germs[i])->operandTwoText->text() + " = " + answer,
+                  std::vector<std::string>({"1 + 1 = 2", "2 + 1 = 3", "3 + 1 = 4"})[static_cast<std::size_t>(i)]);
         // A wrong key is taken but does not move the tutorial on.
-        ASSERT_TRUE(run.ui_.Click("Canvas/Stage/TutorialPanel/NumberList/Key4"));
+        ASSERT_TRUE(run.ui_.Click("Canvas/Stage/TutorialPanel/NumberList/Key9"));
         run.h.StepSeconds(1.5f);
         EXPECT_EQ(menu->currentState, 2 + 2 * i);
         ASSERT_TRUE(run.ui_.Click("Canvas/Stage/TutorialPanel/NumberList/KeyX"));
-        ASSERT_TRUE(run.ui_.Click("Canvas/Stage/TutorialPanel/NumberList/Key0"));
+        ASSERT_TRUE(run.ui_.Click("Canvas/Stage/TutorialPanel/NumberList/Key" + answer));
         EXPECT_FALSE(menu->helpPanel->activeSelf());
         run.h.StepSeconds(1.1f);
         EXPECT_EQ(menu->currentState, 3 + 2 * i);
@@ -387,7 +391,7 @@ TEST_F(TickrushTutorial, WalksThroughEveryGermAndStartsTheRound) {
     // The multiplying germ: the one left splats with it.
     Germ("Explode")->OnClick();
     EXPECT_EQ(menu->currentState, 8);
-    GameEvents::SpecialKeyboardPress("0");
+    GameEvents::SpecialKeyboardPress(Germ("Explode")->AnswerText());
     run.h.StepSeconds(1.2f);
     EXPECT_EQ(splats, 4);
     EXPECT_EQ(menu->currentState, 9);
