@@ -87,6 +87,11 @@ void MakeWebServices(ZeltorLib& hub, Services& o) {
     ZeltorLib::RecordCreation("WebService");
     if (localStorage != nullptr) {
         o.resourceService = std::make_unique<Web::ResourceService>(*webAPI, *localStorage);
+        o.resourceService->OnLoadGivenUp = [] {
+            if (ZeltorLib::Instance != nullptr && ZeltorLib::Instance->zeltorLibLifeCycle) {
+                ZeltorLib::Instance->zeltorLibLifeCycle->OnExitGame({});
+            }
+        };
         ZeltorLib::ResourceService = o.resourceService.get();
         ZeltorLib::RecordCreation("ResourceService");
     }
@@ -130,6 +135,7 @@ void WireWebHooks() {
         }
     };
     hooks.onNoReply = [] { ZeltorLib::TellNoConnection(); };
+    hooks.onUnreadableReply = [] { ZeltorLib::TellUnreadableReply(); };
     hooks.onBadRequest = [] {
         const std::string text = LocalizationManger::Localize("error_occured");
         if (ZeltorLib::Windows != nullptr) {
