@@ -243,7 +243,6 @@ TEST_F(ResourceAdaptersTest, DownloadPlayFromTheDeviceAndDeleteLocallyRemovesEve
     EXPECT_TRUE(lists[0].resources.empty());
 
     // Playing it: the game is chosen and the game reads the device's copy.
-    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL");
     Actions().OnPlay(local);
     EXPECT_EQ(ZeltorLib::AppSettings()->appID, 3u);
     EXPECT_TRUE(ZeltorLib::Persistence->GetLoadResourceAsOffline());
