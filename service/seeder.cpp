@@ -288,6 +288,8 @@ bool Seed(Database& db, MediaStore& media, const ServiceConfig& config, int64_t 
                                             &config.seedAccounts.at("student"), &config.seedAccounts.at("student2"),
                                             &config.guest};
     if (second != config.seedAccounts.end()) accounts.push_back(&second->second);
+    const auto principal = config.seedAccounts.find("principal");
+    if (principal != config.seedAccounts.end()) accounts.push_back(&principal->second);
     const std::vector<std::string> hashes = HashPasswords(accounts);
     r.teacherId = AddUser(db, 0, *accounts[0], hashes[0], "teacher", "Ana", "Rivera", 0, 1, avatar(1), now);
     r.parentId = AddUser(db, 0, *accounts[1], hashes[1], "parent", "Chidi", "Okafor", 0, 0, avatar(2), now);
@@ -318,6 +320,11 @@ bool Seed(Database& db, MediaStore& media, const ServiceConfig& config, int64_t 
                r.teacher2Id, now, now);
         r.teacher2ClassId = db.LastInsertId();
         db.Run("INSERT INTO class_students(class_id, student_id) VALUES (?, ?)", r.teacher2ClassId, r.student2Id);
+    }
+    // The principal of the first school, added last so that the other accounts keep their ids.
+    if (principal != config.seedAccounts.end()) {
+        r.principalId = AddUser(db, 0, principal->second, hashes.back(), "principal", "Grace", "Adeyemi", 0, 1,
+                                avatar(7), now);
     }
 
     // Graphics bank.
