@@ -103,7 +103,7 @@ TEST_F(MediaLoadingTest, AnOnlineResourceLoadsItsMediaFromTheService) {
     multimedia->DownloadResourceInstructionsAssets(resource, [&](const AssetsData& a) { cover = a; });
     ASSERT_TRUE(Pump([&] { return cover.has_value(); }));
     ASSERT_TRUE(cover->image);
-    EXPECT_EQ(cover->image->texture()->Width(), 16);
+    EXPECT_EQ(cover->image->texture()->Width(), 64);
     ASSERT_TRUE(cover->sound);
     EXPECT_GT(cover->sound->Samples(), 0);
     const std::optional<AssetsData> question = LoadQuestion(resource.questions[0]);
