@@ -15,6 +15,7 @@
 #include "src/core/localization_manger.h"
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
+#include "src/core/zeltor_lib_life_cycle.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/storage/co_creation_service.h"

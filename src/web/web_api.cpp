@@ -160,8 +160,8 @@ void WebAPI::TellNoConnection() {
         tell();
         return;
     }
-    WebLog::Warning(unreadable ? "A reply could not be read; nothing is set to tell the user"
-                               : "No connection to the service; nothing is set to tell the user");
+    WebLog::Info(unreadable ? "A reply could not be read; nothing is set to tell the user"
+                            : "No connection to the service; nothing is set to tell the user");
     DropUnanswered();
 }
 
