@@ -264,7 +264,6 @@ TEST_F(ResourceAdaptersTest, AFailedDownloadHighFiveOrDeleteReachesTheCaller) {
     ASSERT_TRUE(SignIn("teacher"));
     const int id = static_cast<int>(server.seeded().resourcesByGame.at(3).front());
     h.ExpectLog(engine::LogLevel::Error, "500");
-    h.ExpectLog(engine::LogLevel::Warning, "");
 
     Fault("api/resources_info/*", 500);
     std::vector<ErrorInfo> failed;
