@@ -126,7 +126,8 @@ std::string MakeWav(double frequencyHz, double seconds, int sampleRate) {
 
 namespace {
 
-constexpr uint32_t kSky = 0xDDEFFF, kPaper = 0xFFF8E7, kInk = 0x263238, kWhite = 0xFFFFFF;
+// Grounds with colour enough to tell a picture from a white card or page.
+constexpr uint32_t kSky = 0xB3E5FC, kPaper = 0xFFE0B2, kInk = 0x263238, kWhite = 0xFFFFFF;
 
 // Spanish names of the drawn objects, written with and without accents.
 const std::map<std::string, std::string>& Synonyms() {
