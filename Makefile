@@ -1,8 +1,10 @@
-# make run   - install what is missing, build, start the stand-in service and the player
+# make run   - install what is missing, build the player and the stand-in service only, start
+#              both (ARGS="--ui windows" passes flags to the player, PORT=N moves the service)
 # make test  - install what is missing, build, run every test
 # make bench - build the release preset and run the benchmarks
 JOBS ?= $(shell nproc)
 PORT ?= 8765
+ARGS ?=
 
 .PHONY: deps build release test run bench sanitize clean
 
@@ -25,8 +27,10 @@ sanitize: deps
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
-run: build
-	@scripts/run-app build/debug $(PORT)
+run: deps
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS) --target zeltor zeltor-service
+	@scripts/run-app build/debug $(PORT) $(ARGS)
 
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done

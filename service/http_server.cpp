@@ -9,6 +9,7 @@
 #include <netdb.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include "service/fault_controls.h"
 #include "service/form_body.h"
 #include "service/http_message.h"
+#include "service/json_builder.h"
 #include "service/router.h"
 #include "service/watched_thread_pool.h"
 
@@ -209,12 +211,20 @@ struct HttpServer::Impl {
         // route takes, within the request time-out), so that the client sees the refusal
         // instead of a connection reset halfway through its upload.
         bool tooLarge = req.get_header_value<uint64_t>("Content-Length") > limit;
+        const bool json = req.get_header_value("Content-Type").rfind("application/json", 0) == 0;
+        // A body found too large only while it is read (chunked, or compressed on the wire)
+        // whose start already nests too deep is refused for its shape, not for its size.
+        bool tooDeep = false;
         size_t dropped = 0;
         std::string body;
         WatchedThreadPool::BodyExpected();
         bool ok = reader([&](const char* data, size_t length) {
             if (!tooLarge && body.size() + length > limit) {
                 tooLarge = true;
+                if (json) {
+                    body.append(data, std::min(length, limit - body.size()));
+                    tooDeep = JsonBuilder::PrefixNestsTooDeep(body);
+                }
                 std::string().swap(body);
             }
             if (tooLarge) {
@@ -224,10 +234,16 @@ struct HttpServer::Impl {
             body.append(data, length);
             return true;
         });
+        if (!tooLarge && !ok && json && res.status == 413) {
+            // The library stopped a compressed body past the service's limit.
+            tooDeep = JsonBuilder::PrefixNestsTooDeep(body);
+        }
         if (!ok || tooLarge) {
-            bool large = tooLarge || res.status == 413;
-            HttpResponse refusal = large ? HttpResponse::Error(413, "payload_too_large", "The body is too large")
-                                         : HttpResponse::Error(400, "invalid_request", "The body could not be read");
+            bool large = (tooLarge || res.status == 413) && !tooDeep;
+            HttpResponse refusal =
+                tooDeep ? HttpResponse::Error(400, "invalid_request", "The JSON body is malformed or nested too deep")
+                : large ? HttpResponse::Error(413, "payload_too_large", "The body is too large")
+                        : HttpResponse::Error(400, "invalid_request", "The body could not be read");
             char line[256];
             std::snprintf(line, sizeof(line), "%s (body refused) %d", req.method.c_str(), refusal.status);
             Log(line);

@@ -20,6 +20,10 @@ public:
     // The value; nullopt when the text is not JSON or nests too deep.
     [[nodiscard]] static std::optional<nlohmann::json> Parse(std::string_view text, size_t maxDepth = kMaxDepth);
 
+    // True when the start of a JSON text already opens more than maxDepth arrays and
+    // objects, whatever follows: the whole text would be refused for its depth.
+    [[nodiscard]] static bool PrefixNestsTooDeep(std::string_view prefix, size_t maxDepth = kMaxDepth);
+
     using Json = nlohmann::json;
     explicit JsonBuilder(size_t maxDepth) : maxDepth_(maxDepth) {}
 

@@ -1,6 +1,7 @@
 #include "service/seeder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <future>
 #include <map>
 #include <utility>
@@ -31,11 +32,6 @@ const std::vector<std::string> kWordsEn = {"cat", "dog", "sun", "tree", "fish", 
                                            "apple", "house", "green", "water", "cloud", "river"};
 const std::vector<std::string> kWordsEs = {"gato", "perro", "sol", "arbol", "pez", "casa",
                                            "agua", "nube", "rio", "verde", "luna", "flor"};
-
-uint32_t Colour(int n) {
-    static const uint32_t colours[] = {0xE53935, 0x1E88E5, 0x43A047, 0xFDD835, 0x8E24AA, 0xFB8C00, 0x00ACC1};
-    return colours[n % 7];
-}
 
 // Questions shaped for each game: spelling words for Noosle (first answer) and Letterhive
 // (description), letters for Scriblet, four answers for Quizmore, three for Burstly's balloons,
@@ -201,6 +197,28 @@ std::vector<SeedQuestion> QuestionsFor(int game, bool spanish, int variant, int 
     return out;
 }
 
+// What a question's picture shows: the object it names (in its title, description or right
+// answer), else the sum it asks as dots to count, else its one character, else its answer.
+std::string PictureSubject(const SeedQuestion& q) {
+    const std::string right = q.answers.empty() ? std::string() : q.answers.front().text;
+    for (const std::string* text : {&right, &q.description, &q.title}) {
+        if (IsPictureSubject(*text)) return *text;
+    }
+    for (const std::string* text : {&q.title, &q.description}) {
+        const size_t plus = text->find(" + ");
+        if (plus == std::string::npos || plus == 0) continue;
+        size_t start = plus;
+        while (start > 0 && std::isdigit(static_cast<unsigned char>((*text)[start - 1]))) --start;
+        size_t end = plus + 3;
+        while (end < text->size() && std::isdigit(static_cast<unsigned char>((*text)[end]))) ++end;
+        if (start < plus && end > plus + 3) {
+            return text->substr(start, plus - start) + "+" + text->substr(plus + 3, end - plus - 3);
+        }
+    }
+    if (q.title.size() == 1) return q.title;
+    return right;
+}
+
 // Every password hash takes thousands of rounds; the seeded accounts' are worked out side by
 // side, and come back in the accounts' order.
 std::vector<std::string> HashPasswords(const std::vector<const Account*>& accounts) {
@@ -231,12 +249,11 @@ int64_t AddUser(Database& db, int64_t id, const Account& account, const std::str
 bool Seed(Database& db, MediaStore& media, const ServiceConfig& config, int64_t nowSeconds, SeedReport* report) {
     if (db.QueryInt("SELECT count(*) FROM users").value_or(0) > 0) return false;
     // Pictures and sounds repeat; each is made once and stored under as many names as use it.
-    std::map<std::tuple<int, int, uint32_t, uint32_t>, std::string> pngs;
+    std::map<std::string, std::string> pictures;
     std::map<int, std::string> wavs;
-    auto MakePng = [&pngs](int w, int h, uint32_t a, uint32_t b) -> const std::string& {
-        auto key = std::make_tuple(w, h, a, b);
-        auto it = pngs.find(key);
-        if (it == pngs.end()) it = pngs.emplace(key, zeltor::service::MakePng(w, h, a, b)).first;
+    auto MakePicture = [&pictures](const std::string& subject) -> const std::string& {
+        auto it = pictures.find(subject);
+        if (it == pictures.end()) it = pictures.emplace(subject, zeltor::service::MakePicture(subject)).first;
         return it->second;
     };
     auto MakeWav = [&wavs](double hz, double seconds) -> const std::string& {
@@ -279,15 +296,17 @@ bool Seed(Database& db, MediaStore& media, const ServiceConfig& config, int64_t 
         db.Run("INSERT INTO class_types(id, name, name_es, created_at) VALUES (?, ?, ?, ?)", i + 1, types[i][0],
                types[i][1], now);
     }
-    for (int id = 1; id <= 17; ++id) media.StoreNamed("game_" + std::to_string(id) + ".png", MakePng(8, 8, Colour(id), 0xFFFFFF));
+    for (int id = 1; id <= 17; ++id) media.StoreNamed("game_" + std::to_string(id) + ".png", MakePicture(std::to_string(id)));
 
     // Accounts.
-    auto avatar = [&](int n) { return media.Store(MakePng(8, 8, Colour(n), 0x222222)); };
+    auto avatar = [&](int n) { return media.Store(MakeAvatar(n)); };
     const auto second = config.seedAccounts.find("teacher2");
     std::vector<const Account*> accounts = {&config.seedAccounts.at("teacher"), &config.seedAccounts.at("parent"),
                                             &config.seedAccounts.at("student"), &config.seedAccounts.at("student2"),
                                             &config.guest};
     if (second != config.seedAccounts.end()) accounts.push_back(&second->second);
+    const auto principal = config.seedAccounts.find("principal");
+    if (principal != config.seedAccounts.end()) accounts.push_back(&principal->second);
     const std::vector<std::string> hashes = HashPasswords(accounts);
     r.teacherId = AddUser(db, 0, *accounts[0], hashes[0], "teacher", "Ana", "Rivera", 0, 1, avatar(1), now);
     r.parentId = AddUser(db, 0, *accounts[1], hashes[1], "parent", "Chidi", "Okafor", 0, 0, avatar(2), now);
@@ -302,7 +321,7 @@ bool Seed(Database& db, MediaStore& media, const ServiceConfig& config, int64_t 
     for (int i = 0; i < 2; ++i) {
         db.Run("INSERT INTO classes(owner_id, name, description, type_id, icon, school_id, created_at, updated_at) "
                "VALUES (?, ?, ?, ?, ?, 1, ?, ?)",
-               r.teacherId, classNames[i][0], classNames[i][1], i + 1, media.Store(MakePng(8, 8, Colour(i + 4), 0xFFFFFF)),
+               r.teacherId, classNames[i][0], classNames[i][1], i + 1, media.Store(MakePicture(i == 0 ? "book" : "3+4")),
                now, now);
         r.classIds.push_back(db.LastInsertId());
     }
@@ -319,13 +338,19 @@ bool Seed(Database& db, MediaStore& media, const ServiceConfig& config, int64_t 
         r.teacher2ClassId = db.LastInsertId();
         db.Run("INSERT INTO class_students(class_id, student_id) VALUES (?, ?)", r.teacher2ClassId, r.student2Id);
     }
+    // The principal of the first school, added last so that the other accounts keep their ids.
+    if (principal != config.seedAccounts.end()) {
+        r.principalId = AddUser(db, 0, principal->second, hashes.back(), "principal", "Grace", "Adeyemi", 0, 1,
+                                avatar(7), now);
+    }
 
     // Graphics bank.
     const char* categories[][3] = {{"Animals", "Animales", "cat,dog,fish"}, {"Food", "Comida", "apple,bread,milk"},
                                    {"Shapes", "Figuras", "circle,square,star"}};
+    const char* categoryIcons[] = {"cat", "apple", "star"};
     for (int c = 0; c < 3; ++c) {
         db.Run("INSERT INTO graphics_categories(name, name_es, icon, created_at) VALUES (?, ?, ?, ?)", categories[c][0],
-               categories[c][1], media.Store(MakePng(8, 8, Colour(c), 0xEEEEEE)), now);
+               categories[c][1], media.Store(MakePicture(categoryIcons[c])), now);
         int64_t categoryId = db.LastInsertId();
         std::string names = categories[c][2];
         size_t start = 0;
@@ -335,7 +360,7 @@ bool Seed(Database& db, MediaStore& media, const ServiceConfig& config, int64_t 
             if (comma == std::string::npos) comma = names.size();
             db.Run("INSERT INTO graphics(category_id, user_id, name, image, created_at) VALUES (?, 0, ?, ?, ?)",
                    categoryId, names.substr(start, comma - start),
-                   media.Store(MakePng(16, 16, Colour(c * 3 + n), 0xFFFFFF)), now);
+                   media.Store(MakePicture(names.substr(start, comma - start))), now);
             start = comma + 1;
             ++n;
         }
@@ -358,7 +383,10 @@ bool Seed(Database& db, MediaStore& media, const ServiceConfig& config, int64_t 
             std::string title = std::string(spanish ? "Juego " : "Play ") + info->displayName + " " +
                                 std::to_string(v + 1);
             std::string description = spanish ? "Responde cada pregunta" : "Answer every question";
-            std::string image = withMedia ? media.Store(MakePng(16, 16, Colour(serial), Colour(serial + 3))) : "";
+            const std::vector<SeedQuestion> questions = QuestionsFor(game, spanish, v, questionCount);
+            // The cover shows what the first question is about.
+            std::string image =
+                withMedia ? media.Store(MakePicture(questions.empty() ? "star" : PictureSubject(questions.front()))) : "";
             std::string sound = withMedia ? media.Store(MakeWav(440.0 + 20 * serial, 0.15)) : "";
             int64_t grade = 7 + (serial % 5);
             db.Run(
@@ -370,12 +398,12 @@ bool Seed(Database& db, MediaStore& media, const ServiceConfig& config, int64_t 
             int64_t resourceId = db.LastInsertId();
             r.resourcesByGame[game].push_back(resourceId);
             int order = 0;
-            for (const auto& q : QuestionsFor(game, spanish, v, questionCount)) {
+            for (const auto& q : questions) {
                 bool qMedia = withMedia && order % 2 == 0;
                 db.Run("INSERT INTO questions(resource_id, title, description, ord, image, sound, created_at, "
                        "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                        resourceId, q.title, q.description, order,
-                       qMedia ? media.Store(MakePng(16, 16, Colour(order), 0xFFFFFF)) : std::string(),
+                       qMedia ? media.Store(MakePicture(PictureSubject(q))) : std::string(),
                        qMedia ? media.Store(MakeWav(330.0 + 10 * order, 0.1)) : std::string(), now, now);
                 int64_t questionId = db.LastInsertId();
                 int answerOrder = 0;
@@ -383,8 +411,7 @@ bool Seed(Database& db, MediaStore& media, const ServiceConfig& config, int64_t 
                     db.Run("INSERT INTO answers(question_id, text, icon, is_correct, ord, created_at) VALUES (?, ?, ?, ?, "
                            "?, ?)",
                            questionId, a.text,
-                           qMedia && answerOrder == 0 ? media.Store(MakePng(8, 8, Colour(answerOrder + order), 0))
-                                                      : std::string(),
+                           qMedia && answerOrder == 0 ? media.Store(MakePicture(a.text)) : std::string(),
                            a.correct ? 1 : 0, answerOrder, now);
                     ++answerOrder;
                 }

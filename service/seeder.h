@@ -23,6 +23,8 @@ struct SeedReport {
     int64_t sparkAssignmentId = 0;
     // The second teacher and its class room; 0 when the configuration has no "teacher2".
     int64_t teacher2Id = 0, teacher2ClassId = 0;
+    // The principal of the first school, when the configuration names one.
+    int64_t principalId = 0;
 };
 
 // Fills an empty store with accounts, class rooms, catalogues and resources for every game.

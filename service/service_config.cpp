@@ -40,10 +40,11 @@ std::optional<ServiceConfig> ServiceConfig::Load(const std::string& path, std::s
     config.clientSecret = root["client_secret"].get<std::string>();
     if (!root.contains("guest") || !ReadAccount(root["guest"], config.guest)) return fail("lacks the guest account");
     if (!root.contains("seed_accounts") || !root["seed_accounts"].is_object()) return fail("lacks seed_accounts");
-    // A second teacher is optional.
-    if (root["seed_accounts"].contains("teacher2")) {
+    // A second teacher and a principal are optional.
+    for (const char* role : {"teacher2", "principal"}) {
+        if (!root["seed_accounts"].contains(role)) continue;
         Account account;
-        if (ReadAccount(root["seed_accounts"]["teacher2"], account)) config.seedAccounts["teacher2"] = account;
+        if (ReadAccount(root["seed_accounts"][role], account)) config.seedAccounts[role] = account;
     }
     for (const char* role : {"teacher", "parent", "student", "student2"}) {
         Account account;

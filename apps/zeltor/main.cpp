@@ -14,6 +14,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/log_setup.h"
+#include "engine/host/data_folder_lock.h"
 #include "engine/host/player.h"
 #include "engine/host/sdl/sdl_desktop_host.h"
 #include "engine/host/sdl/sdl_launch_options.h"
@@ -202,6 +203,15 @@ int main(int argc, char** argv) {
     if (!ResolveAppFlags(options->settingsFile, appFlags, error)) {
         std::fprintf(stderr, "zeltor: %s\n%s", error.c_str(), kAppUsage);
         return 64;
+    }
+    // Held for the player's life: a second player on the same folder would share its
+    // session, its stored games and its log.
+    engine::host::DataFolderLock folderLock;
+    const std::string dataFolder =
+        options->dataDir.empty() ? engine::Application::ResolveDataPath("") : options->dataDir;
+    if (!folderLock.Acquire(dataFolder, &error)) {
+        std::fprintf(stderr, "zeltor: %s\n", error.c_str());
+        return 75;
     }
     SetUpLog(appFlags.verbose, options->dataDir);
     options->link = appFlags.link;

@@ -319,8 +319,15 @@ void RequestPump::FinishTransfer(Transfer& t, int curlCode, std::vector<std::sha
     WebRequest& r = *request;
     const auto code = static_cast<CURLcode>(curlCode);
     long status = 0;
+    // A peer that answers with bytes that are not HTTP leaves libcurl's "unsupported
+    // protocol" (an HTTP/0.9 reply) on a connection that was made: that is a reply that
+    // could not be read, not an address of the wrong kind.
+    bool connected = false;
     if (t.easy != nullptr) {
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        char* peer = nullptr;
+        connected = curl_easy_getinfo(t.easy, CURLINFO_PRIMARY_IP, &peer) == CURLE_OK && peer != nullptr &&
+                    peer[0] != '\0';
         curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
         curl_easy_cleanup(t.easy);
         t.easy = nullptr;
@@ -340,7 +347,9 @@ void RequestPump::FinishTransfer(Transfer& t, int curlCode, std::vector<std::sha
         r.Finish(WebRequestResult::ConnectionError, t.startError);
     } else if (code != CURLE_OK) {
         r.errorDetail_ = t.errorBuffer[0] != '\0' ? std::string(t.errorBuffer) : curl_easy_strerror(code);
-        r.Finish(WebRequestResult::ConnectionError, TransportErrorText(static_cast<int>(code)));
+        const bool notHttp = code == CURLE_UNSUPPORTED_PROTOCOL && status == 0 && connected;
+        r.Finish(WebRequestResult::ConnectionError,
+                 TransportErrorText(static_cast<int>(notHttp ? CURLE_WEIRD_SERVER_REPLY : code)));
     } else if (status >= 400) {
         r.Finish(WebRequestResult::ProtocolError, HttpErrorText(status));
     } else if (r.handler_) {

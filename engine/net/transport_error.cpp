@@ -39,7 +39,7 @@ std::string TransportErrorText(int curlCode) {
         case CURLE_TOO_MANY_REDIRECTS:
             return "Redirect limit exceeded";
         case CURLE_WEIRD_SERVER_REPLY:
-            return "Invalid reply from the server";
+            return std::string(kUnreadableReply);
         case CURLE_OUT_OF_MEMORY:
             return "Out of memory";
         default:

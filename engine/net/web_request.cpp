@@ -125,6 +125,12 @@ void WebRequest::Abort() { Stop("Request aborted"); }
 
 void WebRequest::Abandon() { Stop({}); }
 
+void WebRequest::RefuseReply(std::string detail) {
+    if (!Succeeded()) return;
+    errorDetail_ = std::move(detail);
+    Finish(WebRequestResult::DataProcessingError, std::string(kUnreadableReply));
+}
+
 void WebRequest::Stop(std::string error) {
     if (IsDone()) {
         return;

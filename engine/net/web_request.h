@@ -24,6 +24,8 @@ class RequestPump;
 inline constexpr std::string_view kCannotResolveHost = "Cannot resolve destination host";
 inline constexpr std::string_view kCannotConnectHost = "Cannot connect to destination host";
 inline constexpr std::string_view kReplyTooLarge = "Reply too large";
+// A reply that came but cannot be used: bytes that are not HTTP, or a body its reader refused.
+inline constexpr std::string_view kUnreadableReply = "The reply could not be read";
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
@@ -85,6 +87,10 @@ public:
     // Gives up on a request that has not finished, as Abort does, but leaves the error
     // text empty: a caller that stopped waiting (a time-out) has no reply to describe.
     void Abandon();
+    // Turns a finished success into a DataProcessingError with kUnreadableReply, for a reader
+    // that found the body unusable; `detail` says why (ErrorDetail). The body stays readable.
+    // No effect unless the request succeeded; its callbacks have already run.
+    void RefuseReply(std::string detail);
 
     const std::string& Url() const { return url_; }
     const std::string& Method() const { return method_; }

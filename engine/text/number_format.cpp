@@ -64,6 +64,36 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
            });
 }
 
+// The power of ten of the leading non-zero digit of a checked decimal text ("123.4" 2,
+// "0.05" -2, "5e-7" -7); the exponent saturates, so a huge one cannot wrap around.
+// A text with no non-zero digit gives the lowest value.
+std::int64_t DecimalMagnitude(std::string_view text) {
+    const std::size_t e = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    std::int64_t magnitude = first < point ? static_cast<std::int64_t>(point - first) - 1
+                                           : -static_cast<std::int64_t>(first - point);
+    if (e != std::string_view::npos) {
+        std::string_view digits = text.substr(e + 1);
+        bool negative = false;
+        if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+            negative = digits.front() == '-';
+            digits.remove_prefix(1);
+        }
+        constexpr std::int64_t kCap = 1'000'000'000'000;
+        std::int64_t exponent = 0;
+        for (char c : digits) {
+            exponent = std::min(kCap, exponent * 10 + (c - '0'));
+        }
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude;
+}
+
 template <typename Float>
 std::optional<Float> ParseReal(std::string_view text) {
     text = Trim(text);
@@ -95,10 +125,9 @@ std::optional<Float> ParseReal(std::string_view text) {
         return std::nullopt;
     }
     if (result.ec == std::errc::result_out_of_range) {
-        // Tell overflow from underflow by the exponent's size.
-        const auto e = text.find_first_of("eE");
-        const bool tiny = e != std::string_view::npos && text.find('-', e) != std::string_view::npos;
-        value = tiny ? Float(0) : std::numeric_limits<Float>::infinity();
+        // The nearest value is then zero or an infinity: which one the text's decimal
+        // magnitude tells, not the sign of its exponent ("0.000…01" has none).
+        value = DecimalMagnitude(text) < 0 ? Float(0) : std::numeric_limits<Float>::infinity();
     } else if (result.ec != std::errc()) {
         return std::nullopt;
     }

@@ -89,6 +89,7 @@ void LoginScreenPresenter::OnFail(const ErrorInfo& error) {
     awaitingReply_ = false;
     if (view == nullptr) return;
     view->EnableLoginButton(true);
+    if (error.told) return;
     view->ShowError(Text(error.message == "Invalid credentials given." ? "invalid_credentials" : "unknown_error"));
 }
 

@@ -91,8 +91,8 @@ void LoginWindow::OnLoginComplete() {
 
 void LoginWindow::OnLoginFail(engine::net::WebRequest& www) {
     if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
-    // No reply at all: the web layer has said that there is no connection.
-    if (Web::WebAPI::EndedWithoutReply(www)) return;
+    // No reply, or one that could not be read: the web layer has told the user.
+    if (Web::WebAPI::UserWasTold(www)) return;
     std::string message;
     if (auto record = engine::json::FromJson<LoginError>(www.Text())) {
         message = LocalizationManger::Localize(record->error == "invalid_grant" ? "invalid_user_pass" : "error_occured");

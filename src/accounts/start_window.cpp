@@ -99,8 +99,8 @@ void StartWindow::OnGuestLoginComplete() {
 
 void StartWindow::OnGuestLoginFail(engine::net::WebRequest& www) {
     if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
-    // No reply at all: the web layer has said that there is no connection.
-    if (Web::WebAPI::EndedWithoutReply(www)) return;
+    // No reply, or one that could not be read: the web layer has told the user.
+    if (Web::WebAPI::UserWasTold(www)) return;
     if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("error_occured"));
 }
 

@@ -15,6 +15,7 @@
 #include "src/core/localization_manger.h"
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
+#include "src/core/zeltor_lib_life_cycle.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/storage/co_creation_service.h"
@@ -87,6 +88,11 @@ void MakeWebServices(ZeltorLib& hub, Services& o) {
     ZeltorLib::RecordCreation("WebService");
     if (localStorage != nullptr) {
         o.resourceService = std::make_unique<Web::ResourceService>(*webAPI, *localStorage);
+        o.resourceService->OnLoadGivenUp = [] {
+            if (ZeltorLib::Instance != nullptr && ZeltorLib::Instance->zeltorLibLifeCycle) {
+                ZeltorLib::Instance->zeltorLibLifeCycle->OnExitGame({});
+            }
+        };
         ZeltorLib::ResourceService = o.resourceService.get();
         ZeltorLib::RecordCreation("ResourceService");
     }
@@ -130,6 +136,7 @@ void WireWebHooks() {
         }
     };
     hooks.onNoReply = [] { ZeltorLib::TellNoConnection(); };
+    hooks.onUnreadableReply = [] { ZeltorLib::TellUnreadableReply(); };
     hooks.onBadRequest = [] {
         const std::string text = LocalizationManger::Localize("error_occured");
         if (ZeltorLib::Windows != nullptr) {

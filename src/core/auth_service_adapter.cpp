@@ -60,7 +60,9 @@ void AuthServiceAdapter::Login(const std::string& username, const std::string& p
         },
         [onFail = std::move(onFail)](engine::net::WebRequest& www) {
             engine::Log::Warning(www.Error());
-            if (onFail) onFail(LoginFailure(www.Error(), www.Text()));
+            ErrorInfo failure = LoginFailure(www.Error(), www.Text());
+            failure.told = ZeltorKorvo::Web::WebAPI::UserWasTold(www);
+            if (onFail) onFail(failure);
         });
 }
 

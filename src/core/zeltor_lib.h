@@ -125,6 +125,8 @@ public:
     // The web layer's notice for requests that ended without a reply: every wait is taken
     // down and the no-connection popup offers to try them again.
     static void TellNoConnection();
+    // The same notice for requests whose reply came but could not be read.
+    static void TellUnreadableReply();
     // A completion that could not be sent was just kept: the next no-connection notice says so.
     static void NoteCompletionKept() { completionKept_ = true; }
     // The names of the services in the order the first hub created them.
@@ -144,6 +146,9 @@ private:
     static inline Owned* owned_ = nullptr;
     // A completion that could not be sent was just kept: the next notice says so.
     static inline bool completionKept_ = false;
+    // Releases every wait and shows the no-connection popup with the message of `key`:
+    // Try again sends the kept requests once more, closing forgets them.
+    static void OfferTryAgain(const char* key);
 };
 
 }  // namespace ZeltorKorvo

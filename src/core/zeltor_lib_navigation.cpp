@@ -89,14 +89,23 @@ void ZeltorLib::ForgetSession() {
 }
 
 void ZeltorLib::TellNoConnection() {
-    const bool resume = Windows != nullptr && Windows->ReleaseLoading();
     // Where stored games are the way on, the message says so.
     auto* db = UIDatabase();
     const bool onGameList = db != nullptr && db->GameListWindow && db->GameListWindow->activeInHierarchy();
     const char* key = onGameList ? "no_connection_stored_games" : "no_connection";
     if (std::exchange(completionKept_, false)) key = "assignment_completion_kept";
-    const std::string message = LocalizationManger::Localize(key);
     engine::Log::Info("No connection to the service; the user was told and may try again");
+    OfferTryAgain(key);
+}
+
+void ZeltorLib::TellUnreadableReply() {
+    engine::Log::Info("A reply of the service could not be read; the user was told and may try again");
+    OfferTryAgain("reply_unreadable");
+}
+
+void ZeltorLib::OfferTryAgain(const char* key) {
+    const bool resume = Windows != nullptr && Windows->ReleaseLoading();
+    const std::string message = LocalizationManger::Localize(key);
     const auto tryAgain = [resume] {
         if (Windows != nullptr && resume) Windows->ResumeLoading();
         if (WebAPI != nullptr) WebAPI->RetryUnanswered();
@@ -111,8 +120,9 @@ void ZeltorLib::TellNoConnection() {
 }
 
 void ZeltorLib::DefaultError(engine::net::WebRequest* www) {
-    // A request without any reply has been reported by the web layer already.
-    if (www != nullptr && Web::WebAPI::EndedWithoutReply(*www)) {
+    // A request without any reply, or with one that could not be read, has been reported
+    // by the web layer already.
+    if (www != nullptr && Web::WebAPI::UserWasTold(*www)) {
         HideLoading();
         return;
     }

@@ -40,7 +40,7 @@ engine::Routine User::UpdateAvatar(std::function<void()> onSuccess, std::functio
     const std::string warning =
         "There is no avatar in this user " + Username() + " (" + std::to_string(ID()) + ")";
     if (avatar.empty()) {
-        engine::Log::Warning(warning);
+        engine::Log::Info(warning);
         if (onError) onError();
         co_return;
     }
@@ -48,7 +48,7 @@ engine::Routine User::UpdateAvatar(std::function<void()> onSuccess, std::functio
     co_await engine::net::TimedSend::SendAndWait(request);
     std::shared_ptr<engine::media::Texture2D> texture = engine::net::TextureDownloadHandler::Content(*request);
     if (!texture) {
-        engine::Log::Warning(warning);
+        engine::Log::Info(warning);
         if (onError) onError();
         co_return;
     }

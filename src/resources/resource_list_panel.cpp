@@ -204,8 +204,8 @@ void ResourceListPanel::OnFetchSparksFromServerComplete(const Models::Assignment
 
 void ResourceListPanel::OnFetchFromServerFail(engine::net::WebRequest& www) {
     HideLoading();
-    // No reply at all: the web layer has said that there is no connection.
-    if (Web::WebAPI::EndedWithoutReply(www)) return;
+    // No reply, or one that could not be read: the web layer has told the user.
+    if (Web::WebAPI::UserWasTold(www)) return;
     if (popupManager != nullptr) popupManager->ShowNotificationMessage(LocalizationManger::Localize("error_occured"));
 }
 

@@ -86,7 +86,7 @@ void LocalStorage::Awake() {
     for (const std::string* folder : {&paths.json, &paths.images, &paths.audio}) {
         (void)ZeltorKorvo::OwnerOnlyFile::EnsureFolder(*folder);
     }
-    engine::Log::Warning(paths.json);
+    engine::Log::Info("The offline store keeps its files in " + paths.documents);
 }
 
 void LocalStorage::OnDestroy() {

@@ -56,7 +56,6 @@ engine::Routine ResourceLoader::LoadSprite(std::string address, WebUtils::AssetC
 }
 
 engine::Routine ResourceLoader::LoadAudio(std::string address, WebUtils::AssetCallback<engine::media::AudioClip> action) {
-    engine::Log::Warning("AUDIO URL: " + address);
     if (address.empty()) {
         co_await engine::Wait::Frame();
         co_return;

@@ -1,6 +1,9 @@
 #include "src/storage/resource_service.h"
 
 #include "engine/core/log.h"
+
+#include <memory>
+#include <utility>
 #include "engine/routine/wait.h"
 #include "src/data/persistence.h"
 #include "src/storage/local_storage.h"
@@ -36,11 +39,17 @@ void ResourceService::LoadResourceData(int resourceId, std::function<void(const 
     const bool offline = api->persistence != nullptr && api->persistence->GetLoadResourceAsOffline();
     if (!offline) {
         engine::Ref<WebAPI> ref = webAPI;
-        api->GetResource(resourceId, [ref, completion = std::move(completion)](const Models::Resource& resource) {
-            WebAPI* live = ref.Get();
-            if (live != nullptr && live->persistence != nullptr) live->persistence->resource = resource;
-            if (completion) completion(resource);
-        });
+        auto wait = std::make_shared<LoadWait>();
+        api->GetResource(
+            resourceId,
+            [this, wait, ref, completion = std::move(completion)](const Models::Resource& resource) {
+                StopListening(*wait);
+                wait->waiting = false;
+                WebAPI* live = ref.Get();
+                if (live != nullptr && live->persistence != nullptr) live->persistence->resource = resource;
+                if (completion) completion(resource);
+            },
+            [this, wait](engine::net::WebRequest& request) { OnLoadFailed(wait, request); });
         return;
     }
     engine::Log::Info("RESOURCEID: " + std::to_string(resourceId));
@@ -53,6 +62,38 @@ void ResourceService::LoadResourceData(int resourceId, std::function<void(const 
         stored->id = resourceId;
     }
     api->StartRoutine(CompleteOffline(webAPI, std::move(*stored), std::move(completion)));
+}
+
+void ResourceService::OnLoadFailed(const std::shared_ptr<LoadWait>& wait, engine::net::WebRequest& request) {
+    WebAPI* api = webAPI.Get();
+    if (api == nullptr) return;
+    if (!WebAPI::UserWasTold(request)) {
+        wait->waiting = false;
+        if (api->genericErrorCallback) api->genericErrorCallback(request);
+        return;
+    }
+    if (api->UnansweredCount() == 0) {
+        // Nothing is kept to try again (no notice could be shown): the game cannot go on.
+        wait->waiting = false;
+        if (OnLoadGivenUp) OnLoadGivenUp();
+        return;
+    }
+    // Closing the notice gives the load up; trying again keeps waiting (the request is sent
+    // again with these same callbacks).
+    if (wait->listening) return;
+    wait->listening = true;
+    wait->token = api->OnUnansweredDropped.Add([this, wait] { GiveUp(*wait); });
+}
+
+void ResourceService::GiveUp(LoadWait& wait) {
+    StopListening(wait);
+    if (!std::exchange(wait.waiting, false)) return;
+    if (OnLoadGivenUp) OnLoadGivenUp();
+}
+
+void ResourceService::StopListening(LoadWait& wait) {
+    if (!std::exchange(wait.listening, false)) return;
+    if (WebAPI* api = webAPI.Get()) api->OnUnansweredDropped.Remove(wait.token);
 }
 
 void ResourceService::GetReflections(

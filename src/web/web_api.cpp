@@ -126,6 +126,26 @@ bool WebAPI::EndedWithoutReply(const WebRequest& request) {
     return true;
 }
 
+bool WebAPI::ReplyUnreadable(const WebRequest& request) {
+    return request.Result() == engine::net::WebRequestResult::DataProcessingError &&
+           request.Error() == engine::net::kUnreadableReply;
+}
+
+bool WebAPI::UserWasTold(const WebRequest& request) { return EndedWithoutReply(request) || ReplyUnreadable(request); }
+
+void WebAPI::Refuse(WebRequest& request, const std::string& what) {
+    request.RefuseReply("the reply is not " + what);
+}
+
+void WebAPI::FailUnreadable(WebRequest& request, Action resend, const RequestCallback& onError) {
+    WebLog::Failure(request.Error(), request.Url(), request.Text());
+    WebLog::Warning("The reply of " + request.Url() + " could not be read: " + request.ErrorDetail());
+    unanswered_.push_back(std::move(resend));
+    unreadableKept_ = true;
+    TellNoConnection();
+    if (onError) onError(request);
+}
+
 void WebAPI::NoteUnanswered(Action resend) {
     serviceAway_ = true;
     unanswered_.push_back(std::move(resend));
@@ -134,11 +154,14 @@ void WebAPI::NoteUnanswered(Action resend) {
 void WebAPI::TellNoConnection() {
     if (told_ || unanswered_.empty()) return;
     told_ = true;
-    if (hooks.onNoReply) {
-        hooks.onNoReply();
+    const bool unreadable = std::exchange(unreadableKept_, false);
+    const std::function<void()>& tell = unreadable ? hooks.onUnreadableReply : hooks.onNoReply;
+    if (tell) {
+        tell();
         return;
     }
-    WebLog::Info("No connection to the service; nothing is set to tell the user");
+    WebLog::Info(unreadable ? "A reply could not be read; nothing is set to tell the user"
+                            : "No connection to the service; nothing is set to tell the user");
     DropUnanswered();
 }
 
@@ -146,12 +169,14 @@ void WebAPI::RetryUnanswered() {
     std::vector<Action> again = std::move(unanswered_);
     unanswered_.clear();
     told_ = false;
+    unreadableKept_ = false;
     for (Action& resend : again) resend();
 }
 
 void WebAPI::DropUnanswered() {
     unanswered_.clear();
     told_ = false;
+    unreadableKept_ = false;
     OnUnansweredDropped.Raise();
 }
 
@@ -179,6 +204,8 @@ engine::Routine WebAPI::WaitForRequest(RequestHandle request, RequestCallback on
         const bool back = std::exchange(serviceAway_, false);
         if (onSuccess) onSuccess(*request);
         if (back) OnBackOnline.Raise();
+        // The service answered, but the success step could not use what it said.
+        if (ReplyUnreadable(*request)) FailUnreadable(*request, std::move(resend), isOffline ? RequestCallback{} : onError);
         co_return;
     }
     if (request->IsDone()) {

@@ -130,6 +130,16 @@ public:
     // resolved or reached, the connection was dropped, or nobody waited any longer (a
     // time-out). The user has then been told that there is no connection.
     static bool EndedWithoutReply(const engine::net::WebRequest& request);
+    // True when a reply came but its reader could not use it (Refuse): the error text is
+    // engine::net::kUnreadableReply. The user has then been told, with a way to try again.
+    static bool ReplyUnreadable(const engine::net::WebRequest& request);
+    // True when the web layer has told the user about this failure itself (no reply, or a
+    // reply that could not be read): a caller's error road only takes its wait down.
+    static bool UserWasTold(const engine::net::WebRequest& request);
+    // For a success step: the reply's body is not the record it should be. The request
+    // becomes a failure, and once the step returns the failure road runs instead: the
+    // error callback with kUnreadableReply, the user told and offered to try again.
+    static void Refuse(engine::net::WebRequest& request, const std::string& what);
     // The requests that ended without a reply since the user was last told
     // (hooks.onNoReply); the told user chooses between the next two.
     std::size_t UnansweredCount() const { return unanswered_.size(); }
@@ -246,6 +256,8 @@ private:
     // Keeps `resend` and, when the user has not been told yet, tells them once.
     void NoteUnanswered(Action resend);
     void TellNoConnection();
+    // The failure road of a request whose success step refused its reply.
+    void FailUnreadable(engine::net::WebRequest& request, Action resend, const RequestCallback& onError);
     engine::Routine WaitForUpdate(RequestHandle request, TextCallback onSuccess, RequestCallback onError,
                                   Action resend);
 
@@ -264,6 +276,8 @@ private:
     std::string _clientSecretID;
     std::vector<Action> unanswered_;
     bool told_ = false;
+    // The requests waiting for the user's choice include one whose reply could not be read.
+    bool unreadableKept_ = false;
     // Set by QuietNextRefusal, taken by the next Send.
     bool quietNextRefusal_ = false;
     // The last request that ended did so without a reply.

@@ -35,10 +35,7 @@ void WebAPI::RefreshToken(RequestCallback onSuccess, RequestCallback onError) {
         [self, onSuccess = std::move(onSuccess)](engine::net::WebRequest& request) {
             if (!self) return;
             std::optional<Models::LoginData> data = ParseReply<Models::LoginData>(request.Text());
-            if (!data) {
-                WebLog::Warning("The reply of " + request.Url() + " could not be read; it is ignored");
-                return;
-            }
+            if (!data) return WebAPI::Refuse(request, "a token pair");
             self->loginData = *data;
             // Both tokens of the new pair are stored, so the next start uses a valid pair.
             if (self->persistence != nullptr) {

@@ -123,10 +123,7 @@ void WebAPI::GetGrades(Callback<Models::GradeSubjectsList2> onSuccess, RequestCa
             const std::string wrapped = WrapReply(request.Text(), "GradeSubjectList");
             WebLog::Labeled("Response text: ", request.Url(), wrapped);
             std::optional<Models::GradeSubjectsList2> list = ParseReply<Models::GradeSubjectsList2>(wrapped);
-            if (!list) {
-                WebLog::Warning("The reply of " + request.Url() + " could not be read; it is ignored");
-                return;
-            }
+            if (!list) return WebAPI::Refuse(request, "a list of grades");
             if (onSuccess) onSuccess(*list);
         },
         std::move(onError));

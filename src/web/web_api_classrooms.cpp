@@ -18,10 +18,7 @@ RequestCallback ReportStep(Callback<Simplified> onSuccess, std::optional<Report>
                            Simplified (*condense)(const Report&)) {
     return [onSuccess = std::move(onSuccess), parse, condense](engine::net::WebRequest& request) {
         std::optional<Report> report = parse(request.Text());
-        if (!report) {
-            WebLog::Warning("The reply of " + request.Url() + " could not be read; it is ignored");
-            return;
-        }
+        if (!report) return WebAPI::Refuse(request, "a readable report");
         if (onSuccess) onSuccess(condense(*report));
     };
 }

@@ -22,6 +22,10 @@ struct WebAPIHooks {
     // WebAPI::DropUnanswered (close). Called once until one of those two runs. Default: a
     // warning is logged and the requests are forgotten.
     std::function<void()> onNoReply;
+    // As onNoReply, for a reply that came but could not be read (a cut or malformed body):
+    // the same release of the wait and the same two choices, with a message that says the
+    // reply could not be read. Default: a warning is logged and the requests are forgotten.
+    std::function<void()> onUnreadableReply;
     // Whether the app is online (the network adapter's IsOnline). Default: not forced
     // offline and the reachability check says online.
     std::function<bool()> isOnline;

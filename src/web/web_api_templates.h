@@ -10,15 +10,12 @@ namespace ZeltorKorvo::Web {
 
 namespace detail {
 
-// The success step of a parsed row: an unreadable reply ends it without the callback.
+// The success step of a parsed row: a reply that is not the record takes the failure road.
 template <class T>
 RequestCallback ParsedStep(Callback<T> onSuccess, const char* wrapKey) {
     return [onSuccess = std::move(onSuccess), wrapKey](engine::net::WebRequest& request) {
         std::optional<T> record = ParseReply<T>(request.Text(), wrapKey);
-        if (!record) {
-            WebLog::Warning("The reply of " + request.Url() + " could not be read; it is ignored");
-            return;
-        }
+        if (!record) return WebAPI::Refuse(request, "a readable record");
         if (onSuccess) onSuccess(*record);
     };
 }

@@ -93,7 +93,7 @@ void WebService::SendToken(const std::shared_ptr<LoginAttempt>& attempt) {
             if (!a) return;
             // Only a refusal is tried again in lower case: a request the service never
             // answered would just wait a second time (the user is offered to try again).
-            if (!a->WillRetry() || WebAPI::EndedWithoutReply(request)) {
+            if (!a->WillRetry() || WebAPI::UserWasTold(request)) {
                 if (a->onLoginFail) a->onLoginFail(request);
                 return;
             }

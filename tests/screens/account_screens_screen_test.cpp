@@ -36,7 +36,6 @@ class AccountScreensScreen : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         ZeltorKorvo::BootScene::RegisterScenes(zeltor_test::OfflineSettings(), ZeltorKorvo::UI::NewStartScene::kName);
-        screen.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         ASSERT_TRUE(screen.player().LoadSceneNow(ZeltorKorvo::BootScene::kName));
         ASSERT_TRUE(screen.RunUntil([] { return engine::SceneManager::activeSceneName() == "NewStart"; }));
         manager = engine::Object::FindObjectOfType<ScreenManager>();

@@ -133,7 +133,6 @@ protected:
         engine::net::AttachToRun();
         engine::net::RequestPump::Current().settings.localFileRoot = engine::Application::persistentDataPath();
         ZeltorKorvo::BootScene::RegisterScenes(zeltor_test::OfflineSettings(), ZeltorKorvo::UI::NewStartScene::kName);
-        screen.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         ASSERT_TRUE(screen.player().LoadSceneNow(ZeltorKorvo::BootScene::kName));
         ASSERT_TRUE(screen.RunUntil([] { return engine::SceneManager::activeSceneName() == "NewStart"; }));
         manager = engine::Object::FindObjectOfType<ScreenManager>();

@@ -28,7 +28,6 @@ protected:
     template <class Register>
     void Open(Register registerScene, const char* name) {
         ASSERT_TRUE(zeltor_test::ServeDeveloperScene(server, registerScene));
-        screen.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         ASSERT_TRUE(screen.player().LoadSceneNow(name));
         screen.StepFrames(2);
         ASSERT_NE(LocalizationManger::instance(), nullptr);

@@ -228,10 +228,7 @@ protected:
         settings->devResourceID = static_cast<int>(quizmore[1]);
         ZeltorKorvo::BootScene::RegisterScenes(*settings);
         ZeltorKorvo::DevTools::ForceLoginScene::Register(*settings, &ZeltorKorvo::BootScene::BuildHubObject);
-        screen.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         ASSERT_TRUE(screen.player().LoadSceneNow(ZeltorKorvo::DevTools::ForceLoginScene::kName));
-        // The game's sounds come from the service.
-        screen.ExpectLog(engine::LogLevel::Warning, "AUDIO URL");
         // The home panel is ready once the resource is in (the loading widget comes and goes
         // before that).
         ASSERT_TRUE(WaitFor([this] {

@@ -34,7 +34,6 @@ class SchoolChoiceScreen : public ::testing::TestWithParam<const char*> {
 protected:
     void Boot(const std::string& menuScene) {
         ZeltorKorvo::BootScene::RegisterScenes(zeltor_test::OfflineSettings(), menuScene);
-        screen.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         ASSERT_TRUE(screen.player().LoadSceneNow(ZeltorKorvo::BootScene::kName));
         ASSERT_TRUE(screen.RunUntil([&] { return engine::SceneManager::activeSceneName() == menuScene; }));
         screen.StepFrames(3);

@@ -37,7 +37,6 @@ protected:
         settings.guestPassword = "guest-pass";
         settings.UseLoopbackPort(9);
         ZeltorKorvo::BootScene::RegisterScenes(settings);
-        screen.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         ASSERT_TRUE(screen.player().LoadSceneNow(ZeltorKorvo::BootScene::kName));
         ASSERT_TRUE(screen.RunUntil([] {
             auto* db = ZeltorKorvo::ZeltorLib::UIDatabase();

@@ -17,7 +17,6 @@ namespace zeltor_screens {
 
 inline void BootToStartWindow(ScreenPlayer& screen) {
     ZeltorKorvo::BootScene::RegisterScenes(zeltor_test::OfflineSettings());
-    screen.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     ASSERT_TRUE(screen.player().LoadSceneNow(ZeltorKorvo::BootScene::kName));
     ASSERT_TRUE(screen.RunUntil([] {
         auto* db = ZeltorKorvo::ZeltorLib::UIDatabase();

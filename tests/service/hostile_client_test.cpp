@@ -1,4 +1,6 @@
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -96,6 +98,67 @@ TEST_F(HostileClientTest, NestingDeeperThanTheAppsLimitIsRefusedWhileReading) {
     Reply deep = client->Send("PUT", "api/v2/sparks_score/", std::string(600'000, '['), "application/json", student);
     EXPECT_EQ(deep.status, 400) << deep.body;
     EXPECT_NE(deep.body.find("nested too deep"), std::string::npos) << deep.body;
+}
+
+// A body whose size shows only while it is read (sent in chunks) and that nests too deep is
+// refused for its shape with the service's error record; one that is only too large keeps
+// the size refusal.
+TEST_F(HostileClientTest, ABodyTooDeepIsRefusedForItsShapeEvenWhenItIsAlsoTooLarge) {
+    const Headers student = As("student");
+    struct Case {
+        const char* name;
+        std::string body;
+        int status;
+        const char* error;
+    };
+    const std::string flat = "[" + [] {
+        std::string items;
+        for (int i = 0; i < 1'200'000; ++i) items += "1,";
+        return items;
+    }() + "1]";
+    const std::vector<Case> cases = {
+        {"a million deep", std::string(1'000'000, '[') + std::string(1'000'000, ']'), 400, "invalid_request"},
+        {"30 MiB of nested arrays", std::string(30u * 1024u * 1024u, '['), 400, "invalid_request"},
+        {"deep only inside a string", "[\"" + std::string(2'000'000, '[') + "\"]", 413, "payload_too_large"},
+        {"large and flat", flat, 413, "payload_too_large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawConnection connection(server->port());
+        std::string head = "PUT /api/v2/sparks_score/ HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server->port()) +
+                           "\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n";
+        for (const auto& [name, value] : student) head += name + ": " + value + "\r\n";
+        head += "Connection: close\r\n\r\n";
+        ASSERT_TRUE(connection.Send(head));
+        constexpr size_t kChunk = 256u * 1024u;
+        for (size_t at = 0; at < c.body.size(); at += kChunk) {
+            const std::string piece = c.body.substr(at, kChunk);
+            char size[32];
+            std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+            // The service may answer and close before the whole body is sent.
+            if (!connection.Send(size + piece + "\r\n")) break;
+        }
+        connection.Send("0\r\n\r\n");
+        const std::string reply = connection.ReadAll(30000);
+        ASSERT_EQ(reply.rfind("HTTP/1.1 ", 0), 0u) << reply.substr(0, 200);
+        EXPECT_EQ(std::atoi(reply.c_str() + 9), c.status) << reply.substr(0, 300);
+        const size_t bodyAt = reply.find("\r\n\r\n");
+        ASSERT_NE(bodyAt, std::string::npos);
+        EXPECT_NE(reply.find(std::string("\"error\":\"") + c.error + "\"", bodyAt), std::string::npos)
+            << reply.substr(bodyAt, 300);
+    }
+    EXPECT_EQ(client->Get("").status, 200) << "the service still answers";
+}
+
+TEST_F(HostileClientTest, JsonPrefixDepthIgnoresStringsAndClosedNesting) {
+    EXPECT_TRUE(JsonBuilder::PrefixNestsTooDeep(std::string(513, '[')));
+    EXPECT_FALSE(JsonBuilder::PrefixNestsTooDeep(std::string(512, '[')));
+    EXPECT_FALSE(JsonBuilder::PrefixNestsTooDeep("[\"" + std::string(600, '{') + "\"]"));
+    EXPECT_FALSE(JsonBuilder::PrefixNestsTooDeep("[\"\\\"" + std::string(600, '[')));
+    std::string closed;
+    for (int i = 0; i < 1000; ++i) closed += "[[]]";
+    EXPECT_FALSE(JsonBuilder::PrefixNestsTooDeep(closed));
+    EXPECT_TRUE(JsonBuilder::PrefixNestsTooDeep(std::string(300, '[') + std::string(300, '{')));
 }
 
 TEST_F(HostileClientTest, BodiesAreCappedByRoute) {

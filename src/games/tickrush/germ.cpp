@@ -229,7 +229,7 @@ void Germ::OnGameChange() {
 
 void Germ::FreezingStep() {
     if (germSprite && germSprite->color() == COLOR_FREEZE) {
-        engine::Log::Warning("Still trying to freeze germ after frozen!");
+        engine::Log::Info("Still trying to freeze germ after frozen!");
         return;
     }
     transitionFreezeTimer += engine::Time::deltaTime() / GameController::FREEZE_TRANSITION_TIME;
@@ -243,7 +243,7 @@ void Germ::FreezingStep() {
 
 void Germ::ThawingStep() {
     if (germSprite && germSprite->color() == COLOR_DEFAULT) {
-        engine::Log::Warning("Still trying to thaw germ after thaw!");
+        engine::Log::Info("Still trying to thaw germ after thaw!");
         return;
     }
     transitionFreezeTimer += engine::Time::deltaTime() / GameController::THAW_TRANSITION_TIME;

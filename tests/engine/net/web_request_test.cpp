@@ -293,6 +293,50 @@ TEST_F(WebRequestTest, OtherTransportFailuresAreDescribed) {
     }
 }
 
+TEST_F(WebRequestTest, APeerThatAnswersWithoutHttpGivesAnUnreadableReply) {
+    struct Case {
+        const char* name;
+        std::string reply;
+    };
+    const std::vector<Case> cases = {
+        {"plain words", "this is not an HTTP reply at all\r\n\r\n"},
+        {"binary noise", "\x01\x02\xff\xfe garbage\n"},
+        {"a JSON body without a status line", "{\"id\": 3}\n"},
+    };
+    for (const Case& c : cases) {
+        nettest::RawHttpServer raw(c.reply);
+        auto request = WebRequest::Get(raw.Url("/api/users_info/"));
+        Outcome outcome;
+        ASSERT_TRUE(Run(request, outcome)) << c.name;
+        EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError) << c.name;
+        EXPECT_EQ(request->Error(), std::string(engine::net::kUnreadableReply)) << c.name;
+        EXPECT_EQ(request->ResponseCode(), 0) << c.name;
+        EXPECT_EQ(outcome.failures, 1) << c.name;
+    }
+}
+
+TEST_F(WebRequestTest, ARefusedReplyBecomesADataProcessingErrorAndKeepsItsBody) {
+    auto request = WebRequest::Get(server.Url("/echo?i=4"));
+    Outcome outcome;
+    ASSERT_TRUE(Run(request, outcome));
+    ASSERT_TRUE(request->Succeeded());
+    const std::string body = request->Text();
+    request->RefuseReply("not a user record");
+    EXPECT_EQ(request->Result(), WebRequestResult::DataProcessingError);
+    EXPECT_EQ(request->Error(), std::string(engine::net::kUnreadableReply));
+    EXPECT_EQ(request->ErrorDetail(), "not a user record");
+    EXPECT_EQ(request->Text(), body);
+    EXPECT_EQ(request->ResponseCode(), 200);
+
+    // Only a success can be refused: a failure keeps its own error.
+    auto refused = WebRequest::Get("http://no-such-host.invalid/api/");
+    Outcome second;
+    ASSERT_TRUE(Run(refused, second));
+    refused->RefuseReply("ignored");
+    EXPECT_EQ(refused->Error(), "Cannot resolve destination host");
+    EXPECT_EQ(refused->Result(), WebRequestResult::ConnectionError);
+}
+
 TEST_F(WebRequestTest, CallbacksRunOnlyInsidePollOnTheCallingThread) {
     auto request = WebRequest::Get(server.Url("/echo?i=7"));
     std::thread::id callbackThread;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace engine::text {
 namespace {
@@ -55,6 +57,74 @@ TEST(NumberFormat, ParseFloatTable) {
     ASSERT_TRUE(nan.has_value());
     EXPECT_TRUE(std::isnan(*nan));
     EXPECT_EQ(NumberFormat::ParseDouble("0.1"), 0.1);
+}
+
+// Each text reads as the nearest value of its type, whatever its length, its leading zeros
+// or the size of its exponent; values beyond the type's range become zero or an infinity
+// by their magnitude.
+TEST(NumberFormat, DecimalTextReadsAsTheNearestValue) {
+    const std::string zeros400(400, '0');
+    const double inf = std::numeric_limits<double>::infinity();
+    const float finf = std::numeric_limits<float>::infinity();
+    struct Case {
+        std::string text;
+        double asDouble;
+        float asFloat;
+    };
+    const std::vector<Case> cases = {
+        {"0." + zeros400, 0.0, 0.0f},
+        {"0." + zeros400 + "1", 0.0, 0.0f},
+        {"0." + zeros400 + "1e400", 0.1, 0.1f},
+        {"0." + std::string(330, '0') + "1e330", 0.1, 0.1f},
+        {"1" + zeros400, inf, finf},
+        {"1" + zeros400 + "e-400", 1.0, 1.0f},
+        {"1" + zeros400 + ".5e-401", 0.1, 0.1f},
+        {std::string(500, '0') + "1.5", 1.5, 1.5f},
+        {" \t+" + std::string(300, '0') + ".25\n", 0.25, 0.25f},
+        // Long mantissas, rounded once from all their digits.
+        {"3.14159265358979323846264338327950288419716939937510582097494459", 0x1.921fb54442d18p+1,
+         0x1.921fb6p+1f},
+        {"0.1" + std::string(1000, '0') + "1", 0.1, 0.1f},
+        {"9007199254740993", 9007199254740992.0, 9007199254740992.0f},
+        {"9007199254740993." + std::string(600, '0') + "1", 9007199254740994.0, 9007199254740992.0f},
+        {"16777217", 16777217.0, 16777216.0f},
+        {"16777217." + std::string(600, '0') + "1", 16777217.0, 16777218.0f},
+        // At the limits of double.
+        {"1.7976931348623157e308", std::numeric_limits<double>::max(), finf},
+        {"1.7976931348623159e308", inf, finf},
+        {"2.2250738585072014e-308", std::numeric_limits<double>::min(), 0.0f},
+        {"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min(), 0.0f},
+        {"2.4703282292062328e-324", std::numeric_limits<double>::denorm_min(), 0.0f},
+        {"2.4703282292062327e-324", 0.0, 0.0f},
+        // At the limits of float.
+        {"3.40282346e38", 3.40282346e38, std::numeric_limits<float>::max()},
+        {"3.5e38", 3.5e38, finf},
+        {"1.17549435e-38", 1.17549435e-38, std::numeric_limits<float>::min()},
+        {"1.401298464e-45", 1.401298464e-45, std::numeric_limits<float>::denorm_min()},
+        {"7.1e-46", 7.1e-46, std::numeric_limits<float>::denorm_min()},
+        {"7e-46", 7e-46, 0.0f},
+        // Exponents far past any range, some past a 32-bit or 64-bit whole number.
+        {"1e-2147483648", 0.0, 0.0f},
+        {"1e2147483648", inf, finf},
+        {"1e+99999999999999999999", inf, finf},
+        {"1e-99999999999999999999", 0.0, 0.0f},
+        {"0e99999999999", 0.0, 0.0f},
+        {"0.0001e-99999999999999999999999", 0.0, 0.0f},
+        {"-1e999", -inf, -finf},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = c.text.size() > 60 ? c.text.substr(0, 30) + "…" + c.text.substr(c.text.size() - 20) : c.text;
+        EXPECT_EQ(NumberFormat::ParseDouble(c.text), c.asDouble) << "[" << shown << "] as double";
+        EXPECT_EQ(NumberFormat::ParseFloat(c.text), c.asFloat) << "[" << shown << "] as float";
+    }
+    // A negative text too small for its type keeps its sign.
+    const auto tiny = NumberFormat::ParseDouble("-0." + zeros400 + "1");
+    ASSERT_TRUE(tiny.has_value());
+    EXPECT_EQ(*tiny, 0.0);
+    EXPECT_TRUE(std::signbit(*tiny));
+    const auto tinyFloat = NumberFormat::ParseFloat("-1e-60");
+    ASSERT_TRUE(tinyFloat.has_value());
+    EXPECT_TRUE(std::signbit(*tinyFloat));
 }
 
 TEST(NumberFormat, FormatFloatShortestForm) {

@@ -335,6 +335,20 @@ TEST(LoginScreenPresenter, OfflineOrWithoutReplyTheAttemptFails) {
     EXPECT_EQ(answered.view.calls, std::vector<std::string>{"error [invalid_credentials]"});
 }
 
+TEST(LoginScreenPresenter, AFailureTheWebLayerToldOfOnlyEnablesTheButton) {
+    // No reply, or one that could not be read: the web layer's notice says so and offers
+    // to try again; the screen adds no second message, now or at its deadline.
+    LoginRig rig;
+    rig.Try("mika", "secret");
+    ErrorInfo told{"The reply could not be read", ""};
+    told.told = true;
+    rig.auth->fail(told);
+    EXPECT_TRUE(rig.view.buttonEnabled);
+    EXPECT_FALSE(rig.presenter.awaitingReply());
+    rig.presenter.OnNoReply();
+    EXPECT_TRUE(rig.view.calls.empty());
+}
+
 TEST(LoginScreenPresenter, AnUnknownUserTypeIsAnError) {
     LoginRig rig;
     rig.auth->type = "Principal";

@@ -124,9 +124,9 @@ TEST_F(PictureImporterRoad, ABankPictureGoesThroughTheBubbleIntoTheCardAndToTheS
     ASSERT_NE(tile, nullptr);
     graphicsBankItem* item = tile->GetComponent<graphicsBankItem>();
     ASSERT_TRUE(WaitFor([item] { return !item->loadingSpinner->activeSelf(); }));
-    // The tile shows its 16 x 16 picture at a third of each side.
+    // The tile shows its 64 x 64 picture at a third of each side.
     ASSERT_TRUE(item->image->sprite());
-    EXPECT_EQ(item->image->sprite()->texture()->Width(), 5);
+    EXPECT_EQ(item->image->sprite()->texture()->Width(), 21);
     ASSERT_TRUE(Ui().Click(kPicker + "Grid/Content/GraphicsBankItem(Clone)"));
     EXPECT_TRUE(Picker()->selectButton->interactable());
     ASSERT_TRUE(Ui().Click(kPicker + "SelectButton"));
@@ -137,7 +137,7 @@ TEST_F(PictureImporterRoad, ABankPictureGoesThroughTheBubbleIntoTheCardAndToTheS
     ASSERT_TRUE(Ui().Click(kBubble + "OkButton"));
     EXPECT_FALSE(Bubble()->gameObject()->activeSelf());
     ASSERT_NE(cardPicture->sprite(), before);
-    EXPECT_EQ(cardPicture->sprite()->texture()->Width(), 5);
+    EXPECT_EQ(cardPicture->sprite()->texture()->Width(), 21);
     EXPECT_FALSE(Bubble()->imagePicker->isImageSelected());
 
     ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));

@@ -31,8 +31,6 @@ struct BootedApp {
 
     explicit BootedApp(const std::string& menuScene = "Start") {
         ZeltorKorvo::BootScene::RegisterScenes(OfflineSettings(), menuScene);
-        // The offline store names its folder when it wakes.
-        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         (void)h.player().LoadSceneNow(ZeltorKorvo::BootScene::kName);
     }
 

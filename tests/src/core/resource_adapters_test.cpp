@@ -243,7 +243,6 @@ TEST_F(ResourceAdaptersTest, DownloadPlayFromTheDeviceAndDeleteLocallyRemovesEve
     EXPECT_TRUE(lists[0].resources.empty());
 
     // Playing it: the game is chosen and the game reads the device's copy.
-    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL");
     Actions().OnPlay(local);
     EXPECT_EQ(ZeltorLib::AppSettings()->appID, 3u);
     EXPECT_TRUE(ZeltorLib::Persistence->GetLoadResourceAsOffline());
@@ -265,7 +264,6 @@ TEST_F(ResourceAdaptersTest, AFailedDownloadHighFiveOrDeleteReachesTheCaller) {
     ASSERT_TRUE(SignIn("teacher"));
     const int id = static_cast<int>(server.seeded().resourcesByGame.at(3).front());
     h.ExpectLog(engine::LogLevel::Error, "500");
-    h.ExpectLog(engine::LogLevel::Warning, "");
 
     Fault("api/resources_info/*", 500);
     std::vector<ErrorInfo> failed;

@@ -118,8 +118,6 @@ bool BootServed(Host& h, zeltor::service::TestServer& server, const std::string&
     auto settings = ServedSettings(server);
     if (!settings) return false;
     ZeltorKorvo::BootScene::RegisterScenes(*settings, menuScene);
-    // The offline store names its folder when it wakes.
-    h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     return h.player().LoadSceneNow(ZeltorKorvo::BootScene::kName);
 }
 

@@ -197,7 +197,6 @@ TEST_F(ServiceAdaptersTest, WithTheServiceUnreachableNothingSucceedsAndTheWebLay
     // A request that ends without a reply is handled once, by the web layer: it switches to
     // offline mode and tells the user; the adapters' callers do not hear of it again.
     h.ExpectLog(engine::LogLevel::Error, "Cannot connect");
-    h.ExpectLog(engine::LogLevel::Warning, "");
     for (const auto& op : Operations()) {
         if (std::string(op.name) == "GetGradeSubjects") continue;  // answered from the kept copy
         ZeltorLib::WebAPI->url = ClosedAddress();

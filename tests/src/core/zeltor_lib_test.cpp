@@ -100,7 +100,6 @@ TEST(ZeltorLib, RestoresTheStoredGameWithoutWritingIt) {
     engine::testing::FakePlatform platform;
     ZeltorKorvo::WebSettings settings;
     ZeltorKorvo::BootScene::RegisterScenes(settings);
-    h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     ASSERT_TRUE(h.player().LoadSceneNow("Boot"));
     EXPECT_EQ(ZeltorLib::AppSettings()->appID, 3u);
     EXPECT_EQ(ZeltorLib::AppSettings()->appName, "quizmore");

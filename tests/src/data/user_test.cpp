@@ -84,7 +84,6 @@ TEST(User, DeleteDataKeepsCountsAndGrade) {
 
 TEST(User, UpdateAvatarWithoutAvatarFailsOnce) {
     engine::testing::Harness harness;
-    harness.ExpectLog(engine::LogLevel::Warning, "There is no avatar in this user u5 (5)");
     User user;
     user.SetData(Record(5, "student"));
     int successes = 0;
@@ -93,6 +92,8 @@ TEST(User, UpdateAvatarWithoutAvatarFailsOnce) {
     harness.StepFrames(3);
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(errors, 1);
+    // Said in the full log only: the user has nothing to act on.
+    EXPECT_TRUE(harness.LogContains(engine::LogLevel::Info, "There is no avatar in this user u5 (5)"));
     EXPECT_EQ(user.Avatar(), nullptr);
 }
 

@@ -32,7 +32,6 @@ class ApiTesterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(zeltor_test::ServeDeveloperScene(server, &ApiTesterScene::Register));
-        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         ASSERT_TRUE(h.player().LoadSceneNow(ApiTesterScene::kName));
         h.StepFrames(2);
         tester = engine::Object::FindObjectOfType<ApiTesterController>();

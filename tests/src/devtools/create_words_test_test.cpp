@@ -32,7 +32,6 @@ class CreateWordsTestTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(zeltor_test::ServeDeveloperScene(server, &CreateWordsTestScene::Register));
-        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     }
 
     // Loads the scene with `index` stored and waits for the test account's tokens.

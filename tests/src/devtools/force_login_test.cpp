@@ -45,8 +45,6 @@ protected:
         if (adjust) adjust(settings);
         ZeltorKorvo::BootScene::RegisterScenes(settings);
         ForceLoginScene::Register(settings, &ZeltorKorvo::BootScene::BuildHubObject);
-        // The offline store names its folder when it wakes.
-        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     }
 
     bool WaitFor(const std::function<bool()>& pred) { return zeltor_test::WaitForServed(h, pred); }
@@ -117,7 +115,6 @@ TEST_F(ForceLoginTest, AlreadySignedInKeepsTheSessionAndTheStoredResource) {
     const int tokenRequests = TokenRequests();
 
     // The scene's own copy of the hub object gives way to the living hub.
-    h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     ASSERT_TRUE(h.player().LoadSceneNow(ForceLoginScene::kName));
     ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Quizmore_Game"; }));
     EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "already logged in"));

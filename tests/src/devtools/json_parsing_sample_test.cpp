@@ -72,7 +72,6 @@ class JsonParsingSampleSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(zeltor_test::ServeDeveloperScene(server, &JsonParsingSampleScene::Register));
-        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
     }
 
     zeltor::service::TestServer server;

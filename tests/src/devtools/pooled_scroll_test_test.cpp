@@ -79,7 +79,6 @@ class PooledScrollTestSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(zeltor_test::ServeDeveloperScene(server, &PooledScrollTestScene::Register));
-        h.ExpectLog(engine::LogLevel::Warning, "/data/Json");
         ASSERT_TRUE(h.player().LoadSceneNow(PooledScrollTestScene::kName));
         h.StepFrames(2);
         sample = engine::Object::FindObjectOfType<PooledScrollTest>();

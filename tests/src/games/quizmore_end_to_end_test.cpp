@@ -62,7 +62,6 @@ protected:
 
     void SetUp() override {
         // The media loader names every sound it fetches.
-        h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
         ASSERT_TRUE(Start());
         ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
 

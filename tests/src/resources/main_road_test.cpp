@@ -139,7 +139,6 @@ protected:
 
 TEST_F(MainRoad, AStudentSignsInPicksQuizmoreSearchesPlaysAndComesBackToTheList) {
     // The media loader names every sound it fetches.
-    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     ASSERT_NO_FATAL_FAILURE(SignInByClicks());
     ASSERT_NO_FATAL_FAILURE(PickAndLaunch("Quizmore"));
     EXPECT_EQ(ZeltorLib::AppSettings()->appID, static_cast<std::uint32_t>(kQuizmore));

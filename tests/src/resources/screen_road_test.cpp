@@ -119,7 +119,6 @@ TEST_F(ScreenRoadTest, AStudentAssignsAResourceToThemselvesAfterSayingYes) {
 }
 
 TEST_F(ScreenRoadTest, AGameFromTheDetailComesBackToTheSameListAndResource) {
-    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ResourceList");
     ASSERT_NO_FATAL_FAILURE(OpenQuizmoreList());
 

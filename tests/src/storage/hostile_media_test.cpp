@@ -69,7 +69,6 @@ protected:
 TEST_F(HostileMediaTest, LocalFilesNamedByTheServiceOutsideTheDataFolderAreNotRead) {
     const std::string outside = harness.tempPath() + "/outside.png";
     ASSERT_TRUE(Storage::FileSaver().SaveImage(*storagetest::MakeTexture(3, 3, {1, 2, 3, 255}), outside));
-    harness.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     harness.ExpectLog(engine::LogLevel::Warning, "refused to read /proc/self/pagemap");
     harness.ExpectLog(engine::LogLevel::Warning, "refused to read " + outside);
     harness.ExpectLog(engine::LogLevel::Warning, "refused to read /etc/passwd");
@@ -85,7 +84,6 @@ TEST_F(HostileMediaTest, LocalFilesNamedByTheServiceOutsideTheDataFolderAreNotRe
 }
 
 TEST_F(HostileMediaTest, APictureAnnouncingAHugeSizeIsRefusedBeforeDecoding) {
-    harness.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     struct Case {
         const char* name;
         std::uint32_t width;
@@ -106,7 +104,6 @@ TEST_F(HostileMediaTest, APictureAnnouncingAHugeSizeIsRefusedBeforeDecoding) {
 
 TEST_F(HostileMediaTest, APictureThatNeverComesTimesOutAndHoldsUpNothingElse) {
     SilentPort silent;
-    harness.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     harness.ExpectLog(engine::LogLevel::Warning, "Download timed out after 30 s: " + silent.Url("/stalled.png"));
     const std::vector<std::uint8_t> png = storagetest::MakeTexture(4, 4, {5, 5, 5, 255})->EncodeToPNG();
     proxy.Reply("media/fine.png", 200, std::string(png.begin(), png.end()), "image/png");

@@ -70,7 +70,8 @@ TEST_F(LocalStorageTest, WakingSetsTheFoldersUnderTheDataFolderOwnerOnly) {
         EXPECT_TRUE(std::filesystem::is_directory(Data(folder))) << folder;
         EXPECT_EQ(storagetest::Mode(Data(folder)), 0700u) << folder;
     }
-    EXPECT_TRUE(harness.LogContains(engine::LogLevel::Warning, Data("Json")));
+    // Named in the full log only.
+    EXPECT_TRUE(harness.LogContains(engine::LogLevel::Info, "The offline store keeps its files in "));
 }
 
 TEST_F(LocalStorageTest, StoredRecordsAreOwnerOnlyAndKeepTheirLocalStatus) {

@@ -45,8 +45,8 @@ protected:
 TEST_F(MediaLoadingTest, AnOfflineResourcesMediaComeFromTheStoredFiles) {
     StoreOfflineMedia();
     persistence->resource.resourceStatus = ResourceLocalStatus::downloaded;
-    harness.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: http://127.0.0.1:1/media/s1.mp3");
     const std::optional<AssetsData> got = LoadQuestion(OfflineQuestion());
+    EXPECT_TRUE(harness.LogContains(engine::LogLevel::Info, "http://127.0.0.1:1/media/s1.mp3"));
     ASSERT_TRUE(got);
     ASSERT_TRUE(got->image);
     EXPECT_EQ(got->image->texture()->Width(), 5);
@@ -63,7 +63,6 @@ TEST_F(MediaLoadingTest, AnOfflineResourcesMediaComeFromTheStoredFiles) {
 TEST_F(MediaLoadingTest, MissingOrDamagedOfflineFilesGiveNoAssetButStillComplete) {
     storagetest::WriteAll(Data("Images/q1.png"), "\x89PNG\r\n\x1a\n truncated");
     persistence->resource.resourceStatus = ResourceLocalStatus::createdOffline;
-    harness.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     const std::optional<AssetsData> got = LoadQuestion(OfflineQuestion());
     ASSERT_TRUE(got);
     EXPECT_FALSE(got->image);
@@ -76,7 +75,6 @@ TEST_F(MediaLoadingTest, HostileAddressesNeverReadOutsideTheOfflineFolders) {
     Question q;
     q.question_image = "%2e%2e%2fsecret.png";
     q.question_sound = "..%2F..%2Fsecret";
-    harness.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     const std::optional<AssetsData> got = LoadQuestion(q);
     ASSERT_TRUE(got);
     EXPECT_FALSE(got->image);
@@ -84,7 +82,6 @@ TEST_F(MediaLoadingTest, HostileAddressesNeverReadOutsideTheOfflineFolders) {
 }
 
 TEST_F(MediaLoadingTest, AQuestionWithoutAddressesCompletesAfterTwoFramesWithNothing) {
-    harness.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     std::optional<AssetsData> got;
     multimedia->DownloadQuestionAssets(Question{}, [&](const AssetsData& a) { got = a; });
     EXPECT_FALSE(got);
@@ -102,12 +99,11 @@ TEST_F(MediaLoadingTest, AnOnlineResourceLoadsItsMediaFromTheService) {
     ASSERT_FALSE(resource.resource_image.empty());
     ASSERT_FALSE(resource.sound.empty());
     ASSERT_FALSE(resource.questions.empty());
-    harness.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     std::optional<AssetsData> cover;
     multimedia->DownloadResourceInstructionsAssets(resource, [&](const AssetsData& a) { cover = a; });
     ASSERT_TRUE(Pump([&] { return cover.has_value(); }));
     ASSERT_TRUE(cover->image);
-    EXPECT_EQ(cover->image->texture()->Width(), 16);
+    EXPECT_EQ(cover->image->texture()->Width(), 64);
     ASSERT_TRUE(cover->sound);
     EXPECT_GT(cover->sound->Samples(), 0);
     const std::optional<AssetsData> question = LoadQuestion(resource.questions[0]);
@@ -120,7 +116,6 @@ TEST_F(MediaLoadingTest, ATruncatedPictureDownloadGivesNoPicture) {
     proxy.Reply("media/broken.png", 200, "\x89PNG\r\n\x1a\nshort", "image/png");
     Question q;
     q.question_image = proxy.baseUrl() + "media/broken.png";
-    harness.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     const std::optional<AssetsData> got = LoadQuestion(q);
     ASSERT_TRUE(got);
     EXPECT_FALSE(got->image);
@@ -128,7 +123,6 @@ TEST_F(MediaLoadingTest, ATruncatedPictureDownloadGivesNoPicture) {
 }
 
 TEST_F(MediaLoadingTest, EachSceneGetsItsOwnLoader) {
-    harness.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     int done = 0;
     multimedia->DownloadQuestionAssets(Question{}, [&](const AssetsData&) { ++done; });
     engine::GameObject* first = engine::GameObject::Find("Resource Loader");

@@ -21,7 +21,6 @@ protected:
     void SetUp() override {
         webtest::WebTest::SetUp();
         if (HasFatalFailure()) return;
-        harness.ExpectLog(engine::LogLevel::Warning, "Json");
         engine::GameObject* hub = api->gameObject();
         engine::Object::KeepAcrossScenes(hub);
         store = hub->AddComponent<Storage::LocalStorage>();

@@ -48,7 +48,6 @@ protected:
 TEST_F(OfflineDownloadTest, ADownloadedResourcePlaysWithTheNetworkOff) {
     SignIn();
     const int id = SeededResourceWithMedia();
-    harness.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     std::shared_ptr<Storage::LocalDownloader> downloader = DownloadAndWait(id);
     ASSERT_FALSE(downloader->Failed()) << downloader->Error();
     EXPECT_EQ(hidden, 1);

@@ -66,7 +66,6 @@ class StorageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
-        harness.ExpectLog(engine::LogLevel::Warning, "Json");
         harness.LoadScene("Boot", [this](engine::Scene&) {
             hub = engine::GameObject::Create("Hub");
             store = hub->AddComponent<Storage::LocalStorage>();

@@ -377,16 +377,54 @@ TEST_F(WebApiFailureTest, CancelledRequestCallsNeither) {
     server.faults().Release("api/users_info/");
 }
 
-TEST_F(WebApiFailureTest, UnreadableReplySkipsTheSuccessCallback) {
+TEST_F(WebApiFailureTest, UnreadableReplyTakesTheErrorRoadAndIsKeptToTryAgain) {
+    struct Case {
+        const char* name;
+        const char* body;
+    };
+    // Cut short, not JSON, and JSON that is not the record's object.
+    const std::vector<Case> cases = {
+        {"cut", R"({"id": 3, "username": )"},
+        {"html", "<html><body>Service unavailable</body></html>"},
+        {"array", "[1, 2, 3]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness.ExpectLog(LogLevel::Error, std::string(engine::net::kUnreadableReply));
+        harness.ExpectLog(LogLevel::Warning, "could not be read");
+        proxy.Reply("api/users_info/", 200, c.body);
+        int told = 0;
+        api->hooks.onUnreadableReply = [&] { ++told; };
+        api->hooks.onNoReply = [] { ADD_FAILURE() << "an unreadable reply is not a missing one"; };
+        bool got = false;
+        Outcome outcome;
+        api->GetUserInfo([&](const auto&) { got = true; }, outcome.Error());
+        ASSERT_TRUE(Pump([&] { return outcome.Finished(); }));
+        EXPECT_FALSE(got);
+        EXPECT_EQ(outcome.errors, 1);
+        EXPECT_EQ(outcome.errorText, std::string(engine::net::kUnreadableReply));
+        EXPECT_EQ(told, 1) << "the user is told before the caller's own handling";
+        EXPECT_EQ(api->UnansweredCount(), 1u);
+        EXPECT_FALSE(api->isOffline);
+
+        // Trying again sends it once more with the same callbacks; now it reads.
+        proxy.Reply("api/users_info/", 200, R"({"id": 3, "username": "mika"})");
+        api->RetryUnanswered();
+        ASSERT_TRUE(Pump([&] { return got; }));
+        EXPECT_EQ(outcome.errors, 1);
+        EXPECT_EQ(api->UnansweredCount(), 0u);
+    }
+}
+
+TEST_F(WebApiFailureTest, UnreadableReplyWithoutAnyoneToTellIsForgotten) {
+    harness.ExpectLog(LogLevel::Error, std::string(engine::net::kUnreadableReply));
     harness.ExpectLog(LogLevel::Warning, "could not be read");
-    proxy.Reply("api/users_info/", 200, R"({"id": 3, "username": )");
-    bool got = false;
+    proxy.Reply("api/users_info/", 200, R"({"id": )");
     Outcome outcome;
-    api->GetUserInfo([&](const auto&) { got = true; }, outcome.Error());
-    ASSERT_TRUE(Pump([&] { return harness.LogContains(LogLevel::Warning, "could not be read"); }));
-    harness.StepFrames(2);
-    EXPECT_FALSE(got);
-    EXPECT_EQ(outcome.errors, 0);
+    api->GetUserInfo([](const auto&) {}, outcome.Error());
+    ASSERT_TRUE(Pump([&] { return outcome.Finished(); }));
+    EXPECT_EQ(outcome.errorText, std::string(engine::net::kUnreadableReply));
+    EXPECT_EQ(api->UnansweredCount(), 0u) << "nobody can choose to try it again";
 }
 
 TEST_F(WebApiFailureTest, PutAndPatchReportFailures) {

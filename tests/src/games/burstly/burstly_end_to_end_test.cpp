@@ -72,7 +72,6 @@ protected:
     // Chooses a resource as the game list's card does and waits for the intro.
     void Open(int64_t resourceId) {
         // The media loader names every sound it fetches.
-        h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
         ZeltorLib::AppSettings()->Set(kBurstly);
         ZeltorLib::ResourceService->SelectResource(static_cast<int>(resourceId));
         WaitForIntro();
@@ -258,7 +257,6 @@ TEST_F(BurstlyGuestEndToEnd, AGuestIsShownTheGuestNoticeAtTheEnd) {
 // As a person gets there: the game picker, the game list's first card, play, and back to
 // the list on exit.
 TEST_F(BurstlyEndToEnd, ChosenFromTheGameListItPlaysAndItsExitReturnsToTheList) {
-    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
     ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/GameGrid/Burstly"));
     ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/LaunchGameButton"));

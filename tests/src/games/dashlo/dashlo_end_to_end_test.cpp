@@ -102,7 +102,6 @@ protected:
 
 TEST_F(DashloEndToEnd, AStudentCollectsTheRightCoinsToTheLeaderboardAndItsScoreIsPosted) {
     // The media loader names every sound it fetches.
-    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     const int resourceId = SeededResource();
     ASSERT_NO_FATAL_FAILURE(Open(resourceId));
     auto* game = DashloDriver::Game();
@@ -132,7 +131,6 @@ TEST_F(DashloEndToEnd, AStudentCollectsTheRightCoinsToTheLeaderboardAndItsScoreI
 }
 
 TEST_F(DashloEndToEnd, ReplayFromTheLeaderboardLoadsTheGameAgainAndItsPauseExitReturnsToTheStart) {
-    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     const int resourceId = SeededResource();
     ASSERT_NO_FATAL_FAILURE(Open(resourceId));
     ASSERT_NO_FATAL_FAILURE(StartPlaying());
@@ -154,7 +152,6 @@ TEST_F(DashloEndToEnd, ReplayFromTheLeaderboardLoadsTheGameAgainAndItsPauseExitR
 }
 
 TEST_F(DashloEndToEnd, RunningIntoSpikesLosesTheLivesAndPostsWhatWasCounted) {
-    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     const int resourceId = SeededResource();
     ASSERT_NO_FATAL_FAILURE(Open(resourceId));
     const int questions = DashloDriver::Game()->questionCount();

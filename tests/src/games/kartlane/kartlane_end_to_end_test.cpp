@@ -54,7 +54,6 @@ protected:
 
     // The seeded Kartlane resource with `questions` questions, assigned to nobody.
     int SeededResource(int questions) {
-        h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
         const auto& assigned = server.seeded().assignedResourceIds;
         for (auto id : server.seeded().resourcesByGame.at(kKartlane)) {
             if (std::count(assigned.begin(), assigned.end(), id) != 0) continue;
@@ -213,7 +212,6 @@ TEST_F(KartlaneEndToEnd, AResourceWithoutQuestionsSaysItIsEmptyAndItsButtonExits
 
 TEST_F(KartlaneEndToEnd, ChosenFromTheGameListItOpensInPortraitOnItsCustomisationAndItsExitReturnsToTheList) {
     // The media loader names every sound it fetches.
-    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
     ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/GameGrid/Kartlane"));
     ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/LaunchGameButton"));

@@ -96,8 +96,6 @@ protected:
 
     // Chooses the resource as a card of the game list does and waits for the title screen.
     void Open(int resource) {
-        // The media loader names every sound it fetches.
-        if (QuestionsOf(resource) > 0) h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
         ZeltorLib::AppSettings()->Set(kLetterhive);
         ZeltorLib::ResourceService->SelectResource(resource);
         ASSERT_TRUE(WaitFor([] {
@@ -296,7 +294,6 @@ TEST_F(LetterhiveEndToEnd, PickedFromTheGameListTheGameOpensAndItsExitReturnsToT
     ASSERT_TRUE(WaitFor([db, &card] { return Active(db->GameListWindow) && !Active(db->LoadingWidget) &&
                                              engine::GameObject::Find(card) != nullptr; }));
     EXPECT_EQ(ZeltorLib::AppSettings()->appID, static_cast<std::uint32_t>(kLetterhive));
-    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     ASSERT_TRUE(ui.Click(card));
     ASSERT_TRUE(WaitFor([] {
         return engine::SceneManager::activeSceneName() == GameController::kSceneName && Game() != nullptr &&

@@ -53,7 +53,6 @@ protected:
     // nobody, so that its end shows the leaderboard and posts the score.
     int SeededResource() {
         // The media loader names every sound it fetches.
-        h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
         const auto& noosle = server.seeded().resourcesByGame.at(kNoosle);
         EXPECT_FALSE(noosle.empty());
         const auto& assigned = server.seeded().assignedResourceIds;
@@ -224,7 +223,6 @@ TEST_F(NoosleEndToEnd, AResourceWithoutQuestionsSaysItIsEmptyAndItsButtonExits) 
 
 TEST_F(NoosleEndToEnd, ChosenFromTheGameListItOpensOnItsTutorialAndItsExitReturnsToTheList) {
     // The media loader names every sound it fetches.
-    h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
     ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/GameGrid/Noosle"));
     ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/LaunchGameButton"));

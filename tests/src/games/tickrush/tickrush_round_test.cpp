@@ -355,9 +355,9 @@ TEST(TickrushRound, FrozenGermsSlowAndTheVisibleOnesStop) {
     run.h.StepFrame();
     ASSERT_TRUE(seen->isVisible);
     ASSERT_FALSE(above->isVisible);
-    run.h.ExpectLog(engine::LogLevel::Warning, "Still trying to freeze germ after frozen!");
     GameEvents::Freeze();
     run.h.StepSeconds(2.1f);
+    EXPECT_TRUE(run.h.LogContains(engine::LogLevel::Info, "Still trying to freeze germ after frozen!"));
     ASSERT_EQ(GameController::sCurrentGameState, GameState::FROZEN);
     EXPECT_LT(seen->currentSpeed, 1.0f);
     EXPECT_EQ(seen->germSprite->color(), Germ::COLOR_FREEZE);
