@@ -19,6 +19,7 @@ class MediaStore;
 class StoreConnection;
 class StorePool;
 class TokenIssueQueue;
+class ViewCountQueue;
 
 struct ServiceOptions {
     // ":memory:" keeps the store in a temporary file that is removed with the service (tests);
@@ -69,6 +70,7 @@ private:
     std::string tempPath_;
     std::unique_ptr<StorePool> pool_;
     std::unique_ptr<TokenIssueQueue> signIns_;
+    std::unique_ptr<ViewCountQueue> views_;
     Router router_;
     mutable std::mutex settingsMutex_;
     std::function<int64_t()> clock_;
