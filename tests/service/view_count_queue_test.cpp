@@ -113,7 +113,7 @@ class ResourceViewsTest : public ServiceTest {};
 
 TEST_F(ResourceViewsTest, EveryReadIsCountedAndShownAtOnce) {
     const Headers teacher = As("teacher");
-    const Reply list = client->PostForm("api/get_resources/", {{"app_name", "Quizmore"}}, teacher);
+    const Reply list = client->PostForm("api/get_resources/", {{"app_name", "quizmore"}}, teacher);
     ASSERT_EQ(list.status, 200) << list.body;
     ASSERT_FALSE(list.Json()["Resources"].empty());
     const std::string id = std::to_string(list.Json()["Resources"][0]["id"].get<int64_t>());
@@ -122,7 +122,9 @@ TEST_F(ResourceViewsTest, EveryReadIsCountedAndShownAtOnce) {
         const Reply r = client->Get("api/resources_info/" + id + "/", teacher);
         ASSERT_EQ(r.status, 200) << r.body;
         const int64_t views = r.Json()["views"].get<int64_t>();
-        if (shown >= 0) EXPECT_EQ(views, shown + 1) << "read " << i;
+        if (shown >= 0) {
+            EXPECT_EQ(views, shown + 1) << "read " << i;
+        }
         shown = views;
     }
     constexpr int kThreads = 6, kEach = 20;

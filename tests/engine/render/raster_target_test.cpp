@@ -199,12 +199,12 @@ TEST_F(RasterTarget, ACopiedPictureStaysInsideTheClipAndCoversTheClearOnlyWhereI
 TEST_F(RasterTarget, FramesWithAPictureCopiedStraightLookOverTheKeptLayerAsDrawnInFull) {
     camera->rect = {0.0f, 0.25f, 1.0f, 0.5f};
     MeshRenderer* mover = Add(MeshPrimitives::Box({1, 1, 1}), Color(0.1f, 0.9f, 0.3f, 1), {0, 1, 2});
-    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const float w = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
     auto draw = [&](render::Renderer& r) {
         r.BeginFrame(Screen::width(), Screen::height(), Color::Black());
-        r.FillRect(Rect(0, 0, w, h * 0.25f), Color(0, 0, 1, 1));
+        r.FillRect(Rect(0, 0, w, height * 0.25f), Color(0, 0, 1, 1));
         render::FramePass::DrawAll(r);
-        r.FillRect(Rect(10, h * 0.7f, 200, 40), Color(1, 0, 0, 1));
+        r.FillRect(Rect(10, height * 0.7f, 200, 40), Color(1, 0, 0, 1));
         r.EndFrame();
     };
     auto kept = Offscreen();
@@ -228,8 +228,8 @@ TEST_F(RasterTarget, FramesWithAPictureCopiedStraightLookOverTheKeptLayerAsDrawn
         // The picture went straight in, not as a texture.
         EXPECT_EQ(kept->counts().textures, 0);
         // The bar over the picture and the backdrop below it are there.
-        EXPECT_EQ(a->GetPixel32(100, static_cast<int>(h * 0.3f) - 20), (Color32{255, 0, 0, 255}));
-        EXPECT_EQ(a->GetPixel32(100, static_cast<int>(h) - 10), (Color32{0, 0, 255, 255}));
+        EXPECT_EQ(a->GetPixel32(100, static_cast<int>(height * 0.3f) - 20), (Color32{255, 0, 0, 255}));
+        EXPECT_EQ(a->GetPixel32(100, static_cast<int>(height) - 10), (Color32{0, 0, 255, 255}));
     }
 }
 
