@@ -140,6 +140,8 @@ void ApiService::SetListenAddress(const std::string& scheme, const std::string& 
 }
 
 void ApiService::WithStore(const std::function<void(Database&, MediaStore&)>& fn) {
+    // What is looked at holds every view counted so far.
+    views_->Flush();
     StorePool::Lease store = pool_->Acquire();
     fn(store->db, store->media);
     store->media.KeepPending();

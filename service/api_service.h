@@ -51,7 +51,8 @@ public:
     // for requests that do not say which address they came in on.
     void SetListenAddress(const std::string& scheme, const std::string& host, int port);
 
-    // Runs fn with one of the store's connections (seeding, test inspection).
+    // Runs fn with one of the store's connections (seeding, test inspection), the resource
+    // views counted so far written first.
     void WithStore(const std::function<void(Database&, MediaStore&)>& fn);
     // Seconds since the epoch; tests may replace the clock to let tokens expire.
     void SetClock(std::function<int64_t()> clock);
