@@ -11,11 +11,13 @@
 namespace zkbench {
 namespace {
 
+// The bound is given in the unit's first word ("1.5 ms" for "ms a frame").
 std::string Format(const char* format, const std::string& what, double value, double bound, const std::string& unit,
                    bool over) {
+    const std::string boundUnit = unit.substr(0, unit.find(' '));
     char text[256];
-    std::snprintf(text, sizeof text, format, what.c_str(), what.empty() ? "" : " ", value, unit.c_str(), bound,
-                  unit.c_str(), over ? "OVER" : "within");
+    std::snprintf(text, sizeof text, format, what.c_str(), what.empty() ? "" : ": ", value, unit.c_str(), bound,
+                  boundUnit.c_str(), over ? "OVER" : "within");
     return text;
 }
 
