@@ -32,9 +32,12 @@ run: deps
 	cmake --build --preset debug -j $(JOBS) --target zeltor zeltor-service
 	@scripts/run-app build/debug $(PORT) $(ARGS)
 
+# Every program runs; each prints its figures beside their bounds and fails when one is
+# over (or its frames were not drawn); the programs that failed are named at the end.
 bench: release
-	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
-	@python3 bench/json_vs_python.py build/release/bench/bench_json_read
+	@failed=""; for b in build/release/bench/bench_*; do echo "== $$b"; $$b || failed="$$failed $$(basename $$b)"; done; \
+	python3 bench/json_vs_python.py build/release/bench/bench_json_read || failed="$$failed json_vs_python"; \
+	if [ -n "$$failed" ]; then echo "benchmarks over their bounds or failed:$$failed"; exit 1; fi
 
 clean:
 	rm -rf build

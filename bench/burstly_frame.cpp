@@ -1,7 +1,7 @@
 // Burstly in play at 960x540: balloons rising, popped and leaving, question after question.
-// A frame's update is measured on a player with the null renderer; its drawing is the
-// extra a frame costs with the SDL software renderer offscreen. Both print beside their
-// bound of 1.5 ms (a 2D scene).
+// A frame's update is measured on a player with the null renderer; then frames drawn by the
+// SDL software renderer offscreen (pixels written), their drawing and their update told
+// apart in the same run. Each prints beside its bound of 1.5 ms (a 2D scene).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/drawn_frames.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -84,26 +85,6 @@ double TimeFrames(benchmark::State& state, const std::function<void()>& frame) {
     return zkbench::MsPerIteration(state, frame);
 }
 
-// The update of `frames` frames, timed without the benchmark's loop; < 0 when the scene did
-// not open.
-double UpdateMsOver(int frames) {
-    engine::testing::ScopedTempDir temp;
-    engine::Player player(zkbench::PlayerSettingsIn(temp, 1));
-    if (!player.Boot() || !OpenAndStart(player)) return -1.0;
-    for (int i = 0; i < 120; ++i) {
-        player.Step(kFrame);
-        PopWhatIsHigh();
-    }
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) {
-        player.Step(kFrame);
-        PopWhatIsHigh();
-    }
-    const double ms = zkbench::MsPer(start, static_cast<double>(frames));
-    player.Shutdown();
-    return ms;
-}
-
 double UpdateMs(benchmark::State& state) {
     engine::testing::ScopedTempDir temp;
     engine::Player player(zkbench::PlayerSettingsIn(temp, 1));
@@ -128,27 +109,25 @@ void BM_BurstlyUpdate(benchmark::State& state) {
 
 void BM_BurstlyDraw(benchmark::State& state) {
     const zkbench::QuietConsole quiet;
-    double frameMs = 0.0;
-    {
-        zeltor_screens::ScreenPlayer screen;
-        zkbench::ExpectNoHub(screen);
-        if (!OpenAndStart(screen.player())) {
-            state.SkipWithError("the scene did not open");
-            return;
-        }
-        frameMs = TimeFrames(state, [&screen] {
-            screen.StepFrame(kFrame);
-            PopWhatIsHigh();
-        });
-        played_ = QuestionsPlayed();
+    zeltor_screens::ScreenPlayer screen(zeltor_screens::Frames::Drawn);
+    zkbench::ExpectNoHub(screen);
+    if (!OpenAndStart(screen.player())) {
+        state.SkipWithError("the scene did not open");
+        return;
     }
-    const double updateMs = UpdateMsOver(static_cast<int>(state.iterations()));
-    state.SetLabel(zkbench::Figure(frameMs - updateMs, kDrawBoundMs, "draw") + "; " + zkbench::Figure(frameMs, 3.0, "whole frame") + " (" +
-                   std::to_string(played_) + " questions played)");
+    const auto frame = [&screen] {
+        screen.StepFrame(kFrame);
+        PopWhatIsHigh();
+    };
+    for (int i = 0; i < 120; ++i) frame();  // into play
+    const auto split = zkbench::DrawnFrames::Time(state, screen.player(), frame);
+    played_ = QuestionsPlayed();
+    state.SetLabel(zkbench::DrawnFrames::Label(state, screen.player().renderer(), split, kUpdateBoundMs, kDrawBoundMs, false) +
+                   " (" + std::to_string(played_) + " questions played)");
 }
 
 }  // namespace
 
-BENCHMARK(BM_BurstlyUpdate)->Iterations(1200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BurstlyDraw)->Iterations(1200)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_BurstlyUpdate)->Iterations(zkbench::BoundCheck::Iterations(1200))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BurstlyDraw)->Iterations(zkbench::BoundCheck::Iterations(1200))->Unit(benchmark::kMillisecond);
+ZKBENCH_MAIN()

@@ -1,7 +1,8 @@
 // Dashlo in play: what one frame's update costs stepped on the test harness (the scripts,
-// the physics and the screen's UI, with the 3D camera not drawing), and a whole frame drawn by the SDL software renderer at
-// 960x540, with the ball rolling down the tube, steering now and then and going on from
-// each question panel. Each figure is printed beside its bound in the benchmark's label.
+// the physics and the screen's UI, with the 3D camera not drawing), and frames drawn by the
+// SDL software renderer at 960x540 (pixels written, the tube rasterised), their drawing and
+// update told apart in the same run, with the ball rolling down the tube, steering now and
+// then and going on from each question panel. Each figure is printed beside its bound.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/drawn_frames.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -99,12 +101,12 @@ void BM_DashloUpdate(benchmark::State& state) {
         state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs, "update") + " (question " + std::to_string(Game()->currentQuestionNum + 1) + ")");
     }
 }
-BENCHMARK(BM_DashloUpdate)->Iterations(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DashloUpdate)->Iterations(zkbench::BoundCheck::Iterations(3000))->Unit(benchmark::kMillisecond);
 
 void BM_DashloFrameDrawn(benchmark::State& state) {
     const zkbench::QuietConsole quiet;
     {
-        zeltor_screens::ScreenPlayer screen;
+        zeltor_screens::ScreenPlayer screen(zeltor_screens::Frames::Drawn);
         zkbench::ExpectNoHub(screen);
         ZeltorKorvo::Dashlo::Utils::Seed(3);
         engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
@@ -122,17 +124,15 @@ void BM_DashloFrameDrawn(benchmark::State& state) {
             Play(frame);
             screen.StepFrame();
         }
-        const auto start = std::chrono::steady_clock::now();
-        for (auto _ : state) {
+        const auto split = zkbench::DrawnFrames::Time(state, screen.player(), [&screen, &frame] {
             Play(++frame);
             screen.StepFrame();
-        }
-        const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
-        state.SetLabel(zkbench::Figure(ms, kDrawBoundMs, "update and drawing"));
+        });
+        state.SetLabel(zkbench::DrawnFrames::Label(state, screen.player().renderer(), split, kUpdateBoundMs, kDrawBoundMs, true));
     }
 }
-BENCHMARK(BM_DashloFrameDrawn)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DashloFrameDrawn)->Iterations(zkbench::BoundCheck::Iterations(600))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZKBENCH_MAIN()

@@ -1,6 +1,8 @@
 // Frame-loop costs of the engine core: each benchmark iteration is one player frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/bounds/bound_check.h"
+
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -101,4 +103,4 @@ BENCHMARK(BM_ThousandObjectsCreatedAndDestroyed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZKBENCH_MAIN()

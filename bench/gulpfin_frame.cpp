@@ -1,8 +1,8 @@
 // Gulpfin in play with fish coming three times as often as the scene sends them, so that
 // the tank is fuller than in ordinary play: what one frame's update costs (the null
-// renderer draws nothing), and what a whole frame costs drawn with the SDL software
-// renderer at 960x540; the drawing is the difference. Each figure is printed beside its
-// bound in the benchmark's label.
+// renderer draws nothing), and frames drawn with the SDL software renderer at 960x540
+// (pixels written), their drawing and update told apart in the same run. Each figure is
+// printed beside its bound in the benchmark's label.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/drawn_frames.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -30,8 +31,6 @@ constexpr double kDrawBoundMs = 1.5;
 constexpr float kWarmUpSeconds = 6.0f;
 constexpr int kFrames = 300;
 constexpr float kBusyRespawnSeconds = 0.5f;
-
-double g_updateMs = -1.0;
 
 int Swimming() {
     int n = 0;
@@ -65,17 +64,17 @@ void BM_GulpfinUpdate(benchmark::State& state) {
         engine::GameObject::Find("Tank/Player")->transform()->SetPosition(engine::Vector3(0.0f, -4.5f, 0.0f));
         h.StepSeconds(kWarmUpSeconds);
         const int fish = Swimming();
-        g_updateMs = zkbench::MsPerIteration(state, [&h] { h.StepFrame(); });
-        state.SetLabel(zkbench::Figure(g_updateMs, kUpdateBoundMs, "update") + ", " + std::to_string(fish) + " fish");
+        const double updateMs = zkbench::MsPerIteration(state, [&h] { h.StepFrame(); });
+        state.SetLabel(zkbench::Figure(updateMs, kUpdateBoundMs, "update") + ", " + std::to_string(fish) + " fish");
     }
 }
-BENCHMARK(BM_GulpfinUpdate)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GulpfinUpdate)->Iterations(zkbench::BoundCheck::Iterations(kFrames))->Unit(benchmark::kMillisecond);
 
 // The scene drawn offscreen with the SDL software renderer, reached by clicks.
 void BM_GulpfinFrameDrawn(benchmark::State& state) {
     const zkbench::QuietConsole quiet;
     {
-        zeltor_screens::ScreenPlayer screen;
+        zeltor_screens::ScreenPlayer screen(zeltor_screens::Frames::Drawn);
         zkbench::ExpectNoHub(screen);
         if (!zeltor_screens::LoadGulpfin(screen, zeltor_screens::GulpfinSums(5))) {
             state.SkipWithError("the scene did not load");
@@ -89,14 +88,13 @@ void BM_GulpfinFrameDrawn(benchmark::State& state) {
         engine::GameObject::Find("Tank/Player")->transform()->SetPosition(engine::Vector3(0.0f, -4.5f, 0.0f));
         screen.StepSeconds(kWarmUpSeconds);
         const int fish = Swimming();
-        const double frameMs = zkbench::MsPerIteration(state, [&screen] { screen.StepFrame(); });
-        const double drawMs = g_updateMs >= 0.0 ? frameMs - g_updateMs : frameMs;
-        state.SetLabel(zkbench::Figure(frameMs, kUpdateBoundMs + kDrawBoundMs, "whole frame") + "; " +
-                       zkbench::Figure(drawMs, kDrawBoundMs, "drawing") + ", " + std::to_string(fish) + " fish");
+        const auto split = zkbench::DrawnFrames::Time(state, screen.player(), [&screen] { screen.StepFrame(); });
+        state.SetLabel(zkbench::DrawnFrames::Label(state, screen.player().renderer(), split, kUpdateBoundMs, kDrawBoundMs, false) +
+                       ", " + std::to_string(fish) + " fish");
     }
 }
-BENCHMARK(BM_GulpfinFrameDrawn)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GulpfinFrameDrawn)->Iterations(zkbench::BoundCheck::Iterations(kFrames))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZKBENCH_MAIN()

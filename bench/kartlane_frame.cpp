@@ -1,14 +1,16 @@
 // Kartlane in play: what one frame's update costs (the race stepped on the null renderer
 // with a driver changing lanes now and then and closing each question's popup, its camera
-// switched off so that the software rasterizer of the frame pass is left out), and what a
-// whole frame costs drawn by the SDL software renderer at 540x960. Each figure is printed
-// beside its bound in the benchmark's label.
+// switched off so that the software rasterizer of the frame pass is left out), and frames
+// drawn by the SDL software renderer at 540x960 (pixels written, the track rasterised),
+// their drawing and update told apart in the same run. Each figure is printed beside its
+// bound in the benchmark's label.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/drawn_frames.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -89,12 +91,12 @@ void BM_KartlaneUpdate(benchmark::State& state) {
     const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
     state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs, "update") + " (place " + std::to_string(Game()->GetPolePosition()) + ")");
 }
-BENCHMARK(BM_KartlaneUpdate)->Iterations(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KartlaneUpdate)->Iterations(zkbench::BoundCheck::Iterations(3000))->Unit(benchmark::kMillisecond);
 
 void BM_KartlaneFrameDrawn(benchmark::State& state) {
     const zkbench::QuietConsole quiet;
     {
-        zeltor_screens::ScreenPlayer screen;
+        zeltor_screens::ScreenPlayer screen(zeltor_screens::Frames::Drawn);
         zkbench::ExpectNoHub(screen);
         engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
         const auto wiring = Wiring();
@@ -112,17 +114,15 @@ void BM_KartlaneFrameDrawn(benchmark::State& state) {
             screen.StepFrame();
         }
         int frame = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (auto _ : state) {
+        const auto split = zkbench::DrawnFrames::Time(state, screen.player(), [&screen, &frame] {
             Drive(++frame);
             screen.StepFrame();
-        }
-        const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
-        state.SetLabel(zkbench::Figure(ms, kDrawBoundMs, "update and drawing"));
+        });
+        state.SetLabel(zkbench::DrawnFrames::Label(state, screen.player().renderer(), split, kUpdateBoundMs, kDrawBoundMs, true));
     }
 }
-BENCHMARK(BM_KartlaneFrameDrawn)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KartlaneFrameDrawn)->Iterations(zkbench::BoundCheck::Iterations(600))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZKBENCH_MAIN()

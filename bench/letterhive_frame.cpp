@@ -1,8 +1,9 @@
 // Letterhive in play at 960x540: the player's bee steered by a moving finger with two
 // collected letters in its chain, three letter bees waiting and three wasps hunting it.
-// The frame's update is measured on the headless player (null renderer), the drawing alone
-// on the SDL software renderer. Each figure is printed beside its bound (update 1.5 ms,
-// drawing of a 2D scene 1.5 ms).
+// The frame's update is measured on the headless player (null renderer); then frames of
+// play drawn by the SDL software renderer (pixels written), their drawing and update told
+// apart in the same run. Each figure is printed beside its bound (update 1.5 ms, drawing
+// of a 2D scene 1.5 ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,12 +12,11 @@
 #include <string>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/drawn_frames.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/input/input_driver.h"
-#include "engine/render/frame_pass.h"
-#include "engine/render/renderer.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
 #include "src/games/letterhive/follower_bee.h"
@@ -105,15 +105,16 @@ void BM_LetterhiveUpdate(benchmark::State& state) {
         ui.input().TouchUp(0, Finger(frame));
     }
 }
-BENCHMARK(BM_LetterhiveUpdate)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetterhiveUpdate)->Iterations(zkbench::BoundCheck::Iterations(600))->Unit(benchmark::kMillisecond);
 
-// The drawing alone on the SDL software renderer: the frame of the busy field drawn again
-// and again, nothing updated in between.
+// Frames of play drawn by the SDL software renderer (pixels written), the bee steered by
+// the moving finger so that every frame differs from the last: the drawing and the update
+// of the same run.
 void BM_LetterhiveDraw(benchmark::State& state) {
     const zkbench::QuietConsole quiet;
     GameEvents::RemoveAllHandlers();
     {
-        zeltor_screens::ScreenPlayer screen;
+        zeltor_screens::ScreenPlayer screen(zeltor_screens::Frames::Drawn);
         zkbench::ExpectNoHub(screen);
         if (!zeltor_screens::OpenLetterhive(screen, zeltor_screens::LetterhiveWords({"butterfly", "honey"}), "en") ||
             !zeltor_screens::PlayLetterhive(screen, "NormalButton") || !zeltor_screens::ResumeLetterhive(screen) ||
@@ -121,20 +122,19 @@ void BM_LetterhiveDraw(benchmark::State& state) {
             state.SkipWithError("the game did not start");
             return;
         }
-        const auto start = std::chrono::steady_clock::now();
-        engine::render::Renderer& r = screen.player().renderer();
-        for (auto _ : state) {
-            r.BeginFrame(engine::Screen::width(), engine::Screen::height(), engine::Color::Black());
-            engine::render::FramePass::DrawAll(r);
-            r.EndFrame();
-        }
-        const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
-        state.SetLabel(zkbench::Figure(ms, kDrawBoundMs, "drawing"));
-        state.counters["draw_ms"] = ms;
+        screen.input().TouchDown(0, Finger(0));
+        int frame = 0;
+        const auto split = zkbench::DrawnFrames::Time(state, screen.player(), [&screen, &frame] {
+            screen.input().TouchMove(0, Finger(++frame));
+            screen.StepFrame();
+        });
+        state.SetLabel(zkbench::DrawnFrames::Label(state, screen.player().renderer(), split, kUpdateBoundMs, kDrawBoundMs, false));
+        state.counters["draw_ms"] = split.drawMs;
+        screen.input().TouchUp(0, Finger(frame));
     }
 }
-BENCHMARK(BM_LetterhiveDraw)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LetterhiveDraw)->Iterations(zkbench::BoundCheck::Iterations(600))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZKBENCH_MAIN()

@@ -2,6 +2,8 @@
 // alone (no threads of ours); the server runs on its own threads.
 
 #include <benchmark/benchmark.h>
+
+#include "bench/bounds/bound_check.h"
 #include <httplib.h>
 #include <sys/socket.h>
 
@@ -90,4 +92,4 @@ BENCHMARK(ConcurrentDownloads)->Args({200, 16 * 1024})->Args({200, 256 * 1024})-
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZKBENCH_MAIN()

@@ -1,7 +1,7 @@
 // Noosle in play: what one frame's update costs (the scene stepped on the null renderer,
-// keys pressed now and then so that questions are won, lost and replaced), and what a whole
-// frame costs drawn by the SDL software renderer at 960x540. Each figure is printed beside
-// its bound in the benchmark's label.
+// keys pressed now and then so that questions are won, lost and replaced), and frames drawn
+// by the SDL software renderer at 960x540 (pixels written), their drawing and update told
+// apart in the same run. Each figure is printed beside its bound in the benchmark's label.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/drawn_frames.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -80,29 +81,27 @@ void BM_NoosleUpdate(benchmark::State& state) {
     state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs, "update") + " (" + std::to_string(Game()->currentQuestionIndex) +
                    " questions played)");
 }
-BENCHMARK(BM_NoosleUpdate)->Iterations(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoosleUpdate)->Iterations(zkbench::BoundCheck::Iterations(3000))->Unit(benchmark::kMillisecond);
 
 void BM_NoosleFrameDrawn(benchmark::State& state) {
     const zkbench::QuietConsole quiet;
     {
-        zeltor_screens::ScreenPlayer screen;
+        zeltor_screens::ScreenPlayer screen(zeltor_screens::Frames::Drawn);
         zkbench::ExpectNoHub(screen);
         if (!zeltor_screens::PlayNoosle(screen, ManyWords(), nullptr)) {
             state.SkipWithError("the play screen did not open");
             return;
         }
         int frame = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (auto _ : state) {
+        const auto split = zkbench::DrawnFrames::Time(state, screen.player(), [&screen, &frame] {
             PressSomeKey(++frame);
             screen.StepFrame();
-        }
-        const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
-        state.SetLabel(zkbench::Figure(ms, kDrawBoundMs, "update and drawing"));
+        });
+        state.SetLabel(zkbench::DrawnFrames::Label(state, screen.player().renderer(), split, kUpdateBoundMs, kDrawBoundMs, false));
     }
 }
-BENCHMARK(BM_NoosleFrameDrawn)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoosleFrameDrawn)->Iterations(zkbench::BoundCheck::Iterations(600))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZKBENCH_MAIN()

@@ -1,7 +1,7 @@
 // Peekaroo in play at 960x540: the cost of a frame's update (the game, its state machine,
-// the UI's layout; no drawing), and of a whole frame drawn by the SDL software renderer
-// offscreen, while a word is on the card with the timer running, and while the ending
-// list adds its rows. The drawing's cost is the whole frame's less the update's.
+// the UI's layout; no drawing), and of frames drawn by the SDL software renderer offscreen
+// (pixels written; drawing and update told apart in the same run), while a word is on the
+// card with the timer running, and while the ending list adds its rows.
 //
 // Each figure is printed beside its bound in the benchmark's label.
 #include <benchmark/benchmark.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/drawn_frames.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -102,43 +103,63 @@ double UpdateMs(Phase phase, int frames, bool* ok) {
     return ms;
 }
 
-// Whole frames drawn offscreen by the SDL software renderer.
-double FrameMs(Phase phase, int frames, bool* ok) {
-    zeltor_screens::ScreenPlayer screen;
+// Frames drawn offscreen by the SDL software renderer (pixels written): each frame's
+// drawing and the rest of it, and how the renderer drew (see DrawnFrames::Mode).
+struct Drawn {
+    double drawMs = 0.0;
+    double updateMs = 0.0;
+    std::string mode;
+    bool drew = false;
+};
+Drawn DrawnFrames(Phase phase, int frames, bool* ok) {
+    zeltor_screens::ScreenPlayer screen(zeltor_screens::Frames::Drawn);
     zkbench::ExpectNoHub(screen);
+    Drawn drawn;
     *ok = zeltor_screens::OpenPeekaroo(screen, zeltor_screens::PeekarooWords(kWords)) &&
           Reach(phase, screen.input(), [&screen](float dt) { screen.StepFrame(dt); });
-    if (!*ok) return 0.0;
+    if (!*ok) return drawn;
+    double draw = 0.0;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) screen.StepFrame(kFrame);
-    return zkbench::MsPer(start, frames);
+    for (int i = 0; i < frames; ++i) {
+        screen.StepFrame(kFrame);
+        draw += screen.player().lastDrawSeconds();
+    }
+    const double whole = zkbench::MsPer(start, frames);
+    drawn.drawMs = draw * 1000.0 / frames;
+    drawn.updateMs = whole - drawn.drawMs;
+    drawn.mode = zkbench::DrawnFrames::Mode(screen.player().renderer(), false, &drawn.drew);
+    return drawn;
 }
 
 void Measure(benchmark::State& state, Phase phase) {
     const zkbench::QuietConsole quiet;
-    constexpr int kFrames = 120;
-    double update = 0.0, frame = 0.0;
+    const int frames = zkbench::BoundCheck::Guarding() ? 3 : 120;
+    double update = 0.0;
+    Drawn drawn;
     bool ok = true;
     for (auto _ : state) {
-        update = UpdateMs(phase, kFrames, &ok);
+        update = UpdateMs(phase, frames, &ok);
         if (!ok) break;
-        frame = FrameMs(phase, kFrames, &ok);
+        drawn = DrawnFrames(phase, frames, &ok);
         if (!ok) break;
     }
     if (!ok) {
         state.SkipWithError("the game did not reach the phase");
         return;
     }
+    if (!drawn.drew) state.SkipWithError(("the frames were not drawn: " + drawn.mode).c_str());
     state.counters["update_ms"] = update;
-    state.counters["frame_ms"] = frame;
-    state.SetLabel(zkbench::Figure(update, kUpdateBoundMs, "update") + "; " + zkbench::Figure(frame - update, kDrawBoundMs, "draw"));
+    state.counters["draw_ms"] = drawn.drawMs;
+    state.SetLabel(zkbench::Figure(update, kUpdateBoundMs, "update") + "; " +
+                   zkbench::Figure(drawn.drawMs, kDrawBoundMs, "drawing") + "; " +
+                   zkbench::Figure(drawn.updateMs, kUpdateBoundMs, "update (same run as the drawing)") + "; " + drawn.mode);
 }
 
 void BM_PeekarooWordFrame(benchmark::State& state) { Measure(state, Phase::Word); }
 void BM_PeekarooEndingFrame(benchmark::State& state) { Measure(state, Phase::Ending); }
-BENCHMARK(BM_PeekarooWordFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PeekarooEndingFrame)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeekarooWordFrame)->Iterations(zkbench::BoundCheck::Iterations(3))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeekarooEndingFrame)->Iterations(zkbench::BoundCheck::Iterations(3))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZKBENCH_MAIN()

@@ -101,4 +101,4 @@ BENCHMARK(BM_PooledListScrollFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMicr
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZKBENCH_MAIN()

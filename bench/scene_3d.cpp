@@ -7,6 +7,8 @@
 // time per frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/bounds/bound_check.h"
+
 #include <time.h>
 
 #include <cmath>
@@ -148,9 +150,7 @@ double CpuSeconds() {
 // counts other programs' turns).
 void Label(benchmark::State& state, double cpuSeconds, double boundMs) {
     const double ms = cpuSeconds * 1000.0 / static_cast<double>(state.iterations());
-    char text[120];
-    std::snprintf(text, sizeof text, "%.3f ms a frame, bound %.1f ms: %s", ms, boundMs, ms < boundMs ? "within" : "OVER");
-    state.SetLabel(text);
+    state.SetLabel(zkbench::BoundCheck::Below("processor time", ms, boundMs));
 }
 
 void UpdateAndCull(benchmark::State& state, Scene scene) {
@@ -212,4 +212,4 @@ BENCHMARK(BM_TextSpriteNew)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZKBENCH_MAIN()

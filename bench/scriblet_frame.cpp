@@ -1,7 +1,7 @@
 // Scriblet in play: the bee steered by a held pointer from seed to seed over a letter,
 // its stones and arrows. Two figures: a frame's update alone (headless player, null
-// renderer) and a whole frame drawn with the SDL software renderer at 960x540, whose
-// drawing share is the difference. Each is printed beside its bound.
+// renderer) and frames drawn with the SDL software renderer at 960x540 (pixels written),
+// their drawing and update told apart in the same run. Each is printed beside its bound.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/drawn_frames.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -74,8 +75,6 @@ private:
 
 bool LetterDrawn() { return !SeedPoints().empty(); }
 
-double lastUpdateMs = 0.0;
-
 void BM_ScribletUpdate(benchmark::State& state) {
     const zkbench::QuietConsole quiet;
     {
@@ -106,18 +105,18 @@ void BM_ScribletUpdate(benchmark::State& state) {
                 steering.BeforeFrame();
                 h.StepFrame();
             }
-            lastUpdateMs = zkbench::MsPer(start, static_cast<double>(state.iterations()));
-            state.SetLabel(zkbench::Figure(lastUpdateMs, kUpdateBoundMs, "update") + " (" +
+            const double updateMs = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+            state.SetLabel(zkbench::Figure(updateMs, kUpdateBoundMs, "update") + " (" +
                            std::to_string(game->Game_Interface->Score) + " points traced)");
         }
     }
 }
-BENCHMARK(BM_ScribletUpdate)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScribletUpdate)->Iterations(zkbench::BoundCheck::Iterations(600))->Unit(benchmark::kMillisecond);
 
 void BM_ScribletDrawnFrame(benchmark::State& state) {
     const zkbench::QuietConsole quiet;
     {
-        zeltor_screens::ScreenPlayer screen;
+        zeltor_screens::ScreenPlayer screen(zeltor_screens::Frames::Drawn);
         zkbench::ExpectNoHub(screen);
         GameEvents::RemoveAllHandlers();
         if (!zeltor_screens::OpenScriblet(screen, zeltor_screens::TracingResource(kLetters)) ||
@@ -125,19 +124,17 @@ void BM_ScribletDrawnFrame(benchmark::State& state) {
             state.SkipWithError("the letter did not open");
         } else {
             Steering steering(screen.input());
-            const auto start = std::chrono::steady_clock::now();
-            for (auto _ : state) {
+            const auto split = zkbench::DrawnFrames::Time(state, screen.player(), [&] {
                 steering.BeforeFrame();
                 screen.StepFrame();
-            }
-            const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
-            state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs + kDrawBoundMs, "whole frame") + "; " +
-                           zkbench::Figure(ms - lastUpdateMs, kDrawBoundMs, "drawing"));
+            });
+            state.SetLabel(
+                zkbench::DrawnFrames::Label(state, screen.player().renderer(), split, kUpdateBoundMs, kDrawBoundMs, false));
         }
     }
 }
-BENCHMARK(BM_ScribletDrawnFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScribletDrawnFrame)->Iterations(zkbench::BoundCheck::Iterations(600))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZKBENCH_MAIN()

@@ -1,12 +1,14 @@
 // A frame of Tickrush in play, a full field of germs on the move: the update alone on the
-// headless test player, and the whole frame drawn by the SDL software renderer at the
-// phone's landscape size (960x540). Each figure is printed beside its bound.
+// headless test player, and frames drawn by the SDL software renderer at the phone's
+// landscape size (960x540; pixels written), their drawing and update told apart in the
+// same run. Each figure is printed beside its bound.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/drawn_frames.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/testing/harness.h"
@@ -86,11 +88,12 @@ void BM_TickrushUpdate(benchmark::State& state) {
     }
 }
 
-// The whole frame, update and software drawing.
+// Frames drawn by the software renderer (pixels written): the drawing and the update of
+// the same run.
 void BM_TickrushDrawnFrame(benchmark::State& state) {
     const zkbench::QuietConsole quiet;
     {
-        zeltor_screens::ScreenPlayer screen;
+        zeltor_screens::ScreenPlayer screen(zeltor_screens::Frames::Drawn);
         zkbench::ExpectNoHub(screen);
         screen.ExpectLog(engine::LogLevel::Warning, "");
         if (!zeltor_screens::PlayTickrush(screen, "Multiplication", "Hard")) {
@@ -98,14 +101,14 @@ void BM_TickrushDrawnFrame(benchmark::State& state) {
             return;
         }
         screen.StepFrames(30);
-        const double ms = TimeFrames(state, screen);
-        state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs + kDrawBoundMs) + " (update and drawing)");
+        const auto split = zkbench::DrawnFrames::Time(state, screen.player(), [&screen] { screen.StepFrame(); }, Refill);
+        state.SetLabel(zkbench::DrawnFrames::Label(state, screen.player().renderer(), split, kUpdateBoundMs, kDrawBoundMs, false));
     }
 }
 
-BENCHMARK(BM_TickrushUpdate)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TickrushDrawnFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickrushUpdate)->Iterations(zkbench::BoundCheck::Iterations(600))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickrushDrawnFrame)->Iterations(zkbench::BoundCheck::Iterations(300))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZKBENCH_MAIN()

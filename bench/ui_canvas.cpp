@@ -2,6 +2,8 @@
 // layout) and the pointer hit test, as the event system runs them each frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/bounds/bound_check.h"
+
 #include <string>
 #include <vector>
 
@@ -121,4 +123,4 @@ BENCHMARK(BM_HitTestMiss)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZKBENCH_MAIN()

@@ -9,6 +9,9 @@
 // rectangles were drawn as rectangles: the figures to compare with.
 #include <benchmark/benchmark.h>
 
+#include "bench/bounds/bound_check.h"
+#include "bench/support/drawn_frames.h"
+
 #include <time.h>
 
 #include <chrono>
@@ -91,7 +94,8 @@ private:
         return true;
     }
 
-    ScreenPlayer screen_;
+    // Its frames are drawn: pixels written, as a window would show them.
+    ScreenPlayer screen_{zeltor_screens::Frames::Drawn};
     engine::testing::FakePlatform platform_;
     zeltor::service::TestServer server_;
     bool ok_ = false;
@@ -103,12 +107,6 @@ double ThreadCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-std::string Figure(double value, const char* unit, double bound) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%.3f %s a frame, bound %.1f %s: %s", value, unit, bound, unit,
-                  value < bound ? "within" : "OVER");
-    return text;
-}
 
 // Player frames, each drawn and presented (no frame skipped).
 void DrawFrames(benchmark::State& state, Screen which) {
@@ -130,22 +128,28 @@ void DrawFrames(benchmark::State& state, Screen which) {
     const double frames = static_cast<double>(state.iterations());
     const double ms = (ThreadCpuSeconds() - cpu) * 1000.0 / frames;
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+    bool drew = false;
+    const std::string mode = zkbench::DrawnFrames::Mode(app.screen().player().renderer(), false, &drew);
     engine::ui::Graphic::SetDrawMeshesAsTriangles(false);
     app.screen().player().renderer().SetKeepLayers(true);
+    if (!drew) state.SkipWithError(("the frames were not drawn: " + mode).c_str());
     char wall[64];
-    std::snprintf(wall, sizeof wall, " (wall %.3f ms)", wallMs);
-    const char* what = triangles ? "in full, every mesh as triangles: " : full ? "in full: " : "";
-    state.SetLabel(what + Figure(ms, "ms", kFrameBoundMs) + wall);
+    std::snprintf(wall, sizeof wall, " (wall %.3f ms); ", wallMs);
+    const char* what = triangles ? "in full, every mesh as triangles" : full ? "in full" : "processor time";
+    // Every mesh as triangles is how the menus were drawn before: there to compare with.
+    state.SetLabel((triangles ? zkbench::BoundCheck::Beside(what, ms, kFrameBoundMs)
+                              : zkbench::BoundCheck::Below(what, ms, kFrameBoundMs)) +
+                   wall + mode);
 }
 
 void BM_StartWindowFrame(benchmark::State& state) { DrawFrames(state, Screen::Start); }
 void BM_GamePickerFrame(benchmark::State& state) { DrawFrames(state, Screen::GamePicker); }
 void BM_GameListFrame(benchmark::State& state) { DrawFrames(state, Screen::GameList); }
 void BM_QuizmoreFrame(benchmark::State& state) { DrawFrames(state, Screen::Quizmore); }
-BENCHMARK(BM_StartWindowFrame)->DenseRange(0, 2)->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GamePickerFrame)->DenseRange(0, 2)->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameListFrame)->DenseRange(0, 2)->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuizmoreFrame)->DenseRange(0, 2)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartWindowFrame)->DenseRange(0, 2)->Iterations(zkbench::BoundCheck::Iterations(200))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GamePickerFrame)->DenseRange(0, 2)->Iterations(zkbench::BoundCheck::Iterations(200))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameListFrame)->DenseRange(0, 2)->Iterations(zkbench::BoundCheck::Iterations(200))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuizmoreFrame)->DenseRange(0, 2)->Iterations(zkbench::BoundCheck::Iterations(200))->Unit(benchmark::kMillisecond);
 
 // A still game picker for one second of real time, paced to 60 frames a second with
 // unchanged frames skipped, as the desktop player runs it: the share of a core it uses.
@@ -176,13 +180,11 @@ void BM_StillMenuSecond(benchmark::State& state) {
         share = (ThreadCpuSeconds() - cpu) / seconds;
         presented = app.screen().player().renderer().presentedFrames() - before;
     }
-    char text[160];
-    std::snprintf(text, sizeof text, "%.2f %% of a core (%d frames presented), bound %.0f %%: %s", share * 100.0,
-                  presented, kStillCoreBound * 100.0, share < kStillCoreBound ? "within" : "OVER");
-    state.SetLabel(text);
+    state.SetLabel(zkbench::BoundCheck::Below("a still second", share * 100.0, kStillCoreBound * 100.0, "% of a core") +
+                   " (" + std::to_string(presented) + " frames presented)");
 }
 BENCHMARK(BM_StillMenuSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZKBENCH_MAIN()

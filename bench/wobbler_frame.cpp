@@ -1,8 +1,8 @@
 // Wobbler in play at 960x540: a busy moment (four answer bubbles, five enemies, a boss on
 // stage, bullets and effects flying) stepped frame by frame. The frame's update is measured
-// on the null renderer; the whole frame, update and drawing, with the SDL software
-// renderer offscreen, and the drawing is the difference. Bounds: update 1.5 ms, drawing
-// 1.5 ms (a 2D scene).
+// on the null renderer; then frames drawn by the SDL software renderer offscreen (pixels
+// written), their drawing and update told apart in the same run. Bounds: update 1.5 ms,
+// drawing 1.5 ms (a 2D scene).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/drawn_frames.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -32,7 +33,8 @@ using ZeltorKorvo::Wobbler::WobblerScene;
 
 constexpr double kUpdateBoundMs = 1.5;
 constexpr double kDrawBoundMs = 1.5;
-constexpr int kFrames = 300;
+// Frames of a run (a few in a guard run).
+int Frames() { return zkbench::BoundCheck::Guarding() ? 3 : 300; }
 
 // Fills the screen: every bubble, five enemies, a boss, and the player powered up and
 // kept out of reach, so that the world keeps moving and shooting for the whole run.
@@ -63,11 +65,11 @@ void KeepBusy(int frame) {
 template <class Step>
 double TimeFrames(Step step) {
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFrames; ++i) {
+    for (int i = 0; i < Frames(); ++i) {
         KeepBusy(i);
         step();
     }
-    return zkbench::MsPer(start, kFrames);
+    return zkbench::MsPer(start, Frames());
 }
 
 // The update alone, on the harness's null renderer.
@@ -90,33 +92,52 @@ double UpdateMs() {
     return TimeFrames([&h] { h.StepFrame(); });
 }
 
-// The whole frame with the software renderer offscreen.
-double FrameMs() {
-    zeltor_screens::ScreenPlayer screen;
+// Frames drawn by the software renderer offscreen (pixels written): each frame's drawing
+// and the rest of it, in the same run, and how the renderer drew.
+struct Drawn {
+    double drawMs = -1.0;
+    double updateMs = 0.0;
+    std::string mode;
+    bool drew = false;
+};
+Drawn DrawnFrames() {
+    zeltor_screens::ScreenPlayer screen(zeltor_screens::Frames::Drawn);
     zkbench::ExpectNoHub(screen);
     engine::Random::InitState(3);
-    if (!zeltor_screens::PlayWobbler(screen, zeltor_screens::WobblerSums(5))) return -1.0;
+    Drawn drawn;
+    if (!zeltor_screens::PlayWobbler(screen, zeltor_screens::WobblerSums(5))) return drawn;
     MakeBusy();
     screen.StepFrames(10);
-    return TimeFrames([&screen] { screen.StepFrame(); });
+    double draw = 0.0;
+    const double whole = TimeFrames([&screen, &draw] {
+        screen.StepFrame();
+        draw += screen.player().lastDrawSeconds();
+    });
+    drawn.drawMs = draw * 1000.0 / Frames();
+    drawn.updateMs = whole - drawn.drawMs;
+    drawn.mode = zkbench::DrawnFrames::Mode(screen.player().renderer(), false, &drawn.drew);
+    return drawn;
 }
 
 void BM_WobblerFrame(benchmark::State& state) {
     const zkbench::QuietConsole quiet;
-    double update = 0.0, frame = 0.0;
+    double update = 0.0;
+    Drawn drawn;
     for (auto _ : state) {
         update = UpdateMs();
-        frame = FrameMs();
+        drawn = DrawnFrames();
     }
-    if (frame < 0.0) {
+    if (drawn.drawMs < 0.0) {
         state.SkipWithError("the game did not start");
         return;
     }
+    if (!drawn.drew) state.SkipWithError(("the frames were not drawn: " + drawn.mode).c_str());
     state.SetLabel(zkbench::Figure(update, kUpdateBoundMs, "update") + "; " +
-                   zkbench::Figure(frame - update, kDrawBoundMs, "drawing"));
+                   zkbench::Figure(drawn.drawMs, kDrawBoundMs, "drawing") + "; " +
+                   zkbench::Figure(drawn.updateMs, kUpdateBoundMs, "update (same run as the drawing)") + "; " + drawn.mode);
 }
-BENCHMARK(BM_WobblerFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WobblerFrame)->Iterations(zkbench::BoundCheck::Iterations(1))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZKBENCH_MAIN()

@@ -15,6 +15,7 @@
 #include "service/store_connection.h"
 #include "service/store_pool.h"
 #include "service/token_issue_queue.h"
+#include "service/view_count_queue.h"
 #include "service/token_store.h"
 
 namespace zeltor::service {
@@ -96,14 +97,21 @@ ApiService::ApiService(ServiceConfig config, ServiceOptions options)
     auto writer = std::make_unique<StoreConnection>(path, MediaFolderFor(options_.dbPath),
                                                     options_.accessTokenLifetime, options_.refreshTokenLifetime);
     signIns_ = std::make_unique<TokenIssueQueue>(std::move(writer));
+    // Resource views are stored a few times a second, all counted by then in one write.
+    views_ = std::make_unique<ViewCountQueue>(
+        std::make_unique<StoreConnection>(path, MediaFolderFor(options_.dbPath), options_.accessTokenLifetime,
+                                          options_.refreshTokenLifetime),
+        std::chrono::milliseconds(200));
     RegisterAccountRoutes(router_, config_, *signIns_);
-    RegisterResourceRoutes(router_);
+    RegisterResourceRoutes(router_, *views_);
     RegisterClassroomRoutes(router_);
     RegisterAssignmentRoutes(router_);
     RegisterAuthoringRoutes(router_);
 }
 
 ApiService::~ApiService() {
+    // The views counted last are written before the store goes.
+    views_.reset();
     signIns_.reset();
     pool_.reset();
     if (!tempPath_.empty()) {
@@ -132,6 +140,8 @@ void ApiService::SetListenAddress(const std::string& scheme, const std::string& 
 }
 
 void ApiService::WithStore(const std::function<void(Database&, MediaStore&)>& fn) {
+    // What is looked at holds every view counted so far.
+    views_->Flush();
     StorePool::Lease store = pool_->Acquire();
     fn(store->db, store->media);
     store->media.KeepPending();

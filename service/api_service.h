@@ -19,6 +19,7 @@ class MediaStore;
 class StoreConnection;
 class StorePool;
 class TokenIssueQueue;
+class ViewCountQueue;
 
 struct ServiceOptions {
     // ":memory:" keeps the store in a temporary file that is removed with the service (tests);
@@ -50,7 +51,8 @@ public:
     // for requests that do not say which address they came in on.
     void SetListenAddress(const std::string& scheme, const std::string& host, int port);
 
-    // Runs fn with one of the store's connections (seeding, test inspection).
+    // Runs fn with one of the store's connections (seeding, test inspection), the resource
+    // views counted so far written first.
     void WithStore(const std::function<void(Database&, MediaStore&)>& fn);
     // Seconds since the epoch; tests may replace the clock to let tokens expire.
     void SetClock(std::function<int64_t()> clock);
@@ -69,6 +71,7 @@ private:
     std::string tempPath_;
     std::unique_ptr<StorePool> pool_;
     std::unique_ptr<TokenIssueQueue> signIns_;
+    std::unique_ptr<ViewCountQueue> views_;
     Router router_;
     mutable std::mutex settingsMutex_;
     std::function<int64_t()> clock_;

@@ -6,6 +6,7 @@
 #include "service/like_pattern.h"
 #include "service/resource_records.h"
 #include "service/route_tables.h"
+#include "service/view_count_queue.h"
 
 namespace zeltor::service {
 
@@ -60,11 +61,13 @@ HttpResponse GetResources(CallContext& ctx) {
     return HttpResponse::Json(200, body);
 }
 
-HttpResponse ResourceInfo(CallContext& ctx) {
+// The view is counted without a write (see ViewCountQueue); the reply shows it.
+HttpResponse ResourceInfo(CallContext& ctx, ViewCountQueue& views) {
     int64_t id = ctx.PathId(0);
     if (!ResourceExists(ctx, id)) Fail(404, "Unknown resource");
-    ctx.db.Run("UPDATE resources SET views = views + 1 WHERE id = ?", id);
-    return HttpResponse::Json(200, ResourceJson(ctx, id, true));
+    Json body = ResourceJson(ctx, id, true);
+    body["views"] = views.Count(id, [&body] { return body["views"].get<int64_t>(); });
+    return HttpResponse::Json(200, body);
 }
 
 HttpResponse SearchApproval(CallContext& ctx) {
@@ -247,9 +250,10 @@ HttpResponse ScoreReflection(CallContext& ctx) {
 
 }  // namespace
 
-void RegisterResourceRoutes(Router& router) {
+void RegisterResourceRoutes(Router& router, ViewCountQueue& views) {
     router.Add("POST", "api/get_resources/", Access::Bearer, GetResources);
-    router.Add("GET", "api/resources_info/{id}/", Access::Bearer, ResourceInfo);
+    router.Add("GET", "api/resources_info/{id}/", Access::Bearer,
+               [&views](CallContext& ctx) { return ResourceInfo(ctx, views); });
     router.Add("POST", "api/search_approval/", Access::Bearer, SearchApproval);
     router.Add("POST", "api/hifive/{id}/", Access::Bearer, HighFive);
     router.Add("POST", "api/scores/{id}/", Access::Bearer, PostScore);

@@ -1,15 +1,8 @@
 #include "bench/support/bench_support.h"
 
-#include <cstdio>
-
 namespace zkbench {
 
-std::string Figure(double value, double bound, const std::string& what) {
-    char text[160];
-    std::snprintf(text, sizeof text, "%s%s%.3f ms a frame, bound %.1f ms: %s", what.c_str(), what.empty() ? "" : " ",
-                  value, bound, value < bound ? "within" : "OVER");
-    return text;
-}
+std::string Figure(double value, double bound, const std::string& what) { return BoundCheck::Below(what, value, bound); }
 
 double MsPer(std::chrono::steady_clock::time_point start, double count) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "bench/bounds/bound_check.h"
 #include "engine/core/log.h"
 #include "engine/host/player.h"
 #include "engine/testing/scoped_temp_dir.h"
@@ -20,7 +21,7 @@ namespace zkbench {
 inline constexpr const char* kNoHubError = "GameUIDatabaseLinker: no hub";
 
 // "<what> 1.234 ms a frame, bound 1.5 ms: within" ("OVER" from the bound on); an empty
-// `what` leaves the name out.
+// `what` leaves the name out. The figure is held to its bound (see BoundCheck).
 std::string Figure(double value, double bound, const std::string& what = {});
 
 // Milliseconds from `start` until now, shared out over `count` frames.

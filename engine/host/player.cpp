@@ -125,9 +125,11 @@ void Player::Step(float unscaledDeltaTime) {
     scheduler_->RunEndOfFramePhase();
     world_->ApplyEndOfFrame();
 
+    const auto drawStart = std::chrono::steady_clock::now();
     renderer_->BeginFrame();
     world_->hooks().RunRender(*renderer_);
     renderer_->EndFrame();
+    lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count();
 
     world_->SetInFrame(false);
     inFrame_ = false;

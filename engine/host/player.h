@@ -93,6 +93,9 @@ public:
     Prefs* prefs() { return prefs_.get(); }
     const PlayerSettings& settings() const { return settings_; }
     bool inFrame() const { return inFrame_; }
+    // Wall seconds the last frame spent in step 10 (drawing), so that a frame's drawing and
+    // its update can be told apart in one run.
+    double lastDrawSeconds() const { return lastDrawSeconds_; }
 
 private:
     void RunFixedSteps();
@@ -106,6 +109,7 @@ private:
     bool running_ = false;
     bool inFrame_ = false;
     double bootClock_ = 0.0;
+    double lastDrawSeconds_ = 0.0;
 };
 
 }  // namespace engine

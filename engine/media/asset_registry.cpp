@@ -14,7 +14,6 @@
 #include "engine/media/ogg_vorbis.h"
 #include "engine/media/texture2d.h"
 #include "engine/media/wav.h"
-#include "engine/render/mesh.h"
 #include "engine/media/sprite.h"
 
 namespace engine::media {

@@ -303,6 +303,10 @@ void Renderer::DrawHeldBack() {
     if (inFrame_ && recording_) Diverge();
 }
 
+void Renderer::WriteStraight() {
+    if (inFrame_ && recording_) Fresh(Command::Kind::Straight);
+}
+
 template <class Same>
 bool Renderer::Matches(Command::Kind kind, Same same) const {
     if (diverged_ || matched_ >= kept_.commands.size()) return false;
@@ -388,6 +392,8 @@ void Renderer::Execute(const Command& c) {
         case Command::Kind::Triangles:
             DoDrawTriangles(std::span<const Vertex>(kept_.vertices).subspan(c.first, c.count));
             break;
+        // Nothing matches it, so a frame never diverges past it and it is never replayed.
+        case Command::Kind::Straight: break;
     }
 }
 

@@ -251,11 +251,17 @@ protected:
     // Backends call it before reading the frame's pixels inside a frame: what the frame
     // has held back is drawn first.
     void DrawHeldBack();
+    // Backends call it before they write pixels of their own into the open frame (a
+    // camera's picture copied straight in, past the draw calls): what the frame has held
+    // back is drawn first, and since such pixels cannot be compared with the last frame's,
+    // the frame differs from the last one from here on (nothing after it is kept).
+    void WriteStraight();
 
 private:
     // One operation of a kept frame, with what it draws copied.
     struct Command {
-        enum class Kind { Begin, FillRect, OutlineRect, Texture, Text, Clip, Triangles };
+        // Straight: pixels the backend wrote itself; never matches, never replayed.
+        enum class Kind { Begin, FillRect, OutlineRect, Texture, Text, Clip, Triangles, Straight };
         Kind kind = Kind::Begin;
         Rect rect{};
         Color color{};

@@ -104,6 +104,10 @@ render::FramePass::CameraSource CameraCanvases() {
 
 void UiSystem::EnsureRegistered() {
     RunHooks::Once(&S(), [](RunHooks& hooks) {
+        // The cameras' hook goes first whichever came first into the run, so that a frame is
+        // drawn as FramePass::DrawAll draws it: the cameras (each clearing its viewport), then
+        // the overlay canvases over them.
+        render::FramePass::EnsureRegistered();
         hooks.AddRenderHook([](render::Renderer& renderer) {
             if (S().drawInHook) UiSystem::Render(renderer);
         });

@@ -320,6 +320,7 @@ void StartScene::Build(engine::Scene&) {
 void NewStartScene::Build(engine::Scene&) {
     Transform* root = UiLayout::SceneCanvas(UiLayout::kWidth, UiLayout::kHeight);
     auto* manager = GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
+    manager->openDefaultAtOnce = true;
     ZeltorKorvoGames::UI::Screens::AccountRoutes routes;
     routes.reloadTeacherDashboard = [](ZeltorScreen& dashboard) {
         if (auto* teacher = dynamic_cast<ZeltorKorvoGames::UI::Screens::TeacherDashboard*>(&dashboard)) {
@@ -345,6 +346,10 @@ void NewStartScene::Build(engine::Scene&) {
     WireClassroomRoutes();
     LinkScreenSchoolChoice(*manager);
     LinkAssignPopup(*manager);
+    // Over everything, the menu's blue: what the scene's first frame shows, until the screen
+    // manager opens the start screen.
+    auto* splash = UiLayout::Panel("Splash", root, engine::Color(22.0f / 255.0f, 52.0f / 255.0f, 112.0f / 255.0f, 1.0f));
+    manager->cover = splash->gameObject();
 }
 
 void NewStartScene::LinkResourceEditor(Transform* root, ScreenManager& manager) {

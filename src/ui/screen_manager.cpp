@@ -14,7 +14,13 @@ void ScreenManager::Start() {
         AddScreen(record.name, record.screen.Get());
         if (screens_.size() > before) record.screen->gameObject()->SetActive(false);
     }
-    if (!defaultScreen.empty()) ChangeTo(defaultScreen);
+    if (defaultScreen.empty()) return;
+    ZeltorScreen* first = GetScreenByName(defaultScreen);
+    if (openDefaultAtOnce && first != nullptr && !currentScreen_) {
+        StartRoutine(OpenFirst(first, ++changes_));
+        return;
+    }
+    ChangeTo(defaultScreen);
 }
 
 void ScreenManager::AddScreen(const std::string& name, ZeltorScreen* screen) {
@@ -75,6 +81,15 @@ void ScreenManager::StartChange(ZeltorScreen* target) {
     StartRoutine(ChangeScreen(target, ++changes_));
 }
 
+engine::Routine ScreenManager::OpenFirst(engine::Ref<ZeltorScreen> target, std::uint64_t request) {
+    currentScreen_ = target;
+    // Opened from the frame after the scene's components started, as any change opens its
+    // screen, and without a change's waits.
+    co_await engine::Wait::Frame();
+    if (request == changes_ && currentScreen_) currentScreen_->Open();
+    if (cover) cover->SetActive(false);
+}
+
 engine::Routine ScreenManager::ChangeScreen(engine::Ref<ZeltorScreen> target, std::uint64_t request) {
     if (currentScreen_) currentScreen_->Close();
     co_await engine::Wait::Seconds(kStepSeconds);
@@ -84,4 +99,5 @@ engine::Routine ScreenManager::ChangeScreen(engine::Ref<ZeltorScreen> target, st
     // A later change has closed what this one would open and opens its own screen.
     if (request != changes_) co_return;
     if (currentScreen_) currentScreen_->Open();
+    if (cover) cover->SetActive(false);
 }

@@ -30,6 +30,14 @@ public:
     std::vector<ScreenData> screenDataList;
     // Set in the scene: the screen shown when the manager starts; "" for none.
     std::string defaultScreen;
+    // Set in the scene: defaultScreen opens in Start itself, not after a change's waits
+    // (a scene's first screen: there is nothing to close, and the frames of the waits would
+    // show no screen at all).
+    bool openDefaultAtOnce = false;
+    // Set in the scene: drawn over every screen until the first screen opens, and then
+    // hidden (a scene is drawn once before its components start, when its screens would
+    // show one over the other with their texts still keys).
+    engine::Ref<engine::GameObject> cover;
 
     // Points the App registry at this manager when it holds none that is alive.
     void Awake() override;
@@ -62,6 +70,7 @@ public:
 
 private:
     void StartChange(ZeltorScreen* target);
+    engine::Routine OpenFirst(engine::Ref<ZeltorScreen> target, std::uint64_t request);
     engine::Routine ChangeScreen(engine::Ref<ZeltorScreen> target, std::uint64_t request);
 
     std::vector<std::pair<std::string, engine::Ref<ZeltorScreen>>> screens_;

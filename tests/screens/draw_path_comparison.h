@@ -11,7 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <utility>
 #include <string>
 
 #include "engine/media/texture2d.h"
@@ -111,6 +115,27 @@ inline void ExpectSameOverTheKeptLayer(ScreenPlayer& screen, const std::string& 
     const int worst = WorstDistance(counts);
     const int different = PixelsBetween(counts, 0, kWorstDistance);
     EXPECT_EQ(different, 0) << "pixels that differ from the frame drawn in full; worst " << worst;
+    if (different > 0) {
+        // Both frames, for a person to look at.
+        const char* folder = std::getenv("ZELTOR_SCREEN_SHOTS");
+        const std::filesystem::path dir = folder != nullptr && *folder != '\0'
+                                              ? std::filesystem::path(folder)
+                                              : std::filesystem::temp_directory_path() / "zeltor_screen_shots";
+        std::error_code ignored;
+        std::filesystem::create_directories(dir, ignored);
+        std::string name;
+        for (char c : what) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        for (const auto& [suffix, frame] : {std::pair<const char*, const engine::media::Texture2D*>{"_kept.png", drawn.get()},
+                                            std::pair<const char*, const engine::media::Texture2D*>{"_full.png", full.frame.get()}}) {
+            const auto png = frame->EncodeToPNG();
+            const std::string path = (dir / (name + suffix)).string();
+            if (std::FILE* out = std::fopen(path.c_str(), "wb")) {
+                std::fwrite(png.data(), 1, png.size(), out);
+                std::fclose(out);
+                std::printf("written: %s\n", path.c_str());
+            }
+        }
+    }
     if (kept) {
         EXPECT_GT(keptDraws, 0) << "the frame took nothing from the kept layer";
     }

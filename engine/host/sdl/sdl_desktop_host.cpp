@@ -99,6 +99,7 @@ void AttachDesktopServices(const LaunchOptions& options) {
 }  // namespace
 
 int SdlDesktopHost::Run(const LaunchOptions& options, const Start& start) {
+    const auto launched = std::chrono::steady_clock::now();
     render::RegisterSdlRenderers();
     if (!options.headless) {
         std::string why;
@@ -176,6 +177,13 @@ int SdlDesktopHost::Run(const LaunchOptions& options, const Start& start) {
                 feed.Tick(dt);
                 player.Step(dt);
                 if (!options.headless) pacer.EndFrame();
+                // How soon the app shows itself (the log's record of a start).
+                if (frame < kFramesTimed) {
+                    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - launched);
+                    Log::Info("SdlDesktopHost: frame " + std::to_string(frame + 1) + " shown " +
+                              std::to_string(ms.count()) + " ms after start");
+                }
                 if (feed.quitRequested() || Application::quitRequested()) break;
                 if (options.headless && options.frames < 0 && frame + 1 >= kDefaultHeadlessFrames) break;
             }

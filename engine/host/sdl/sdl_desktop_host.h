@@ -22,6 +22,8 @@ public:
     // Frames a headless run makes when --frames is not given.
     static constexpr int kDefaultHeadlessFrames = 60;
     static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+    // The first frames are logged (Info) with the time since Run began.
+    static constexpr int kFramesTimed = 5;
 };
 
 }  // namespace engine::host

@@ -453,6 +453,9 @@ void SdlRenderer::DrawRaster(std::span<const std::uint8_t> pixels, const Rect& d
     if (!TakesRaster(destination, width, height)) return;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     if (pixels.size() < rowBytes * static_cast<std::size_t>(height)) return;
+    // The frame's draws so far reach the surface first, or they would land over the picture.
+    WriteStraight();
+    if (clipEmpty_) return;
     const int x0 = static_cast<int>(destination.x);
     const int y0 = static_cast<int>(static_cast<float>(FrameHeight()) - destination.YMax());
     // Opaque: a picture over the whole frame makes the pending clear moot.

@@ -1,10 +1,13 @@
 // The engine's modules (the folders of engine/) build on one another without going round:
-// this test reads every `#include "engine/..."` line of engine/ and checks that core and
-// routine do not reach each other both ways, and that only the host itself and the test
-// harness include the host (the top floor: modules hook into the world that core owns).
+// this test reads every `#include "engine/..."` line of engine/ and checks that no module
+// reaches itself again along the includes (core and routine, and any other two or more),
+// and that only the host itself and the test harness include the host (the top floor:
+// modules hook into the world that core owns).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -96,6 +99,40 @@ std::string Cycle(const Graph& graph, const std::string& a, const std::string& b
     return Joined(there) + " and " + Joined(back);
 }
 
+// The first cycle among all the modules, as "a -> b -> a" ("" when there is none): a depth
+// first walk from every module in name order, a module on the walk's own path met again
+// closing the cycle.
+std::string AnyCycle(const Graph& graph) {
+    enum class Mark { Unseen, OnPath, Done };
+    std::map<std::string, Mark> marks;
+    std::vector<std::string> path;
+    std::string found;
+    std::function<bool(const std::string&)> visit = [&](const std::string& at) {
+        marks[at] = Mark::OnPath;
+        path.push_back(at);
+        const auto it = graph.find(at);
+        if (it != graph.end()) {
+            for (const std::string& next : it->second) {
+                const Mark mark = marks.count(next) ? marks[next] : Mark::Unseen;
+                if (mark == Mark::OnPath) {
+                    std::vector<std::string> cycle(std::find(path.begin(), path.end(), next), path.end());
+                    cycle.push_back(next);
+                    found = Joined(cycle);
+                    return true;
+                }
+                if (mark == Mark::Unseen && visit(next)) return true;
+            }
+        }
+        path.pop_back();
+        marks[at] = Mark::Done;
+        return false;
+    };
+    for (const auto& [module, uses] : graph) {
+        if ((!marks.count(module) || marks[module] == Mark::Unseen) && visit(module)) return found;
+    }
+    return {};
+}
+
 bool MayIncludeHost(const std::string& module) { return module == "host" || module == "testing"; }
 
 TEST(EngineModules, ModuleOfAPath) {
@@ -123,6 +160,29 @@ TEST(EngineModules, FindsCyclesDirectAndThroughOthers) {
     }
 }
 
+TEST(EngineModules, FindsACycleAmongAnyModules) {
+    struct Case {
+        const char* name;
+        Graph graph;
+        const char* cycle;  // the cycle reported; "" for none
+    };
+    const std::vector<Case> cases = {
+        {"no includes", {}, ""},
+        {"a staircase", {{"ui", {"render", "core"}}, {"render", {"media", "core"}}, {"media", {"core"}}, {"core", {"math"}}}, ""},
+        {"two modules both ways", {{"media", {"render"}}, {"render", {"media"}}}, "media -> render -> media"},
+        {"round through a third",
+         {{"anim", {"ui"}}, {"ui", {"render"}}, {"render", {"anim"}}, {"core", {"math"}}},
+         "anim -> ui -> render -> anim"},
+        {"a cycle below a module that is in none",
+         {{"host", {"render"}}, {"render", {"media"}}, {"media", {"text"}}, {"text", {"media"}}},
+         "media -> text -> media"},
+        {"shared floors are no cycle", {{"a", {"b", "c"}}, {"b", {"d"}}, {"c", {"d"}}, {"d", {}}}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AnyCycle(c.graph), c.cycle) << c.name;
+    }
+}
+
 TEST(EngineModules, TheScanSeesTheEngine) {
     const auto graph = GraphOf(EngineIncludes(ZK_SOURCE_DIR));
     ASSERT_TRUE(graph.count("routine")) << "the scan found no engine sources under " << ZK_SOURCE_DIR;
@@ -134,6 +194,12 @@ TEST(EngineModules, CoreAndRoutineDoNotGoRound) {
     const auto graph = GraphOf(EngineIncludes(ZK_SOURCE_DIR));
     const std::string why = Cycle(graph, "core", "routine");
     EXPECT_TRUE(why.empty()) << "core and routine include each other: " << why;
+}
+
+TEST(EngineModules, NoModulesGoRound) {
+    const auto graph = GraphOf(EngineIncludes(ZK_SOURCE_DIR));
+    const std::string cycle = AnyCycle(graph);
+    EXPECT_TRUE(cycle.empty()) << "engine modules include each other round: " << cycle;
 }
 
 TEST(EngineModules, OnlyTheHostAndTheHarnessIncludeTheHost) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -190,6 +191,46 @@ TEST_F(RasterTarget, ACopiedPictureStaysInsideTheClipAndCoversTheClearOnlyWhereI
     EXPECT_EQ(frame->GetPixel32(25, 905), blue) << "above the picture";
     EXPECT_EQ(frame->GetPixel32(5, 955), blue) << "where the refused picture would lie";
     EXPECT_EQ(r.counts().textures, 0);
+}
+
+// Frame after frame over the kept layer, a picture copied straight in between other draws
+// (a backdrop before it, a bar over it after it) gives the frame drawn in full on a fresh
+// renderer, whether the scene moved since the last frame or not.
+TEST_F(RasterTarget, FramesWithAPictureCopiedStraightLookOverTheKeptLayerAsDrawnInFull) {
+    camera->rect = {0.0f, 0.25f, 1.0f, 0.5f};
+    MeshRenderer* mover = Add(MeshPrimitives::Box({1, 1, 1}), Color(0.1f, 0.9f, 0.3f, 1), {0, 1, 2});
+    const float w = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
+    auto draw = [&](render::Renderer& r) {
+        r.BeginFrame(Screen::width(), Screen::height(), Color::Black());
+        r.FillRect(Rect(0, 0, w, height * 0.25f), Color(0, 0, 1, 1));
+        render::FramePass::DrawAll(r);
+        r.FillRect(Rect(10, height * 0.7f, 200, 40), Color(1, 0, 0, 1));
+        r.EndFrame();
+    };
+    auto kept = Offscreen();
+    ASSERT_TRUE(kept);
+    ASSERT_TRUE(kept->keepLayers());
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        // The box moves on every other frame; between, the frame is the last one again.
+        if (i % 2 == 1) mover->transform()->SetPosition({static_cast<float>(i) * 0.3f - 1.0f, 1, 2});
+        draw(*kept);
+        auto fresh = Offscreen();
+        ASSERT_TRUE(fresh);
+        draw(*fresh);
+        auto a = kept->ReadPixels(), b = fresh->ReadPixels();
+        ASSERT_TRUE(a && b);
+        std::span<const std::uint8_t> pa = a->RawData(), pb = b->RawData();
+        ASSERT_EQ(pa.size(), pb.size());
+        std::size_t different = 0;
+        for (std::size_t k = 0; k < pa.size(); ++k) different += pa[k] == pb[k] ? 0 : 1;
+        EXPECT_EQ(different, 0u);
+        // The picture went straight in, not as a texture.
+        EXPECT_EQ(kept->counts().textures, 0);
+        // The bar over the picture and the backdrop below it are there.
+        EXPECT_EQ(a->GetPixel32(100, static_cast<int>(height * 0.3f) - 20), (Color32{255, 0, 0, 255}));
+        EXPECT_EQ(a->GetPixel32(100, static_cast<int>(height) - 10), (Color32{0, 0, 255, 255}));
+    }
 }
 
 }  // namespace
