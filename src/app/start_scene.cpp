@@ -35,6 +35,8 @@
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/resource_screens_builder.h"
+#include "src/resources/screens/search_panel_builder.h"
+#include "src/app/popup_hub_builder.h"
 #include "src/resources/screens/submit_for_approval_popup.h"
 #include "src/accounts/string_validator.h"
 #include "src/classroom/screens/assign_resource_popup.h"
@@ -330,6 +332,7 @@ void NewStartScene::Build(engine::Scene&) {
         ::UI::Widgets::ProfileDrawerBuilder::BuildWidget(picker->transform(), 20.0f, 744.0f, 300.0f, drawer);
     }
     ZeltorKorvoGames::UI::Screens::ResourceScreensBuilder::Build(root, *manager);
+    ZeltorKorvoGames::UI::Screens::SearchPanelBuilder::Build(root);
     LinkResourceEditor(root, *manager);
     SchoolChoiceBuilder::BuildPopup(root);
     // Last: the class-room builder lifts the shared overlays (menus, spinner, question and,
@@ -338,6 +341,7 @@ void NewStartScene::Build(engine::Scene&) {
     WireClassroomRoutes();
     LinkScreenSchoolChoice(*manager);
     LinkAssignPopup(*manager);
+    PopupHubBuilder::Build(root, *manager);
 }
 
 void NewStartScene::LinkResourceEditor(Transform* root, ScreenManager& manager) {

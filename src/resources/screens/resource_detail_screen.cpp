@@ -155,6 +155,16 @@ void ResourceDetailScreen::Close() {
 
 void ResourceDetailScreen::Deactivate() { gameObject()->SetActive(false); }
 
+void ResourceDetailScreen::OnDisable() {
+    // Still active itself: its screen or its scene is going, and the history stays for
+    // the way back.
+    if (gameObject()->activeSelf()) return;
+    if (App* app = Registry(); app != nullptr && app->screenHistoryManager) {
+        app->screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
+    }
+    if (onClose) onClose();
+}
+
 void ResourceDetailScreen::ShowError(const std::string& message) {
     if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("Error", message);
 }

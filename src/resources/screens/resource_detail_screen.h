@@ -87,6 +87,9 @@ public:
     // pick the students; set by the menu scene that builds both.
     std::function<void(const Core::Resource&)> openAssignPopup;
 
+    // Hidden by another hand (the popup hub puts every overlay away) it counts as closed:
+    // the list shows its cards again and no return reopens it.
+    void OnDisable() override;
     void Open();
     void SetResource(const Core::Resource& shown);
     void SetImageSprite(std::shared_ptr<engine::media::Sprite> sprite);

@@ -89,6 +89,12 @@ public:
         complete = std::move(ok);
         fail = std::move(bad);
     }
+    int guestLogins = 0;
+    void GuestLogin(std::function<void()> ok, std::function<void(const ErrorInfo&)> bad) override {
+        ++guestLogins;
+        complete = std::move(ok);
+        fail = std::move(bad);
+    }
     int registrations = 0;
     RegistrationData lastRegistration;
     void Registration(const RegistrationData& data, std::function<void()> ok,
