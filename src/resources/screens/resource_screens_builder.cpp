@@ -25,7 +25,9 @@
 #include "src/resources/screens/search_widget.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/toggle.h"
 #include "src/resources/screens/zeltor_scroll.h"
+#include "src/ui/custom_dropdown.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
@@ -179,6 +181,38 @@ ResourceDetailScreen* BuildDetail(Transform* parent, const std::shared_ptr<const
     return d;
 }
 
+// The shortcuts under the query: my assignments, with the badge of open assignments, and
+// the games kept on the device.
+void BuildShortcuts(Transform* bar, SearchWidget* widget) {
+    Ref<SearchWidget> self(widget);
+    auto shortcut = [&](const std::string& name, float x, const std::string& key) {
+        auto* trt = UiLayout::Place(name, bar, x, 92.0f, 258.0f, 48.0f);
+        auto* face = trt->gameObject()->AddComponent<engine::ui::Image>();
+        face->SetColor(Color::White());
+        auto* toggle = trt->gameObject()->AddComponent<engine::ui::Toggle>();
+        toggle->targetGraphic = face;
+        // On: a bar under the label.
+        auto* mark = UiLayout::Place("Checkmark", trt, 6.0f, 40.0f, 246.0f, 6.0f);
+        auto* markFace = mark->gameObject()->AddComponent<engine::ui::Image>();
+        markFace->SetColor(kBar);
+        markFace->raycastTarget = false;
+        toggle->graphic = markFace;
+        TextAt("Label", trt, 8.0f, 0.0f, 242.0f, 40.0f, key, 20, TextAnchor::MiddleCenter, kInk)
+            ->gameObject()->AddComponent<LocalizedText>()->key = key;
+        return toggle;
+    };
+    widget->assignButton = shortcut("AssignToggle", 8.0f, "assigned");
+    widget->offlineButton = shortcut("OfflineToggle", 274.0f, "offline");
+    widget->assignButton->onValueChanged.AddPersistentListener(self, [](SearchWidget* w, bool on) { w->OnAssignToggle(on); });
+    widget->offlineButton->onValueChanged.AddPersistentListener(self, [](SearchWidget* w, bool on) { w->OnOfflineToggle(on); });
+    auto* badge = TextAt("Badge", widget->assignButton->transform(), 226.0f, 4.0f, 28.0f, 28.0f, "!", 20,
+                         TextAnchor::MiddleCenter, Color::White());
+    badge->backdrop = UiLayout::kBadge;
+    badge->raycastTarget = false;
+    badge->gameObject()->SetActive(false);
+    widget->anyAssignmentBadged = badge->gameObject();
+}
+
 SearchWidget* BuildSearchWidget(Transform* screen) {
     using Builder = ResourceScreensBuilder;
     auto* rt = UiLayout::Place("SearchWidget", screen, 0.0f, Builder::kBarHeight, UiLayout::kWidth,
@@ -217,6 +251,13 @@ SearchWidget* BuildSearchWidget(Transform* screen) {
     auto* search = ButtonAt("SearchButton", rt, 404.0f, 48.0f, 112.0f, 38.0f, "search_button", UiLayout::kPrimary, self,
                            &SearchWidget::OnSearchProcess);
     search->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "search_button";
+    // The grade dropdown's header shows the short grade names instead of its caption.
+    auto* gradeHeader = widget->gradesDropdown->gameObject()->AddComponent<CustomDropdown>();
+    gradeHeader->dropDown = widget->gradesDropdown;
+    gradeHeader->text = widget->gradesDropdown->captionText.Get();
+    widget->gradesDropdown->captionText = nullptr;
+    widget->customDropdown = gradeHeader;
+    BuildShortcuts(rt, widget);
     return widget;
 }
 
