@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -97,6 +98,8 @@ private:
     static bool PointerReleased();
 
     std::unique_ptr<ResourceListScreenPresenter> presenter_;
+    // The name of the screen the list was last opened from; empty after a game.
+    std::string cameFrom_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens
