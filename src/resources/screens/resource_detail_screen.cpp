@@ -18,12 +18,14 @@
 #include "src/resources/screens/resource_list_data.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/ui/confirmation_popup.h"
+#include "src/ui/popups.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/resource_editor_screen.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
 #include "src/games/shell/widgets/game_icon_widget.h"
+#include "src/storage/loader_utils.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -70,6 +72,7 @@ void ResourceDetailScreen::SetResource(const Core::Resource& shown) {
     SetText(gameText, GameTypeConverter::GetGameNameByGameID(shown.gameID));
     if (auto* icon = gameIcon.Get()) icon->SetIcon(shown.gameID);
     SetText(authorText, shown.creatorUsername);
+    ShowAuthorPicture(shown.creatorAvatar);
     SetText(viewsText, std::to_string(shown.views));
     RefreshCounts();
     Show(shareGroup, user.userType != "student");
@@ -131,6 +134,18 @@ void ResourceDetailScreen::SetAssignButtonState() {
         Show(assignButton, true);
         Interactable(assignButton, true);
     }
+}
+
+void ResourceDetailScreen::ShowAuthorPicture(const std::string& address) {
+    const int request = ++authorRequest_;
+    if (authorIcon) authorIcon->SetSprite(defaultSprite);
+    if (address.empty()) return;
+    engine::Ref<ResourceDetailScreen> self(this);
+    LoaderUtils::LoadSpriteFromURL(*this, address, [self, request](std::shared_ptr<engine::media::Sprite> sprite) {
+        ResourceDetailScreen* detail = self.Get();
+        if (detail == nullptr || !sprite || request != detail->authorRequest_ || !detail->authorIcon) return;
+        detail->authorIcon->SetSprite(std::move(sprite));
+    });
 }
 
 void ResourceDetailScreen::RefreshCounts() {
@@ -207,6 +222,24 @@ void ResourceDetailScreen::OnHi5() {
 }
 
 void ResourceDetailScreen::OnDelete() {
+    const bool offline = searchFilter.searchBy() == SearchFilterBy::searchOfflineResources;
+    if (!confirmationPopup) {
+        if (auto* hub = Popups::Popups::instance.Get()) confirmationPopup = hub->confirmationPopup;
+    }
+    auto* question = confirmationPopup.Get();
+    if (question == nullptr) return;
+    engine::Ref<ResourceDetailScreen> self(this);
+    question->onYes = [self] {
+        if (auto* detail = self.Get()) detail->DeleteConfirmed();
+    };
+    question->onNo = nullptr;
+    question->Show("Delete Resource",
+                   offline ? "Are you sure you want to delte your local copy of this resource?"
+                           : "Are you sure you want to delte this resource permanently?",
+                   "Yes", "No");
+}
+
+void ResourceDetailScreen::DeleteConfirmed() {
     App* app = Registry();
     if (app == nullptr || !app->resourceService) return;
     engine::Ref<ResourceDetailScreen> self(this);
@@ -217,7 +250,7 @@ void ResourceDetailScreen::OnDelete() {
         }
     };
     auto failed = [self](const ErrorInfo&) {
-        if (auto* detail = self.Get()) detail->ShowError("An error occurred, please try again later");
+        if (auto* detail = self.Get()) detail->ShowError("Can't delete resource");
     };
     if (searchFilter.searchBy() == SearchFilterBy::searchOfflineResources) {
         app->resourceService->DeleteLocal(resource, done, failed);
@@ -267,13 +300,14 @@ void ResourceDetailScreen::OnUpload() {
                     d->Close();
                     if (d->onUploadComplete) d->onUploadComplete();
                     ZeltorAnalytics::Instance().Upload(ToString(shown.gameID), shown.id);
+                    d->ShowMessage("Resource uploaded successfully");
                 },
                 [self](const ErrorInfo&) {
                     ResourceDetailScreen* d = self.Get();
                     if (d == nullptr) return;
                     // The user may try again.
                     Interactable(d->uploadButton, true);
-                    d->ShowError("Could not upload the resource");
+                    d->ShowError("Could not upload resource");
                 });
         },
         [self] {

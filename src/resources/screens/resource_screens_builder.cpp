@@ -123,7 +123,13 @@ ResourceDetailScreen* BuildDetail(Transform* parent, const std::shared_ptr<const
     d->image->raycastTarget = false;
     d->gameIcon = Widgets::GameIconWidget::Create("GameIcon", rt, 40.0f, 324.0f, 38.0f, icons);
     d->gameText = TextAt("Game", rt, 86.0f, 326.0f, 414.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
-    d->authorText = TextAt("Author", rt, 40.0f, 362.0f, 460.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
+    auto* author = UiLayout::Place("AuthorIcon", rt, 40.0f, 362.0f, 34.0f, 34.0f);
+    d->authorIcon = author->gameObject()->AddComponent<engine::ui::Image>();
+    d->authorIcon->preserveAspect = true;
+    d->authorIcon->raycastTarget = false;
+    d->defaultSprite = UiLayout::SolidSprite(engine::Color32(170, 186, 214, 255), "DefaultAuthorPicture");
+    d->authorIcon->SetSprite(d->defaultSprite);
+    d->authorText = TextAt("Author", rt, 84.0f, 362.0f, 416.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
     // In words: the font has no eye to draw.
     TextAt("ViewsLabel", rt, 40.0f, 398.0f, 110.0f, 34.0f, "Views", 22, TextAnchor::MiddleLeft, kInk)
         ->gameObject()->AddComponent<LocalizedText>()->key = "card_views";
@@ -166,6 +172,22 @@ ResourceDetailScreen* BuildDetail(Transform* parent, const std::shared_ptr<const
     d->assignButton = ButtonAt("AssignButton", assignGroup, 0.0f, 0.0f, 460.0f, 56.0f, "assign", UiLayout::kPrimary, self,
                                &ResourceDetailScreen::OnAssign);
     d->assignButton->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "assign";
+    // An assignment's state in the assign button's place: still to do (not a control), or done.
+    auto* todoRect = UiLayout::Place("TodoButton", assignGroup, 0.0f, 0.0f, 460.0f, 56.0f);
+    auto* todoFace = todoRect->gameObject()->AddComponent<engine::ui::Image>();
+    todoFace->SetColor(Color(0.62f, 0.3f, 0.02f, 1.0f));
+    auto* todo = todoRect->gameObject()->AddComponent<engine::ui::Button>();
+    todo->targetGraphic = todoFace;
+    TextAt("Label", todoRect, 0.0f, 0.0f, 460.0f, 56.0f, "assignment_to_do", 22, TextAnchor::MiddleCenter, Color::White())
+        ->gameObject()->AddComponent<LocalizedText>()->key = "assignment_to_do";
+    todoRect->gameObject()->SetActive(false);
+    d->todoButton = todo;
+    auto* done = TextAt("CompletedMark", assignGroup, 0.0f, 0.0f, 460.0f, 56.0f, "assignment_completed", 22,
+                        TextAnchor::MiddleCenter, Color::White());
+    done->backdrop = UiLayout::kPrimary;
+    done->gameObject()->AddComponent<LocalizedText>()->key = "assignment_completed";
+    done->gameObject()->SetActive(false);
+    d->completedMark = done->gameObject();
     auto* menu = UiLayout::Place("MoreMenu", rt, 40.0f, 792.0f, 460.0f, 140.0f);
     d->moreMenu = menu->gameObject();
     d->editButton = ButtonAt("EditButton", menu, 0.0f, 0.0f, 220.0f, 60.0f, "Edit", kBar, self,

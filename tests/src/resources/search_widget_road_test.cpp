@@ -14,6 +14,10 @@
 #include "src/accounts/account_screen_name.h"
 #include "src/core/app.h"
 #include "src/core/assignment_request_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "src/resources/screens/resource_card.h"
+#include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/search_widget.h"
 #include "src/resources/screens/zeltor_scroll.h"
@@ -132,6 +136,36 @@ TEST_F(SearchWidgetRoadTest, AStudentsGameWithOpenAssignmentsOpensOnThemAndTheBa
     EXPECT_TRUE(Bar()->assignButton->isOn());
     EXPECT_FALSE(Bar()->offlineButton->isOn());
     EXPECT_EQ(Bar()->categoryDropdown->value(), 2);
+}
+
+// An open assignment's detail shows its to-do mark, not a control, in the assign
+// button's place, and the teacher's message under the description; a done one its mark.
+TEST_F(SearchWidgetRoadTest, AnAssignmentsDetailShowsItsToDoMarkAndTheMessage) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    ASSERT_NO_FATAL_FAILURE(StudentOnList("Noosle"));
+    ASSERT_TRUE(Ui().Click(std::string(kBar) + "/AssignToggle"));
+    ASSERT_TRUE(WaitFor([this] {
+        return ListSettled() && List()->presenter()->GetFilter()->searchBy() == SearchFilterBy::searchMyAssignments &&
+               !List()->zeltorPooledScroll->activeElements().empty();
+    }));
+    auto* card = List()->zeltorPooledScroll->activeElements().front();
+    ASSERT_TRUE(card->resource.isAssignment);
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    auto* detail = List()->resourceDetailScreen.Get();
+    ASSERT_TRUE(WaitFor([&] { return detail->gameObject()->activeInHierarchy(); }));
+    ASSERT_TRUE(detail->todoButton);
+    EXPECT_TRUE(detail->todoButton->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(detail->todoButton->interactable());
+    EXPECT_FALSE(detail->assignButton->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(detail->completedMark);
+    EXPECT_FALSE(detail->completedMark->activeInHierarchy());
+    EXPECT_NE(detail->descriptionText->text().find("\n\nMessage: Please finish this week"), std::string::npos);
+    // The same overlay with the assignment done.
+    ZeltorKorvoGames::Core::Resource done = detail->resource;
+    done.completed = true;
+    detail->SetResource(done);
+    EXPECT_TRUE(detail->completedMark->activeInHierarchy());
+    EXPECT_FALSE(detail->todoButton->gameObject()->activeInHierarchy());
 }
 
 TEST_F(SearchWidgetRoadTest, TheGuestHasNoBadgeAndAGameOpensOnAllItsResources) {
