@@ -13,7 +13,7 @@
 
 namespace ZeltorKorvoGames::UI::Screens {
 
-void SearchPanel::Start() {
+void SearchPanel::Awake() {
     auto* games = gamesDropdown.Get();
     if (games == nullptr) return;
     std::vector<std::string> names;

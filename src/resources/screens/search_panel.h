@@ -41,7 +41,8 @@ public:
                                 GameID::quizmore,  GameID::burstly, GameID::wobbler,    GameID::letterhive,
                                 GameID::scribblet, GameID::dashlo};
 
-    void Start() override;
+    // Fills the game dropdown; it wakes at its first opening, before the game is chosen.
+    void Awake() override;
     void Open();
     void Close();
     void OnSearch();
