@@ -1,5 +1,6 @@
 #include "src/resources/screens/resource_screens_builder.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,9 @@
 #include "engine/ui/toggle.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/custom_dropdown.h"
+#include "src/ui/spinner.h"
+#include "engine/media/sprite.h"
+#include "engine/media/texture2d.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
@@ -67,6 +71,25 @@ engine::ui::Button* ButtonAt(const std::string& name, Transform* parent, float x
     return button;
 }
 
+// A ring with a gap, white on clear: turned by a Spinner it reads as "loading".
+std::shared_ptr<engine::media::Sprite> RingSprite() {
+    constexpr int kSize = 48;
+    auto texture = engine::media::Texture2D::Create(kSize, kSize);
+    const float centre = (kSize - 1) / 2.0f;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = static_cast<float>(x) - centre;
+            const float dy = static_cast<float>(y) - centre;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            // A quarter of the ring is left open.
+            const bool ring = r <= centre && r >= centre - 7.0f && !(dx > 0.0f && dy > 0.0f);
+            texture->SetPixel32(x, y, ring ? engine::Color32(255, 255, 255, 255) : engine::Color32(255, 255, 255, 0));
+        }
+    }
+    texture->name = "SpinnerRing";
+    return engine::media::Sprite::FromTexture(texture);
+}
+
 GameObject* BuildCardTemplate(Transform* parent, float width, const std::shared_ptr<const GamesIconsAsset>& icons) {
     using Builder = ResourceScreensBuilder;
     auto* rt = UiLayout::Place("ResourceCard", parent, 0.0f, 0.0f, width, Builder::kCardHeight);
@@ -89,9 +112,14 @@ GameObject* BuildCardTemplate(Transform* parent, float width, const std::shared_
     card->image->raycastTarget = false;
     card->defaultSprite = UiLayout::SolidSprite(engine::Color32(196, 214, 238, 255), "DefaultResourcePicture");
     auto* spinner = UiLayout::Place("Spinner", picture, 47.0f, 47.0f, 40.0f, 40.0f);
+    // Turned about its centre, where it stays.
+    spinner->SetPivot(engine::Vector2(0.5f, 0.5f));
+    spinner->SetAnchoredPosition(engine::Vector2(47.0f + 20.0f, -(47.0f + 20.0f)));
     card->spinner = spinner->gameObject()->AddComponent<engine::ui::Image>();
-    card->spinner->SetColor(Color(0.6f, 0.6f, 0.7f, 1.0f));
+    card->spinner->SetSprite(RingSprite());
+    card->spinner->SetColor(Color(0.35f, 0.35f, 0.45f, 1.0f));
     card->spinner->raycastTarget = false;
+    spinner->gameObject()->AddComponent<zeltorkorv::Spinner>();
     card->resourceTitle = TextAt("Title", rt, 156.0f, 10.0f, width - 260.0f, 56.0f, "", 26, TextAnchor::UpperLeft, kInk);
     card->creatorName = TextAt("Creator", rt, 156.0f, 70.0f, width - 260.0f, 32.0f, "", 20, TextAnchor::MiddleLeft,
                                Color(0.3f, 0.3f, 0.36f, 1.0f));
@@ -366,6 +394,13 @@ void BuildPopupsWhenMissing(Transform* canvas) {
         loading->Popup = panel->gameObject();
         loading->popupTitle = UiLayout::Label("Title", panel->transform(), 440.0f, 80.0f, "", 32,
                                               TextAnchor::MiddleCenter, Color::White());
+        auto* ring = UiLayout::Place("Spinner", panel->transform(), (UiLayout::kWidth - 72.0f) / 2, 356.0f, 72.0f, 72.0f);
+        ring->SetPivot(engine::Vector2(0.5f, 0.5f));
+        ring->SetAnchoredPosition(engine::Vector2(UiLayout::kWidth / 2, -(356.0f + 36.0f)));
+        auto* ringFace = ring->gameObject()->AddComponent<engine::ui::Image>();
+        ringFace->SetSprite(RingSprite());
+        ringFace->raycastTarget = false;
+        ring->gameObject()->AddComponent<zeltorkorv::Spinner>();
         loading->InitSingleton();
         rt->gameObject()->SetActive(false);
     }

@@ -13,6 +13,8 @@
 #include "src/ui/big_image.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/popups.h"
+#include "src/ui/spinner.h"
+#include <cmath>
 #include "tests/src/classroom/classroom_screens_road.h"
 
 namespace {
@@ -96,6 +98,21 @@ TEST_F(PopupHubSceneTest, TheOlderSearchPanelBuildsItsQueries) {
     ASSERT_EQ(raised.size(), 3u);
     EXPECT_EQ(raised[2].searchBy(), SearchFilterBy::searchMyAssignments);
     EXPECT_EQ(raised[2].gradeId, -1) << "the all-grades row";
+}
+
+// Waiting shows a turning ring over the spinner's title.
+TEST_F(PopupHubSceneTest, TheSpinnersRingTurnsWhileItShows) {
+    LoadingPopup* spinner = LoadingPopup::instance.Get();
+    spinner->ShowLoadingPopup("LOADING");
+    engine::GameObject* ring = Find("Canvas/ScreenLoadingPopup/Panel/Spinner");
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(ring->GetComponent<zeltorkorv::Spinner>(), nullptr);
+    const float before = ring->transform()->localEulerAngles().z;
+    h.StepSeconds(0.25f);
+    const float after = ring->transform()->localEulerAngles().z;
+    EXPECT_GT(std::fabs(after - before), 10.0f);
+    spinner->CloseLoadingPopup();
+    Settle(30);
 }
 
 }  // namespace
