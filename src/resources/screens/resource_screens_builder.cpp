@@ -145,7 +145,7 @@ ResourceDetailScreen* BuildDetail(Transform* parent, const std::shared_ptr<const
     auto* d = go->AddComponent<ResourceDetailScreen>();
     Ref<ResourceDetailScreen> self(d);
     ButtonAt("CloseButton", rt, 16.0f, 16.0f, 72.0f, 64.0f, "<", kBar, self, &ResourceDetailScreen::OnClose);
-    d->titleText = TextAt("Title", rt, 100.0f, 16.0f, 424.0f, 64.0f, "", 30, TextAnchor::MiddleLeft, kInk);
+    d->titleText = TextAt("Title", rt, 100.0f, 16.0f, 348.0f, 64.0f, "", 30, TextAnchor::MiddleLeft, kInk);
     auto* picture = UiLayout::Place("Picture", rt, 120.0f, 96.0f, 300.0f, 220.0f);
     d->image = picture->gameObject()->AddComponent<engine::ui::Image>();
     d->image->raycastTarget = false;
@@ -157,7 +157,7 @@ ResourceDetailScreen* BuildDetail(Transform* parent, const std::shared_ptr<const
     d->authorIcon->raycastTarget = false;
     d->defaultSprite = UiLayout::SolidSprite(engine::Color32(170, 186, 214, 255), "DefaultAuthorPicture");
     d->authorIcon->SetSprite(d->defaultSprite);
-    d->authorText = TextAt("Author", rt, 84.0f, 362.0f, 416.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
+    d->authorText = TextAt("Author", rt, 90.0f, 362.0f, 410.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
     // In words: the font has no eye to draw.
     TextAt("ViewsLabel", rt, 40.0f, 398.0f, 110.0f, 34.0f, "Views", 22, TextAnchor::MiddleLeft, kInk)
         ->gameObject()->AddComponent<LocalizedText>()->key = "card_views";
@@ -191,10 +191,10 @@ ResourceDetailScreen* BuildDetail(Transform* parent, const std::shared_ptr<const
     auto* share = ButtonAt("ShareButton", rt, 280.0f, 716.0f, 220.0f, 64.0f, "Share", kBar, self,
                            &ResourceDetailScreen::OnShare);
     d->shareGroup = share->gameObject();
-    auto* more = ButtonAt("MoreButton", rt, 40.0f, 792.0f, 460.0f, 56.0f, "...", UiLayout::kSecondary, self,
+    // In the top corner: it stays in sight while the menu it opens is shown below.
+    auto* more = ButtonAt("MoreButton", rt, 456.0f, 16.0f, 68.0f, 64.0f, "...", UiLayout::kSecondary, self,
                           &ResourceDetailScreen::OnToggleMore);
     d->moreButton = more->gameObject();
-    // Where the more button would be: the two are never offered together.
     auto* assignGroup = UiLayout::Place("AssignGroup", rt, 40.0f, 792.0f, 460.0f, 56.0f);
     d->assignGroup = assignGroup->gameObject();
     d->assignButton = ButtonAt("AssignButton", assignGroup, 0.0f, 0.0f, 460.0f, 56.0f, "assign", UiLayout::kPrimary, self,
