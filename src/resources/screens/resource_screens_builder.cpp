@@ -206,6 +206,8 @@ ResourceDetailScreen* BuildDetail(Transform* parent, const std::shared_ptr<const
     todoFace->SetColor(Color(0.62f, 0.3f, 0.02f, 1.0f));
     auto* todo = todoRect->gameObject()->AddComponent<engine::ui::Button>();
     todo->targetGraphic = todoFace;
+    // Never a control: it keeps its colours, readable, while it takes no taps.
+    todo->transition = engine::ui::Selectable::Transition::None;
     TextAt("Label", todoRect, 0.0f, 0.0f, 460.0f, 56.0f, "assignment_to_do", 22, TextAnchor::MiddleCenter, Color::White())
         ->gameObject()->AddComponent<LocalizedText>()->key = "assignment_to_do";
     todoRect->gameObject()->SetActive(false);
