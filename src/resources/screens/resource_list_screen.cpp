@@ -76,6 +76,11 @@ void ResourceListScreen::Open() {
             cameFrom_ = name;
         }
     }
+    if (createNewResourceButton) {
+        App* app = App::reference;
+        const bool guest = app != nullptr && app->persistance && app->persistance->GetUser().isGuest;
+        createNewResourceButton->SetActive(!guest);
+    }
     if (presenter_) presenter_->OnOpen();
     ZeltorAnalytics::Instance().ScreenVisit("resource_list");
 }

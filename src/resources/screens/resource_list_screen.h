@@ -57,6 +57,8 @@ public:
     engine::Ref<engine::ui::Text> listMessage;
     // Pull indicator, stretched with the pull.
     engine::Ref<engine::ui::RectTransform> reloadImage;
+    // Making a resource needs an account: the guest is not offered it.
+    engine::Ref<engine::GameObject> createNewResourceButton;
     SearchFilter searchFilter;
     // How far past the end a pull must go to load the next page.
     float scrollOffset = 400.0f;

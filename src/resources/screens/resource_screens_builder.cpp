@@ -441,8 +441,10 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
                                Color::White());
     screen->filterText = TextAt("FilterText", bar, 182.0f, 62.0f, 258.0f, 36.0f, "", 22, TextAnchor::MiddleLeft,
                                 Color::White());
-    ButtonAt("CreateButton", bar, UiLayout::kWidth - 88.0f, 20.0f, 72.0f, 70.0f, "+", UiLayout::kPrimary, self,
-             &ResourceListScreen::OnCreateNewResource);
+    screen->createNewResourceButton =
+        ButtonAt("CreateButton", bar, UiLayout::kWidth - 88.0f, 20.0f, 72.0f, 70.0f, "+", UiLayout::kPrimary, self,
+                 &ResourceListScreen::OnCreateNewResource)
+            ->gameObject();
 
     screen->searchWidget = BuildSearchWidget(rt);
 

@@ -9,7 +9,10 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "src/resources/screens/resource_card.h"
+#include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "tests/src/classroom/classroom_screens_road.h"
@@ -46,6 +49,8 @@ TEST_P(GuestScreenRoadTest, TheGuestListsAndPlaysTheGamesResources) {
     ASSERT_TRUE(WaitFor([&] { return !list->zeltorPooledScroll->activeElements().empty() && SpinnerHidden(); }))
         << MessageBody();
     EXPECT_FALSE(list->listMessage->gameObject()->activeInHierarchy());
+    // Making a resource needs an account.
+    EXPECT_FALSE(list->createNewResourceButton->activeInHierarchy());
     ResourceCard* card = list->zeltorPooledScroll->activeElements().front();
     const int id = card->resource.id;
     ASSERT_GT(id, 0);
@@ -62,6 +67,29 @@ TEST_P(GuestScreenRoadTest, TheGuestListsAndPlaysTheGamesResources) {
     EXPECT_EQ(engine::SceneManager::activeSceneName(), game.scene);
     EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->isGuest());
     EXPECT_EQ(RequestsTo(" 403"), 0);
+}
+
+class GuestDetailRoadTest : public zeltor_test::ClassroomScreensRoad {};
+
+// The guest's detail offers no assignment, and a high five asks the service nothing.
+TEST_F(GuestDetailRoadTest, TheGuestIsNotOfferedWhatNeedsAnAccount) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Quizmore"));
+    ASSERT_TRUE(Lands(AccountScreenName::ResourceList));
+    auto* list = manager->GetScreen<ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] { return !list->zeltorPooledScroll->activeElements().empty() && SpinnerHidden(); }));
+    ResourceCard* card = list->zeltorPooledScroll->activeElements().front();
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    auto* detail = list->resourceDetailScreen.Get();
+    ASSERT_TRUE(WaitFor([&] { return detail->gameObject()->activeInHierarchy(); }));
+    EXPECT_TRUE(detail->user.isGuest);
+    EXPECT_FALSE(detail->assignButton->gameObject()->activeInHierarchy());
+    const int before = RequestsTo("api/hifive/");
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/Hi5Button"));
+    Settle(30);
+    EXPECT_EQ(RequestsTo("api/hifive/"), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryResourceGame, GuestScreenRoadTest,

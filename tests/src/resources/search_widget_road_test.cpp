@@ -182,6 +182,7 @@ TEST_F(SearchWidgetRoadTest, TheGuestHasNoBadgeAndAGameOpensOnAllItsResources) {
 
 TEST_F(SearchWidgetRoadTest, TheShortcutsSearchTheirCategoryAndSayWhichIsShown) {
     ASSERT_NO_FATAL_FAILURE(StudentOnList("Noosle"));
+    EXPECT_TRUE(List()->createNewResourceButton->activeInHierarchy());
     ASSERT_TRUE(Ui().Click(std::string(kBar) + "/AssignToggle"));
     ASSERT_TRUE(WaitFor([this] {
         return ListSettled() && List()->presenter()->GetFilter()->searchBy() == SearchFilterBy::searchMyAssignments;
