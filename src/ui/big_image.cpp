@@ -21,8 +21,12 @@ BigImage* BigImage::Build(engine::Transform* canvas) {
     tap->onClick.AddPersistentListener(self, &BigImage::Close);
     constexpr float kMargin = 20.0f;
     constexpr float kTop = 100.0f;
-    auto* picture = UiLayout::Place("Image", rt, kMargin, kTop, UiLayout::kWidth - 2 * kMargin,
-                                    UiLayout::kHeight - kTop - 60.0f);
+    const float w = UiLayout::kWidth - 2 * kMargin;
+    const float h = UiLayout::kHeight - kTop - 60.0f;
+    auto* picture = UiLayout::Place("Image", rt, kMargin, kTop, w, h);
+    // Centred: a fitted picture keeps to the middle of its area.
+    picture->SetPivot(engine::Vector2(0.5f, 0.5f));
+    picture->SetAnchoredPosition(engine::Vector2(kMargin + w / 2, -(kTop + h / 2)));
     viewer->image = picture->gameObject()->AddComponent<engine::ui::Image>();
     viewer->image->preserveAspect = true;
     viewer->image->raycastTarget = false;
