@@ -40,6 +40,26 @@ void StartScreenPresenter::OnCreateAccount() {
 }
 
 void StartScreenPresenter::OnLoginAsGuest() {
+    if (!service || (network && !network->IsOnline())) {
+        ShowGuestGames();
+        return;
+    }
+    // A second tap while the first sign-in runs changes nothing.
+    if (guestSigningIn_) return;
+    guestSigningIn_ = true;
+    std::weak_ptr<StartScreenPresenter*> weak = self_;
+    auto arrive = [weak](bool signedIn) {
+        auto self = weak.lock();
+        if (!self) return;
+        (*self)->guestSigningIn_ = false;
+        // The guest account keeps its chosen game and grade as any user does.
+        if (signedIn && (*self)->persistance) (*self)->persistance->LoadUserJson();
+        (*self)->ShowGuestGames();
+    };
+    service->GuestLogin([arrive] { arrive(true); }, [arrive](const ErrorInfo&) { arrive(false); });
+}
+
+void StartScreenPresenter::ShowGuestGames() {
     if (view != nullptr) view->ShowLoginAsGuestScreen();
     if (persistance) persistance->SaveLoggedAsGuest();
 }

@@ -41,7 +41,9 @@ public:
     void Initialize();
     void OnLogin();
     void OnCreateAccount();
-    // The game picker, with a guest's session and nobody signed in.
+    // Signs in the built-in guest account, so that the guest's lists and games come from
+    // the service, then the game picker with a guest's session. Offline, or when the
+    // service refuses, the picker comes at once with nobody signed in (the device's games).
     void OnLoginAsGuest();
     // Routes the resumed user.
     void OnAutoLogin();
@@ -55,6 +57,9 @@ public:
     static void Show(IStartScreenView& view, const StartRouting::Route& route);
 
 private:
+    void ShowGuestGames();
+
+    bool guestSigningIn_ = false;
     // Replies that arrive after the presenter is gone are dropped.
     std::shared_ptr<StartScreenPresenter*> self_;
 };

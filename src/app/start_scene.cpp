@@ -38,6 +38,8 @@
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/resource_screens_builder.h"
+#include "src/resources/screens/search_panel_builder.h"
+#include "src/app/popup_hub_builder.h"
 #include "src/resources/screens/submit_for_approval_popup.h"
 #include "src/accounts/string_validator.h"
 #include "src/classroom/screens/assign_resource_popup.h"
@@ -334,6 +336,7 @@ void NewStartScene::Build(engine::Scene&) {
         ::UI::Widgets::ProfileDrawerBuilder::BuildWidget(picker->transform(), 20.0f, 744.0f, 300.0f, drawer);
     }
     ZeltorKorvoGames::UI::Screens::ResourceScreensBuilder::Build(root, *manager);
+    ZeltorKorvoGames::UI::Screens::SearchPanelBuilder::Build(root);
     LinkResourceEditor(root, *manager);
     SchoolChoiceBuilder::BuildPopup(root);
     // Last: the class-room builder lifts the shared overlays (menus, spinner, question and,
@@ -346,6 +349,7 @@ void NewStartScene::Build(engine::Scene&) {
     WireClassroomRoutes();
     LinkScreenSchoolChoice(*manager);
     LinkAssignPopup(*manager);
+    PopupHubBuilder::Build(root, *manager);
     // Over everything, the menu's blue: what the scene's first frame shows, until the screen
     // manager opens the start screen.
     auto* splash = UiLayout::Panel("Splash", root, engine::Color(22.0f / 255.0f, 52.0f / 255.0f, 112.0f / 255.0f, 1.0f));

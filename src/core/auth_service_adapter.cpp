@@ -66,6 +66,18 @@ void AuthServiceAdapter::Login(const std::string& username, const std::string& p
         });
 }
 
+void AuthServiceAdapter::GuestLogin(std::function<void()> onComplete, std::function<void(const ErrorInfo&)> onFail) {
+    if (webService_ == nullptr) return;
+    webService_->GuestLogin(
+        [onComplete = std::move(onComplete)] {
+            if (onComplete) onComplete();
+        },
+        [onFail = std::move(onFail)](engine::net::WebRequest& www) {
+            engine::Log::Warning(www.Error());
+            if (onFail) onFail(LoginFailure(www.Error(), www.Text()));
+        });
+}
+
 ZeltorKorvo::Models::RegistrationData AuthServiceAdapter::ToServiceRecord(const RegistrationData& data) {
     ZeltorKorvo::Models::RegistrationData record;
     record.username = data.username;

@@ -27,6 +27,7 @@ public:
                        std::function<void(const ErrorInfo&)> onFail) override;
     void Login(const std::string& username, const std::string& password, std::function<void()> onComplete,
                std::function<void(const ErrorInfo&)> onFail) override;
+    void GuestLogin(std::function<void()> onComplete, std::function<void(const ErrorInfo&)> onFail) override;
     void Registration(const RegistrationData& data, std::function<void()> onComplete,
                       std::function<void(const ErrorInfo&)> onFail) override;
     void Logout() override;

@@ -18,6 +18,8 @@ public:
     // On success every screen is reset after onComplete.
     virtual void Login(const std::string& username, const std::string& password, std::function<void()> onComplete,
                        std::function<void(const ErrorInfo&)> onFail) = 0;
+    // Signs in the built-in guest account; the screens are not reset.
+    virtual void GuestLogin(std::function<void()> onComplete, std::function<void(const ErrorInfo&)> onFail) = 0;
     // Registers and signs in; on success every screen is reset after onComplete.
     virtual void Registration(const RegistrationData& data, std::function<void()> onComplete,
                               std::function<void(const ErrorInfo&)> onFail) = 0;

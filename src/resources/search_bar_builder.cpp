@@ -18,6 +18,7 @@
 #include "src/core/localized_text.h"
 #include "src/core/zeltor_lib.h"
 #include "src/resources/search_controller.h"
+#include "src/ui/scroll_snap.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo {
@@ -190,6 +191,17 @@ void BuildGradesBar(Transform* bar, SearchController* c) {
     scroll->horizontal = true;
     scroll->movementType = engine::ui::ScrollRect::MovementType::Clamped;
     c->gradesScrollView = scroll;
+    // A drag lets go on a grade's edge: the bar glides to the nearest stop. The lowest stop
+    // shows the last grade at the bar's right end, less one button for each grade the
+    // game does not offer.
+    auto* snap = view->gameObject()->AddComponent<ScrollSnap>();
+    snap->barDirection = ScrollSnap::BarDirection::Horizontal;
+    snap->isDynamicSize = true;
+    snap->perChildSize = kGradeButtonWidth + kPad;
+    const float row = static_cast<float>(SearchController::kGradeButtonCount) * (kGradeButtonWidth + kPad) - kPad;
+    snap->min4By3Position = width - row;
+    snap->min6By9Position = width - row;
+    snap->maxPosition = 0.0f;
 }
 
 void BuildGuestButtons(Transform* bar, SearchController* c) {

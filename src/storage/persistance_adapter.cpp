@@ -94,6 +94,8 @@ Core::User PersistanceAdapter::GetUser() {
     out.avatar = data.avatar;
     out.userType = data.group;
     out.birthDay = data.birth_day;
+    // The screens keep from the guest what needs an account of one's own.
+    out.isGuest = user->isGuest();
     return out;
 }
 

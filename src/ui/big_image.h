@@ -9,6 +9,9 @@ namespace engine::media {
 class Sprite;
 }
 
+namespace engine {
+class Transform;
+}
 namespace engine::ui {
 class Image;
 }  // namespace engine::ui
@@ -21,6 +24,10 @@ public:
 
     engine::Ref<engine::ui::Image> image;
     std::shared_ptr<engine::media::Sprite> defaultSprite;
+
+    // The viewer over the whole canvas, hidden: a dark backdrop that closes it when tapped,
+    // the picture fitted in the middle and a close button. Not registered.
+    static BigImage* Build(engine::Transform* canvas);
 
     void InitSinglethon() { instance = this; }
     void ShowBigImage(std::shared_ptr<engine::media::Sprite> sprite);

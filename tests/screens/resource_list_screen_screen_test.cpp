@@ -210,6 +210,32 @@ TEST_P(ResourceListScreenShot, SubmitForApprovalPopupIsLaidOutAndLegible) {
     ExpectTextsLegible(popup->gameObject(), 4);
 }
 
+// The student's open assignment: the shortcut lit, the badge, and in the detail the to-do
+// mark and the teacher's message, all readable.
+TEST_P(ResourceListScreenShot, AnAssignmentsDetailIsLaidOutAndLegible) {
+    screen.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ResourceList");
+    ASSERT_NO_FATAL_FAILURE(OpenList());
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/ResourceList/SearchWidget/AssignToggle")));
+    ASSERT_TRUE(WaitFor([this] {
+        return !list->zeltorPooledScroll->activeElements().empty() && list->zeltorPooledScroll->data().front().resource.isAssignment &&
+               !LoadingPopup::instance->gameObject()->activeSelf();
+    }));
+    screen.StepSeconds(0.5f);
+    ASSERT_TRUE(screen.Capture(std::string("resource_list_assigned_") + GetParam() + ".png"));
+    ExpectTextsLegible(engine::GameObject::Find("Canvas/ResourceList/SearchWidget"), 5);
+    ResourceCard* card = list->zeltorPooledScroll->activeElements().front();
+    ASSERT_TRUE(screen.Click(card->resourceTitle->gameObject()));
+    auto* detail = list->resourceDetailScreen.Get();
+    ASSERT_TRUE(WaitFor([detail] { return detail->gameObject()->activeInHierarchy(); }));
+    screen.StepSeconds(0.5f);
+    ASSERT_TRUE(screen.Capture(std::string("resource_detail_assignment_") + GetParam() + ".png"));
+    ASSERT_TRUE(detail->todoButton->gameObject()->activeInHierarchy());
+    ExpectTextsLegible(detail->todoButton->gameObject(), 1);
+    ExpectTextsLegible(detail->authorText->gameObject(), 1);
+    ScreenPlayer::ExpectLaidOut({detail->todoButton->gameObject(), engine::GameObject::Find("Canvas/ResourceList/ResourceDetail/PlayButton"),
+                                 detail->downloadButton->gameObject()});
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ResourceListScreenShot, ::testing::Values("en", "es"));
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "src/core/zeltor_analytics.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/error_info.h"
+#include "src/ui/popups.h"
 #include "src/data/game_type_converter.h"
 #include "src/data/screen_user.h"
 #include "src/ui/screen_manager.h"
@@ -331,6 +332,9 @@ void AssignResourcePopup::OnAssigned(bool spark, int classIndex) {
     if (spark) ZeltorAnalytics::Instance().AssignSpark(UI::Screens::ToString(gameID));
     else ZeltorAnalytics::Instance().AssignResource(UI::Screens::ToString(gameID), resourceID);
     Close();
+    // Every overlay of the menu goes with it (the detail it was opened from among them);
+    // the message below comes after, so that it is not hidden with them.
+    if (auto* hub = Popups::instance.Get()) hub->CloseAllPopups();
     ScreenManager* manager = ClassroomPopups::Screens();
     auto* assigned = manager != nullptr ? manager->GetScreen<Screens::AssignedResourcesScreen>() : nullptr;
     if (assigned != nullptr) {

@@ -18,6 +18,7 @@
 #include "src/resources/screens/resource_list_data.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/ui/confirmation_popup.h"
+#include "src/ui/popups.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/resource_editor_screen.h"
 #include "src/ui/screen_history_manager.h"
@@ -25,6 +26,7 @@
 #include "src/ui/simple_popup.h"
 #include "src/games/shell/widgets/game_icon_widget.h"
 #include "src/data/shown_date.h"
+#include "src/storage/loader_utils.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -71,6 +73,7 @@ void ResourceDetailScreen::SetResource(const Core::Resource& shown) {
     SetText(gameText, GameTypeConverter::GetGameNameByGameID(shown.gameID));
     if (auto* icon = gameIcon.Get()) icon->SetIcon(shown.gameID);
     SetText(authorText, shown.creatorUsername);
+    ShowAuthorPicture(shown.creatorAvatar);
     SetText(viewsText, std::to_string(shown.views));
     RefreshCounts();
     Show(shareGroup, user.userType != "student");
@@ -134,6 +137,18 @@ void ResourceDetailScreen::SetAssignButtonState() {
     }
 }
 
+void ResourceDetailScreen::ShowAuthorPicture(const std::string& address) {
+    const int request = ++authorRequest_;
+    if (authorIcon) authorIcon->SetSprite(defaultSprite);
+    if (address.empty()) return;
+    engine::Ref<ResourceDetailScreen> self(this);
+    LoaderUtils::LoadSpriteFromURL(*this, address, [self, request](std::shared_ptr<engine::media::Sprite> sprite) {
+        ResourceDetailScreen* detail = self.Get();
+        if (detail == nullptr || !sprite || request != detail->authorRequest_ || !detail->authorIcon) return;
+        detail->authorIcon->SetSprite(std::move(sprite));
+    });
+}
+
 void ResourceDetailScreen::RefreshCounts() {
     SetText(hi5Text, std::to_string(resource.hi5Count));
     SetText(reflectionsText, std::to_string(resource.reflectionCount));
@@ -155,6 +170,16 @@ void ResourceDetailScreen::Close() {
 }
 
 void ResourceDetailScreen::Deactivate() { gameObject()->SetActive(false); }
+
+void ResourceDetailScreen::OnDisable() {
+    // Still active itself: its screen or its scene is going, and the history stays for
+    // the way back.
+    if (gameObject()->activeSelf()) return;
+    if (App* app = Registry(); app != nullptr && app->screenHistoryManager) {
+        app->screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
+    }
+    if (onClose) onClose();
+}
 
 void ResourceDetailScreen::ShowError(const std::string& message) {
     if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("Error", message);
@@ -198,6 +223,24 @@ void ResourceDetailScreen::OnHi5() {
 }
 
 void ResourceDetailScreen::OnDelete() {
+    const bool offline = searchFilter.searchBy() == SearchFilterBy::searchOfflineResources;
+    if (!confirmationPopup) {
+        if (auto* hub = Popups::Popups::instance.Get()) confirmationPopup = hub->confirmationPopup;
+    }
+    auto* question = confirmationPopup.Get();
+    if (question == nullptr) return;
+    engine::Ref<ResourceDetailScreen> self(this);
+    question->onYes = [self] {
+        if (auto* detail = self.Get()) detail->DeleteConfirmed();
+    };
+    question->onNo = nullptr;
+    question->Show("Delete Resource",
+                   offline ? "Are you sure you want to delte your local copy of this resource?"
+                           : "Are you sure you want to delte this resource permanently?",
+                   "Yes", "No");
+}
+
+void ResourceDetailScreen::DeleteConfirmed() {
     App* app = Registry();
     if (app == nullptr || !app->resourceService) return;
     engine::Ref<ResourceDetailScreen> self(this);
@@ -208,7 +251,7 @@ void ResourceDetailScreen::OnDelete() {
         }
     };
     auto failed = [self](const ErrorInfo&) {
-        if (auto* detail = self.Get()) detail->ShowError("An error occurred, please try again later");
+        if (auto* detail = self.Get()) detail->ShowError("Can't delete resource");
     };
     if (searchFilter.searchBy() == SearchFilterBy::searchOfflineResources) {
         app->resourceService->DeleteLocal(resource, done, failed);
@@ -258,13 +301,14 @@ void ResourceDetailScreen::OnUpload() {
                     d->Close();
                     if (d->onUploadComplete) d->onUploadComplete();
                     ZeltorAnalytics::Instance().Upload(ToString(shown.gameID), shown.id);
+                    d->ShowMessage("Resource uploaded successfully");
                 },
                 [self](const ErrorInfo&) {
                     ResourceDetailScreen* d = self.Get();
                     if (d == nullptr) return;
                     // The user may try again.
                     Interactable(d->uploadButton, true);
-                    d->ShowError("Could not upload the resource");
+                    d->ShowError("Could not upload resource");
                 });
         },
         [self] {

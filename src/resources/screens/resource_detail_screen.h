@@ -52,6 +52,9 @@ public:
     engine::Ref<Widgets::GameIconWidget> gameIcon;
     engine::Ref<engine::ui::Text> gameText;
     engine::Ref<engine::ui::Text> authorText;
+    // The author's picture: defaultSprite until the avatar has arrived.
+    engine::Ref<engine::ui::Image> authorIcon;
+    std::shared_ptr<engine::media::Sprite> defaultSprite;
     engine::Ref<engine::ui::Text> viewsText;
     engine::Ref<engine::ui::Text> hi5Text;
     engine::Ref<engine::ui::Text> reflectionsText;
@@ -87,6 +90,9 @@ public:
     // pick the students; set by the menu scene that builds both.
     std::function<void(const Core::Resource&)> openAssignPopup;
 
+    // Hidden by another hand (the popup hub puts every overlay away) it counts as closed:
+    // the list shows its cards again and no return reopens it.
+    void OnDisable() override;
     void Open();
     void SetResource(const Core::Resource& shown);
     void SetImageSprite(std::shared_ptr<engine::media::Sprite> sprite);
@@ -110,10 +116,16 @@ public:
 
 private:
     void SetAssignButtonState();
+    void ShowAuthorPicture(const std::string& address);
+    // Deletes the resource once the user said yes.
+    void DeleteConfirmed();
     void RefreshCounts();
     void Deactivate();
     void ShowError(const std::string& message);
     void ShowMessage(const std::string& message);
+
+    // Counts the author pictures asked for: only the last one asked is shown.
+    int authorRequest_ = 0;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -68,6 +68,19 @@ void ResourceListScreen::Initialize() {
 void ResourceListScreen::Open() {
     ZeltorScreen::Open();
     gameObject()->SetActive(true);
+    // Where Back returns: the screen the list was opened from, when it is one of those the
+    // list is reached from (the editor and the list itself are only ways back here).
+    if (ZeltorScreen* previous = screenManager ? screenManager->GetPreviousScreen() : nullptr) {
+        const std::string& name = previous->gameObject()->name;
+        if (name == ScreenName::GameSelectionScreen || name == ScreenName::TeacherClassDetail || name == "TeacherDashboard") {
+            cameFrom_ = name;
+        }
+    }
+    if (createNewResourceButton) {
+        App* app = App::reference;
+        const bool guest = app != nullptr && app->persistance && app->persistance->GetUser().isGuest;
+        createNewResourceButton->SetActive(!guest);
+    }
     if (presenter_) presenter_->OnOpen();
     ZeltorAnalytics::Instance().ScreenVisit("resource_list");
 }
@@ -284,7 +297,9 @@ bool ResourceListScreen::GoBack() {
     App* app = App::reference;
     if (app != nullptr && app->screenHistoryManager) app->screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
     const std::string userType = app != nullptr && app->persistance ? app->persistance->GetUserType() : "";
-    if (userType == "student") {
+    // Only teachers and parents have class rooms: a student, the guest and a user not
+    // signed in (offline) go back to the game picker, as does anyone who came from it.
+    if ((userType != "teacher" && userType != "parent") || cameFrom_ == ScreenName::GameSelectionScreen) {
         GoToGameSelection();
         return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -56,6 +57,8 @@ public:
     engine::Ref<engine::ui::Text> listMessage;
     // Pull indicator, stretched with the pull.
     engine::Ref<engine::ui::RectTransform> reloadImage;
+    // Making a resource needs an account: the guest is not offered it.
+    engine::Ref<engine::GameObject> createNewResourceButton;
     SearchFilter searchFilter;
     // How far past the end a pull must go to load the next page.
     float scrollOffset = 400.0f;
@@ -97,6 +100,8 @@ private:
     static bool PointerReleased();
 
     std::unique_ptr<ResourceListScreenPresenter> presenter_;
+    // The name of the screen the list was last opened from; empty after a game.
+    std::string cameFrom_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

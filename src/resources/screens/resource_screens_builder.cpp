@@ -1,5 +1,6 @@
 #include "src/resources/screens/resource_screens_builder.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -25,7 +26,12 @@
 #include "src/resources/screens/search_widget.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/toggle.h"
 #include "src/resources/screens/zeltor_scroll.h"
+#include "src/ui/custom_dropdown.h"
+#include "src/ui/spinner.h"
+#include "engine/media/sprite.h"
+#include "engine/media/texture2d.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
@@ -65,6 +71,25 @@ engine::ui::Button* ButtonAt(const std::string& name, Transform* parent, float x
     return button;
 }
 
+// A ring with a gap, white on clear: turned by a Spinner it reads as "loading".
+std::shared_ptr<engine::media::Sprite> RingSprite() {
+    constexpr int kSize = 48;
+    auto texture = engine::media::Texture2D::Create(kSize, kSize);
+    const float centre = (kSize - 1) / 2.0f;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = static_cast<float>(x) - centre;
+            const float dy = static_cast<float>(y) - centre;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            // A quarter of the ring is left open.
+            const bool ring = r <= centre && r >= centre - 7.0f && !(dx > 0.0f && dy > 0.0f);
+            texture->SetPixel32(x, y, ring ? engine::Color32(255, 255, 255, 255) : engine::Color32(255, 255, 255, 0));
+        }
+    }
+    texture->name = "SpinnerRing";
+    return engine::media::Sprite::FromTexture(texture);
+}
+
 GameObject* BuildCardTemplate(Transform* parent, float width, const std::shared_ptr<const GamesIconsAsset>& icons) {
     using Builder = ResourceScreensBuilder;
     auto* rt = UiLayout::Place("ResourceCard", parent, 0.0f, 0.0f, width, Builder::kCardHeight);
@@ -87,9 +112,14 @@ GameObject* BuildCardTemplate(Transform* parent, float width, const std::shared_
     card->image->raycastTarget = false;
     card->defaultSprite = UiLayout::SolidSprite(engine::Color32(196, 214, 238, 255), "DefaultResourcePicture");
     auto* spinner = UiLayout::Place("Spinner", picture, 47.0f, 47.0f, 40.0f, 40.0f);
+    // Turned about its centre, where it stays.
+    spinner->SetPivot(engine::Vector2(0.5f, 0.5f));
+    spinner->SetAnchoredPosition(engine::Vector2(47.0f + 20.0f, -(47.0f + 20.0f)));
     card->spinner = spinner->gameObject()->AddComponent<engine::ui::Image>();
-    card->spinner->SetColor(Color(0.6f, 0.6f, 0.7f, 1.0f));
+    card->spinner->SetSprite(RingSprite());
+    card->spinner->SetColor(Color(0.35f, 0.35f, 0.45f, 1.0f));
     card->spinner->raycastTarget = false;
+    spinner->gameObject()->AddComponent<zeltorkorv::Spinner>();
     card->resourceTitle = TextAt("Title", rt, 156.0f, 10.0f, width - 260.0f, 56.0f, "", 26, TextAnchor::UpperLeft, kInk);
     card->creatorName = TextAt("Creator", rt, 156.0f, 70.0f, width - 260.0f, 32.0f, "", 20, TextAnchor::MiddleLeft,
                                Color(0.3f, 0.3f, 0.36f, 1.0f));
@@ -115,13 +145,19 @@ ResourceDetailScreen* BuildDetail(Transform* parent, const std::shared_ptr<const
     auto* d = go->AddComponent<ResourceDetailScreen>();
     Ref<ResourceDetailScreen> self(d);
     ButtonAt("CloseButton", rt, 16.0f, 16.0f, 72.0f, 64.0f, "<", kBar, self, &ResourceDetailScreen::OnClose);
-    d->titleText = TextAt("Title", rt, 100.0f, 16.0f, 424.0f, 64.0f, "", 30, TextAnchor::MiddleLeft, kInk);
+    d->titleText = TextAt("Title", rt, 100.0f, 16.0f, 348.0f, 64.0f, "", 30, TextAnchor::MiddleLeft, kInk);
     auto* picture = UiLayout::Place("Picture", rt, 120.0f, 96.0f, 300.0f, 220.0f);
     d->image = picture->gameObject()->AddComponent<engine::ui::Image>();
     d->image->raycastTarget = false;
     d->gameIcon = Widgets::GameIconWidget::Create("GameIcon", rt, 40.0f, 324.0f, 38.0f, icons);
     d->gameText = TextAt("Game", rt, 86.0f, 326.0f, 414.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
-    d->authorText = TextAt("Author", rt, 40.0f, 362.0f, 460.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
+    auto* author = UiLayout::Place("AuthorIcon", rt, 40.0f, 362.0f, 34.0f, 34.0f);
+    d->authorIcon = author->gameObject()->AddComponent<engine::ui::Image>();
+    d->authorIcon->preserveAspect = true;
+    d->authorIcon->raycastTarget = false;
+    d->defaultSprite = UiLayout::SolidSprite(engine::Color32(170, 186, 214, 255), "DefaultAuthorPicture");
+    d->authorIcon->SetSprite(d->defaultSprite);
+    d->authorText = TextAt("Author", rt, 90.0f, 362.0f, 410.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
     // In words: the font has no eye to draw.
     TextAt("ViewsLabel", rt, 40.0f, 398.0f, 110.0f, 34.0f, "Views", 22, TextAnchor::MiddleLeft, kInk)
         ->gameObject()->AddComponent<LocalizedText>()->key = "card_views";
@@ -155,15 +191,33 @@ ResourceDetailScreen* BuildDetail(Transform* parent, const std::shared_ptr<const
     auto* share = ButtonAt("ShareButton", rt, 280.0f, 716.0f, 220.0f, 64.0f, "Share", kBar, self,
                            &ResourceDetailScreen::OnShare);
     d->shareGroup = share->gameObject();
-    auto* more = ButtonAt("MoreButton", rt, 40.0f, 792.0f, 460.0f, 56.0f, "...", UiLayout::kSecondary, self,
+    // In the top corner: it stays in sight while the menu it opens is shown below.
+    auto* more = ButtonAt("MoreButton", rt, 456.0f, 16.0f, 68.0f, 64.0f, "...", UiLayout::kSecondary, self,
                           &ResourceDetailScreen::OnToggleMore);
     d->moreButton = more->gameObject();
-    // Where the more button would be: the two are never offered together.
     auto* assignGroup = UiLayout::Place("AssignGroup", rt, 40.0f, 792.0f, 460.0f, 56.0f);
     d->assignGroup = assignGroup->gameObject();
     d->assignButton = ButtonAt("AssignButton", assignGroup, 0.0f, 0.0f, 460.0f, 56.0f, "assign", UiLayout::kPrimary, self,
                                &ResourceDetailScreen::OnAssign);
     d->assignButton->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "assign";
+    // An assignment's state in the assign button's place: still to do (not a control), or done.
+    auto* todoRect = UiLayout::Place("TodoButton", assignGroup, 0.0f, 0.0f, 460.0f, 56.0f);
+    auto* todoFace = todoRect->gameObject()->AddComponent<engine::ui::Image>();
+    todoFace->SetColor(Color(0.62f, 0.3f, 0.02f, 1.0f));
+    auto* todo = todoRect->gameObject()->AddComponent<engine::ui::Button>();
+    todo->targetGraphic = todoFace;
+    // Never a control: it keeps its colours, readable, while it takes no taps.
+    todo->transition = engine::ui::Selectable::Transition::None;
+    TextAt("Label", todoRect, 0.0f, 0.0f, 460.0f, 56.0f, "assignment_to_do", 22, TextAnchor::MiddleCenter, Color::White())
+        ->gameObject()->AddComponent<LocalizedText>()->key = "assignment_to_do";
+    todoRect->gameObject()->SetActive(false);
+    d->todoButton = todo;
+    auto* done = TextAt("CompletedMark", assignGroup, 0.0f, 0.0f, 460.0f, 56.0f, "assignment_completed", 22,
+                        TextAnchor::MiddleCenter, Color::White());
+    done->backdrop = UiLayout::kPrimary;
+    done->gameObject()->AddComponent<LocalizedText>()->key = "assignment_completed";
+    done->gameObject()->SetActive(false);
+    d->completedMark = done->gameObject();
     auto* menu = UiLayout::Place("MoreMenu", rt, 40.0f, 792.0f, 460.0f, 140.0f);
     d->moreMenu = menu->gameObject();
     d->editButton = ButtonAt("EditButton", menu, 0.0f, 0.0f, 220.0f, 60.0f, "Edit", kBar, self,
@@ -177,6 +231,38 @@ ResourceDetailScreen* BuildDetail(Transform* parent, const std::shared_ptr<const
                           ->gameObject();
     go->SetActive(false);
     return d;
+}
+
+// The shortcuts under the query: my assignments, with the badge of open assignments, and
+// the games kept on the device.
+void BuildShortcuts(Transform* bar, SearchWidget* widget) {
+    Ref<SearchWidget> self(widget);
+    auto shortcut = [&](const std::string& name, float x, const std::string& key) {
+        auto* trt = UiLayout::Place(name, bar, x, 92.0f, 258.0f, 48.0f);
+        auto* face = trt->gameObject()->AddComponent<engine::ui::Image>();
+        face->SetColor(Color::White());
+        auto* toggle = trt->gameObject()->AddComponent<engine::ui::Toggle>();
+        toggle->targetGraphic = face;
+        // On: a bar under the label.
+        auto* mark = UiLayout::Place("Checkmark", trt, 6.0f, 40.0f, 246.0f, 6.0f);
+        auto* markFace = mark->gameObject()->AddComponent<engine::ui::Image>();
+        markFace->SetColor(kBar);
+        markFace->raycastTarget = false;
+        toggle->graphic = markFace;
+        TextAt("Label", trt, 8.0f, 0.0f, 242.0f, 40.0f, key, 20, TextAnchor::MiddleCenter, kInk)
+            ->gameObject()->AddComponent<LocalizedText>()->key = key;
+        return toggle;
+    };
+    widget->assignButton = shortcut("AssignToggle", 8.0f, "assigned");
+    widget->offlineButton = shortcut("OfflineToggle", 274.0f, "offline");
+    widget->assignButton->onValueChanged.AddPersistentListener(self, [](SearchWidget* w, bool on) { w->OnAssignToggle(on); });
+    widget->offlineButton->onValueChanged.AddPersistentListener(self, [](SearchWidget* w, bool on) { w->OnOfflineToggle(on); });
+    auto* badge = TextAt("Badge", widget->assignButton->transform(), 226.0f, 4.0f, 28.0f, 28.0f, "!", 20,
+                         TextAnchor::MiddleCenter, Color::White());
+    badge->backdrop = UiLayout::kBadge;
+    badge->raycastTarget = false;
+    badge->gameObject()->SetActive(false);
+    widget->anyAssignmentBadged = badge->gameObject();
 }
 
 SearchWidget* BuildSearchWidget(Transform* screen) {
@@ -217,6 +303,13 @@ SearchWidget* BuildSearchWidget(Transform* screen) {
     auto* search = ButtonAt("SearchButton", rt, 404.0f, 48.0f, 112.0f, 38.0f, "search_button", UiLayout::kPrimary, self,
                            &SearchWidget::OnSearchProcess);
     search->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "search_button";
+    // The grade dropdown's header shows the short grade names instead of its caption.
+    auto* gradeHeader = widget->gradesDropdown->gameObject()->AddComponent<CustomDropdown>();
+    gradeHeader->dropDown = widget->gradesDropdown;
+    gradeHeader->text = widget->gradesDropdown->captionText.Get();
+    widget->gradesDropdown->captionText = nullptr;
+    widget->customDropdown = gradeHeader;
+    BuildShortcuts(rt, widget);
     return widget;
 }
 
@@ -307,6 +400,13 @@ void BuildPopupsWhenMissing(Transform* canvas) {
         loading->Popup = panel->gameObject();
         loading->popupTitle = UiLayout::Label("Title", panel->transform(), 440.0f, 80.0f, "", 32,
                                               TextAnchor::MiddleCenter, Color::White());
+        auto* ring = UiLayout::Place("Spinner", panel->transform(), (UiLayout::kWidth - 72.0f) / 2, 356.0f, 72.0f, 72.0f);
+        ring->SetPivot(engine::Vector2(0.5f, 0.5f));
+        ring->SetAnchoredPosition(engine::Vector2(UiLayout::kWidth / 2, -(356.0f + 36.0f)));
+        auto* ringFace = ring->gameObject()->AddComponent<engine::ui::Image>();
+        ringFace->SetSprite(RingSprite());
+        ringFace->raycastTarget = false;
+        ring->gameObject()->AddComponent<zeltorkorv::Spinner>();
         loading->InitSingleton();
         rt->gameObject()->SetActive(false);
     }
@@ -345,8 +445,10 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
                                Color::White());
     screen->filterText = TextAt("FilterText", bar, 182.0f, 62.0f, 258.0f, 36.0f, "", 22, TextAnchor::MiddleLeft,
                                 Color::White());
-    ButtonAt("CreateButton", bar, UiLayout::kWidth - 88.0f, 20.0f, 72.0f, 70.0f, "+", UiLayout::kPrimary, self,
-             &ResourceListScreen::OnCreateNewResource);
+    screen->createNewResourceButton =
+        ButtonAt("CreateButton", bar, UiLayout::kWidth - 88.0f, 20.0f, 72.0f, 70.0f, "+", UiLayout::kPrimary, self,
+                 &ResourceListScreen::OnCreateNewResource)
+            ->gameObject();
 
     screen->searchWidget = BuildSearchWidget(rt);
 

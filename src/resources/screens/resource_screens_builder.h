@@ -14,7 +14,7 @@ class ResourceScreensBuilder {
 public:
     static constexpr float kCardHeight = 150.0f;
     static constexpr float kCardSpacing = 16.0f;
-    static constexpr float kListTop = 200.0f;
+    static constexpr float kListTop = 256.0f;
     static constexpr float kBarHeight = 110.0f;
 
     static void Build(engine::Transform* canvas, ScreenManager& manager);

@@ -6,7 +6,10 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "src/core/app.h"
+#include "src/core/assignment_request_manager.h"
+#include "src/ui/custom_dropdown.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/popups.h"
@@ -32,22 +35,60 @@ void SearchWidget::Initialize() {
         grades->ClearOptions();
         grades->AddOptions(texts);
     }
-    if (auto* categories = categoryDropdown.Get()) {
-        categories->ClearOptions();
-        categories->AddOptions({Localized("all_games"), Localized("my_games"), Localized("assigned"),
-                                Localized("favorites"), Localized("offline")});
+    if (auto* header = customDropdown.Get()) {
+        header->grades = {Localized("all_grade_bar"), "pK", "k", "1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th",
+                          "9th", "10th", "11th", "12th"};
+        header->UpdateHeader();
     }
+    FillCategories();
     gameList = GameTypeConverter::GetListOfGames();
     if (auto* games = gamesDropdown.Get()) {
         std::vector<std::string> texts;
-        for (const auto& row : gameList) texts.push_back(row.id == GameID::tickrush ? "Tickrush" : row.gameName);
+        for (const auto& row : gameList) {
+            texts.push_back(row.id == GameID::tickrush ? "<color=purple>Tickrush</color>" : row.gameName);
+        }
         games->ClearOptions();
         games->AddOptions(texts);
     }
+    if (auto* hub = ZeltorKorvoGames::UI::Popups::Popups::instance.Get()) comfirmPopup = hub->confirmationPopup;
+    engine::Ref<SearchWidget> self(this);
+    AssignmentRequestManager::instance().onAllBadgetReloaded = [self] {
+        if (auto* widget = self.Get()) widget->SetActionOnReload();
+    };
+    if (App* app = App::reference; app != nullptr && app->localization) {
+        // The category names are the dropdown's own options: built again in the new language.
+        app->localization->OnAddChangeListener(this, [self] {
+            if (auto* widget = self.Get()) widget->FillCategories();
+        });
+    }
 }
 
+void SearchWidget::FillCategories() {
+    auto* categories = categoryDropdown.Get();
+    if (categories == nullptr) return;
+    const int shown = categories->value();
+    categories->ClearOptions();
+    categories->AddOptions({Localized("all_games"), Localized("my_games"), Localized("assigned"), Localized("favorites"),
+                            Localized("offline")});
+    categories->SetValueWithoutNotify(shown);
+    categories->RefreshShownValue();
+}
+
+void SearchWidget::OnEnable() { SetActionOnReload(); }
+
 void SearchWidget::Reset() {
+    SetToggles(SearchFilterBy::searchAllResources);
+    if (anyAssignmentBadged) anyAssignmentBadged->SetActive(false);
     Initialize();
+}
+
+void SearchWidget::SetToggles(SearchFilterBy by) {
+    if (assignButton) assignButton->SetIsOnWithoutNotify(by == SearchFilterBy::searchMyAssignments);
+    if (offlineButton) offlineButton->SetIsOnWithoutNotify(by == SearchFilterBy::searchOfflineResources);
+}
+
+void SearchWidget::SetActionOnReload() {
+    if (anyAssignmentBadged) anyAssignmentBadged->SetActive(AssignmentRequestManager::instance().HasAssignments());
 }
 
 void SearchWidget::SetSearchText(const SearchFilter& shown) {
@@ -65,6 +106,7 @@ void SearchWidget::SetSearchText(const SearchFilter& shown) {
 }
 
 void SearchWidget::SetSearchBox(const SearchFilter& shown) {
+    SetActionOnReload();
     if (!searchBox) return;
     const SearchFilterBy by = shown.searchBy();
     searchBox->SetInteractable(by != SearchFilterBy::searchOfflineResources && by != SearchFilterBy::searchMyAssignments);
@@ -103,6 +145,7 @@ void SearchWidget::UpdateFilter(const SearchFilter& shown) {
     lastGameDropdownValue = gameRow;
     if (searchBox) searchBox->SetTextWithoutNotify(filter.keyword);
     isSettingFilter = false;
+    SetToggles(filter.searchBy());
     SetSearchBox(filter);
 }
 
@@ -136,8 +179,10 @@ void SearchWidget::OnGameChangeDropdown(int index) {
     const GameTypeConverter::GameList& row = gameList[static_cast<std::size_t>(index)];
     if (row.id == GameID::tickrush) {
         if (isSettingFilter) return;
-        ZeltorKorvoGames::UI::Popups::ConfirmationPopup* confirm = nullptr;
-        if (auto* hub = ZeltorKorvoGames::UI::Popups::Popups::instance.Get()) confirm = hub->confirmationPopup.Get();
+        if (!comfirmPopup) {
+            if (auto* hub = ZeltorKorvoGames::UI::Popups::Popups::instance.Get()) comfirmPopup = hub->confirmationPopup;
+        }
+        ZeltorKorvoGames::UI::Popups::ConfirmationPopup* confirm = comfirmPopup.Get();
         engine::Ref<SearchWidget> self(this);
         auto takeBack = [self] {
             SearchWidget* widget = self.Get();
@@ -160,11 +205,39 @@ void SearchWidget::OnGameChangeDropdown(int index) {
     }
     filter.page = 1;
     filter.gameID = row.id;
+    App* app = App::reference;
+    const bool online = app != nullptr && app->networkService && app->networkService->IsOnline();
+    if (online && !isSettingFilter) {
+        const auto loader = AssignmentRequestManager::instance().GetLoaderBy(GameTypeConverter::GetGameIDs(row.id));
+        // A game with open assignments opens on them.
+        if (loader && loader->count > 0) filter.setSearchBy(SearchFilterBy::searchMyAssignments);
+    }
     if (gamesDropdown) lastGameDropdownValue = gamesDropdown->value();
     OnSearchProcess();
 }
 
 void SearchWidget::OnKeywordChange(const std::string& text) { filter.keyword = text; }
+
+void SearchWidget::OnSearch() {
+    if (App* app = App::reference; app != nullptr && app->persistance) selectedGameID = app->persistance->GetSavedGame();
+}
+
+void SearchWidget::TestFilters() {
+    filter.gameID = static_cast<GameID>(static_cast<int>(filter.gameID) + 1);
+    filter.gradeId = 14;
+    UpdateFilter(filter);
+}
+
+void SearchWidget::OnAssignToggle(bool on) {
+    if (on) OnAssign();
+    // Switched off, it still says what the list shows.
+    else SetToggles(filter.searchBy());
+}
+
+void SearchWidget::OnOfflineToggle(bool on) {
+    if (on) OnOffline();
+    else SetToggles(filter.searchBy());
+}
 
 void SearchWidget::OnSearchProcess() {
     if (isSettingFilter) return;

@@ -11,11 +11,19 @@
 #include "src/data/screen_resource.h"
 #include "src/data/screen_search_filter.h"
 
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class Dropdown;
 class InputField;
 class Text;
+class Toggle;
 }  // namespace engine::ui
+class CustomDropdown;
+namespace ZeltorKorvoGames::UI::Popups {
+class ConfirmationPopup;
+}
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -31,6 +39,16 @@ public:
     engine::Ref<engine::ui::Text> gradeText;
     engine::Ref<engine::ui::Text> currentSearchText;
     engine::Ref<engine::ui::Dropdown> gradesDropdown;
+    // The grade dropdown's header: the short grade names.
+    engine::Ref<CustomDropdown> customDropdown;
+    // The two shortcuts: my assignments, and the games kept on the device. Each is on
+    // exactly while its category is shown.
+    engine::Ref<engine::ui::Toggle> assignButton;
+    engine::Ref<engine::ui::Toggle> offlineButton;
+    // Shown while any game has open assignments.
+    engine::Ref<engine::GameObject> anyAssignmentBadged;
+    // The menu's yes/no question; taken from the popup hub when the widget is set up.
+    engine::Ref<Popups::ConfirmationPopup> comfirmPopup;
     engine::Ref<engine::ui::Dropdown> categoryDropdown;
     engine::Ref<engine::ui::Dropdown> gamesDropdown;
     engine::Ref<engine::ui::InputField> searchBox;
@@ -43,7 +61,9 @@ public:
     bool shouldReload = true;
     Core::Resource tickrushResource;
 
-    // Fills the dropdowns; run again on a language change and by Reset.
+    void OnEnable() override;
+    // Fills the dropdowns and the grade header, takes the question from the popup hub and
+    // follows the assignment badges and the language; run again by Reset.
     void Initialize();
     void UpdateFilter(const SearchFilter& shown);
     void Reset();
@@ -54,9 +74,21 @@ public:
     void OnSearchProcess();
     void OnAssign();
     void OnOffline();
+    // The toggles' handlers: only switching one on searches.
+    void OnAssignToggle(bool on);
+    void OnOfflineToggle(bool on);
+    // The saved game becomes the one the shortcuts search; no search.
+    void OnSearch();
     void GotoTickrush();
+    // The badge follows whether any game has open assignments.
+    void SetActionOnReload();
+    // A check control: the next game, grade 7th, shown.
+    void TestFilters();
 
 private:
+    void FillCategories();
+    // The toggles as the shown category says, without a search.
+    void SetToggles(SearchFilterBy by);
     void SetSearchText(const SearchFilter& shown);
     void SetSearchBox(const SearchFilter& shown);
     void StartTickrush();

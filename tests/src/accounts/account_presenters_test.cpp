@@ -89,6 +89,12 @@ public:
         complete = std::move(ok);
         fail = std::move(bad);
     }
+    int guestLogins = 0;
+    void GuestLogin(std::function<void()> ok, std::function<void(const ErrorInfo&)> bad) override {
+        ++guestLogins;
+        complete = std::move(ok);
+        fail = std::move(bad);
+    }
     int registrations = 0;
     RegistrationData lastRegistration;
     void Registration(const RegistrationData& data, std::function<void()> ok,
@@ -148,6 +154,36 @@ TEST(StartScreenPresenter, AFailedResumeIsNotAskedForAgain) {
     presenter.Initialize();
     EXPECT_EQ(auth->autologins, 1);
     EXPECT_TRUE(view.calls.empty());
+}
+
+// "Try as guest" signs in the guest account and only then shows the picker; a second tap
+// meanwhile asks nothing more, a refusal still leads on, and offline it leads on at once.
+TEST(StartScreenPresenter, TheGuestIsSignedInBeforeThePicker) {
+    struct Case {
+        const char* name;
+        bool online;
+        bool refused;
+        int guestLogins;
+    };
+    for (const Case& c : {Case{"accepted", true, false, 1}, Case{"refused", true, true, 1}, Case{"offline", false, false, 0}}) {
+        SCOPED_TRACE(c.name);
+        FakeStartView view;
+        auto auth = std::make_shared<FakeAuth>();
+        auto network = std::make_shared<FakeNetwork>();
+        network->online = c.online;
+        StartScreenPresenter presenter(&view);
+        presenter.service = auth;
+        presenter.network = network;
+        presenter.OnLoginAsGuest();
+        presenter.OnLoginAsGuest();
+        EXPECT_EQ(auth->guestLogins, c.guestLogins);
+        if (c.guestLogins > 0) {
+            EXPECT_TRUE(view.calls.empty()) << "the picker waits for the sign-in";
+            if (c.refused) auth->fail(ErrorInfo{"400", ""});
+            else auth->complete();
+        }
+        EXPECT_EQ(view.calls, (std::vector<std::string>(c.online ? 1 : 2, "guest")));
+    }
 }
 
 TEST(StartScreenPresenter, AResumedTeacherOfflineGetsTheKartlaneList) {

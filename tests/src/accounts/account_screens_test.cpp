@@ -32,6 +32,8 @@
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/resources/screens/resource_list_screen.h"
+#include "src/resources/screens/zeltor_scroll.h"
+#include "src/web/web_api.h"
 #include "src/data/i_persistance.h"
 #include "src/data/user.h"
 #include "src/ui/loading_popup.h"
@@ -238,7 +240,7 @@ TEST_F(AccountScreensTest, ALoginWithoutReplyIsReportedAndTheButtonWorksAgain) {
     Settle(30);
 }
 
-TEST_F(AccountScreensTest, AGuestPlaysWithoutSigningIn) {
+TEST_F(AccountScreensTest, AGuestIsSignedInWithTheGuestAccount) {
     const int before = RequestsTo("token");
     ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
     EXPECT_TRUE(Lands(AccountScreenName::GameSelection));
@@ -247,6 +249,16 @@ TEST_F(AccountScreensTest, AGuestPlaysWithoutSigningIn) {
     EXPECT_NE(session->userType, "student");
     EXPECT_NE(session->userType, "teacher");
     EXPECT_NE(session->userType, "parent");
+    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->isGuest());
+    EXPECT_EQ(RequestsTo("token"), before + 1);
+}
+
+// Without a connection the guest still gets the picker, with the games kept on the device.
+TEST_F(AccountScreensTest, AnOfflineGuestGetsThePickerWithoutSigningIn) {
+    ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = true;
+    const int before = RequestsTo("token");
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
+    EXPECT_TRUE(Lands(AccountScreenName::GameSelection));
     EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
     EXPECT_EQ(RequestsTo("token"), before);
 }
@@ -503,8 +515,6 @@ TEST_F(AccountScreensTest, TheStartScreensLanguageChoiceSwitchesTheTexts) {
 }
 
 TEST_F(AccountScreensTest, TheGuestPicksAGameAndTickrushAsksFirst) {
-    // A guest's choice is kept for this run only.
-    h.ExpectLog(engine::LogLevel::Warning, "no signed-in user; the preferences stay in memory");
     ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
     ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
     // Nothing chosen yet: no way back.
@@ -523,14 +533,14 @@ TEST_F(AccountScreensTest, TheGuestPicksAGameAndTickrushAsksFirst) {
     ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Quizmore"));
     EXPECT_TRUE(Lands(AccountScreenName::ResourceList));
     EXPECT_EQ(App::reference->persistance->GetSavedGame(), GameID::quizmore);
-    // The guest's list is empty, and says so where the list would be.
+    // The guest's list holds the service's Quizmore resources.
     auto* list = manager->GetScreen<ZeltorKorvoGames::UI::Screens::ResourceListScreen>();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(WaitFor([list] {
-        return list->listMessage->gameObject()->activeInHierarchy() &&
+        return !list->zeltorPooledScroll->data().empty() &&
                (!LoadingPopup::instance || !LoadingPopup::instance->gameObject()->activeSelf());
     }));
-    EXPECT_EQ(list->listMessage->text(), App::reference->localization->GetText("resource_list_empty"));
+    EXPECT_FALSE(list->listMessage->gameObject()->activeInHierarchy());
     EXPECT_FALSE(SimplePopup::instance->Popup->activeSelf());
     // Back on the picker, the saved game gives a way back to its list.
     manager->ChangeTo(AccountScreenName::GameSelection);

@@ -43,6 +43,8 @@
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/zeltor_scroll.h"
+#include "src/ui/big_image.h"
+#include "src/ui/popups.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/classroom/screens/assigned_resource_item.h"
 #include "src/games/shell/widgets/games_icons_asset.h"
@@ -662,6 +664,53 @@ TEST_F(ClassroomScreensTest, AResourceTheStudentAlreadyHasOpenIsReportedAsAlread
     EXPECT_EQ(QueryInt("SELECT count(*) FROM assignments WHERE resource_id = ?", chosen.id), before);
 }
 
+// Once an assignment is made every overlay of the menu goes away with the popup, the
+// detail it was made from among them, and only the confirmation stays; the list then
+// shows its cards again.
+TEST_F(ClassroomScreensTest, AnAssignmentPutsEveryOverlayAwayButItsConfirmation) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    auto* hub = ZeltorKorvoGames::UI::Popups::Popups::instance.Get();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AssignResourceButton"));
+    ASSERT_TRUE(Lands(ScreenName::ResourceListScreen));
+    auto* list = Screen<ZeltorKorvoGames::UI::Screens::ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] { return !list->zeltorPooledScroll->activeElements().empty() && SpinnerHidden(); }));
+    ZeltorKorvoGames::UI::Screens::ResourceCard* card = list->zeltorPooledScroll->activeElements().front();
+    const int chosen = card->resource.id;
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    auto* detail = list->resourceDetailScreen.Get();
+    ASSERT_TRUE(WaitFor([&] { return detail->gameObject()->activeInHierarchy(); }));
+    EXPECT_FALSE(list->content->gameObject()->activeSelf());
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/AssignGroup/AssignButton"));
+    const std::string rows = "Canvas/AssignResourcePopup/Card/StudentList/Content";
+    ASSERT_TRUE(WaitFor([&] { return RowTexts(rows, "StudentName").size() == 2 && SpinnerHidden(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/SelectAllButton"));
+    ASSERT_TRUE(Ui().Type("Canvas/AssignResourcePopup/Card/MessageInput", "Play before Friday"));
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/AssignButton"));
+    ASSERT_TRUE(Lands(Name::AssignedResources));
+    EXPECT_GT(QueryInt("SELECT count(*) FROM assignments WHERE resource_id = ? AND message = 'Play before Friday'", chosen), 0);
+    EXPECT_FALSE(detail->gameObject()->activeSelf());
+    EXPECT_FALSE(Popup()->gameObject()->activeSelf());
+    EXPECT_FALSE(hub->userProfileDrawer->activeSelf());
+    EXPECT_FALSE(hub->selectSchoolPopup->activeSelf());
+    EXPECT_FALSE(hub->searchPanel->activeSelf());
+    EXPECT_TRUE(MessageShows("Assignment completed!."));
+    Settle(30);
+    EXPECT_TRUE(MessageShows("Assignment completed!."));
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+
+    // The next resource to assign starts from the cards, not from the detail put away.
+    ASSERT_TRUE(Ui().Click("Canvas/AssignedResourcesScreen/TopBar/BackButton"));
+    ASSERT_TRUE(Lands(Name::ClassroomDetails));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AssignResourceButton"));
+    ASSERT_TRUE(Lands(ScreenName::ResourceListScreen));
+    ASSERT_TRUE(WaitFor([&] { return !list->zeltorPooledScroll->activeElements().empty() && SpinnerHidden(); }));
+    EXPECT_FALSE(detail->gameObject()->activeSelf());
+    EXPECT_TRUE(list->content->gameObject()->activeInHierarchy());
+}
+
 TEST_F(ClassroomScreensTest, TheAssignPopupRefusesInOrderAndFollowsTheChosenClass) {
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
@@ -781,6 +830,41 @@ TEST_F(ClassroomScreensTest, TheTeacherScoresApprovesAndFindsTheStatusAfterPlayi
     ASSERT_TRUE(Lands(Name::ClassroomDetails));
     EXPECT_TRUE(MessageShows(LocalizationManger::Localize("game_approved")));
     EXPECT_EQ(QueryInt("SELECT status FROM resources WHERE id = ?", resource), 6);
+}
+
+// A tap on a question's picture shows it full screen; the viewer's close puts it away and
+// leaves the student's answers as they were.
+TEST_F(ClassroomScreensTest, AQuestionPictureTappedOpensTheBigPicture) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
+    const std::int64_t resource = StudentAnswersTheSpark();
+    GiveMedia(resource);
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_NO_FATAL_FAILURE(OpenSparkStudents("Make a spelling game"));
+    ASSERT_TRUE(Ui().Click(std::string(kDetailRows) + "/StudentItem0"));
+    ASSERT_TRUE(Lands(Name::PerStudentAssignmentDetail));
+    const std::string card = "Canvas/PerStudentAssignmentDetail/QuestionList/Content/QuestionCard0";
+    ASSERT_TRUE(WaitFor([&] { return PictureShown(card) && SpinnerHidden(); }));
+    BigImage* viewer = BigImage::instance.Get();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_FALSE(viewer->gameObject()->activeSelf());
+    auto* cardView = Find(card)->GetComponent<::UI::Screens::QuestionCardView>();
+    const auto picture = cardView->picture->image->sprite();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(Ui().Click(card + "/PictureButton"));
+    ASSERT_TRUE(viewer->gameObject()->activeInHierarchy());
+    EXPECT_EQ(viewer->image->sprite(), picture);
+    // Drawn over the screen: a tap anywhere on it reaches the viewer, which closes.
+    Ui().ClickAt(Ui().CenterOf(viewer->image->gameObject()));
+    EXPECT_FALSE(viewer->gameObject()->activeSelf());
+    EXPECT_EQ(viewer->image->sprite(), viewer->defaultSprite);
+    // And its own close button does the same.
+    ASSERT_TRUE(Ui().Click(card + "/PictureButton"));
+    ASSERT_TRUE(viewer->gameObject()->activeInHierarchy());
+    EXPECT_EQ(viewer->image->sprite(), picture);
+    ASSERT_TRUE(Ui().Click("Canvas/BigImage/CloseButton"));
+    EXPECT_FALSE(viewer->gameObject()->activeSelf());
+    EXPECT_TRUE(Shows(Name::PerStudentAssignmentDetail));
 }
 
 TEST_F(ClassroomScreensTest, ASparkSentBackForRevisionShowsItsNewStatus) {

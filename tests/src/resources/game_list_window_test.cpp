@@ -8,6 +8,7 @@
 #include "src/games/shell/game_selection_window.h"
 #include "src/ui/notification_popup.h"
 #include "src/resources/search_controller.h"
+#include "src/ui/scroll_snap.h"
 #include "src/ui/window_manager.h"
 #include "tests/src/resources/game_list_test_support.h"
 
@@ -220,6 +221,49 @@ TEST_F(GameListWindowTest, TheBackButtonLeadsToTheGamePicker) {
     ASSERT_TRUE(ui.Click("Canvas/GameListWindow/TopBar/BackButton"));
     EXPECT_TRUE(db().GameSelectionWindow->activeSelf());
     EXPECT_FALSE(db().GameListWindow->activeSelf());
+}
+
+// The grade bar snaps: a drag that lets go between two stops glides to the nearer one,
+// and the bar never stops past the last grade.
+TEST_F(GameListWindowTest, TheGradeBarGlidesToAStopWhenADragEnds) {
+    // Quizmore offers every grade, so the bar is longer than the screen.
+    const auto& seed = server.seeded();
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        for (int grade : {5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19}) {
+            store.Run("INSERT INTO resources(owner_id, title, description, game, language, grade_id, subject_id, type, "
+                      "status, image, sound, views, created_at, updated_at) VALUES (?, 'Every grade', '', 3, 1, ?, 1, "
+                      "'5', 4, '', '', 0, 0, 0)",
+                      seed.teacherId, grade);
+        }
+    });
+    SignIn("student.mika", "reading2020");
+    SelectGame(kQuizmore);
+    ASSERT_TRUE(ShowAndWaitForCards());
+    auto* scroll = Search().gradesScrollView.Get();
+    ASSERT_NE(scroll, nullptr);
+    auto* snap = scroll->gameObject()->GetComponent<ScrollSnap>();
+    ASSERT_NE(snap, nullptr);
+    ASSERT_TRUE(scroll->enabled());
+    auto* content = scroll->content.Get();
+    ASSERT_TRUE(WaitFor([&] {
+        int shown = 0;
+        for (const auto& button : Search().gradeButtonsList) shown += button->activeSelf() ? 1 : 0;
+        return shown == ZeltorKorvo::SearchController::kGradeButtonCount;
+    }));
+    const float stop = snap->SnapGoalOf(-1.0e6f);
+    EXPECT_LT(stop, -600.0f);
+    for (float pull : {-130.0f, -260.0f, -2000.0f}) {
+        SCOPED_TRACE(pull);
+        ASSERT_TRUE(Ui().DragObject("Canvas/GameListWindow/SearchBar/GradesBar", engine::Vector2(pull, 0.0f), 8));
+        const float released = content->anchoredPosition().x;
+        h.StepSeconds(snap->snapDuration + 0.2f);
+        const float x = content->anchoredPosition().x;
+        EXPECT_FLOAT_EQ(x, snap->SnapGoalOf(released));
+        EXPECT_GE(x, stop - 0.01f);
+        EXPECT_LE(x, 0.0f);
+    }
+    // Dragged all the way, it rests on the lowest stop.
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, stop);
 }
 
 // Screen rectangle of an object (x, y of the lower-left corner, then the upper-right).

@@ -16,6 +16,7 @@
 #include "src/core/app.h"
 #include "src/data/error_info.h"
 #include "src/resources/screens/resource_detail_screen.h"
+#include "src/ui/simple_popup.h"
 #include "tests/src/fake_persistance.h"
 
 namespace {
@@ -180,6 +181,40 @@ TEST_F(ResourceDetailScreenTest, TheUploadControlComesBackForTheNextResourceAndA
     EXPECT_TRUE(detail->uploadButton->interactable()) << "the user may try again";
     detail->OnUpload();
     EXPECT_EQ(actions->uploads, 3);
+}
+
+// What an upload ends with, in the message box's words.
+TEST_F(ResourceDetailScreenTest, AnUploadSaysItSucceededOrWhyNot) {
+    SimplePopup* box = nullptr;
+    h.LoadScene("DetailWithBox", [this, &box](engine::Scene&) {
+        GameObject* root = GameObject::Create<engine::ui::RectTransform>("Detail");
+        detail = root->AddComponent<ResourceDetailScreen>();
+        detail->uploadButton = ButtonUnder(root, "Upload");
+        GameObject* message = GameObject::Create<engine::ui::RectTransform>("SimplePopup");
+        box = message->AddComponent<SimplePopup>();
+        box->Popup = Child(message, "Panel");
+        box->popupTitle = Child(message, "Title")->AddComponent<engine::ui::Text>();
+        box->PopupBody = Child(message, "Body")->AddComponent<engine::ui::Text>();
+        box->InitSingleton();
+    });
+    struct Case {
+        bool succeeds;
+        const char* title;
+        const char* body;
+    };
+    for (const Case& c : {Case{true, "", "Resource uploaded successfully"}, Case{false, "Error", "Could not upload resource"}}) {
+        SCOPED_TRACE(c.body);
+        box->popupTitle->SetText("-");
+        box->PopupBody->SetText("-");
+        Show(SearchFilterBy::searchOfflineResources, 1, ResourceCreationStatus::LocalCreated);
+        detail->OnUpload();
+        ASSERT_TRUE(actions->uploadDone);
+        if (c.succeeds) actions->uploadDone();
+        else actions->uploadFail(ErrorInfo{"500", "refused"});
+        EXPECT_TRUE(box->Popup->activeSelf());
+        EXPECT_EQ(box->popupTitle->text(), c.title);
+        EXPECT_EQ(box->PopupBody->text(), c.body);
+    }
 }
 
 TEST_F(ResourceDetailScreenTest, TwoHighFivesReturnToTheFirstCount) {

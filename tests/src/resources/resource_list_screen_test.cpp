@@ -33,6 +33,10 @@
 #include "src/ui/screen_manager.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/simple_popup.h"
+#include "src/ui/confirmation_popup.h"
+#include "engine/media/sprite.h"
+#include "engine/media/texture2d.h"
+#include "engine/ui/image.h"
 #include "tests/src/core/served_app.h"
 
 namespace {
@@ -315,7 +319,117 @@ protected:
         ASSERT_TRUE(Boot());
         ASSERT_TRUE(SignIn("teacher"));
     }
+
+    // A draft of the teacher's own, opened from the teacher's games by a tap on its card.
+    ResourceDetailScreen* OpenOwnDraft(std::int64_t* id) {
+        const auto& seed = server.seeded();
+        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+            db.Run("INSERT INTO resources(owner_id, title, description, game, language, grade_id, subject_id, type, "
+                   "status, image, sound, views, created_at, updated_at) VALUES (?, 'Draft to delete', 'Mine', 3, 1, 8, "
+                   "1, '5', 1, '', '', 0, 0, 0)",
+                   seed.teacherId);
+            *id = db.LastInsertId();
+        });
+        ResourceListScreen* screen = OpenList();
+        if (screen == nullptr) return nullptr;
+        ZeltorKorvoGames::UI::Screens::SearchFilter mine = *screen->presenter()->GetFilter();
+        mine.setSearchBy(SearchFilterBy::searchMyResources);
+        screen->SetSearchFilter(mine);
+        ResourceCard* card = nullptr;
+        const bool shown = WaitFor([&] {
+            card = nullptr;
+            for (ResourceCard* c : screen->zeltorPooledScroll->activeElements()) {
+                if (c->resource.title == "Draft to delete") card = c;
+            }
+            return card != nullptr && !LoadingPopup::instance->gameObject()->activeSelf();
+        });
+        if (!shown) return nullptr;
+        Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+        ResourceDetailScreen* detail = screen->resourceDetailScreen.Get();
+        return detail->gameObject()->activeSelf() && detail->resource.id == *id ? detail : nullptr;
+    }
+
+    std::int64_t Deleted(std::int64_t id) {
+        std::int64_t deleted = -1;
+        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+            deleted = db.QueryInt("SELECT deleted FROM resources WHERE id = ?", id).value_or(-1);
+        });
+        return deleted;
+    }
 };
+
+// Delete asks first; "No" sends nothing, "Yes" deletes on the service and the list no
+// longer holds the resource.
+TEST_F(TeacherResourceListTest, DeleteAsksFirstAndDeletesOnlyAfterYes) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    std::int64_t id = 0;
+    ResourceDetailScreen* detail = OpenOwnDraft(&id);
+    ASSERT_NE(detail, nullptr);
+    auto* question = detail->confirmationPopup.Get();
+    ASSERT_NE(question, nullptr);
+    const std::string card = "Canvas/" + question->gameObject()->name + "/Panel/Card/";
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/MoreMenu/DeleteButton"));
+    ASSERT_TRUE(question->Popup->activeInHierarchy());
+    EXPECT_EQ(question->popupTitle->text(), "Delete Resource");
+    EXPECT_EQ(question->PopupBody->text(), "Are you sure you want to delte this resource permanently?");
+    EXPECT_EQ(question->yesText->text(), "Yes");
+    EXPECT_EQ(question->noText->text(), "No");
+    EXPECT_EQ(RequestsTo("api/delete_resource/"), 0);
+    ASSERT_TRUE(Ui().Click(card + "NoButton"));
+    Settle(30);
+    EXPECT_EQ(RequestsTo("api/delete_resource/"), 0);
+    EXPECT_EQ(Deleted(id), 0);
+    EXPECT_TRUE(detail->gameObject()->activeSelf());
+
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/MoreMenu/DeleteButton"));
+    ASSERT_TRUE(Ui().Click(card + "YesButton"));
+    ASSERT_TRUE(WaitFor([&] { return Deleted(id) == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return !detail->gameObject()->activeSelf(); }));
+    ResourceListScreen* screen = App::reference->screenManager->GetScreen<ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] {
+        if (LoadingPopup::instance->gameObject()->activeSelf()) return false;
+        for (const auto& item : screen->zeltorPooledScroll->data()) {
+            if (item.resource.id == id) return false;
+        }
+        return true;
+    }));
+}
+
+TEST_F(TeacherResourceListTest, ARefusedDeleteSaysSoAndTheDetailStays) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Error, "500");
+    std::int64_t id = 0;
+    ResourceDetailScreen* detail = OpenOwnDraft(&id);
+    ASSERT_NE(detail, nullptr);
+    zeltor::service::FaultRule refuse;
+    refuse.path = "api/delete_resource/*";
+    refuse.status = 500;
+    refuse.body = "{\"detail\":\"down\"}";
+    server.faults().Add(refuse);
+    auto* question = detail->confirmationPopup.Get();
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/MoreMenu/DeleteButton"));
+    ASSERT_TRUE(Ui().Click("Canvas/" + question->gameObject()->name + "/Panel/Card/YesButton"));
+    ASSERT_TRUE(WaitFor([] {
+        return SimplePopup::instance->Popup->activeInHierarchy() && SimplePopup::instance->PopupBody->text() == "Can't delete resource";
+    }));
+    EXPECT_EQ(SimplePopup::instance->popupTitle->text(), "Error");
+    EXPECT_EQ(Deleted(id), 0);
+    EXPECT_TRUE(detail->gameObject()->activeSelf());
+}
+
+// The author's picture: the placeholder at once, the avatar once it has arrived.
+TEST_F(TeacherResourceListTest, TheDetailShowsTheAuthorsPicture) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    std::int64_t id = 0;
+    ResourceDetailScreen* detail = OpenOwnDraft(&id);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->defaultSprite, nullptr);
+    ASSERT_TRUE(detail->authorIcon);
+    EXPECT_TRUE(detail->authorIcon->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(WaitFor([&] { return detail->authorIcon->sprite() != detail->defaultSprite && detail->authorIcon->sprite() != nullptr; }));
+    // The seeded teacher's avatar is an 8x8 picture.
+    EXPECT_EQ(detail->authorIcon->sprite()->texture()->Width(), 8);
+}
 
 TEST_F(TeacherResourceListTest, ADraftOfMyOwnGoesToTheAdministratorsReview) {
     h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");

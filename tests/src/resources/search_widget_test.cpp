@@ -11,7 +11,9 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "src/core/app.h"
 #include "src/resources/screens/search_widget.h"
+#include "tests/src/fake_persistance.h"
 
 namespace {
 
@@ -127,6 +129,38 @@ TEST_F(SearchWidgetTest, EachControlSearchesWithItsChange) {
     widget->OnOffline();
     EXPECT_EQ(searches.back().searchBy(), SearchFilterBy::searchOfflineResources);
     EXPECT_EQ(searches.back().gameID, GameID::quizmore) << "the shortcut keeps the game shown last";
+}
+
+// The check control steps to the next game and grade 7th and shows them without a search.
+TEST_F(SearchWidgetTest, TheCheckControlShowsTheNextGameAndTheSeventhGrade) {
+    SearchFilter f = SearchFilter::DefaultFilter();
+    f.gameID = GameID::noosle;
+    f.gradeId = 9;
+    widget->UpdateFilter(f);
+    widget->TestFilters();
+    EXPECT_EQ(widget->filter.gameID, GameID::burstly);
+    EXPECT_EQ(widget->filter.gradeId, 14);
+    EXPECT_EQ(widget->gradesDropdown->value(), GradeRow(14));
+    EXPECT_EQ(widget->gameList[static_cast<std::size_t>(widget->gamesDropdown->value())].id, GameID::burstly);
+    EXPECT_TRUE(searches.empty());
+}
+
+// OnSearch makes the saved game the one the shortcuts search, and searches nothing.
+TEST_F(SearchWidgetTest, OnSearchTakesTheSavedGameForTheShortcuts) {
+    App app;
+    auto persistance = std::make_shared<FakePersistance>("student");
+    persistance->SaveGame(GameID::letterhive);
+    app.persistance = persistance;
+    SearchFilter f = SearchFilter::DefaultFilter();
+    f.gameID = GameID::quizmore;
+    widget->UpdateFilter(f);
+    widget->OnSearch();
+    EXPECT_EQ(widget->selectedGameID, GameID::letterhive);
+    EXPECT_TRUE(searches.empty());
+    widget->OnAssign();
+    ASSERT_EQ(searches.size(), 1u);
+    EXPECT_EQ(searches.back().gameID, GameID::letterhive);
+    EXPECT_EQ(searches.back().searchBy(), SearchFilterBy::searchMyAssignments);
 }
 
 TEST_F(SearchWidgetTest, TheTimedGameWithoutAConfirmationIsTakenBack) {

@@ -1,0 +1,88 @@
+// The resource list's "<" by clicks in the menu scene: it goes back where the user came
+// from, whatever the role.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "src/accounts/account_screen_name.h"
+#include "src/resources/screens/resource_list_screen.h"
+#include "src/ui/screen_name.h"
+#include "src/web/web_api.h"
+#include "src/core/zeltor_lib.h"
+#include "tests/src/classroom/classroom_screens_road.h"
+
+namespace {
+
+using ZeltorKorvoGames::UI::Screens::ResourceListScreen;
+
+class ResourceListBackRoadTest : public zeltor_test::ClassroomScreensRoad {
+protected:
+    void ListThenBack(const std::string& expected) {
+        // Back forgets the list's history entry.
+        h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ResourceList");
+        ASSERT_TRUE(Lands(AccountScreenName::ResourceList));
+        ASSERT_TRUE(WaitFor([] { return SpinnerHidden(); }));
+        ASSERT_TRUE(Ui().Click("Canvas/ResourceList/TopBar/BackButton"));
+        EXPECT_TRUE(Lands(expected)) << "on " << (manager->GetCurrentScreen() ? manager->GetCurrentScreen()->gameObject()->name : "none");
+        EXPECT_EQ(MessageBody(), "");
+    }
+
+    void StudentOnPicker() {
+        ASSERT_NO_FATAL_FAILURE(SignIn("student"));
+        ASSERT_TRUE(Lands(AccountScreenName::GradeSelect));
+        ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/Grade1"));
+        ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/ContinueButton"));
+        ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    }
+};
+
+TEST_F(ResourceListBackRoadTest, TheGuestGoesBackToTheGamePicker) {
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Quizmore"));
+    ASSERT_NO_FATAL_FAILURE(ListThenBack(AccountScreenName::GameSelection));
+}
+
+// Offline the guest is nobody signed in: still no class rooms on the way back.
+TEST_F(ResourceListBackRoadTest, TheOfflineGuestGoesBackToTheGamePicker) {
+    h.ExpectLog(engine::LogLevel::Warning, "no signed-in user; the preferences stay in memory");
+    ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = true;
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Noosle"));
+    ASSERT_NO_FATAL_FAILURE(ListThenBack(AccountScreenName::GameSelection));
+    ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = false;
+}
+
+TEST_F(ResourceListBackRoadTest, TheStudentGoesBackToTheGamePicker) {
+    ASSERT_NO_FATAL_FAILURE(StudentOnPicker());
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Quizmore"));
+    ASSERT_NO_FATAL_FAILURE(ListThenBack(AccountScreenName::GameSelection));
+}
+
+TEST_F(ResourceListBackRoadTest, TheTeacherGoesBackToTheDashboardOrTheClassRoomItCameFrom) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ClassroomDetails");
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
+    ASSERT_TRUE(Lands(AccountScreenName::TeacherDashboard));
+    ASSERT_TRUE(WaitFor([] { return SpinnerHidden() && !RowTexts("Canvas/TeacherDashboard/ClassList/Content", "ClassName").empty(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/AssignResourceButton"));
+    ASSERT_NO_FATAL_FAILURE(ListThenBack(AccountScreenName::TeacherDashboard));
+
+    ASSERT_TRUE(WaitFor([] { return SpinnerHidden() && !RowTexts("Canvas/TeacherDashboard/ClassList/Content", "ClassName").empty(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/ClassList/Content/ClassroomItem0"));
+    ASSERT_TRUE(Lands(ScreenName::TeacherClassDetail));
+    ASSERT_TRUE(WaitFor([] { return SpinnerHidden(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AssignResourceButton"));
+    ASSERT_NO_FATAL_FAILURE(ListThenBack(ScreenName::TeacherClassDetail));
+}
+
+TEST_F(ResourceListBackRoadTest, TheParentGoesBackToTheClassRoomOfTheirChildren) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("parent"));
+    ASSERT_TRUE(Lands(AccountScreenName::ParentClass));
+    // No spinner in front (the parent's class screen may never show one).
+    ASSERT_TRUE(WaitFor([] { return !LoadingPopup::instance->Popup->activeInHierarchy(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AssignResourceButton"));
+    ASSERT_NO_FATAL_FAILURE(ListThenBack(AccountScreenName::ParentClass));
+}
+
+}  // namespace
