@@ -11,6 +11,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -264,6 +265,7 @@ void InputField::ProcessTyping() {
         }
         if (c == U'\n' || c == U'\r') {
             if (lineType == LineType::MultiLineNewline) {
+                returnTakenFrame_ = Time::frameCount();
                 if (Append(U'\n')) changed = true;
                 continue;
             }
@@ -338,7 +340,12 @@ InputField* InputField::NextField(bool backwards) const {
     std::vector<Entry> fields;
     for (Selectable* s : Selectable::allSelectables()) {
         auto* field = dynamic_cast<InputField*>(s);
-        if (field == nullptr || (field != this && (!field->isActiveAndEnabled() || !field->IsInteractable()))) continue;
+        if (field == nullptr) continue;
+        // Never into a field that a click could not reach (under a popup, hidden, scrolled away).
+        if (field != this && (!field->isActiveAndEnabled() || !field->IsInteractable() ||
+                              !GraphicRaycaster::Reaches(field->gameObject()))) {
+            continue;
+        }
         Canvas* theirs = nullptr;
         if (Text* label = field->textComponent.Get()) theirs = label->canvas() ? label->canvas()->rootCanvas() : nullptr;
         if (theirs != own) continue;
