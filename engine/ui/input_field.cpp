@@ -204,8 +204,13 @@ void InputField::EndEdit(bool submitted) {
     if (!focused_) return;
     focused_ = false;
     UpdateCaret();
-    if (submitted) submittedFrame_ = Time::frameCount();
-    if (submitted) onSubmit.Invoke(text_);
+    if (submitted) {
+        submittedFrame_ = Time::frameCount();
+        if (onSubmit.GetPersistentEventCount() + onSubmit.RuntimeListenerCount() > 0) {
+            submitHandledFrame_ = submittedFrame_;
+        }
+        onSubmit.Invoke(text_);
+    }
     onEndEdit.Invoke(text_);
 }
 

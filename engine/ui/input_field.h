@@ -90,6 +90,8 @@ public:
     // The frame in which a focused multi-line field took Return as a line break, so that
     // the key presses no default button.
     static int returnTakenFrame() { return returnTakenFrame_; }
+    // The frame in which Return sent a field that has onSubmit listeners of its own.
+    static int submitHandledFrame() { return submitHandledFrame_; }
 
     // The built-in rule of a character validation.
     static char32_t Validate(CharacterValidation validation, const std::u32string& text, int pos, char32_t ch);
@@ -124,6 +126,7 @@ private:
     Ref<Graphic> caretImage_;
     static inline int escapeTakenFrame_ = -1;
     static inline int returnTakenFrame_ = -1;
+    static inline int submitHandledFrame_ = -1;
 };
 
 std::string ToString(InputField::ContentType value);

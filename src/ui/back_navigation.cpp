@@ -56,7 +56,10 @@ void BackNavigation::LateUpdate() {
     if (engine::ui::Dropdown::keysTakenFrame() == frame) return;
     if (Input::GetKeyDown(KeyCode::Escape) && engine::ui::InputField::escapeTakenFrame() != frame) GoBack();
     if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)) {
-        if (engine::ui::InputField::returnTakenFrame() == frame || SelectedControlTookReturn()) return;
+        if (engine::ui::InputField::returnTakenFrame() == frame || engine::ui::InputField::submitHandledFrame() == frame ||
+            SelectedControlTookReturn()) {
+            return;
+        }
         Submit();
     }
 }

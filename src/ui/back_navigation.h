@@ -20,8 +20,8 @@ class BackHandler;
 // default button of the top-most handler that has one, but never one below an open popup.
 // Kept on the hub object, which lives across scene loads. Escape that a focused text field
 // took to end its editing goes no further, nor does a key that an open dropdown list took,
-// nor Return that a multi-line field took as a line break or that the control the keyboard
-// had selected acted on.
+// nor Return that a multi-line field took as a line break, that a field's own onSubmit
+// listeners took, or that the control the keyboard had selected acted on.
 class BackNavigation : public engine::Component {
 public:
     void LateUpdate() override;

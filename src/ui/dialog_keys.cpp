@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "src/ui/back_navigation.h"
 
 namespace ZeltorKorvo::UI {
@@ -12,9 +13,18 @@ DialogKeys* DialogKeys::Ensure(engine::GameObject* object) {
     return object->AddComponent<DialogKeys>();
 }
 
+void DialogKeys::SubmitPresses(engine::ui::InputField* field, engine::ui::Button* button) {
+    if (field == nullptr || button == nullptr) return;
+    field->onSubmit.AddPersistentListener(engine::Ref<engine::ui::Button>(button),
+                                          [](engine::ui::Button* b, const std::string&) { BackNavigation::Press(b); });
+}
+
 bool DialogKeys::GoBack() {
-    if (BackNavigation::PressNamed(gameObject(), {"CloseButton", "CancelButton", "BackButton", "NoButton", "OkButton", "ExitButton"})) return true;
     if (!modal) return false;
+    if (BackNavigation::PressNamed(gameObject(), {"CloseButton", "CancelButton", "BackButton", "NoButton", "OkButton",
+                                                  "ExitButton"})) {
+        return true;
+    }
     if (hidesOnEscape) gameObject()->SetActive(false);
     return true;
 }

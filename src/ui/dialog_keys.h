@@ -9,14 +9,16 @@ class GameObject;
 }
 namespace engine::ui {
 class Button;
+class InputField;
 }
 
 namespace ZeltorKorvo::UI {
 
 // The keys of a popup or a form whose object has no handler of its own: Enter presses its
-// default button, Escape its shown close button. A modal one (a popup) keeps both keys from
-// the screen below: Escape hides it when it has no close button, and Enter below it does
-// nothing. A form on a screen is not modal: Escape goes on to the screen.
+// default button; on a modal one (a popup) Escape presses its shown close button
+// ("CloseButton", "CancelButton", "BackButton", "NoButton", "OkButton", then "ExitButton")
+// or hides it when it has none, and neither key reaches what lies below it. A form that is
+// not modal leaves Escape to the screen it is on.
 class DialogKeys : public engine::Component, public BackHandler {
 public:
     // The button Enter presses; when empty, the first shown one named as a default.
@@ -28,6 +30,8 @@ public:
 
     // The object's keys, added when it has none yet; null for no object.
     static DialogKeys* Ensure(engine::GameObject* object);
+    // Return in the field presses the button (when it is shown and can be pressed).
+    static void SubmitPresses(engine::ui::InputField* field, engine::ui::Button* button);
 
     bool GoBack() override;
     bool Submit() override;
