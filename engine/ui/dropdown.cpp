@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/game_object.h"
@@ -247,7 +248,9 @@ void Dropdown::PlaceList(RectTransform* listRect, RectTransform* root, Transform
             down = false;
         } else {
             down = below >= above;
-            room = std::max(down ? below : above, DefaultItemHeight());
+            // Whole rows of the built list, so that none is cut at the edge.
+            const float row = templateRect ? 1.0f : DefaultItemHeight();
+            room = std::max(std::floor((down ? below : above) / row) * row, DefaultItemHeight());
         }
     }
     if (!down) {

@@ -109,6 +109,13 @@ TEST_P(ResourceListScreenShot, ListIsLaidOutAndLegible) {
     {
         SCOPED_TRACE("contrast, reach and stray text");
         screen.ExpectTidy(engine::GameObject::Find("Canvas/ResourceList/TopBar"));
+        // The filters, the search box and the cards in view as well.
+        screen.ExpectContrast(list->searchWidget->gameObject());
+        ScreenPlayer::ExpectReachable(list->searchWidget->gameObject());
+        for (ResourceCard* card : list->zeltorPooledScroll->activeElements()) {
+            if (!ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(card->gameObject()))) continue;
+            screen.ExpectTidy(card->gameObject());
+        }
     }
 }
 
