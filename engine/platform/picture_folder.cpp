@@ -74,6 +74,7 @@ std::string PictureFolder::Locate(const Environment& environment) {
         pictures = FromUserDirs(config + "/user-dirs.dirs", home);
         if (IsFolder(pictures)) return pictures;
     }
+    if (!home.empty() && IsFolder(home + "/Pictures")) return home + "/Pictures";
     if (IsFolder(home)) return home;
     return {};
 }
@@ -95,6 +96,35 @@ std::vector<PictureFile> PictureFolder::List(const std::string& folder, std::siz
     std::sort(found.begin(), found.end(), [](const PictureFile& a, const PictureFile& b) { return a.name < b.name; });
     if (found.size() > limit) found.resize(limit);
     return found;
+}
+
+std::vector<PictureFile> PictureFolder::Subfolders(const std::string& folder, std::size_t limit) {
+    std::vector<PictureFile> found;
+    if (!IsFolder(folder)) return found;
+    std::error_code ec;
+    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    if (ec) return found;
+    const std::string prefix = folder == "/" ? std::string() : folder;
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) break;
+        std::error_code typeError;
+        if (!it->is_directory(typeError)) continue;
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name[0] == '.') continue;
+        found.push_back({name, prefix + "/" + name, true});
+    }
+    std::sort(found.begin(), found.end(), [](const PictureFile& a, const PictureFile& b) { return a.name < b.name; });
+    if (found.size() > limit) found.resize(limit);
+    return found;
+}
+
+std::string PictureFolder::Parent(const std::string& folder) {
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    if (path.empty() || path == "/") return {};
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
 std::shared_ptr<media::Texture2D> PictureFolder::Load(const std::string& path, std::string* error) {

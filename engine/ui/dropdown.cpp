@@ -1,16 +1,23 @@
 #include "engine/ui/dropdown.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input_driver.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::ui {
 
@@ -27,6 +34,8 @@ std::optional<std::string> PathBelow(const Transform* root, const Transform* tar
 // The default list's rows: as tall as the dropdown, and never below what a finger can hit.
 constexpr float kMinItemHeight = 44.0f;
 constexpr int kDefaultItemFontSize = 24;
+// What an open list keeps clear of the canvas's edges.
+constexpr float kEdgeMargin = 8.0f;
 }  // namespace
 
 float Dropdown::DefaultItemHeight() const {
@@ -100,7 +109,6 @@ void Dropdown::Show() {
     if (IsExpanded() || !isActiveAndEnabled() || !IsInteractable()) return;
     Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
     Transform* root = canvas ? canvas->rootCanvas()->transform() : transform();
-    auto* own = dynamic_cast<RectTransform*>(transform());
 
     // The blocker catches clicks outside the list.
     GameObject* blocker = GameObject::Create<RectTransform>("Blocker", root);
@@ -139,24 +147,6 @@ void Dropdown::Show() {
     } else {
         list = BuildDefaultList(root);
         itemParent = list->transform()->Find("Content");
-    }
-    // Below the dropdown, in front of everything.
-    if (auto* listRect = dynamic_cast<RectTransform*>(list->transform()); listRect && own) {
-        std::array<Vector3, 4> c;
-        own->GetWorldCorners(c);
-        listRect->SetPivot(Vector2(0.0f, 1.0f));
-        listRect->SetPosition(Vector3(c[0].x, c[0].y, 0.0f));
-        // Where the list would run off the bottom of the canvas, it opens above the dropdown.
-        std::array<Vector3, 4> listCorners;
-        listRect->GetWorldCorners(listCorners);
-        std::array<Vector3, 4> rootCorners;
-        if (auto* rootRect = dynamic_cast<RectTransform*>(root); rootRect != nullptr) {
-            rootRect->GetWorldCorners(rootCorners);
-            if (listCorners[0].y < rootCorners[0].y - 0.5f) {
-                listRect->SetPivot(Vector2(0.0f, 0.0f));
-                listRect->SetPosition(Vector3(c[1].x, c[1].y, 0.0f));
-            }
-        }
     }
     list_ = list;
 
@@ -227,6 +217,117 @@ void Dropdown::Show() {
         }
     }
     if (prototype) prototype->gameObject()->SetActive(false);
+    PlaceList(RectTransform::Cast(list->transform()), RectTransform::Cast(root), itemParent);
+    openedFrame_ = Time::frameCount();
+    Highlight(value_);
+    ScrollIntoView(value_);
+}
+
+void Dropdown::PlaceList(RectTransform* listRect, RectTransform* root, Transform* itemParent) {
+    auto* own = RectTransform::Cast(transform());
+    if (listRect == nullptr || own == nullptr) return;
+    UiSystem::UpdateCanvases();
+    std::array<Vector3, 4> c;
+    own->GetWorldCorners(c);
+    listRect->SetPivot(Vector2(0.0f, 1.0f));
+    listRect->SetPosition(Vector3(c[0].x, c[0].y, 0.0f));
+    if (root == nullptr || root == own) return;
+    std::array<Vector3, 4> r;
+    root->GetWorldCorners(r);
+    const float rootHeight = root->rect().height;
+    const float scale = rootHeight > 0.0f ? (r[1].y - r[0].y) / rootHeight : 1.0f;
+    if (scale <= 0.0f) return;
+    // Room in the canvas's own units, a little short of its edges.
+    const float below = (c[0].y - r[0].y) / scale - kEdgeMargin;
+    const float above = (r[1].y - c[1].y) / scale - kEdgeMargin;
+    const float full = listRect->rect().height;
+    bool down = true;
+    float room = full;
+    if (full > below) {
+        if (full <= above) {
+            down = false;
+        } else {
+            down = below >= above;
+            // Whole rows of the built list, so that none is cut at the edge.
+            const float row = templateRect ? 1.0f : DefaultItemHeight();
+            room = std::max(std::floor((down ? below : above) / row) * row, DefaultItemHeight());
+        }
+    }
+    if (!down) {
+        listRect->SetPivot(Vector2(0.0f, 0.0f));
+        listRect->SetPosition(Vector3(c[1].x, c[1].y, 0.0f));
+    }
+    if (room >= full) return;
+    listRect->SetSizeDelta(Vector2(listRect->sizeDelta().x, room));
+    auto* content = RectTransform::Cast(itemParent);
+    GameObject* list = listRect->gameObject();
+    if (content == nullptr || content == listRect || list->GetComponentInChildren<ScrollRect>(true) != nullptr) return;
+    if (list->GetComponent<RectMask2D>() == nullptr) list->AddComponent<RectMask2D>();
+    auto* scroll = list->AddComponent<ScrollRect>();
+    scroll->content = content;
+    scroll->viewport = listRect;
+    scroll->horizontal = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll->inertia = false;
+    scroll->scrollSensitivity = DefaultItemHeight();
+}
+
+void Dropdown::Highlight(int index) {
+    const int count = static_cast<int>(options.size());
+    highlighted_ = count == 0 ? 0 : std::clamp(index, 0, count - 1);
+    if (templateRect) return;
+    GameObject* list = list_.Get();
+    Transform* content = list != nullptr ? list->transform()->Find("Content") : nullptr;
+    if (content == nullptr) return;
+    for (int i = 0; i < content->childCount(); ++i) {
+        if (auto* image = content->GetChild(i)->gameObject()->GetComponent<Image>()) {
+            image->SetColor(i == highlighted_ ? kHighlight : Color::White());
+        }
+    }
+}
+
+void Dropdown::ScrollIntoView(int index) {
+    GameObject* list = list_.Get();
+    if (list == nullptr || templateRect) return;
+    auto* scroll = list->GetComponent<ScrollRect>();
+    auto* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    auto* view = RectTransform::Cast(list->transform());
+    if (content == nullptr || view == nullptr) return;
+    const float row = DefaultItemHeight();
+    const float viewHeight = view->rect().height;
+    const float maxOffset = std::max(0.0f, row * static_cast<float>(options.size()) - viewHeight);
+    float offset = content->anchoredPosition().y;
+    const float top = row * static_cast<float>(index);
+    if (top < offset) offset = top;
+    if (top + row > offset + viewHeight) offset = top + row - viewHeight;
+    content->SetAnchoredPosition(Vector2(content->anchoredPosition().x, std::clamp(offset, 0.0f, maxOffset)));
+}
+
+void Dropdown::Update() {
+    if (!IsExpanded() || openedFrame_ == Time::frameCount()) return;
+    auto& in = input::InputDriver::Current();
+    const int frame = Time::frameCount();
+    if (in.GetKeyDown(input::KeyCode::Escape)) {
+        keysTakenFrame_ = frame;
+        Hide();
+        return;
+    }
+    if (in.GetKeyDown(input::KeyCode::Return) || in.GetKeyDown(input::KeyCode::KeypadEnter)) {
+        keysTakenFrame_ = frame;
+        if (options.empty()) {
+            Hide();
+        } else {
+            OnSelectItem(highlighted_);
+        }
+        return;
+    }
+    int step = 0;
+    if (in.GetKeyDown(input::KeyCode::DownArrow)) step = 1;
+    if (in.GetKeyDown(input::KeyCode::UpArrow)) step = -1;
+    if (step == 0) return;
+    keysTakenFrame_ = frame;
+    Highlight(highlighted_ + step);
+    ScrollIntoView(highlighted_);
 }
 
 void Dropdown::OnSelectItem(int index) {
@@ -246,7 +347,10 @@ void Dropdown::OnPointerClick(PointerEventData& eventData) {
     Show();
 }
 
-void Dropdown::OnSubmit(BaseEventData&) { Show(); }
+void Dropdown::OnSubmit(BaseEventData&) {
+    // The Return that has just picked an option does not open the list again.
+    if (keysTakenFrame_ != Time::frameCount()) Show();
+}
 
 void Dropdown::OnDisable() {
     Hide();

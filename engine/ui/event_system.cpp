@@ -101,7 +101,9 @@ void EventSystem::Update() {
         ExecuteEvents::Execute<IUpdateSelectedHandler>(sel, [&](IUpdateSelectedHandler* h) { h->OnUpdateSelected(data); });
     }
     auto& in = input::InputDriver::Current();
-    if (GameObject* sel = selected_.Get(); sel && in.GetButtonDown("Submit")) {
+    // Submit reaches the selection only while a click could: not a button left under a popup
+    // that has opened since, nor one on a screen that has gone.
+    if (GameObject* sel = selected_.Get(); sel && in.GetButtonDown("Submit") && GraphicRaycaster::Reaches(sel)) {
         BaseEventData data(this);
         ExecuteEvents::Execute<ISubmitHandler>(sel, [&](ISubmitHandler* h) { h->OnSubmit(data); });
     }

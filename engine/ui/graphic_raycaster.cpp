@@ -163,4 +163,19 @@ RaycastResult GraphicRaycaster::RaycastFirst(const Vector2& screenPoint) {
     return r;
 }
 
+bool GraphicRaycaster::Reaches(GameObject* target) {
+    if (target == nullptr || !target->activeInHierarchy()) return false;
+    auto* rt = RectTransform::Cast(target->transform());
+    if (rt == nullptr) return false;
+    UiSystem::UpdateCanvases();
+    const auto corners = rt->WorldCorners();
+    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const RaycastResult hit = RaycastFirst(Vector2(centre.x, centre.y));
+    for (Transform* t = hit.gameObject.Get() != nullptr ? hit.gameObject.Get()->transform() : nullptr; t != nullptr;
+         t = t->parent()) {
+        if (t == target->transform()) return true;
+    }
+    return false;
+}
+
 }  // namespace engine::ui

@@ -5,6 +5,10 @@
 #include "engine/math/vector2.h"
 #include "engine/ui/pointer_event_data.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace engine::ui {
 
 class Graphic;
@@ -22,6 +26,11 @@ public:
     static RaycastResult RaycastFirst(const Vector2& screenPoint);
     // Whether `graphic` would be hit at the point (ignoring what lies in front of it).
     static bool IsHit(Graphic* graphic, const Vector2& screenPoint);
+    // Whether a pointer at the centre of the object's rectangle would reach it: the front hit
+    // there is the object or one of its children. False for an inactive object, one hidden
+    // by its canvas group or a mask, and one behind an overlay. The keyboard reaches only
+    // what the pointer can.
+    static bool Reaches(GameObject* target);
 
 private:
     static bool Scan(const Vector2& screenPoint, std::vector<RaycastResult>* all, RaycastResult* first);

@@ -11,6 +11,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -203,8 +204,13 @@ void InputField::EndEdit(bool submitted) {
     if (!focused_) return;
     focused_ = false;
     UpdateCaret();
-    if (submitted) submittedFrame_ = Time::frameCount();
-    if (submitted) onSubmit.Invoke(text_);
+    if (submitted) {
+        submittedFrame_ = Time::frameCount();
+        if (onSubmit.GetPersistentEventCount() + onSubmit.RuntimeListenerCount() > 0) {
+            submitHandledFrame_ = submittedFrame_;
+        }
+        onSubmit.Invoke(text_);
+    }
     onEndEdit.Invoke(text_);
 }
 
@@ -264,6 +270,7 @@ void InputField::ProcessTyping() {
         }
         if (c == U'\n' || c == U'\r') {
             if (lineType == LineType::MultiLineNewline) {
+                returnTakenFrame_ = Time::frameCount();
                 if (Append(U'\n')) changed = true;
                 continue;
             }
@@ -338,7 +345,12 @@ InputField* InputField::NextField(bool backwards) const {
     std::vector<Entry> fields;
     for (Selectable* s : Selectable::allSelectables()) {
         auto* field = dynamic_cast<InputField*>(s);
-        if (field == nullptr || (field != this && (!field->isActiveAndEnabled() || !field->IsInteractable()))) continue;
+        if (field == nullptr) continue;
+        // Never into a field that a click could not reach (under a popup, hidden, scrolled away).
+        if (field != this && (!field->isActiveAndEnabled() || !field->IsInteractable() ||
+                              !GraphicRaycaster::Reaches(field->gameObject()))) {
+            continue;
+        }
         Canvas* theirs = nullptr;
         if (Text* label = field->textComponent.Get()) theirs = label->canvas() ? label->canvas()->rootCanvas() : nullptr;
         if (theirs != own) continue;

@@ -24,7 +24,8 @@ class Text;
 // one asteriskChar per code point for passwords and PINs; the placeholder is shown while
 // the text is empty. While focused, a thin caret in the text's colour blinks where typing
 // goes (a child "Caret" of the text component). Tab moves the focus to the next field of the
-// same canvas (top to bottom, then left to right; Shift+Tab to the one before).
+// same canvas that a click could reach (top to bottom, then left to right; Shift+Tab to the
+// one before): never into a field under a popup, hidden or inactive.
 class InputField : public Selectable,
                    public IPointerClickHandler,
                    public IUpdateSelectedHandler,
@@ -86,6 +87,11 @@ public:
     Graphic* caret() const;
     // The frame in which a focused field last took the Escape key to end its editing.
     static int escapeTakenFrame() { return escapeTakenFrame_; }
+    // The frame in which a focused multi-line field took Return as a line break, so that
+    // the key presses no default button.
+    static int returnTakenFrame() { return returnTakenFrame_; }
+    // The frame in which Return sent a field that has onSubmit listeners of its own.
+    static int submitHandledFrame() { return submitHandledFrame_; }
 
     // The built-in rule of a character validation.
     static char32_t Validate(CharacterValidation validation, const std::u32string& text, int pos, char32_t ch);
@@ -119,6 +125,8 @@ private:
     int submittedFrame_ = -1;
     Ref<Graphic> caretImage_;
     static inline int escapeTakenFrame_ = -1;
+    static inline int returnTakenFrame_ = -1;
+    static inline int submitHandledFrame_ = -1;
 };
 
 std::string ToString(InputField::ContentType value);

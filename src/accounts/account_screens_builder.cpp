@@ -100,6 +100,7 @@ void BuildLogin(Transform* canvas, ScreenManager& manager, const AccountRoutes& 
     forgot->onClick.AddPersistentListener(self, &LoginScreen::OnForgotPassword);
     back->onClick.AddPersistentListener(self, &LoginScreen::OnBack);
     screen->inputPassword->onSubmit.AddPersistentListener(self, [](LoginScreen* s, const std::string&) { s->OnLogin(); });
+    screen->defaultButton = screen->loginButton;
     Register(manager, AccountScreenName::Login, screen);
 }
 
@@ -117,6 +118,7 @@ void BuildForgotPassword(Transform* canvas, ScreenManager& manager) {
     Ref<ForgotPasswordScreen> self(screen);
     send->onClick.AddPersistentListener(self, &ForgotPasswordScreen::OnSend);
     back->onClick.AddPersistentListener(self, &ForgotPasswordScreen::OnBack);
+    screen->defaultButton = send;
     Register(manager, AccountScreenName::ForgotPassword, screen);
 }
 
@@ -213,6 +215,7 @@ void BuildCreateUser(Transform* canvas, ScreenManager& manager) {
     Ref<CreateUser> self(screen);
     screen->createUserButton->onClick.AddPersistentListener(self, &CreateUser::OnCreateUser);
     back->onClick.AddPersistentListener(self, &CreateUser::OnBack);
+    screen->defaultButton = screen->createUserButton;
     Register(manager, AccountScreenName::CreateUser, screen);
 }
 
@@ -243,6 +246,7 @@ void BuildEditUser(Transform* canvas, ScreenManager& manager) {
     Ref<EditUserProfile> self(screen);
     screen->updateButton->onClick.AddPersistentListener(self, &EditUserProfile::OnUpdate);
     back->onClick.AddPersistentListener(self, &EditUserProfile::OnBack);
+    screen->defaultButton = screen->updateButton;
     Register(manager, AccountScreenName::EditUser, screen);
 }
 

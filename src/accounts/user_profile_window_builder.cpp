@@ -82,6 +82,7 @@ void UserProfileWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     w->emailInputField = LabelledInput("Email", root, 3, "forgot_password_email");
     w->saveChangesButton = UiLayout::MakeButton("SaveChangesButton", root, kFieldsTop + 4 * kFieldStep + 24.0f,
                                                 "profile_save_changes", UiLayout::kPrimary);
+    w->defaultButton = w->saveChangesButton;
 
     engine::Ref<UserProfileWindow> self(w);
     w->saveChangesButtonClick.AddPersistentListener(self, &UserProfileWindow::SaveChangesButtonClicked);

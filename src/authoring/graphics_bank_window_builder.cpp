@@ -7,6 +7,7 @@
 #include "src/core/localized_text.h"
 #include "src/core/ui_database.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/dialog_keys.h"
 
 namespace ZeltorKorvo::Panels {
 
@@ -76,6 +77,7 @@ void GraphicsBankWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     w->searchText = UiLayout::MakeInput("Keyword", root, 110.0f, "graphics_bank_keyword", false);
     w->searchButton = LabelledButton("SearchButton", root, UiLayout::kMargin, 196.0f, UiLayout::kControlWidth, 64.0f,
                                      "graphics_bank_search", UiLayout::kSecondary);
+    UI::DialogKeys::SubmitPresses(w->searchText.Get(), w->searchButton.Get());
     w->categoryDropdown = UiLayout::MakeDropdown("CategoryDropdown", root, 284.0f);
 
     auto* strip = UiLayout::Place("Strip", root, 0.0f, 390.0f, UiLayout::kWidth, kTile + 32.0f);

@@ -13,6 +13,7 @@
 #include "src/ui/image_picker_widget.h"
 #include "src/ui/popup_layout.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/dialog_keys.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -150,6 +151,7 @@ PictureImporter* BuildPicker(Transform* canvas) {
     search->onClick.AddListener([self] {
         if (self) self->Search();
     });
+    ZeltorKorvo::UI::DialogKeys::SubmitPresses(picker->serachTextBox.Get(), search);
     auto* dropdownRect = UiLayout::Place("CategoryDropdown", body, 20.0f, 186.0f, 500.0f, 56.0f);
     auto* face = dropdownRect->gameObject()->AddComponent<engine::ui::Image>();
     face->SetColor(Color::White());

@@ -23,6 +23,7 @@
 #include "src/ui/date_picker_popup.h"
 #include "src/games/shell/enlarged_image_popup.h"
 #include "src/ui/date_picker_popup_builder.h"
+#include "src/ui/dialog_keys.h"
 #include "src/ui/popup_layout.h"
 #include "src/ui/ui_layout.h"
 
@@ -489,6 +490,8 @@ ClassRoomList* ClassroomPopupsBuilder::BuildClassRoomList(engine::Transform* can
                                  UiLayout::kNeutral, UiLayout::kDark);
     createStudent->onClick.AddPersistentListener(self, &ClassRoomList::CreateStudent);
     cancelStudent->onClick.AddPersistentListener(self, &ClassRoomList::HidePanels);
+    // While a form is open, Enter creates and Escape cancels it, not the list below.
+    ZeltorKorvo::UI::DialogKeys::Ensure(students->gameObject())->defaultButton = createStudent;
 
     auto* rooms = makeLayer("PanelCreateClassroom");
     popup->panelCreateClassroom = rooms->gameObject();
@@ -503,6 +506,7 @@ ClassRoomList* ClassroomPopupsBuilder::BuildClassRoomList(engine::Transform* can
                               UiLayout::kNeutral, UiLayout::kDark);
     createRoom->onClick.AddPersistentListener(self, &ClassRoomList::CreateClassroom);
     cancelRoom->onClick.AddPersistentListener(self, &ClassRoomList::HidePanels);
+    ZeltorKorvo::UI::DialogKeys::Ensure(rooms->gameObject())->defaultButton = createRoom;
     return popup;
 }
 

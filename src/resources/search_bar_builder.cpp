@@ -20,6 +20,7 @@
 #include "src/resources/search_controller.h"
 #include "src/ui/scroll_snap.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/dialog_keys.h"
 
 namespace ZeltorKorvo {
 
@@ -273,6 +274,7 @@ SearchController* SearchBarBuilder::Build(GameObject* window, float top) {
     auto* search = MakeSmallButton("SearchButton", bar, UiLayout::kWidth - kPad - kSearchButtonWidth, kKeywordRow,
                                    kSearchButtonWidth, kRowHeight, "search_button", kSecondary);
     search->onClick.AddPersistentListener(Ref<SearchController>(c), &SearchController::Search_OnClick);
+    ZeltorKorvo::UI::DialogKeys::SubmitPresses(c->searchField.Get(), search);
     BuildGradesBar(bar, c);
     // An active window's controller woke before its labels were bound: show the guest
     // state and the current tab now. An inactive one does this when it first wakes.

@@ -9,6 +9,9 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/input_field.h"
 #include "src/ui/back_handler.h"
 
@@ -32,18 +35,49 @@ std::vector<BackHandler*> ActiveHandlers() {
     return out;
 }
 
+// The event system sends Return to the selected control when a click could reach it; a
+// button, toggle or dropdown then acted on it (a text field leaves it to the form).
+bool SelectedControlTookReturn() {
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    engine::GameObject* selected = events != nullptr ? events->currentSelectedGameObject() : nullptr;
+    if (selected == nullptr || selected->GetComponent<engine::ui::InputField>() != nullptr) return false;
+    auto* control = selected->GetComponent<engine::ui::Selectable>();
+    return dynamic_cast<engine::ui::ISubmitHandler*>(control) != nullptr && control->isActiveAndEnabled() &&
+           control->IsInteractable() && engine::ui::GraphicRaycaster::Reaches(selected);
+}
+
 }  // namespace
 
 void BackNavigation::LateUpdate() {
-    if (!engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape)) return;
-    if (engine::ui::InputField::escapeTakenFrame() == engine::Time::frameCount()) return;
-    GoBack();
+    using engine::input::Input;
+    using engine::input::KeyCode;
+    const int frame = engine::Time::frameCount();
+    // An open dropdown list took the key.
+    if (engine::ui::Dropdown::keysTakenFrame() == frame) return;
+    if (Input::GetKeyDown(KeyCode::Escape) && engine::ui::InputField::escapeTakenFrame() != frame) GoBack();
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter)) {
+        if (engine::ui::InputField::returnTakenFrame() == frame || engine::ui::InputField::submitHandledFrame() == frame ||
+            SelectedControlTookReturn()) {
+            return;
+        }
+        Submit();
+    }
 }
 
 bool BackNavigation::GoBack() {
     const std::vector<BackHandler*> handlers = ActiveHandlers();
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
         if ((*it)->GoBack()) return true;
+        if ((*it)->IsModal()) return false;
+    }
+    return false;
+}
+
+bool BackNavigation::Submit() {
+    const std::vector<BackHandler*> handlers = ActiveHandlers();
+    for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
+        if ((*it)->Submit()) return true;
+        if ((*it)->IsModal()) return false;
     }
     return false;
 }

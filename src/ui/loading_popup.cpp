@@ -6,10 +6,13 @@
 #include "engine/net/request_pump.h"
 #include "engine/ui/text.h"
 #include "src/core/app.h"
+#include "src/ui/dialog_keys.h"
 #include "src/ui/simple_popup.h"
 
 void LoadingPopup::Start() {
     if (!instance) instance = this;
+    // While it waits the screen below keeps still: Escape and Enter go no further.
+    if (auto* keys = ZeltorKorvo::UI::DialogKeys::Ensure(Popup.Get())) keys->hidesOnEscape = false;
 }
 
 void LoadingPopup::ShowLoadingPopup(const std::string& title) {

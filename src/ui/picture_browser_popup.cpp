@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/media/sprite.h"
 #include "src/core/localized_text.h"
+#include "src/ui/dialog_keys.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::UI {
@@ -51,6 +52,9 @@ PictureBrowserPopup* PictureBrowserPopup::Get() {
                                     "picture_browser_title", 30, TextAnchor::MiddleCenter, Color::White());
     title->gameObject()->AddComponent<LocalizedText>()->key = "picture_browser_title";
     popup->closeButton = Glyph("CloseButton", bar, UiLayout::kWidth - 72.0f, 8.0f, "\xC3\x97");
+    popup->upButton = Glyph("UpButton", bar, 8.0f, 8.0f, "<");
+    // Escape closes it before anything below.
+    DialogKeys::Ensure(rt->gameObject());
 
     popup->folderText = UiLayout::Label("Folder", rt, 92.0f, 40.0f, "", 20, TextAnchor::MiddleCenter, kInk);
     popup->emptyText =
@@ -92,6 +96,9 @@ PictureBrowserPopup* PictureBrowserPopup::Get() {
     popup->closeButton->onClick.AddListener([self] {
         if (self) self->OnClose();
     });
+    popup->upButton->onClick.AddListener([self] {
+        if (self) self->OnUp();
+    });
     popup->previousButton->onClick.AddListener([self] {
         if (self) self->ShowPage(self->page() - 1);
     });
@@ -105,16 +112,29 @@ PictureBrowserPopup* PictureBrowserPopup::Get() {
 
 void PictureBrowserPopup::Open(OnResult onResult, const std::string& folder) {
     onResult_ = std::move(onResult);
-    const std::string where = folder.empty() ? engine::platform::PictureFolder::Locate() : folder;
-    files_ = engine::platform::PictureFolder::List(where);
-    if (folderText) {
-        const std::string shown = std::filesystem::path(where).filename().string();
-        folderText->SetText(shown.empty() ? where : shown);
-    }
-    if (emptyText) emptyText->gameObject()->SetActive(files_.empty());
     transform()->parent()->gameObject()->SetActive(true);
     gameObject()->SetActive(true);
+    ShowFolder(folder.empty() ? engine::platform::PictureFolder::Locate() : folder);
+}
+
+void PictureBrowserPopup::ShowFolder(const std::string& folder) {
+    using engine::platform::PictureFolder;
+    folder_ = folder;
+    files_ = PictureFolder::Subfolders(folder_);
+    const std::vector<engine::platform::PictureFile> pictures = PictureFolder::List(folder_);
+    files_.insert(files_.end(), pictures.begin(), pictures.end());
+    if (folderText) {
+        const std::string shown = std::filesystem::path(folder_).filename().string();
+        folderText->SetText(shown.empty() ? folder_ : shown);
+    }
+    if (emptyText) emptyText->gameObject()->SetActive(files_.empty());
+    if (upButton) upButton->SetInteractable(!PictureFolder::Parent(folder_).empty());
     ShowPage(0);
+}
+
+void PictureBrowserPopup::OnUp() {
+    const std::string parent = engine::platform::PictureFolder::Parent(folder_);
+    if (!parent.empty()) ShowFolder(parent);
 }
 
 void PictureBrowserPopup::ShowPage(int page) {
@@ -127,6 +147,14 @@ void PictureBrowserPopup::ShowPage(int page) {
         tiles[static_cast<std::size_t>(i)]->gameObject()->SetActive(used);
         if (!used) continue;
         const engine::platform::PictureFile& file = files_[index];
+        if (file.folder) {
+            if (auto& thumb = thumbnails[static_cast<std::size_t>(i)]) {
+                thumb->SetSprite(nullptr);
+                thumb->SetColor(kFolderColour);
+            }
+            if (auto& name = tileNames[static_cast<std::size_t>(i)]) name->SetText(file.name + "/");
+            continue;
+        }
         std::shared_ptr<engine::media::Texture2D> picture = engine::platform::PictureFolder::Load(file.path);
         std::shared_ptr<engine::media::Sprite> sprite;
         if (picture) {
@@ -147,6 +175,11 @@ void PictureBrowserPopup::ShowPage(int page) {
 void PictureBrowserPopup::OnTileClicked(int index) {
     const std::size_t at = static_cast<std::size_t>(page_ * kPageSize + index);
     if (index < 0 || at >= files_.size()) return;
+    if (files_[at].folder) {
+        const std::string inner = files_[at].path;  // the listing it lives in is replaced
+        ShowFolder(inner);
+        return;
+    }
     std::string error;
     engine::platform::ImagePickResult result;
     result.texture = engine::platform::PictureFolder::Load(files_[at].path, &error);

@@ -26,6 +26,11 @@ bool Popup::GoBack() {
     return true;
 }
 
+bool Popup::Submit() {
+    return UI::BackNavigation::PressNamed(gameObject(), {"OkButton", "ConfirmButton", "YesButton", "SubmitButton",
+                                                         "SendButton", "SaveButton", "AssignButton"});
+}
+
 void Popup::RemoveAllListeners() { UI::RemoveRuntimeControlListeners(gameObject()); }
 
 }  // namespace ZeltorKorvo

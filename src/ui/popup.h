@@ -22,6 +22,10 @@ public:
     virtual void AddEventListeners() {}
     virtual void AssignAssets() {}
     bool GoBack() override;
+    // Enter presses its shown default button ("OkButton", "ConfirmButton", "YesButton",
+    // "SubmitButton", "SendButton", "SaveButton", then "AssignButton").
+    bool Submit() override;
+    bool IsModal() const override { return true; }
     virtual void AddSuccessCallback(std::function<void()> callback) { successCallback = std::move(callback); }
 
     void RefreshListeners();

@@ -6,6 +6,7 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "src/core/localization_manger.h"
 #include "src/core/localized_text.h"
+#include "src/ui/dialog_keys.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::UI {
@@ -20,6 +21,7 @@ engine::GameObject* PopupLayout::Overlay(const std::string& name, engine::Transf
     auto* rt = UiLayout::Fill(name, canvas);
     rt->gameObject()->SetActive(false);
     UiLayout::Panel("Dimmer", rt, engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    DialogKeys::Ensure(rt->gameObject());
     return rt->gameObject();
 }
 

@@ -25,7 +25,8 @@ struct PopupLayout {
     // On a white card a neutral face needs more contrast than on the menus' backdrop.
     static inline const engine::Color kNeutral{0.86f, 0.88f, 0.92f, 1.0f};
 
-    // An inactive object over the whole canvas with a half-dark dimmer that takes the taps.
+    // An inactive object over the whole canvas with a half-dark dimmer that takes the taps,
+    // and the keys of a popup (DialogKeys).
     static engine::GameObject* Overlay(const std::string& name, engine::Transform* canvas);
     static engine::ui::RectTransform* Card(const std::string& name, engine::Transform* parent, float x, float y,
                                            float w, float h);

@@ -3,6 +3,9 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
+#include "src/ui/dialog_keys.h"
+
+void SimplePopup::Start() { ZeltorKorvo::UI::DialogKeys::Ensure(Popup.Get()); }
 
 void SimplePopup::PopupMessage(const std::string& title, const std::string& body) {
     if (auto* label = popupTitle.Get()) label->SetText(title);

@@ -28,6 +28,8 @@ public:
     engine::Ref<engine::anim::Animator> animator;
 
     void InitSingleton() { instance = this; }
+    // Gives the panel its keys: Enter and Escape press OK (Yes and No on a question).
+    void Start() override;
     // Sets both labels and shows the popup with its panel; a second message replaces the first.
     void PopupMessage(const std::string& title, const std::string& body);
     // Plays "Close" and hides the panel 0.3 s (game time) later.

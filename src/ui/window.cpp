@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/ui/button.h"
 #include "src/core/audio_manager.h"
 #include "src/core/zeltor_lib.h"
 #include "src/ui/back_navigation.h"
@@ -31,6 +32,8 @@ void Window::RefreshListeners() {
 }
 
 bool Window::GoBack() { return UI::BackNavigation::PressNamed(gameObject(), {"BackButton", "CloseButton"}); }
+
+bool Window::Submit() { return UI::BackNavigation::Press(defaultButton.Get()); }
 
 void Window::SetLoadingWidget(UI::LoadingWidget* widget) { loadingWidget = widget; }
 

@@ -6,6 +6,9 @@
 #include "engine/core/ref.h"
 #include "src/ui/back_handler.h"
 
+namespace engine::ui {
+class Button;
+}
 namespace ZeltorKorvo {
 class AssetDatabase;
 class PopupManager;
@@ -29,11 +32,15 @@ public:
     PopupManager* popupManager = nullptr;
     AssetDatabase* assetDatabase = nullptr;
     engine::Ref<UI::LoadingWidget> loadingWidget;
+    // The button Enter presses on this window (its form's send or create); none by default.
+    engine::Ref<engine::ui::Button> defaultButton;
 
     virtual void Initialize();
     virtual void AddEventListeners() {}
     virtual void AssignAssets() {}
     bool GoBack() override;
+    // Enter presses defaultButton when it is shown and can be pressed.
+    bool Submit() override;
 
     void SetWindowManager(UI::WindowManager* manager) { windowManager = manager; }
     void SetWindowDatabase(std::shared_ptr<UI::UIDatabase> database) { uiDatabase = std::move(database); }

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/routine/wait.h"
+#include "engine/ui/button.h"
 #include "src/ui/back_navigation.h"
 #include "src/ui/screen_manager.h"
 
@@ -24,6 +25,8 @@ bool ZeltorScreen::GoBack() {
     screenManager->Back();
     return true;
 }
+
+bool ZeltorScreen::Submit() { return ZeltorKorvo::UI::BackNavigation::Press(defaultButton.Get()); }
 
 bool ZeltorScreen::PlayState(const char* state) {
     if (!screenAnimator || !screenAnimator->HasState(state)) return false;

@@ -9,6 +9,9 @@
 namespace engine::anim {
 class Animator;
 }
+namespace engine::ui {
+class Button;
+}
 
 class ScreenManager;
 
@@ -32,6 +35,8 @@ public:
     // Made at Initialize with one listener that deactivates the screen's object;
     // invoked when the exit animation is nearly over.
     engine::Event<> exitAnimEvent;
+    // The button Enter presses on this screen (its form's send or create); none by default.
+    engine::Ref<engine::ui::Button> defaultButton;
 
     // Called once, by ScreenManager::AddScreen.
     virtual void Initialize();
@@ -45,6 +50,8 @@ public:
     // Drops the state that belongs to the signed-in user; nothing in the base.
     virtual void ResetScreen() {}
     bool GoBack() override;
+    // Enter presses defaultButton when it is shown and can be pressed.
+    bool Submit() override;
 
 private:
     engine::Routine CloseWatch();

@@ -103,6 +103,8 @@ protected:
             screen.ExpectLegible(text, rules);
         }
         EXPECT_EQ(shown, texts);
+        SCOPED_TRACE("contrast, reach and stray text");
+        screen.ExpectTidy(root);
     }
 
     ScreenPlayer screen;

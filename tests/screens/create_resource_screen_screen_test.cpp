@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/key_code.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -109,6 +110,54 @@ TEST_P(CreateResourceScreenShot, HeaderIsLaidOutAndLegible) {
     ScreenPlayer::ExpectLaidOut(controls);
     ExpectTouchable(controls);
     ExpectTextsLegible(editor->gameObject(), 8);
+    SCOPED_TRACE("contrast, reach and stray text");
+    screen.ExpectTidy(editor->gameObject());
+}
+
+TEST_P(CreateResourceScreenShot, TheGradeListOpensOnScreenAndEveryGradeCanBePicked) {
+    ASSERT_NO_FATAL_FAILURE(OpenEditor(GameID::quizmore));
+    engine::ui::Dropdown* grades = editor->gradeDropdown.Get();
+    ASSERT_NE(grades, nullptr);
+    const int count = static_cast<int>(grades->options.size());
+    ASSERT_GE(count, 10) << "the seeded grades and subjects";
+    ASSERT_TRUE(screen.Click(grades->gameObject()));
+    engine::GameObject* list = grades->list();
+    ASSERT_NE(list, nullptr);
+    screen.StepFrame();
+    ASSERT_TRUE(screen.Capture(std::string("create_resource_grades_") + GetParam() + ".png"));
+    const engine::Rect shown = ScreenPlayer::ScreenRect(list);
+    EXPECT_TRUE(ScreenPlayer::InsideScreen(shown)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+    // The rows in view read well; the list shows whole rows only.
+    engine::Transform* content = list->transform()->Find("Content");
+    ASSERT_NE(content, nullptr);
+    int inView = 0;
+    for (int i = 0; i < content->childCount(); ++i) {
+        engine::GameObject* item = content->GetChild(i)->gameObject();
+        const engine::Rect r = ScreenPlayer::ScreenRect(item);
+        if (!ScreenPlayer::Overlap(r, shown)) continue;
+        EXPECT_TRUE(ScreenPlayer::Within(r, shown)) << item->name << " is cut by the list's edge";
+        ++inView;
+        screen.ExpectTidy(item);
+    }
+    EXPECT_GE(inView, 5);
+    EXPECT_LT(inView, count) << "the list scrolls";
+    // The arrows walk the whole list; the last grade comes into view and Return picks it.
+    for (int i = 0; i < count; ++i) {
+        screen.input().KeyDown(engine::input::KeyCode::DownArrow);
+        screen.StepFrame();
+        screen.input().KeyUp(engine::input::KeyCode::DownArrow);
+        screen.StepFrame();
+    }
+    engine::Transform* last = list->transform()->Find("Content")->GetChild(count - 1);
+    const engine::Rect row = ScreenPlayer::ScreenRect(last->gameObject());
+    EXPECT_TRUE(ScreenPlayer::Within(row, shown)) << "the last grade is in view";
+    screen.input().KeyDown(engine::input::KeyCode::Return);
+    screen.StepFrame();
+    screen.input().KeyUp(engine::input::KeyCode::Return);
+    screen.StepFrame();
+    EXPECT_EQ(grades->value(), count - 1);
+    EXPECT_FALSE(grades->IsExpanded());
+    EXPECT_TRUE(editor->gameObject()->activeInHierarchy()) << "the keys stayed with the list";
 }
 
 TEST_P(CreateResourceScreenShot, QuestionCardIsLaidOutAndLegible) {

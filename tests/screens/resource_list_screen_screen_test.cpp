@@ -17,6 +17,7 @@
 #include "src/data/persistence.h"
 #include "src/resources/screens/reflections_popup.h"
 #include "src/resources/screens/resource_card.h"
+#include "src/data/screen_search_filter.h"
 #include "src/resources/screens/submit_for_approval_popup.h"
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
@@ -109,7 +110,39 @@ TEST_P(ResourceListScreenShot, ListIsLaidOutAndLegible) {
     {
         SCOPED_TRACE("contrast, reach and stray text");
         screen.ExpectTidy(engine::GameObject::Find("Canvas/ResourceList/TopBar"));
+        // The filters, the search box and the cards in view as well.
+        screen.ExpectContrast(list->searchWidget->gameObject());
+        ScreenPlayer::ExpectReachable(list->searchWidget->gameObject());
+        for (ResourceCard* card : list->zeltorPooledScroll->activeElements()) {
+            if (!ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(card->gameObject()))) continue;
+            screen.ExpectTidy(card->gameObject());
+        }
     }
+}
+
+TEST_P(ResourceListScreenShot, AssignedCardsAndTheirDueDatesReadWell) {
+    ASSERT_NO_FATAL_FAILURE(OpenList());
+    ZeltorKorvoGames::UI::Screens::SearchFilter assigned = list->searchFilter;
+    assigned.setSearchBy(ZeltorKorvoGames::UI::Screens::SearchFilterBy::searchMyAssignments);
+    list->ApplyFilter(assigned);
+    ASSERT_TRUE(WaitFor([this] {
+        for (ResourceCard* card : list->zeltorPooledScroll->activeElements()) {
+            if (card->ribbon && card->ribbon->isActiveAndEnabled() && card->message && !card->message->text().empty()) {
+                return true;
+            }
+        }
+        return false;
+    }));
+    ASSERT_TRUE(WaitFor([] { return !LoadingPopup::instance || !LoadingPopup::instance->gameObject()->activeSelf(); }));
+    screen.StepSeconds(0.5f);
+    ASSERT_TRUE(screen.Capture(std::string("resource_list_assigned_") + GetParam() + ".png"));
+    int tagged = 0;
+    for (ResourceCard* card : list->zeltorPooledScroll->activeElements()) {
+        if (!ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(card->gameObject()))) continue;
+        if (card->ribbon && card->ribbon->isActiveAndEnabled()) ++tagged;
+        screen.ExpectTidy(card->gameObject());
+    }
+    EXPECT_GE(tagged, 1);
 }
 
 TEST_P(ResourceListScreenShot, AnEmptyListSaysSoWhereTheListWouldBe) {

@@ -305,6 +305,7 @@ void BuildCreateClassroom(Transform* canvas, ScreenManager& manager) {
     screen->noTypesText = hint;
     screen->createButton = Button("CreateButton", root, 40.0f, 530.0f, kW - 80.0f, 72.0f, "create", kGo,
                                   screen, &CreateClassroom::OnCreateClass);
+    screen->defaultButton = screen->createButton;
     Register(manager, ClassroomScreenName::CreateClassroom, screen);
 }
 
@@ -322,6 +323,7 @@ void BuildCreateStudent(Transform* canvas, ScreenManager& manager) {
     screen->noGradesText = Plain("NoGradesText", root, 40.0f, 456.0f, kW - 80.0f, 60.0f, 20, TextAnchor::MiddleLeft, kMuted);
     screen->createButton = Button("CreateButton", root, 40.0f, 530.0f, kW - 80.0f, 72.0f, "create", kGo,
                                   screen, &CreateStudent::OnCreateStudent);
+    screen->defaultButton = screen->createButton;
     Register(manager, ClassroomScreenName::CreateStudent, screen);
 }
 

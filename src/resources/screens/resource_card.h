@@ -45,7 +45,8 @@ public:
     engine::Ref<engine::ui::Image> spinner;
     engine::Ref<engine::ui::Image> ribbon;
     engine::Color assignmentColor{0.55f, 0.25f, 0.75f, 1.0f};
-    engine::Color sparkColor{0.95f, 0.55f, 0.1f, 1.0f};
+    // Deep enough that the white due date on it reads at better than 4.5:1.
+    engine::Color sparkColor{0.7f, 0.3f, 0.0f, 1.0f};
     engine::Ref<engine::ui::Text> resourceTitle;
     engine::Ref<engine::GameObject> plusButton;
     engine::Ref<engine::GameObject> playButton;

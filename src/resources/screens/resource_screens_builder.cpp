@@ -166,7 +166,8 @@ ResourceDetailScreen* BuildDetail(Transform* parent, const std::shared_ptr<const
     ButtonAt("ReflectButton", rt, 300.0f, 392.0f, 150.0f, 46.0f, "reflect", kBar, self, &ResourceDetailScreen::OnReflect)
         ->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "reflect";
     auto* ribbon = UiLayout::Place("Ribbon", rt, 40.0f, 436.0f, 460.0f, 36.0f);
-    ribbon->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.95f, 0.55f, 0.1f, 1.0f));
+    // A deep orange that white reads on at better than 4.5:1.
+    ribbon->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.7f, 0.3f, 0.0f, 1.0f));
     d->ribbon = ribbon->gameObject();
     d->dueDateText = TextAt("DueDate", ribbon, 8.0f, 0.0f, 444.0f, 36.0f, "", 20, TextAnchor::MiddleLeft, Color::White());
     d->descriptionText = TextAt("Description", rt, 40.0f, 480.0f, 460.0f, 150.0f, "", 22, TextAnchor::UpperLeft, kInk);
@@ -233,6 +234,12 @@ ResourceDetailScreen* BuildDetail(Transform* parent, const std::shared_ptr<const
     return d;
 }
 
+// The filters' and the search row's controls are as tall as a finger needs, one row over
+// the other in the band between the bar and the list.
+constexpr float kFilterHeight = 44.0f;
+constexpr float kFilterRow = 1.0f;
+constexpr float kSearchRow = 46.0f;
+
 // The shortcuts under the query: my assignments, with the badge of open assignments, and
 // the games kept on the device.
 void BuildShortcuts(Transform* bar, SearchWidget* widget) {
@@ -273,12 +280,12 @@ SearchWidget* BuildSearchWidget(Transform* screen) {
     auto* widget = rt->gameObject()->AddComponent<SearchWidget>();
     Ref<SearchWidget> self(widget);
     auto dropdown = [&](const std::string& name, float x, float w) {
-        auto* drt = UiLayout::Place(name, rt, x, 6.0f, w, 38.0f);
+        auto* drt = UiLayout::Place(name, rt, x, kFilterRow, w, kFilterHeight);
         auto* face = drt->gameObject()->AddComponent<engine::ui::Image>();
         face->SetColor(Color::White());
         auto* d = drt->gameObject()->AddComponent<engine::ui::Dropdown>();
         d->targetGraphic = face;
-        d->captionText = TextAt("Label", drt, 8.0f, 0.0f, w - 16.0f, 38.0f, "", 20, TextAnchor::MiddleLeft, kInk);
+        d->captionText = TextAt("Label", drt, 8.0f, 0.0f, w - 16.0f, kFilterHeight, "", 20, TextAnchor::MiddleLeft, kInk);
         return d;
     };
     widget->categoryDropdown = dropdown("CategoryDropdown", 8.0f, 200.0f);
@@ -287,20 +294,20 @@ SearchWidget* BuildSearchWidget(Transform* screen) {
     widget->categoryDropdown->onValueChanged.AddPersistentListener(self, &SearchWidget::OnCategoryChange);
     widget->gradesDropdown->onValueChanged.AddPersistentListener(self, &SearchWidget::OnGradeChange);
     widget->gamesDropdown->onValueChanged.AddPersistentListener(self, &SearchWidget::OnGameChangeDropdown);
-    auto* brt = UiLayout::Place("SearchBox", rt, 8.0f, 48.0f, 372.0f, 38.0f);
+    auto* brt = UiLayout::Place("SearchBox", rt, 8.0f, kSearchRow, 372.0f, kFilterHeight);
     auto* boxFace = brt->gameObject()->AddComponent<engine::ui::Image>();
     boxFace->SetColor(Color::White());
-    auto* placeholder = TextAt("Placeholder", brt, 8.0f, 0.0f, 356.0f, 38.0f, "search_keyword", 20,
+    auto* placeholder = TextAt("Placeholder", brt, 8.0f, 0.0f, 356.0f, kFilterHeight, "search_keyword", 20,
                                TextAnchor::MiddleLeft, Color(0.4f, 0.4f, 0.46f, 1.0f));
     placeholder->gameObject()->AddComponent<LocalizedText>()->key = "search_keyword";
     auto* box = brt->gameObject()->AddComponent<engine::ui::InputField>();
     box->targetGraphic = boxFace;
     box->placeholder = placeholder;
-    box->textComponent = TextAt("Text", brt, 8.0f, 0.0f, 356.0f, 38.0f, "", 20, TextAnchor::MiddleLeft, kInk);
+    box->textComponent = TextAt("Text", brt, 8.0f, 0.0f, 356.0f, kFilterHeight, "", 20, TextAnchor::MiddleLeft, kInk);
     widget->searchBox = box;
     box->onValueChanged.AddPersistentListener(self, [](SearchWidget* w, const std::string& text) { w->OnKeywordChange(text); });
     box->onSubmit.AddPersistentListener(self, [](SearchWidget* w, const std::string&) { w->OnSearchProcess(); });
-    auto* search = ButtonAt("SearchButton", rt, 404.0f, 48.0f, 112.0f, 38.0f, "search_button", UiLayout::kPrimary, self,
+    auto* search = ButtonAt("SearchButton", rt, 404.0f, kSearchRow, 112.0f, kFilterHeight, "search_button", UiLayout::kPrimary, self,
                            &SearchWidget::OnSearchProcess);
     search->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "search_button";
     // The grade dropdown's header shows the short grade names instead of its caption.

@@ -38,6 +38,7 @@ TEST(PictureFolder, LocatesThePicturesFolderThenHome) {
     fs::create_directories(pictures);
     fs::create_directories(config);
     fs::create_directories(home + "/.config");
+    fs::create_directories(h.tempPath() + "/plain/Pictures");
     std::ofstream(config + "/user-dirs.dirs") << "# written by the desktop\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                                                  "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
     std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << pictures << "\"\n";
@@ -57,6 +58,9 @@ TEST(PictureFolder, LocatesThePicturesFolderThenHome) {
          {{"XDG_PICTURES_DIR", home + "/none"}, {"HOME", home}},
          pictures},
         {"no pictures folder: home", {{"XDG_CONFIG_HOME", h.tempPath() + "/empty"}, {"HOME", home}}, home},
+        {"no file names it: the Pictures folder of a home that has one",
+         {{"XDG_CONFIG_HOME", h.tempPath() + "/empty"}, {"HOME", h.tempPath() + "/plain"}},
+         h.tempPath() + "/plain/Pictures"},
         {"nothing at all", {}, ""},
         {"a home that does not exist", {{"HOME", h.tempPath() + "/gone"}}, ""},
     };
@@ -89,6 +93,39 @@ TEST(PictureFolder, ListsOnlyPicturesSortedByName) {
     EXPECT_EQ(PictureFolder::List(folder, 2).size(), 2u);
     EXPECT_TRUE(PictureFolder::List(h.tempPath() + "/missing").empty());
     EXPECT_TRUE(PictureFolder::List("").empty());
+}
+
+TEST(PictureFolder, ListsSubfoldersAndGoesUp) {
+    Harness h;
+    namespace fs = std::filesystem;
+    const std::string folder = h.tempPath() + "/pics";
+    fs::create_directories(folder + "/trips/sea");
+    fs::create_directories(folder + "/animals");
+    fs::create_directories(folder + "/.cache");
+    WritePng(folder + "/a.png", 2, 2);
+
+    const std::vector<PictureFile> inner = PictureFolder::Subfolders(folder);
+    std::vector<std::string> names;
+    for (const PictureFile& f : inner) names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"animals", "trips"}));
+    ASSERT_EQ(inner.size(), 2u);
+    EXPECT_EQ(inner[1].path, folder + "/trips");
+    EXPECT_TRUE(inner[1].folder);
+    EXPECT_TRUE(PictureFolder::Subfolders(folder + "/a.png").empty());
+    EXPECT_TRUE(PictureFolder::Subfolders(h.tempPath() + "/missing").empty());
+    EXPECT_FALSE(PictureFolder::List(folder).at(0).folder);
+
+    struct Case {
+        std::string path, parent;
+    };
+    for (const Case& c : std::vector<Case>{{"/home/mika/Pictures", "/home/mika"},
+                                           {"/home/mika/Pictures/", "/home/mika"},
+                                           {"/home", "/"},
+                                           {"/", ""},
+                                           {"", ""}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(PictureFolder::Parent(c.path), c.parent);
+    }
 }
 
 TEST(PictureFolder, LoadsPicturesAndRefusesOthers) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/media/sprite.h"
 #include "engine/media/texture2d.h"
 #include "engine/ui/image.h"
+#include "engine/input/key_code.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "ui_test_scene.h"
@@ -168,6 +171,129 @@ TEST(Dropdown, TheListIsACopyOfTheTemplateWithOneItemPerOption) {
     copy->gameObject()->GetComponent<Toggle>()->SetIsOn(true);
     EXPECT_EQ(s.changes, (std::vector<int>{2}));
     EXPECT_FALSE(s.dropdown->IsExpanded());
+}
+
+// Thirty grades, as the resource editor's "Grade and subject" offers.
+std::vector<std::string> Grades() {
+    std::vector<std::string> names;
+    for (int i = 0; i < 30; ++i) names.push_back("Grade " + std::to_string(i));
+    return names;
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+           inner.y + inner.height <= outer.y + outer.height + 0.5f;
+}
+
+// Whether the item's centre lies in the list's visible rectangle.
+bool Shown(GameObject* list, int index) {
+    Transform* content = list->transform()->Find("Content");
+    if (content == nullptr || index >= content->childCount()) return false;
+    const Rect view = RectTransform::Cast(list->transform())->WorldRect();
+    const Rect row = RectTransform::Cast(content->GetChild(index))->WorldRect();
+    const float centre = row.y + row.height / 2;
+    return centre > view.y && centre < view.y + view.height;
+}
+
+TEST(Dropdown, AListTallerThanTheCanvasStaysOnItAndScrollsByWheelAndDrag) {
+    struct Case {
+        const char* name;
+        Rect at;
+    };
+    // Canvas units from the bottom-left.
+    for (const Case& c : {Case{"in the middle", {100, 440, 300, 56}}, Case{"near the top", {100, 860, 300, 56}},
+                          Case{"near the bottom", {100, 40, 300, 56}}}) {
+        SCOPED_TRACE(c.name);
+        DropdownScene s;
+        RectTransform::Cast(s.dropdown->transform())->SetSizeDelta({c.at.width, c.at.height});
+        s.dropdown->ClearOptions();
+        s.dropdown->AddOptions(Grades());
+        s.dropdown->SetValueWithoutNotify(25);
+        auto* own = RectTransform::Cast(s.dropdown->transform());
+        s.Place("Spot", c.at);
+        own->SetPosition(RectTransform::Cast(GameObject::Find("Canvas/Spot")->transform())->position());
+        s.harness.StepFrame();
+        ASSERT_TRUE(s.ui.Click("Canvas/Filter"));
+        GameObject* list = s.dropdown->list();
+        ASSERT_NE(list, nullptr);
+        const Rect canvas = s.canvasRect()->WorldRect();
+        const Rect shown = RectTransform::Cast(list->transform())->WorldRect();
+        EXPECT_TRUE(Inside(shown, canvas)) << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+        EXPECT_GE(shown.height, s.dropdown->DefaultItemHeight());
+        // The chosen grade is in view at opening.
+        EXPECT_TRUE(Shown(list, 25));
+        auto* scroll = list->GetComponent<ScrollRect>();
+        ASSERT_NE(scroll, nullptr);
+        auto* content = scroll->content.Get();
+        // One wheel step up shows one row more of the top.
+        const float before = content->anchoredPosition().y;
+        s.ui.Scroll(s.ui.CenterOf(list), {0, 1});
+        EXPECT_NEAR(content->anchoredPosition().y, before - s.dropdown->DefaultItemHeight(), 0.5f);
+        for (int i = 0; i < 40; ++i) s.ui.Scroll(s.ui.CenterOf(list), {0, 1});
+        EXPECT_TRUE(Shown(list, 0));
+        // A drag upwards brings later rows into view; the list stays open.
+        const Vector2 middle = s.ui.CenterOf(list);
+        s.ui.Drag(middle, middle + Vector2(0, shown.height / 3), 6);
+        EXPECT_GT(content->anchoredPosition().y, 1.0f);
+        EXPECT_TRUE(s.dropdown->IsExpanded());
+        EXPECT_TRUE(s.changes.empty());
+        // The last grade can be reached and picked.
+        for (int i = 0; i < 40; ++i) s.ui.Scroll(s.ui.CenterOf(list), {0, -1});
+        ASSERT_TRUE(Shown(list, 29));
+        s.ui.ClickAt(s.ui.CenterOf(list->transform()->Find("Content")->GetChild(29)->gameObject()));
+        EXPECT_EQ(s.changes, (std::vector<int>{29}));
+    }
+}
+
+TEST(Dropdown, AShortListOpensBelowWhenItFitsAndAboveWhenItDoesNot) {
+    DropdownScene s;
+    const Rect own = RectTransform::Cast(s.dropdown->transform())->WorldRect();
+    ASSERT_TRUE(s.ui.Click("Canvas/Filter"));
+    Rect list = RectTransform::Cast(s.dropdown->list()->transform())->WorldRect();
+    EXPECT_NEAR(list.y + list.height, own.y, 0.5f) << "right below the dropdown";
+    EXPECT_EQ(s.dropdown->list()->GetComponent<ScrollRect>(), nullptr) << "a list that fits does not scroll";
+    s.dropdown->Hide();
+    s.Place("Low", {100, 20, 200, 40});  // near the bottom: the canvas is y-up
+    RectTransform::Cast(s.dropdown->transform())
+        ->SetPosition(RectTransform::Cast(GameObject::Find("Canvas/Low")->transform())->position());
+    s.harness.StepFrame();
+    const Rect low = RectTransform::Cast(s.dropdown->transform())->WorldRect();
+    ASSERT_TRUE(s.ui.Click("Canvas/Filter"));
+    list = RectTransform::Cast(s.dropdown->list()->transform())->WorldRect();
+    EXPECT_NEAR(list.y, low.y + low.height, 0.5f) << "right above the dropdown";
+    EXPECT_TRUE(Inside(list, s.canvasRect()->WorldRect()));
+}
+
+TEST(Dropdown, ArrowsMoveTheHighlightIntoViewReturnPicksAndEscapeCloses) {
+    DropdownScene s;
+    s.dropdown->ClearOptions();
+    s.dropdown->AddOptions(Grades());
+    ASSERT_TRUE(s.ui.Click("Canvas/Filter"));
+    GameObject* list = s.dropdown->list();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(s.dropdown->highlighted(), 0);
+    s.ui.PressKey(input::KeyCode::UpArrow);
+    EXPECT_EQ(s.dropdown->highlighted(), 0) << "nothing above the first";
+    for (int i = 0; i < 20; ++i) s.ui.PressKey(input::KeyCode::DownArrow);
+    EXPECT_EQ(s.dropdown->highlighted(), 20);
+    EXPECT_TRUE(Shown(list, 20));
+    EXPECT_FALSE(Shown(list, 0));
+    Transform* content = list->transform()->Find("Content");
+    EXPECT_EQ(content->GetChild(20)->gameObject()->GetComponent<Image>()->color(), Dropdown::kHighlight);
+    EXPECT_EQ(content->GetChild(0)->gameObject()->GetComponent<Image>()->color(), Color::White());
+    EXPECT_TRUE(s.changes.empty()) << "moving the highlight chooses nothing";
+    s.ui.PressKey(input::KeyCode::Return);
+    EXPECT_EQ(s.changes, (std::vector<int>{20}));
+    EXPECT_FALSE(s.dropdown->IsExpanded());
+    s.harness.StepFrame();
+    EXPECT_FALSE(s.dropdown->IsExpanded()) << "the Return that picked does not open it again";
+    // Escape closes the list and keeps the value.
+    ASSERT_TRUE(s.ui.Click("Canvas/Filter"));
+    EXPECT_EQ(s.dropdown->highlighted(), 20);
+    s.ui.PressKey(input::KeyCode::DownArrow);
+    s.ui.PressKey(input::KeyCode::Escape);
+    EXPECT_FALSE(s.dropdown->IsExpanded());
+    EXPECT_EQ(s.dropdown->value(), 20);
 }
 
 }  // namespace

@@ -125,5 +125,26 @@ TEST(CanvasGroup, AlphaAndInteractableCombineUpTheHierarchy) {
     EXPECT_TRUE(CanvasGroup::InteractableAt(inner->gameObject()));
 }
 
+TEST(GraphicRaycaster, ReachesOnlyWhatAClickAtItsCentreWouldHit) {
+    UiScene s;
+    Image* field = s.AddImage("Field", {20, 600, 300, 60});
+    Image* label = s.AddImage("Label", field->transform(), {0, 0, 300, 60});
+    Image* hidden = s.AddImage("Hidden", {20, 400, 300, 60});
+    hidden->gameObject()->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Image* inactive = s.AddImage("Inactive", {20, 200, 300, 60});
+    inactive->gameObject()->SetActive(false);
+    s.harness.StepFrame();
+    // A hit on a child counts as the object's own.
+    EXPECT_TRUE(GraphicRaycaster::Reaches(field->gameObject()));
+    EXPECT_TRUE(GraphicRaycaster::Reaches(label->gameObject()));
+    EXPECT_FALSE(GraphicRaycaster::Reaches(hidden->gameObject()));
+    EXPECT_FALSE(GraphicRaycaster::Reaches(inactive->gameObject()));
+    EXPECT_FALSE(GraphicRaycaster::Reaches(nullptr));
+    // An overlay drawn later covers it.
+    s.AddImage("Dimmer", {0, 0, 540, 960});
+    s.harness.StepFrame();
+    EXPECT_FALSE(GraphicRaycaster::Reaches(field->gameObject()));
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/key_code.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui_test_scene.h"
 
@@ -196,6 +198,34 @@ TEST(InputField, SetTextRaisesOnlyOnChangeAndKeepsTheLimit) {
     EXPECT_EQ(s.changes, (std::vector<std::string>{"abcd"}));
     EXPECT_EQ(s.field->text(), "xy");
     EXPECT_EQ(s.label->text(), "xy");
+}
+
+TEST(InputField, TabSkipsFieldsThatAClickCouldNotReach) {
+    FieldScene s;
+    auto addField = [&s](const std::string& name, Transform* parent, const Rect& r) {
+        Image* img = s.AddImage(name, parent, r);
+        auto* f = img->gameObject()->AddComponent<InputField>();
+        f->textComponent = s.Place("Text", img->transform(), {0, 0, r.width, r.height})->gameObject()->AddComponent<Text>();
+        return f;
+    };
+    InputField* below = addField("Below", s.canvasObject->transform(), {50, 400, 300, 40});
+    // A popup over the lower half: its dimmer covers the field under it, its own field is on top.
+    Image* popup = s.AddImage("Popup", {0, 0, 540, 380});
+    InputField* inPopup = addField("InPopup", popup->transform(), {50, 100, 300, 40});
+    InputField* covered = addField("Covered", s.canvasObject->transform(), {50, 200, 300, 40});
+    popup->transform()->SetAsLastSibling();
+    s.harness.StepFrame();
+    s.field->ActivateInputField();
+    s.harness.StepFrame();
+    std::vector<std::string> order;
+    for (int i = 0; i < 4; ++i) {
+        s.ui.PressKey(input::KeyCode::Tab);
+        for (InputField* f : {s.field, below, inPopup, covered}) {
+            if (f->isFocused()) order.push_back(f->gameObject()->name);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Below", "InPopup", "Name", "Below"}));
+    EXPECT_FALSE(covered->isFocused());
 }
 
 }  // namespace

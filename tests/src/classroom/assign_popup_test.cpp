@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/key_code.h"
+#include "engine/ui/input_field.h"
 #include "service/database.h"
 #include "src/classroom/class_room_list.h"
 #include "src/classroom/kid_item.h"
@@ -480,6 +482,45 @@ TEST(ClassRoomListNames, TrimmedDropsWhiteSpaceAroundOnly) {
     EXPECT_EQ(ClassRoomList::Trimmed("  Room 7B \t"), "Room 7B");
     EXPECT_EQ(ClassRoomList::Trimmed(" \n "), "");
     EXPECT_EQ(ClassRoomList::Trimmed("Ana"), "Ana");
+}
+
+TEST_F(AssignPopupTest, TabKeepsToTheClassRoomFormOverTheWizardAndEnterAndEscapeActOnTheForm) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
+    ASSERT_NE(ZeltorLib::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
+    ASSERT_TRUE(Ui().Click("Canvas/AssignPopup/Card/CreateNewButton"));
+    ClassRoomList* rooms = Rooms();
+    ASSERT_TRUE(WaitFor([&] { return !rooms->classes.empty() && !rooms->ClassesTypesIDs.empty(); }));
+    const std::size_t roomsBefore = rooms->classes.size();
+    const std::string form = "Canvas/ClassRoomList/Card/PanelCreateClassroomLayer/PanelCreateClassroom/";
+    ASSERT_TRUE(Ui().Click("Canvas/ClassRoomList/Card/Recipients/AddClassroomButton"));
+    ASSERT_TRUE(rooms->panelCreateClassroom->activeInHierarchy());
+    // The wizard below stays open with its own fields, under the list's dimmer.
+    ASSERT_TRUE(Wizard()->messageField->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(Ui().Type(form + "ClassroomName", "Room 9", false));
+    for (engine::ui::InputField* expected : {rooms->classRoomDescription.Get(), rooms->createClassroomName.Get(),
+                                             rooms->classRoomDescription.Get()}) {
+        Ui().PressKey(engine::input::KeyCode::Tab);
+        EXPECT_TRUE(expected->isFocused()) << expected->gameObject()->name;
+        EXPECT_FALSE(Wizard()->messageField->isFocused());
+        EXPECT_FALSE(Wizard()->titleField->isFocused());
+    }
+    Ui().input().TypeText("Afternoons");
+    Ui().PressKey(engine::input::KeyCode::Return);
+    EXPECT_TRUE(Wizard()->messageField->text().empty());
+    // Enter in the form's last field creates the room, as its Create button does.
+    ASSERT_TRUE(WaitFor([&] { return rooms->classes.size() == roomsBefore + 1; }));
+    EXPECT_EQ(Count("SELECT count(*) FROM classes WHERE name = 'Room 9' AND description = 'Afternoons'"), 1);
+    EXPECT_FALSE(rooms->panelCreateClassroom->activeInHierarchy());
+    // Escape on an open form cancels the form and leaves the list and the wizard open.
+    ASSERT_TRUE(Ui().Click("Canvas/ClassRoomList/Card/Recipients/AddStudentButton"));
+    ASSERT_TRUE(rooms->panelCreateStudents->activeInHierarchy());
+    Ui().PressKey(engine::input::KeyCode::Escape);
+    EXPECT_FALSE(rooms->panelCreateStudents->activeInHierarchy());
+    EXPECT_TRUE(db().CreationWindows->activeSelf());
+    // Then Escape closes the list, and then the wizard.
+    Ui().PressKey(engine::input::KeyCode::Escape);
+    EXPECT_FALSE(db().CreationWindows->activeSelf());
+    EXPECT_TRUE(db().AssignPopup->activeSelf());
 }
 
 }  // namespace

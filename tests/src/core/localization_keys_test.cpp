@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "src/core/localization_table.h"
 
@@ -74,15 +75,22 @@ void MatchesAt(const std::string& source, const std::string& marker, std::size_t
 std::set<std::string> KeysIn(const std::string& source) {
     std::set<std::string> keys;
     static const std::regex lookup(R"re(\b[Ll]ocalize\(\s*"([A-Za-z0-9_]+)"\s*\))re");
+    // The table's own lookup and the features' one-argument wrappers of it.
+    static const std::regex wrapped(R"re(\b(GetText|Localized|Text)\(\s*"([A-Za-z0-9_]+)"\s*\))re");
     static const std::regex assigned(R"re(->key\s*=\s*"([A-Za-z0-9_]+)")re");
     const auto keep = [&keys](std::size_t, const std::smatch& match) { keys.insert(match[1].str()); };
     MatchesAt(source, "ocalize(", 1, lookup, keep);
+    for (const auto& [marker, back] : {std::pair<const char*, std::size_t>{"GetText(", 0}, {"Localized(", 0}, {"Text(", 0}}) {
+        MatchesAt(source, marker, back, wrapped, [&keys](std::size_t, const std::smatch& match) {
+            keys.insert(match[2].str());
+        });
+    }
     MatchesAt(source, "->key", 0, assigned, keep);
     // The builders' keyed widgets: every string literal after the first argument (the
     // object's name) is a key.
-    static const std::regex builder(R"re(UiLayout::(Label|MakeButton|MakeInput)\()re");
+    static const std::regex builder(R"re((UiLayout|PopupLayout)::(Label|MakeButton|MakeInput)\()re");
     static const std::regex literal(R"re("([A-Za-z0-9_]+)")re");
-    MatchesAt(source, "UiLayout::", 0, builder, [&](std::size_t start, const std::smatch& match) {
+    const auto builderKeys = [&](std::size_t start, const std::smatch& match) {
         const auto open = start + static_cast<std::size_t>(match.length() - 1);
         const CallSpan span = ScanCall(source, open);
         if (span.close == std::string::npos || span.firstComma == std::string::npos) return;
@@ -90,7 +98,9 @@ std::set<std::string> KeysIn(const std::string& source) {
         for (auto lit = std::sregex_iterator(rest.begin(), rest.end(), literal); lit != std::sregex_iterator(); ++lit) {
             keys.insert((*lit)[1].str());
         }
-    });
+    };
+    MatchesAt(source, "UiLayout::", 0, builder, builderKeys);
+    MatchesAt(source, "PopupLayout::", 0, builder, builderKeys);
     return keys;
 }
 
@@ -113,8 +123,14 @@ TEST(LocalizationKeys, TheScanFindsKeysOfEveryKind) {
                              "epsilon", kPrimary);
         UiLayout::Label("Plain", root, 1.0f, 2.0f, "", 30, a, b);
         UiLayout::MakeButton(two ? "Confirm" : "Ok", card, 1.0f, two ? "zeta" : "eta", kPrimary);
+        body = app->localization->GetText("theta");
+        label->SetText(Localized("iota")); heading = Text("kappa");
+        PopupLayout::MakeButton("SendButton", card, 1.0f, 2.0f, 3.0f, 4.0f, "lambda", kPrimary);
+        PopupLayout::Label("Note", card, 1.0f, 2.0f, 3.0f, 4.0f, "mu", 22, TextAnchor::MiddleLeft);
+        label->SetText("not_a_key"); Text("Name", parent, 1.0f);
     )";
-    EXPECT_EQ(KeysIn(sample), (std::set<std::string>{"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta"}));
+    EXPECT_EQ(KeysIn(sample), (std::set<std::string>{"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta",
+                                                     "theta", "iota", "kappa", "lambda", "mu"}));
 }
 
 TEST(LocalizationKeys, EveryKeyTheSourcesUseHasAnEnglishAndASpanishText) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/screen.h"
+#include "engine/input/key_code.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/input_field.h"
 #include "service/database.h"
 #include "src/core/localization_manger.h"
 #include "src/games/shell/game_selection_window.h"
@@ -162,6 +164,23 @@ TEST_F(GameListWindowTest, ApprovalObjectsShowForParentsAndTeachersOnly) {
         for (const auto& o : Window()->approvalSpecificGameObjects) EXPECT_EQ(o->activeSelf(), shown);
         ZeltorLib::Instance->Logout();
     }
+}
+
+TEST_F(GameListWindowTest, EnterInTheKeywordFieldSearches) {
+    SignIn("student.mika", "reading2020");
+    SelectGame(kQuizmore);
+    ASSERT_TRUE(ShowAndWaitForCards());
+    engine::ui::InputField* field = Search().searchField.Get();
+    ASSERT_NE(field, nullptr);
+    field->ActivateInputField();
+    h.StepFrame();
+    Ui().input().TypeText("Animals");
+    h.StepFrame();
+    EXPECT_EQ(Search().filter.keyword, "") << "typing alone does not search";
+    Ui().PressKey(engine::input::KeyCode::Return);
+    EXPECT_EQ(Search().filter.keyword, "Animals");
+    EXPECT_FALSE(field->isFocused());
+    ASSERT_TRUE(WaitFor([&] { return !LoadingShown(); }));
 }
 
 TEST_F(GameListWindowTest, GoingOfflineWhileShownListsTheStoredResources) {

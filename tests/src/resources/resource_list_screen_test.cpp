@@ -28,6 +28,7 @@
 #include "src/resources/screens/search_widget.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
+#include "engine/input/key_code.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
@@ -262,6 +263,40 @@ TEST_F(ResourceListScreenTest, AReflectionIsListedWrittenAndCounted) {
     // Opened again, the new reflection is listed with the old one.
     ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/ReflectButton"));
     ASSERT_TRUE(WaitFor([popup] { return popup->RowCount() == 2; }));
+}
+
+TEST_F(ResourceListScreenTest, EnterSendsAReflectionAndClosesItsMessageAndEscapeKeepsTheDetail) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    ResourceListScreen* screen = OpenList();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->zeltorPooledScroll->activeElements().empty());
+    ResourceCard* card = screen->zeltorPooledScroll->activeElements().front();
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    ResourceDetailScreen* detail = screen->resourceDetailScreen.Get();
+    ASSERT_TRUE(detail->gameObject()->activeSelf());
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/ReflectButton"));
+    ReflectionsPopup* popup = detail->reflectionsPopup.Get();
+    ASSERT_TRUE(popup->gameObject()->activeSelf());
+    Settle(10);
+    // Escape closes the popup and leaves the detail where it was.
+    Ui().PressKey(engine::input::KeyCode::Escape);
+    ASSERT_TRUE(WaitFor([popup] { return !popup->gameObject()->activeSelf(); }, 100));
+    Settle(10);
+    EXPECT_TRUE(detail->gameObject()->activeSelf());
+    // Enter in the reflection's field sends it.
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/ReflectButton"));
+    ASSERT_TRUE(popup->gameObject()->activeSelf());
+    const int posts = RequestsTo("api/new_reflections/");
+    ASSERT_TRUE(Ui().Type("Canvas/ScreenReflectionsPopup/Card/ReflectionInput", "Nice pictures", false));
+    Ui().PressKey(engine::input::KeyCode::Return);
+    ASSERT_TRUE(WaitFor([popup] { return !popup->gameObject()->activeSelf(); }));
+    EXPECT_EQ(RequestsTo("api/new_reflections/"), posts + 1);
+    ASSERT_TRUE(WaitFor([] { return SimplePopup::instance->Popup->activeSelf(); }));
+    EXPECT_EQ(SimplePopup::instance->PopupBody->text(), "Your message have been sent");
+    // And Enter presses the message's OK.
+    Ui().PressKey(engine::input::KeyCode::Return);
+    ASSERT_TRUE(WaitFor([] { return !SimplePopup::instance->Popup->activeSelf(); }, 100));
+    EXPECT_TRUE(detail->gameObject()->activeSelf());
 }
 
 TEST_F(ResourceListScreenTest, ADownloadedResourceIsListedAndPlayedOffline) {

@@ -15,6 +15,9 @@
 #include "engine/platform/permissions.h"
 #include "engine/testing/fake_platform.h"
 #include "engine/media/sprite.h"
+#include "engine/core/game_object.h"
+#include "engine/input/key_code.h"
+#include "src/ui/back_navigation.h"
 #include "src/ui/natvex_image_importer.h"
 #include "src/ui/picture_browser_popup.h"
 #include "tests/engine/ui/ui_test_scene.h"
@@ -202,6 +205,43 @@ TEST_F(ImageImporterTest, AnEmptyFolderSaysSo) {
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->emptyText->gameObject()->activeInHierarchy());
     EXPECT_FALSE(b->tiles[0]->gameObject()->activeSelf());
+}
+
+TEST_F(ImageImporterTest, TheGalleryOpensSubfoldersAndGoesBackUp) {
+    std::filesystem::create_directories(pictures + "/Trips");
+    WritePng(pictures + "/Trips/sea.png", 12, 6);
+    importer.GetImageFromGallery(Collect());
+    scene.harness.StepFrame();
+    PictureBrowserPopup* b = PictureBrowserPopup::instance.Get();
+    ASSERT_NE(b, nullptr);
+    // The folder comes first, then the folder's own pictures.
+    ASSERT_EQ(b->files().size(), 3u);
+    EXPECT_EQ(b->tileNames[0]->text(), "Trips/");
+    EXPECT_EQ(b->tileNames[1]->text(), "apple.png");
+    ASSERT_TRUE(scene.ui.Click(std::string(kBrowser) + "Tile0"));
+    EXPECT_TRUE(received.empty()) << "a folder is opened, not picked";
+    EXPECT_EQ(b->folder(), pictures + "/Trips");
+    ASSERT_EQ(b->files().size(), 1u);
+    EXPECT_EQ(b->tileNames[0]->text(), "sea.png");
+    EXPECT_FALSE(b->tiles[1]->gameObject()->activeSelf());
+    ASSERT_TRUE(scene.ui.Click(std::string(kBrowser) + "TopBar/UpButton"));
+    EXPECT_EQ(b->folder(), pictures);
+    EXPECT_EQ(b->files().size(), 3u);
+    ASSERT_TRUE(scene.ui.Click(std::string(kBrowser) + "Tile0"));
+    ASSERT_TRUE(scene.ui.Click(std::string(kBrowser) + "Tile0"));
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_FLOAT_EQ(received[0]->rect().width, 12.0f);
+    EXPECT_FALSE(BrowserOpen());
+}
+
+TEST_F(ImageImporterTest, EscapeClosesTheGalleryWithoutAReport) {
+    engine::GameObject::Create("Hub")->AddComponent<ZeltorKorvo::UI::BackNavigation>();
+    importer.GetImageFromGallery(Collect());
+    scene.harness.StepFrame();
+    ASSERT_TRUE(BrowserOpen());
+    scene.ui.PressKey(engine::input::KeyCode::Escape);
+    EXPECT_FALSE(BrowserOpen());
+    EXPECT_TRUE(received.empty());
 }
 
 }  // namespace

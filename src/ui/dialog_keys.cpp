@@ -1,0 +1,38 @@
+#include "src/ui/dialog_keys.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "src/ui/back_navigation.h"
+
+namespace ZeltorKorvo::UI {
+
+DialogKeys* DialogKeys::Ensure(engine::GameObject* object) {
+    if (object == nullptr) return nullptr;
+    if (auto* keys = object->GetComponent<DialogKeys>()) return keys;
+    return object->AddComponent<DialogKeys>();
+}
+
+void DialogKeys::SubmitPresses(engine::ui::InputField* field, engine::ui::Button* button) {
+    if (field == nullptr || button == nullptr) return;
+    field->onSubmit.AddPersistentListener(engine::Ref<engine::ui::Button>(button),
+                                          [](engine::ui::Button* b, const std::string&) { BackNavigation::Press(b); });
+}
+
+bool DialogKeys::GoBack() {
+    if (!modal) return false;
+    if (BackNavigation::PressNamed(gameObject(), {"CloseButton", "CancelButton", "BackButton", "NoButton", "OkButton",
+                                                  "ExitButton"})) {
+        return true;
+    }
+    if (hidesOnEscape) gameObject()->SetActive(false);
+    return true;
+}
+
+bool DialogKeys::Submit() {
+    if (engine::ui::Button* button = defaultButton.Get()) return BackNavigation::Press(button);
+    return BackNavigation::PressNamed(gameObject(), {"OkButton", "ConfirmButton", "YesButton", "SubmitButton",
+                                                   "SendButton", "SaveButton", "AssignButton"});
+}
+
+}  // namespace ZeltorKorvo::UI
