@@ -43,6 +43,8 @@ void MainBee::Awake() {
     isPause = true;
 }
 
+void MainBee::Start() { ShowBody(); }
+
 engine::Transform* MainBee::Moved() const { return player ? player->transform() : transform(); }
 
 void MainBee::HeadTowards(const Vector3& direction) {

@@ -32,6 +32,8 @@ public:
     engine::Ref<engine::GameObject> ring;
 
     void Awake() override;
+    // Draws the body upright from the first frame, before the bee ever moves.
+    void Start() override;
     void Update() override;
 
     // Seconds after the word card closes in which no wasp stings and no wrong letter
