@@ -31,6 +31,13 @@ using zeltor_screens::ScreenPlayer;
 
 engine::GameObject* Find(const std::string& path) { return engine::GameObject::Find(path); }
 
+// The text shown at `path`, or "<missing>" when nothing is shown there.
+std::string TextAt(const std::string& path) {
+    auto* object = engine::GameObject::Find(path);
+    auto* text = object != nullptr ? object->GetComponent<engine::ui::Text>() : nullptr;
+    return text != nullptr ? text->text() : "<missing>";
+}
+
 // The letter slots, shown or not, in order.
 std::vector<engine::GameObject*> Slots() {
     std::vector<engine::GameObject*> out;
@@ -121,7 +128,7 @@ TEST_P(LetterhiveScreen, ThePauseCardShowsTheWordsPictureAndItsButtons) {
         << "the word's picture fills its panel, its shape kept";
     ExpectTexts(Find("Canvas/PauseCard"));
     // Without sound the child still knows the word: it is written out above its picture.
-    EXPECT_EQ(Find("Canvas/PauseCard/Container/Word")->GetComponent<engine::ui::Text>()->text(), "bird");
+    EXPECT_EQ(TextAt("Canvas/PauseCard/Container/Word"), "bird");
     zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/PauseCard/Container");
     std::vector<engine::GameObject*> parts;
     for (const char* name : {"Title", "Word", "ImagePanel", "ListenButton", "ResumeButton", "ExitButton"}) {
@@ -209,8 +216,7 @@ TEST_P(LetterhiveScreen, ThePlayFieldShowsEveryBeeTheWaspTheSlotsAndTheControls)
         controls.push_back(button);
     }
     // The word stays written on the screen while its letter bees fly.
-    auto* word = Find("Canvas/GameController/Hud/WordBar/Word")->GetComponent<engine::ui::Text>();
-    EXPECT_EQ(word->text(), "bird");
+    ASSERT_EQ(TextAt("Canvas/GameController/Hud/WordBar/Word"), "bird");
     ExpectTexts(Find("Canvas/GameController/Hud/WordBar"));
     controls.push_back(Find("Canvas/GameController/Hud/WordBar"));
     ScreenPlayer::ExpectLaidOut(controls);
@@ -270,6 +276,7 @@ TEST_P(LetterhiveScreen, OnlyThePlayersBeeWearsTheGreenRing) {
         const float side = r.height * 1.6f;
         return engine::Rect(r.x + r.width / 2 - side / 2, r.y + r.height / 2 - side / 2, side, side);
     };
+    ASSERT_NE(Find("PlayerBee/Body"), nullptr);
     const engine::Rect mine = around(Find("PlayerBee/Body"));
     EXPECT_GT(Near(mine, green, 60), 400) << "a ring around the player's bee";
     auto letters = engine::GameObject::FindGameObjectsWithTag("Follower");
@@ -297,8 +304,7 @@ TEST_P(LetterhiveScreen, TheHowToScreenLeadsBackToTheTitleAndEscapeGoesBackAScre
         ASSERT_FALSE(title->activeInHierarchy());
         ASSERT_TRUE(screen.Capture(std::string("letterhive_how_to_") + GetParam() + ".png"));
         ExpectTexts(Find("Canvas/HowToPlay"));
-        EXPECT_EQ(Find("Canvas/HowToPlay/BackButton/Text")->GetComponent<engine::ui::Text>()->text(),
-                  std::string(GetParam()) == "es" ? "Volver" : "Back");
+        ASSERT_EQ(TextAt("Canvas/HowToPlay/BackButton/Text"), std::string(GetParam()) == "es" ? "Volver" : "Back");
         if (byKey) {
             zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
         } else {
