@@ -13,6 +13,8 @@
 #include "engine/ui/rect_transform.h"
 #include "src/core/ui_database_linker.h"
 #include "src/games/shell/game_scene_popups.h"
+#include "src/games/shell/leaderboard_popup.h"
+#include "src/games/wobbler/ui_manager.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/games/wobbler/controlled_update.h"
 #include "src/games/wobbler/sound_manager.h"
@@ -96,6 +98,14 @@ GameController* WobblerScene::Build(engine::Scene&, const Wiring& wiring) {
     game->popUpMessage = message;
     if (GameUIDatabaseLinker* linker = GameScenePopups::Build(root)) {
         if (linker->LoadingWidget) game->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
+        // The end of the game is the shared leaderboard: its high-five and reflections
+        // buttons are the HUD's high-five and comments buttons.
+        auto* board = linker->LeaderboardPopup ? linker->LeaderboardPopup->GetComponent<Panels::LeaderboardPopup>() : nullptr;
+        if (board != nullptr && UIManager::Instance != nullptr) {
+            if (board->highFiveButton) UIManager::Instance->HighFiveButton = board->highFiveButton->gameObject();
+            if (board->reflectionButton) UIManager::Instance->CommentsButton = board->reflectionButton->gameObject();
+            UIManager::Instance->GreyOutForGuest();
+        }
     }
     return game;
 }
