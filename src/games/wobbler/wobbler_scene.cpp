@@ -91,7 +91,7 @@ GameController* WobblerScene::Build(engine::Scene&, const Wiring& wiring) {
     WobblerWorldBuilder::BuildEffects(*game);
 
     engine::Transform* root = ZeltorKorvo::UI::UiLayout::SceneCanvas(kWidth, kHeight);
-    WobblerHudBuilder::Build(root, *game);
+    UIManager* hud = WobblerHudBuilder::Build(root, *game);
 
     auto* message = PopUpMessage::Build(root);
     message->button->onClick.AddPersistentListener(engine::Ref<GameController>(game), &GameController::EndGame);
@@ -101,10 +101,10 @@ GameController* WobblerScene::Build(engine::Scene&, const Wiring& wiring) {
         // The end of the game is the shared leaderboard: its high-five and reflections
         // buttons are the HUD's high-five and comments buttons.
         auto* board = linker->LeaderboardPopup ? linker->LeaderboardPopup->GetComponent<Panels::LeaderboardPopup>() : nullptr;
-        if (board != nullptr && UIManager::Instance != nullptr) {
-            if (board->highFiveButton) UIManager::Instance->HighFiveButton = board->highFiveButton->gameObject();
-            if (board->reflectionButton) UIManager::Instance->CommentsButton = board->reflectionButton->gameObject();
-            UIManager::Instance->GreyOutForGuest();
+        if (board != nullptr && hud != nullptr) {
+            if (board->highFiveButton) hud->HighFiveButton = board->highFiveButton->gameObject();
+            if (board->reflectionButton) hud->CommentsButton = board->reflectionButton->gameObject();
+            hud->GreyOutForGuest();
         }
     }
     return game;
