@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/key_code.h"
+#include "tests/screens/game_screen_checks.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -255,6 +257,39 @@ TEST_F(BurstlyScreen, TheQuestionStaysOnScreenWhileItsAnswersRiseLongEnoughToRea
     const engine::Rect line = ScreenPlayer::ScreenRect(Find("Canvas/GameUI/PlayField/PopLine"));
     EXPECT_NEAR(line.y + line.height / 2, static_cast<float>(engine::Screen::height()) / 2, 1.0f);
     EXPECT_GT(screen.CountNear(line, engine::Color32(255, 255, 255, 255), 60), static_cast<int>(line.width));
+}
+
+// Every screen shows its exit button, and Escape leaves as it does (the game has no pause).
+TEST_F(BurstlyScreen, EveryScreenShowsItsWayOutAndEscapeLeavesFromIt) {
+    struct Case {
+        const char* name;
+        const char* exit;
+        int steps;  // 0: the intro, 1: the description, 2: play
+    };
+    const Case cases[] = {{"intro", "Canvas/IntroUI/Card/ExitButton", 0},
+                          {"description", "Canvas/GameUI/HUD/ExitButton", 1},
+                          {"play", "Canvas/GameUI/HUD/ExitButton", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        if (c.steps >= 1) {
+            ASSERT_TRUE(screen.Click(Find("Canvas/IntroUI/Card/PlayButton")));
+            screen.StepSeconds(0.6f);
+        }
+        if (c.steps >= 2) {
+            ASSERT_TRUE(screen.Click(Find("Canvas/GameUI/DescriptionPanel/StartButton")));
+            ASSERT_TRUE(screen.RunUntil([] { return BurstlyGame().questionBalloon() != nullptr; }));
+        }
+        int exits = 0;
+        BurstlyGame().exitGame = [&exits] { ++exits; };
+        auto* exit = Find(c.exit);
+        ASSERT_NE(exit, nullptr);
+        ASSERT_TRUE(Capture("burstly_way_out.png"));
+        EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(exit)));
+        ExpectLegible(TextAt(std::string(c.exit) + "/Text"));
+        zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+        EXPECT_EQ(exits, 1);
+    }
 }
 
 }  // namespace
