@@ -158,7 +158,9 @@ TEST_F(ScribletScreen, EveryScreenShowsItsWayOutAndEscapeLeavesFromIt) {
             ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/TitlePanel/PlayButton")));
             screen.StepFrames(2);
         }
-        if (steps == 2) ASSERT_TRUE(zeltor_screens::StartScriblet(screen));
+        if (steps == 2) {
+            ASSERT_TRUE(zeltor_screens::StartScriblet(screen));
+        }
         int exits = 0;
         game().exitGame = [&exits] { ++exits; };
         auto* exit = engine::GameObject::Find(exitPath);
