@@ -260,6 +260,13 @@ TEST_F(GulpfinScreen, AnswerLabelsNeverLieOverOneAnother) {
             if (one != nullptr && t->gameObject()->activeSelf()) fish.push_back(one);
         }
         mostInView = std::max(mostInView, static_cast<int>(fish.size()));
+        // One way to a lane: from the bottom, the first, third and fifth swim right.
+        for (auto* one : fish) {
+            const float y = one->transform()->position().y;
+            const int lane = static_cast<int>(std::lround((y + 3.0f) / 1.4f));
+            const float heading = (one->transform()->rotation() * engine::Vector3::Left()).x;
+            ASSERT_EQ(heading > 0.0f, lane % 2 == 0) << "lane " << lane << " at frame " << frame;
+        }
         for (std::size_t a = 0; a < fish.size(); ++a) {
             for (std::size_t b = a + 1; b < fish.size(); ++b) {
                 ++pairsInView;
