@@ -128,6 +128,7 @@ TEST_P(BurstlyScreenInLanguage, TheIntroShowsTheResourceAndItsButtons) {
     const engine::Rect picture = ScreenPlayer::ScreenRect(Find("Canvas/IntroUI/Card/PictureFrame"));
     EXPECT_GT(screen.CountNear(picture, engine::Color32(51, 77, 178, 255), 30), 200);
     screen.ExpectTidy(Find("Canvas"));
+    zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/IntroUI/Card");
 }
 
 TEST_P(BurstlyScreenInLanguage, TheDescriptionPanelTellsHowToPlay) {
@@ -146,6 +147,7 @@ TEST_P(BurstlyScreenInLanguage, TheDescriptionPanelTellsHowToPlay) {
     }
     ScreenPlayer::ExpectLaidOut(controls);
     screen.ExpectTidy(Find("Canvas"));
+    zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/GameUI/DescriptionPanel");
 }
 
 TEST_F(BurstlyScreen, AQuestionBalloonRisesWithItsTitleAndPicture) {

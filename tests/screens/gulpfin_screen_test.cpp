@@ -74,7 +74,7 @@ protected:
 
     // Tidy (texts fit, contrast, reach) and translated.
     void ExpectPanel(const std::string& root) {
-        screen.ExpectTidy(engine::GameObject::Find(root));
+        zeltor_screens::ExpectOpaqueTidyPanel(screen, root);
         ExpectTranslated(root);
     }
 

@@ -103,6 +103,7 @@ TEST_P(NoosleScreen, TheTutorialShowsTheWholeFigureAndReadableTexts) {
     {
         SCOPED_TRACE("contrast, reach and stray text of the tutorial");
         screen.ExpectTidy(tutorial);
+        zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/Tutorial");
     }
 
     // The instructions: the resource's description, play and exit.
@@ -117,6 +118,7 @@ TEST_P(NoosleScreen, TheTutorialShowsTheWholeFigureAndReadableTexts) {
                                  Find("Canvas/GameInstructions/ExitButton")});
     SCOPED_TRACE("contrast, reach and stray text of the instructions");
     screen.ExpectTidy(instructions);
+    zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/GameInstructions");
 }
 
 TEST_P(NoosleScreen, TheQuestionShowsItsClueBlanksFigureKeysAndControlsOnScreen) {

@@ -106,6 +106,7 @@ TEST_P(PeekarooScreen, TheStartPanelShowsHowToPlayAndItsButtons) {
     }
     ScreenPlayer::ExpectLaidOut(parts);
     screen.ExpectTidy(Find("Canvas/StartPanel"));
+    zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/StartPanel");
 }
 
 TEST_P(PeekarooScreen, AWordFillsTheCardWithThePromptAndTheTimer) {

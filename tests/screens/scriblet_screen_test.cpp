@@ -65,12 +65,14 @@ TEST_F(ScribletScreen, TheTitleAndTheInstructionsAreReadable) {
     ASSERT_TRUE(screen.Capture("scriblet_title.png"));
     auto* title = engine::GameObject::Find("Canvas/TitlePanel");
     screen.ExpectTidy(title);
+    zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/TitlePanel");
     ExpectLegible(engine::GameObject::Find("Canvas/TitlePanel/TitleCard/Title")->GetComponent<engine::ui::Text>());
     ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/TitlePanel/PlayButton")));
     screen.StepFrames(2);
     ASSERT_TRUE(screen.Capture("scriblet_instructions.png"));
     auto* instructions = engine::GameObject::Find("Canvas/InstructionsPanel");
     screen.ExpectTidy(instructions);
+    zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/InstructionsPanel");
     ExpectLegible(engine::GameObject::Find("Canvas/InstructionsPanel/HowToCard/HowTo")->GetComponent<engine::ui::Text>());
     for (const char* part : {"Bee", "Seed", "Flower", "Stone"}) {
         auto* picture = engine::GameObject::Find(std::string("Canvas/InstructionsPanel/HowToCard/") + part);
