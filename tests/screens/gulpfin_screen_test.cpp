@@ -132,6 +132,15 @@ TEST_F(GulpfinScreen, ThePlayViewShowsThePlayersFishTheAnswerFishAndAReadableDis
     }
     // A fish may have swum into the player's mouth by now.
     const std::string scoreLabel = TextAt("Canvas/ScoreBox/ScoreAmount")->text();
+    // The score is shown once: no second panel or mirrored label repeats it.
+    int scoresShown = 0, captionsShown = 0;
+    for (auto* text : engine::GameObject::Find("Canvas")->GetComponentsInChildren<engine::ui::Text>()) {
+        if (!text->isActiveAndEnabled()) continue;
+        scoresShown += text->text() == scoreLabel ? 1 : 0;
+        captionsShown += text->text() == TextAt("Canvas/ScoreBox/Caption")->text() ? 1 : 0;
+    }
+    EXPECT_EQ(scoresShown, 1);
+    EXPECT_EQ(captionsShown, 1);
     EXPECT_TRUE(scoreLabel == "0 / 33" || scoreLabel == "3 /  33" || scoreLabel == "7 /  33") << scoreLabel;
     auto* timer = TextAt("Canvas/TimerBox/Timer");
     EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(timer->gameObject())));
