@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/key_code.h"
+#include "tests/screens/game_screen_checks.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -126,6 +128,7 @@ TEST_P(BurstlyScreenInLanguage, TheIntroShowsTheResourceAndItsButtons) {
     const engine::Rect picture = ScreenPlayer::ScreenRect(Find("Canvas/IntroUI/Card/PictureFrame"));
     EXPECT_GT(screen.CountNear(picture, engine::Color32(51, 77, 178, 255), 30), 200);
     screen.ExpectTidy(Find("Canvas"));
+    zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/IntroUI/Card");
 }
 
 TEST_P(BurstlyScreenInLanguage, TheDescriptionPanelTellsHowToPlay) {
@@ -144,6 +147,7 @@ TEST_P(BurstlyScreenInLanguage, TheDescriptionPanelTellsHowToPlay) {
     }
     ScreenPlayer::ExpectLaidOut(controls);
     screen.ExpectTidy(Find("Canvas"));
+    zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/GameUI/DescriptionPanel");
 }
 
 TEST_F(BurstlyScreen, AQuestionBalloonRisesWithItsTitleAndPicture) {
@@ -183,7 +187,12 @@ TEST_F(BurstlyScreen, TheAnswerBalloonsRiseSideBySideEachReadable) {
         return !answers.empty() && answers.front()->ready() && answers.front()->transform()->position().y > 290.0f;
     }));
     ASSERT_TRUE(Capture("burstly_answers.png"));
-    std::vector<engine::GameObject*> shown{Find("Canvas/Counter"), Find("Canvas/GameUI/HUD/ExitButton")};
+    // The question stays written above its answers, so a child who reads needs no sound.
+    auto* bar = Find("Canvas/GameUI/HUD/QuestionBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(TextAt("Canvas/GameUI/HUD/QuestionBar/Text")->text(), game.questions()[0].title);
+    ExpectLegible(TextAt("Canvas/GameUI/HUD/QuestionBar/Text"));
+    std::vector<engine::GameObject*> shown{Find("Canvas/Counter"), Find("Canvas/GameUI/HUD/ExitButton"), bar};
     ASSERT_EQ(game.answerBalloons().size(), 3u);
     for (const auto& balloon : game.answerBalloons()) {
         SCOPED_TRACE(balloon->content->text());
@@ -212,6 +221,77 @@ TEST_F(BurstlyScreen, TheAnswerBalloonsRiseSideBySideEachReadable) {
     EXPECT_GT(screen.CountNear(badge, engine::Color32(26, 140, 56, 255), 30), static_cast<int>(0.4f * badge.width * badge.height))
         << "a green badge";
     EXPECT_GT(screen.CountNear(badge, engine::Color32(255, 255, 255, 255), 20), 300) << "with its white tick";
+}
+
+// While any answer balloon is on the screen its question is written in the bar, and each
+// answer can be popped for seconds, not a moment.
+TEST_F(BurstlyScreen, TheQuestionStaysOnScreenWhileItsAnswersRiseLongEnoughToRead) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ToPlay());
+    auto& game = BurstlyGame();
+    ASSERT_TRUE(screen.RunUntil([&] {
+        auto* b = game.questionBalloon();
+        return b != nullptr && b->ready() && b->transform()->position().y > 300.0f;
+    }, 60 * 10));
+    ASSERT_TRUE(screen.Click(game.questionBalloon()->gameObject()));
+    ASSERT_TRUE(screen.RunUntil([&] { return !game.answerBalloons().empty() && game.answerBalloons().front()->ready(); }, 60 * 10));
+    const std::string question = game.questions()[0].title;
+    engine::Ref<Balloon> first = game.answerBalloons().front();
+    int framesPoppable = 0, framesShown = 0;
+    // Nobody pops: the answers float away and the question counts as wrong.
+    for (int frame = 0; frame < 60 * 15 && first; ++frame) {
+        screen.StepFrame();
+        if (!first) break;
+        const engine::Rect r = ScreenPlayer::ScreenRect(first->gameObject());
+        if (r.y < static_cast<float>(engine::Screen::height()) && r.y + r.height > 0.0f) {
+            ++framesShown;
+            auto* bar = Find("Canvas/GameUI/HUD/QuestionBar/Text");
+            ASSERT_NE(bar, nullptr) << "the question is on the screen at frame " << frame;
+            ASSERT_EQ(bar->GetComponent<engine::ui::Text>()->text(), question);
+        }
+        if (first->transform()->position().y >= static_cast<float>(engine::Screen::height()) * 0.5f) ++framesPoppable;
+    }
+    EXPECT_FALSE(first) << "the answers have floated away";
+    EXPECT_GT(framesShown, 0);
+    EXPECT_GE(framesPoppable, 60 * 3) << "three seconds at least to read the answers and pop one";
+    // The line above which balloons pop is drawn across the middle of the screen.
+    ASSERT_TRUE(Capture("burstly_pop_line.png"));
+    const engine::Rect line = ScreenPlayer::ScreenRect(Find("Canvas/GameUI/PlayField/PopLine"));
+    EXPECT_NEAR(line.y + line.height / 2, static_cast<float>(engine::Screen::height()) / 2, 1.0f);
+    EXPECT_GT(screen.CountNear(line, engine::Color32(255, 255, 255, 255), 60), static_cast<int>(line.width));
+}
+
+// Every screen shows its exit button, and Escape leaves as it does (the game has no pause).
+TEST_F(BurstlyScreen, EveryScreenShowsItsWayOutAndEscapeLeavesFromIt) {
+    struct Case {
+        const char* name;
+        const char* exit;
+        int steps;  // 0: the intro, 1: the description, 2: play
+    };
+    const Case cases[] = {{"intro", "Canvas/IntroUI/Card/ExitButton", 0},
+                          {"description", "Canvas/GameUI/HUD/ExitButton", 1},
+                          {"play", "Canvas/GameUI/HUD/ExitButton", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        if (c.steps >= 1) {
+            ASSERT_TRUE(screen.Click(Find("Canvas/IntroUI/Card/PlayButton")));
+            screen.StepSeconds(0.6f);
+        }
+        if (c.steps >= 2) {
+            ASSERT_TRUE(screen.Click(Find("Canvas/GameUI/DescriptionPanel/StartButton")));
+            ASSERT_TRUE(screen.RunUntil([] { return BurstlyGame().questionBalloon() != nullptr; }));
+        }
+        int exits = 0;
+        BurstlyGame().exitGame = [&exits] { ++exits; };
+        auto* exit = Find(c.exit);
+        ASSERT_NE(exit, nullptr);
+        ASSERT_TRUE(Capture("burstly_way_out.png"));
+        EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(exit)));
+        ExpectLegible(TextAt(std::string(c.exit) + "/Text"));
+        zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+        EXPECT_EQ(exits, 1);
+    }
 }
 
 }  // namespace

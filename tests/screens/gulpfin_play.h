@@ -44,7 +44,9 @@ inline ZeltorKorvo::Models::Resource GulpfinSums(int questions) {
 
 // Loads the scene with `resource`, in the language of the string table that outlives
 // scenes (as the hub's does), made on the first load. False when the scene did not load.
-[[nodiscard]] inline bool LoadGulpfin(ScreenPlayer& screen, const ZeltorKorvo::Models::Resource& resource) {
+// `exit` stands in for the hub's way out of a game.
+[[nodiscard]] inline bool LoadGulpfin(ScreenPlayer& screen, const ZeltorKorvo::Models::Resource& resource,
+                                      std::function<void()> exit = {}) {
     using ZeltorKorvo::Gulpfin::GulpfinGameController;
     using ZeltorKorvo::Gulpfin::GulpfinScene;
     engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
@@ -53,6 +55,7 @@ inline ZeltorKorvo::Models::Resource GulpfinSums(int questions) {
         done(resource);
     };
     wiring.showLeaderboard = [](const ZeltorKorvo::Models::GeneralScore&, std::function<void()>, std::function<void()>) {};
+    wiring.exitGame = std::move(exit);
     engine::SceneManager::RegisterScene(GulpfinGameController::kSceneName, [wiring](engine::Scene& scene) {
         if (LocalizationManger::instance() == nullptr) {
             auto* table = engine::GameObject::Create("Localization");

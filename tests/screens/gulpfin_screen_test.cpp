@@ -19,6 +19,8 @@
 #include "src/games/gulpfin/enemy_manager.h"
 #include "src/games/gulpfin/gulpfin_game_controller.h"
 #include "src/games/shell/game_events.h"
+#include "engine/input/key_code.h"
+#include "tests/screens/game_screen_checks.h"
 #include "tests/screens/gulpfin_play.h"
 #include "tests/screens/screen_player.h"
 
@@ -72,7 +74,7 @@ protected:
 
     // Tidy (texts fit, contrast, reach) and translated.
     void ExpectPanel(const std::string& root) {
-        screen.ExpectTidy(engine::GameObject::Find(root));
+        zeltor_screens::ExpectOpaqueTidyPanel(screen, root);
         ExpectTranslated(root);
     }
 
@@ -130,6 +132,15 @@ TEST_F(GulpfinScreen, ThePlayViewShowsThePlayersFishTheAnswerFishAndAReadableDis
     }
     // A fish may have swum into the player's mouth by now.
     const std::string scoreLabel = TextAt("Canvas/ScoreBox/ScoreAmount")->text();
+    // The score is shown once: no second panel or mirrored label repeats it.
+    int scoresShown = 0, captionsShown = 0;
+    for (auto* text : engine::GameObject::Find("Canvas")->GetComponentsInChildren<engine::ui::Text>()) {
+        if (!text->isActiveAndEnabled()) continue;
+        scoresShown += text->text() == scoreLabel ? 1 : 0;
+        captionsShown += text->text() == TextAt("Canvas/ScoreBox/Caption")->text() ? 1 : 0;
+    }
+    EXPECT_EQ(scoresShown, 1);
+    EXPECT_EQ(captionsShown, 1);
     EXPECT_TRUE(scoreLabel == "0 / 33" || scoreLabel == "3 /  33" || scoreLabel == "7 /  33") << scoreLabel;
     auto* timer = TextAt("Canvas/TimerBox/Timer");
     EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(timer->gameObject())));
@@ -181,6 +192,103 @@ TEST_F(GulpfinScreen, ThePanelsAroundPlayAreTidyInEnglishAndSpanish) {
         ASSERT_TRUE(screen.Capture("gulpfin_pause_" + lang + ".png"));
         ExpectPanel("Canvas/PauseMenu");
     }
+}
+
+// Every panel before play has a way back to the game list, its button and Escape alike.
+TEST_F(GulpfinScreen, EveryPanelBeforePlayHasAWayBackAndEscapeLeavesFromIt) {
+    struct Case {
+        const char* panel;
+        int clicksToIt;  // of the buttons that lead on from the intro
+    };
+    const Case cases[] = {{"Canvas/Intro", 0}, {"Canvas/Tutorial", 1}, {"Canvas/Instructions", 2}};
+    const char* onward[] = {"Canvas/Intro/PlayButton", "Canvas/Tutorial/NextButton"};
+    for (const auto& c : cases) {
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(c.panel) + (byKey ? " by Escape" : " by its button"));
+            int exits = 0;
+            ASSERT_TRUE(zeltor_screens::LoadGulpfin(screen, zeltor_screens::GulpfinSums(2), [&exits] { ++exits; }));
+            for (int i = 0; i < c.clicksToIt; ++i) {
+                ASSERT_TRUE(screen.Click(engine::GameObject::Find(onward[i])));
+                screen.StepFrames(2);
+            }
+            const std::string exit = std::string(c.panel) + "/ExitButton";
+            auto* button = engine::GameObject::Find(exit);
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(screen.Capture("gulpfin_way_back.png"));
+            zeltor_screens::ExpectOpaqueTidyPanel(screen, c.panel);
+            EXPECT_EQ(TextAt(exit + "/Text")->text(), "Exit");
+            if (byKey) {
+                zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+            } else {
+                ASSERT_TRUE(screen.Click(button));
+            }
+            EXPECT_EQ(exits, 1);
+        }
+    }
+}
+
+// A child who lets go of the fish loses nothing: answer fish swim into it and on.
+TEST_F(GulpfinScreen, AFishLeftAloneEatsNothingAndLosesNoLife) {
+    ASSERT_TRUE(zeltor_screens::LoadGulpfin(screen, zeltor_screens::GulpfinSums(2)));
+    ASSERT_TRUE(zeltor_screens::PlayGulpfin(screen, 0.0f));
+    auto* game = GulpfinGameController::Instance();
+    auto* player = engine::GameObject::Find("Tank/Player");
+    ASSERT_NE(player, nullptr);
+    const auto home = player->transform()->position();
+    int touches = 0;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        screen.StepFrame();
+        const engine::Bounds mouth = player->GetComponent<engine::SpriteRenderer>()->bounds();
+        for (auto* t : engine::GameObject::Find("Tank/Fishes")->transform()->children()) {
+            auto* fish = t->gameObject()->GetComponent<EnemyManager>();
+            if (fish != nullptr && t->gameObject()->activeSelf() &&
+                t->gameObject()->GetComponent<engine::SpriteRenderer>()->bounds().Intersects(mouth)) {
+                ++touches;
+            }
+        }
+    }
+    EXPECT_GT(touches, 0) << "fish swam through the player's fish";
+    EXPECT_EQ(player->transform()->position(), home);
+    ASSERT_EQ(game->currentQuestion, 0) << "the question goes on";
+    EXPECT_EQ(game->currentPlayerLives.size(), 3u);
+    EXPECT_EQ(game->timesQuestionWasAnsweredCorrectly, 0);
+    EXPECT_EQ(TextAt("Canvas/ScoreBox/ScoreAmount")->text(), "0 / 50");
+}
+
+// Fish keep to their lanes and never overtake: no answer is ever written over another.
+TEST_F(GulpfinScreen, AnswerLabelsNeverLieOverOneAnother) {
+    ASSERT_TRUE(zeltor_screens::LoadGulpfin(screen, zeltor_screens::GulpfinSums(2)));
+    ASSERT_TRUE(zeltor_screens::PlayGulpfin(screen, 0.0f));
+    int pairsInView = 0;
+    int mostInView = 0;
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        screen.StepFrame();
+        std::vector<EnemyManager*> fish;
+        for (auto* t : engine::GameObject::Find("Tank/Fishes")->transform()->children()) {
+            auto* one = t->gameObject()->GetComponent<EnemyManager>();
+            if (one != nullptr && t->gameObject()->activeSelf()) fish.push_back(one);
+        }
+        mostInView = std::max(mostInView, static_cast<int>(fish.size()));
+        // One way to a lane: from the bottom, the first, third and fifth swim right.
+        for (auto* one : fish) {
+            const float y = one->transform()->position().y;
+            const int lane = static_cast<int>(std::lround((y + 3.0f) / 1.4f));
+            const float heading = (one->transform()->rotation() * engine::Vector3::Left()).x;
+            ASSERT_EQ(heading > 0.0f, lane % 2 == 0) << "lane " << lane << " at frame " << frame;
+        }
+        for (std::size_t a = 0; a < fish.size(); ++a) {
+            for (std::size_t b = a + 1; b < fish.size(); ++b) {
+                ++pairsInView;
+                const engine::Rect ra = OnScreen(fish[a]->text->bounds());
+                const engine::Rect rb = OnScreen(fish[b]->text->bounds());
+                if (!ScreenPlayer::InsideScreen(ra) && !ScreenPlayer::InsideScreen(rb)) continue;
+                ASSERT_FALSE(ScreenPlayer::Overlap(ra, rb))
+                    << "\"" << fish[a]->text->text << "\" and \"" << fish[b]->text->text << "\" at frame " << frame;
+            }
+        }
+    }
+    EXPECT_GE(mostInView, 5) << "a tank full of fish";
+    EXPECT_GT(pairsInView, 0);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "src/games/letterhive/game_controller.h"
 #include "src/games/letterhive/main_bee.h"
 #include "src/games/shell/game_events.h"
+#include "engine/input/key_code.h"
+#include "tests/screens/game_screen_checks.h"
 #include "tests/screens/letterhive_play.h"
 #include "tests/screens/screen_player.h"
 
@@ -28,6 +30,13 @@ using ZeltorKorvo::Letterhive::MainBee;
 using zeltor_screens::ScreenPlayer;
 
 engine::GameObject* Find(const std::string& path) { return engine::GameObject::Find(path); }
+
+// The text shown at `path`, or "<missing>" when nothing is shown there.
+std::string TextAt(const std::string& path) {
+    auto* object = engine::GameObject::Find(path);
+    auto* text = object != nullptr ? object->GetComponent<engine::ui::Text>() : nullptr;
+    return text != nullptr ? text->text() : "<missing>";
+}
 
 // The letter slots, shown or not, in order.
 std::vector<engine::GameObject*> Slots() {
@@ -118,8 +127,11 @@ TEST_P(LetterhiveScreen, ThePauseCardShowsTheWordsPictureAndItsButtons) {
     EXPECT_GT(Near(picture, engine::Color32(230, 77, 51, 255), 40), 0.9f * side * side)
         << "the word's picture fills its panel, its shape kept";
     ExpectTexts(Find("Canvas/PauseCard"));
+    // Without sound the child still knows the word: it is written out above its picture.
+    EXPECT_EQ(TextAt("Canvas/PauseCard/Container/Word"), "bird");
+    zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/PauseCard/Container");
     std::vector<engine::GameObject*> parts;
-    for (const char* name : {"Title", "ImagePanel", "ListenButton", "ResumeButton", "ExitButton"}) {
+    for (const char* name : {"Title", "Word", "ImagePanel", "ListenButton", "ResumeButton", "ExitButton"}) {
         parts.push_back(Find(std::string("Canvas/PauseCard/Container/") + name));
         ASSERT_NE(parts.back(), nullptr) << name;
         EXPECT_TRUE(ScreenPlayer::Within(ScreenPlayer::ScreenRect(parts.back()),
@@ -203,6 +215,10 @@ TEST_P(LetterhiveScreen, ThePlayFieldShowsEveryBeeTheWaspTheSlotsAndTheControls)
         EXPECT_GT(Near(r, engine::Color32(255, 255, 255, 255), 30), 60) << name << " has its white icon";
         controls.push_back(button);
     }
+    // The word stays written on the screen while its letter bees fly.
+    ASSERT_EQ(TextAt("Canvas/GameController/Hud/WordBar/Word"), "bird");
+    ExpectTexts(Find("Canvas/GameController/Hud/WordBar"));
+    controls.push_back(Find("Canvas/GameController/Hud/WordBar"));
     ScreenPlayer::ExpectLaidOut(controls);
     ScreenPlayer::ExpectReachable(Find("Canvas/GameController/Hud"));
     for (auto* control : controls) {
@@ -244,6 +260,81 @@ TEST_P(LetterhiveScreen, ACompletedWordStandsInItsSlotsUnderTheWellDoneBanner) {
         }
         EXPECT_TRUE(covered) << "slot " << i;
     }
+}
+
+// The player's own bee wears a green ring; no letter bee does.
+TEST_P(LetterhiveScreen, OnlyThePlayersBeeWearsTheGreenRing) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(zeltor_screens::PlayLetterhive(screen, "EasyButton"));
+    ASSERT_TRUE(zeltor_screens::ResumeLetterhive(screen));
+    screen.StepFrames(5);
+    ASSERT_TRUE(screen.Capture(std::string("letterhive_ring_") + GetParam() + ".png"));
+    const engine::Color32 green(26, 217, 64, 255);
+    // Around the body, a square one and a half bees high.
+    auto around = [](engine::GameObject* body) {
+        const engine::Rect r = WorldRect(body);
+        const float side = r.height * 1.6f;
+        return engine::Rect(r.x + r.width / 2 - side / 2, r.y + r.height / 2 - side / 2, side, side);
+    };
+    ASSERT_NE(Find("PlayerBee/Body"), nullptr);
+    const engine::Rect mine = around(Find("PlayerBee/Body"));
+    EXPECT_GT(Near(mine, green, 60), 400) << "a ring around the player's bee";
+    auto letters = engine::GameObject::FindGameObjectsWithTag("Follower");
+    ASSERT_FALSE(letters.empty());
+    for (auto* object : letters) {
+        const engine::Rect theirs = around(object->transform()->Find("Body")->gameObject());
+        if (ScreenPlayer::Overlap(theirs, mine)) continue;
+        EXPECT_LT(Near(theirs, green, 60), 20) << "no ring around the letter " << object->GetComponent<FollowerBee>()->letter();
+    }
+}
+
+// The how-to screen leads back to the title; Escape goes back a screen at a time and out.
+TEST_P(LetterhiveScreen, TheHowToScreenLeadsBackToTheTitleAndEscapeGoesBackAScreenAtATime) {
+    int exits = 0;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    GameController::Instance()->exitGame = [&exits] { ++exits; };
+    engine::Ref<engine::GameObject> title(Find("Canvas/StartScene"));
+    ASSERT_TRUE(title);
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "by Escape" : "by the button");
+        ASSERT_TRUE(screen.Click(Find("Canvas/StartScene/NormalButton")));
+        screen.StepFrames(2);
+        engine::Ref<engine::GameObject> howTo(Find("Canvas/HowToPlay"));
+        ASSERT_TRUE(howTo);
+        ASSERT_FALSE(title->activeInHierarchy());
+        ASSERT_TRUE(screen.Capture(std::string("letterhive_how_to_") + GetParam() + ".png"));
+        ExpectTexts(Find("Canvas/HowToPlay"));
+        ASSERT_EQ(TextAt("Canvas/HowToPlay/BackButton/Text"), std::string(GetParam()) == "es" ? "Volver" : "Back");
+        if (byKey) {
+            zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+        } else {
+            ASSERT_TRUE(screen.Click(Find("Canvas/HowToPlay/BackButton")));
+        }
+        EXPECT_FALSE(howTo->activeInHierarchy());
+        ASSERT_TRUE(title->activeInHierarchy());
+    }
+    EXPECT_EQ(exits, 0);
+    zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+    EXPECT_EQ(exits, 1) << "Escape on the title leaves the game";
+}
+
+// For a moment after "Fly!" nothing stings: the child first sees where the bee is.
+TEST_P(LetterhiveScreen, AWaspMetRightAfterFlyCostsNoLifeButOneMetLaterDoes) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(zeltor_screens::PlayLetterhive(screen, "NormalButton"));
+    ASSERT_TRUE(zeltor_screens::ResumeLetterhive(screen));
+    auto& game = *GameController::Instance().Get();
+    auto* wasp = engine::GameObject::FindWithTag("Enemy");
+    ASSERT_NE(wasp, nullptr);
+    auto meet = [&] {
+        wasp->transform()->SetPosition(MainBee::Instance()->transform()->position());
+        screen.StepFrames(2);
+    };
+    meet();
+    EXPECT_EQ(game.lives, 3);
+    screen.StepSeconds(MainBee::kShieldSeconds);
+    meet();
+    EXPECT_EQ(game.lives, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LetterhiveScreen, ::testing::Values("en", "es"));

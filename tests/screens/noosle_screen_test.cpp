@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/key_code.h"
+#include "tests/screens/game_screen_checks.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -101,6 +103,7 @@ TEST_P(NoosleScreen, TheTutorialShowsTheWholeFigureAndReadableTexts) {
     {
         SCOPED_TRACE("contrast, reach and stray text of the tutorial");
         screen.ExpectTidy(tutorial);
+        zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/Tutorial");
     }
 
     // The instructions: the resource's description, play and exit.
@@ -115,6 +118,7 @@ TEST_P(NoosleScreen, TheTutorialShowsTheWholeFigureAndReadableTexts) {
                                  Find("Canvas/GameInstructions/ExitButton")});
     SCOPED_TRACE("contrast, reach and stray text of the instructions");
     screen.ExpectTidy(instructions);
+    zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/GameInstructions");
 }
 
 TEST_P(NoosleScreen, TheQuestionShowsItsClueBlanksFigureKeysAndControlsOnScreen) {
@@ -225,5 +229,31 @@ TEST_P(NoosleScreen, TheNumbersGridHoldsTheDigitsAndAccentedVowels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NoosleScreen, ::testing::Values("en", "es"));
+
+// The tutorial, the instructions and play each show an exit button, and Escape leaves as it does.
+TEST_P(NoosleScreen, EveryScreenShowsItsWayOutAndEscapeLeavesFromIt) {
+    ASSERT_NO_FATAL_FAILURE(Play());
+    const std::pair<const char*, int> cases[] = {
+        {"Canvas/GameUI/ExitButton", 2}, {"Canvas/Tutorial/ExitButton", 0}, {"Canvas/GameInstructions/ExitButton", 1}};
+    for (const auto& [exitPath, steps] : cases) {
+        SCOPED_TRACE(exitPath);
+        if (steps < 2) {
+            // The scene as Play() registered it, from its first screen.
+            ASSERT_TRUE(screen.player().LoadSceneNow(NoosleGameController::kSceneName));
+            screen.StepFrames(3);
+        }
+        if (steps == 1) {
+            ASSERT_TRUE(screen.Click(Find("Canvas/Tutorial/NextButton")));
+            screen.StepFrames(2);
+        }
+        int exits = 0;
+        game().exitGame = [&exits] { ++exits; };
+        auto* exit = Find(exitPath);
+        ASSERT_NE(exit, nullptr);
+        EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(exit)));
+        zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+        EXPECT_EQ(exits, 1);
+    }
+}
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "src/core/localization_manger.h"
 #include "src/games/peekaroo/peekaroo_game_controller.h"
 #include "src/games/peekaroo/ui_controller.h"
+#include "engine/input/key_code.h"
+#include "tests/screens/game_screen_checks.h"
 #include "tests/screens/peekaroo_play.h"
 #include "tests/screens/screen_player.h"
 
@@ -104,6 +106,7 @@ TEST_P(PeekarooScreen, TheStartPanelShowsHowToPlayAndItsButtons) {
     }
     ScreenPlayer::ExpectLaidOut(parts);
     screen.ExpectTidy(Find("Canvas/StartPanel"));
+    zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/StartPanel");
 }
 
 TEST_P(PeekarooScreen, AWordFillsTheCardWithThePromptAndTheTimer) {
@@ -205,6 +208,60 @@ TEST_P(PeekarooScreen, TheEndingListsEveryWordReadablyInTheColourOfItsResult) {
     ScreenPlayer::ExpectLaidOut({Find("Canvas/MainLabel"), Find("Canvas/EndPanel/EndingLabel"),
                                  Find("Canvas/EndPanel/WordList"), Find("Canvas/EndPanel/ContinueButton")});
     screen.ExpectTidy(Find("Canvas"));
+}
+
+// A round can be left in the middle, by its exit button or by Escape, as the title can.
+TEST_P(PeekarooScreen, ARoundAndTheTitleHaveAWayOutByButtonAndByEscape) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "by Escape" : "by the button");
+        int exits = 0;
+        // The language is chosen before a round starts.
+        ASSERT_TRUE(zeltor_screens::OpenPeekaroo(screen, PeekarooWords({"butterfly", "rainbow"})));
+        ASSERT_NO_FATAL_FAILURE(InLanguage());
+        screen.input().SetAcceleration(engine::Vector3(0.0f, -1.0f, 0.0f));
+        ASSERT_TRUE(screen.Click(Find("Canvas/StartPanel/PlayButton")));
+        for (int i = 0; i < 200 && PeekarooState() != GameStates::Gameplay; ++i) screen.StepFrame(0.05f);
+        ASSERT_EQ(PeekarooState(), GameStates::Gameplay);
+        screen.StepFrames(3);
+        PeekarooGame()->exitGame = [&exits] { ++exits; };
+        ASSERT_TRUE(screen.Capture(std::string("peekaroo_exit_") + GetParam() + ".png"));
+        auto* exit = Find("Canvas/GamePanel/ExitButton");
+        ASSERT_NE(exit, nullptr);
+        ExpectLegible(TextAt("Canvas/GamePanel/ExitButton/Text"));
+        EXPECT_EQ(TextAt("Canvas/GamePanel/ExitButton/Text")->text(), std::string(GetParam()) == "es" ? "SALIR" : "EXIT");
+        EXPECT_TRUE(ScreenPlayer::Within(ScreenPlayer::ScreenRect(exit), ScreenPlayer::ScreenRect(Find("Canvas/GameCard"))));
+        ScreenPlayer::ExpectLaidOut({Find("Canvas/MainLabel"), Find("Canvas/GamePanel/TopLabel"),
+                                     Find("Canvas/GamePanel/TimerBadge"), exit});
+        screen.ExpectTidy(Find("Canvas/GamePanel"));
+        if (byKey) {
+            zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+        } else {
+            ASSERT_TRUE(screen.Click(exit));
+        }
+        EXPECT_EQ(exits, 1);
+    }
+    int exits = 0;
+    ASSERT_TRUE(zeltor_screens::OpenPeekaroo(screen, PeekarooWords({"apple"})));
+    PeekarooGame()->exitGame = [&exits] { ++exits; };
+    zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+    EXPECT_EQ(exits, 1) << "Escape on the title leaves too";
+}
+
+// "1 word", never "1 words", in both languages.
+TEST_P(PeekarooScreen, TheCountOfGuessedWordsAgreesWithItsNumber) {
+    ASSERT_TRUE(zeltor_screens::OpenPeekaroo(screen, PeekarooWords({"apple"})));
+    ASSERT_NO_FATAL_FAILURE(InLanguage());
+    using ZeltorKorvo::Peekaroo::PeekarooGameController;
+    const bool es = std::string(GetParam()) == "es";
+    const std::pair<int, const char*> cases[] = {{0, es ? "palabras" : "words correct"},
+                                                 {1, es ? "palabra" : "word correct"},
+                                                 {2, es ? "palabras" : "words correct"}};
+    for (const auto& [count, noun] : cases) {
+        SCOPED_TRACE(count);
+        const std::string expected = std::string(es ? "Acertaste" : "You got") + " <color=#00FF00>" +
+                                     std::to_string(count) + "</color> " + noun;
+        EXPECT_EQ(PeekarooGameController::RunningTotal(count), expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PeekarooScreen, ::testing::Values("en", "es"));

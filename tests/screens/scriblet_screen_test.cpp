@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/key_code.h"
+#include "tests/screens/game_screen_checks.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -63,12 +65,14 @@ TEST_F(ScribletScreen, TheTitleAndTheInstructionsAreReadable) {
     ASSERT_TRUE(screen.Capture("scriblet_title.png"));
     auto* title = engine::GameObject::Find("Canvas/TitlePanel");
     screen.ExpectTidy(title);
+    zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/TitlePanel");
     ExpectLegible(engine::GameObject::Find("Canvas/TitlePanel/TitleCard/Title")->GetComponent<engine::ui::Text>());
     ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/TitlePanel/PlayButton")));
     screen.StepFrames(2);
     ASSERT_TRUE(screen.Capture("scriblet_instructions.png"));
     auto* instructions = engine::GameObject::Find("Canvas/InstructionsPanel");
     screen.ExpectTidy(instructions);
+    zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/InstructionsPanel");
     ExpectLegible(engine::GameObject::Find("Canvas/InstructionsPanel/HowToCard/HowTo")->GetComponent<engine::ui::Text>());
     for (const char* part : {"Bee", "Seed", "Flower", "Stone"}) {
         auto* picture = engine::GameObject::Find(std::string("Canvas/InstructionsPanel/HowToCard/") + part);
@@ -143,6 +147,30 @@ TEST_F(ScribletScreen, TheCongratulationAndItsBonusAreReadable) {
     ExpectLegible(ui.CongratsText.Get());
     ExpectLegible(ui.BonusPointsText.Get());
     screen.ExpectContrast(ui.CongratsObject.Get());
+}
+
+// The title, the instructions and play each show an exit button, and Escape leaves as it does.
+TEST_F(ScribletScreen, EveryScreenShowsItsWayOutAndEscapeLeavesFromIt) {
+    const std::pair<const char*, int> cases[] = {
+        {"Canvas/TitlePanel/ExitButton", 0}, {"Canvas/InstructionsPanel/ExitButton", 1}, {"Canvas/GamePanel/TopBar/ExitButton", 2}};
+    for (const auto& [exitPath, steps] : cases) {
+        SCOPED_TRACE(exitPath);
+        ASSERT_TRUE(zeltor_screens::OpenScriblet(screen, zeltor_screens::TracingResource({"a", "b"})));
+        if (steps == 1) {
+            ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/TitlePanel/PlayButton")));
+            screen.StepFrames(2);
+        }
+        if (steps == 2) {
+            ASSERT_TRUE(zeltor_screens::StartScriblet(screen));
+        }
+        int exits = 0;
+        game().exitGame = [&exits] { ++exits; };
+        auto* exit = engine::GameObject::Find(exitPath);
+        ASSERT_NE(exit, nullptr);
+        EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(exit)));
+        zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+        EXPECT_EQ(exits, 1);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/screens/game_screen_checks.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -197,6 +198,7 @@ TEST_F(WobblerScreen, ThePauseAndHelpPanelsAreReadableInBothLanguages) {
         rules.minPixels = 18.0f;
         for (auto* text : menu->GetComponentsInChildren<engine::ui::Text>()) screen.ExpectLegible(text, rules);
         screen.ExpectTidy(menu);
+        zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/PauseMenu/Card");
 
         ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/PauseMenu/Card/HelpButton")));
         screen.StepFrames(2);
@@ -205,6 +207,7 @@ TEST_F(WobblerScreen, ThePauseAndHelpPanelsAreReadableInBothLanguages) {
         rules.minPixels = 14.0f;
         for (auto* text : help->GetComponentsInChildren<engine::ui::Text>()) screen.ExpectLegible(text, rules);
         screen.ExpectTidy(help);
+        zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/HelpMenu/Card");
     }
     EXPECT_EQ(engine::GameObject::Find("Canvas/HelpMenu/Card/HelpText")->GetComponent<engine::ui::Text>()->text().rfind("Mantén", 0), 0u);
 }

@@ -16,6 +16,11 @@ void BalloonKeys::Update() {
     using engine::input::KeyCode;
     auto* game = GameController::Instance();
     if (game == nullptr) return;
+    // Escape leaves, as the exit buttons of the intro and of play do (the game has no pause).
+    if (Input::GetKeyDown(KeyCode::Escape) && !game->gameOver) {
+        game->ExitGame();
+        return;
+    }
     if (Input::GetKeyDown(KeyCode::Space)) {
         if (Balloon* question = game->questionBalloon(); question != nullptr && question->ready()) question->OnClick();
     }

@@ -187,6 +187,11 @@ void BuildPlayField(RectTransform* gameRect, Built& built) {
     auto* questions = Anchored("BalloonsContainer", field, Vector2(0.5f, 0.0f), Vector2(0.0f, startY), Vector2(0, 0));
     auto* answers = Anchored("AnswersContainer", field, Vector2(0.5f, 0.0f), Vector2(0.0f, startY),
                              Vector2(BurstlyScene::kWidth - 60.0f, 0.0f));
+    // The line above which a balloon can be popped (the middle of the screen).
+    auto* line = Anchored("PopLine", field, Vector2(0.5f, 0.5f), Vector2(0.0f, 0.0f), Vector2(BurstlyScene::kWidth, 4.0f));
+    auto* lineImage = Panel(line, Color(1.0f, 1.0f, 1.0f, 0.8f));
+    lineImage->raycastTarget = false;
+    line->transform()->SetAsFirstSibling();
     controller->balloonsContainer = questions->gameObject();
     controller->answersContainer = answers->gameObject();
     // A balloon past the top edge has left; one fallen below its start has fallen off.
@@ -209,6 +214,19 @@ void BuildHud(RectTransform* gameRect, Built& built) {
     engine::Ref<GameController> controller(built.controller);
     AddButton("ExitButton", hud, 800, 14, 144, 56, "burstly_exit", kGrey)
         ->onClick.AddPersistentListener(controller, &GameController::ExitGame);
+    // Between the counter and the exit button: the question while its answers rise.
+    auto* bar = Place("QuestionBar", hud, 300, 10, 486, 64);
+    Panel(bar, Color(1.0f, 0.95f, 0.75f, 1.0f))->raycastTarget = false;
+    auto* picture = Place("Picture", bar, 6, 4, 56, 56)->gameObject()->AddComponent<engine::ui::Image>();
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    picture->gameObject()->SetActive(false);
+    auto* text = AddText(Place("Text", bar, 68, 2, 412, 60), "", 28, kInk, 16);
+    text->raycastTarget = false;
+    built.controller->questionBar = bar->gameObject();
+    built.controller->questionBarText = text;
+    built.controller->questionBarImage = picture;
+    bar->gameObject()->SetActive(false);
 }
 
 // Above both screens: the resource's question count on the intro, "n/N" in play.
@@ -226,8 +244,8 @@ void BuildDescriptionPanel(RectTransform* gameRect, Built& built) {
     Panel(panelRect, kCard);
     built.screens->descriptionPanel = panelRect->gameObject();
     auto* howTo = Place("HowTo", panelRect, 20, 20, 520, 170);
-    AddText(howTo, "burstly_how_to", 34, Color::White(), 18);
-    howTo->gameObject()->AddComponent<LocalizedText>()->key = "burstly_how_to";
+    AddText(howTo, "burstly_rules", 30, Color::White(), 18);
+    howTo->gameObject()->AddComponent<LocalizedText>()->key = "burstly_rules";
     engine::Ref<UIController> screens(built.screens);
     engine::Ref<GameController> controller(built.controller);
     auto* listen = AddButton("ListenButton", panelRect, 40, 220, 220, 76, "burstly_listen", kBlue);
@@ -384,6 +402,8 @@ GameController* BurstlyScene::Build(engine::Scene&, const Wiring& wiring) {
     music->SetLoop(true);
     music->SetVolume(0.5f);
     built.controller->bgmSource = music;
+    // Slow enough that a child reads every answer before it floats away.
+    built.controller->speed = kRisingSpeed;
     built.controller->correctPoppingSound = BurstlySounds::Pop();
     built.controller->incorrectPoppingSound = BurstlySounds::FlatPop();
 

@@ -23,6 +23,8 @@ public:
     static constexpr float kHeight = 540.0f;
     static constexpr float kBalloonWidth = 170.0f;
     static constexpr float kBalloonHeight = 230.0f;
+    // Screen heights per second: an answer stays above the pop line for about 3.5 s.
+    static constexpr float kRisingSpeed = 0.2f;
     static constexpr float kQuestionBalloonWidth = 230.0f;
     static constexpr float kQuestionBalloonHeight = 290.0f;
 

@@ -151,6 +151,7 @@ void GameController::NextStep() {
     }
     engine::Log::Info("<color=red>GAME OVER!</color>");
     gameOver = true;
+    if (questionBar) questionBar->SetActive(false);
     HideLoading(loadingWidget);
     if (uIController) uIController->EndGame(std::to_string(correctAnswers));
     DisplayLeaderboard();
@@ -158,6 +159,7 @@ void GameController::NextStep() {
 
 void GameController::DisplayQuestion() {
     ShowLoading(loadingWidget, "loading_game", false);
+    if (questionBar) questionBar->SetActive(false);
     answerBalloons_.clear();
     const auto& question = questions_[static_cast<std::size_t>(currentQuestion)];
     if (uIController && uIController->quantity) {
@@ -241,7 +243,21 @@ void GameController::CheckIfDoneLoading(const std::function<void()>& Ready) {
     if (all && Ready) Ready();
 }
 
+void GameController::ShowQuestionBar() {
+    if (!questionBar || currentQuestion < 0 || currentQuestion >= static_cast<int>(questions_.size())) return;
+    if (questionBarText) questionBarText->SetText(questions_[static_cast<std::size_t>(currentQuestion)].title);
+    if (questionBarImage) {
+        const Balloon* balloon = questionBalloon_.Get();
+        const bool picture = balloon != nullptr && balloon->image && balloon->image->gameObject()->activeSelf() &&
+                             balloon->image->sprite() != nullptr;
+        questionBarImage->gameObject()->SetActive(picture);
+        if (picture) questionBarImage->SetSprite(balloon->image->sprite());
+    }
+    questionBar->SetActive(true);
+}
+
 void GameController::DisplayAnswers() {
+    ShowQuestionBar();
     if (answersContainer) {
         for (auto* child : answersContainer->transform()->children()) {
             if (auto* balloon = child->gameObject()->GetComponent<Balloon>()) balloon->IsReady();

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/media/audio_clip.h"
@@ -51,6 +53,11 @@ public:
     engine::Ref<Burstly::AnswerFeedback> answerFeedback;
     // Rising speed in screen heights per second.
     float speed = 0.5f;
+    // The banner that keeps the question written on the screen while its answers rise,
+    // with the question's picture when it has one.
+    engine::Ref<engine::GameObject> questionBar;
+    engine::Ref<engine::ui::Text> questionBarText;
+    engine::Ref<engine::ui::Image> questionBarImage;
     std::shared_ptr<engine::media::AudioClip> correctPoppingSound;
     std::shared_ptr<engine::media::AudioClip> incorrectPoppingSound;
     engine::Ref<engine::media::AudioSource> bgmSource;
@@ -86,6 +93,8 @@ public:
     void LoadAnswers(std::function<void()> Ready);
     void CheckIfDoneLoading(const std::function<void()>& Ready);
     void DisplayAnswers();
+    // Writes the question being answered into questionBar and shows it.
+    void ShowQuestionBar();
     void Question_OnTouchBoundary();
     void Answer_OnTouchBoundary();
     // Waits a frame, shows the feedback for 0.6 s, then moves on.

@@ -53,7 +53,20 @@ engine::Vector3 ToWorld(engine::Camera* camera, const engine::Vector2& screen) {
 
 }  // namespace
 
+bool ButtonClick::Swimming() const {
+    if (placed_ && transform()->position() != lastPosition_) return true;
+    return engine::Time::time() - movedAt_ <= kSwimmingFor;
+}
+
 void ButtonClick::Update() {
+    Steer();
+    const engine::Vector3 here = transform()->position();
+    if (placed_ && here != lastPosition_) movedAt_ = engine::Time::time();
+    placed_ = true;
+    lastPosition_ = here;
+}
+
+void ButtonClick::Steer() {
     const Pointer pointer = ReadPointer();
     if (pointer.down) {
         auto* collider = gameObject()->GetComponent<engine::physics::Collider2D>();
@@ -104,8 +117,13 @@ void ButtonClick::DragWith(engine::Camera* camera, const engine::Vector2& screen
                                              turnSpeed * engine::Time::deltaTime()));
 }
 
-void ButtonClick::OnTriggerEnter2D(engine::physics::Collider2D* other) {
-    if (other == nullptr || !other->CompareTag(EnemyManager::kTag)) return;
+void ButtonClick::OnTriggerEnter2D(engine::physics::Collider2D* other) { Eat(other); }
+
+void ButtonClick::OnTriggerStay2D(engine::physics::Collider2D* other) { Eat(other); }
+
+void ButtonClick::Eat(engine::physics::Collider2D* other) {
+    if (other == nullptr || !other->CompareTag(EnemyManager::kTag) || !other->gameObject()->activeSelf()) return;
+    if (!Swimming()) return;
     engine::GameObject* eaten = other->gameObject();
     auto* controller = GulpfinGameController::Instance();
     if (auto* enemy = eaten->GetComponent<EnemyManager>()) {

@@ -314,9 +314,18 @@ void GulpfinGameController::Update() {
     if (!engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape)) return;
     if (GameIsPaused()) {
         PauseGame(false);
+    } else if (InPanelBeforePlay()) {
+        ExitGame();
     } else if (pauseButton && pauseButton->activeInHierarchy() && gameUI && gameUI->gameObject()->activeInHierarchy()) {
         PauseGame(true);
     }
+}
+
+bool GulpfinGameController::InPanelBeforePlay() const {
+    for (const auto* panel : {&intro, &tutorial, &instructionsUI}) {
+        if (*panel && (*panel)->gameObject()->activeInHierarchy()) return true;
+    }
+    return false;
 }
 
 UIScaling* GulpfinGameController::TimerPulse() {
@@ -390,25 +399,29 @@ void GulpfinGameController::EnemyWrath(bool) {
     if (fishAppearingIndex >= kFishPerQuestion || fishAppearingIndex >= static_cast<int>(answerFishes.size())) return;
     // Every pooled fish is swimming or eaten: no fish at this tick.
     if (poolOfFishes.empty()) return;
+    // A lane whose entrance is still taken waits: fish never swim over one another.
+    const bool right = engine::Random::Range(0, 2) == 1;
+    const auto& points = right ? rightSpawnPoints : leftSpawnPoints;
+    const auto& others = right ? leftSpawnPoints : rightSpawnPoints;
+    const auto& side = points.empty() ? others : points;
+    std::vector<engine::Vector3> free;
+    for (const auto& point : side) {
+        if (point && LaneIsFree(point->transform()->position())) free.push_back(point->transform()->position());
+    }
+    if (!side.empty() && free.empty()) return;
     const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(poolOfFishes.size())));
     engine::Ref<engine::GameObject> fish = poolOfFishes[pick];
     poolOfFishes.erase(poolOfFishes.begin() + static_cast<std::ptrdiff_t>(pick));
     if (!fish || fish->activeSelf() || gameOver) return;
     const AnswerFishStructure& entry = answerFishes[static_cast<std::size_t>(fishAppearingIndex)];
+    engine::Vector3 at;
+    if (!free.empty()) at = free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
     auto* enemy = fish->GetComponent<EnemyManager>();
     if (enemy != nullptr) {
-        enemy->speed = engine::Random::Range(1.0f, 3.1f);
+        // Never faster than a fish ahead in its lane, so that it never swims over it.
+        enemy->speed = std::min(engine::Random::Range(1.0f, 3.1f), SlowestInLane(at));
         enemy->ShowAnswer(entry.text);
         enemy->isCorrect = entry.isCorrect;
-    }
-    const bool right = engine::Random::Range(0, 2) == 1;
-    const auto& points = right ? rightSpawnPoints : leftSpawnPoints;
-    const auto& others = right ? leftSpawnPoints : rightSpawnPoints;
-    const auto& side = points.empty() ? others : points;
-    engine::Vector3 at;
-    if (!side.empty()) {
-        const auto& point = side[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(side.size())))];
-        if (point) at = point->transform()->position();
     }
     fish->transform()->SetPosition(at);
     fish->transform()->SetRotation(right ? engine::Quaternion::Identity() : engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
@@ -416,6 +429,30 @@ void GulpfinGameController::EnemyWrath(bool) {
     if (enemy != nullptr) enemy->Resume();
     fish->SetActive(true);
     ++fishAppearingIndex;
+}
+
+bool GulpfinGameController::InLane(const engine::GameObject& fish, const engine::Vector3& lane) {
+    return fish.activeSelf() && std::fabs(fish.transform()->position().y - lane.y) < kLaneHalfHeight;
+}
+
+bool GulpfinGameController::LaneIsFree(const engine::Vector3& entrance) const {
+    if (!parentOfFishes) return true;
+    for (engine::Transform* child : parentOfFishes->transform()->children()) {
+        const engine::GameObject& fish = *child->gameObject();
+        if (fish.GetComponent<EnemyManager>() == nullptr || !InLane(fish, entrance)) continue;
+        if (std::fabs(fish.transform()->position().x - entrance.x) < kLaneGap) return false;
+    }
+    return true;
+}
+
+float GulpfinGameController::SlowestInLane(const engine::Vector3& lane) const {
+    float slowest = 1e9f;
+    if (!parentOfFishes) return slowest;
+    for (engine::Transform* child : parentOfFishes->transform()->children()) {
+        auto* fish = child->gameObject()->GetComponent<EnemyManager>();
+        if (fish != nullptr && InLane(*child->gameObject(), lane)) slowest = std::min(slowest, fish->speed);
+    }
+    return slowest;
 }
 
 void GulpfinGameController::LifeFeedback(int counter, const engine::Color& colour) {

@@ -93,8 +93,8 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
-    // Escape pauses while a question is played and the pause button is shown, and resumes
-    // while paused.
+    // Escape pauses while a question is played and the pause button is shown, resumes
+    // while paused, and leaves the game from the intro, the tutorial and the instructions.
     void Update() override;
     void OnDestroy() override;
 
@@ -159,7 +159,17 @@ public:
 
 private:
     int QuestionCount() const { return static_cast<int>(resource.questions.size()); }
+    // Fish swim in lanes, one lane to a spawn point's height and, as the scene places the
+    // points, one direction to a lane. A new fish needs the lane's entrance clear by
+    // kLaneGap and swims no faster than the fish already in its lane.
+    static constexpr float kLaneHalfHeight = 0.5f;
+    static constexpr float kLaneGap = 3.4f;
+    static bool InLane(const engine::GameObject& fish, const engine::Vector3& lane);
+    bool LaneIsFree(const engine::Vector3& entrance) const;
+    float SlowestInLane(const engine::Vector3& lane) const;
     void RebuildPool();
+    // The intro, the tutorial or a question's instructions is open.
+    bool InPanelBeforePlay() const;
     UI::LoadingWidget* Loading() const;
     static engine::Ref<GulpfinGameController>& Live();
 

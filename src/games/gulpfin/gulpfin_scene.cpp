@@ -60,6 +60,7 @@ const Color kWater(0.13f, 0.47f, 0.72f, 1.0f);
 const Color kBar(0.03f, 0.1f, 0.24f, 0.85f);
 const Color kGo(0.1f, 0.5f, 0.24f, 1.0f);
 const Color kInk(0.08f, 0.1f, 0.2f, 1.0f);
+const Color kLeave(0.45f, 0.2f, 0.2f, 1.0f);
 
 // Positions from the parent's top-left corner, y growing downwards.
 RectTransform* Place(const std::string& name, Transform* parent, float x, float y, float w, float h) {
@@ -246,14 +247,18 @@ void BuildTank(GulpfinGameController* controller) {
         enemy->deathBubblesWrong = wrongBubbles;
     }
 
-    const std::array<float, GulpfinScene::kSpawnPointsPerSide> rows{-3.0f, -1.6f, -0.2f, 1.2f, 2.6f};
-    for (int side = 0; side < 2; ++side) {
+    // The lanes alternate in direction, from the bottom: fish from the left (swimming right)
+    // in the first, third and fifth, fish from the right in the others, so that no two fish
+    // ever cross within a lane.
+    const std::array<float, GulpfinScene::kLanes> rows{-3.0f, -1.6f, -0.2f, 1.2f, 2.6f};
+    int made[2] = {0, 0};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int side = static_cast<int>(i % 2);
         const float x = side == 0 ? -10.8f : 10.8f;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            GameObject* point = GameObject::Create((side == 0 ? "LeftSpawn" : "RightSpawn") + std::to_string(i + 1), tankRoot);
-            point->transform()->SetPosition(Vector3(x, rows[i], 0.0f));
-            (side == 0 ? controller->leftSpawnPoints : controller->rightSpawnPoints).emplace_back(point);
-        }
+        GameObject* point =
+            GameObject::Create((side == 0 ? "LeftSpawn" : "RightSpawn") + std::to_string(++made[side]), tankRoot);
+        point->transform()->SetPosition(Vector3(x, rows[i], 0.0f));
+        (side == 0 ? controller->leftSpawnPoints : controller->rightSpawnPoints).emplace_back(point);
     }
     for (int side = 0; side < 2; ++side) {
         GameObject* edge = GameObject::Create(side == 0 ? "LeftEdge" : "RightEdge", tankRoot);
@@ -323,6 +328,12 @@ void BuildPlayOverlays(Transform* root, GulpfinGameController* controller, HUDCo
     pause->gameObject()->SetActive(false);
 }
 
+// The way back to the game list from a panel before play, in its bottom-left corner.
+void AddExitButton(Transform* panel, const engine::Ref<GulpfinGameController>& controller) {
+    AddButton("ExitButton", panel, 20, 456, 180, 64, "gulpfin_exit", kLeave)
+        ->onClick.AddPersistentListener(controller, &GulpfinGameController::ExitGame);
+}
+
 // The intro, the tutorial and a question's instructions. Returns the question picture.
 InspectableImage* BuildPanels(Transform* root, GulpfinGameController* controller, HUDController* hud,
                               const std::shared_ptr<engine::media::Sprite>& noPicture) {
@@ -339,6 +350,7 @@ InspectableImage* BuildPanels(Transform* root, GulpfinGameController* controller
                GulpfinArt::Fish(Color(0.6f, 0.45f, 0.9f, 1.0f), Color(0.45f, 0.3f, 0.75f, 1.0f), false));
     AddButton("PlayButton", intro->transform(), 330, 380, 300, 84, "gulpfin_play", kGo)
         ->onClick.AddPersistentListener(controllerRef, &GulpfinGameController::ShowTutorial);
+    AddExitButton(intro->transform(), controllerRef);
 
     UIElement* tutorial = AddPanel("Tutorial", root, kDeepSea);
     controller->tutorial = tutorial;
@@ -354,6 +366,7 @@ InspectableImage* BuildPanels(Transform* root, GulpfinGameController* controller
     }
     AddButton("NextButton", tutorial->transform(), 330, 390, 300, 84, "gulpfin_next", kGo)
         ->onClick.AddPersistentListener(controllerRef, &GulpfinGameController::ShowInstructions);
+    AddExitButton(tutorial->transform(), controllerRef);
     tutorial->gameObject()->SetActive(false);
 
     UIElement* instructions = AddPanel("Instructions", root, kDeepSea);
@@ -392,6 +405,7 @@ InspectableImage* BuildPanels(Transform* root, GulpfinGameController* controller
 
     AddButton("StartButton", in, 330, 400, 300, 84, "gulpfin_start", kGo)
         ->onClick.AddPersistentListener(controllerRef, &GulpfinGameController::StartGame);
+    AddExitButton(in, controllerRef);
     instructions->gameObject()->SetActive(false);
     return inspectable;
 }
@@ -417,7 +431,7 @@ void BuildPause(Transform* root, GulpfinGameController* controller, SoundManager
     auto* resume = AddButton("ResumeButton", card, 60, 232, 300, 72, "gulpfin_resume", kGo);
     resume->onClick.AddPersistentListener(controllerRef, &GulpfinGameController::PauseGameOff);
     controller->start1 = resume->gameObject()->AddComponent<UIElement>();
-    auto* exit = AddButton("ExitButton", card, 60, 316, 300, 68, "gulpfin_exit", Color(0.45f, 0.2f, 0.2f, 1.0f));
+    auto* exit = AddButton("ExitButton", card, 60, 316, 300, 68, "gulpfin_exit", kLeave);
     exit->onClick.AddPersistentListener(controllerRef, &GulpfinGameController::ExitGame);
     controller->start2 = exit->gameObject()->AddComponent<UIElement>();
     dimmer->gameObject()->SetActive(false);

@@ -25,7 +25,8 @@ public:
     static constexpr float kHeight = 540.0f;
     // As many fish as a question has: eaten fish do not come back.
     static constexpr int kPoolSize = 30;
-    static constexpr int kSpawnPointsPerSide = 5;
+    // Swimming lanes, each with one spawn point on one side of the tank.
+    static constexpr int kLanes = 5;
 
     // What the scene's controller calls outside the scene; copied into it at every build.
     struct Wiring {

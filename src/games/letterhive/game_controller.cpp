@@ -184,6 +184,11 @@ void GameController::ShowHowToPlay() {
     SetActive(howToPlay, true);
 }
 
+void GameController::ShowStartScreen() {
+    SetActive(howToPlay, false);
+    SetActive(startScene, true);
+}
+
 void GameController::StartGame() {
     if (howToPlay && howToPlay->activeSelf()) howToPlay->SetActive(false);
     started_ = true;
@@ -238,6 +243,7 @@ void GameController::PickAWord() {
     currentSound = wordSound;
     OnReplaySound();
     currentImage = wordImage;
+    if (wordLabel) wordLabel->SetText(currentWord);
     if (transform()->childCount() > 0) transform()->GetChild(0)->gameObject()->SetActive(true);
     if (transform()->childCount() > 1) transform()->GetChild(1)->gameObject()->SetActive(false);
     OnPause();
@@ -361,6 +367,8 @@ void GameController::CollideWithBee(GameObject* bee) {
         Invoke(&GameController::OnCheckGameIsComplete, 2.0f);
         return;
     }
+    // Just after the card closes a wrong bee in the way costs nothing.
+    if (MainBee* main = MainBee::Instance().Get(); main != nullptr && main->Shielded()) return;
     PlayIncorrect();
     engine::Camera* camera = engine::Camera::main();
     follower->FlyAway(camera != nullptr ? camera->transform()->position() : at, 1.0f);
@@ -508,10 +516,14 @@ void GameController::OnPause() {
     if (main != nullptr) main->Pause();
     if (!pauseController) return;
     pauseController->SetImage(currentImage);
+    pauseController->SetWord(currentWord);
     engine::Ref<GameController> self(this);
     pauseController->OnResumeCallback = [self] {
         if (!self) return;
-        if (MainBee* bee = MainBee::Instance().Get()) bee->Resume();
+        if (MainBee* bee = MainBee::Instance().Get()) {
+            bee->Resume();
+            bee->Shield(MainBee::kShieldSeconds);
+        }
         if (self->beeBuzzingSFX && EffectsOn()) self->beeBuzzingSFX->Play();
     };
     pauseController->Show();
@@ -527,13 +539,23 @@ void GameController::SetWaspVolume(float volume) {
 
 void GameController::Update() {
     if (waspAudio && waspAudio->isPlaying() && Wasp::counter == 0) waspAudio->Stop();
+    // Before play Escape goes back: from the how-to screen to the title, from the title out.
+    if (!started_ && engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape)) {
+        if (howToPlay && howToPlay->activeInHierarchy()) {
+            ShowStartScreen();
+        } else if (startScene && startScene->activeInHierarchy()) {
+            OnExit();
+        }
+        return;
+    }
     if (!started_ || ended_) return;
-    // The desktop's keys: Escape opens the pause card, Space or Return closes it.
+    // The desktop's keys: Escape opens the pause card and closes it again, Space or Return
+    // closes it.
     const bool cardOpen = pauseController && pauseController->gameObject()->activeSelf();
-    if (engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape) && !cardOpen && pauseButton &&
-        pauseButton->activeInHierarchy()) {
+    const bool escape = engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape);
+    if (escape && !cardOpen && pauseButton && pauseButton->activeInHierarchy()) {
         OnPause();
-    } else if (cardOpen && (engine::input::Input::GetKeyDown(engine::input::KeyCode::Space) ||
+    } else if (cardOpen && (escape || engine::input::Input::GetKeyDown(engine::input::KeyCode::Space) ||
                             engine::input::Input::GetKeyDown(engine::input::KeyCode::Return))) {
         pauseController->OnResume();
     }

@@ -13,6 +13,7 @@
 #include "engine/media/audio_source.h"
 #include "engine/routine/routine.h"
 #include "engine/media/sprite.h"
+#include "engine/ui/text.h"
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
 #include "src/games/letterhive/camera_limits.h"
@@ -65,6 +66,8 @@ public:
     int pointsPerLetterNormalMode = 100;
     int pointsPerLetterEasyMode = 50;
     engine::Ref<engine::GameObject> pauseButton;
+    // The word being spelled, shown while its letter bees fly.
+    engine::Ref<engine::ui::Text> wordLabel;
     engine::Ref<PauseMenuController> pauseController;
     float timeToRespawnWasp = 5.0f;
     engine::Ref<engine::GameObject> startScene;
@@ -119,6 +122,8 @@ public:
     void SetEasyMode();
     void SetNormalMode();
     void ShowHowToPlay();
+    // Back from the how-to screen to the title with its mode buttons.
+    void ShowStartScreen();
     // Bound to the how-to-play screen's button.
     void StartGame();
     void LoadWords();

@@ -167,6 +167,14 @@ std::shared_ptr<engine::media::Sprite> LetterhiveArt::LetterDisc() {
     });
 }
 
+std::shared_ptr<engine::media::Sprite> LetterhiveArt::Ring() {
+    return Painted("letterhive_ring", 128, 128, [=](Painter& p) {
+        const Color green(0.1f, 0.85f, 0.25f, 1.0f);
+        p.Shape([](float x, float y) { return std::fabs(std::hypot(x - 64.0f, y - 64.0f) - 56.0f) - 8.0f; }, kBlack);
+        p.Shape([](float x, float y) { return std::fabs(std::hypot(x - 64.0f, y - 64.0f) - 56.0f) - 5.0f; }, green);
+    });
+}
+
 std::shared_ptr<engine::media::Sprite> LetterhiveArt::Sparkle() {
     return Painted("letterhive_sparkle", 32, 32, [=](Painter& p) {
         const Color gold(1.0f, 0.85f, 0.2f, 1.0f);

@@ -18,6 +18,8 @@ public:
     static std::shared_ptr<engine::media::Sprite> WaspBody();
     // A white disc with a dark ring, behind a bee's letter (64x64).
     static std::shared_ptr<engine::media::Sprite> LetterDisc();
+    // A bright green ring with a dark rim around the player's own bee (128x128).
+    static std::shared_ptr<engine::media::Sprite> Ring();
     // A yellow four-pointed sparkle (32x32).
     static std::shared_ptr<engine::media::Sprite> Sparkle();
     // A red heart (64x64).

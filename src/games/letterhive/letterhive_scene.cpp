@@ -119,7 +119,7 @@ engine::SpriteRenderer* AddSprite(GameObject* object, std::shared_ptr<engine::me
 
 // Every letter bee, wasp and sparkle burst comes from these, at the given point.
 struct Pictures {
-    std::shared_ptr<engine::media::Sprite> bee, wasp, disc, sparkle, slot, heart, speaker;
+    std::shared_ptr<engine::media::Sprite> bee, wasp, disc, sparkle, slot, heart, speaker, ring;
 };
 
 GameObject* MakeLetterBee(const Pictures& art, const Vector3& at) {
@@ -237,8 +237,13 @@ void BuildWorld(GameController* controller, const Pictures& art) {
     auto* bee = player->AddComponent<MainBee>();
     GameObject* body = GameObject::Create("Body", player->transform());
     AddSprite(body, art.bee, 1.15f, 5);
+    // The ring that tells the player's own bee from the letter bees; it turns with nothing.
+    GameObject* ring = GameObject::Create("Ring", player->transform());
+    AddSprite(ring, art.ring, 1.5f, 4);
+    ring->transform()->SetRotation(engine::Quaternion::Identity());
     bee->player = player;
     bee->body = body;
+    bee->ring = ring;
     controller->beeBuzzingSFX = AddSource(player, LetterhiveSounds::BeeBuzz(), true, 0.5f);
 }
 
@@ -263,6 +268,12 @@ void BuildHud(GameController* controller, const Pictures& art) {
     AddImage(Place("BarLeft", bars, 18, 14, 10, 36), Color::White())->raycastTarget = false;
     AddImage(Place("BarRight", bars, 36, 14, 10, 36), Color::White())->raycastTarget = false;
     controller->pauseButton = pause->gameObject();
+
+    // The word being spelled, on screen while its letter bees are.
+    auto* wordBar = Place("WordBar", hud->transform(), 300, 466, 360, 60);
+    AddImage(wordBar, kCard)->raycastTarget = false;
+    controller->wordLabel = AddText(Place("Word", wordBar, 10, 4, 340, 52), "", 40, kBrown);
+    controller->wordLabel->fontStyle = engine::render::FontStyle::Bold;
 
     auto* banner = Place("WordComplete", root, 330, 220, 300, 80);
     AddImage(banner, kGo)->raycastTarget = false;
@@ -324,6 +335,8 @@ InspectableImage* BuildHowToPlay(Transform* canvas, GameController* controller, 
 
     AddButton<GameController>("StartButton", panel, 330, 430, 300, 84, "letterhive_start", kGo, self,
                               &GameController::StartGame);
+    AddButton<GameController>("BackButton", panel, 20, 456, 160, 60, "back", Color(0.40f, 0.40f, 0.45f, 1.0f), self,
+                              &GameController::ShowStartScreen);
     instructions->page1 = page1->gameObject();
     instructions->page2 = page2->gameObject();
     page2->gameObject()->SetActive(false);
@@ -345,10 +358,12 @@ void BuildPauseCard(Transform* canvas, GameController* controller, const Picture
     engine::Ref<PauseMenuController> pauseRef(pause);
     auto* container = Place("Container", card, 230, 40, 500, 460);
     AddImage(container, kCard);
-    AddLocalizedText(Place("Title", container, 20, 14, 460, 60), "letterhive_spell_this", 36, kBrown);
-    auto* imagePanel = Place("ImagePanel", container, 120, 84, 260, 220);
+    AddLocalizedText(Place("Title", container, 20, 10, 460, 54), "letterhive_spell_this", 36, kBrown);
+    auto* word = AddText(Place("Word", container, 20, 66, 460, 64), "", 52, kBrown);
+    word->fontStyle = engine::render::FontStyle::Bold;
+    auto* imagePanel = Place("ImagePanel", container, 140, 136, 220, 172);
     AddImage(imagePanel, Color(1.0f, 1.0f, 1.0f, 1.0f))->raycastTarget = false;
-    auto* image = AddImage(Place("Image", imagePanel, 10, 10, 240, 200), Color::White(),
+    auto* image = AddImage(Place("Image", imagePanel, 10, 10, 200, 152), Color::White(),
                            UI::UiLayout::SolidSprite(Color(1, 1, 1, 0)));
     image->raycastTarget = false;
     auto* listen = AddButton<GameController>("ListenButton", container, 30, 318, 120, 100, "", kButtonBrown, self,
@@ -361,6 +376,7 @@ void BuildPauseCard(Transform* canvas, GameController* controller, const Picture
                               self, &GameController::OnExit);
     pause->container = container->gameObject();
     pause->imagePanel = imagePanel->gameObject();
+    pause->word = word;
     pause->image = image;
     controller->pauseController = pause;
     card->gameObject()->SetActive(false);
@@ -397,6 +413,7 @@ GameController* LetterhiveScene::Build(engine::Scene&, const Wiring& wiring) {
     art.slot = LetterhiveArt::Slot();
     art.heart = LetterhiveArt::Heart();
     art.speaker = LetterhiveArt::Speaker();
+    art.ring = LetterhiveArt::Ring();
 
     engine::Transform* root = ZeltorKorvo::UI::UiLayout::SceneCanvas(kWidth, kHeight);
 

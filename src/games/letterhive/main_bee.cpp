@@ -34,10 +34,16 @@ bool PointerHeld(Vector3& position) {
 
 }  // namespace
 
+void MainBee::Shield(float seconds) { shieldedUntil_ = engine::Time::time() + seconds; }
+
+bool MainBee::Shielded() const { return engine::Time::time() < shieldedUntil_; }
+
 void MainBee::Awake() {
     Instance() = engine::Ref<MainBee>(this);
     isPause = true;
 }
+
+void MainBee::Start() { ShowBody(); }
 
 engine::Transform* MainBee::Moved() const { return player ? player->transform() : transform(); }
 
@@ -48,6 +54,7 @@ void MainBee::HeadTowards(const Vector3& direction) {
 }
 
 void MainBee::ShowBody() const {
+    if (ring) ring->transform()->SetRotation(Quaternion::Identity());
     if (!body) return;
     const Vector3 f = Moved()->forward();
     const float angle = std::atan2(f.y, f.x) * 57.29578f;

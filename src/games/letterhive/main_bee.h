@@ -28,11 +28,22 @@ public:
     float turnSpeed = 100.0f;
     // The visible body, drawn along the heading (upright, mirrored when heading left).
     engine::Ref<engine::GameObject> body;
+    // The ring around it that marks it as the player's own; kept facing the camera.
+    engine::Ref<engine::GameObject> ring;
 
     void Awake() override;
+    // Draws the body upright from the first frame, before the bee ever moves.
+    void Start() override;
     void Update() override;
 
+    // Seconds after the word card closes in which no wasp stings and no wrong letter
+    // counts: time to see where the bee is and steer it away.
+    static constexpr float kShieldSeconds = 2.0f;
+
     void Pause() { isPause = true; }
+    // Nothing costs a life for `seconds` of game time from now.
+    void Shield(float seconds);
+    bool Shielded() const;
     void Resume() { isPause = false; }
     bool CheckPause() const { return isPause; }
     bool ableToMoveNow() const { return ableToMove; }
@@ -51,6 +62,7 @@ private:
     bool ableToMove = false;
     bool isPause = true;
     float minRadiusForRotation = 0.5f;
+    float shieldedUntil_ = -1.0f;
     // The body's sprite.
     mutable KeptSprite bodySprite_;
 };

@@ -14,6 +14,10 @@ void PauseMenuController::SetImage(std::shared_ptr<engine::media::Sprite> sprite
     }
 }
 
+void PauseMenuController::SetWord(const std::string& text) {
+    if (word) word->SetText(text);
+}
+
 void PauseMenuController::Show() {
     gameObject()->SetActive(true);
     if (!container) return;

@@ -115,6 +115,7 @@ void Wasp::Update() {
 
 void Wasp::OnTriggerEnter2D(engine::physics::Collider2D* other) {
     if (other == nullptr || !other->gameObject()->CompareTag("Player") || flyAway_) return;
+    if (MainBee* bee = MainBee::Instance().Get(); bee != nullptr && bee->Shielded()) return;
     engine::Camera* camera = engine::Camera::main();
     FlyAway(camera != nullptr ? camera->transform()->position() : transform()->position(), 1.0f);
     if (GameController* game = GameController::Instance().Get()) {

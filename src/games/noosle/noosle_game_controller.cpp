@@ -70,6 +70,14 @@ void NoosleGameController::Start() {
 void NoosleGameController::Update() {
     if (timer && timer->IsTimerFinished()) TransitionToNextQuestion();
     PressTypedKeys();
+    // Escape leaves from every screen that has an exit button, as that button does.
+    if (!engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape)) return;
+    for (const auto* screen : {&Tutorial, &GameInstructions, &GameUI}) {
+        if (*screen && (*screen)->activeInHierarchy()) {
+            OnExit();
+            return;
+        }
+    }
 }
 
 void NoosleGameController::PressTypedKeys() {

@@ -71,7 +71,8 @@ std::string PeekarooGameController::ResultColour(WordStates result) {
 }
 
 std::string PeekarooGameController::RunningTotal(int correct) {
-    return Localize("yougot") + " <color=#00FF00>" + std::to_string(correct) + "</color> " + Localize("wordscorrect");
+    return Localize("yougot") + " <color=#00FF00>" + std::to_string(correct) + "</color> " +
+           Localize(correct == 1 ? "wordcorrect" : "wordscorrect");
 }
 
 void PeekarooGameController::Start() { FetchGameInformation(); }
@@ -169,6 +170,12 @@ void PeekarooGameController::Update() {
     zAccel = ReadTilt();
     if (machineBuilt_ && !stateMachine_.IsIn(GameStates::Idle)) stateMachine_.Update();
     if (engine::Application::runningInDevelopment()) DevelopmentKeys();
+    // Escape leaves from the title and from a round, as their exit buttons do.
+    if (engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape) && uIController &&
+        ((uIController->StartPanel && uIController->StartPanel->activeInHierarchy()) ||
+         (uIController->GamePanel && uIController->GamePanel->activeInHierarchy()))) {
+        ExitGame();
+    }
 }
 
 void PeekarooGameController::DevelopmentKeys() {

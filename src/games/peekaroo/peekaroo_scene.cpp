@@ -125,8 +125,12 @@ void BuildGameCard(Transform* root, PeekarooGameController* game) {
 }
 
 void BuildGamePanel(Transform* root, PeekarooGameController* game, UIController* panels) {
+    engine::Ref<PeekarooGameController> gameRef(game);
     GameObject* play = Panel("GamePanel", root, nullptr);
     panels->GamePanel = play;
+    // The way back in the middle of a round, in the card's bottom-left corner.
+    AddButton("ExitButton", play->transform(), 36, 452, 150, 56, "peekaroo_exit", kExit)
+        ->onClick.AddPersistentListener(gameRef, &PeekarooGameController::ExitGame);
     auto* top = Place("TopLabel", play->transform(), 180, 36, 600, 64);
     game->topLabel = AddText(top, "", 36, Color(1.0f, 0.92f, 0.45f, 1.0f));
     FitText(game->topLabel.Get(), 18);

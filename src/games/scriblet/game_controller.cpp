@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/core/prefabs.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
@@ -271,6 +272,11 @@ void GameController::GameOver() {
     } else {
         engine::Log::Error("Scriblet GameController.GameOver: no hub to show the leaderboard; set showLeaderboard");
     }
+}
+
+void GameController::Update() {
+    if (gameEnded_ || !engine::input::Input::GetKeyDown(engine::input::KeyCode::Escape)) return;
+    EndGame();
 }
 
 void GameController::RestartGame() { engine::SceneManager::LoadScene(engine::SceneManager::activeSceneName()); }

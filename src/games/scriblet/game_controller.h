@@ -70,6 +70,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    // Escape leaves, as the exit buttons of the title, the instructions and play do.
+    void Update() override;
 
     void FetchGameInformation();
     void OnFetchGameInfo(const Models::Resource& resource);

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
+#include "engine/core/object_pool.h"
 #include "src/games/wobbler/boss.h"
 #include "src/games/wobbler/controlled_update.h"
 #include "src/games/wobbler/enemy.h"
@@ -65,6 +66,15 @@ void Bullet::ZeltorUpdate() {
     if (parentGrp) parentGrp->UpdateChildren();
 }
 
+bool Bullet::ShowBossHit() const {
+    auto* pool = engine::ObjectPool::Instance();
+    if (!bossHitEffect || pool == nullptr) return false;
+    engine::GameObject* spark = pool->GetObjectForType(bossHitEffect->name);
+    if (spark == nullptr) return false;
+    spark->transform()->SetPosition(NoseOfBullet ? NoseOfBullet->position() : transform()->position());
+    return true;
+}
+
 void Bullet::OnTriggerEnter2D(engine::physics::Collider2D* other) {
     if (other == nullptr || !gameObject()->activeSelf()) return;
     engine::GameObject* thing = other->gameObject();
@@ -99,7 +109,7 @@ void Bullet::OnTriggerEnter2D(engine::physics::Collider2D* other) {
         auto* boss = thing->GetComponent<Boss>();
         if (boss == nullptr) return;
         GivePoints(Constants::BOSS_HIT_VALUE);
-        if (game != nullptr) game->CreateExplosion(true, transform()->position());
+        if (!ShowBossHit() && game != nullptr) game->CreateExplosion(true, transform()->position());
         boss->TakeDamage();
         SoundManager::Play(Constants::CLICK_SOUND);
         gameObject()->SetActive(false);

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/transform.h"
 #include "engine/math/vector2.h"
 #include "engine/physics/trigger_handler2d.h"
 #include "src/games/wobbler/bullet_group.h"
@@ -20,6 +22,10 @@ public:
     bool isDown = false;
     // The group of one shot this bullet belongs to (its direct parent's), if any.
     engine::Ref<BulletGroup> parentGrp;
+    // Where a hit on a boss shows: the front tip of the bullet (its own middle when unset).
+    engine::Ref<engine::Transform> NoseOfBullet;
+    // The template of the spark a boss hit makes, taken from the scene's object pool.
+    engine::Ref<engine::GameObject> bossHitEffect;
 
     bool IsEnemyBullet() const;
     // "PBullet1" to "PBullet6": the player bullets that destroy runners, traps and shots.
@@ -30,6 +36,8 @@ public:
     void OnTriggerEnter2D(engine::physics::Collider2D* other) override;
     void RotateBullet(float newRotation);
     static void GivePoints(int points);
+    // The boss-hit spark at the bullet's nose; false when the pool has none to give.
+    bool ShowBossHit() const;
     void ZeltorUpdate();
 };
 

@@ -1,6 +1,7 @@
 #include "src/games/wobbler/effect_lifetime.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/object_pool.h"
 #include "engine/core/time.h"
 #include "engine/routine/wait.h"
 
@@ -19,7 +20,8 @@ engine::Routine EffectLifetime::Play() {
         const float s = 1.0f + growth * spent / seconds;
         transform()->SetLocalScale(engine::Vector3(base_.x * s, base_.y * s, base_.z));
     }
-    gameObject()->SetActive(false);
+    auto* pool = backToPool ? engine::ObjectPool::Instance() : nullptr;
+    if (pool == nullptr || !pool->PoolObject(gameObject())) gameObject()->SetActive(false);
 }
 
 }  // namespace ZeltorKorvo::Wobbler

@@ -12,6 +12,8 @@ class EffectLifetime : public engine::Component {
 public:
     float seconds = 0.5f;
     float growth = 0.6f;
+    // A copy from the scene's object pool goes back to it once played.
+    bool backToPool = false;
 
     void Awake() override;
     void OnEnable() override;

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
+#include "src/data/user.h"
 #include "src/games/wobbler/game_controller.h"
 #include "src/games/wobbler/game_events.h"
 #include "src/games/wobbler/player_controller.h"
@@ -38,6 +39,16 @@ void UIManager::Awake() {
     }
     Instance = this;
     GameEvents::ClearOnPlayerShutdown();
+    GreyOutForGuest();
+}
+
+void UIManager::GreyOutForGuest() {
+    if (ZeltorLib::User == nullptr || !ZeltorLib::User->isGuest()) return;
+    for (const auto* object : {&HighFiveButton, &CommentsButton}) {
+        if (!*object) continue;
+        if (auto* button = (*object)->GetComponent<engine::ui::Button>()) button->SetInteractable(false);
+        if (auto* image = (*object)->GetComponent<engine::ui::Image>()) image->SetColor(engine::Color(kGuestTint));
+    }
 }
 
 void UIManager::OnDestroy() {

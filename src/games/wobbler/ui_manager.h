@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
+#include "engine/math/color32.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
@@ -43,6 +44,11 @@ public:
     std::shared_ptr<engine::media::Sprite> soundOn;
     std::shared_ptr<engine::media::Sprite> soundOff;
     std::array<engine::Ref<engine::GameObject>, 2> seal_Icons;
+    // The end of the game's high-five and comments buttons (each with a button and an
+    // image): grey and inert for a guest, who has no account to give them to.
+    engine::Ref<engine::GameObject> HighFiveButton;
+    engine::Ref<engine::GameObject> CommentsButton;
+    static constexpr engine::Color32 kGuestTint{124, 124, 124, 255};
 
     // --- State ---
     int lifeCount = 0;
@@ -53,6 +59,8 @@ public:
     // Escape on the desktop opens and closes the pause menu.
     void Update() override;
     void OnDestroy() override;
+    // Disables and greys HighFiveButton and CommentsButton when the user is the guest.
+    void GreyOutForGuest();
 
     void InitUI(const Models::Resource& resource);
     void UpdateCoin(float coinAmount);

@@ -13,6 +13,8 @@
 #include "engine/ui/rect_transform.h"
 #include "src/core/ui_database_linker.h"
 #include "src/games/shell/game_scene_popups.h"
+#include "src/games/shell/leaderboard_popup.h"
+#include "src/games/wobbler/ui_manager.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/games/wobbler/controlled_update.h"
 #include "src/games/wobbler/sound_manager.h"
@@ -89,13 +91,21 @@ GameController* WobblerScene::Build(engine::Scene&, const Wiring& wiring) {
     WobblerWorldBuilder::BuildEffects(*game);
 
     engine::Transform* root = ZeltorKorvo::UI::UiLayout::SceneCanvas(kWidth, kHeight);
-    WobblerHudBuilder::Build(root, *game);
+    UIManager* hud = WobblerHudBuilder::Build(root, *game);
 
     auto* message = PopUpMessage::Build(root);
     message->button->onClick.AddPersistentListener(engine::Ref<GameController>(game), &GameController::EndGame);
     game->popUpMessage = message;
     if (GameUIDatabaseLinker* linker = GameScenePopups::Build(root)) {
         if (linker->LoadingWidget) game->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
+        // The end of the game is the shared leaderboard: its high-five and reflections
+        // buttons are the HUD's high-five and comments buttons.
+        auto* board = linker->LeaderboardPopup ? linker->LeaderboardPopup->GetComponent<Panels::LeaderboardPopup>() : nullptr;
+        if (board != nullptr && hud != nullptr) {
+            if (board->highFiveButton) hud->HighFiveButton = board->highFiveButton->gameObject();
+            if (board->reflectionButton) hud->CommentsButton = board->reflectionButton->gameObject();
+            hud->GreyOutForGuest();
+        }
     }
     return game;
 }

@@ -19,6 +19,7 @@
 #include "src/games/wobbler/boundary.h"
 #include "src/games/wobbler/bullet.h"
 #include "src/games/wobbler/camera_background_changer.h"
+#include "engine/core/object_pool.h"
 #include "src/games/wobbler/effect_lifetime.h"
 #include "src/games/wobbler/enemy.h"
 #include "src/games/wobbler/move_to_left_side.h"
@@ -195,6 +196,17 @@ PlayerController* WobblerWorldBuilder::BuildPlayer(GameController& game) {
     Draw(death, WobblerArt::Explosion(engine::Color(0.9f, 0.3f, 0.1f, 1.0f)), kEffectOrder);
     death->SetActive(false);
     controller->playerDeathEffects = death;
+    // The spark of a bullet striking a boss: a template of the scene's object pool.
+    auto* spark = Make("BossHitEffect", Vector3(0.0f, -20.0f, 0.0f));
+    Draw(spark, WobblerArt::Explosion(engine::Color(1.0f, 0.9f, 0.25f, 1.0f)), kEffectOrder + 1);
+    spark->transform()->SetLocalScale(Vector3(0.6f, 0.6f, 1.0f));
+    auto* sparkLife = spark->AddComponent<EffectLifetime>();
+    sparkLife->seconds = 0.3f;
+    sparkLife->backToPool = true;
+    spark->SetActive(false);
+    auto* pool = Make("EffectPool", Vector3::Zero())->AddComponent<engine::ObjectPool>();
+    pool->objectPrefabs = {engine::Ref<GameObject>(spark)};
+    pool->amountToBuffer = {6};
     const auto bulletSprite = WobblerArt::PlayerBullet();
     for (int i = 0; i < 12; ++i) {
         auto* bullet = Make("PlayerBullet", Vector3(0.0f, -20.0f, 0.0f));
@@ -202,7 +214,10 @@ PlayerController* WobblerWorldBuilder::BuildPlayer(GameController& game) {
         bullet->layer = kPlayerBullet;
         Draw(bullet, bulletSprite, kActorOrder + 2);
         Box(bullet, Vector2(0.45f, 0.22f), true);
-        bullet->AddComponent<Bullet>();
+        auto* shot = bullet->AddComponent<Bullet>();
+        // At the front of the box, along the bullet's own x axis.
+        shot->NoseOfBullet = engine::Ref<engine::Transform>(Make("Nose", Vector3(0.225f, 0.0f, 0.0f), bullet->transform())->transform());
+        shot->bossHitEffect = spark;
         bullet->SetActive(false);
         controller->bulletPool.emplace_back(bullet);
     }

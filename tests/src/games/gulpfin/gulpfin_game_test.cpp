@@ -351,10 +351,19 @@ TEST(GulpfinGame, ASpawnTickWithAnEmptyPoolBringsNoFish) {
         }
     });
     run.StartFirstQuestion();
-    // Nobody eats and nothing reaches the edges: the pool runs dry.
+    // Nobody eats and nothing reaches the edges: the pool runs dry. Each fish stops in the
+    // middle of the tank, clear of its lane's entrance, so that the next one can come in.
     for (int i = 0; i < 40; ++i) {
         run.Frame();
-        for (auto* fish : run.SwimmingFish()) fish->Pause();
+        const auto swimming = run.SwimmingFish();
+        for (std::size_t k = 0; k < swimming.size(); ++k) {
+            auto* fish = swimming[k];
+            if (fish->state() != EnemyManager::FishState::Pause) {
+                const auto at = fish->transform()->position();
+                fish->transform()->SetPosition(engine::Vector3(-5.0f + 1.3f * static_cast<float>(k), at.y, at.z));
+            }
+            fish->Pause();
+        }
     }
     EXPECT_TRUE(run.game().poolOfFishes.empty());
     EXPECT_EQ(run.game().fishAppearingIndex, kPool);

@@ -137,6 +137,10 @@ public:
         ASSERT_TRUE(ui.Click("Canvas/PauseCard/Container/ResumeButton"));
         ASSERT_FALSE(CardOpen());
         ASSERT_FALSE(bee().CheckPause());
+        // The tests here meet bees and wasps at once: the shield after the card closes has
+        // tests of its own.
+        ASSERT_TRUE(bee().Shielded());
+        bee().Shield(0.0f);
     }
 
     // The letter bees waiting to be collected.

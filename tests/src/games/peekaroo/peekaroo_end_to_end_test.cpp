@@ -213,7 +213,7 @@ TEST_F(PeekarooEndToEnd, TimeRunsOutAfterOneGuessAndOnePassAndTheServiceGetsOne)
     EXPECT_EQ(game->mainLabel->text(), "TIME'S UP!");
     ASSERT_TRUE(WaitFor([] { return Active("Canvas/EndPanel/ContinueButton"); }, 600));
     EXPECT_EQ(game->wordRowContainer->childCount(), 3);
-    EXPECT_EQ(game->endingLabel->text(), "You got <color=#00FF00>1</color> words correct");
+    EXPECT_EQ(game->endingLabel->text(), "You got <color=#00FF00>1</color> word correct");
 
     ASSERT_TRUE(ui.Click("Canvas/EndPanel/ContinueButton"));
     ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->LeaderboardPopup); }));

@@ -1,3 +1,7 @@
+#include "engine/math/color32.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "src/games/wobbler/ui_manager.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -266,6 +270,30 @@ private:
     bool holding_ = false;
 };
 
+// The end of the game's high-five and comments buttons: live for a signed-in student,
+// grey and inert for the guest.
+void ExpectEndButtons(bool live) {
+    auto* hud = ZeltorKorvo::Wobbler::UIManager::Instance;
+    ASSERT_NE(hud, nullptr);
+    for (const char* name : {"HighFiveButton", "ReflectionButton"}) {
+        SCOPED_TRACE(name);
+        auto* object = engine::GameObject::Find(std::string("Canvas/LeaderboardPopup/Card/") + name);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(object == hud->HighFiveButton.Get() || object == hud->CommentsButton.Get());
+        auto* button = object->GetComponent<engine::ui::Button>();
+        auto* image = object->GetComponent<engine::ui::Image>();
+        EXPECT_EQ(button->enabled() && button->IsInteractable(), live);
+        const engine::Color32 tint(image->color());
+        if (live) {
+            EXPECT_EQ(tint, engine::Color32(255, 255, 255, 255));
+        } else {
+            EXPECT_EQ(tint.r, tint.g);
+            EXPECT_EQ(tint.g, tint.b);
+            EXPECT_LT(tint.r, 140) << "grey";
+        }
+    }
+}
+
 TEST_F(WobblerEndToEnd, AStudentCatchesARightAnswerPlaysToTheLeaderboardReplaysAndExits) {
     const auto resource = OpenWobblerFromTheList();
     ASSERT_FALSE(HasFailure());
@@ -276,6 +304,7 @@ TEST_F(WobblerEndToEnd, AStudentCatchesARightAnswerPlaysToTheLeaderboardReplaysA
     EXPECT_GE(PlayerController::Instance->numberOfCorrectAnswers, 1);
     EXPECT_GE(GameController::Instance->timesQuestionWasAsked, 1);
     ASSERT_NO_FATAL_FAILURE(ExpectStored(resource));
+    ExpectEndButtons(true);
 
     // Replay loads the scene anew, with no coins.
     engine::Ref<GameController> first(GameController::Instance);
@@ -391,6 +420,33 @@ TEST_F(WobblerEndToEnd, TheTitlesQuitAndEscapeLeadBackToTheListAndNeverQuitTheAp
     ui.PressKey(KeyCode::Escape);
     EXPECT_TRUE(WaitFor(&BackOnTheList, 2000));
     EXPECT_FALSE(engine::Application::quitRequested());
+}
+
+// The same game played by the guest, signed in by the start window's guest button.
+class WobblerGuestEndToEnd : public WobblerEndToEnd {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
+        ASSERT_TRUE(ui.Click("Canvas/StartWindow/GuestButton"));
+        ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }, 2000));
+        ASSERT_TRUE(ZeltorLib::User->isGuest());
+    }
+};
+
+TEST_F(WobblerGuestEndToEnd, TheGuestSeesTheHighFiveAndCommentsButtonsGreyAndInertAtTheEnd) {
+    OpenWobblerFromTheList();
+    ASSERT_FALSE(HasFailure());
+    // Grey from the start of the game, before the end shows them.
+    auto* hud = ZeltorKorvo::Wobbler::UIManager::Instance;
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->HighFiveButton);
+    ASSERT_TRUE(hud->CommentsButton);
+    EXPECT_EQ(engine::Color32(hud->HighFiveButton->GetComponent<engine::ui::Image>()->color()),
+              ZeltorKorvo::Wobbler::UIManager::kGuestTint);
+    EXPECT_FALSE(hud->CommentsButton->GetComponent<engine::ui::Button>()->IsInteractable());
+    ASSERT_NO_FATAL_FAILURE(PlayUntilTheEnd(1));
+    ExpectEndButtons(false);
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/testing/ui_driver.h"
 #include "src/games/shell/pop_up_message.h"
+#include "engine/core/object_pool.h"
+#include "engine/physics/collider2d.h"
 #include "src/games/wobbler/boss.h"
+#include "src/games/wobbler/bullet.h"
 #include "src/games/wobbler/enemy.h"
 #include "src/games/wobbler/game_events.h"
 #include "src/games/wobbler/sound_manager.h"
@@ -394,6 +397,46 @@ TEST(WobblerGame, AKilledBossPaysFiveHundredAndFallsAway) {
     run.Seconds(1.0f);
     EXPECT_TRUE(game.bossMonsters[static_cast<std::size_t>(0)]->activeSelf());
     EXPECT_TRUE(game.IsThereBoss);
+}
+
+// A bullet that strikes a boss sparks where its tip touched, from the scene's object pool,
+// and the spark goes back to the pool once it has played.
+TEST(WobblerGame, ABulletStrikingABossSparksAtItsNoseAndTheSparkReturnsToThePool) {
+    WobblerRun run(SumsResource(1));
+    auto& game = run.game();
+    ASSERT_TRUE(run.WaitForPlay());
+    run.player().GetComponent<engine::physics::BoxCollider2D>()->SetEnabled(false);
+    auto& boss = game.bossMonsters[0];
+    boss->SetActive(true);
+    auto* script = boss->GetComponent<Boss>();
+    const int hp = script->HP;
+    auto* pool = engine::ObjectPool::Instance();
+    ASSERT_NE(pool, nullptr);
+    const int ready = pool->PooledCount(0);
+    ASSERT_GT(ready, 0);
+    auto* bullet = run.player().bulletPool[0].Get();
+    bullet->SetActive(true);
+    bullet->transform()->SetPosition(boss->transform()->position() - engine::Vector3(3.0f, 0.0f, 0.0f));
+    auto* shot = bullet->GetComponent<ZeltorKorvo::Wobbler::Bullet>();
+    ASSERT_TRUE(shot->NoseOfBullet);
+    const engine::Vector3 nose = shot->NoseOfBullet->position();
+    EXPECT_GT(nose.x, bullet->transform()->position().x) << "the nose is at the front";
+    shot->OnTriggerEnter2D(boss->GetComponent<engine::physics::Collider2D>());
+    EXPECT_FALSE(bullet->activeSelf());
+    EXPECT_LT(script->HP, hp);
+    EXPECT_EQ(pool->PooledCount(0), ready - 1);
+    engine::GameObject* spark = nullptr;
+    for (auto* object : engine::GameObject::FindGameObjectsWithTag("Untagged")) {
+        if (object->name == "BossHitEffect" && object->activeInHierarchy()) spark = object;
+    }
+    ASSERT_NE(spark, nullptr) << "a spark is shown";
+    EXPECT_NEAR(spark->transform()->position().x, nose.x, 1e-4f);
+    EXPECT_NEAR(spark->transform()->position().y, nose.y, 1e-4f);
+    for (auto& blast : game.smallExplosion) EXPECT_FALSE(blast->activeSelf()) << "the spark, not an explosion";
+    engine::Ref<engine::GameObject> shown(spark);
+    run.Seconds(0.6f);
+    EXPECT_FALSE(shown->activeSelf());
+    EXPECT_EQ(pool->PooledCount(0), ready) << "back in the pool for the next hit";
 }
 
 TEST(WobblerGame, AShotFlyerFreezesAndLeavesItsBulletsFlyingAsLargerCopies) {
