@@ -414,6 +414,42 @@ TEST_F(WordGameRoad, AnEditedWordGameOpensAtItsFirstWordWithEveryWordLoaded) {
     EXPECT_EQ(QuestionsOf("Fruit"), 2);
 }
 
+// A paged game's saved words whose pictures download: every row stays at work until all
+// have come, then the first one is shown alone.
+TEST_F(WordGameRoad, AnEditedPagedGameWaitsForEveryPictureThenShowsItsFirstWord) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
+    ASSERT_TRUE(ui->Click("Canvas/GameSelectionWindow/GameGrid/Letterhive"));
+    ASSERT_TRUE(ui->Click("Canvas/GameSelectionWindow/LaunchGameButton"));
+    ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow) && !Active(Db().LoadingWidget); }));
+    const int id = StoredInt(
+        "SELECT r.id FROM resources r WHERE r.game = 15 AND (SELECT COUNT(*) FROM questions q WHERE q.resource_id = "
+        "r.id AND q.image != '') >= 2 AND r.title != ? ORDER BY r.id LIMIT 1",
+        "");
+    ASSERT_GT(id, 0);
+    const int questions = StoredInt("SELECT COUNT(*) FROM questions WHERE resource_id = CAST(? AS INTEGER)", std::to_string(id));
+    const int pictures =
+        StoredInt("SELECT COUNT(*) FROM questions WHERE resource_id = CAST(? AS INTEGER) AND image != ''", std::to_string(id));
+    ASSERT_GE(questions, 3);
+    ZeltorKorvo::Models::Resource handed;
+    handed.id = id;
+    ASSERT_TRUE(ui->Click("Canvas/GameListWindow/TopBar/CreateGameButton"));
+    ASSERT_TRUE(WaitFor([] { return !Header()->gradeIDs.empty(); }));
+    Header()->SetResource(handed);
+    ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && !Header()->title->text().empty(); }));
+    ASSERT_TRUE(ui->Click(std::string(kHeader) + "AddQuestionsButton"));
+    ASSERT_TRUE(Current(Db().CreateQuestionWindow));
+    ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget); }));
+    ASSERT_EQ(static_cast<int>(Questions()->questionItems.size()), questions);
+    int withPicture = 0;
+    for (const auto& row : Questions()->questionItems) withPicture += row->hasImage ? 1 : 0;
+    EXPECT_EQ(withPicture, pictures);
+    EXPECT_EQ(Counter(), "1/" + std::to_string(questions));
+    EXPECT_EQ(Shown(), std::vector<std::size_t>{0});
+    ASSERT_NO_FATAL_FAILURE(Page("NextButton"));
+    EXPECT_EQ(Counter(), "2/" + std::to_string(questions));
+    EXPECT_EQ(Shown(), std::vector<std::size_t>{1});
+}
+
 // Games that list every row keep the paging bar out of sight.
 TEST_F(CreateQuestionWindowRoad, AScrolledGameShowsNoPagingBar) {
     ASSERT_NO_FATAL_FAILURE(StartGame("Listed"));
