@@ -62,6 +62,10 @@ CreateQuestionGameConfiguration CreateQuestionGameConfiguration::Standard() {
     s.letterhiveConfiguration = Make(true, 0, 0, false, false, &kWordSet);
     s.scribletConfiguration = Make(true, 1, 0, false, true, &kLetterSet);
     s.dashloConfiguration = Make(true, 1, kNoLimit, false, false, &kQuestionSet);
+    // The word games page through their words one at a time.
+    for (CreateGameConfiguration* words : {&s.peekarooConfiguration, &s.letterhiveConfiguration}) {
+        words->windowConfiguration.navigationType = WindowConfiguration::QuestionNavigationType::ButtonNavigation;
+    }
     return s;
 }
 

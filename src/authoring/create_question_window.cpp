@@ -42,11 +42,83 @@ void CreateQuestionWindow::Initialize() {
     offlineCreation =
         ZeltorLib::localStorage != nullptr ? ZeltorLib::localStorage->offlineResourceCreation.get() : nullptr;
     currentGameConfiguration = createQuestionConfigurations.GetWindowGameConfiguration();
+    ConfigureWindow();
+    ResetAddItemButton();
+}
+
+bool CreateQuestionWindow::ButtonNavigation() const {
+    return currentGameConfiguration.windowConfiguration.IsButtonNavigation();
+}
+
+void CreateQuestionWindow::ConfigureWindow() {
+    const bool buttons = ButtonNavigation();
+    for (const auto* control : {static_cast<engine::Component*>(previousButton.Get()),
+                                static_cast<engine::Component*>(nextButton.Get()),
+                                static_cast<engine::Component*>(questionCounter.Get())}) {
+        if (control != nullptr) control->gameObject()->SetActive(buttons);
+    }
+    if (navigationBar) navigationBar->SetActive(buttons);
+    // The list gives up the strip at its foot to the paging bar.
+    if (scrollRect && scrollRect->viewport && listHeight > 0.0f) {
+        const engine::Vector2 size = scrollRect->viewport->sizeDelta();
+        scrollRect->viewport->SetSizeDelta(engine::Vector2(size.x, buttons ? listHeight - navigationBarHeight : listHeight));
+    }
+    engine::Ref<CreateQuestionWindow> self(this);
+    if (buttons) {
+        CreateItemCallback = [self]() -> QuestionItem* { return self ? self->CreateEmptyItemButtonNav() : nullptr; };
+    } else {
+        CreateItemCallback = [self]() -> QuestionItem* { return self ? self->CreateEmptyItem() : nullptr; };
+    }
     if (addItemLabel) {
         addItemLabel->key = currentGameConfiguration.windowConfiguration.addItemLocalizationKey;
         addItemLabel->UpdateString();
     }
-    ResetAddItemButton();
+}
+
+QuestionItem* CreateQuestionWindow::CreateItem() {
+    if (!CreateItemCallback) ConfigureWindow();
+    return CreateItemCallback();
+}
+
+QuestionItem* CreateQuestionWindow::CreateEmptyItemButtonNav() {
+    QuestionItem* row = CreateEmptyItem();
+    if (row == nullptr) return nullptr;
+    currentQuestionItemIndex = static_cast<int>(questionItems.size()) - 1;
+    ChangeCurrentQuestionItem();
+    return row;
+}
+
+void CreateQuestionWindow::ChangeCurrentQuestionItem() {
+    const int rows = static_cast<int>(questionItems.size());
+    if (rows == 0) {
+        currentQuestionItem = nullptr;
+        if (questionCounter) questionCounter->SetText("");
+        return;
+    }
+    currentQuestionItemIndex = std::clamp(currentQuestionItemIndex, 0, rows - 1);
+    if (questionCounter) {
+        questionCounter->SetText(std::to_string(currentQuestionItemIndex + 1) + "/" + std::to_string(rows));
+    }
+    if (loadingRows_) return;
+    if (currentQuestionItem) currentQuestionItem->gameObject()->SetActive(false);
+    currentQuestionItem = questionItems[static_cast<std::size_t>(currentQuestionItemIndex)];
+    if (currentQuestionItem) currentQuestionItem->gameObject()->SetActive(true);
+    Relayout();
+    if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1.0f);
+}
+
+void CreateQuestionWindow::OnPreviousQuestionitem() {
+    const int rows = static_cast<int>(questionItems.size());
+    if (rows == 0) return;
+    currentQuestionItemIndex = currentQuestionItemIndex <= 0 ? rows - 1 : currentQuestionItemIndex - 1;
+    ChangeCurrentQuestionItem();
+}
+
+void CreateQuestionWindow::OnNextQuestionItem() {
+    const int rows = static_cast<int>(questionItems.size());
+    if (rows == 0) return;
+    currentQuestionItemIndex = (currentQuestionItemIndex + 1) % rows;
+    ChangeCurrentQuestionItem();
 }
 
 void CreateQuestionWindow::AddEventListeners() {
@@ -61,6 +133,8 @@ void CreateQuestionWindow::AddEventListeners() {
     bind(AddItemButton, &CreateQuestionWindow::OnAddItem);
     bind(SaveAndFinishButton, &CreateQuestionWindow::OnSaveAndFinish);
     bind(BackButton, &CreateQuestionWindow::OnBackButtonClicked);
+    bind(previousButton, &CreateQuestionWindow::OnPreviousQuestionitem);
+    bind(nextButton, &CreateQuestionWindow::OnNextQuestionItem);
 }
 
 void CreateQuestionWindow::Update() {
@@ -91,7 +165,11 @@ QuestionItem* CreateQuestionWindow::CreateEmptyItem() {
 
 void CreateQuestionWindow::Relayout() {
     if (!scrollViewContent) return;
+    // In button navigation the rows share the top place and the content is as tall as the
+    // row shown.
+    const bool stacked = !ButtonNavigation();
     float y = kRowGap;
+    float shown = 0.0f;
     for (const auto& row : questionItems) {
         if (!row) continue;
         auto* rt = engine::ui::RectTransform::Cast(row->transform());
@@ -99,8 +177,13 @@ void CreateQuestionWindow::Relayout() {
         rt->SetAnchors(engine::Vector2(0.0f, 1.0f), engine::Vector2(0.0f, 1.0f));
         rt->SetPivot(engine::Vector2(0.0f, 1.0f));
         rt->SetAnchoredPosition(engine::Vector2(20.0f, -y));
-        y += row->Height() + kRowGap;
+        if (stacked) {
+            y += row->Height() + kRowGap;
+        } else if (row->gameObject()->activeSelf()) {
+            shown = std::max(shown, row->Height());
+        }
     }
+    if (!stacked) y = kRowGap + shown + kRowGap;
     const engine::Vector2 size = scrollViewContent->sizeDelta();
     scrollViewContent->SetSizeDelta(engine::Vector2(size.x, y));
 }
@@ -122,27 +205,51 @@ void CreateQuestionWindow::SetResource(const std::optional<Models::Resource>& ed
     if (coCreation != nullptr) coCreation->DropPendingQuestions();
     if (resource && !resource->questions.empty()) {
         ShowLoading("loading_question_data");
+        loadingRows_ = true;
         auto remaining = std::make_shared<int>(static_cast<int>(resource->questions.size()));
+        engine::Ref<CreateQuestionWindow> self(this);
+        const int round = loadRound_;
+        auto ended = std::make_shared<bool>(false);
+        auto finished = [self, round, ended] {
+            if (*ended) return;
+            *ended = true;
+            CreateQuestionWindow* w = self.Get();
+            if (w == nullptr || w->loadRound_ != round) return;
+            HideLoading();
+            w->FinishLoadingRows();
+        };
         for (const Models::Question& question : resource->questions) {
-            QuestionItem* row = CreateEmptyItem();
+            QuestionItem* row = CreateItem();
             if (row == nullptr) {
                 --*remaining;
                 continue;
             }
-            row->FillQuestionItem(question, [remaining] {
-                if (--*remaining == 0) HideLoading();
+            row->FillQuestionItem(question, [remaining, finished] {
+                if (--*remaining == 0) finished();
             });
         }
-        if (*remaining <= 0) HideLoading();
+        if (*remaining <= 0) finished();
         ResetAddItemButton();
         return;
     }
-    CreateEmptyItem();
+    CreateItem();
+}
+
+void CreateQuestionWindow::FinishLoadingRows() {
+    if (!loadingRows_) return;
+    loadingRows_ = false;
+    if (!ButtonNavigation()) return;
+    for (const auto& row : questionItems) {
+        if (row) row->gameObject()->SetActive(false);
+    }
+    currentQuestionItem = nullptr;
+    currentQuestionItemIndex = 0;
+    ChangeCurrentQuestionItem();
 }
 
 void CreateQuestionWindow::OnAddItem() {
     if (AddItemButton && !AddItemButton->IsInteractable()) return;
-    CreateEmptyItem();
+    CreateItem();
     if (scrollRect) scrollRect->SetVerticalNormalizedPosition(0.0f);
 }
 
@@ -153,7 +260,14 @@ void CreateQuestionWindow::AddQuestionToDelete(QuestionItem* question) {
                                        [question](const engine::Ref<QuestionItem>& r) { return !r || r.Get() == question; }),
                         questionItems.end());
     ResetAddItemButton();
-    if (questionItems.empty()) CreateEmptyItem();
+    if (currentQuestionItem.Get() == question) currentQuestionItem = nullptr;
+    if (questionItems.empty()) {
+        currentQuestionItemIndex = 0;
+        CreateItem();
+    } else if (ButtonNavigation()) {
+        if (currentQuestionItemIndex >= static_cast<int>(questionItems.size())) --currentQuestionItemIndex;
+        ChangeCurrentQuestionItem();
+    }
     Relayout();
 }
 
@@ -314,6 +428,11 @@ void CreateQuestionWindow::OnBackButtonClicked() {
 }
 
 void CreateQuestionWindow::ResetUI() {
+    loadingRows_ = false;
+    ++loadRound_;
+    currentQuestionItem = nullptr;
+    currentQuestionItemIndex = 0;
+    if (questionCounter) questionCounter->SetText("");
     questionItems.clear();
     questionsToSave.clear();
     questionsToDelete.clear();

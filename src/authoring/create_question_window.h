@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "src/authoring/create_question_game_configuration.h"
 #include "src/authoring/question_item.h"
 #include "src/data/resource.h"
@@ -33,6 +34,14 @@ class CreateQuestionWindow : public Window {
 public:
     engine::Ref<engine::ui::RectTransform> scrollViewContent;
     engine::Ref<engine::ui::ScrollRect> scrollRect;
+    // Shown only for games that page through their rows one at a time.
+    engine::Ref<engine::ui::Text> questionCounter;
+    engine::Ref<engine::ui::Button> previousButton;
+    engine::Ref<engine::ui::Button> nextButton;
+    // The bar that holds the three, and how much of the list's height it takes when shown.
+    engine::Ref<engine::GameObject> navigationBar;
+    float listHeight = 0.0f;
+    float navigationBarHeight = 0.0f;
     engine::Ref<engine::ui::Button> AddItemButton;
     engine::Ref<LocalizedText> addItemLabel;
     engine::Ref<engine::ui::Button> SaveAndFinishButton;
@@ -47,6 +56,11 @@ public:
     std::vector<engine::Ref<QuestionItem>> questionItems;
     std::vector<Web::QuestionData> questionsToSave;
     std::vector<int> questionsToDelete;
+    // The row shown in button navigation, and its index in `questionItems`.
+    engine::Ref<QuestionItem> currentQuestionItem;
+    int currentQuestionItemIndex = 0;
+    // The row factory of the current navigation type.
+    std::function<QuestionItem*()> CreateItemCallback;
     std::map<std::string, std::string> errorsKeyDictionary = {{"409 Conflict", "duplicated_resource"},
                                                               {"", "error_saving_game"}};
     OfflineResourceCreation* offlineCreation = nullptr;
@@ -61,6 +75,8 @@ public:
 
     void SetResource(const std::optional<Models::Resource>& edited, int sparkId);
     void OnAddItem();
+    void OnPreviousQuestionitem();
+    void OnNextQuestionItem();
     void OnSaveAndFinish();
     void CreateGame();
     void AddQuestionToDelete(QuestionItem* question);
@@ -70,6 +86,12 @@ public:
 
 private:
     QuestionItem* CreateEmptyItem();
+    QuestionItem* CreateEmptyItemButtonNav();
+    QuestionItem* CreateItem();
+    void ConfigureWindow();
+    void ChangeCurrentQuestionItem();
+    void FinishLoadingRows();
+    bool ButtonNavigation() const;
     void ResetAddItemButton();
     void Relayout();
     void SaveHeaderThenQuestions();
@@ -79,6 +101,10 @@ private:
     void Fail(const std::string& key);
     void ShowError(const std::string& key);
     bool saving_ = false;
+    // While an edited resource's rows fill, every row stays shown so that its loads run.
+    bool loadingRows_ = false;
+    // Bumped by every reset, so that the fill callbacks of rows from an earlier opening are dropped.
+    int loadRound_ = 0;
     float saveStarted_ = 0.0f;
     // Bumped by every save and reset, so that a late reply of an abandoned save is dropped.
     int saveRound_ = 0;

@@ -23,6 +23,7 @@ using UI::UiLayout;
 
 constexpr float kTopBarHeight = 80.0f;
 constexpr float kBottomBarHeight = 104.0f;
+constexpr float kNavigationBarHeight = 88.0f;
 const Color kBar{0.08f, 0.2f, 0.42f, 0.92f};
 const Color kRow{1.0f, 1.0f, 1.0f, 0.97f};
 const Color kInk{0.1f, 0.1f, 0.14f, 1.0f};
@@ -201,6 +202,23 @@ void CreateQuestionWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     scroll->vertical = true;
     w->scrollRect = scroll;
     w->scrollViewContent = content;
+
+    // The paging bar at the list's foot, for games that show one row at a time.
+    auto* nav = UiLayout::Place("NavigationBar", root, 0.0f, kTopBarHeight + listHeight - kNavigationBarHeight,
+                                UiLayout::kWidth, kNavigationBarHeight);
+    nav->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.9f, 0.92f, 0.96f, 1.0f));
+    auto* previous = SmallButton("PreviousButton", nav, 170.0f, 64.0f, "previous", UiLayout::kSecondary);
+    if (auto* p = engine::ui::RectTransform::Cast(previous->transform())) p->SetAnchoredPosition(engine::Vector2(20.0f, -12.0f));
+    auto* next = SmallButton("NextButton", nav, 170.0f, 64.0f, "next", UiLayout::kSecondary);
+    if (auto* n = engine::ui::RectTransform::Cast(next->transform())) n->SetAnchoredPosition(engine::Vector2(350.0f, -12.0f));
+    w->questionCounter = UiLayout::AddText(UiLayout::Place("QuestionCounter", nav, 190.0f, 12.0f, 160.0f, 64.0f), "", 30,
+                                           TextAnchor::MiddleCenter, kInk);
+    w->previousButton = previous;
+    w->nextButton = next;
+    w->navigationBar = nav->gameObject();
+    w->listHeight = listHeight;
+    w->navigationBarHeight = kNavigationBarHeight;
+    nav->gameObject()->SetActive(false);
 
     auto* bottom = UiLayout::Place("BottomBar", root, 0.0f, UiLayout::kHeight - kBottomBarHeight, UiLayout::kWidth,
                                    kBottomBarHeight);

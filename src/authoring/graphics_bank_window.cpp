@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "src/authoring/graphics_bank_image.h"
 #include "src/authoring/graphics_bank_samples.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
@@ -17,7 +18,7 @@ namespace ZeltorKorvo::Panels {
 namespace {
 
 constexpr float kTile = 150.0f;
-constexpr float kTileGap = 16.0f;
+constexpr float kTileGap = 12.0f;
 
 void ShowLoading() {
     if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(LocalizationManger::Localize("loading_images"), false);
@@ -62,7 +63,42 @@ void GraphicsBankWindow::Initialize() {
             });
         }
     }
+    engine::Ref<GraphicsBankWindow> self(this);
+    graphicsImagePool = std::make_unique<GraphicsImagePool>(
+        graphicPrefab, listContainer ? listContainer.Get() : transform(), [self](GraphicsBankImage* view) {
+            GraphicsBankWindow* w = self.Get();
+            if (w == nullptr) return;
+            for (std::size_t i = 0; i < w->tiles.size(); ++i) {
+                if (w->tiles[i] && w->tiles[i]->graphicsBankImage.Get() == view) w->Mark(static_cast<int>(i));
+            }
+        });
     Search();
+}
+
+int GraphicsBankWindow::IndexOf(const GraphicsImageContainer* tile) const {
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        if (tiles[i].Get() == tile) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void GraphicsBankWindow::ContainerBecameVisible(GraphicsImageContainer* tile) {
+    if (tile == nullptr || !graphicsImagePool || tile->graphicsBankImage) return;
+    GraphicsBankImage* view = graphicsImagePool->AcquireGrahpicsBankImage();
+    if (view == nullptr) return;
+    view->transform()->SetParent(tile->transform(), false);
+    tile->graphicsBankImage = view;
+    view->SetMarked(IndexOf(tile) == markedTile && markedTile >= 0);
+    view->SetGraphicData(tile->graphicsBankData);
+}
+
+void GraphicsBankWindow::ContainerBecameInvisible(GraphicsImageContainer* tile) {
+    if (tile == nullptr || !tile->graphicsBankImage) return;
+    GraphicsBankImage* view = tile->graphicsBankImage.Get();
+    view->HideGraphicsImage();
+    view->SetMarked(false);
+    if (graphicsImagePool) graphicsImagePool->ReleaseGraphicsBankImage(view);
+    tile->graphicsBankImage = nullptr;
 }
 
 void GraphicsBankWindow::AddEventListeners() {
@@ -134,6 +170,7 @@ void GraphicsBankWindow::GetGraphics(const Models::GraphicsBankListData& list) {
     currentGraphics = list;
     loadedGraphics = 0;
     markedTile = -1;
+    markedSprite_.reset();
     tiles.clear();
     if (listContainer) {
         std::vector<engine::GameObject*> old;
@@ -142,6 +179,7 @@ void GraphicsBankWindow::GetGraphics(const Models::GraphicsBankListData& list) {
             o->SetActive(false);
             engine::Object::Destroy(o);
         }
+        if (graphicsImagePool) graphicsImagePool->ClearPool();
         listContainer->SetSizeDelta(engine::Vector2(0.0f, listContainer->sizeDelta().y));
     }
     if (scrollView) scrollView->SetNormalizedPosition(engine::Vector2(0.0f, 0.0f));
@@ -157,20 +195,24 @@ void GraphicsBankWindow::GetGraphics(const Models::GraphicsBankListData& list) {
 
 void GraphicsBankWindow::LoadCards() {
     const int n = std::min(totalGraphicsCount - loadedGraphics, numGraphicsToLoad);
-    const bool offline = Offline();
-    for (int k = 0; k < n && makeTile && listContainer; ++k) {
+    auto* window = engine::ui::RectTransform::Cast(transform());
+    engine::Ref<GraphicsBankWindow> self(this);
+    for (int k = 0; k < n && graphicContainerPrefab && listContainer; ++k) {
         const int index = loadedGraphics;
-        GraphicsBankTile* tile = makeTile(listContainer.Get());
+        GraphicsImageContainer* tile = graphicContainerPrefab(listContainer.Get());
+        if (tile == nullptr) break;
         if (auto* rt = engine::ui::RectTransform::Cast(tile->transform())) {
             rt->SetAnchoredPosition(engine::Vector2(kTileGap + static_cast<float>(index) * (kTile + kTileGap), -kTileGap));
         }
-        tile->SetGraphicData(currentGraphics.Graphics[static_cast<std::size_t>(index)], offline);
-        engine::Ref<GraphicsBankWindow> self(this);
-        if (tile->button) {
-            tile->button->onClick.AddListener([self, index] {
-                if (self) self->Mark(index);
-            });
-        }
+        tile->gameObject()->SetActive(true);
+        tile->OnBecomeVisible = [self](GraphicsImageContainer* t) {
+            if (self) self->ContainerBecameVisible(t);
+        };
+        tile->OnBecomeInvisible = [self](GraphicsImageContainer* t) {
+            if (self) self->ContainerBecameInvisible(t);
+        };
+        tile->graphicsBankData = currentGraphics.Graphics[static_cast<std::size_t>(index)];
+        tile->graphicsBankWindow = window;
         tiles.emplace_back(tile);
         ++loadedGraphics;
     }
@@ -188,16 +230,21 @@ void GraphicsBankWindow::NextPage() {
 }
 
 void GraphicsBankWindow::Mark(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= tiles.size()) return;
     markedTile = index;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
-        if (tiles[i]) tiles[i]->SetMarked(static_cast<int>(i) == index);
+        if (tiles[i] && tiles[i]->graphicsBankImage) tiles[i]->graphicsBankImage->SetMarked(static_cast<int>(i) == index);
     }
+    markedSprite_ = tiles[static_cast<std::size_t>(index)] ? tiles[static_cast<std::size_t>(index)]->Picture() : nullptr;
 }
 
 void GraphicsBankWindow::Done() {
     currentSprite.reset();
     if (markedTile >= 0 && static_cast<std::size_t>(markedTile) < tiles.size() && tiles[static_cast<std::size_t>(markedTile)]) {
+        // The tile's own view when it is in view (its picture may have come after the
+        // mark), else the picture kept at the mark.
         currentSprite = tiles[static_cast<std::size_t>(markedTile)]->Picture();
+        if (!currentSprite) currentSprite = markedSprite_;
     }
     if (currentSprite && onAssignPicture) onAssignPicture(currentSprite);
     Back();

@@ -11,7 +11,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/media/sprite.h"
-#include "src/authoring/graphics_bank_tile.h"
+#include "src/authoring/graphics_image_container.h"
+#include "src/authoring/graphics_image_pool.h"
 #include "src/data/catalogue_records.h"
 #include "src/ui/picture_picker.h"
 #include "src/ui/window.h"
@@ -45,10 +46,13 @@ public:
     int loadedGraphics = 0;
     int numGraphicsToLoad = 8;
     Web::WebService* webService = nullptr;
-    std::vector<engine::Ref<GraphicsBankTile>> tiles;
+    std::unique_ptr<GraphicsImagePool> graphicsImagePool;
+    std::vector<engine::Ref<GraphicsImageContainer>> tiles;
+    // The index in `tiles` of the marked picture, or -1.
     int markedTile = -1;
-    // Makes an empty tile under the given parent (set by the builder).
-    std::function<GraphicsBankTile*(engine::Transform* parent)> makeTile;
+    // Make an empty tile and a picture view under the given parent (set by the builder).
+    std::function<GraphicsImageContainer*(engine::Transform* parent)> graphicContainerPrefab;
+    GraphicsImagePool::Factory graphicPrefab;
 
     void Initialize() override;
     void AddEventListeners() override;
@@ -61,11 +65,16 @@ public:
     void SearchGraphicsBankCategory(int index);
     void NextPage();
     void Mark(int index);
+    void ContainerBecameVisible(GraphicsImageContainer* tile);
+    void ContainerBecameInvisible(GraphicsImageContainer* tile);
 
 private:
     void GetGraphics(const Models::GraphicsBankListData& list);
     void LoadCards();
     bool Offline() const;
+    int IndexOf(const GraphicsImageContainer* tile) const;
+    // The marked picture, kept while its tile is out of view and its view lent elsewhere.
+    std::shared_ptr<engine::media::Sprite> markedSprite_;
 };
 
 }  // namespace ZeltorKorvo::Panels

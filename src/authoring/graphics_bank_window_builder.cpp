@@ -2,7 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_mask_2d.h"
-#include "src/authoring/graphics_bank_tile.h"
+#include "src/authoring/graphics_bank_image.h"
+#include "src/authoring/graphics_image_container.h"
 #include "src/authoring/graphics_bank_window.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database.h"
@@ -36,28 +37,43 @@ engine::ui::Button* LabelledButton(const std::string& name, Transform* parent, f
 
 }  // namespace
 
-GraphicsBankTile* GraphicsBankWindowBuilder::MakeTile(Transform* parent) {
+GraphicsImageContainer* GraphicsBankWindowBuilder::MakeContainer(Transform* parent) {
     auto* rt = UiLayout::Place("Tile", parent, 0.0f, 0.0f, kTile, kTile);
-    auto* tile = rt->gameObject()->AddComponent<GraphicsBankTile>();
+    auto* back = rt->gameObject()->AddComponent<engine::ui::Image>();
+    back->SetColor(Color(0.85f, 0.88f, 0.93f, 1.0f));
+    back->raycastTarget = false;
+    return rt->gameObject()->AddComponent<GraphicsImageContainer>();
+}
+
+GraphicsBankImage* GraphicsBankWindowBuilder::MakeView(Transform* parent) {
+    auto* rt = UiLayout::Place("Picture", parent, 0.0f, 0.0f, kTile, kTile);
+    auto* view = rt->gameObject()->AddComponent<GraphicsBankImage>();
     auto* face = rt->gameObject()->AddComponent<engine::ui::Image>();
     face->SetColor(Color::White());
-    tile->button = rt->gameObject()->AddComponent<engine::ui::Button>();
-    tile->button->targetGraphic = face;
+    view->toggle = rt->gameObject()->AddComponent<engine::ui::Button>();
+    view->toggle->targetGraphic = face;
     auto* frame = UiLayout::Panel("Frame", rt, UiLayout::kPrimary);
     frame->raycastTarget = false;
     frame->gameObject()->SetActive(false);
-    tile->frame = frame;
+    view->frame = frame;
     auto* holder = UiLayout::Place("Placeholder", rt, 8.0f, 8.0f, kTile - 16.0f, kTile - 16.0f);
     auto* placeholder = holder->gameObject()->AddComponent<engine::ui::Image>();
     placeholder->SetColor(Color(0.85f, 0.88f, 0.93f, 1.0f));
     placeholder->raycastTarget = false;
-    tile->placeholderImage = placeholder;
+    view->placeholderImage = placeholder;
+    // A dot in the middle of the place-holder while the picture downloads.
+    auto* spin = UiLayout::Place("Spinner", rt, kTile / 2 - 16.0f, kTile / 2 - 16.0f, 32.0f, 32.0f);
+    auto* dot = spin->gameObject()->AddComponent<engine::ui::Image>();
+    dot->SetColor(UiLayout::kSecondary);
+    dot->raycastTarget = false;
+    spin->gameObject()->SetActive(false);
+    view->spinner = spin->gameObject();
     auto* coverRect = UiLayout::Place("Cover", rt, 8.0f, 8.0f, kTile - 16.0f, kTile - 16.0f);
     auto* cover = coverRect->gameObject()->AddComponent<engine::ui::Image>();
     cover->raycastTarget = false;
     coverRect->gameObject()->SetActive(false);
-    tile->coverImage = cover;
-    return tile;
+    view->coverImage = cover;
+    return view;
 }
 
 void GraphicsBankWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
@@ -96,7 +112,8 @@ void GraphicsBankWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
                                    "graphics_bank_more", UiLayout::kSecondary);
     w->doneButton = LabelledButton("DoneButton", root, UiLayout::kMargin, UiLayout::kHeight - 104.0f,
                                    UiLayout::kControlWidth, 72.0f, "graphics_bank_done", UiLayout::kPrimary);
-    w->makeTile = &GraphicsBankWindowBuilder::MakeTile;
+    w->graphicContainerPrefab = &GraphicsBankWindowBuilder::MakeContainer;
+    w->graphicPrefab = &GraphicsBankWindowBuilder::MakeView;
     db.GraphicsBank = go;
 }
 

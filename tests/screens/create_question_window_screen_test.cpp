@@ -122,6 +122,74 @@ TEST_P(CreateQuestionWindowScreen, AnswerRowsWithPictureAndSoundAreLaidOutAndLeg
     }
 }
 
+// Peekaroo pages through its words: one row at a time above a bar with the previous and
+// next buttons and the counter, all inside the list and clear of the bottom bar.
+TEST_P(CreateQuestionWindowScreen, PagedWordsShowOneRowAboveThePagingBar) {
+    ASSERT_NO_FATAL_FAILURE(BootAndSignIn());
+    LocalizationManger::instance()->ChangeLanguage(GetParam());
+    ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
+    ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/GameGrid/Peekaroo")));
+    ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/LaunchGameButton")));
+    ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
+    ASSERT_TRUE(screen.Click(At("Canvas/GameListWindow/TopBar/CreateGameButton")));
+    auto* header = Db().CreateGameWindow->GetComponent<CreateGameWindow>();
+    ASSERT_TRUE(WaitFor([header] { return !header->gradeIDs.empty(); }));
+    header->title->SetText("Animals");
+    header->description->SetText("Find the animal");
+    ASSERT_TRUE(screen.Click(At("Canvas/CreateGameWindow/AddQuestionsButton")));
+    auto* window = Db().CreateQuestionWindow->GetComponent<CreateQuestionWindow>();
+    ASSERT_TRUE(Active(window->gameObject()));
+    screen.StepFrames(2);
+    window->questionItems[0]->textField->SetText("cat");
+    for (const char* word : {"dog", "owl", "fox", "bee"}) {
+        ASSERT_TRUE(screen.Click(At("Canvas/CreateQuestionWindow/BottomBar/AddItemButton")));
+        screen.StepFrames(2);
+        window->questionItems.back()->textField->SetText(word);
+    }
+    // From the fifth word, next wraps to the first and next again shows the second.
+    ASSERT_TRUE(screen.Click(At("Canvas/CreateQuestionWindow/NavigationBar/NextButton")));
+    ASSERT_TRUE(screen.Click(At("Canvas/CreateQuestionWindow/NavigationBar/NextButton")));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(std::string("create_questions_paged_") + GetParam() + ".png"));
+    EXPECT_EQ(window->questionCounter->text(), "2/5");
+    {
+        SCOPED_TRACE("contrast, reach and stray text");
+        screen.ExpectTidy(window->gameObject());
+    }
+    int shown = 0;
+    for (const auto& row : window->questionItems) shown += Active(row->gameObject()) ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    auto* row = window->questionItems[1]->gameObject();
+    ASSERT_TRUE(Active(row));
+    EXPECT_EQ(window->questionItems[1]->textField->text(), "dog");
+    auto* nav = At("Canvas/CreateQuestionWindow/NavigationBar");
+    ASSERT_NE(nav, nullptr);
+    std::vector<engine::GameObject*> bars;
+    for (const char* name : {"TopBar", "Questions", "NavigationBar", "BottomBar"}) {
+        bars.push_back(At(std::string("Canvas/CreateQuestionWindow/") + name));
+    }
+    ExpectLaidOut(bars);
+    EXPECT_TRUE(Within(ScreenPlayer::ScreenRect(row), ScreenPlayer::ScreenRect(bars[1])));
+    std::vector<engine::GameObject*> controls = {window->previousButton->gameObject(), window->questionCounter->gameObject(),
+                                                 window->nextButton->gameObject()};
+    ExpectLaidOut(controls);
+    for (auto* control : controls) {
+        const engine::Rect r = ScreenPlayer::ScreenRect(control);
+        EXPECT_TRUE(Within(r, ScreenPlayer::ScreenRect(nav))) << control->name;
+        EXPECT_GE(std::min(r.width, r.height), 44.0f) << control->name;
+    }
+    const bool es = std::string(GetParam()) == "es";
+    EXPECT_EQ(window->previousButton->gameObject()->GetComponentInChildren<engine::ui::Text>()->text(),
+              es ? "Anterior" : "Previous");
+    EXPECT_EQ(window->nextButton->gameObject()->GetComponentInChildren<engine::ui::Text>()->text(),
+              es ? "Siguiente" : "Next");
+    EXPECT_EQ(window->AddItemButton->gameObject()->GetComponentInChildren<engine::ui::Text>()->text(),
+              es ? "Nueva palabra" : "New word");
+    for (auto* text : nav->GetComponentsInChildren<engine::ui::Text>()) {
+        if (!text->text().empty() && text->enabled()) ExpectLegible(text);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, CreateQuestionWindowScreen, ::testing::Values("en", "es"));
 
 }  // namespace

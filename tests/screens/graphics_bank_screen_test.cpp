@@ -68,14 +68,23 @@ TEST_P(GraphicsBankScreen, ThePicturePopupAndTheBankAreLaidOutAndLegible) {
 
     ASSERT_TRUE(screen.Click(At("Canvas/QuestionImageImporterPopup/Card/PictureButtons/GraphicsBankButton")));
     auto* bank = Db().GraphicsBank->GetComponent<GraphicsBankWindow>();
-    // Every tile's picture, not only the last asked for: the replies may come in any order.
+    // Every picture of a tile in view, not only the last asked for: the replies may come in
+    // any order. Tiles beyond two tile widths of the window's edge hold no view at all.
     ASSERT_TRUE(WaitFor([bank] {
         if (Active(Db().LoadingWidget.Get()) || bank->tiles.size() != 8u) return false;
+        if (bank->tiles[0]->Picture() == nullptr) return false;
         for (const auto& tile : bank->tiles) {
-            if (tile->Picture() == nullptr) return false;
+            if (tile->InView() && tile->Picture() == nullptr) return false;
         }
         return true;
     }));
+    int lent = 0;
+    for (const auto& tile : bank->tiles) {
+        EXPECT_EQ(static_cast<bool>(tile->graphicsBankImage), tile->InView());
+        lent += tile->graphicsBankImage ? 1 : 0;
+    }
+    EXPECT_GE(lent, 3);
+    EXPECT_LT(lent, 8);
     bank->Mark(1);
     screen.StepFrames(2);
     ASSERT_TRUE(screen.Capture(std::string("graphics_bank_") + GetParam() + ".png"));

@@ -287,6 +287,180 @@ TEST_F(CreateQuestionWindowRoad, AnEditedGameOpensWithItsQuestionsAndADeletionRe
     EXPECT_EQ(StoredInt("SELECT COUNT(*) FROM resources WHERE title = ?", "Seasons"), 1);
 }
 
+// The rows of Peekaroo, a word game, are paged one at a time: the counter reads the shown
+// row and the number of rows, and both buttons wrap around.
+class WordGameRoad : public CreateQuestionWindowRoad {
+protected:
+    void StartWords(const std::string& title) {
+        ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
+        ASSERT_TRUE(ui->Click("Canvas/GameSelectionWindow/GameGrid/Peekaroo"));
+        ASSERT_TRUE(ui->Click("Canvas/GameSelectionWindow/LaunchGameButton"));
+        ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow) && !Active(Db().LoadingWidget); }));
+        ASSERT_TRUE(ui->Click("Canvas/GameListWindow/TopBar/CreateGameButton"));
+        ASSERT_TRUE(WaitFor([] { return !Header()->gradeIDs.empty(); }));
+        ASSERT_TRUE(ui->Type(std::string(kHeader) + "GameTitle", title));
+        ASSERT_TRUE(ui->Type(std::string(kHeader) + "Description", "About " + title));
+        ASSERT_TRUE(ui->Click(std::string(kHeader) + "AddQuestionsButton"));
+        ASSERT_TRUE(Current(Db().CreateQuestionWindow));
+        h->StepFrames(2);
+    }
+    static std::string Counter() { return Questions()->questionCounter->text(); }
+    // The indices of the rows a user can see.
+    static std::vector<std::size_t> Shown() {
+        std::vector<std::size_t> shown;
+        for (std::size_t i = 0; i < Questions()->questionItems.size(); ++i) {
+            if (Row(i)->gameObject()->activeInHierarchy()) shown.push_back(i);
+        }
+        return shown;
+    }
+    void Page(const char* button) {
+        ASSERT_TRUE(ui->Click(std::string(kQuestions) + "NavigationBar/" + button));
+        h->StepFrames(1);
+    }
+};
+
+TEST_F(WordGameRoad, TheWordsArePagedOneAtATimeAndBothButtonsWrap) {
+    ASSERT_NO_FATAL_FAILURE(StartWords("Animals"));
+    ASSERT_TRUE(Active(Questions()->navigationBar));
+    ASSERT_EQ(Questions()->questionItems.size(), 1u);
+    EXPECT_EQ(Counter(), "1/1");
+    EXPECT_EQ(Shown(), std::vector<std::size_t>{0});
+    Row(0)->textField->SetText("cat");
+    for (const char* word : {"dog", "owl"}) {
+        ASSERT_TRUE(ui->Click(std::string(kQuestions) + "BottomBar/AddItemButton"));
+        h->StepFrames(2);
+        // A new row is the one shown.
+        const std::size_t last = Questions()->questionItems.size() - 1;
+        EXPECT_EQ(Shown(), std::vector<std::size_t>{last});
+        Row(last)->textField->SetText(word);
+    }
+    EXPECT_EQ(Counter(), "3/3");
+    struct Step {
+        const char* button;
+        const char* counter;
+        std::size_t shown;
+    };
+    const Step road[] = {{"NextButton", "1/3", 0},     {"NextButton", "2/3", 1},     {"NextButton", "3/3", 2},
+                         {"PreviousButton", "2/3", 1}, {"PreviousButton", "1/3", 0}, {"PreviousButton", "3/3", 2}};
+    for (const Step& step : road) {
+        SCOPED_TRACE(std::string(step.button) + " to " + step.counter);
+        ASSERT_NO_FATAL_FAILURE(Page(step.button));
+        EXPECT_EQ(Counter(), step.counter);
+        EXPECT_EQ(Shown(), std::vector<std::size_t>{step.shown});
+        EXPECT_EQ(Questions()->currentQuestionItem.Get(), Row(step.shown));
+    }
+
+    // Deleting the last row, shown, steps back to the one before it.
+    ui->ClickAt(ui->CenterOf(Row(2)->deleteButton->gameObject()));
+    h->StepFrames(2);
+    ASSERT_EQ(Questions()->questionItems.size(), 2u);
+    EXPECT_EQ(Counter(), "2/2");
+    EXPECT_EQ(Shown(), std::vector<std::size_t>{1});
+    EXPECT_EQ(Row(1)->textField->text(), "dog");
+
+    // The words are saved in the row order, from 0.
+    ASSERT_TRUE(ui->Click(std::string(kQuestions) + "BottomBar/SaveAndFinishButton"));
+    ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow) && !Active(Db().LoadingWidget); }));
+    EXPECT_EQ(ErrorShown(), "");
+    EXPECT_EQ(QuestionsOf("Animals"), 2);
+    EXPECT_EQ(StoredInt("SELECT q.ord FROM questions q JOIN resources r ON r.id = q.resource_id WHERE q.title = 'cat' "
+                        "AND r.title = ?",
+                        "Animals"),
+              0);
+    EXPECT_EQ(StoredInt("SELECT q.ord FROM questions q JOIN resources r ON r.id = q.resource_id WHERE q.title = 'dog' "
+                        "AND r.title = ?",
+                        "Animals"),
+              1);
+    EXPECT_EQ(Counter(), "");
+}
+
+TEST_F(WordGameRoad, AnEditedWordGameOpensAtItsFirstWordWithEveryWordLoaded) {
+    ASSERT_NO_FATAL_FAILURE(StartWords("Fruit"));
+    Row(0)->textField->SetText("pear");
+    for (const char* word : {"plum", "fig"}) {
+        ASSERT_TRUE(ui->Click(std::string(kQuestions) + "BottomBar/AddItemButton"));
+        h->StepFrames(2);
+        Row(Questions()->questionItems.size() - 1)->textField->SetText(word);
+    }
+    ASSERT_TRUE(ui->Click(std::string(kQuestions) + "BottomBar/SaveAndFinishButton"));
+    ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow) && !Active(Db().LoadingWidget); }));
+    const int id = StoredInt("SELECT id FROM resources WHERE title = ?", "Fruit");
+    ASSERT_GT(id, 0);
+
+    ZeltorKorvo::Models::Resource handed;
+    handed.id = id;
+    Header()->ResetUI();
+    ZeltorLib::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
+    Header()->SetResource(handed);
+    ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && Header()->title->text() == "Fruit"; }));
+    ASSERT_TRUE(ui->Click(std::string(kHeader) + "AddQuestionsButton"));
+    ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget); }));
+    ASSERT_EQ(Questions()->questionItems.size(), 3u);
+    EXPECT_EQ(Counter(), "1/3");
+    EXPECT_EQ(Shown(), std::vector<std::size_t>{0});
+    EXPECT_EQ(Row(0)->textField->text(), "pear");
+    EXPECT_EQ(Row(2)->textField->text(), "fig");
+    ASSERT_NO_FATAL_FAILURE(Page("PreviousButton"));
+    EXPECT_EQ(Counter(), "3/3");
+    EXPECT_EQ(Shown(), std::vector<std::size_t>{2});
+
+    // Deleting a saved word while it shows deletes it on the service at the next save.
+    ui->ClickAt(ui->CenterOf(Row(2)->deleteButton->gameObject()));
+    h->StepFrames(2);
+    EXPECT_EQ(Counter(), "2/2");
+    ASSERT_EQ(Questions()->questionsToDelete.size(), 1u);
+    ASSERT_TRUE(ui->Click(std::string(kQuestions) + "BottomBar/SaveAndFinishButton"));
+    ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow) && !Active(Db().LoadingWidget); }));
+    EXPECT_EQ(QuestionsOf("Fruit"), 2);
+}
+
+// A paged game's saved words whose pictures download: every row stays at work until all
+// have come, then the first one is shown alone.
+TEST_F(WordGameRoad, AnEditedPagedGameWaitsForEveryPictureThenShowsItsFirstWord) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
+    ASSERT_TRUE(ui->Click("Canvas/GameSelectionWindow/GameGrid/Letterhive"));
+    ASSERT_TRUE(ui->Click("Canvas/GameSelectionWindow/LaunchGameButton"));
+    ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow) && !Active(Db().LoadingWidget); }));
+    const int id = StoredInt(
+        "SELECT r.id FROM resources r WHERE r.game = 15 AND (SELECT COUNT(*) FROM questions q WHERE q.resource_id = "
+        "r.id AND q.image != '') >= 2 AND r.title != ? ORDER BY r.id LIMIT 1",
+        "");
+    ASSERT_GT(id, 0);
+    const int questions = StoredInt("SELECT COUNT(*) FROM questions WHERE resource_id = CAST(? AS INTEGER)", std::to_string(id));
+    const int pictures =
+        StoredInt("SELECT COUNT(*) FROM questions WHERE resource_id = CAST(? AS INTEGER) AND image != ''", std::to_string(id));
+    ASSERT_GE(questions, 3);
+    ZeltorKorvo::Models::Resource handed;
+    handed.id = id;
+    ASSERT_TRUE(ui->Click("Canvas/GameListWindow/TopBar/CreateGameButton"));
+    ASSERT_TRUE(WaitFor([] { return !Header()->gradeIDs.empty(); }));
+    Header()->SetResource(handed);
+    ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && !Header()->title->text().empty(); }));
+    ASSERT_TRUE(ui->Click(std::string(kHeader) + "AddQuestionsButton"));
+    ASSERT_TRUE(Current(Db().CreateQuestionWindow));
+    ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget); }));
+    ASSERT_EQ(static_cast<int>(Questions()->questionItems.size()), questions);
+    int withPicture = 0;
+    for (const auto& row : Questions()->questionItems) withPicture += row->hasImage ? 1 : 0;
+    EXPECT_EQ(withPicture, pictures);
+    EXPECT_EQ(Counter(), "1/" + std::to_string(questions));
+    EXPECT_EQ(Shown(), std::vector<std::size_t>{0});
+    ASSERT_NO_FATAL_FAILURE(Page("NextButton"));
+    EXPECT_EQ(Counter(), "2/" + std::to_string(questions));
+    EXPECT_EQ(Shown(), std::vector<std::size_t>{1});
+}
+
+// Games that list every row keep the paging bar out of sight.
+TEST_F(CreateQuestionWindowRoad, AScrolledGameShowsNoPagingBar) {
+    ASSERT_NO_FATAL_FAILURE(StartGame("Listed"));
+    ASSERT_TRUE(Questions()->navigationBar);
+    EXPECT_FALSE(Questions()->navigationBar->activeSelf());
+    ASSERT_TRUE(ui->Click(std::string(kQuestions) + "BottomBar/AddItemButton"));
+    h->StepFrames(2);
+    EXPECT_TRUE(Row(0)->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(Row(1)->gameObject()->activeInHierarchy());
+}
+
 TEST_F(CreateQuestionWindowRoad, TheAddButtonIsOffAtOrAboveTheGamesMaximum) {
     ASSERT_NO_FATAL_FAILURE(StartGame("Capped"));
     CreateQuestionWindow* w = Questions();

@@ -15,6 +15,7 @@
 #include "service/database.h"
 #include "src/authoring/create_game_window.h"
 #include "src/authoring/create_question_window.h"
+#include "src/authoring/graphics_bank_image.h"
 #include "src/authoring/graphics_bank_samples.h"
 #include "src/data/persistence.h"
 #include "src/storage/co_creation_service.h"
@@ -118,13 +119,85 @@ TEST_F(GraphicsBankRoad, OfflineTheButtonIsOffAndTheBankShowsTheAppsOwnPictures)
     h->StepFrames(2);
     ASSERT_EQ(Bank()->tiles.size(), 6u);
     for (const auto& tile : Bank()->tiles) {
-        ASSERT_NE(tile->Picture(), nullptr) << tile->graphicsData.name;
+        ASSERT_NE(tile->Picture(), nullptr) << tile->graphicsBankData.name;
         EXPECT_EQ(tile->Picture()->texture()->Width(), 96);
     }
     Bank()->Mark(2);
     Bank()->Done();
     ASSERT_TRUE(Current(Db().CreateGameWindow));
     EXPECT_EQ(Header()->targetImage->sprite()->name, "house");
+}
+
+// Only tiles within two tile widths of the window's edges hold a picture view; scrolled
+// away, a tile gives its view back to the pool, which lends it to a tile coming in, and
+// the picture it showed is freed.
+TEST_F(GraphicsBankRoad, ViewsAreLentToTheTilesInViewAndAPictureScrolledAwayIsFreed) {
+    ASSERT_NO_FATAL_FAILURE(OpenHeader());
+    ASSERT_TRUE(ui->Click("Canvas/CreateGameWindow/PicturePanel/PictureButtons/GraphicsBankButton"));
+    ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && Bank()->tiles.size() == 8u; }));
+    ASSERT_TRUE(WaitFor([] { return Bank()->tiles[0]->Picture() != nullptr; }));
+    auto lentTo = [] {
+        std::vector<std::size_t> lent;
+        for (std::size_t i = 0; i < Bank()->tiles.size(); ++i) {
+            if (Bank()->tiles[i]->graphicsBankImage) lent.push_back(i);
+        }
+        return lent;
+    };
+    // 540 wide, tiles 150 wide every 162: the sixth starts at 822, inside 540 + 300; the
+    // seventh at 984 is not.
+    EXPECT_EQ(lentTo(), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(Bank()->graphicsImagePool->Made(), 6);
+    std::weak_ptr<const engine::media::Texture2D> firstPicture = Bank()->tiles[0]->Picture()->texture();
+    ASSERT_FALSE(firstPicture.expired());
+
+    // To the strip's end: the content moves 768 to the left.
+    Bank()->scrollView->SetHorizontalNormalizedPosition(1.0f);
+    h->StepFrames(3);
+    EXPECT_EQ(lentTo(), (std::vector<std::size_t>{3, 4, 5, 6, 7}));
+    // The three views given back served the two tiles coming in: none was made.
+    EXPECT_EQ(Bank()->graphicsImagePool->Made(), 6);
+    EXPECT_EQ(Bank()->graphicsImagePool->reusables.size(), 1u);
+    EXPECT_EQ(Bank()->tiles.size(), 8u) << "the end of the strip is not past it";
+    EXPECT_TRUE(firstPicture.expired()) << "a view given back lets its picture go";
+    ASSERT_TRUE(Bank()->graphicsImagePool->reusables[0]);
+    const ZeltorKorvo::GraphicsBankImage& idle = *Bank()->graphicsImagePool->reusables[0];
+    EXPECT_EQ(idle.coverImage->sprite(), nullptr);
+    EXPECT_TRUE(idle.placeholderImage->gameObject()->activeSelf());
+    ASSERT_TRUE(WaitFor([] { return Bank()->tiles[7]->Picture() != nullptr; }));
+    EXPECT_EQ(Bank()->tiles[7]->graphicsBankImage->graphicsData.image, Bank()->currentGraphics.Graphics[7].image);
+
+    // Back at the start the first tile borrows a view again and downloads its picture anew.
+    Bank()->scrollView->SetHorizontalNormalizedPosition(0.0f);
+    h->StepFrames(3);
+    EXPECT_EQ(lentTo(), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(Bank()->graphicsImagePool->Made(), 6);
+    ASSERT_TRUE(WaitFor([] { return Bank()->tiles[0]->Picture() != nullptr; }));
+    EXPECT_EQ(Bank()->tiles[0]->Picture()->name, Bank()->currentGraphics.Graphics[0].name);
+}
+
+// A marked picture scrolled out of view is still the one Done hands over.
+TEST_F(GraphicsBankRoad, AMarkedPictureScrolledAwayIsStillHandedOver) {
+    ASSERT_NO_FATAL_FAILURE(OpenHeader());
+    ASSERT_TRUE(ui->Click("Canvas/CreateGameWindow/PicturePanel/PictureButtons/GraphicsBankButton"));
+    ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && Bank()->tiles.size() == 8u; }));
+    ASSERT_TRUE(WaitFor([] { return Bank()->tiles[1]->Picture() != nullptr; }));
+    ui->ClickAt(ui->CenterOf(Bank()->tiles[1]->gameObject()));
+    EXPECT_EQ(Bank()->markedTile, 1);
+    EXPECT_TRUE(Bank()->tiles[1]->graphicsBankImage->frame->gameObject()->activeSelf());
+    const std::string name = Bank()->currentGraphics.Graphics[1].name;
+    Bank()->scrollView->SetHorizontalNormalizedPosition(1.0f);
+    h->StepFrames(3);
+    ASSERT_FALSE(Bank()->tiles[1]->graphicsBankImage);
+    // The views lent to the tiles coming in show no mark.
+    for (const auto& tile : Bank()->tiles) {
+        if (tile->graphicsBankImage) {
+            EXPECT_FALSE(tile->graphicsBankImage->frame->gameObject()->activeSelf());
+        }
+    }
+    ASSERT_TRUE(ui->Click("Canvas/GraphicsBankWindow/DoneButton"));
+    ASSERT_TRUE(Current(Db().CreateGameWindow));
+    ASSERT_NE(Header()->targetImage->sprite(), Header()->defaultPicture);
+    EXPECT_EQ(Header()->targetImage->sprite()->name, name);
 }
 
 TEST(GraphicsBankSamplesTest, TheBankFileKeepsToItsFolder) {
