@@ -49,8 +49,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const RendererOptions& 
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    r->shower_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r->shower_) r->shower_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    // The window only copies finished frames: SDL's software renderer does that with one
+    // blit, where a GL driver without a graphics card spends several threads on it.
+    // The window's own pixels, not a texture of a GL renderer made to stand in for them.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    r->shower_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->shower_) r->shower_ = SDL_CreateRenderer(r->window_, -1, 0);
     if (!r->shower_) {
         error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
         return nullptr;
