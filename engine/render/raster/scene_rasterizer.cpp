@@ -51,9 +51,12 @@ RasterView ViewOf(const Camera& camera) {
 }
 
 // Every pixel of a picture cleared to an opaque colour stays opaque: blending over it
-// keeps full alpha.
-RasterTarget* TargetFor(Renderer& renderer, const Camera& camera) {
+// keeps full alpha. While unchanged frames are skipped, only a new picture goes straight
+// (its frame differs from the last anyway); one shown again goes as the texture, whose
+// unchanged version lets the frame count as unchanged.
+RasterTarget* TargetFor(Renderer& renderer, const Camera& camera, bool fresh) {
     if (camera.clearFlags != CameraClearFlags::SolidColor) return nullptr;
+    if (!fresh && renderer.skipUnchangedFrames()) return nullptr;
     auto* target = dynamic_cast<RasterTarget*>(&renderer);
     const RasterView view = ViewOf(camera);
     return target && target->TakesRaster(camera.pixelRect(), view.width, view.height) ? target : nullptr;
@@ -77,10 +80,9 @@ void SceneRasterizer::Draw(Renderer& renderer, const Camera& camera, std::span<M
     if (!renderer.KeepsPixels()) return;
     Prepare(camera, meshes, texts);
     if (PreparedTriangles() == 0) return;
-    const RasterLayout layout = LayoutFor(renderer, camera);
     // The same triangles seen the same way give the same picture: the last one is shown
     // again, without filling it or loading it into the texture anew.
-    if (!SameAsLastFill(camera, layout)) Fill(camera, layout);
+    if (!SameAsLastFill(camera)) Fill(camera, LayoutFor(renderer, camera));
     Present(renderer, camera);
 }
 
@@ -106,8 +108,8 @@ bool SceneRasterizer::SameTriangles(const std::vector<Triangle>& a, const std::v
     return true;
 }
 
-bool SceneRasterizer::SameAsLastFill(const Camera& camera, RasterLayout layout) const {
-    if (fills_ == 0 || layout != raster_.layout()) return false;
+bool SceneRasterizer::SameAsLastFill(const Camera& camera) const {
+    if (fills_ == 0) return false;
     const RasterView& view = raster_.view();
     const RasterView wanted = ViewOf(camera);
     const Vector2 half = camera.HalfExtentsAt(1.0f);
@@ -267,7 +269,7 @@ void SceneRasterizer::Prepare(const Camera& camera, std::span<MeshRenderer* cons
 }
 
 RasterLayout SceneRasterizer::LayoutFor(Renderer& renderer, const Camera& camera) {
-    return TargetFor(renderer, camera) ? RasterLayout::Argb : RasterLayout::Rgba;
+    return TargetFor(renderer, camera, true) ? RasterLayout::Argb : RasterLayout::Rgba;
 }
 
 void SceneRasterizer::Fill(const Camera& camera, RasterLayout layout) {
@@ -293,9 +295,11 @@ void SceneRasterizer::Fill(const Camera& camera, RasterLayout layout) {
 
 void SceneRasterizer::Present(Renderer& renderer, const Camera& camera) {
     const RasterView& view = raster_.view();
+    const bool fresh = presentedFill_ != fills_;
+    presentedFill_ = fills_;
     if (raster_.layout() == RasterLayout::Argb) {
         const RasterView wanted = ViewOf(camera);
-        RasterTarget* target = TargetFor(renderer, camera);
+        RasterTarget* target = TargetFor(renderer, camera, fresh);
         if (target && view.width == wanted.width && view.height == wanted.height) {
             target->DrawRaster(raster_.Pixels(), camera.pixelRect(), view.width, view.height);
             return;

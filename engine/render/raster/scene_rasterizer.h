@@ -48,7 +48,7 @@ public:
     void Prepare(const Camera& camera, std::span<MeshRenderer* const> meshes, std::span<TextMesh* const> texts);
     void Fill(const Camera& camera, RasterLayout layout = RasterLayout::Rgba);
     void Present(Renderer& renderer, const Camera& camera);
-    // The layout Fill should use for the picture Present then hands to `renderer`.
+    // The layout Fill should use for the new picture Present then hands to `renderer`.
     static RasterLayout LayoutFor(Renderer& renderer, const Camera& camera);
 
     // Triangles kept by the last Prepare, and meshes it left out by their bounds.
@@ -66,7 +66,7 @@ private:
     static bool SameTriangles(const std::vector<Triangle>& a, const std::vector<Triangle>& b);
     // Whether the prepared triangles, seen as `camera` sees them now, are those of the
     // last fill, their textures unchanged.
-    bool SameAsLastFill(const Camera& camera, RasterLayout layout) const;
+    bool SameAsLastFill(const Camera& camera) const;
     static Color32 ClearOf(const Camera& camera);
 
     struct UsedTexture {
@@ -85,6 +85,7 @@ private:
     // texture holds.
     std::uint64_t fills_ = 0;
     std::uint64_t pictureFill_ = 0;
+    std::uint64_t presentedFill_ = 0;
     Color32 filledClear_{};
     std::vector<Triangle> filledOpaque_;
     std::vector<Triangle> filledBlended_;

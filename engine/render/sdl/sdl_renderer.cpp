@@ -474,10 +474,7 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
 }
 
 bool SdlRenderer::TakesRaster(const Rect& destination, int width, int height) const {
-    // While unchanged frames are skipped (a window), a picture goes as a texture, whose
-    // version tells a picture shown again from a new one; pixels written straight would
-    // count every frame as changed.
-    if (!draws_ || !surface_ || !renderer_ || !InFrame() || skipUnchangedFrames() || clipEmpty_ || width < 1 ||
+    if (!draws_ || !surface_ || !renderer_ || !InFrame() || clipEmpty_ || width < 1 ||
         height < 1) {
         return false;
     }

@@ -42,8 +42,7 @@ public:
     int LiveTextureCount() const override;
     void ReleaseTexture(const media::Texture2D* texture) override;
     std::shared_ptr<media::Texture2D> RasterizeText(std::string_view text, float fontSize, FontStyle style) override;
-    // A camera's picture goes straight into the offscreen surface while frames are not
-    // kept for later.
+    // A camera's picture goes straight into the frame's surface.
     bool TakesRaster(const Rect& destination, int width, int height) const override;
     void DrawRaster(std::span<const std::uint8_t> pixels, const Rect& destination, int width, int height) override;
 

@@ -105,11 +105,14 @@ TEST_F(RasterTarget, ASceneSeenAsBeforeIsShownAgainWithoutANewPicture) {
     ASSERT_TRUE(kept);
     auto first = Frame(*kept, true);
     ASSERT_TRUE(first);
-    const int presented = kept->presentedFrames();
+    EXPECT_EQ(kept->counts().textures, 0) << "a new picture goes straight";
+    // Seen again, the picture goes as the texture once; from then on the frame is unchanged.
     auto again = Frame(*kept, true);
-    EXPECT_EQ(kept->presentedFrames(), presented) << "the unchanged scene was drawn again";
     ASSERT_TRUE(again);
     EXPECT_EQ(Pixels(*again), Pixels(*first));
+    const int presented = kept->presentedFrames();
+    Frame(*kept, true);
+    EXPECT_EQ(kept->presentedFrames(), presented) << "the unchanged scene was drawn again";
 
     struct Change {
         const char* what;
@@ -149,6 +152,8 @@ TEST_F(RasterTarget, ThePictureCopiedStraightEqualsThePictureDrawnAsATexture) {
         auto straightRenderer = Offscreen(), texturedRenderer = Offscreen();
         ASSERT_TRUE(straightRenderer && texturedRenderer);
         auto straight = Frame(*straightRenderer, false);
+        // The scene seen again, by a renderer whose frames are handed on at their end:
+        // the picture goes as the texture.
         auto textured = Frame(*texturedRenderer, true);
         ASSERT_TRUE(straight && textured) << c.name;
         ASSERT_EQ(straight->Width(), textured->Width());
@@ -208,7 +213,8 @@ TEST_F(RasterTarget, OnlyWholePixelPicturesInsideTheOpenFrameAreTaken) {
     r.EndFrame();
     r.SetSkipUnchangedFrames(true);
     r.BeginFrame(540, 960, Color::Black());
-    EXPECT_FALSE(r.TakesRaster(Rect(0, 0, 540, 960), 540, 960)) << "frames kept for later";
+    EXPECT_TRUE(r.TakesRaster(Rect(0, 0, 540, 960), 540, 960)) << "frames handed on at their end";
+    EXPECT_FALSE(r.TakesRaster(Rect(0, 0, 540, 960), 540, 961));
     r.EndFrame();
 }
 
