@@ -9,9 +9,9 @@ namespace engine::render {
 
 // A renderer that takes a camera's rasterized picture straight into its frame, with no
 // texture upload in between: the picture is made in the frame's own layout (words
-// 0xAARRGGBB, RasterLayout::Argb) and copied once. A renderer declines when it keeps the
-// frame's draws for later (skipped unchanged frames) or has no frame in memory, and the
-// picture is drawn as a texture instead.
+// 0xAARRGGBB, RasterLayout::Argb) and copied once. A renderer declines when it has no frame in
+// memory, and the picture is drawn as a texture instead (as a picture shown again is
+// while unchanged frames are skipped, so that its frame can count as unchanged).
 class RasterTarget {
 public:
     virtual ~RasterTarget() = default;

@@ -51,9 +51,12 @@ RasterView ViewOf(const Camera& camera) {
 }
 
 // Every pixel of a picture cleared to an opaque colour stays opaque: blending over it
-// keeps full alpha.
-RasterTarget* TargetFor(Renderer& renderer, const Camera& camera) {
+// keeps full alpha. While unchanged frames are skipped, only a new picture goes straight
+// (its frame differs from the last anyway); one shown again goes as the texture, whose
+// unchanged version lets the frame count as unchanged.
+RasterTarget* TargetFor(Renderer& renderer, const Camera& camera, bool fresh) {
     if (camera.clearFlags != CameraClearFlags::SolidColor) return nullptr;
+    if (!fresh && renderer.skipUnchangedFrames()) return nullptr;
     auto* target = dynamic_cast<RasterTarget*>(&renderer);
     const RasterView view = ViewOf(camera);
     return target && target->TakesRaster(camera.pixelRect(), view.width, view.height) ? target : nullptr;
@@ -77,8 +80,56 @@ void SceneRasterizer::Draw(Renderer& renderer, const Camera& camera, std::span<M
     if (!renderer.KeepsPixels()) return;
     Prepare(camera, meshes, texts);
     if (PreparedTriangles() == 0) return;
-    Fill(camera, LayoutFor(renderer, camera));
+    // The same triangles seen the same way give the same picture: the last one is shown
+    // again, without filling it or loading it into the texture anew.
+    if (!SameAsLastFill(camera)) Fill(camera, LayoutFor(renderer, camera));
     Present(renderer, camera);
+}
+
+namespace {
+bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameVertex(const RasterVertex& a, const RasterVertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.position.z == b.position.z &&
+           a.uv.x == b.uv.x && a.uv.y == b.uv.y && a.fog == b.fog;
+}
+}  // namespace
+
+bool SceneRasterizer::SameTriangles(const std::vector<Triangle>& a, const std::vector<Triangle>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const Triangle& x = a[i];
+        const Triangle& y = b[i];
+        if (!SameVertex(x.v[0], y.v[0]) || !SameVertex(x.v[1], y.v[1]) || !SameVertex(x.v[2], y.v[2]) ||
+            x.shade.texture != y.shade.texture || !SameColor(x.shade.color, y.shade.color) ||
+            !SameColor(x.shade.fogColor, y.shade.fogColor)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SceneRasterizer::SameAsLastFill(const Camera& camera) const {
+    if (fills_ == 0) return false;
+    const RasterView& view = raster_.view();
+    const RasterView wanted = ViewOf(camera);
+    const Vector2 half = camera.HalfExtentsAt(1.0f);
+    if (view.width != wanted.width || view.height != wanted.height || view.orthographic != camera.orthographic ||
+        view.halfWidth != half.x || view.halfHeight != half.y || view.nearPlane != camera.nearClipPlane ||
+        view.farPlane != camera.farClipPlane || !(ClearOf(camera) == filledClear_)) {
+        return false;
+    }
+    if (used_.size() != filledTextures_.size()) return false;
+    for (std::size_t i = 0; i < used_.size(); ++i) {
+        if (used_[i] != filledTextures_[i].texture || used_[i]->Version() != filledTextures_[i].version) return false;
+    }
+    return SameTriangles(opaque_, filledOpaque_) && SameTriangles(blended_, filledBlended_);
+}
+
+Color32 SceneRasterizer::ClearOf(const Camera& camera) {
+    if (camera.clearFlags != CameraClearFlags::SolidColor) return Color32{0, 0, 0, 0};
+    Color bg = camera.backgroundColor;
+    bg.a = 1.0f;
+    return Color32(bg);
 }
 
 void SceneRasterizer::Prepare(const Camera& camera, std::span<MeshRenderer* const> meshes,
@@ -86,6 +137,7 @@ void SceneRasterizer::Prepare(const Camera& camera, std::span<MeshRenderer* cons
     opaque_.clear();
     blended_.clear();
     kept_.clear();
+    used_.clear();
     culled_ = 0;
     const Transform* ct = camera.transform();
     const CameraSpace toCamera{ct->position(), Quaternion::Inverse(ct->rotation())};
@@ -173,6 +225,7 @@ void SceneRasterizer::Prepare(const Camera& camera, std::span<MeshRenderer* cons
             }
             const Color tint = m->color * material.color;
             const media::Texture2D* texture = material.mainTexture.get();
+            if (texture && (used_.empty() || used_.back() != material.mainTexture)) used_.push_back(material.mainTexture);
             for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
                 const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
                 if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
@@ -207,6 +260,7 @@ void SceneRasterizer::Prepare(const Camera& camera, std::span<MeshRenderer* cons
             add({p0, p2, p1}, {Vector2(0, 0), Vector2(1, 1), Vector2(1, 0)}, blend, letters, texture);
             add({p0, p3, p2}, {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1)}, blend, letters, texture);
             kept_.push_back(sprite->texture());
+            used_.push_back(sprite->texture());
         }
     }
 
@@ -215,7 +269,7 @@ void SceneRasterizer::Prepare(const Camera& camera, std::span<MeshRenderer* cons
 }
 
 RasterLayout SceneRasterizer::LayoutFor(Renderer& renderer, const Camera& camera) {
-    return TargetFor(renderer, camera) ? RasterLayout::Argb : RasterLayout::Rgba;
+    return TargetFor(renderer, camera, true) ? RasterLayout::Argb : RasterLayout::Rgba;
 }
 
 void SceneRasterizer::Fill(const Camera& camera, RasterLayout layout) {
@@ -226,39 +280,54 @@ void SceneRasterizer::Fill(const Camera& camera, RasterLayout layout) {
     view.halfHeight = half.y;
     view.nearPlane = camera.nearClipPlane;
     view.farPlane = camera.farClipPlane;
-    Color32 clear{0, 0, 0, 0};
-    if (camera.clearFlags == CameraClearFlags::SolidColor) {
-        Color bg = camera.backgroundColor;
-        bg.a = 1.0f;
-        clear = Color32(bg);
-    }
+    const Color32 clear = ClearOf(camera);
     raster_.Begin(view, clear, layout);
     for (const Triangle& t : opaque_) raster_.DrawTriangle(t.v[0], t.v[1], t.v[2], t.shade);
     for (const Triangle& t : blended_) raster_.DrawTriangle(t.v[0], t.v[1], t.v[2], t.shade);
+    ++fills_;
+    filledClear_ = clear;
+    filledOpaque_ = opaque_;
+    filledBlended_ = blended_;
+    // Held until the next fill, so no texture of this one is freed and another made in its place.
+    filledTextures_.clear();
+    for (const auto& t : used_) filledTextures_.push_back({t, t->Version()});
 }
 
 void SceneRasterizer::Present(Renderer& renderer, const Camera& camera) {
     const RasterView& view = raster_.view();
-    std::span<const std::uint8_t> pixels = raster_.Pixels();
+    const bool fresh = presentedFill_ != fills_;
+    presentedFill_ = fills_;
     if (raster_.layout() == RasterLayout::Argb) {
         const RasterView wanted = ViewOf(camera);
-        RasterTarget* target = TargetFor(renderer, camera);
+        RasterTarget* target = TargetFor(renderer, camera, fresh);
         if (target && view.width == wanted.width && view.height == wanted.height) {
-            target->DrawRaster(pixels, camera.pixelRect(), view.width, view.height);
+            target->DrawRaster(raster_.Pixels(), camera.pixelRect(), view.width, view.height);
             return;
         }
-        // Made for a frame that no longer takes it: red and blue change places.
-        reordered_.assign(pixels.begin(), pixels.end());
-        for (std::size_t i = 0; i + 3 < reordered_.size(); i += 4) std::swap(reordered_[i], reordered_[i + 2]);
-        pixels = reordered_;
     }
     if (!picture_) {
         picture_ = media::Texture2D::Create(view.width, view.height);
         picture_->name = "camera picture";
         picture_->filterMode = media::FilterMode::Point;
+        pictureFill_ = 0;
     }
-    if (picture_->Width() != view.width || picture_->Height() != view.height) picture_->Reinitialize(view.width, view.height);
-    if (!picture_->LoadRawData(pixels)) return;
+    if (picture_->Width() != view.width || picture_->Height() != view.height) {
+        picture_->Reinitialize(view.width, view.height);
+        pictureFill_ = 0;
+    }
+    // The texture keeps its version while it shows the same fill, so the renderer neither
+    // uploads it again nor counts the frame as changed for it.
+    if (pictureFill_ != fills_) {
+        std::span<const std::uint8_t> pixels = raster_.Pixels();
+        if (raster_.layout() == RasterLayout::Argb) {
+            // Made for a frame that no longer takes it: red and blue change places.
+            reordered_.assign(pixels.begin(), pixels.end());
+            for (std::size_t i = 0; i + 3 < reordered_.size(); i += 4) std::swap(reordered_[i], reordered_[i + 2]);
+            pixels = reordered_;
+        }
+        if (!picture_->LoadRawData(pixels)) return;
+        pictureFill_ = fills_;
+    }
     TextureDraw draw;
     draw.texture = picture_;
     draw.destination = camera.pixelRect();

@@ -28,7 +28,8 @@ class Renderer;
 //   Prepare  cull by bounds, run the materials' vertex hooks, carry vertices to camera
 //            space, drop back faces, light each face, sort (opaque near to far, the
 //            rest far to near)
-//   Fill     clear the picture and depth, fill every triangle
+//   Fill     clear the picture and depth, fill every triangle (Draw skips it when the
+//            triangles and the view are those of the last fill)
 //   Present  hand the picture to the renderer over the viewport: straight into its frame
 //            when it is a RasterTarget that takes it (Draw then fills in the frame's
 //            layout), otherwise as one texture
@@ -47,7 +48,7 @@ public:
     void Prepare(const Camera& camera, std::span<MeshRenderer* const> meshes, std::span<TextMesh* const> texts);
     void Fill(const Camera& camera, RasterLayout layout = RasterLayout::Rgba);
     void Present(Renderer& renderer, const Camera& camera);
-    // The layout Fill should use for the picture Present then hands to `renderer`.
+    // The layout Fill should use for the new picture Present then hands to `renderer`.
     static RasterLayout LayoutFor(Renderer& renderer, const Camera& camera);
 
     // Triangles kept by the last Prepare, and meshes it left out by their bounds.
@@ -62,12 +63,33 @@ private:
         RasterShade shade;
         float depth = 0.0f;  // sort key: the mean distance in front of the camera
     };
+    static bool SameTriangles(const std::vector<Triangle>& a, const std::vector<Triangle>& b);
+    // Whether the prepared triangles, seen as `camera` sees them now, are those of the
+    // last fill, their textures unchanged.
+    bool SameAsLastFill(const Camera& camera) const;
+    static Color32 ClearOf(const Camera& camera);
+
+    struct UsedTexture {
+        std::shared_ptr<const media::Texture2D> texture;
+        std::uint64_t version = 0;
+    };
     std::vector<Triangle> opaque_;
     std::vector<Triangle> blended_;
     std::vector<RasterVertex> scratch_;
     // The letters' textures, alive until the next Prepare.
     std::vector<std::shared_ptr<const media::Texture2D>> kept_;
     int culled_ = 0;
+    // The textures the prepared triangles read, in order of first use (repeats possible).
+    std::vector<std::shared_ptr<const media::Texture2D>> used_;
+    // What the last fill drew (fills_ counts them; 0: none yet), and the fill the picture
+    // texture holds.
+    std::uint64_t fills_ = 0;
+    std::uint64_t pictureFill_ = 0;
+    std::uint64_t presentedFill_ = 0;
+    Color32 filledClear_{};
+    std::vector<Triangle> filledOpaque_;
+    std::vector<Triangle> filledBlended_;
+    std::vector<UsedTexture> filledTextures_;
     Rasterizer raster_;
     std::shared_ptr<media::Texture2D> picture_;
     // The picture in texture order when it was made in the frame's (rarely needed).

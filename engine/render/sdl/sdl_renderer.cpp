@@ -49,13 +49,19 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const RendererOptions& 
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!r->renderer_) {
+    // The window only copies finished frames: SDL's software renderer does that with one
+    // blit, where a GL driver without a graphics card spends several threads on it.
+    // The window's own pixels, not a texture of a GL renderer made to stand in for them.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    r->shower_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->shower_) r->shower_ = SDL_CreateRenderer(r->window_, -1, 0);
+    if (!r->shower_) {
         error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
         return nullptr;
     }
-    if (!r->StartCaches(options, error)) return nullptr;
+    // Frames are drawn in memory as offscreen, so both show the same pixels and a
+    // window keeps layers too; the window gets the rows that changed.
+    if (!r->MakeSurface(std::max(1, options.width), std::max(1, options.height), error)) return nullptr;
     return r;
 }
 
@@ -76,6 +82,8 @@ SdlRenderer::~SdlRenderer() {
     textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    if (shown_) SDL_DestroyTexture(shown_);
+    if (shower_) SDL_DestroyRenderer(shower_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -150,23 +158,11 @@ void SdlRenderer::DoBeginFrame(int width, int height, const Color& clear) {
         }
     }
     if (!renderer_) return;
-    if (window_) {
-        int lw = 0, lh = 0;
-        SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
-        if (lw != width || lh != height) SDL_RenderSetLogicalSize(renderer_, width, height);
-    }
     clipEmpty_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipActive_ = false;
-    if (surface_) {
-        pendingFill_ = true;
-        pendingArgb_ = Argb(ToSdl(clear));
-        return;
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SetColor(clear);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    pendingFill_ = true;
+    pendingArgb_ = Argb(ToSdl(clear));
 }
 
 bool SdlRenderer::CoversFrame(int x0, int y0, int x1, int y1) const {
@@ -197,12 +193,57 @@ void SdlRenderer::DoEndFrame() {
     if (draws_) {
         WritePendingFill();
         SDL_RenderFlush(renderer_);
-        if (window_) SDL_RenderPresent(renderer_);
+        if (window_) Show();
         hasFrame_ = true;
     }
     if (textures_) textures_->Sweep();
     if (texts_) texts_->EndFrame();
     if (scaled_) scaled_->EndFrame();
+}
+
+void SdlRenderer::Show() {
+    const int w = surface_->w, h = surface_->h;
+    if (shown_ && (shownW_ != w || shownH_ != h)) {
+        SDL_DestroyTexture(shown_);
+        shown_ = nullptr;
+    }
+    bool whole = false;
+    if (!shown_) {
+        shown_ = SDL_CreateTexture(shower_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!shown_) {
+            Log::Error(std::string("SdlRenderer: cannot show the frame in the window: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
+        // Window pixels per frame pixel follow the window's size (letterboxed); mouse
+        // events come back in frame pixels.
+        SDL_RenderSetLogicalSize(shower_, w, h);
+        shownW_ = w;
+        shownH_ = h;
+        shownRows_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
+        whole = true;
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    const auto* base = static_cast<const std::uint8_t*>(surface_->pixels);
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
+    auto row = [&](int y) { return base + static_cast<std::ptrdiff_t>(y) * surface_->pitch; };
+    auto shownRow = [&](int y) { return shownRows_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w); };
+    int first = 0, last = h;
+    if (!whole) {
+        while (first < h && std::memcmp(row(first), shownRow(first), rowBytes) == 0) ++first;
+        while (last > first && std::memcmp(row(last - 1), shownRow(last - 1), rowBytes) == 0) --last;
+    }
+    for (int y = first; y < last; ++y) std::memcpy(shownRow(y), row(y), rowBytes);
+    if (last > first) {
+        const SDL_Rect band{0, first, w, last - first};
+        SDL_UpdateTexture(shown_, &band, row(first), surface_->pitch);
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    lastShownRows_ = last - first;
+    SDL_SetRenderDrawColor(shower_, 0, 0, 0, 255);
+    SDL_RenderClear(shower_);
+    SDL_RenderCopy(shower_, shown_, nullptr, nullptr);
+    SDL_RenderPresent(shower_);
 }
 
 void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
@@ -433,9 +474,7 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
 }
 
 bool SdlRenderer::TakesRaster(const Rect& destination, int width, int height) const {
-    // The window keeps its frames for later (unchanged ones are skipped): only the
-    // offscreen surface takes pictures straight.
-    if (!draws_ || !surface_ || !renderer_ || !InFrame() || skipUnchangedFrames() || clipEmpty_ || width < 1 ||
+    if (!draws_ || !surface_ || !renderer_ || !InFrame() || clipEmpty_ || width < 1 ||
         height < 1) {
         return false;
     }

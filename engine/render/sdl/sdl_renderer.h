@@ -13,6 +13,7 @@
 struct SDL_Color;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine::render {
@@ -21,10 +22,11 @@ class SdlScaledCopyCache;
 class SdlTextCache;
 class SdlTextureCache;
 
-// The SDL2 backend: draws through an SDL renderer either into a window ("sdl-window")
-// or into a software surface in memory ("sdl-offscreen", which needs no display and
-// keeps its pixels for ReadPixels/SaveFrame). Text comes from SDL_ttf with the fonts of
-// RendererOptions. Offscreen with RendererOptions::draws off, it only measures: texts are
+// The SDL2 backend: draws through SDL's software renderer into a surface in memory, which
+// it keeps for ReadPixels/SaveFrame and for the kept layer. "sdl-offscreen" needs no
+// display; "sdl-window" also shows each frame in a window, handing the window's renderer
+// only the rows that changed since the frame it showed last, so the window and offscreen
+// show the same pixels. Text comes from SDL_ttf with the fonts of RendererOptions. Offscreen with RendererOptions::draws off, it only measures: texts are
 // measured and rasterised as usual, nothing is drawn and there are no pixels to read.
 class SdlRenderer final : public Renderer, public RasterTarget {
 public:
@@ -40,8 +42,7 @@ public:
     int LiveTextureCount() const override;
     void ReleaseTexture(const media::Texture2D* texture) override;
     std::shared_ptr<media::Texture2D> RasterizeText(std::string_view text, float fontSize, FontStyle style) override;
-    // A camera's picture goes straight into the offscreen surface while frames are not
-    // kept for later.
+    // A camera's picture goes straight into the frame's surface.
     bool TakesRaster(const Rect& destination, int width, int height) const override;
     void DrawRaster(std::span<const std::uint8_t> pixels, const Rect& destination, int width, int height) override;
 
@@ -53,6 +54,10 @@ public:
     int CachedTextRuns() const;
     // Stretched copies held for scaled sprites and nine-slice pieces (tests of the cache).
     int CachedScaledCopies() const;
+    // In a window: the frame as last handed to the window (rows from the top, ARGB), and
+    // how many rows went to it then; empty offscreen.
+    const std::vector<std::uint32_t>& ShownPixels() const { return shownRows_; }
+    int LastShownRows() const { return lastShownRows_; }
 
 protected:
     void DoBeginFrame(int width, int height, const Color& clear) override;
@@ -64,8 +69,7 @@ protected:
     TextMetrics DoMeasureText(std::string_view text, float fontSize, FontStyle style) override;
     void DoSetClip(const Rect& clip, bool active) override;
     void DoDrawTriangles(std::span<const Vertex> vertices) override;
-    // Offscreen only: the layer is a copy of the surface's pixels.
-    // A renderer that draws nothing compares its frames as one that draws does, but keeps
+    // The layer is a copy of the surface's pixels. A renderer that draws nothing compares its frames as one that draws does, but keeps
     // no layer (DoSaveLayer fails).
     bool CanKeepLayers() const override { return surface_ != nullptr; }
     bool DoSaveLayer() override;
@@ -76,6 +80,8 @@ private:
     [[nodiscard]] bool StartCaches(const RendererOptions& options, std::string& error);
     [[nodiscard]] bool MakeSurface(int width, int height, std::string& error);
     void SetColor(const Color& color);
+    // Hands the window the rows of the frame that differ from the last one shown, and shows it.
+    void Show();
     // Own loops over the offscreen surface's pixels (rows from the top, x1 and y1 past the
     // end), inside the clip: a translucent colour blended over them, an opaque one written.
     void BlendFill(int x0, int y0, int x1, int y1, const SDL_Color& color);
@@ -103,6 +109,12 @@ private:
     bool clipActive_ = false;
 
     SDL_Window* window_ = nullptr;
+    // The window's own renderer and the frame's copy it draws from (streamed, frame sized).
+    SDL_Renderer* shower_ = nullptr;
+    SDL_Texture* shown_ = nullptr;
+    std::vector<std::uint32_t> shownRows_;
+    int shownW_ = 0, shownH_ = 0;
+    int lastShownRows_ = 0;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool videoInit_ = false;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,7 +57,7 @@ protected:
             camera->transform()->SetRotation(Quaternion::Euler(8, 0, 0));
         });
         // A checked floor, lit boxes in a row into the fog, and a see-through box.
-        auto checks = media::Texture2D::Create(2, 2);
+        checks = media::Texture2D::Create(2, 2);
         checks->SetPixel32(0, 0, {240, 240, 240, 255});
         checks->SetPixel32(1, 1, {240, 240, 240, 255});
         checks->SetPixel32(1, 0, {40, 120, 40, 255});
@@ -87,7 +89,53 @@ protected:
     }
     Harness h;
     Camera* camera = nullptr;
+    std::shared_ptr<media::Texture2D> checks;
 };
+
+std::string Pixels(const media::Texture2D& frame) {
+    std::span<const std::uint8_t> raw = frame.RawData();
+    return std::string(raw.begin(), raw.end());
+}
+
+// While frames are handed on at their end (a window), the scene seen again as it was is
+// neither filled nor loaded into the picture again, so the frame counts as unchanged; a
+// moved camera or a floor texture changed in place gives a new picture, as drawn in full.
+TEST_F(RasterTarget, ASceneSeenAsBeforeIsShownAgainWithoutANewPicture) {
+    auto kept = Offscreen();
+    ASSERT_TRUE(kept);
+    auto first = Frame(*kept, true);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(kept->counts().textures, 0) << "a new picture goes straight";
+    // Seen again, the picture goes as the texture once; from then on the frame is unchanged.
+    auto again = Frame(*kept, true);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Pixels(*again), Pixels(*first));
+    const int presented = kept->presentedFrames();
+    Frame(*kept, true);
+    EXPECT_EQ(kept->presentedFrames(), presented) << "the unchanged scene was drawn again";
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"the camera moved", [&] { camera->transform()->SetPosition({0.3f, 1.5f, -6}); }},
+        {"the floor's texture changed in place", [&] { checks->SetPixel32(0, 0, {200, 30, 30, 255}); }},
+        {"the camera moved back", [&] { camera->transform()->SetPosition({0, 1.5f, -6}); }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        const int before = kept->presentedFrames();
+        auto changed = Frame(*kept, true);
+        auto full = Offscreen();
+        ASSERT_TRUE(changed && full) << c.what;
+        EXPECT_EQ(kept->presentedFrames(), before + 1) << c.what;
+        auto drawnInFull = Frame(*full, false);
+        ASSERT_TRUE(drawnInFull) << c.what;
+        EXPECT_EQ(Pixels(*changed), Pixels(*drawnInFull)) << c.what;
+        EXPECT_NE(Pixels(*changed), Pixels(*first)) << c.what;
+    }
+}
 
 TEST_F(RasterTarget, ThePictureCopiedStraightEqualsThePictureDrawnAsATexture) {
     struct Case {
@@ -104,6 +152,8 @@ TEST_F(RasterTarget, ThePictureCopiedStraightEqualsThePictureDrawnAsATexture) {
         auto straightRenderer = Offscreen(), texturedRenderer = Offscreen();
         ASSERT_TRUE(straightRenderer && texturedRenderer);
         auto straight = Frame(*straightRenderer, false);
+        // The scene seen again, by a renderer whose frames are handed on at their end:
+        // the picture goes as the texture.
         auto textured = Frame(*texturedRenderer, true);
         ASSERT_TRUE(straight && textured) << c.name;
         ASSERT_EQ(straight->Width(), textured->Width());
@@ -163,7 +213,8 @@ TEST_F(RasterTarget, OnlyWholePixelPicturesInsideTheOpenFrameAreTaken) {
     r.EndFrame();
     r.SetSkipUnchangedFrames(true);
     r.BeginFrame(540, 960, Color::Black());
-    EXPECT_FALSE(r.TakesRaster(Rect(0, 0, 540, 960), 540, 960)) << "frames kept for later";
+    EXPECT_TRUE(r.TakesRaster(Rect(0, 0, 540, 960), 540, 960)) << "frames handed on at their end";
+    EXPECT_FALSE(r.TakesRaster(Rect(0, 0, 540, 960), 540, 961));
     r.EndFrame();
 }
 
