@@ -187,6 +187,11 @@ TEST_F(SearchWidgetRoadTest, AStudentOpensTheReviewOfTheirOwnGameFromMyGamesAndS
                   seed.teacherId);
     });
     ASSERT_NO_FATAL_FAILURE(StudentOnList("Quizmore"));
+    // Of the grade the student chose.
+    const int grade = List()->presenter()->GetFilter()->gradeId;
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        store.Run("UPDATE resources SET grade_id = ? WHERE id = ?", grade, made);
+    });
     // "My games" in the category dropdown.
     ASSERT_TRUE(Ui().Click(std::string(kBar) + "/CategoryDropdown"));
     engine::GameObject* content = Find("Canvas/Dropdown List/Content");
@@ -201,7 +206,7 @@ TEST_F(SearchWidgetRoadTest, AStudentOpensTheReviewOfTheirOwnGameFromMyGamesAndS
     ASSERT_TRUE(WaitFor([this] {
         return ListSettled() && List()->presenter()->GetFilter()->searchBy() == SearchFilterBy::searchMyResources &&
                !List()->zeltorPooledScroll->activeElements().empty();
-    }));
+    })) << static_cast<int>(List()->presenter()->GetFilter()->searchBy()) << " " << List()->zeltorPooledScroll->data().size();
     ZeltorKorvoGames::UI::Screens::ResourceCard* card = nullptr;
     for (auto* shown : List()->zeltorPooledScroll->activeElements()) {
         if (shown->resource.id == made) card = shown;
