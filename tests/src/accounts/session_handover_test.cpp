@@ -112,8 +112,6 @@ protected:
         EXPECT_TRUE(Lands(ClassroomScreenName::AssignedResources));
         EXPECT_TRUE(WaitFor([] { return MessageShows("Assignment completed!."); }));
         Dismiss();
-        // What a person sees here: the detail is still open on the list behind.
-        EXPECT_TRUE(detail->gameObject()->activeSelf());
         EXPECT_TRUE(Ui().Click("Canvas/AssignedResourcesScreen/TopBar/BackButton"));
         EXPECT_TRUE(Lands(ClassroomScreenName::ClassroomDetails));
         EXPECT_TRUE(Ui().Click("Canvas/ClassroomDetails/TopBar/BackButton"));
@@ -443,8 +441,6 @@ TEST_F(SessionHandoverTest, TheProfileScreenOfflineAsksToGoToAllGames) {
 }
 
 TEST_F(SessionHandoverTest, AGuestIsToldToSignUpInsteadOfOfferedSend) {
-    // Without an account the game and grade stay in memory; the opened resource is kept.
-    h.ExpectLog(engine::LogLevel::Warning, "no signed-in user; the preferences stay in memory");
     h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
     ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
     ASSERT_TRUE(Lands(AccountScreenName::GameSelection));

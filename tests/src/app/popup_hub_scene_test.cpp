@@ -49,8 +49,14 @@ TEST_F(PopupHubSceneTest, TheHubHoldsEveryOverlayOfTheSceneAndHidesThem) {
         EXPECT_FALSE(object->activeSelf()) << name;
     }
     ASSERT_TRUE(hub->reviseApprovePopup);
-    // In front of every screen: the viewer is built last.
-    EXPECT_EQ(hub->bigImage->transform()->GetSiblingIndex(), hub->bigImage->transform()->parent()->childCount() - 1);
+    // In front of every screen: the viewer is built last, under only the start-up splash,
+    // which is gone once the start screen shows.
+    engine::Transform* menu = hub->bigImage->transform()->parent();
+    const int viewer = hub->bigImage->transform()->GetSiblingIndex();
+    for (int i = viewer + 1; i < menu->childCount(); ++i) {
+        EXPECT_EQ(menu->GetChild(i)->gameObject()->name, "Splash");
+        EXPECT_FALSE(menu->GetChild(i)->gameObject()->activeSelf());
+    }
     // The message box still speaks after the hub hid its object.
     SimplePopup::instance->PopupMessage("Title", "Body");
     EXPECT_TRUE(SimplePopup::instance->Popup->activeInHierarchy());

@@ -692,7 +692,8 @@ TEST_F(ClassroomScreensTest, AnAssignmentPutsEveryOverlayAwayButItsConfirmation)
     ASSERT_TRUE(Lands(Name::AssignedResources));
     EXPECT_GT(QueryInt("SELECT count(*) FROM assignments WHERE resource_id = ? AND message = 'Play before Friday'", chosen), 0);
     EXPECT_FALSE(detail->gameObject()->activeSelf());
-    EXPECT_FALSE(Popup()->gameObject()->activeSelf());
+    // The popup plays its way out before it switches off.
+    EXPECT_TRUE(WaitFor([&] { return !Popup()->gameObject()->activeSelf(); }));
     EXPECT_FALSE(hub->userProfileDrawer->activeSelf());
     EXPECT_FALSE(hub->selectSchoolPopup->activeSelf());
     EXPECT_FALSE(hub->searchPanel->activeSelf());

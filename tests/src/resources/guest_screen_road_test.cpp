@@ -27,8 +27,6 @@ struct GuestGame {
     const char* scene;
     // Whether the scene asks for the resource as it opens (Wobbler's title waits for Play).
     bool fetchesAtOnce = true;
-    // Whether its loading logs the question sounds' addresses.
-    bool logsAudioUrls = true;
 };
 
 void PrintTo(const GuestGame& game, std::ostream* os) { *os << game.button; }
@@ -39,7 +37,6 @@ class GuestScreenRoadTest : public zeltor_test::ClassroomScreensRoad,
 TEST_P(GuestScreenRoadTest, TheGuestListsAndPlaysTheGamesResources) {
     h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
     const GuestGame game = GetParam();
-    if (game.logsAudioUrls) h.ExpectLog(engine::LogLevel::Warning, "AUDIO URL: ");
     ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
     ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
     ASSERT_TRUE(ZeltorKorvo::ZeltorLib::User->isGuest());
@@ -94,11 +91,11 @@ TEST_F(GuestDetailRoadTest, TheGuestIsNotOfferedWhatNeedsAnAccount) {
 
 INSTANTIATE_TEST_SUITE_P(EveryResourceGame, GuestScreenRoadTest,
                          ::testing::Values(GuestGame{"Kartlane", "Kartlane_Game"}, GuestGame{"Gulpfin", "Gulpfin_Game"},
-                                           GuestGame{"Peekaroo", "Peekaroo_Game", true, false}, GuestGame{"Noosle", "Noosle_Game"},
-                                           GuestGame{"Burstly", "Burstly_Game"}, GuestGame{"Wobbler", "Wobbler_Title", false, false},
+                                           GuestGame{"Peekaroo", "Peekaroo_Game"}, GuestGame{"Noosle", "Noosle_Game"},
+                                           GuestGame{"Burstly", "Burstly_Game"}, GuestGame{"Wobbler", "Wobbler_Title", false},
                                            GuestGame{"Quizmore", "Quizmore_Game"},
                                            GuestGame{"Letterhive", "Letterhive_Game"},
-                                           GuestGame{"Scriblet", "Scriblet_Game", true, false}, GuestGame{"Dashlo", "Dashlo_Game"}),
+                                           GuestGame{"Scriblet", "Scriblet_Game"}, GuestGame{"Dashlo", "Dashlo_Game"}),
                          [](const ::testing::TestParamInfo<GuestGame>& row) { return std::string(row.param.button); });
 
 }  // namespace

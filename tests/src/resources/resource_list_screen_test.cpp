@@ -462,8 +462,8 @@ TEST_F(TeacherResourceListTest, TheDetailShowsTheAuthorsPicture) {
     ASSERT_TRUE(detail->authorIcon);
     EXPECT_TRUE(detail->authorIcon->gameObject()->activeInHierarchy());
     ASSERT_TRUE(WaitFor([&] { return detail->authorIcon->sprite() != detail->defaultSprite && detail->authorIcon->sprite() != nullptr; }));
-    // The seeded teacher's avatar is an 8x8 picture.
-    EXPECT_EQ(detail->authorIcon->sprite()->texture()->Width(), 8);
+    // The seeded teacher's avatar is the service's 64x64 face.
+    EXPECT_EQ(detail->authorIcon->sprite()->texture()->Width(), 64);
 }
 
 TEST_F(TeacherResourceListTest, ADraftOfMyOwnGoesToTheAdministratorsReview) {

@@ -83,7 +83,8 @@ TEST_F(KeyboardRoad, TabKeepsToTheScreensFieldsAndEnterCreatesTheClassRoomAndClo
     // Enter in the last field sends the form.
     Key(KeyCode::Return);
     ASSERT_TRUE(Lands(ClassroomScreenName::TeacherDashboard)) << MessageBody();
-    ASSERT_TRUE(WaitFor([] { return MessageShows("Story Time"); }));
+    ASSERT_TRUE(WaitFor([] { return MessageShows("Your classroom 'Story Time' has been successfully created."); }))
+        << MessageBody();
     EXPECT_EQ(SimplePopup::instance->popupTitle->text(), "CLASSROOM CREATED");
     // Enter presses the message's OK.
     Key(KeyCode::Return);
