@@ -28,6 +28,14 @@ void SetText(engine::Transform* row, const char* child, const std::string& value
     if (text != nullptr) text->SetText(value);
 }
 
+// The name the game lists show.
+std::string GameName(GameID id) {
+    for (const auto& game : GameTypeConverter::GetListOfGames()) {
+        if (game.id == id) return game.gameName;
+    }
+    return GameTypeConverter::GetGameNameByGameID(id);
+}
+
 }  // namespace
 
 KidWorkPanel::~KidWorkPanel() {
@@ -79,7 +87,7 @@ void KidWorkPanel::ShowList(std::vector<Core::Resource> list) {
         if (row == nullptr) continue;
         row->gameObject()->name += std::to_string(i);
         SetText(row->transform(), "Title", shown_[i].title);
-        SetText(row->transform(), "Game", GameTypeConverter::GetGameNameByGameID(shown_[i].gameID));
+        SetText(row->transform(), "Game", GameName(shown_[i].gameID));
         engine::Ref<KidWorkPanel> self(this);
         row->onClick.AddListener([self, i] {
             if (auto* panel = self.Get()) panel->OpenResource(i);

@@ -1105,6 +1105,7 @@ TEST_F(ClassroomScreensTest, AParentTapsAChildAndApprovesTheGameTheChildSent) {
     EXPECT_EQ(Text(panel + "/Title"), "Mika: " + LocalizationManger::Localize("kid_waiting_approval"));
     ASSERT_TRUE(WaitFor([&] { return !RowTexts(panel + "/WorkList/Content", "Title").empty(); }));
     EXPECT_EQ(RowTexts(panel + "/WorkList/Content", "Title"), (std::vector<std::string>{"Farm animals quiz"}));
+    EXPECT_EQ(RowTexts(panel + "/WorkList/Content", "Game"), (std::vector<std::string>{"Quizmore"}));
     EXPECT_EQ(Find(panel + "/EmptyText"), nullptr);
     EXPECT_GE(RequestsTo("api/search_approval/"), 1);
 
