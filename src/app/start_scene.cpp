@@ -48,6 +48,7 @@
 #include "src/classroom/screens/classroom_routes.h"
 #include "src/classroom/screens/classroom_screens_builder.h"
 #include "src/classroom/screens/create_student_screen_presenter.h"
+#include "src/classroom/screens/per_student_assignmet_detail.h"
 #include "src/classroom/screens/teacher_dashboard.h"
 #include "src/games/shell/reflections_popup_builder.h"
 #include "src/ui/gradient.h"
@@ -132,6 +133,19 @@ void LinkAssignPopup(ScreenManager& manager) {
         if (auto* assign = popup.Get()) assign->OpenForResource(resource);
     };
     detail->confirmationPopup = ClassroomPopups::confirmation;
+    // A student's own game opens on the review screen; its Back returns to the list.
+    detail->openReview = [](const ZeltorKorvoGames::Core::Resource& resource) {
+        ScreenManager* screens = ClassroomPopups::Screens();
+        auto* review = screens != nullptr ? screens->GetScreen<::UI::Screens::PerStudentAssignmetDetail>() : nullptr;
+        if (review == nullptr) return;
+        ZeltorKorvoGames::Core::Resource handed;
+        handed.id = resource.id;
+        handed.gameID = resource.gameID;
+        handed.status = resource.status;
+        review->resource = handed;
+        review->backTo = ScreenName::ResourceListScreen;
+        screens->ChangeTo(review);
+    };
 }
 
 using engine::Color;

@@ -32,7 +32,8 @@ void WebAPI::GetResourceJson(int resourceId, TextCallback onSuccess, RequestCall
 void WebAPI::GetGamesToReview(const PostData& filter, Callback<Models::ResourceList> onSuccess,
                               RequestCallback onError) {
     PostData form = filter;
-    form.AddField("game", hooks.selectedAppName ? hooks.selectedAppName() : std::string());
+    // A caller's own "game" stays ("" asks for every game).
+    if (!form.HasField("game")) form.AddField("game", hooks.selectedAppName ? hooks.selectedAppName() : std::string());
     form.AddField("type", "game");
     form.AddField("draft", "true");
     PostRecord<Models::ResourceList>("api/search_approval/", form, std::move(onSuccess), std::move(onError));

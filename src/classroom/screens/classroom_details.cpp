@@ -15,6 +15,7 @@
 #include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/create_student.h"
+#include "src/classroom/screens/kid_work_panel.h"
 #include "src/classroom/screens/manage_classes_screen_presenter.h"
 #include "src/classroom/screens/student_item.h"
 #include "src/core/app.h"
@@ -55,6 +56,7 @@ bool ClassroomDetails::IsParent() const { return presenter_.userType == ::Core::
 
 void ClassroomDetails::Open() {
     ZeltorScreen::Open();
+    if (auto* panel = kidWork.Get()) panel->Close();
     ClassroomPopups::ScreenVisit("classroom_details");
     presenter_.userType = persistance_ ? persistance_->GetUser().userType : std::string();
     if (IsParent()) {
@@ -69,6 +71,8 @@ void ClassroomDetails::Open() {
                 if (live.expired() || classData != shown) return;
                 classData->students = kids;
                 Refresh();
+                // The sign-in's loading popup waits for the children.
+                ClassroomPopups::HideSpinner();
             });
         }
         Show(backButton, false);
@@ -139,6 +143,7 @@ void ClassroomDetails::SetClassActions(bool enabled) {
 
 void ClassroomDetails::Close() {
     ClassroomPopups::Release(spinner_);
+    if (auto* panel = kidWork.Get()) panel->Close();
     ZeltorScreen::Close();
 }
 
@@ -219,6 +224,12 @@ void ClassroomDetails::RefreshStudentslList(const std::vector<ZeltorKorvo::Model
                 if (row == nullptr) continue;
                 row->gameObject()->name += std::to_string(index++);
                 row->SetUp(AssignedKidData::FromKid(kid), nullptr);
+                if (IsParent()) {
+                    engine::Ref<ClassroomDetails> self(this);
+                    row->onOpenStudent = [self](int id, const std::string& name) {
+                        if (auto* screen = self.Get()) screen->OpenKidWork(id, name);
+                    };
+                }
                 row->gameObject()->SetActive(true);
             }
         }
@@ -232,6 +243,14 @@ void ClassroomDetails::OnLogoutButtonClicked() {
     classData = nullptr;
     RefreshStudentslList({});
     ClassroomPopups::ChangeTo(ClassroomScreenName::Start);
+}
+
+void ClassroomDetails::OpenKidWork(int studentID, const std::string& name) {
+    if (!IsParent() || kidWork.Get() == nullptr) return;
+    engine::Ref<KidWorkPanel> panel = kidWork;
+    CheckInternetUtility::CheckInternetTeacher([panel, studentID, name] {
+        if (auto* shown = panel.Get()) shown->Open(studentID, name);
+    });
 }
 
 void ClassroomDetails::ShowAddStudentScreen(int) {

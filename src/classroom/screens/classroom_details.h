@@ -24,6 +24,7 @@ class AssignResourcePopup;
 
 namespace ZeltorKorvoGames::UI::Screens {
 
+class KidWorkPanel;
 class StudentItem;
 
 // One class room: its name, the numbers of sparks and assigned resources, and a row per
@@ -50,6 +51,8 @@ public:
     // The buttons that need a class room; off while none is shown.
     std::vector<engine::Ref<engine::ui::Button>> classActions;
     std::shared_ptr<ClassroomDetailsData> classCacheData;
+    // A parent's tap on a child opens the child's games waiting for approval here.
+    engine::Ref<KidWorkPanel> kidWork;
     bool needRefresh = true;
 
     ~ClassroomDetails() override;
@@ -71,6 +74,8 @@ public:
     void OnAssignSpark();
     void ShowAssignedSpark();
     void OnLogoutButtonClicked();
+    // A parent's child: the games the child sent for the parent's approval.
+    void OpenKidWork(int studentID, const std::string& name);
 
     ClassDetailScreenPresenter& presenter() { return presenter_; }
 

@@ -26,6 +26,7 @@
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/create_classroom.h"
 #include "src/classroom/screens/create_student.h"
+#include "src/classroom/screens/kid_work_panel.h"
 #include "src/classroom/screens/per_student_assignmet_detail.h"
 #include "src/classroom/screens/post_resource_score_modern.h"
 #include "src/classroom/screens/question_card_answer_item.h"
@@ -243,6 +244,35 @@ void BuildDashboard(Transform* canvas, ScreenManager& manager) {
     Register(manager, ClassroomScreenName::TeacherDashboard, screen);
 }
 
+// One game a child sent for approval: its title and its game.
+engine::ui::Button* MakeKidWorkRow(Transform* parent) {
+    auto* rt = Row("KidWorkItem", parent, 88.0f);
+    auto* button = rt->gameObject()->AddComponent<engine::ui::Button>();
+    button->targetGraphic = rt->gameObject()->GetComponent<engine::ui::Image>();
+    Plain("Title", rt, 20.0f, 4.0f, kRowW - 40.0f, 44.0f, 24, TextAnchor::MiddleLeft);
+    Plain("Game", rt, 20.0f, 48.0f, kRowW - 40.0f, 34.0f, 18, TextAnchor::MiddleLeft, kMuted);
+    return button;
+}
+
+// Over My Kids, below its bar: one child's games waiting for the parent's approval.
+KidWorkPanel* BuildKidWork(Transform* root) {
+    auto* rt = UiLayout::Place("KidWork", root, 0.0f, ClassroomScreensBuilder::kBarHeight, kW,
+                               UiLayout::kHeight - ClassroomScreensBuilder::kBarHeight);
+    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kScreenBack);
+    auto* panel = rt->gameObject()->AddComponent<KidWorkPanel>();
+    panel->title = Plain("Title", rt, 20.0f, 10.0f, kListW, 60.0f, 24, TextAnchor::MiddleLeft);
+    panel->listParent = PopupLayout::ScrollList("WorkList", rt, 20.0f, 80.0f, kListW, 600.0f, 8.0f);
+    panel->rowPrefab = &MakeKidWorkRow;
+    auto* empty = PopupLayout::Label("EmptyText", rt, 20.0f, 90.0f, kListW, 60.0f, "kid_nothing_waiting", 22,
+                                     TextAnchor::MiddleCenter, kMuted);
+    empty->gameObject()->SetActive(false);
+    panel->emptyText = empty->gameObject();
+    Button("CloseButton", rt, 20.0f, 700.0f, kW - 40.0f, 72.0f, "close", UiLayout::kSecondary, panel,
+           &KidWorkPanel::Close);
+    rt->gameObject()->SetActive(false);
+    return panel;
+}
+
 void BuildDetails(Transform* canvas, ScreenManager& manager, Popups::AssignResourcePopup* popup) {
     Transform* bar = nullptr;
     auto* screen = MakeScreen<ClassroomDetails>("ClassroomDetails", canvas, &bar);
@@ -286,6 +316,7 @@ void BuildDetails(Transform* canvas, ScreenManager& manager, Popups::AssignResou
                screen, &ClassroomDetails::ShowAssignedResources);
     screen->classActions = {Ref<engine::ui::Button>(add), Ref<engine::ui::Button>(assign), Ref<engine::ui::Button>(spark)};
     screen->assignPopup = popup;
+    screen->kidWork = BuildKidWork(root);
     Register(manager, ClassroomScreenName::ClassroomDetails, screen);
 }
 

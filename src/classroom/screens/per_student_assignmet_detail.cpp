@@ -138,7 +138,9 @@ void PerStudentAssignmetDetail::OnPlayDescriptionAudio() {
     if (auto* s = resourceAudio.Get()) s->Play();
 }
 
-void PerStudentAssignmetDetail::Back() { ClassroomPopups::ChangeTo(ClassroomScreenName::AssignmentDetails); }
+void PerStudentAssignmetDetail::Back() {
+    if (!ClassroomPopups::ChangeTo(backTo)) ClassroomPopups::ChangeTo(ClassroomScreenName::AssignmentDetails);
+}
 
 void PerStudentAssignmetDetail::Close() {
     ClassroomPopups::Release(spinner_);

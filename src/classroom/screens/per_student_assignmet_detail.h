@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/ref.h"
+#include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/i_per_student_assignmet_detail_view.h"
 #include "src/classroom/screens/per_student_assignmet_detail_presenter.h"
 #include "src/data/screen_user.h"
@@ -48,6 +50,8 @@ public:
     // "Status: " and the resource's status word.
     engine::Ref<engine::ui::Text> statusText;
     Core::User user;
+    // The screen Back returns to: the one that handed the resource over.
+    std::string backTo = ClassroomScreenName::AssignmentDetails;
     engine::Ref<ZeltorKorvoGames::UI::Popups::ReviseApprovePopup> submitForAprobalPopUp;
 
     ~PerStudentAssignmetDetail() override;

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "src/classroom/screens/classroom_popups.h"
 #include "src/classroom/screens/classroom_screen_cache.h"
+#include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/per_student_assignmet_detail.h"
 #include "src/classroom/screens/post_resource_score_modern.h"
 #include "src/classroom/screens/remote_picture.h"
@@ -37,6 +38,7 @@ int StudentItem::ShownStatus(int received, int resourceId) {
 
 void StudentItem::SetUp(const AssignedKidData& data, PostResourceScoreModern* scorePopup) {
     userID = data.studentID;
+    name_ = data.studentName;
     isSpark = data.isSpark;
     resourceStatus = data.resourceStatus;
     scorePopup_ = scorePopup;
@@ -95,7 +97,11 @@ void StudentItem::OnScoreButton() {
 }
 
 void StudentItem::OpenSparkDetails() {
-    if (!isSpark || !resource) return;
+    if (!isSpark) {
+        if (onOpenStudent) onOpenStudent(userID, name_);
+        return;
+    }
+    if (!resource) return;
     if (onOpenAssignment) onOpenAssignment();
     ScreenManager* manager = ClassroomPopups::Screens();
     auto* detail = manager != nullptr ? manager->GetScreen<::UI::Screens::PerStudentAssignmetDetail>() : nullptr;
@@ -104,6 +110,7 @@ void StudentItem::OpenSparkDetails() {
     handed.id = resource->id;
     handed.status = static_cast<std::uint32_t>(shownStatus_ > 0 ? shownStatus_ : ShownStatus(resourceStatus, resource->id));
     detail->resource = handed;
+    detail->backTo = ClassroomScreenName::AssignmentDetails;
     manager->ChangeTo(detail);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -42,6 +43,9 @@ public:
     engine::Ref<engine::ui::Text> resourceStatusText;
     // Run before the per-student screen opens.
     std::function<void()> onOpenAssignment;
+    // What a row without a resource of its own does when tapped (a parent's child opens
+    // the child's work); such a row does nothing without it.
+    std::function<void(int studentID, const std::string& name)> onOpenStudent;
 
     // The student's resource; the row reads it and never writes it.
     std::shared_ptr<const ZeltorKorvo::Models::SparkResource> resource;
@@ -68,6 +72,7 @@ private:
     void RefreshResourceStatus();
 
     engine::Ref<PostResourceScoreModern> scorePopup_;
+    std::string name_;
     int shownStatus_ = 0;
     int seenCacheVersion_ = -1;
 };

@@ -111,6 +111,11 @@ void ResourceDetailScreen::SetResource(const Core::Resource& shown) {
         }
     }
     if (user.isGuest) Show(assignButton, false);
+    const bool sent = shown.status == static_cast<std::uint32_t>(ResourceStatus::UnderReview) ||
+                      shown.status == static_cast<std::uint32_t>(ResourceStatus::Rejected) ||
+                      shown.status == static_cast<std::uint32_t>(ResourceStatus::AdminUnderReview);
+    Show(reviewButton, mine && sent && openReview && user.userType == ::Core::UserType::Student &&
+                           shown.creationStatus == Core::ResourceCreationStatus::Server);
     const bool made = shown.creationStatus == Core::ResourceCreationStatus::LocalCreated;
     Show(uploadButton, made);
     Show(downloadButton, !made);
@@ -319,6 +324,13 @@ void ResourceDetailScreen::OnUpload() {
                                   ? registry->localization->GetText("error_offline_mode2")
                                   : "error_offline_mode2");
         });
+}
+
+void ResourceDetailScreen::OnOpenReview() {
+    if (!openReview) return;
+    const Core::Resource shown = resource;
+    Close();
+    openReview(shown);
 }
 
 void ResourceDetailScreen::OnToggleMore() {

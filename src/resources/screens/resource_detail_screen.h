@@ -69,6 +69,9 @@ public:
     engine::Ref<engine::GameObject> editButton;
     engine::Ref<engine::GameObject> approvalButton;
     engine::Ref<engine::GameObject> deleteButton;
+    // A student's own game sent for review: opens its review, where a game that came
+    // back goes to review again.
+    engine::Ref<engine::GameObject> reviewButton;
     engine::Ref<engine::GameObject> moreButton;
     engine::Ref<engine::GameObject> moreMenu;
     engine::Ref<engine::ui::Button> downloadButton;
@@ -89,6 +92,8 @@ public:
     // Opens the class-room assign popup on the resource, for a teacher or a parent to
     // pick the students; set by the menu scene that builds both.
     std::function<void(const Core::Resource&)> openAssignPopup;
+    // Opens the review screen of the student's own resource; set by the same scene.
+    std::function<void(const Core::Resource&)> openReview;
 
     // Hidden by another hand (the popup hub puts every overlay away) it counts as closed:
     // the list shows its cards again and no return reopens it.
@@ -110,6 +115,7 @@ public:
     void OnEdit();
     void OnReflect();
     void OnSubmitForApproval();
+    void OnOpenReview();
     void OnAssign();
     // The resource becomes the student's own assignment, in no class room.
     void AssignToMyself();

@@ -223,10 +223,15 @@ ResourceDetailScreen* BuildDetail(Transform* parent, const std::shared_ptr<const
     d->moreMenu = menu->gameObject();
     d->editButton = ButtonAt("EditButton", menu, 0.0f, 0.0f, 220.0f, 60.0f, "Edit", kBar, self,
                              &ResourceDetailScreen::OnEdit)->gameObject();
-    d->approvalButton = ButtonAt("ApprovalButton", menu, 0.0f, 72.0f, 460.0f, 60.0f, "submit_for_approval", kBar, self,
+    d->approvalButton = ButtonAt("ApprovalButton", menu, 0.0f, 72.0f, 280.0f, 60.0f, "submit_for_approval", kBar, self,
                                  &ResourceDetailScreen::OnSubmitForApproval)
                             ->gameObject();
     d->approvalButton->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "submit_for_approval";
+    auto* review = ButtonAt("ReviewButton", menu, 296.0f, 72.0f, 164.0f, 60.0f, "open_review", kBar, self,
+                            &ResourceDetailScreen::OnOpenReview);
+    review->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "open_review";
+    review->gameObject()->SetActive(false);
+    d->reviewButton = review->gameObject();
     d->deleteButton = ButtonAt("DeleteButton", menu, 240.0f, 0.0f, 220.0f, 60.0f, "Delete",
                                Color(0.75f, 0.15f, 0.15f, 1.0f), self, &ResourceDetailScreen::OnDelete)
                           ->gameObject();

@@ -13,6 +13,10 @@
 #include "engine/ui/toggle.h"
 #include "src/accounts/account_screen_name.h"
 #include "src/core/app.h"
+#include "src/core/localization_manger.h"
+#include "src/classroom/screens/per_student_assignmet_detail.h"
+#include "src/classroom/screens/classroom_screen_name.h"
+#include "service/database.h"
 #include "src/core/assignment_request_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -166,6 +170,76 @@ TEST_F(SearchWidgetRoadTest, AnAssignmentsDetailShowsItsToDoMarkAndTheMessage) {
     detail->SetResource(done);
     EXPECT_TRUE(detail->completedMark->activeInHierarchy());
     EXPECT_FALSE(detail->todoButton->gameObject()->activeInHierarchy());
+}
+
+// A student's own game that the teacher sent back: from My games its detail opens the
+// review, where it goes to review again; Back returns to the list the student came from.
+TEST_F(SearchWidgetRoadTest, AStudentOpensTheReviewOfTheirOwnGameFromMyGamesAndSendsItAgain) {
+    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    const auto& seed = server.seeded();
+    std::int64_t made = 0;
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        store.Run("INSERT INTO resources(owner_id, title, description, game, status, grade_id, created_at, updated_at) "
+                  "VALUES (?, 'My sea quiz', 'Fish and whales', 3, 5, 0, '2030-01-02 10:00:00', '2030-01-02 10:00:00')",
+                  seed.studentId);
+        made = store.LastInsertId();
+        store.Run("INSERT INTO approvals(resource_id, approver_id, status, created_at) VALUES (?, ?, 5, '2030')", made,
+                  seed.teacherId);
+    });
+    ASSERT_NO_FATAL_FAILURE(StudentOnList("Quizmore"));
+    // Of the grade the student chose.
+    const int grade = List()->presenter()->GetFilter()->gradeId;
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        store.Run("UPDATE resources SET grade_id = ? WHERE id = ?", grade, made);
+    });
+    // "My games" in the category dropdown.
+    ASSERT_TRUE(Ui().Click(std::string(kBar) + "/CategoryDropdown"));
+    engine::GameObject* content = Find("Canvas/Dropdown List/Content");
+    ASSERT_NE(content, nullptr);
+    engine::GameObject* mine = nullptr;
+    for (int i = 0; i < content->transform()->childCount(); ++i) {
+        engine::GameObject* child = content->transform()->GetChild(i)->gameObject();
+        if (child->name.rfind("Item 1:", 0) == 0) mine = child;
+    }
+    ASSERT_NE(mine, nullptr);
+    Ui().ClickAt(Ui().CenterOf(mine));
+    ASSERT_TRUE(WaitFor([this] {
+        return ListSettled() && List()->presenter()->GetFilter()->searchBy() == SearchFilterBy::searchMyResources &&
+               !List()->zeltorPooledScroll->activeElements().empty();
+    })) << static_cast<int>(List()->presenter()->GetFilter()->searchBy()) << " " << List()->zeltorPooledScroll->data().size();
+    ZeltorKorvoGames::UI::Screens::ResourceCard* card = nullptr;
+    for (auto* shown : List()->zeltorPooledScroll->activeElements()) {
+        if (shown->resource.id == made) card = shown;
+    }
+    ASSERT_NE(card, nullptr);
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    auto* detail = List()->resourceDetailScreen.Get();
+    ASSERT_TRUE(WaitFor([&] { return detail->gameObject()->activeInHierarchy(); }));
+    ASSERT_TRUE(detail->reviewButton);
+    ASSERT_TRUE(detail->reviewButton->activeInHierarchy());
+    Ui().ClickAt(Ui().CenterOf(detail->reviewButton.Get()));
+    ASSERT_TRUE(Lands(ClassroomScreenName::PerStudentAssignmentDetail));
+    ASSERT_TRUE(WaitFor([&] {
+        auto* title = Find("Canvas/PerStudentAssignmentDetail/TopBar/ResourceTitle");
+        return title != nullptr && title->GetComponent<engine::ui::Text>()->text() == "My sea quiz" && SpinnerHidden();
+    }));
+    auto* review = manager->GetScreen<::UI::Screens::PerStudentAssignmetDetail>();
+    ASSERT_TRUE(review->sendToRevisionButton->gameObject()->activeSelf());
+    ASSERT_TRUE(review->sendToRevisionButton->interactable());
+    ASSERT_TRUE(Ui().Click("Canvas/PerStudentAssignmentDetail/SendToRevisionButton"));
+    ASSERT_TRUE(Ui().Type("Canvas/ReviseApprovePopup/Card/MessageInput", "Added whales"));
+    ASSERT_TRUE(Ui().Click("Canvas/ReviseApprovePopup/Card/SubmitButton"));
+    ASSERT_TRUE(WaitFor([] { return MessageShows(LocalizationManger::Localize("submission_successful")); }));
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    std::int64_t status = 0;
+    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        status = store.QueryInt("SELECT status FROM resources WHERE id = ?", made).value_or(0);
+    });
+    EXPECT_EQ(status, 2);
+    // Back to the list of the student's games, not to a teacher's screen.
+    ASSERT_TRUE(Ui().Click("Canvas/PerStudentAssignmentDetail/TopBar/BackButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::ResourceList));
+    EXPECT_FALSE(Shows(ClassroomScreenName::AssignmentDetails));
 }
 
 TEST_F(SearchWidgetRoadTest, TheGuestHasNoBadgeAndAGameOpensOnAllItsResources) {
