@@ -42,14 +42,7 @@ void ShowPicture(Balloon& balloon, const std::shared_ptr<engine::media::Sprite>&
 GameController* GameController::Instance() { return Live().Get(); }
 
 bool GameController::TestEmptyResouce(const Models::Resource& resource) {
-    const int count = static_cast<int>(resource.questions.size());
-    engine::Log::Info("TestEmptyResouce " + std::to_string(count));
-    if (count <= 0) {
-        engine::Log::Info("resource is Empty");
-        return true;
-    }
-    engine::Log::Info("resource Has " + std::to_string(count) + " quiestions");
-    return false;
+    return Games::GameSession::IsEmpty(resource);
 }
 
 bool GameController::HasPlayableQuestion(const Models::Resource& resource) {

@@ -173,14 +173,7 @@ void GulpfinGameController::SetupGame() {
 }
 
 bool GulpfinGameController::TestEmptyResouce(const Models::Resource& loaded) {
-    const auto count = loaded.questions.size();
-    engine::Log::Info("TestEmptyResouce " + std::to_string(count));
-    if (count == 0) {
-        engine::Log::Info("resource is Empty");
-        return true;
-    }
-    engine::Log::Info("resource Has " + std::to_string(count) + " quiestions");
-    return false;
+    return Games::GameSession::IsEmpty(loaded);
 }
 
 void GulpfinGameController::ResourceLoadCompleted(const Models::Resource& loaded) {

@@ -32,14 +32,7 @@ bool InstructionSoundOn() {
 }  // namespace
 
 bool NoosleGameController::TestEmptyResouce(const Models::Resource& loaded) {
-    const auto count = std::to_string(loaded.questions.size());
-    engine::Log::Info("TestEmptyResouce " + count);
-    if (loaded.questions.empty()) {
-        engine::Log::Info("resource is Empty");
-        return true;
-    }
-    engine::Log::Info("resource Has " + count + " quiestions");
-    return false;
+    return Games::GameSession::IsEmpty(loaded);
 }
 
 UI::LoadingWidget* NoosleGameController::Loading() const {

@@ -52,14 +52,7 @@ void SetShown(const engine::Ref<engine::ui::Text>& label, bool shown) {
 }  // namespace
 
 bool PeekarooGameController::TestEmptyResouce(const Models::Resource& resource) {
-    const std::string count = std::to_string(resource.questions.size());
-    engine::Log::Info("TestEmptyResouce " + count);
-    if (resource.questions.empty()) {
-        engine::Log::Info("resource is Empty");
-        return true;
-    }
-    engine::Log::Info("resource Has " + count + " quiestions");
-    return false;
+    return Games::GameSession::IsEmpty(resource);
 }
 
 std::string PeekarooGameController::ResultColour(WordStates result) {

@@ -69,14 +69,7 @@ std::vector<Models::Question> GameController::PlayableQuestions(const std::vecto
 }
 
 bool GameController::TestEmptyResouce(const Models::Resource& resource) {
-    const int count = static_cast<int>(resource.questions.size());
-    engine::Log::Info("TestEmptyResouce " + std::to_string(count));
-    if (count <= 0) {
-        engine::Log::Info("resource is Empty");
-        return true;
-    }
-    engine::Log::Info("resource Has " + std::to_string(count) + " quiestions");
-    return false;
+    return Games::GameSession::IsEmpty(resource);
 }
 
 void GameController::OnEnable() {

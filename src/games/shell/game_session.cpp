@@ -1,6 +1,7 @@
 #include "src/games/shell/game_session.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -44,6 +45,17 @@ int Stored() {
 int GameSession::Chosen() { return Choice() ? *Choice() : Stored(); }
 
 int GameSession::ResourceId() const { return door_.resourceId ? door_.resourceId() : Stored(); }
+
+bool GameSession::IsEmpty(const Models::Resource& resource) {
+    const std::string count = std::to_string(resource.questions.size());
+    engine::Log::Info("TestEmptyResouce " + count);
+    if (resource.questions.empty()) {
+        engine::Log::Info("resource is Empty");
+        return true;
+    }
+    engine::Log::Info("resource Has " + count + " quiestions");
+    return false;
+}
 
 void GameSession::ShowWait(const engine::Ref<UI::LoadingWidget>& own, const std::string& key, bool exitGame) {
     if (auto* loading = Wait(own)) loading->Show(LocalizationManger::Localize(key), exitGame);

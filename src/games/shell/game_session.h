@@ -34,6 +34,9 @@ public:
     // The door's resource, else the one kept in the stored preferences.
     int ResourceId() const;
 
+    // True when the resource has no question; says in the log how many it has.
+    static bool IsEmpty(const Models::Resource& resource);
+
     // The wait over the scene: `own` when the scene made one, else the hub's.
     static void ShowWait(const engine::Ref<UI::LoadingWidget>& own, const std::string& key, bool exitGame);
     static void HideWait(const engine::Ref<UI::LoadingWidget>& own);

@@ -88,14 +88,7 @@ void GameController::Start() {
 }
 
 bool GameController::TestEmptyResouce(const Models::Resource& resource) {
-    const auto count = resource.questions.size();
-    engine::Log::Info("TestEmptyResouce " + std::to_string(count));
-    if (count == 0) {
-        engine::Log::Info("resource is Empty");
-        return true;
-    }
-    engine::Log::Info("resource Has " + std::to_string(count) + " quiestions");
-    return false;
+    return Games::GameSession::IsEmpty(resource);
 }
 
 void GameController::OnResourceLoaded(const Models::Resource& resource) {

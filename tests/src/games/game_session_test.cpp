@@ -112,6 +112,23 @@ TEST(GameSession, TheStartStepShowsTheWaitAndRefusesAResourceWithNothingToPlay) 
     }
 }
 
+TEST(GameSession, AResourceWithoutQuestionsIsEmptyAndTheLogSaysHowManyItHas) {
+    struct Case {
+        int questions;
+        bool empty;
+        const char* line;
+    };
+    const std::vector<Case> cases = {{0, true, "resource is Empty"}, {1, false, "resource Has 1 quiestions"},
+                                     {4, false, "resource Has 4 quiestions"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.questions);
+        engine::testing::Harness h;
+        EXPECT_EQ(GameSession::IsEmpty(WithQuestions(c.questions)), c.empty);
+        EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "TestEmptyResouce " + std::to_string(c.questions)));
+        EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, c.line));
+    }
+}
+
 TEST(GameSession, WithoutALoaderTheStartStepSaysSoAndReportsIt) {
     Stage stage;
     stage.h.ExpectLog(engine::LogLevel::Error, "TestGame: no resource loader is wired");
