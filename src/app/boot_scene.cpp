@@ -15,6 +15,7 @@
 #include "src/games/burstly/burstly_scene.h"
 #include "src/games/kartlane/kartlane_scene.h"
 #include "src/games/dashlo/dashlo_scene.h"
+#include "src/games/shell/game_door.h"
 #include "src/games/noosle/noosle_scene.h"
 #include "src/games/letterhive/letterhive_scene.h"
 #include "src/games/peekaroo/peekaroo_scene.h"
@@ -65,83 +66,25 @@ engine::GameObject* BootScene::BuildHubObject(const WebSettings& settings) {
     return hubObject;
 }
 
-namespace {
-
-// The game scenes reach the resource through the hub's services, which exist from the
-// hub's wake on; a game scene opened without a hub logs and loads nothing.
-void NoHub(const std::string& scene, const char* service) {
-    engine::Log::Error(scene + ": no " + service + " service; start the app from the Boot scene");
-}
-
-std::function<void(int, std::function<void(const Models::Resource&)>)> LoadResourceFor(const std::string& scene) {
-    return [scene](int id, std::function<void(const Models::Resource&)> done) {
-        if (ZeltorLib::ResourceService == nullptr) return NoHub(scene, "resource");
-        ZeltorLib::ResourceService->LoadResourceData(id, std::move(done));
-    };
-}
-
-std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> QuestionAssetsFor(
-    const std::string& scene) {
-    return [scene](const Models::Question& question, std::function<void(const Web::AssetsData&)> done) {
-        if (ZeltorLib::MultimediaService == nullptr) return NoHub(scene, "multimedia");
-        ZeltorLib::MultimediaService->DownloadQuestionAssets(question, std::move(done));
-    };
-}
-
-std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)> InstructionAssetsFor(
-    const std::string& scene) {
-    return [scene](const Models::Resource& resource, std::function<void(const Web::AssetsData&)> done) {
-        if (ZeltorLib::MultimediaService == nullptr) return NoHub(scene, "multimedia");
-        ZeltorLib::MultimediaService->DownloadResourceInstructionsAssets(resource, std::move(done));
-    };
-}
-
-}  // namespace
-
 void BootScene::RegisterGameScenes() {
-    Quizmore::QuizmoreScene::Wiring quizmore;
-    quizmore.loadResourceData = LoadResourceFor("Quizmore_Game");
-    quizmore.downloadQuestionAssets = QuestionAssetsFor("Quizmore_Game");
-    Quizmore::QuizmoreScene::Register(std::move(quizmore));
+    Quizmore::QuizmoreScene::Register(Games::GameDoor::FromHub(Quizmore::GameController::kSceneName));
 
     Burstly::BurstlyScene::RegisterWithHub();
 
-    Noosle::NoosleScene::Wiring noosle;
-    noosle.loadResourceData = LoadResourceFor("Noosle_Game");
-    noosle.downloadQuestionAssets = QuestionAssetsFor("Noosle_Game");
-    noosle.downloadResourceInstructionsAssets = InstructionAssetsFor("Noosle_Game");
-    Noosle::NoosleScene::Register(std::move(noosle));
+    Noosle::NoosleScene::Register(Games::GameDoor::FromHub(Noosle::NoosleGameController::kSceneName));
 
-    Scriblet::ScribletScene::Wiring scriblet;
-    scriblet.loadResourceData = LoadResourceFor("Scriblet_Game");
-    Scriblet::ScribletScene::Register(std::move(scriblet));
+    Scriblet::ScribletScene::Register(Games::GameDoor::FromHub(Scriblet::GameController::kSceneName));
 
-    Letterhive::LetterhiveScene::Wiring letterhive;
-    letterhive.loadResourceData = LoadResourceFor("Letterhive_Game");
-    letterhive.downloadQuestionAssets = QuestionAssetsFor("Letterhive_Game");
-    letterhive.downloadResourceInstructionsAssets = InstructionAssetsFor("Letterhive_Game");
-    Letterhive::LetterhiveScene::Register(std::move(letterhive));
+    Letterhive::LetterhiveScene::Register({Games::GameDoor::FromHub(Letterhive::GameController::kSceneName), {}});
     Tickrush::TickrushScene::Register();
 
-    Peekaroo::PeekarooScene::Wiring peekaroo;
-    peekaroo.loadResourceData = LoadResourceFor("Peekaroo_Game");
-    Peekaroo::PeekarooScene::Register(std::move(peekaroo));
+    Peekaroo::PeekarooScene::Register(Games::GameDoor::FromHub(Peekaroo::PeekarooGameController::kSceneName));
 
-    Wobbler::WobblerScene::Wiring wobbler;
-    wobbler.loadResourceData = LoadResourceFor("Wobbler_Game");
-    Wobbler::WobblerScene::Register(std::move(wobbler));
+    Wobbler::WobblerScene::Register(Games::GameDoor::FromHub(Wobbler::GameController::kSceneName));
     Wobbler::WobblerTitleScene::Register();
-    Kartlane::KartlaneScene::Wiring kartlane;
-    kartlane.loadResourceData = LoadResourceFor("Kartlane_Game");
-    kartlane.downloadQuestionAssets = QuestionAssetsFor("Kartlane_Game");
-    kartlane.downloadResourceInstructionsAssets = InstructionAssetsFor("Kartlane_Game");
-    Kartlane::KartlaneScene::Register(std::move(kartlane));
+    Kartlane::KartlaneScene::Register({Games::GameDoor::FromHub(Kartlane::GameManager::kSceneName), {}});
     Gulpfin::GulpfinScene::RegisterWithHub();
-    Dashlo::DashloScene::Wiring dashlo;
-    dashlo.loadResourceData = LoadResourceFor("Dashlo_Game");
-    dashlo.downloadQuestionAssets = QuestionAssetsFor("Dashlo_Game");
-    dashlo.downloadResourceInstructionsAssets = InstructionAssetsFor("Dashlo_Game");
-    Dashlo::DashloScene::Register(std::move(dashlo));
+    Dashlo::DashloScene::Register({Games::GameDoor::FromHub(Dashlo::GameManager::kSceneName), {}});
 }
 
 void BootScene::RegisterDeveloperScenes(const WebSettings& settings) {

@@ -15,6 +15,7 @@
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/games/shell/end_of_game.h"
+#include "src/games/shell/game_session.h"
 #include "src/resources/game_list_window.h"
 #include "src/resources/resource_list_panel.h"
 #include "src/resources/search_controller.h"
@@ -182,6 +183,7 @@ void GamesBundleLifeCycle::SelectResource(int value) {
         ZeltorLib::AudioManager->StopBackground();
     }
     auto* persistence = ZeltorLib::Persistence;
+    ZeltorKorvo::Games::GameSession::Choose(value);
     if (persistence != nullptr) persistence->SetResourceID(value);
     auto* settings = ZeltorLib::AppSettings();
     const std::string gameScene = GameSceneFor(settings != nullptr ? settings->appID : 0);

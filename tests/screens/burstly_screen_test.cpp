@@ -283,7 +283,7 @@ TEST_F(BurstlyScreen, EveryScreenShowsItsWayOutAndEscapeLeavesFromIt) {
             ASSERT_TRUE(screen.RunUntil([] { return BurstlyGame().questionBalloon() != nullptr; }));
         }
         int exits = 0;
-        BurstlyGame().exitGame = [&exits] { ++exits; };
+        BurstlyGame().session.door().exitGame = [&exits] { ++exits; };
         auto* exit = Find(c.exit);
         ASSERT_NE(exit, nullptr);
         ASSERT_TRUE(Capture("burstly_way_out.png"));

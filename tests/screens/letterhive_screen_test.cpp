@@ -292,7 +292,7 @@ TEST_P(LetterhiveScreen, OnlyThePlayersBeeWearsTheGreenRing) {
 TEST_P(LetterhiveScreen, TheHowToScreenLeadsBackToTheTitleAndEscapeGoesBackAScreenAtATime) {
     int exits = 0;
     ASSERT_NO_FATAL_FAILURE(Open());
-    GameController::Instance()->exitGame = [&exits] { ++exits; };
+    GameController::Instance()->session.door().exitGame = [&exits] { ++exits; };
     engine::Ref<engine::GameObject> title(Find("Canvas/StartScene"));
     ASSERT_TRUE(title);
     for (const bool byKey : {false, true}) {

@@ -247,7 +247,7 @@ TEST_P(NoosleScreen, EveryScreenShowsItsWayOutAndEscapeLeavesFromIt) {
             screen.StepFrames(2);
         }
         int exits = 0;
-        game().exitGame = [&exits] { ++exits; };
+        game().session.door().exitGame = [&exits] { ++exits; };
         auto* exit = Find(exitPath);
         ASSERT_NE(exit, nullptr);
         EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(exit)));

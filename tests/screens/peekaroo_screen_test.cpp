@@ -223,7 +223,7 @@ TEST_P(PeekarooScreen, ARoundAndTheTitleHaveAWayOutByButtonAndByEscape) {
         for (int i = 0; i < 200 && PeekarooState() != GameStates::Gameplay; ++i) screen.StepFrame(0.05f);
         ASSERT_EQ(PeekarooState(), GameStates::Gameplay);
         screen.StepFrames(3);
-        PeekarooGame()->exitGame = [&exits] { ++exits; };
+        PeekarooGame()->session.door().exitGame = [&exits] { ++exits; };
         ASSERT_TRUE(screen.Capture(std::string("peekaroo_exit_") + GetParam() + ".png"));
         auto* exit = Find("Canvas/GamePanel/ExitButton");
         ASSERT_NE(exit, nullptr);
@@ -242,7 +242,7 @@ TEST_P(PeekarooScreen, ARoundAndTheTitleHaveAWayOutByButtonAndByEscape) {
     }
     int exits = 0;
     ASSERT_TRUE(zeltor_screens::OpenPeekaroo(screen, PeekarooWords({"apple"})));
-    PeekarooGame()->exitGame = [&exits] { ++exits; };
+    PeekarooGame()->session.door().exitGame = [&exits] { ++exits; };
     zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
     EXPECT_EQ(exits, 1) << "Escape on the title leaves too";
 }

@@ -164,7 +164,7 @@ TEST_F(ScribletScreen, EveryScreenShowsItsWayOutAndEscapeLeavesFromIt) {
             ASSERT_TRUE(zeltor_screens::StartScriblet(screen));
         }
         int exits = 0;
-        game().exitGame = [&exits] { ++exits; };
+        game().session.door().exitGame = [&exits] { ++exits; };
         auto* exit = engine::GameObject::Find(exitPath);
         ASSERT_NE(exit, nullptr);
         EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(exit)));

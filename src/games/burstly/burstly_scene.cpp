@@ -20,8 +20,6 @@
 #include "engine/core/log.h"
 #include "src/core/localized_text.h"
 #include "src/core/zeltor_lib.h"
-#include "src/storage/multimedia_service.h"
-#include "src/storage/resource_service.h"
 #include "src/core/ui_database_linker.h"
 #include "src/games/burstly/answer_feedback.h"
 #include "src/games/burstly/balloon_keys.h"
@@ -350,34 +348,7 @@ Balloon* BurstlyScene::BuildBalloon(Transform* parent, bool question) {
     return balloon;
 }
 
-void BurstlyScene::RegisterWithHub() {
-    Wiring wiring;
-    wiring.loadResourceData = [](int id, std::function<void(const Models::Resource&)> done) {
-        if (ZeltorLib::ResourceService == nullptr) {
-            engine::Log::Error("Burstly_Game: no resource service; start the app from the Boot scene");
-            return;
-        }
-        ZeltorLib::ResourceService->LoadResourceData(id, std::move(done));
-    };
-    auto media = [] {
-        if (ZeltorLib::MultimediaService == nullptr) {
-            engine::Log::Error("Burstly_Game: no multimedia service; start the app from the Boot scene");
-        }
-        return ZeltorLib::MultimediaService;
-    };
-    wiring.downloadResourceInstructionsAssets = [media](const Models::Resource& resource,
-                                                        std::function<void(const Web::AssetsData&)> done) {
-        if (auto* service = media()) service->DownloadResourceInstructionsAssets(resource, std::move(done));
-    };
-    wiring.downloadQuestionAssets = [media](const Models::Question& question,
-                                            std::function<void(const Web::AssetsData&)> done) {
-        if (auto* service = media()) service->DownloadQuestionAssets(question, std::move(done));
-    };
-    wiring.downloadAnswerAssets = [media](const Models::Answer& answer, std::function<void(const Web::AssetsData&)> done) {
-        if (auto* service = media()) service->DownloadAnswerAssets(answer, std::move(done));
-    };
-    Register(std::move(wiring));
-}
+void BurstlyScene::RegisterWithHub() { Register(Games::GameDoor::FromHub(GameController::kSceneName)); }
 
 void BurstlyScene::Register(Wiring wiring) {
     engine::SceneManager::RegisterScene(GameController::kSceneName,
@@ -407,11 +378,7 @@ GameController* BurstlyScene::Build(engine::Scene&, const Wiring& wiring) {
     built.controller->correctPoppingSound = BurstlySounds::Pop();
     built.controller->incorrectPoppingSound = BurstlySounds::FlatPop();
 
-    built.controller->loadResourceData = wiring.loadResourceData;
-    built.controller->downloadQuestionAssets = wiring.downloadQuestionAssets;
-    built.controller->downloadAnswerAssets = wiring.downloadAnswerAssets;
-    built.controller->showLeaderboard = wiring.showLeaderboard;
-    built.controller->exitGame = wiring.exitGame;
+    built.controller->session = Games::GameSession(GameController::kSceneName, wiring);
     built.screens->downloadResourceInstructionsAssets = wiring.downloadResourceInstructionsAssets;
 
     auto* sky = Fill("Background", root)->gameObject()->AddComponent<engine::ui::Image>();

@@ -20,9 +20,4 @@ bool BurstlySwitches::InstructionsOn() {
     return ZeltorKorvo::Persistence().GetInstructionVolume();
 }
 
-int BurstlySwitches::ResourceID() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetResourceID();
-    return ZeltorKorvo::Persistence().GetResourceID();
-}
-
 }  // namespace ZeltorKorvo::Burstly

@@ -2,13 +2,12 @@
 
 namespace ZeltorKorvo::Burstly {
 
-// The player's sound switches and the chosen resource, read from the hub's persistence
+// The player's sound switches, read from the hub's persistence
 // or, without a hub, from the stored preferences.
 struct BurstlySwitches {
     static bool MusicOn();
     static bool EffectsOn();
     static bool InstructionsOn();
-    static int ResourceID();
 };
 
 }  // namespace ZeltorKorvo::Burstly

@@ -25,19 +25,11 @@ engine::Ref<GameController>& Live() {
     return live;
 }
 
-// The scene-set widget, else the one the hub took from the scene's UI database.
-UI::LoadingWidget* Loading(const engine::Ref<UI::LoadingWidget>& own) {
-    if (own) return own.Get();
-    return ZeltorLib::LoadingWidget();
-}
-
 void ShowLoading(const engine::Ref<UI::LoadingWidget>& own, const std::string& key, bool exitGame) {
-    if (auto* loading = Loading(own)) loading->Show(LocalizationManger::Localize(key), exitGame);
+    Games::GameSession::ShowWait(own, key, exitGame);
 }
 
-void HideLoading(const engine::Ref<UI::LoadingWidget>& own) {
-    if (auto* loading = Loading(own)) loading->Hide();
-}
+void HideLoading(const engine::Ref<UI::LoadingWidget>& own) { Games::GameSession::HideWait(own); }
 
 void ShowPicture(Balloon& balloon, const std::shared_ptr<engine::media::Sprite>& picture) {
     if (!balloon.image) return;
@@ -50,14 +42,7 @@ void ShowPicture(Balloon& balloon, const std::shared_ptr<engine::media::Sprite>&
 GameController* GameController::Instance() { return Live().Get(); }
 
 bool GameController::TestEmptyResouce(const Models::Resource& resource) {
-    const int count = static_cast<int>(resource.questions.size());
-    engine::Log::Info("TestEmptyResouce " + std::to_string(count));
-    if (count <= 0) {
-        engine::Log::Info("resource is Empty");
-        return true;
-    }
-    engine::Log::Info("resource Has " + std::to_string(count) + " quiestions");
-    return false;
+    return Games::GameSession::IsEmpty(resource);
 }
 
 bool GameController::HasPlayableQuestion(const Models::Resource& resource) {
@@ -77,31 +62,21 @@ void GameController::OnDestroy() {
 }
 
 void GameController::FetchGameInformation() {
-    ShowLoading(loadingWidget, "loading_game", false);
-    if (!loadResourceData) {
-        engine::Log::Error("Burstly GameController.FetchGameInformation: no resource loader is wired; set loadResourceData");
-        return;
-    }
     engine::Ref<GameController> self(this);
-    loadResourceData(BurstlySwitches::ResourceID(), [self](const Models::Resource& resource) {
+    auto playable = [self](const Models::Resource& resource) {
+        if (self) self->resourceInfo_ = resource;
+        if (TestEmptyResouce(resource)) return false;
+        if (HasPlayableQuestion(resource)) return true;
+        engine::Log::Info("Burstly: no question of the resource has answers to pop");
+        return false;
+    };
+    session.Start(loadingWidget, popUpMessage, playable, [self](const Models::Resource& resource) {
         if (self) self->OnFetchGameInfo(resource);
     });
 }
 
 void GameController::OnFetchGameInfo(const Models::Resource& resource) {
     resourceInfo_ = resource;
-    const bool empty = TestEmptyResouce(resource);
-    if (empty || !HasPlayableQuestion(resource)) {
-        if (!empty) engine::Log::Info("Burstly: no question of the resource has answers to pop");
-        if (popUpMessage) {
-            popUpMessage->SetMessage("Resource is Empty", "EXIT");
-            popUpMessage->Show();
-        } else {
-            engine::Log::Error("Burstly GameController: the resource has nothing to play and the scene set no popUpMessage");
-        }
-        HideLoading(loadingWidget);
-        return;
-    }
     if (!uIController) {
         HideLoading(loadingWidget);
         return;
@@ -188,8 +163,8 @@ void GameController::DisplayQuestion() {
         self->LoadAnswers([ready, sound] { ready(sound); });
         if (balloon) ShowPicture(*balloon.Get(), assets.image);
     };
-    if (downloadQuestionAssets) {
-        downloadQuestionAssets(question, arrived);
+    if (session.door().downloadQuestionAssets) {
+        session.door().downloadQuestionAssets(question, arrived);
     } else {
         arrived({});
     }
@@ -229,8 +204,8 @@ void GameController::LoadAnswers(std::function<void()> Ready) {
             balloon->doneLoading = true;
             self->CheckIfDoneLoading(*shared);
         };
-        if (downloadAnswerAssets) {
-            downloadAnswerAssets(question.answer[i], arrived);
+        if (session.door().downloadAnswerAssets) {
+            session.door().downloadAnswerAssets(question.answer[i], arrived);
         } else {
             arrived({});
         }
@@ -324,24 +299,14 @@ void GameController::DisplayLeaderboard() {
     auto exit = [self] {
         if (self) self->ExitGame();
     };
-    if (showLeaderboard) {
-        showLeaderboard(score, replay, exit);
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ShowLeaderboard(score, replay, exit);
-    } else {
-        engine::Log::Error("Burstly GameController.DisplayLeaderboard: no hub to show the leaderboard; set showLeaderboard");
-    }
+    session.End(score, replay, exit);
 }
 
 void GameController::ResetGame() { engine::SceneManager::LoadScene(engine::SceneManager::activeSceneName()); }
 
 void GameController::ExitGame() {
     ShowLoading(loadingWidget, "exiting_game", true);
-    if (exitGame) {
-        exitGame();
-        return;
-    }
-    if (ZeltorLib::Instance != nullptr) ZeltorLib::Instance->ExitGame();
+    session.Exit();
 }
 
 }  // namespace ZeltorKorvo::Burstly

@@ -17,6 +17,7 @@
 #include "src/games/burstly/answer_feedback.h"
 #include "src/games/burstly/balloon.h"
 #include "src/games/burstly/ui_controller.h"
+#include "src/games/shell/game_session.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/storage/assets_data.h"
 #include "src/ui/loading_widget.h"
@@ -65,15 +66,8 @@ public:
     engine::Ref<UI::LoadingWidget> loadingWidget;
     engine::Ref<PopUpMessage> popUpMessage;
 
-    // --- Wiring to the app's services (the hub fills them; tests script them) ---
-    // Completions may run on a later frame.
-    std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-    std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
-    std::function<void(const Models::Answer&, std::function<void(const Web::AssetsData&)>)> downloadAnswerAssets;
-    // The end of the game: score, replay action, exit action. Empty: the hub's ShowLeaderboard.
-    std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-    // The life cycle's exit step. Empty: the hub's ExitGame.
-    std::function<void()> exitGame;
+    // The app's door (the hub fills it; tests script it) and the start and end steps.
+    Games::GameSession session;
 
     // --- State ---
     int currentQuestion = 0;

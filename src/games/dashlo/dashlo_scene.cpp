@@ -576,9 +576,7 @@ GameManager* DashloScene::Build(engine::Scene&, const Wiring& wiring) {
     controllerObject->SetActive(false);
     auto* gm = controllerObject->AddComponent<GameManager>();
     parts.gm = gm;
-    gm->loadResourceData = wiring.loadResourceData;
-    gm->showLeaderboard = wiring.showLeaderboard;
-    gm->exitGame = wiring.exitGame;
+    gm->session = Games::GameSession(GameManager::kSceneName, wiring);
     gm->reloadScene = wiring.reloadScene;
     controllerObject->AddComponent<SessionSoundSetting>();
     controllerObject->AddComponent<SlowMotion>();

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "src/games/dashlo/game_manager.h"
+#include "src/games/shell/game_door.h"
 #include "src/storage/assets_data.h"
 
 namespace ZeltorKorvo::Dashlo {
@@ -30,13 +31,8 @@ public:
     static constexpr float kTubeRadius = 3.6f;
     static constexpr float kStartRingZ = 9.0f;
 
-    struct Wiring {
-        std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-        std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)>
-            downloadResourceInstructionsAssets;
-        std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
-        std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-        std::function<void()> exitGame;
+    struct Wiring : Games::GameDoor {
+        // Loads the scene again; empty: the scene manager reloads the active scene.
         std::function<void()> reloadScene;
     };
 

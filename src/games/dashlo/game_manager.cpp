@@ -40,11 +40,6 @@ void SetActive(engine::Component* component, bool active) {
     if (component != nullptr) component->gameObject()->SetActive(active);
 }
 
-int StoredResourceId() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetResourceID();
-    return ZeltorKorvo::Persistence().GetResourceID();
-}
-
 UI::LoadingWidget* Loading(const engine::Ref<UI::LoadingWidget>& own) {
     if (own) return own.Get();
     return ZeltorLib::LoadingWidget();
@@ -80,14 +75,17 @@ void GameManager::HideHud() {
 void GameManager::Start() {
     zNextWallPosition = currentWallDistance = distanceToNextWall;
     correctAnswerDistance = zNextCorrectPosition = distanceToNextWall / 11.0f;
-    if (auto* loading = Loading(loadingWidget)) loading->Show(LocalizationManger::Localize("loading_game"), false);
     loadStartedAt_ = engine::Time::realtimeSinceStartup();
-    if (!loadResourceData) {
-        engine::Log::Error("Dashlo GameManager: no resource loader is wired; set loadResourceData");
-        return;
-    }
     engine::Ref<GameManager> self(this);
-    loadResourceData(StoredResourceId(), [self](const Models::Resource& resource) {
+    // A resource that arrives after the wait gave up is let through to be ignored.
+    auto playable = [self](const Models::Resource& resource) {
+        if (!self || self->loadFailed_ || self->resourceArrived) return true;
+        self->_currentGameData = resource;
+        if (!resource.questions.empty()) return true;
+        self->resourceArrived = true;
+        return false;
+    };
+    session.Start(loadingWidget, popUpMessage, playable, [self](const Models::Resource& resource) {
         if (self) self->OnFetchGameInfo(resource);
     });
 }
@@ -101,14 +99,6 @@ void GameManager::OnFetchGameInfo(const Models::Resource& resource) {
     if (loadFailed_ || resourceArrived) return;
     resourceArrived = true;
     _currentGameData = resource;
-    if (resource.questions.empty()) {
-        if (popUpMessage) {
-            popUpMessage->SetMessage("Resource is Empty", "EXIT");
-            popUpMessage->Show();
-        }
-        if (auto* loading = Loading(loadingWidget)) loading->Hide();
-        return;
-    }
     questionsList = resource.questions;
     if (auto* loading = Loading(loadingWidget)) loading->Hide();
     StartMovingRoutine();
@@ -163,7 +153,7 @@ bool GameManager::IsBallReachingWall() const { return rigZ() >= currentWallDista
 void GameManager::Update() {
     // A resource that never comes (a lost connection, a failed request) ends in a message
     // whose button leaves the game.
-    if (!resourceArrived && !loadFailed_ && loadResourceData) {
+    if (!resourceArrived && !loadFailed_ && session.door().loadResourceData) {
         const bool offline = ZeltorLib::WebAPI != nullptr && ZeltorLib::WebAPI->isOffline;
         if (offline || engine::Time::realtimeSinceStartup() - loadStartedAt_ > kLoadTimeout) ShowLoadFailure();
     }
@@ -247,13 +237,7 @@ void GameManager::GameOverStart() {
     auto exit = [self] {
         if (self) self->ExitGame();
     };
-    if (showLeaderboard) {
-        showLeaderboard(general, replay, exit);
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ShowLeaderboard(general, replay, exit);
-    } else {
-        engine::Log::Error("Dashlo GameManager: no hub to show the leaderboard; set showLeaderboard");
-    }
+    session.End(general, replay, exit);
 }
 
 void GameManager::ReloadGame() {
@@ -268,11 +252,7 @@ void GameManager::ReloadGame() {
 void GameManager::ExitGame() {
     engine::Time::SetTimeScale(1.0f);
     if (auto* loading = Loading(loadingWidget)) loading->Show(LocalizationManger::Localize("exiting_game"), false);
-    if (exitGame) {
-        exitGame();
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ExitGame();
-    }
+    session.Exit();
 }
 
 void GameManager::RemoveAllUI() {

@@ -16,6 +16,7 @@
 #include "src/data/score_records.h"
 #include "src/games/dashlo/answer_letters.h"
 #include "src/games/dashlo/obstacle.h"
+#include "src/games/shell/game_session.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/ui/loading_widget.h"
 
@@ -126,9 +127,8 @@ public:
     engine::Ref<PopUpMessage> popUpMessage;
 
     // --- Wiring to the app (the hub fills them; tests script them) ---
-    std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-    std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-    std::function<void()> exitGame;
+    // The app's door and the start and end steps.
+    Games::GameSession session;
     // Loads the scene again; empty: the scene manager reloads the active scene.
     std::function<void()> reloadScene;
 

@@ -157,43 +157,28 @@ UI::LoadingWidget* GulpfinGameController::Loading() const {
 // --- Loading ---
 
 void GulpfinGameController::SetupGame() {
-    if (auto* loading = Loading()) loading->Show(LocalizationManger::Localize("loading_game_assets"), false);
-    if (!loadResourceData) {
-        engine::Log::Error("GulpfinGameController.SetupGame: no resource loader is wired; set loadResourceData");
-        return;
-    }
-    const int id = WithPersistence([](ZeltorKorvo::Persistence& p) { return p.GetResourceID(); });
     engine::Ref<GulpfinGameController> self(this);
-    loadResourceData(id, [self](const Models::Resource& loaded) {
-        if (self) self->ResourceLoadCompleted(loaded);
-    });
+    // Questions the tank cannot fill with fish are left out; nothing left is an empty resource.
+    auto playable = [](const Models::Resource& loaded) {
+        Models::Resource kept = loaded;
+        kept.questions = PlayableQuestions(loaded.questions);
+        return !TestEmptyResouce(kept);
+    };
+    session.Start(
+        loadingWidget, popUpMessage, playable,
+        [self](const Models::Resource& loaded) {
+            if (self) self->ResourceLoadCompleted(loaded);
+        },
+        "loading_game_assets");
 }
 
 bool GulpfinGameController::TestEmptyResouce(const Models::Resource& loaded) {
-    const auto count = loaded.questions.size();
-    engine::Log::Info("TestEmptyResouce " + std::to_string(count));
-    if (count == 0) {
-        engine::Log::Info("resource is Empty");
-        return true;
-    }
-    engine::Log::Info("resource Has " + std::to_string(count) + " quiestions");
-    return false;
+    return Games::GameSession::IsEmpty(loaded);
 }
 
 void GulpfinGameController::ResourceLoadCompleted(const Models::Resource& loaded) {
-    // Questions the tank cannot fill with fish are left out; nothing left is an empty resource.
     Models::Resource playable = loaded;
     playable.questions = PlayableQuestions(loaded.questions);
-    if (TestEmptyResouce(playable)) {
-        if (popUpMessage) {
-            popUpMessage->SetMessage("Resource is Empty", "EXIT");
-            popUpMessage->Show();
-        } else {
-            engine::Log::Error("GulpfinGameController: the resource is empty and the scene set no popUpMessage");
-        }
-        if (auto* loading = Loading()) loading->Hide();
-        return;
-    }
     resource = std::move(playable);
     resourceSet_ = true;
     engine::Log::Info("resource downloaded " + resource.title);
@@ -203,8 +188,8 @@ void GulpfinGameController::ResourceLoadCompleted(const Models::Resource& loaded
         self->instructionClip_ = assets.sound;
         self->DownloadQuestionAssets(0, nullptr);
     };
-    if (downloadInstructionsAssets) {
-        downloadInstructionsAssets(resource, arrived);
+    if (session.door().downloadResourceInstructionsAssets) {
+        session.door().downloadResourceInstructionsAssets(resource, arrived);
     } else {
         arrived({});
     }
@@ -236,6 +221,7 @@ void GulpfinGameController::DownloadQuestionAssets(int level, std::function<void
         if (auto* loading = self->Loading()) loading->Hide();
         if (onComplete) onComplete();
     };
+    const auto& downloadQuestionAssets = session.door().downloadQuestionAssets;
     if (level < 0 || level >= QuestionCount() || !downloadQuestionAssets) {
         arrived({});
         return;
@@ -545,13 +531,7 @@ void GulpfinGameController::GameOver() {
     auto exit = [self] {
         if (self) self->ExitGame();
     };
-    if (showLeaderboard) {
-        showLeaderboard(score, replay, exit);
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ShowLeaderboard(score, replay, exit);
-    } else {
-        engine::Log::Error("GulpfinGameController.GameOver: no hub to show the leaderboard; set showLeaderboard");
-    }
+    session.End(score, replay, exit);
 }
 
 void GulpfinGameController::PauseGame(bool pause) {
@@ -587,11 +567,7 @@ void GulpfinGameController::ReplayGame() { engine::SceneManager::LoadScene(kScen
 void GulpfinGameController::ExitGame() {
     engine::Time::SetTimeScale(1.0f);
     if (auto* loading = Loading()) loading->Show(LocalizationManger::Localize("exiting_game"), true);
-    if (exitGame) {
-        exitGame();
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ExitGame();
-    }
+    session.Exit();
 }
 
 // --- The player's fish ---

@@ -18,6 +18,7 @@
 #include "src/games/gulpfin/hud_controller.h"
 #include "src/games/gulpfin/ui_element.h"
 #include "src/games/gulpfin/ui_scaling.h"
+#include "src/games/shell/game_session.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/storage/assets_data.h"
 #include "src/ui/loading_widget.h"
@@ -77,15 +78,8 @@ public:
     int amountOfRightAnswers = 0;
     engine::Ref<PopUpMessage> popUpMessage;
 
-    // --- Wiring to the app's services (the hub fills them; tests script them) ---
-    // Each completion may run on a later frame.
-    std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-    std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)> downloadInstructionsAssets;
-    std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
-    // Empty: the hub's ShowLeaderboard.
-    std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-    // Empty: the hub's ExitGame.
-    std::function<void()> exitGame;
+    // The app's door (the hub fills it; tests script it) and the start and end steps.
+    Games::GameSession session;
 
     // The live instance, or null once its scene has gone.
     static GulpfinGameController* Instance();

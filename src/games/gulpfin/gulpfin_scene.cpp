@@ -470,33 +470,7 @@ void GulpfinScene::Register(Wiring wiring) {
                                         [wiring = std::move(wiring)](engine::Scene& scene) { Build(scene, wiring); });
 }
 
-void GulpfinScene::RegisterWithHub() {
-    Wiring wiring;
-    wiring.loadResourceData = [](int id, std::function<void(const Models::Resource&)> done) {
-        if (ZeltorLib::ResourceService == nullptr) {
-            engine::Log::Error("Gulpfin_Game: no resource service; start the app from the Boot scene");
-            return;
-        }
-        ZeltorLib::ResourceService->LoadResourceData(id, std::move(done));
-    };
-    wiring.downloadInstructionsAssets = [](const Models::Resource& resource,
-                                           std::function<void(const Web::AssetsData&)> done) {
-        if (ZeltorLib::MultimediaService == nullptr) {
-            engine::Log::Error("Gulpfin_Game: no multimedia service; start the app from the Boot scene");
-            return;
-        }
-        ZeltorLib::MultimediaService->DownloadResourceInstructionsAssets(resource, std::move(done));
-    };
-    wiring.downloadQuestionAssets = [](const Models::Question& question,
-                                       std::function<void(const Web::AssetsData&)> done) {
-        if (ZeltorLib::MultimediaService == nullptr) {
-            engine::Log::Error("Gulpfin_Game: no multimedia service; start the app from the Boot scene");
-            return;
-        }
-        ZeltorLib::MultimediaService->DownloadQuestionAssets(question, std::move(done));
-    };
-    Register(std::move(wiring));
-}
+void GulpfinScene::RegisterWithHub() { Register(Games::GameDoor::FromHub(GulpfinGameController::kSceneName)); }
 
 GulpfinGameController* GulpfinScene::Build(engine::Scene&, const Wiring& wiring) {
     GameObject* controllerObject = GameObject::Create("GameController");
@@ -506,11 +480,7 @@ GulpfinGameController* GulpfinScene::Build(engine::Scene&, const Wiring& wiring)
     controller->fishRespawnRate = 1.5f;
     controller->resetTimer = 45.0f;
     controller->timesQuestionNeedsToBeAnsweredCorrectly = 5;
-    controller->loadResourceData = wiring.loadResourceData;
-    controller->downloadInstructionsAssets = wiring.downloadInstructionsAssets;
-    controller->downloadQuestionAssets = wiring.downloadQuestionAssets;
-    controller->showLeaderboard = wiring.showLeaderboard;
-    controller->exitGame = wiring.exitGame;
+    controller->session = Games::GameSession(GulpfinGameController::kSceneName, wiring);
 
     BuildTank(controller);
     SoundManager* sounds = BuildSounds();

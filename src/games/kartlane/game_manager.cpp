@@ -41,11 +41,6 @@ void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value
     if (text) text->SetText(value);
 }
 
-int StoredResourceId() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetResourceID();
-    return ZeltorKorvo::Persistence().GetResourceID();
-}
-
 const engine::Color kFallbackColors[] = {{0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.4f, 0.95f, 1}, {0.2f, 0.75f, 0.3f, 1},
                                          {0.95f, 0.8f, 0.1f, 1}, {0.6f, 0.3f, 0.8f, 1}, {1.0f, 0.5f, 0.1f, 1},
                                          {0.1f, 0.8f, 0.8f, 1},  {0.95f, 0.4f, 0.7f, 1}};
@@ -103,14 +98,22 @@ void GameManager::Start() {
     }
     SetActive(questionStrip, false);
     ShowOnly(nullptr);
-    if (auto* loading = Loading()) loading->Show(LocalizationManger::Localize("loading_game"), false);
     loadAsked_ = engine::Time::unscaledTime();
-    if (!loadResourceData) {
-        engine::Log::Error("Kartlane GameManager: no resource loader is wired; set loadResourceData");
-        return;
-    }
     engine::Ref<GameManager> self(this);
-    loadResourceData(StoredResourceId(), [self](const Models::Resource& loaded) {
+    // A resource that arrives after the wait gave up is let through to be ignored.
+    auto playable = [self](const Models::Resource& loaded) {
+        if (!self || self->phase != Phase::Loading) return true;
+        self->resource = loaded;
+        self->questionsList.clear();
+        for (const auto& q : loaded.questions) {
+            if (AnswerLetters::Playable(q)) self->questionsList.push_back(q);
+        }
+        if (!self->questionsList.empty()) return true;
+        engine::Log::Info("Kartlane: the resource has no question with a right answer");
+        self->phase = Phase::Empty;
+        return false;
+    };
+    session.Start(loadingWidget, popUpMessage, playable, [self](const Models::Resource& loaded) {
         if (self && self->phase == Phase::Loading) self->ResourceLoadCompleted(loaded);
     });
 }
@@ -202,15 +205,6 @@ void GameManager::ShowEmpty(const std::string& message) {
 
 void GameManager::ResourceLoadCompleted(const Models::Resource& loaded) {
     resource = loaded;
-    questionsList.clear();
-    for (const auto& q : loaded.questions) {
-        if (AnswerLetters::Playable(q)) questionsList.push_back(q);
-    }
-    if (questionsList.empty()) {
-        engine::Log::Info("Kartlane: the resource has no question with a right answer");
-        ShowEmpty("Resource is Empty");
-        return;
-    }
     currentQuestionNum = 0;
     track.totalLegs = NumQuestions();
     track.numSegs = TrackPlan::LegLength(NumQuestions());
@@ -218,9 +212,9 @@ void GameManager::ResourceLoadCompleted(const Models::Resource& loaded) {
     SetText(titleText, resource.title);
     SetText(descriptionText, resource.description);
     if (resourceImage) resourceImage->gameObject()->SetActive(false);
-    if (downloadResourceInstructionsAssets) {
+    if (session.door().downloadResourceInstructionsAssets) {
         engine::Ref<GameManager> self(this);
-        downloadResourceInstructionsAssets(resource, [self](const Web::AssetsData& assets) {
+        session.door().downloadResourceInstructionsAssets(resource, [self](const Web::AssetsData& assets) {
             if (!self) return;
             self->instructionSound = assets.sound;
             if (self->resourceImage && assets.image) {
@@ -485,6 +479,7 @@ void GameManager::PrepareQuestion(int index) {
 void GameManager::FetchAhead(int index) {
     nextQuestionSound = nullptr;
     nextQuestionImage = nullptr;
+    const auto& downloadQuestionAssets = session.door().downloadQuestionAssets;
     if (index < 0 || index >= NumQuestions() || !downloadQuestionAssets) return;
     engine::Ref<GameManager> self(this);
     downloadQuestionAssets(questionsList[static_cast<std::size_t>(index)], [self](const Web::AssetsData& assets) {
@@ -1023,13 +1018,7 @@ void GameManager::GameOverStart() {
     auto exit = [self] {
         if (self) self->ExitGame();
     };
-    if (showLeaderboard) {
-        showLeaderboard(general, replay, exit);
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ShowLeaderboard(general, replay, exit);
-    } else {
-        engine::Log::Error("Kartlane GameManager: no hub to show the leaderboard; set showLeaderboard");
-    }
+    session.End(general, replay, exit);
 }
 
 void GameManager::ReloadGame() {
@@ -1045,8 +1034,7 @@ void GameManager::ExitGame() {
         audio->StopSFX();
     }
     if (auto* loading = Loading()) loading->Show(LocalizationManger::Localize("exiting_game"), true);
-    if (exitGame) exitGame();
-    else if (ZeltorLib::Instance != nullptr) ZeltorLib::Instance->ExitGame();
+    session.Exit();
 }
 
 }  // namespace ZeltorKorvo::Kartlane

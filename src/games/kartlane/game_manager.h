@@ -32,6 +32,7 @@
 #include "src/games/kartlane/intro_karts.h"
 #include "src/games/kartlane/kart_motion.h"
 #include "src/games/kartlane/track_plan.h"
+#include "src/games/shell/game_session.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/games/shell/tap_to_enlarge_image.h"
 #include "src/storage/assets_data.h"
@@ -68,12 +69,9 @@ public:
     enum class Phase { Loading, Empty, Customising, Instructions, Countdown, Question, Racing, Finished };
 
     // --- Wiring (the hub fills it; tests script it) ---
-    std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-    std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
-    std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)>
-        downloadResourceInstructionsAssets;
-    std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-    std::function<void()> exitGame;
+    // The app's door and the start and end steps.
+    Games::GameSession session;
+    // Empty: the scene loads itself again.
     std::function<void()> reloadGame;
 
     // --- Set in the scene ---

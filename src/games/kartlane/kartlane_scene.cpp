@@ -481,11 +481,7 @@ void KartlaneScene::Register(Wiring wiring) {
 GameManager* KartlaneScene::Build(engine::Scene&, const Wiring& wiring) {
     GameObject* managerObject = GameObject::Create("GameManager");
     auto* manager = managerObject->AddComponent<GameManager>();
-    manager->loadResourceData = wiring.loadResourceData;
-    manager->downloadQuestionAssets = wiring.downloadQuestionAssets;
-    manager->downloadResourceInstructionsAssets = wiring.downloadResourceInstructionsAssets;
-    manager->showLeaderboard = wiring.showLeaderboard;
-    manager->exitGame = wiring.exitGame;
+    manager->session = Games::GameSession(GameManager::kSceneName, wiring);
     manager->reloadGame = wiring.reloadGame;
     manager->audio = GameObject::Create("AudioManager")->AddComponent<AudioManager>();
     manager->aiManager = managerObject->AddComponent<AICarManager>();

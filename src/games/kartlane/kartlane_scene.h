@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "src/games/kartlane/game_manager.h"
+#include "src/games/shell/game_door.h"
 
 namespace ZeltorKorvo::Kartlane {
 
@@ -27,13 +28,8 @@ public:
     static constexpr int kTiles = 6;
     static constexpr int kTokens = 8;
 
-    struct Wiring {
-        std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-        std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
-        std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)>
-            downloadResourceInstructionsAssets;
-        std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-        std::function<void()> exitGame;
+    struct Wiring : Games::GameDoor {
+        // Empty: the scene loads itself again.
         std::function<void()> reloadGame;
     };
 

@@ -71,14 +71,7 @@ std::string GameController::DecoyLetter(int draw) {
 }
 
 bool GameController::TestEmptyResouce(const Models::Resource& resource) {
-    const auto count = resource.questions.size();
-    engine::Log::Info("TestEmptyResouce " + std::to_string(count));
-    if (count == 0) {
-        engine::Log::Info("resource is Empty");
-        return true;
-    }
-    engine::Log::Info("resource Has " + std::to_string(count) + " quiestions");
-    return false;
+    return Games::GameSession::IsEmpty(resource);
 }
 
 void GameController::Awake() { Instance() = engine::Ref<GameController>(this); }
@@ -94,16 +87,23 @@ UI::LoadingWidget* GameController::Loading() const {
 
 void GameController::Start() {
     ShowStartScene();
-    if (auto* loading = Loading()) loading->Show(LocalizationManger::Localize("loading_game_assets"), false);
-    if (!loadResourceData) {
-        engine::Log::Error("BeeGameController.Start: no resource loader is wired; set loadResourceData");
-        return;
-    }
-    const int id = WithStore([](const Persistence& p) { return p.GetResourceID(); });
     engine::Ref<GameController> self(this);
-    loadResourceData(id, [self](const Models::Resource& loaded) {
-        if (self) self->ResourceLoadCompleted(loaded);
-    });
+    auto playable = [self](const Models::Resource& loaded) {
+        if (!self) return false;
+        self->resource = loaded;
+        self->playable_.clear();
+        for (std::size_t i = 0; i < loaded.questions.size(); ++i) {
+            if (!TruncateWord(loaded.questions[i].description).empty()) self->playable_.push_back(static_cast<int>(i));
+        }
+        // A resource whose questions give no word to spell cannot be played either.
+        return !TestEmptyResouce(loaded) && !self->playable_.empty();
+    };
+    session.Start(
+        loadingWidget, popUpMessage, playable,
+        [self](const Models::Resource& loaded) {
+            if (self) self->ResourceLoadCompleted(loaded);
+        },
+        "loading_game_assets");
 }
 
 void GameController::ShowStartScene() {
@@ -116,21 +116,6 @@ void GameController::ShowStartScene() {
 
 void GameController::ResourceLoadCompleted(const Models::Resource& loaded) {
     resource = loaded;
-    playable_.clear();
-    for (std::size_t i = 0; i < resource.questions.size(); ++i) {
-        if (!TruncateWord(resource.questions[i].description).empty()) playable_.push_back(static_cast<int>(i));
-    }
-    // A resource whose questions give no word to spell cannot be played either.
-    if (TestEmptyResouce(resource) || playable_.empty()) {
-        if (popUpMessage) {
-            popUpMessage->SetMessage("Resource is Empty", "EXIT");
-            popUpMessage->Show();
-        } else {
-            engine::Log::Error("BeeGameController: the resource is empty and the scene set no popUpMessage");
-        }
-        if (auto* loading = Loading()) loading->Hide();
-        return;
-    }
     engine::Ref<GameController> self(this);
     auto instructionsArrived = [self](const Web::AssetsData& assets) {
         if (!self) return;
@@ -139,8 +124,8 @@ void GameController::ResourceLoadCompleted(const Models::Resource& loaded) {
         }
         self->DownloadQuestionAssets(0, nullptr);
     };
-    if (downloadResourceInstructionsAssets) {
-        downloadResourceInstructionsAssets(resource, std::move(instructionsArrived));
+    if (session.door().downloadResourceInstructionsAssets) {
+        session.door().downloadResourceInstructionsAssets(resource, std::move(instructionsArrived));
     } else {
         instructionsArrived({});
     }
@@ -160,8 +145,8 @@ void GameController::DownloadQuestionAssets(int level, std::function<void()> onC
         return;
     }
     const auto& question = resource.questions[static_cast<std::size_t>(playable_[static_cast<std::size_t>(level)])];
-    if (downloadQuestionAssets) {
-        downloadQuestionAssets(question, std::move(arrived));
+    if (session.door().downloadQuestionAssets) {
+        session.door().downloadQuestionAssets(question, std::move(arrived));
     } else {
         arrived({});
     }
@@ -587,13 +572,7 @@ void GameController::ShowLeaderboard() {
     auto exit = [self] {
         if (self) self->OnExit();
     };
-    if (showLeaderboard) {
-        showLeaderboard(general, replay, exit);
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ShowLeaderboard(general, replay, exit);
-    } else {
-        engine::Log::Error("BeeGameController.ShowLeaderboard: no hub to show the leaderboard; set showLeaderboard");
-    }
+    session.End(general, replay, exit);
 }
 
 void GameController::ReloadScene() { engine::SceneManager::LoadScene(engine::SceneManager::activeSceneName()); }
@@ -604,11 +583,7 @@ void GameController::OnExit() {
     for (GameObject* object : GameObject::FindGameObjectsWithTag("Enemy")) engine::Object::Destroy(object);
     for (GameObject* object : GameObject::FindGameObjectsWithTag("Follower")) engine::Object::Destroy(object);
     if (auto* loading = Loading()) loading->Show(LocalizationManger::Localize("exiting_game"), true);
-    if (exitGame) {
-        exitGame();
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ExitGame();
-    }
+    session.Exit();
 }
 
 void GameController::PlaceNextBee() {

@@ -19,6 +19,7 @@
 #include "src/games/letterhive/camera_limits.h"
 #include "src/games/letterhive/game_mode.h"
 #include "src/games/letterhive/wasp_phases.h"
+#include "src/games/shell/game_session.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/storage/assets_data.h"
 #include "src/ui/loading_widget.h"
@@ -76,16 +77,8 @@ public:
     engine::Ref<UI::LoadingWidget> loadingWidget;
     engine::Ref<PopUpMessage> popUpMessage;
 
-    // --- Wiring to the app's services (the hub fills them; tests script them) ---
-    // Each completion may run on a later frame.
-    std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-    std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)>
-        downloadResourceInstructionsAssets;
-    std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
-    // Score, replay action, exit action. Empty: the hub's ShowLeaderboard.
-    std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-    // Empty: the hub's ExitGame.
-    std::function<void()> exitGame;
+    // The app's door (the hub fills it; tests script it) and the start and end steps.
+    Games::GameSession session;
     // Empty: the hub's popup manager.
     std::function<void(const std::string&)> showErrorPopup;
 

@@ -419,11 +419,7 @@ GameController* LetterhiveScene::Build(engine::Scene&, const Wiring& wiring) {
 
     auto* controllerRect = Fill("GameController", root);
     auto* controller = controllerRect->gameObject()->AddComponent<GameController>();
-    controller->loadResourceData = wiring.loadResourceData;
-    controller->downloadResourceInstructionsAssets = wiring.downloadResourceInstructionsAssets;
-    controller->downloadQuestionAssets = wiring.downloadQuestionAssets;
-    controller->showLeaderboard = wiring.showLeaderboard;
-    controller->exitGame = wiring.exitGame;
+    controller->session = Games::GameSession(GameController::kSceneName, wiring);
     controller->showErrorPopup = wiring.showErrorPopup;
     controller->followerBeePrefab = [art](const Vector3& at) { return MakeLetterBee(art, at); };
     controller->waspPrefab = [art](const Vector3& at) { return MakeWasp(art, at); };

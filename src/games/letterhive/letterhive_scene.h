@@ -5,6 +5,7 @@
 
 #include "engine/core/scene.h"
 #include "src/games/letterhive/game_controller.h"
+#include "src/games/shell/game_door.h"
 
 namespace ZeltorKorvo::Letterhive {
 
@@ -27,13 +28,8 @@ public:
     // Half the camera's view height in world units.
     static constexpr float kViewHalfHeight = 5.0f;
 
-    struct Wiring {
-        std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-        std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)>
-            downloadResourceInstructionsAssets;
-        std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
-        std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-        std::function<void()> exitGame;
+    struct Wiring : Games::GameDoor {
+        // Empty: the hub's popup manager.
         std::function<void(const std::string&)> showErrorPopup;
     };
 

@@ -29,22 +29,10 @@ bool InstructionSoundOn() {
     return ZeltorKorvo::Persistence().GetInstructionVolume();
 }
 
-int StoredResourceId() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetResourceID();
-    return ZeltorKorvo::Persistence().GetResourceID();
-}
-
 }  // namespace
 
 bool NoosleGameController::TestEmptyResouce(const Models::Resource& loaded) {
-    const auto count = std::to_string(loaded.questions.size());
-    engine::Log::Info("TestEmptyResouce " + count);
-    if (loaded.questions.empty()) {
-        engine::Log::Info("resource is Empty");
-        return true;
-    }
-    engine::Log::Info("resource Has " + count + " quiestions");
-    return false;
+    return Games::GameSession::IsEmpty(loaded);
 }
 
 UI::LoadingWidget* NoosleGameController::Loading() const {
@@ -54,17 +42,21 @@ UI::LoadingWidget* NoosleGameController::Loading() const {
 
 void NoosleGameController::Start() {
     playerAnswer.clear();
-    if (auto* loading = Loading()) loading->Show(LocalizationManger::Localize("loading_game_assets"), false);
     SetActive(GameInstructions, false);
     SetActive(GameUI, false);
-    if (!loadResourceData) {
-        engine::Log::Error("NoosleGameController.Start: no resource loader is wired; set loadResourceData");
-        return;
-    }
     engine::Ref<NoosleGameController> self(this);
-    loadResourceData(StoredResourceId(), [self](const Models::Resource& loaded) {
-        if (self) self->ResourceLoadCompleted(loaded);
-    });
+    auto playable = [self](const Models::Resource& loaded) {
+        if (!self) return false;
+        self->resource = loaded;
+        self->questions_ = AnswerBlanks::PlayableQuestions(loaded.questions);
+        return !TestEmptyResouce(loaded) && !self->questions_.empty();
+    };
+    session.Start(
+        loadingWidget, popUpMessage, playable,
+        [self](const Models::Resource& loaded) {
+            if (self) self->ResourceLoadCompleted(loaded);
+        },
+        "loading_game_assets");
 }
 
 void NoosleGameController::Update() {
@@ -95,17 +87,6 @@ void NoosleGameController::PressTypedKeys() {
 
 void NoosleGameController::ResourceLoadCompleted(const Models::Resource& loaded) {
     resource = loaded;
-    questions_ = AnswerBlanks::PlayableQuestions(loaded.questions);
-    if (TestEmptyResouce(loaded) || questions_.empty()) {
-        if (popUpMessage) {
-            popUpMessage->SetMessage("Resource is Empty", "EXIT");
-            popUpMessage->Show();
-        } else {
-            engine::Log::Error("NoosleGameController: the resource has nothing to play and the scene set no popUpMessage");
-        }
-        if (auto* loading = Loading()) loading->Hide();
-        return;
-    }
     engine::Ref<NoosleGameController> self(this);
     auto arrived = [self](const Web::AssetsData& assets) {
         if (!self) return;
@@ -114,8 +95,8 @@ void NoosleGameController::ResourceLoadCompleted(const Models::Resource& loaded)
         self->resourceAudio = assets.sound;
         if (auto* loading = self->Loading()) loading->Hide();
     };
-    if (downloadResourceInstructionsAssets) {
-        downloadResourceInstructionsAssets(resource, std::move(arrived));
+    if (session.door().downloadResourceInstructionsAssets) {
+        session.door().downloadResourceInstructionsAssets(resource, std::move(arrived));
     } else {
         arrived({});
     }
@@ -167,8 +148,8 @@ void NoosleGameController::FetchQuestionAssets(int index, std::function<void()> 
         if (auto* loading = self->Loading()) loading->Hide();
         if (completion) completion();
     };
-    if (downloadQuestionAssets) {
-        downloadQuestionAssets(questions_[static_cast<std::size_t>(index)], std::move(arrived));
+    if (session.door().downloadQuestionAssets) {
+        session.door().downloadQuestionAssets(questions_[static_cast<std::size_t>(index)], std::move(arrived));
     } else {
         arrived({});
     }
@@ -262,13 +243,7 @@ void NoosleGameController::EndGame() {
     auto exit = [self] {
         if (self) self->OnExit();
     };
-    if (showLeaderboard) {
-        showLeaderboard(general, replay, exit);
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ShowLeaderboard(general, replay, exit);
-    } else {
-        engine::Log::Error("NoosleGameController.EndGame: no hub to show the leaderboard; set showLeaderboard");
-    }
+    session.End(general, replay, exit);
 }
 
 void NoosleGameController::RestartGame() {
@@ -296,11 +271,7 @@ void NoosleGameController::OnReplay() {
 void NoosleGameController::OnExit() {
     if (auto* loading = Loading()) loading->Show(LocalizationManger::Localize("exiting_game"), true);
     StopSound();
-    if (exitGame) {
-        exitGame();
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ExitGame();
-    }
+    session.Exit();
 }
 
 void NoosleGameController::StopSound() {

@@ -16,6 +16,7 @@
 #include "src/data/score_records.h"
 #include "src/games/noosle/answer_result.h"
 #include "src/games/noosle/noosle.h"
+#include "src/games/shell/game_session.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/games/shell/zk_timer.h"
 #include "src/storage/assets_data.h"
@@ -57,16 +58,8 @@ public:
     engine::Ref<UI::LoadingWidget> loadingWidget;
     engine::Ref<PopUpMessage> popUpMessage;
 
-    // --- Wiring to the app's services (the hub fills them; tests script them) ---
-    // Each completion may run on a later frame.
-    std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-    std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)>
-        downloadResourceInstructionsAssets;
-    std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
-    // The end of the game: score, replay action, exit action. Empty: the hub's ShowLeaderboard.
-    std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-    // The life cycle's exit. Empty: the hub's ExitGame.
-    std::function<void()> exitGame;
+    // The app's door (the hub fills it; tests script it) and the start and end steps.
+    Games::GameSession session;
 
     // --- State ---
     Models::Resource resource;

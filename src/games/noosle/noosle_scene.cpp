@@ -317,11 +317,7 @@ NoosleGameController* NoosleScene::Build(engine::Scene&, const Wiring& wiring) {
     auto* soundPlayer = GameObject::Create("SoundPlayer", controllerObject->transform())->AddComponent<engine::media::AudioSource>();
     soundPlayer->playOnAwake = false;
     controller->soundPlayer = soundPlayer;
-    controller->loadResourceData = wiring.loadResourceData;
-    controller->downloadResourceInstructionsAssets = wiring.downloadResourceInstructionsAssets;
-    controller->downloadQuestionAssets = wiring.downloadQuestionAssets;
-    controller->showLeaderboard = wiring.showLeaderboard;
-    controller->exitGame = wiring.exitGame;
+    controller->session = Games::GameSession(NoosleGameController::kSceneName, wiring);
 
     // Shown where a question has no picture: draws nothing over the card.
     const auto noPicture = UI::UiLayout::SolidSprite(Color(1.0f, 1.0f, 1.0f, 0.0f));

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "src/games/noosle/noosle_game_controller.h"
+#include "src/games/shell/game_door.h"
 
 namespace ZeltorKorvo::Noosle {
 
@@ -24,14 +25,7 @@ public:
     static constexpr float kHeight = 540.0f;
 
     // What the controller calls outside the scene; copied into it at every build.
-    struct Wiring {
-        std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-        std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)>
-            downloadResourceInstructionsAssets;
-        std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
-        std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-        std::function<void()> exitGame;
-    };
+    using Wiring = Games::GameDoor;
 
     // The characters of the two grids, in order.
     static const std::vector<std::string>& LetterKeys();

@@ -52,14 +52,7 @@ void SetShown(const engine::Ref<engine::ui::Text>& label, bool shown) {
 }  // namespace
 
 bool PeekarooGameController::TestEmptyResouce(const Models::Resource& resource) {
-    const std::string count = std::to_string(resource.questions.size());
-    engine::Log::Info("TestEmptyResouce " + count);
-    if (resource.questions.empty()) {
-        engine::Log::Info("resource is Empty");
-        return true;
-    }
-    engine::Log::Info("resource Has " + count + " quiestions");
-    return false;
+    return Games::GameSession::IsEmpty(resource);
 }
 
 std::string PeekarooGameController::ResultColour(WordStates result) {
@@ -83,33 +76,23 @@ void PeekarooGameController::OnDestroy() {
 }
 
 void PeekarooGameController::FetchGameInformation() {
-    if (auto* loading = Loading(loadingWidget)) loading->Show(Localize("loading_game"), false);
-    if (!loadResourceData) {
-        engine::Log::Error("PeekarooGameController.FetchGameInformation: no resource loader is wired; set loadResourceData");
-        return;
-    }
     engine::Ref<PeekarooGameController> self(this);
-    loadResourceData(FromSettings([](const ZeltorKorvo::Persistence& p) { return p.GetResourceID(); }), [self](const Models::Resource& resource) {
+    auto playable = [self](const Models::Resource& resource) {
+        if (self) self->currentGameData = resource;
+        return !TestEmptyResouce(resource);
+    };
+    session.Start(loadingWidget, popUpMessage, playable, [self](const Models::Resource& resource) {
         if (self) self->OnFetchGameInfo(resource);
     });
 }
 
 void PeekarooGameController::OnFetchGameInfo(const Models::Resource& resource) {
     currentGameData = resource;
-    if (TestEmptyResouce(resource)) {
-        if (popUpMessage) {
-            popUpMessage->SetMessage("Resource is Empty", "EXIT");
-            popUpMessage->Show();
-        } else {
-            engine::Log::Error("PeekarooGameController: the resource is empty and the scene set no popUpMessage");
-        }
-    } else {
-        if (uIController) uIController->SetResource(resource);
-        words.clear();
-        for (const auto& question : resource.questions) words.push_back(question.title);
-        BuildStateMachine();
-        ChangeState(GameStates::Idle);
-    }
+    if (uIController) uIController->SetResource(resource);
+    words.clear();
+    for (const auto& question : resource.questions) words.push_back(question.title);
+    BuildStateMachine();
+    ChangeState(GameStates::Idle);
     if (auto* loading = Loading(loadingWidget)) loading->Hide();
 }
 
@@ -420,13 +403,7 @@ void PeekarooGameController::ShowLeaderboard() {
         if (self) self->ExitGame();
     };
     leaderboardLoaded = true;
-    if (showLeaderboard) {
-        showLeaderboard(result, replay, exit);
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ShowLeaderboard(result, replay, exit);
-    } else {
-        engine::Log::Error("PeekarooGameController.ShowLeaderboard: no hub to show the leaderboard; set showLeaderboard");
-    }
+    session.End(result, replay, exit);
     ShowViewWords();
 }
 
@@ -448,11 +425,7 @@ void PeekarooGameController::ReplayGame() { engine::SceneManager::LoadScene(kSce
 void PeekarooGameController::ExitGame() {
     engine::Time::SetTimeScale(1.0f);
     if (auto* loading = Loading(loadingWidget)) loading->Show(Localize("exiting_game"), true);
-    if (exitGame) {
-        exitGame();
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ExitGame();
-    }
+    session.Exit();
 }
 
 void PeekarooGameController::SetCard(std::size_t colour) {

@@ -22,6 +22,7 @@
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
 #include "src/games/peekaroo/game_states.h"
+#include "src/games/shell/game_session.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/ui/loading_widget.h"
 
@@ -79,13 +80,8 @@ public:
     // Empty: the hub's loading widget of the current scene.
     engine::Ref<UI::LoadingWidget> loadingWidget;
 
-    // --- Wiring to the app's services (the hub fills them; tests script them) ---
-    // Loads the resource of an id; the completion may run on a later frame.
-    std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-    // The end of the game: score, replay action, exit action. Empty: the hub's ShowLeaderboard.
-    std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-    // The hub's exit step. Empty: ZeltorLib::ExitGame.
-    std::function<void()> exitGame;
+    // The app's door (the hub fills it; tests script it) and the start and end steps.
+    Games::GameSession session;
 
     // --- State ---
     float zAccel = 0.0f;

@@ -249,9 +249,7 @@ PeekarooGameController* PeekarooScene::Build(engine::Scene&, const Wiring& wirin
     game->uIController = panels;
     game->audioClips = clips;
     game->gameSounds = sounds;
-    game->loadResourceData = wiring.loadResourceData;
-    game->showLeaderboard = wiring.showLeaderboard;
-    game->exitGame = wiring.exitGame;
+    game->session = Games::GameSession(PeekarooGameController::kSceneName, wiring);
 
     Panel("Background", root, &kBackdrop);
     BuildGameCard(root, game);

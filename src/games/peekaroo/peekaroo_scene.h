@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "src/games/peekaroo/peekaroo_game_controller.h"
+#include "src/games/shell/game_door.h"
 
 namespace ZeltorKorvo::Peekaroo {
 
@@ -20,11 +21,7 @@ public:
     static constexpr float kHeight = 540.0f;
 
     // What the scene's controller calls outside the scene; copied into it at every build.
-    struct Wiring {
-        std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-        std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-        std::function<void()> exitGame;
-    };
+    using Wiring = Games::GameDoor;
 
     // Registers "Peekaroo_Game" with the current player's scene manager.
     static void Register(Wiring wiring);

@@ -103,32 +103,20 @@ void GameController::ShowStartScene() {
 }
 
 void GameController::FetchGameInformation() {
-    if (auto* loading = Loading(loadingWidget)) loading->Show(LocalizationManger::Localize("loading_game"), false);
-    if (!loadResourceData) {
-        engine::Log::Error("GameController.FetchGameInformation: no resource loader is wired; set loadResourceData");
-        return;
-    }
-    const int id = ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->GetResourceID()
-                                                     : ZeltorKorvo::Persistence().GetResourceID();
     engine::Ref<GameController> self(this);
-    loadResourceData(id, [self](const Models::Resource& resource) {
+    auto playable = [self](const Models::Resource& resource) {
+        if (!self) return false;
+        self->_currentGameData = resource;
+        self->_questionsList = PlayableQuestions(resource.questions);
+        return !TestEmptyResouce(resource) && !self->_questionsList.empty();
+    };
+    session.Start(loadingWidget, popUpMessage, playable, [self](const Models::Resource& resource) {
         if (self) self->OnFetchGameInfo(resource);
     });
 }
 
 void GameController::OnFetchGameInfo(const Models::Resource& resource) {
     _currentGameData = resource;
-    _questionsList = PlayableQuestions(resource.questions);
-    if (TestEmptyResouce(resource) || _questionsList.empty()) {
-        if (popUpMessage) {
-            popUpMessage->SetMessage("Resource is Empty", "EXIT");
-            popUpMessage->Show();
-        } else {
-            engine::Log::Error("GameController: the resource has nothing to play and the scene set no popUpMessage");
-        }
-        if (auto* loading = Loading(loadingWidget)) loading->Hide();
-        return;
-    }
     _currentQuestionIndex = 0;
     _currentQuestion = _questionsList.front();
     pointsToAward = PointsPerQuestion(static_cast<int>(_questionsList.size()));
@@ -141,6 +129,7 @@ void GameController::OnFetchGameInfo(const Models::Resource& resource) {
 }
 
 void GameController::PreloadQuestion(int index) {
+    const auto& downloadQuestionAssets = session.door().downloadQuestionAssets;
     if (!downloadQuestionAssets) {
         if (index == 0) {
             if (auto* loading = Loading(loadingWidget)) loading->Hide();
@@ -285,13 +274,7 @@ void GameController::GameOver() {
     auto exit = [self] {
         if (self) self->ExitGame();
     };
-    if (showLeaderboard) {
-        showLeaderboard(score, replay, exit);
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ShowLeaderboard(score, replay, exit);
-    } else {
-        engine::Log::Error("GameController.GameOver: no hub to show the leaderboard; set showLeaderboard");
-    }
+    session.End(score, replay, exit);
     SetActive(GamePanel, false);
 }
 
@@ -308,13 +291,7 @@ void GameController::ExitGame() {
 }
 
 void GameController::OnExit() {
-    if (exitGame) {
-        exitGame();
-        return;
-    }
-    if (ZeltorLib::Instance != nullptr && ZeltorLib::Instance->zeltorLibLifeCycle) {
-        ZeltorLib::Instance->zeltorLibLifeCycle->OnExitGame({});
-    }
+    session.Exit();
 }
 
 void GameController::TogglePause() {

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
+#include "src/games/shell/game_session.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/storage/assets_data.h"
 #include "src/ui/loading_widget.h"
@@ -61,15 +62,8 @@ public:
     engine::Ref<UI::LoadingWidget> loadingWidget;
     engine::Ref<GameUI> Game_Interface;
 
-    // --- Wiring to the app's services (the hub fills them; tests script them) ---
-    // Loads the resource of an id; the completion may run on a later frame.
-    std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-    // Fetches a question's picture and sound; the completion may run on a later frame.
-    std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
-    // The end of the game: score, replay action, exit action. Empty: the hub's ShowLeaderboard.
-    std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-    // The life cycle's exit step. Empty: the hub's life cycle, when there is one.
-    std::function<void()> exitGame;
+    // The app's door (the hub fills it; tests script it) and the start and end steps.
+    Games::GameSession session;
 
     // --- State ---
     int correctAnswerIndex = -1;

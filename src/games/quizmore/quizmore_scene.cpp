@@ -332,10 +332,7 @@ GameController* QuizmoreScene::Build(engine::Scene&, const Wiring& wiring) {
     screen->Source = instructionPlayer;
     controller->Game_Interface = screen;
 
-    controller->loadResourceData = wiring.loadResourceData;
-    controller->downloadQuestionAssets = wiring.downloadQuestionAssets;
-    controller->showLeaderboard = wiring.showLeaderboard;
-    controller->exitGame = wiring.exitGame;
+    controller->session = Games::GameSession(GameController::kSceneName, wiring);
 
     SetSprites(controller);
     // Shown where a picture is missing: draws nothing.

@@ -5,6 +5,7 @@
 
 #include "engine/core/scene.h"
 #include "src/games/quizmore/game_controller.h"
+#include "src/games/shell/game_door.h"
 
 namespace ZeltorKorvo::Quizmore {
 
@@ -23,12 +24,7 @@ public:
     static constexpr float kHeight = 540.0f;
 
     // What the scene's controller calls outside the scene; copied into it at every build.
-    struct Wiring {
-        std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-        std::function<void(const Models::Question&, std::function<void(const Web::AssetsData&)>)> downloadQuestionAssets;
-        std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-        std::function<void()> exitGame;
-    };
+    using Wiring = Games::GameDoor;
 
     // Registers "Quizmore_Game" with the current player's scene manager.
     static void Register(Wiring wiring);

@@ -36,11 +36,6 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-int StoredResourceId() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetResourceID();
-    return ZeltorKorvo::Persistence().GetResourceID();
-}
-
 }  // namespace
 
 std::string GameController::TemplatePathFor(const std::string& text) {
@@ -74,14 +69,7 @@ std::vector<Models::Question> GameController::PlayableQuestions(const std::vecto
 }
 
 bool GameController::TestEmptyResouce(const Models::Resource& resource) {
-    const int count = static_cast<int>(resource.questions.size());
-    engine::Log::Info("TestEmptyResouce " + std::to_string(count));
-    if (count <= 0) {
-        engine::Log::Info("resource is Empty");
-        return true;
-    }
-    engine::Log::Info("resource Has " + std::to_string(count) + " quiestions");
-    return false;
+    return Games::GameSession::IsEmpty(resource);
 }
 
 void GameController::OnEnable() {
@@ -119,31 +107,21 @@ void GameController::Start() {
 }
 
 void GameController::FetchGameInformation() {
-    if (!loadResourceData) {
-        engine::Log::Error("Scriblet GameController.FetchGameInformation: no resource loader is wired; set loadResourceData");
-        return;
-    }
     engine::Ref<GameController> self(this);
-    loadResourceData(StoredResourceId(), [self](const Models::Resource& resource) {
+    auto playable = [self](const Models::Resource& resource) {
+        if (self) self->_currentGameData = resource;
+        return !TestEmptyResouce(resource) && !PlayableQuestions(resource.questions).empty();
+    };
+    session.Start(loadingWidget, popUpMessage, playable, [self](const Models::Resource& resource) {
         if (self) self->OnFetchGameInfo(resource);
     });
 }
 
 void GameController::OnFetchGameInfo(const Models::Resource& resource) {
     _currentGameData = resource;
-    std::vector<Models::Question> playable = PlayableQuestions(resource.questions);
-    if (TestEmptyResouce(resource) || playable.empty()) {
-        if (popUpMessage) {
-            popUpMessage->SetMessage("Resource is Empty", "EXIT");
-            popUpMessage->Show();
-        } else {
-            engine::Log::Error("Scriblet: the resource has nothing to play and the scene set no popUpMessage");
-        }
-    } else {
-        _currentQuestionIndex = 0;
-        _questionsList = std::move(playable);
-        if (Game_Interface) Game_Interface->LoadGameData(resource);
-    }
+    _currentQuestionIndex = 0;
+    _questionsList = PlayableQuestions(resource.questions);
+    if (Game_Interface) Game_Interface->LoadGameData(resource);
     if (auto* loading = Loading(loadingWidget)) loading->Hide();
 }
 
@@ -265,13 +243,7 @@ void GameController::GameOver() {
     auto exit = [self] {
         if (self) self->EndGame();
     };
-    if (showLeaderboard) {
-        showLeaderboard(score, replay, exit);
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ShowLeaderboard(score, replay, exit);
-    } else {
-        engine::Log::Error("Scriblet GameController.GameOver: no hub to show the leaderboard; set showLeaderboard");
-    }
+    session.End(score, replay, exit);
 }
 
 void GameController::Update() {
@@ -283,11 +255,7 @@ void GameController::RestartGame() { engine::SceneManager::LoadScene(engine::Sce
 
 void GameController::EndGame() {
     if (auto* loading = Loading(loadingWidget)) loading->Show(LocalizationManger::Localize("exiting_game"), true);
-    if (exitGame) {
-        exitGame();
-        return;
-    }
-    if (ZeltorLib::Instance != nullptr) ZeltorLib::Instance->ExitGame();
+    session.Exit();
 }
 
 }  // namespace ZeltorKorvo::Scriblet

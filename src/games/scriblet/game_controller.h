@@ -12,6 +12,7 @@
 #include "engine/routine/routine.h"
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
+#include "src/games/shell/game_session.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/ui/loading_widget.h"
 
@@ -48,13 +49,8 @@ public:
     engine::Ref<engine::media::AudioSource> Source;
     engine::Ref<PopUpMessage> popUpMessage;
 
-    // --- Wiring to the app's services (the hub fills them; tests script them) ---
-    // Loads the resource of an id; the completion may run on a later frame.
-    std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-    // The end of the game: score, replay action, exit action. Empty: the hub's ShowLeaderboard.
-    std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-    // The way out of the game. Empty: the hub's ExitGame.
-    std::function<void()> exitGame;
+    // The app's door (the hub fills it; tests script it) and the start and end steps.
+    Games::GameSession session;
 
     // --- State ---
     std::vector<Models::Question> _questionsList;

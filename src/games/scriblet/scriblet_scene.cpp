@@ -294,9 +294,7 @@ GameController* ScribletScene::Build(engine::Scene&, const Wiring& wiring) {
     auto* screen = owner->AddComponent<GameUI>();
     auto* sounds = owner->AddComponent<SoundManager>();
     controller->Game_Interface = screen;
-    controller->loadResourceData = wiring.loadResourceData;
-    controller->showLeaderboard = wiring.showLeaderboard;
-    controller->exitGame = wiring.exitGame;
+    controller->session = Games::GameSession(GameController::kSceneName, wiring);
     BuildSounds(owner, screen, sounds, controller);
 
     BuildTitle(root, controller);

@@ -221,13 +221,7 @@ void GameController::DisplayLeaderboard() {
     auto exit = [self] {
         if (self) self->ExitGame();
     };
-    if (showLeaderboard) {
-        showLeaderboard(RoundScore(), replay, exit);
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ShowLeaderboard(RoundScore(), replay, exit);
-    } else {
-        engine::Log::Error("Tickrush: no hub to show the leaderboard");
-    }
+    session.End(RoundScore(), replay, exit);
 }
 
 void GameController::RestartGame() {
@@ -237,13 +231,7 @@ void GameController::RestartGame() {
 
 void GameController::ExitGame() {
     if (auto* loading = Loading(loadingWidget)) loading->Show(LocalizationManger::Localize("exiting_game"), true);
-    if (exitGame) {
-        exitGame();
-        return;
-    }
-    if (ZeltorLib::Instance != nullptr && ZeltorLib::Instance->zeltorLibLifeCycle) {
-        ZeltorLib::Instance->zeltorLibLifeCycle->OnExitGame({});
-    }
+    session.Exit();
 }
 
 }  // namespace ZeltorKorvo::Tickrush

@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "src/data/score_records.h"
+#include "src/games/shell/game_session.h"
 #include "src/ui/loading_widget.h"
 
 namespace ZeltorKorvo::Tickrush {
@@ -41,9 +42,8 @@ public:
     engine::Ref<engine::GameObject> ship;
     engine::Ref<ZeltorKorvo::UI::LoadingWidget> loadingWidget;
 
-    // --- Wiring (empty: the hub) ---
-    std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-    std::function<void()> exitGame;
+    // The app's door (empty: the hub) and the end step; a round needs no resource.
+    Games::GameSession session;
 
     engine::Ref<Germ> selectedGerm;
     bool isFrozen = false;

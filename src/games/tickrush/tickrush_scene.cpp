@@ -764,8 +764,7 @@ GameController* TickrushScene::Build(engine::Scene&, const Wiring& wiring) {
     GameObject* controllerObject = GameObject::Create("GameController");
     Built b;
     b.controller = controllerObject->AddComponent<GameController>();
-    b.controller->showLeaderboard = wiring.showLeaderboard;
-    b.controller->exitGame = wiring.exitGame;
+    b.controller->session = Games::GameSession(GameController::kSceneName, wiring);
     b.ui = controllerObject->AddComponent<GameUI>();
     b.ui->sprites = SpriteTable(art);
     b.controller->UI = engine::Ref<GameUI>(b.ui);

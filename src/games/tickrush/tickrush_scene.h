@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "src/data/score_records.h"
 #include "src/games/tickrush/game_controller.h"
+#include "src/games/shell/game_door.h"
 
 namespace ZeltorKorvo::Tickrush {
 
@@ -23,10 +24,7 @@ public:
     static constexpr float kStageWidth = 1280.0f;
     static constexpr float kStageHeight = 720.0f;
 
-    struct Wiring {
-        std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-        std::function<void()> exitGame;
-    };
+    using Wiring = Games::GameDoor;
 
     static void Register(Wiring wiring = {});
     static GameController* Build(engine::Scene& scene, const Wiring& wiring);

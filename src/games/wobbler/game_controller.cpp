@@ -77,40 +77,22 @@ void GameController::Start() {
     ::GameEvents::ShowSpinner(true);
     GameEvents::OnRequestPowerupStateChange.Add(this, &GameController::RequestPowerupChange);
     GameEvents::OnPowerupStateChange.Add(this, &GameController::ChangePowerupState);
-    if (auto* loading = Loading(loadingWidget)) loading->Show(LocalizationManger::Localize("loading_game"), false);
-    if (!loadResourceData) {
-        engine::Log::Error("GameController.Start: no resource loader is wired; set loadResourceData");
-        return;
-    }
-    const int id = ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->GetResourceID()
-                                                     : ZeltorKorvo::Persistence().GetResourceID();
     engine::Ref<GameController> self(this);
-    loadResourceData(id, [self](const Models::Resource& resource) {
+    auto playable = [self](const Models::Resource& resource) {
+        if (self) self->_currentGameData = resource;
+        return !TestEmptyResouce(resource);
+    };
+    session.Start(loadingWidget, popUpMessage, playable, [self](const Models::Resource& resource) {
         if (self) self->OnResourceLoaded(resource);
     });
 }
 
 bool GameController::TestEmptyResouce(const Models::Resource& resource) {
-    const auto count = resource.questions.size();
-    engine::Log::Info("TestEmptyResouce " + std::to_string(count));
-    if (count == 0) {
-        engine::Log::Info("resource is Empty");
-        return true;
-    }
-    engine::Log::Info("resource Has " + std::to_string(count) + " quiestions");
-    return false;
+    return Games::GameSession::IsEmpty(resource);
 }
 
 void GameController::OnResourceLoaded(const Models::Resource& resource) {
     _currentGameData = resource;
-    if (TestEmptyResouce(resource)) {
-        if (popUpMessage) {
-            popUpMessage->SetMessage("Resource is Empty", "EXIT");
-            popUpMessage->Show();
-        }
-        if (auto* loading = Loading(loadingWidget)) loading->Hide();
-        return;
-    }
     if (UIManager::Instance != nullptr) UIManager::Instance->InitUI(resource);
     if (auto* camera = engine::GameObject::FindWithTag(engine::Camera::kMainCameraTag)) {
         backgroundChanger = camera->GetComponentInParent<CameraBackgroundChanger>();
@@ -315,13 +297,7 @@ engine::Routine GameController::WaitBeforeGameOver() {
     auto exit = [self] {
         if (self) self->EndGame();
     };
-    if (showLeaderboard) {
-        showLeaderboard(score, replay, exit);
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ShowLeaderboard(score, replay, exit);
-    } else {
-        engine::Log::Error("GameController.GameOver: no hub to show the leaderboard; set showLeaderboard");
-    }
+    session.End(score, replay, exit);
 }
 
 void GameController::RestartGame() {
@@ -336,11 +312,7 @@ void GameController::ReloadScene() { engine::SceneManager::LoadScene(kSceneName)
 void GameController::EndGame() {
     engine::Time::SetTimeScale(1.0f);
     if (auto* loading = Loading(loadingWidget)) loading->Show(LocalizationManger::Localize("exiting_game"), true);
-    if (exitGame) {
-        exitGame();
-    } else if (ZeltorLib::Instance != nullptr && ZeltorLib::Instance->zeltorLibLifeCycle) {
-        ZeltorLib::Instance->zeltorLibLifeCycle->OnExitGame({});
-    }
+    session.Exit();
 }
 
 engine::Routine GameController::RunnerStart() {

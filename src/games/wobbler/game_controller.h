@@ -14,6 +14,7 @@
 #include "engine/routine/routine.h"
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
+#include "src/games/shell/game_session.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/games/wobbler/answer_chooser.h"
 #include "src/games/wobbler/wobbler_constants.h"
@@ -65,12 +66,8 @@ public:
     engine::Ref<UI::LoadingWidget> loadingWidget;
     engine::Ref<engine::GameObject> PlayerCharacter;
 
-    // --- Wiring to the app (the hub fills them; tests script them) ---
-    std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-    // Empty: the hub's ShowLeaderboard.
-    std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-    // Empty: the hub's life cycle.
-    std::function<void()> exitGame;
+    // The app's door (the hub fills it; tests script it) and the start and end steps.
+    Games::GameSession session;
 
     // --- State ---
     int timesQuestionWasAsked = 0;

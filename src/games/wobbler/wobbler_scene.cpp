@@ -77,9 +77,7 @@ GameController* WobblerScene::Build(engine::Scene&, const Wiring& wiring) {
 
     auto* controllerObject = engine::GameObject::Create("GameController");
     auto* game = controllerObject->AddComponent<GameController>();
-    game->loadResourceData = wiring.loadResourceData;
-    game->showLeaderboard = wiring.showLeaderboard;
-    game->exitGame = wiring.exitGame;
+    game->session = Games::GameSession(GameController::kSceneName, wiring);
     BuildSounds(controllerObject);
 
     WobblerWorldBuilder::BuildPlayer(*game);

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene.h"
 #include "src/games/wobbler/game_controller.h"
+#include "src/games/shell/game_door.h"
 
 namespace ZeltorKorvo::Wobbler {
 
@@ -21,11 +22,7 @@ public:
     static constexpr float kWidth = 960.0f;
     static constexpr float kHeight = 540.0f;
 
-    struct Wiring {
-        std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
-        std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
-        std::function<void()> exitGame;
-    };
+    using Wiring = Games::GameDoor;
 
     // Names the layers and sets which of them meet.
     static void SetUpLayers();

@@ -77,7 +77,7 @@ public:
         wiring.loadResourceData = [this](int, std::function<void(const Resource&)> done) {
             Later([this, done] { done(resource_); });
         };
-        wiring.downloadInstructionsAssets = [this](const Resource&, std::function<void(const ZeltorKorvo::Web::AssetsData&)> done) {
+        wiring.downloadResourceInstructionsAssets = [this](const Resource&, std::function<void(const ZeltorKorvo::Web::AssetsData&)> done) {
             Later([this, done] { done({instructionSound, nullptr}); });
         };
         wiring.downloadQuestionAssets = [this](const Question& q, std::function<void(const ZeltorKorvo::Web::AssetsData&)> done) {

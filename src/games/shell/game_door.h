@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "src/data/resource.h"
+#include "src/data/score_records.h"
+#include "src/storage/assets_data.h"
+
+namespace ZeltorKorvo::Games {
+
+// What a game gets from the app: the chosen resource and its media, the end of the game and
+// the way out. The hub fills every slot (FromHub); a test scripts the ones its game uses.
+// Completions may run on a later frame.
+struct GameDoor {
+    using Done = std::function<void(const Web::AssetsData&)>;
+
+    // The resource the player chose. Empty: the one the app chose last (GameSession).
+    std::function<int()> resourceId;
+    std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
+    std::function<void(const Models::Resource&, Done)> downloadResourceInstructionsAssets;
+    std::function<void(const Models::Question&, Done)> downloadQuestionAssets;
+    std::function<void(const Models::Answer&, Done)> downloadAnswerAssets;
+    // Score, replay action, exit action. Empty: the hub's leaderboard.
+    std::function<void(const Models::GeneralScore&, std::function<void()>, std::function<void()>)> showLeaderboard;
+    // The life cycle's exit step. Empty: the hub's.
+    std::function<void()> exitGame;
+
+    // Every slot wired to the hub's services; `game` names the game in the log when a
+    // service is missing (the app was not started from its Boot scene).
+    static GameDoor FromHub(const std::string& game);
+};
+
+}  // namespace ZeltorKorvo::Games
