@@ -27,14 +27,16 @@
 #include "src/ui/window_manager.h"
 #include "src/storage/resource_service.h"
 #include "src/core/deep_link_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_service.h"
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 
 namespace {
 
 void ChangeTo(const engine::Ref<engine::GameObject>& window) {
-    if (ZeltorLib::WindowManager != nullptr) ZeltorLib::WindowManager->ChangeTo(window.Get());
+    if (ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo(window.Get());
 }
 
 // The group of the user the screen UI stores ("student", "teacher", "parent"); the hub's
@@ -101,9 +103,9 @@ void GamesBundleLifeCycle::SelectGame(APIGameIDs) {
         if (auto* db = ZeltorLib::UIDatabase()) ChangeTo(db->GameListWindow);
         return;
     }
-    if (ZeltorLib::Popups == nullptr) return;
+    if (ZeltorLibUI::Popups == nullptr) return;
     engine::Ref<GamesBundleLifeCycle> self(this);
-    ZeltorLib::Popups->ShowLaunchGamePopup([self] {
+    ZeltorLibUI::Popups->ShowLaunchGamePopup([self] {
         if (auto* widget = ZeltorKorvo::UI::LoadingWidget::Instance()) widget->Show(LocalizationManger::Localize("loading"), true);
         if (self) self->SelectResource(0);
     });
@@ -111,11 +113,11 @@ void GamesBundleLifeCycle::SelectGame(APIGameIDs) {
 
 void GamesBundleLifeCycle::OnSceneLoaded(std::shared_ptr<ZeltorKorvo::UI::UIDatabase> UIDatabase) {
     if (!UIDatabase) return;
-    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->SetUIDatabase(UIDatabase);
+    if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->SetUIDatabase(UIDatabase);
     ZeltorLib::GetLoadingWidgetFromUIDatabase(*UIDatabase);
-    if (engine::SceneManager::activeSceneName() == "Start" && ZeltorLib::WindowManager != nullptr) {
-        ZeltorLib::WindowManager->SetBackgroundObject(UIDatabase->windowBackground.Get());
-        ZeltorLib::WindowManager->LoadBackgroundColor();
+    if (engine::SceneManager::activeSceneName() == "Start" && ZeltorLibUI::WindowManager != nullptr) {
+        ZeltorLibUI::WindowManager->SetBackgroundObject(UIDatabase->windowBackground.Get());
+        ZeltorLibUI::WindowManager->LoadBackgroundColor();
     }
     if (ZeltorLib::User != nullptr && ZeltorLib::User->HasData()) return;
     auto* service = ZeltorLib::Service;
@@ -166,7 +168,7 @@ void GamesBundleLifeCycle::SignInForLink(const engine::platform::LinkParameters&
     auto onFailure = [self](engine::net::WebRequest& request) {
         if (!self) return;
         self->ShowStartWindow();
-        if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(request.Text());
+        if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowErrorPopup(request.Text());
     };
     if (ZeltorLib::Persistence != nullptr && ZeltorLib::Persistence->HasCredentials()) {
         service->AutoLogin([] {}, onFailure);
@@ -189,9 +191,9 @@ void GamesBundleLifeCycle::SelectResource(int value) {
     // of turning the screen and waiting for a scene that never comes.
     if (!engine::SceneManager::IsRegistered(gameScene)) {
         engine::Log::Warning("GamesBundleLifeCycle.SelectResource: no scene " + gameScene);
-        if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
-        if (ZeltorLib::Popups != nullptr) {
-            ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("game_not_available"));
+        if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
+        if (ZeltorLibUI::Popups != nullptr) {
+            ZeltorLibUI::Popups->ShowErrorPopup(LocalizationManger::Localize("game_not_available"));
         }
         return;
     }

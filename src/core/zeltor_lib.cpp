@@ -38,7 +38,6 @@ void ZeltorLib::RecordCreation(const std::string& name) {
 
 UI::UIDatabase* ZeltorLib::UIDatabase() { return Instance != nullptr ? Instance->uiDatabase.get() : nullptr; }
 Web::AppSettings* ZeltorLib::AppSettings() { return Instance != nullptr ? &Instance->appSettings : nullptr; }
-UI::LoadingWidget* ZeltorLib::LoadingWidget() { return Windows != nullptr ? Windows->CurrentLoadingWidget() : nullptr; }
 
 void ZeltorLib::ResetStatics() {
     if (owned_ != nullptr) {
@@ -50,7 +49,6 @@ void ZeltorLib::ResetStatics() {
     owned_ = nullptr;
     completionKept_ = false;
     Instance = nullptr;
-    WindowManager = nullptr;
     Service = nullptr;
     ResourceService = nullptr;
     MultimediaService = nullptr;
@@ -64,7 +62,6 @@ void ZeltorLib::ResetStatics() {
     CoCreation = nullptr;
     User = nullptr;
     WebAPI = nullptr;
-    Popups = nullptr;
     Windows = nullptr;
     DeepLink = nullptr;
 }

@@ -15,6 +15,7 @@
 #include "src/data/persistence.h"
 #include "src/games/burstly/burstly_switches.h"
 #include "src/games/burstly/ilist_extensions.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Burstly {
 
@@ -28,7 +29,7 @@ engine::Ref<GameController>& Live() {
 // The scene-set widget, else the one the hub took from the scene's UI database.
 UI::LoadingWidget* Loading(const engine::Ref<UI::LoadingWidget>& own) {
     if (own) return own.Get();
-    return ZeltorLib::LoadingWidget();
+    return ZeltorLibUI::LoadingWidget();
 }
 
 void ShowLoading(const engine::Ref<UI::LoadingWidget>& own, const std::string& key, bool exitGame) {

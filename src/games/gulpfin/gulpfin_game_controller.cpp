@@ -19,6 +19,7 @@
 #include "src/games/gulpfin/enemy_manager.h"
 #include "src/games/gulpfin/sound_manager.h"
 #include "src/games/gulpfin/ui_scaling.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Gulpfin {
 
@@ -151,7 +152,7 @@ void GulpfinGameController::RebuildPool() {
 
 UI::LoadingWidget* GulpfinGameController::Loading() const {
     if (loadingWidget) return loadingWidget.Get();
-    return ZeltorLib::LoadingWidget();
+    return ZeltorLibUI::LoadingWidget();
 }
 
 // --- Loading ---

@@ -23,6 +23,7 @@
 #include "src/games/letterhive/pause_menu_controller.h"
 #include "src/games/letterhive/wasp.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Letterhive {
 
@@ -89,7 +90,7 @@ void GameController::OnDestroy() {
 
 UI::LoadingWidget* GameController::Loading() const {
     if (loadingWidget) return loadingWidget.Get();
-    return ZeltorLib::LoadingWidget();
+    return ZeltorLibUI::LoadingWidget();
 }
 
 void GameController::Start() {
@@ -218,8 +219,8 @@ void GameController::LoadWords() {
         const std::string text = LocalizationManger::Localize("resource_no_words");
         if (showErrorPopup) {
             showErrorPopup(text);
-        } else if (ZeltorLib::Popups != nullptr) {
-            ZeltorLib::Popups->ShowErrorPopup(text);
+        } else if (ZeltorLibUI::Popups != nullptr) {
+            ZeltorLibUI::Popups->ShowErrorPopup(text);
         }
         return;
     }

@@ -25,6 +25,7 @@
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/screen_name.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/ui/zeltor_screen.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
@@ -39,6 +40,7 @@
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 
 TEST(GamesBundleLifeCycle, SceneAndOrientationByGameId) {
     struct Case {
@@ -159,7 +161,7 @@ TEST(GamesBundleLifeCycle, LoginCompleteReloadsBadgesAndOpensTheGameSelection) {
     const int before = AssignmentRequestManager::instance().forcedLoads();
     ZeltorLib::Service->OnLoginCompleteCallback();
     EXPECT_EQ(AssignmentRequestManager::instance().forcedLoads(), before + 1);
-    EXPECT_EQ(ZeltorLib::WindowManager->currentWindow.Get(), ZeltorLib::UIDatabase()->GameSelectionWindow.Get());
+    EXPECT_EQ(ZeltorLibUI::WindowManager->currentWindow.Get(), ZeltorLib::UIDatabase()->GameSelectionWindow.Get());
     EXPECT_TRUE(ZeltorLib::UIDatabase()->GameSelectionWindow->activeSelf());
     EXPECT_FALSE(ZeltorLib::UIDatabase()->Start->activeSelf());
 }

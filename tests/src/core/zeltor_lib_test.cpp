@@ -26,6 +26,7 @@
 #include "src/app/start_scene.h"
 #include "src/ui/ui_layout.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 #include "tests/src/core/app_test_support.h"
@@ -33,6 +34,7 @@
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using zeltor_test::BootedApp;
 
 TEST(ZeltorLib, WakesInItsOrderAndLoadsTheStartScene) {
@@ -51,8 +53,8 @@ TEST(ZeltorLib, WakesInItsOrderAndLoadsTheStartScene) {
     EXPECT_NE(ZeltorLib::ResourceService, nullptr);
     EXPECT_NE(ZeltorLib::MultimediaService, nullptr);
     EXPECT_NE(ZeltorLib::Completions, nullptr);
-    EXPECT_NE(ZeltorLib::WindowManager, nullptr);
-    EXPECT_NE(ZeltorLib::Popups, nullptr);
+    EXPECT_NE(ZeltorLibUI::WindowManager, nullptr);
+    EXPECT_NE(ZeltorLibUI::Popups, nullptr);
     EXPECT_NE(ZeltorLib::Windows, nullptr);
     EXPECT_NE(ZeltorLib::CoCreation, nullptr);
     EXPECT_EQ(ZeltorLib::AppSettings()->persistence, ZeltorLib::Persistence);
@@ -75,7 +77,7 @@ TEST(ZeltorLib, WakesInItsOrderAndLoadsTheStartScene) {
     ASSERT_TRUE(app.BootToStart());
     // Nobody is signed in and nothing is stored: the start window shows.
     EXPECT_TRUE(app.db().Start->activeSelf());
-    EXPECT_EQ(ZeltorLib::WindowManager->currentWindow.Get(), app.db().Start.Get());
+    EXPECT_EQ(ZeltorLibUI::WindowManager->currentWindow.Get(), app.db().Start.Get());
     // The hub object survived the scene change.
     EXPECT_NE(ZeltorLib::Instance, nullptr);
     EXPECT_NE(LocalizationManger::instance(), nullptr);
@@ -164,7 +166,7 @@ TEST(ZeltorLib, DefaultErrorInTheStartScene) {
         SCOPED_TRACE(c.error != nullptr ? c.error : "no request");
         BootedApp app;
         ASSERT_TRUE(app.BootToStart());
-        auto* widget = ZeltorLib::LoadingWidget();
+        auto* widget = ZeltorLibUI::LoadingWidget();
         ASSERT_NE(widget, nullptr);
         widget->Show("busy", false);
         std::string text = c.error != nullptr ? c.error : "";
@@ -259,7 +261,7 @@ TEST(ZeltorLib, AWindowAskedForInsideAGameOpensInTheMenuSceneAfterLeavingTheGame
                        (db->*c.window)->activeSelf();
             },
             20));
-        EXPECT_EQ(ZeltorLib::WindowManager->currentWindow.Get(), (app.db().*c.window).Get());
+        EXPECT_EQ(ZeltorLibUI::WindowManager->currentWindow.Get(), (app.db().*c.window).Get());
         // Once in the menu scene, the window opens at once.
         ZeltorLib::Instance->ShowGamelist();
         (ZeltorLib::Instance->*c.open)();
@@ -324,11 +326,11 @@ TEST(ZeltorLib, ForbiddenLogsOutToTheStartWindowAndBadRequestShowsTheError) {
     ZeltorKorvo::Models::UserData user;
     user.id = 12;
     ZeltorLib::User->SetData(user);
-    ZeltorLib::WindowManager->ChangeTo(app.db().Login.Get());
-    ZeltorLib::LoadingWidget()->Show("busy", false);
+    ZeltorLibUI::WindowManager->ChangeTo(app.db().Login.Get());
+    ZeltorLibUI::LoadingWidget()->Show("busy", false);
     ZeltorLib::WebAPI->hooks.onForbidden();
     EXPECT_FALSE(ZeltorLib::User->HasData());
-    EXPECT_FALSE(ZeltorLib::LoadingWidget()->gameObject()->activeSelf());
+    EXPECT_FALSE(ZeltorLibUI::LoadingWidget()->gameObject()->activeSelf());
     EXPECT_TRUE(app.db().Start->activeSelf());
     EXPECT_FALSE(app.db().Login->activeSelf());
     ZeltorLib::WebAPI->hooks.onBadRequest();
@@ -345,7 +347,7 @@ TEST(ZeltorLib, SaveServiceDrivesTheLoadingWidget) {
     BootedApp app;
     ASSERT_TRUE(app.BootToStart());
     ASSERT_NE(ZeltorLib::CoCreation, nullptr);
-    auto* widget = ZeltorLib::LoadingWidget();
+    auto* widget = ZeltorLibUI::LoadingWidget();
     ASSERT_NE(widget, nullptr);
     ZeltorLib::CoCreation->showLoading("loading");
     EXPECT_TRUE(widget->gameObject()->activeSelf());
