@@ -18,6 +18,7 @@
 #include "src/resources/game_list_window.h"
 #include "src/resources/resource_list_panel.h"
 #include "src/resources/search_controller.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/screen_history_manager.h"
@@ -229,8 +230,8 @@ engine::Routine GamesBundleLifeCycle::LoadStartSceneComingFromGame(std::function
 void GamesBundleLifeCycle::ReopenScreenAfterGame() {
     App* app = App::reference;
     if (app == nullptr) return;
-    app->screenManager = engine::Object::FindObjectOfType<ScreenManager>();
-    ScreenManager* manager = app->screenManager.Get();
+    app->Part<AppScreens>().screenManager = engine::Object::FindObjectOfType<ScreenManager>();
+    ScreenManager* manager = app->Part<AppScreens>().screenManager.Get();
     if (manager == nullptr) {
         // The window UI's menu scene has no screens and builds its windows hidden: the
         // signed-in user comes back to the selected game's list (the picker for none or
@@ -245,9 +246,9 @@ void GamesBundleLifeCycle::ReopenScreenAfterGame() {
         manager->ChangeTo(std::string(student ? ScreenName::GameSelectionScreen : ScreenName::ResourceListScreen));
         return;
     }
-    if (!app->screenHistoryManager) return;
-    if (app->screenHistoryManager->GetLastScreenData() != nullptr) {
-        manager->ChangeTo(*app->screenHistoryManager->lastScreenSelected());
+    if (!app->Part<AppScreens>().screenHistoryManager) return;
+    if (app->Part<AppScreens>().screenHistoryManager->GetLastScreenData() != nullptr) {
+        manager->ChangeTo(*app->Part<AppScreens>().screenHistoryManager->lastScreenSelected());
     }
 }
 

@@ -21,6 +21,7 @@
 #include "src/storage/local_storage.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/popup_manager.h"
@@ -127,7 +128,7 @@ void WireWebHooks() {
             ZeltorLib::Windows->ChangeTo(db->Start.Get());
         } else if (signedIn && App::reference != nullptr) {
             // The screen UI: the user was signed in with a session the service no longer takes.
-            ZeltorKorvoGames::UI::Screens::SessionRefusal::Show(App::reference->screenManager.Get());
+            ZeltorKorvoGames::UI::Screens::SessionRefusal::Show(App::reference->Part<AppScreens>().screenManager.Get());
         }
     };
     hooks.onNoReply = [] { ZeltorLib::TellNoConnection(); };

@@ -14,6 +14,7 @@
 #include "service/test_server.h"
 #include "src/app/boot_scene.h"
 #include "src/data/persistence_keys.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/notification_popup.h"
 
 #include "engine/core/screen.h"
@@ -211,9 +212,9 @@ TEST_P(LeavingAGame, ReopensTheScreenOfTheGameOrOfTheHistory) {
     user.group = c.hubGroup;
     ZeltorLib::User->SetData(user);
     ASSERT_NE(App::reference, nullptr);
-    ASSERT_NE(App::reference->screenHistoryManager, nullptr);
+    ASSERT_NE(App::reference->Part<AppScreens>().screenHistoryManager, nullptr);
     if (c.storedType != nullptr) App::reference->persistance = std::make_shared<FakePersistance>(c.storedType);
-    auto& history = *App::reference->screenHistoryManager;
+    auto& history = *App::reference->Part<AppScreens>().screenHistoryManager;
     auto record = std::make_shared<ClassroomDetailsData>();
     record->classID = 44;
     if (c.history != History::None) {
@@ -241,7 +242,7 @@ TEST_P(LeavingAGame, ReopensTheScreenOfTheGameOrOfTheHistory) {
     app.h.StepSeconds(0.5f);
 
     auto* manager = engine::Object::FindObjectOfType<ScreenManager>();
-    EXPECT_EQ(App::reference->screenManager.Get(), manager);
+    EXPECT_EQ(App::reference->Part<AppScreens>().screenManager.Get(), manager);
     if (c.expected == nullptr) {
         EXPECT_EQ(manager, nullptr);
         return;
