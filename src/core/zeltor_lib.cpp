@@ -36,6 +36,26 @@ void ZeltorLib::RecordCreation(const std::string& name) {
     if (owned_ != nullptr) owned_->order.push_back(name);
 }
 
+namespace {
+
+// The store a game opened without the hub reads and writes, one per player run.
+std::unique_ptr<Persistence>& StandInStore() {
+    static std::unique_ptr<Persistence> store;
+    return store;
+}
+
+}  // namespace
+
+Persistence& ZeltorLib::Store() {
+    if (Persistence != nullptr) return *Persistence;
+    auto& standIn = StandInStore();
+    if (!standIn) {
+        standIn = std::make_unique<ZeltorKorvo::Persistence>();
+        engine::RunHooks::AtEnd([] { StandInStore().reset(); });
+    }
+    return *standIn;
+}
+
 UI::UIDatabase* ZeltorLib::UIDatabase() { return Instance != nullptr ? Instance->uiDatabase.get() : nullptr; }
 Web::AppSettings* ZeltorLib::AppSettings() { return Instance != nullptr ? &Instance->appSettings : nullptr; }
 

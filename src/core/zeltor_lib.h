@@ -89,6 +89,10 @@ public:
     ZeltorLib();
     ~ZeltorLib() override;
 
+    // The one store of the run: the hub's once it is up (never null then). A game scene
+    // opened without the hub shares one stand-in store for the player's run instead, made
+    // on first use and dropped when the player shuts down.
+    static ZeltorKorvo::Persistence& Store();
     static UI::UIDatabase* UIDatabase();
     static Web::AppSettings* AppSettings();
 

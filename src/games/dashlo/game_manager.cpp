@@ -42,8 +42,7 @@ void SetActive(engine::Component* component, bool active) {
 }
 
 int StoredResourceId() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetResourceID();
-    return ZeltorKorvo::Persistence().GetResourceID();
+    return ZeltorLib::Store().GetResourceID();
 }
 
 UI::LoadingWidget* Loading(const engine::Ref<UI::LoadingWidget>& own) {

@@ -44,9 +44,7 @@ void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text
 
 template <class F>
 auto WithPersistence(F f) {
-    if (ZeltorLib::Persistence != nullptr) return f(*ZeltorLib::Persistence);
-    ZeltorKorvo::Persistence own;
-    return f(own);
+    return f(ZeltorLib::Store());
 }
 
 // One answer of the wanted kind, drawn uniformly among the answers of that kind (which

@@ -43,8 +43,7 @@ void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value
 }
 
 int StoredResourceId() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetResourceID();
-    return ZeltorKorvo::Persistence().GetResourceID();
+    return ZeltorLib::Store().GetResourceID();
 }
 
 const engine::Color kFallbackColors[] = {{0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.4f, 0.95f, 1}, {0.2f, 0.75f, 0.3f, 1},

@@ -35,9 +35,7 @@ using engine::Vector3;
 // The hub's preferences store, else one read afresh from the preferences.
 template <class F>
 auto WithStore(F f) {
-    if (ZeltorLib::Persistence != nullptr) return f(*ZeltorLib::Persistence);
-    const Persistence fresh;
-    return f(fresh);
+    return f(ZeltorLib::Store());
 }
 bool MusicOn() { return WithStore([](const Persistence& p) { return p.GetMusicVolume(); }); }
 bool EffectsOn() { return WithStore([](const Persistence& p) { return p.GetSFXVolume(); }); }

@@ -26,13 +26,11 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }
 
 bool InstructionSoundOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetInstructionVolume();
-    return ZeltorKorvo::Persistence().GetInstructionVolume();
+    return ZeltorLib::Store().GetInstructionVolume();
 }
 
 int StoredResourceId() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetResourceID();
-    return ZeltorKorvo::Persistence().GetResourceID();
+    return ZeltorLib::Store().GetResourceID();
 }
 
 }  // namespace

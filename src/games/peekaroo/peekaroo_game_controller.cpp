@@ -33,8 +33,7 @@ UI::LoadingWidget* Loading(const engine::Ref<UI::LoadingWidget>& own) {
 // The hub's settings, or those stored for a scene opened without a hub.
 template <class Read>
 auto FromSettings(Read read) {
-    if (ZeltorLib::Persistence != nullptr) return read(*ZeltorLib::Persistence);
-    return read(ZeltorKorvo::Persistence());
+    return read(ZeltorLib::Store());
 }
 
 std::string Localize(const std::string& key) { return LocalizationManger::Localize(key); }

@@ -37,8 +37,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }
 
 int StoredResourceId() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetResourceID();
-    return ZeltorKorvo::Persistence().GetResourceID();
+    return ZeltorLib::Store().GetResourceID();
 }
 
 }  // namespace

@@ -83,8 +83,7 @@ void GameController::Start() {
         engine::Log::Error("GameController.Start: no resource loader is wired; set loadResourceData");
         return;
     }
-    const int id = ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->GetResourceID()
-                                                     : ZeltorKorvo::Persistence().GetResourceID();
+    const int id = ZeltorLib::Store().GetResourceID();
     engine::Ref<GameController> self(this);
     loadResourceData(id, [self](const Models::Resource& resource) {
         if (self) self->OnResourceLoaded(resource);

@@ -15,6 +15,7 @@
 #include "src/core/zeltor_lib_life_cycle.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
+#include "src/games/burstly/burstly_switches.h"
 #include "src/games/shell/complete_assignment_popup.h"
 #include "src/games/shell/leaderboard_popup.h"
 #include "src/storage/co_creation_service.h"
@@ -107,6 +108,26 @@ TEST(ZeltorLib, RestoresTheStoredGameWithoutWritingIt) {
     EXPECT_EQ(ZeltorLib::AppSettings()->appID, 3u);
     EXPECT_EQ(ZeltorLib::AppSettings()->appName, "quizmore");
     EXPECT_EQ(ZeltorLib::AppSettings()->displayAppName, "Quizmore");
+}
+
+TEST(ZeltorLib, StoreIsTheHubsPersistenceOnceTheHubIsUp) {
+    BootedApp app;
+    ASSERT_NE(ZeltorLib::Persistence, nullptr);
+    EXPECT_EQ(&ZeltorLib::Store(), ZeltorLib::Persistence);
+}
+
+// A game scene opened without the hub reads its switches through one stand-in store: a
+// store made per read would store "" under "PreviousScene" each time it is made.
+TEST(ZeltorLib, WithoutTheHubEveryReaderSharesOneStoreForTheRun) {
+    engine::testing::Harness h;
+    ASSERT_EQ(ZeltorLib::Persistence, nullptr);
+    ZeltorKorvo::Persistence& first = ZeltorLib::Store();
+    first.SetPreviousScene("Burstly");
+    first.SetMusicVolume(false);
+    EXPECT_FALSE(ZeltorKorvo::Burstly::BurstlySwitches::MusicOn());
+    EXPECT_EQ(ZeltorKorvo::Burstly::BurstlySwitches::ResourceID(), first.GetResourceID());
+    EXPECT_EQ(&ZeltorLib::Store(), &first);
+    EXPECT_EQ(ZeltorLib::Store().PreviousScene(), "Burstly");
 }
 
 TEST(ZeltorLib, TheOfflineStoresCompletionsReachTheAppsEvents) {
