@@ -8,6 +8,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/i_persistance.h"
 #include "src/storage/web_utils.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/screen_manager.h"
 #include "src/web/web_api.h"
 
@@ -22,7 +23,7 @@ void AvatarLoader::Show(engine::ui::Image* target, const std::string& avatarUrl,
         return;
     }
     if (hideWhenNone) target->gameObject()->SetActive(false);
-    ScreenManager* host = App::reference->screenManager.Get();
+    ScreenManager* host = App::reference->Part<AppScreens>().screenManager.Get();
     if (avatarUrl.empty() || host == nullptr || !host->gameObject()->activeInHierarchy()) return;
     const std::string base = ZeltorKorvo::ZeltorLib::WebAPI != nullptr ? ZeltorKorvo::ZeltorLib::WebAPI->baseUrl : "";
     engine::Ref<engine::ui::Image> shown(target);

@@ -7,6 +7,7 @@
 #include "src/data/i_network_service.h"
 #include "src/data/i_persistance.h"
 #include "src/games/shell/screens/game_selection_screen.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/popups.h"
 #include "src/ui/loading_popup.h"
@@ -27,7 +28,7 @@ Popups::ConfirmationPopup* EditUserProfile::Question() {
         return hub->confirmationPopup.Get();
     }
     // The menu's own yes/no question, on the screen a student always comes back to.
-    ScreenManager* manager = App::reference != nullptr ? App::reference->screenManager.Get() : nullptr;
+    ScreenManager* manager = App::reference != nullptr ? App::reference->Part<AppScreens>().screenManager.Get() : nullptr;
     auto* picker = manager != nullptr ? manager->GetScreen<GameSelectionScreen>() : nullptr;
     return picker != nullptr ? picker->comfirmPopup.Get() : nullptr;
 }
@@ -47,12 +48,12 @@ void EditUserProfile::UpdatePageInfo() {
         // "Yes" goes to all games; "No" goes back where the user came from.
         question->onYes = [] {
             if (App::reference == nullptr) return;
-            if (ScreenManager* manager = App::reference->screenManager.Get()) manager->ChangeTo(ScreenName::ResourceListScreen);
+            if (ScreenManager* manager = App::reference->Part<AppScreens>().screenManager.Get()) manager->ChangeTo(ScreenName::ResourceListScreen);
         };
         question->onNo = [] {
             if (auto* loading = LoadingPopup::instance.Get()) loading->CloseLoadingPopup();
             if (App::reference == nullptr) return;
-            if (ScreenManager* manager = App::reference->screenManager.Get()) manager->Back();
+            if (ScreenManager* manager = App::reference->Part<AppScreens>().screenManager.Get()) manager->Back();
         };
         question->Show("no internet", "Go to all games screen?", "Yes", "No");
     }
@@ -98,7 +99,7 @@ void EditUserProfile::OnUpdate() {
 
 void EditUserProfile::OnBack() {
     if (App::reference != nullptr) {
-        if (ScreenManager* manager = App::reference->screenManager.Get()) manager->Back();
+        if (ScreenManager* manager = App::reference->Part<AppScreens>().screenManager.Get()) manager->Back();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "src/ui/popup_manager.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo::Panels {
@@ -15,7 +16,7 @@ namespace {
 
 void ChangeToLogin() {
     auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && ZeltorLib::WindowManager != nullptr) ZeltorLib::WindowManager->ChangeTo(db->Login.Get());
+    if (db != nullptr && ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo(db->Login.Get());
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ void ForgotPasswordWindow::OnSendLower() {
 }
 
 void ForgotPasswordWindow::Sent() {
-    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowNotificationMessage(LocalizationManger::Localize("forgot_password_sent"), ChangeToLogin);
+    if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize("forgot_password_sent"), ChangeToLogin);
     ClearFields();
 }
 

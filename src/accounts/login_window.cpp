@@ -9,6 +9,7 @@
 #include "src/ui/popup_manager.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 #include "engine/json/record_io.h"
@@ -19,7 +20,7 @@ namespace {
 
 void ChangeTo(engine::Ref<engine::GameObject> UI::UIDatabase::*entry) {
     auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && ZeltorLib::WindowManager != nullptr) ZeltorLib::WindowManager->ChangeTo((db->*entry).Get());
+    if (db != nullptr && ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo((db->*entry).Get());
 }
 
 }  // namespace
@@ -47,12 +48,12 @@ void LoginWindow::OnLogin() {
         ShowErrorMessage(LocalizationManger::Localize("missing_password"));
         return;
     }
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(LocalizationManger::Localize("loading"), false);
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show(LocalizationManger::Localize("loading"), false);
     if (webService == nullptr) webService = ZeltorLib::Service;
     if (webService == nullptr) {
         engine::Log::Error("LoginWindow: no session service; cannot sign in");
-        if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
-        if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("error_occured"));
+        if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
+        if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowErrorPopup(LocalizationManger::Localize("error_occured"));
         return;
     }
     engine::Ref<LoginWindow> self(this);
@@ -85,19 +86,19 @@ void LoginWindow::ShowErrorMessage(const std::string& message) {
 }
 
 void LoginWindow::OnLoginComplete() {
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
     Reset();
 }
 
 void LoginWindow::OnLoginFail(engine::net::WebRequest& www) {
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
     // No reply, or one that could not be read: the web layer has told the user.
     if (Web::WebAPI::UserWasTold(www)) return;
     std::string message;
     if (auto record = engine::json::FromJson<LoginError>(www.Text())) {
         message = LocalizationManger::Localize(record->error == "invalid_grant" ? "invalid_user_pass" : "error_occured");
     }
-    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(message);
+    if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowErrorPopup(message);
 }
 
 void LoginWindow::OnForgotPassword() { ChangeTo(&UI::UIDatabase::ForgotPassword); }

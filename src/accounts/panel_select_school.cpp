@@ -7,12 +7,13 @@
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo {
 
 void PanelSelectSchool::Start() {
-    if (popupManager == nullptr) popupManager = ZeltorLib::Popups;
+    if (popupManager == nullptr) popupManager = ZeltorLibUI::Popups;
     if (webApi == nullptr) webApi = ZeltorLib::WebAPI;
 }
 
@@ -30,7 +31,7 @@ void PanelSelectSchool::OpenCreateClassPanel() {
 
 void PanelSelectSchool::FillSchoolsItems() {
     if (webApi == nullptr) webApi = ZeltorLib::WebAPI;
-    if (popupManager == nullptr) popupManager = ZeltorLib::Popups;
+    if (popupManager == nullptr) popupManager = ZeltorLibUI::Popups;
     if (auto* button = SelectSchool.Get()) button->SetInteractable(false);
     engine::Ref<engine::ui::Button> select = SelectSchool;
     PopupManager* popups = popupManager;

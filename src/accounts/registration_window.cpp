@@ -10,6 +10,7 @@
 #include "src/ui/popup_manager.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_log.h"
 #include "src/web/web_service.h"
 
@@ -26,7 +27,7 @@ RoleRegistrationPanel* RolePanel() {
 }
 
 void HideLoading() {
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
 }
 
 }  // namespace
@@ -74,8 +75,8 @@ void RegistrationWindow::AddEventListeners() {
 void RegistrationWindow::OnBackButtonClicked() {
     if (auto* panel = RolePanel()) panel->selectedRole = selectedRole;
     auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && ZeltorLib::WindowManager != nullptr) {
-        ZeltorLib::WindowManager->ChangeTo(db->RoleRegistrationWindow.Get());
+    if (db != nullptr && ZeltorLibUI::WindowManager != nullptr) {
+        ZeltorLibUI::WindowManager->ChangeTo(db->RoleRegistrationWindow.Get());
     }
 }
 
@@ -122,7 +123,7 @@ void RegistrationWindow::OnRegister() {
         ShowErrorMessage(LocalizationManger::Localize("error_occured"));
         return;
     }
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(LocalizationManger::Localize("registering_user"), false);
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show(LocalizationManger::Localize("registering_user"), false);
     engine::Ref<RegistrationWindow> self(this);
     webService->Register(
         BuildRecord(),
@@ -147,8 +148,8 @@ void RegistrationWindow::OnRegistrationComplete() {
     CleanFields();
     if (auto* panel = RolePanel()) panel->selectedRole = Role::None;
     selectedRole = Role::None;
-    if (ZeltorLib::Popups != nullptr) {
-        ZeltorLib::Popups->ShowNotificationMessage(LocalizationManger::Localize("register_successful"));
+    if (ZeltorLibUI::Popups != nullptr) {
+        ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize("register_successful"));
     }
 }
 
@@ -179,7 +180,7 @@ void RegistrationWindow::CleanFields() {
 }
 
 void RegistrationWindow::ShowErrorMessage(const std::string& message) {
-    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(message);
+    if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowErrorPopup(message);
 }
 
 }  // namespace ZeltorKorvo::Panels

@@ -6,6 +6,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Panels {
 
@@ -19,7 +20,7 @@ RegistrationWindow* Registration() {
 
 void ChangeTo(const engine::Ref<engine::GameObject> UI::UIDatabase::*entry) {
     auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && ZeltorLib::WindowManager != nullptr) ZeltorLib::WindowManager->ChangeTo((db->*entry).Get());
+    if (db != nullptr && ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo((db->*entry).Get());
 }
 
 void Select(engine::GameObject* object) {

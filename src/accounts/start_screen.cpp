@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "src/accounts/account_screen_name.h"
+#include "src/accounts/app_accounts.h"
 #include "src/accounts/session_refusal.h"
 #include "src/core/app.h"
 #include "src/core/zeltor_analytics.h"
@@ -18,7 +19,7 @@ void StartScreen::MakePresenter() {
         presenter_->persistance = App::reference->persistance;
         presenter_->service = App::reference->authService;
         presenter_->network = App::reference->networkService;
-        presenter_->autologin = App::reference->autologin;
+        presenter_->autologin = App::reference->Part<AppAccounts>().autologin;
     }
     presenter_->routerView = this;
     // The presenter belongs to this screen, so the screen outlives its calls.

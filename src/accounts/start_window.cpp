@@ -9,6 +9,7 @@
 #include "src/ui/popup_manager.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
@@ -69,17 +70,17 @@ void StartWindow::AssignAssets() {
 void StartWindow::OnLoginButtonClick() {
     engine::Log::Info("Login button click");
     auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && ZeltorLib::WindowManager != nullptr) ZeltorLib::WindowManager->ChangeTo(db->Login.Get());
+    if (db != nullptr && ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo(db->Login.Get());
 }
 
 void StartWindow::OnGuestButtonClick() {
     engine::Log::Info("Guest Login Button click");
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(LocalizationManger::Localize("processing"), false);
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show(LocalizationManger::Localize("processing"), false);
     if (webService == nullptr) webService = ZeltorLib::Service;
     if (webService == nullptr) {
         engine::Log::Error("StartWindow: no session service; the guest cannot sign in");
-        if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
-        if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("error_occured"));
+        if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
+        if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowErrorPopup(LocalizationManger::Localize("error_occured"));
         return;
     }
     engine::Ref<StartWindow> self(this);
@@ -93,21 +94,21 @@ void StartWindow::OnGuestButtonClick() {
 }
 
 void StartWindow::OnGuestLoginComplete() {
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
     engine::Log::Info("OnGuestLoginComplete!");
 }
 
 void StartWindow::OnGuestLoginFail(engine::net::WebRequest& www) {
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
     // No reply, or one that could not be read: the web layer has told the user.
     if (Web::WebAPI::UserWasTold(www)) return;
-    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("error_occured"));
+    if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowErrorPopup(LocalizationManger::Localize("error_occured"));
 }
 
 void StartWindow::OnSignUpButtonClick() {
     auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && ZeltorLib::WindowManager != nullptr) {
-        ZeltorLib::WindowManager->ChangeTo(db->RoleRegistrationWindow.Get());
+    if (db != nullptr && ZeltorLibUI::WindowManager != nullptr) {
+        ZeltorLibUI::WindowManager->ChangeTo(db->RoleRegistrationWindow.Get());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/i_persistance.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/screen_manager.h"
 
 namespace UI::Widgets {
@@ -40,7 +41,7 @@ void UserProfileDrawer::MakePresenter() {
 }
 
 ScreenManager* UserProfileDrawer::Screens() const {
-    return App::reference != nullptr ? App::reference->screenManager.Get() : nullptr;
+    return App::reference != nullptr ? App::reference->Part<AppScreens>().screenManager.Get() : nullptr;
 }
 
 void UserProfileDrawer::Open() {

@@ -11,6 +11,7 @@
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
@@ -24,7 +25,7 @@ void SetText(const engine::Ref<engine::ui::InputField>& field, const std::string
     if (field) field->SetText(text);
 }
 
-UI::LoadingWidget* Loading() { return ZeltorLib::LoadingWidget(); }
+UI::LoadingWidget* Loading() { return ZeltorLibUI::LoadingWidget(); }
 
 void HideLoading() {
     if (auto* widget = Loading()) widget->Hide();
@@ -93,8 +94,8 @@ void UserProfileWindow::OpenDrawer() {
 
 void UserProfileWindow::OnBackToHome() {
     auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && db->GameListWindow && ZeltorLib::WindowManager != nullptr) {
-        ZeltorLib::WindowManager->ChangeTo(db->GameListWindow.Get());
+    if (db != nullptr && db->GameListWindow && ZeltorLibUI::WindowManager != nullptr) {
+        ZeltorLibUI::WindowManager->ChangeTo(db->GameListWindow.Get());
     }
 }
 
@@ -169,7 +170,7 @@ Models::EditUserProfileData UserProfileWindow::BuildRecord() const {
 void UserProfileWindow::SaveChangesButtonClicked() {
     const std::string failed = FirstFailedCheck();
     if (!failed.empty()) {
-        if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize(failed));
+        if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowErrorPopup(LocalizationManger::Localize(failed));
         return;
     }
     if (webService == nullptr) webService = ZeltorLib::Service;
@@ -182,8 +183,8 @@ void UserProfileWindow::SaveChangesButtonClicked() {
     webService->EditUserProfile(
         BuildRecord(),
         [self] {
-            if (ZeltorLib::Popups != nullptr) {
-                ZeltorLib::Popups->ShowNotificationMessage(LocalizationManger::Localize("edit_profile_success"));
+            if (ZeltorLibUI::Popups != nullptr) {
+                ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize("edit_profile_success"));
             }
             UserProfileWindow* w = self.Get();
             if (w == nullptr || w->webService == nullptr) {

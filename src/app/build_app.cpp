@@ -1,7 +1,9 @@
 #include "src/app/build_app.h"
 
 #include "engine/core/object.h"
+#include "src/accounts/app_accounts.h"
 #include "src/accounts/autologin.h"
+#include "src/authoring/app_authoring.h"
 #include "src/authoring/create_resource_adapter.h"
 #include "src/core/approval_service_adapter.h"
 #include "src/core/auth_service_adapter.h"
@@ -22,6 +24,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/core/zeltor_lib_life_cycle.h"
 #include "src/storage/persistance_adapter.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/image_importer.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_history_manager.h"
@@ -36,10 +39,10 @@ std::unique_ptr<App> BuildApp::CreateApp() {
     app->studentService = std::make_shared<StudentServiceAdapter>();
     app->persistance = std::make_shared<PersistanceAdapter>([] { return ZeltorKorvo::ZeltorLib::User; });
     app->assignmentBadgeService = std::make_shared<AssignmentBadgeServiceAdapter>();
-    app->screenManager = engine::Object::FindObjectOfType<ScreenManager>();
-    app->screenHistoryManager = std::make_shared<ScreenHistoryManager>();
-    app->autologin = std::make_shared<Autologin>();
-    engine::Ref<ScreenManager> screens = app->screenManager;
+    app->Part<AppScreens>().screenManager = engine::Object::FindObjectOfType<ScreenManager>();
+    app->Part<AppScreens>().screenHistoryManager = std::make_shared<ScreenHistoryManager>();
+    app->Part<AppAccounts>().autologin = std::make_shared<Autologin>();
+    engine::Ref<ScreenManager> screens = app->Part<AppScreens>().screenManager;
     app->authService = std::make_shared<AuthServiceAdapter>(ZeltorKorvo::ZeltorLib::Service, [screens] {
         if (ScreenManager* manager = screens.Get()) manager->ResetAllScreens();
     });
@@ -64,7 +67,7 @@ std::unique_ptr<App> BuildApp::CreateApp() {
     app->assignmentService = std::make_shared<AssignmentServiceAdapter>();
     app->gradesSubjectService = std::make_shared<GradesSubjectsAdapter>();
     app->networkService = std::make_shared<NetworkServiceAdapter>();
-    app->createResourceService = std::make_shared<CreateResourceAdapter>();
+    app->Part<AppAuthoring>().createResourceService = std::make_shared<CreateResourceAdapter>();
     app->imageImporter = std::make_shared<ImageImporter>();
     app->graphicsBankService = std::make_shared<GraphicsBankService>();
     return app;

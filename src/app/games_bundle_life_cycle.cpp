@@ -19,6 +19,7 @@
 #include "src/resources/game_list_window.h"
 #include "src/resources/resource_list_panel.h"
 #include "src/resources/search_controller.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/screen_history_manager.h"
@@ -28,14 +29,16 @@
 #include "src/ui/window_manager.h"
 #include "src/storage/resource_service.h"
 #include "src/core/deep_link_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_service.h"
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 
 namespace {
 
 void ChangeTo(const engine::Ref<engine::GameObject>& window) {
-    if (ZeltorLib::WindowManager != nullptr) ZeltorLib::WindowManager->ChangeTo(window.Get());
+    if (ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo(window.Get());
 }
 
 // The group of the user the screen UI stores ("student", "teacher", "parent"); the hub's
@@ -102,9 +105,9 @@ void GamesBundleLifeCycle::SelectGame(APIGameIDs) {
         if (auto* db = ZeltorLib::UIDatabase()) ChangeTo(db->GameListWindow);
         return;
     }
-    if (ZeltorLib::Popups == nullptr) return;
+    if (ZeltorLibUI::Popups == nullptr) return;
     engine::Ref<GamesBundleLifeCycle> self(this);
-    ZeltorLib::Popups->ShowLaunchGamePopup([self] {
+    ZeltorLibUI::Popups->ShowLaunchGamePopup([self] {
         if (auto* widget = ZeltorKorvo::UI::LoadingWidget::Instance()) widget->Show(LocalizationManger::Localize("loading"), true);
         if (self) self->SelectResource(0);
     });
@@ -112,11 +115,11 @@ void GamesBundleLifeCycle::SelectGame(APIGameIDs) {
 
 void GamesBundleLifeCycle::OnSceneLoaded(std::shared_ptr<ZeltorKorvo::UI::UIDatabase> UIDatabase) {
     if (!UIDatabase) return;
-    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->SetUIDatabase(UIDatabase);
+    if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->SetUIDatabase(UIDatabase);
     ZeltorLib::GetLoadingWidgetFromUIDatabase(*UIDatabase);
-    if (engine::SceneManager::activeSceneName() == "Start" && ZeltorLib::WindowManager != nullptr) {
-        ZeltorLib::WindowManager->SetBackgroundObject(UIDatabase->windowBackground.Get());
-        ZeltorLib::WindowManager->LoadBackgroundColor();
+    if (engine::SceneManager::activeSceneName() == "Start" && ZeltorLibUI::WindowManager != nullptr) {
+        ZeltorLibUI::WindowManager->SetBackgroundObject(UIDatabase->windowBackground.Get());
+        ZeltorLibUI::WindowManager->LoadBackgroundColor();
     }
     if (ZeltorLib::User != nullptr && ZeltorLib::User->HasData()) return;
     auto* service = ZeltorLib::Service;
@@ -167,7 +170,7 @@ void GamesBundleLifeCycle::SignInForLink(const engine::platform::LinkParameters&
     auto onFailure = [self](engine::net::WebRequest& request) {
         if (!self) return;
         self->ShowStartWindow();
-        if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(request.Text());
+        if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowErrorPopup(request.Text());
     };
     if (ZeltorLib::Persistence != nullptr && ZeltorLib::Persistence->HasCredentials()) {
         service->AutoLogin([] {}, onFailure);
@@ -191,9 +194,9 @@ void GamesBundleLifeCycle::SelectResource(int value) {
     // of turning the screen and waiting for a scene that never comes.
     if (!engine::SceneManager::IsRegistered(gameScene)) {
         engine::Log::Warning("GamesBundleLifeCycle.SelectResource: no scene " + gameScene);
-        if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
-        if (ZeltorLib::Popups != nullptr) {
-            ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("game_not_available"));
+        if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
+        if (ZeltorLibUI::Popups != nullptr) {
+            ZeltorLibUI::Popups->ShowErrorPopup(LocalizationManger::Localize("game_not_available"));
         }
         return;
     }
@@ -229,8 +232,8 @@ engine::Routine GamesBundleLifeCycle::LoadStartSceneComingFromGame(std::function
 void GamesBundleLifeCycle::ReopenScreenAfterGame() {
     App* app = App::reference;
     if (app == nullptr) return;
-    app->screenManager = engine::Object::FindObjectOfType<ScreenManager>();
-    ScreenManager* manager = app->screenManager.Get();
+    app->Part<AppScreens>().screenManager = engine::Object::FindObjectOfType<ScreenManager>();
+    ScreenManager* manager = app->Part<AppScreens>().screenManager.Get();
     if (manager == nullptr) {
         // The window UI's menu scene has no screens and builds its windows hidden: the
         // signed-in user comes back to the selected game's list (the picker for none or
@@ -245,9 +248,9 @@ void GamesBundleLifeCycle::ReopenScreenAfterGame() {
         manager->ChangeTo(std::string(student ? ScreenName::GameSelectionScreen : ScreenName::ResourceListScreen));
         return;
     }
-    if (!app->screenHistoryManager) return;
-    if (app->screenHistoryManager->GetLastScreenData() != nullptr) {
-        manager->ChangeTo(*app->screenHistoryManager->lastScreenSelected());
+    if (!app->Part<AppScreens>().screenHistoryManager) return;
+    if (app->Part<AppScreens>().screenHistoryManager->GetLastScreenData() != nullptr) {
+        manager->ChangeTo(*app->Part<AppScreens>().screenHistoryManager->lastScreenSelected());
     }
 }
 

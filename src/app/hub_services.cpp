@@ -22,12 +22,14 @@
 #include "src/storage/local_storage.h"
 #include "src/storage/multimedia_service.h"
 #include "src/storage/resource_service.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/window.h"
 #include "src/ui/window_manager.h"
 #include "src/ui/window_ui.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/assignment_completion_queue.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
@@ -132,7 +134,7 @@ void WireWebHooks() {
             ZeltorLib::Windows->ChangeTo(db->Start.Get());
         } else if (signedIn && App::reference != nullptr) {
             // The screen UI: the user was signed in with a session the service no longer takes.
-            ZeltorKorvoGames::UI::Screens::SessionRefusal::Show(App::reference->screenManager.Get());
+            ZeltorKorvoGames::UI::Screens::SessionRefusal::Show(App::reference->Part<AppScreens>().screenManager.Get());
         }
     };
     hooks.onNoReply = [] { ZeltorLib::TellNoConnection(); };
@@ -141,8 +143,8 @@ void WireWebHooks() {
         const std::string text = LocalizationManger::Localize("error_occured");
         if (ZeltorLib::Windows != nullptr) {
             ZeltorLib::Windows->ShowErrorPopup(text);
-        } else if (ZeltorLib::Popups != nullptr) {
-            ZeltorLib::Popups->ShowErrorPopup(text);  // the screen UI
+        } else if (ZeltorLibUI::Popups != nullptr) {
+            ZeltorLibUI::Popups->ShowErrorPopup(text);  // the screen UI
         }
     };
     hooks.selectedAppName = [] {
@@ -181,9 +183,10 @@ std::shared_ptr<void> HubServices::Create(ZeltorLib& hub) {
     ZeltorLib::RecordCreation("User");
     MakeWebServices(hub, o);
     o.windowManager = std::make_unique<UI::WindowManager>(ZeltorLib::Persistence);
-    ZeltorLib::WindowManager = o.windowManager.get();
+    ZeltorLibUI::WindowManager = o.windowManager.get();
     o.popups = std::make_unique<PopupManager>();
-    ZeltorLib::Popups = o.popups.get();
+    ZeltorLibUI::Popups = o.popups.get();
+    ZeltorLibUI::ClearAtEnd();
     o.windows = std::make_unique<UI::WindowUI>();
     ZeltorLib::Windows = o.windows.get();
     ZeltorLib::RecordCreation("WindowManager");
@@ -200,10 +203,10 @@ std::shared_ptr<void> HubServices::Create(ZeltorLib& hub) {
         ZeltorLib::RecordCreation("CoCreationService");
     }
 
-    ZeltorLib::WindowManager->SetProperties([](Panels::Window& window) {
+    ZeltorLibUI::WindowManager->SetProperties([](Panels::Window& window) {
         if (ZeltorLib::Instance == nullptr) return;
         window.SetWindowDatabase(ZeltorLib::Instance->uiDatabase);
-        window.SetLoadingWidget(ZeltorLib::Instance->loadingWidget.Get());
+        window.SetLoadingWidget(ZeltorLibUI::LoadingWidget());
     });
     WireWebHooks();
     if (App::reference == nullptr) {

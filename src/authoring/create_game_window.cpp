@@ -22,6 +22,7 @@
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
@@ -32,7 +33,7 @@ namespace {
 std::string TextOf(const engine::Ref<engine::ui::InputField>& field) { return field ? field->text() : std::string(); }
 
 void HideLoading() {
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
 }
 
 std::string PersistedLanguage() {
@@ -195,7 +196,7 @@ std::string CreateGameWindow::GetBase64Texture() const {
 
 void CreateGameWindow::SetResource(const Models::Resource& edited) {
     resource = edited;
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(LocalizationManger::Localize("loading_game"), false);
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show(LocalizationManger::Localize("loading_game"), false);
     if (webService == nullptr) webService = ZeltorLib::Service;
     if (webService == nullptr) {
         HideLoading();

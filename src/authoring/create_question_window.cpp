@@ -16,6 +16,7 @@
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo::Panels {
@@ -25,11 +26,11 @@ namespace {
 constexpr float kRowGap = 16.0f;
 
 void ShowLoading(const std::string& key) {
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(LocalizationManger::Localize(key), false);
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show(LocalizationManger::Localize(key), false);
 }
 
 void HideLoading() {
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
 }
 
 bool Offline() { return ZeltorLib::WebAPI == nullptr || ZeltorLib::WebAPI->isOffline; }

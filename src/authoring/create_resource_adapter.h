@@ -8,7 +8,7 @@
 
 #include "src/authoring/resource_data.h"
 #include "src/data/error_info.h"
-#include "src/data/i_create_resource_service.h"
+#include "src/authoring/i_create_resource_service.h"
 #include "src/web/game_data.h"
 #include "src/web/question_data.h"
 #include "src/web/web_api.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "src/authoring/app_authoring.h"
 #include "src/authoring/configure_question_forms.h"
 #include "src/core/app.h"
 #include "src/core/zeltor_analytics.h"
@@ -27,7 +28,7 @@ void CreateResourceScreenPresenter::TakeServices() {
     localization = app->localization;
     persistance = app->persistance;
     resourceService = app->resourceService;
-    createResourceService = app->createResourceService;
+    createResourceService = app->Part<AppAuthoring>().createResourceService;
     gradesService = app->gradesSubjectService;
     isOnline = [] {
         App* registry = App::reference;

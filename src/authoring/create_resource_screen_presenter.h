@@ -9,7 +9,7 @@
 #include "src/authoring/resource_data.h"
 #include "src/core/i_localization.h"
 #include "src/data/catalogue_records.h"
-#include "src/data/i_create_resource_service.h"
+#include "src/authoring/i_create_resource_service.h"
 #include "src/data/i_grades_subjects_service.h"
 #include "src/data/i_persistance.h"
 #include "src/data/i_resource_service.h"

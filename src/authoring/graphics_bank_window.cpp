@@ -10,6 +10,7 @@
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
@@ -21,11 +22,11 @@ constexpr float kTile = 150.0f;
 constexpr float kTileGap = 12.0f;
 
 void ShowLoading() {
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(LocalizationManger::Localize("loading_images"), false);
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show(LocalizationManger::Localize("loading_images"), false);
 }
 
 void HideLoading() {
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ void GraphicsBankWindow::Pick(std::function<void(std::shared_ptr<engine::media::
                               engine::GameObject* returnTo) {
     onAssignPicture = std::move(onPicked);
     previousWindow = returnTo;
-    if (windowManager == nullptr) windowManager = ZeltorLib::WindowManager;
+    if (windowManager == nullptr) windowManager = ZeltorLibUI::WindowManager;
     if (windowManager != nullptr) windowManager->ChangeTo(gameObject());
 }
 

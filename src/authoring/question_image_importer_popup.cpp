@@ -6,6 +6,7 @@
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Panels {
 
@@ -42,8 +43,8 @@ void QuestionImageImporterPopup::AddEventListeners() {
 void QuestionImageImporterPopup::OpenFor(IImageSettable* settable, engine::Component* owner,
                                          engine::GameObject* positionReference) {
     auto* db = ZeltorLib::UIDatabase();
-    if (db == nullptr || !db->QuestionImageImporterPopup || ZeltorLib::Popups == nullptr) return;
-    ZeltorLib::Popups->AddPopup(db->QuestionImageImporterPopup.Get());
+    if (db == nullptr || !db->QuestionImageImporterPopup || ZeltorLibUI::Popups == nullptr) return;
+    ZeltorLibUI::Popups->AddPopup(db->QuestionImageImporterPopup.Get());
     auto* popup = db->QuestionImageImporterPopup->GetComponent<QuestionImageImporterPopup>();
     if (popup == nullptr) return;
     popup->SetImage(settable, owner, positionReference);
@@ -106,8 +107,8 @@ void QuestionImageImporterPopup::KeepOnScreen() {
 
 void QuestionImageImporterPopup::OnExit() {
     waitingForPicture_ = false;
-    if (ZeltorLib::Popups != nullptr) {
-        ZeltorLib::Popups->RemovePopup(gameObject());
+    if (ZeltorLibUI::Popups != nullptr) {
+        ZeltorLibUI::Popups->RemovePopup(gameObject());
     } else {
         gameObject()->SetActive(false);
     }

@@ -15,11 +15,13 @@
 #include "src/games/shell/game_selection_window.h"
 #include "src/ui/date_picker_popup.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
 using engine::text::DateTime;
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 
 namespace {
 
@@ -43,7 +45,7 @@ bool AssignPopup::UserIs(std::string_view group) { return ZeltorLib::User != nul
 void AssignPopup::Initialize() {
     Popup::Initialize();
     webService = ZeltorLib::Service;
-    popupManager = ZeltorLib::Popups;
+    popupManager = ZeltorLibUI::Popups;
     Shown(createNewButton, UserIs(ZeltorKorvo::UserGroupType::Teacher));
     assignTabs = {dateTabString, recipientsTabString, messageTabString};
     ResetInputs();
@@ -215,8 +217,8 @@ void AssignPopup::LoadKids() {
             if (AssignPopup* popup = self.Get()) popup->SetStudentList(reply.students);
         },
         [](engine::net::WebRequest&) {
-            if (ZeltorLib::Popups != nullptr) {
-                ZeltorLib::Popups->ShowNotificationMessage(LocalizationManger::Localize("kids_fail_load"));
+            if (ZeltorLibUI::Popups != nullptr) {
+                ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize("kids_fail_load"));
             }
         });
 }
@@ -336,8 +338,8 @@ void AssignPopup::Assign() {
         webService->AssignResource(
             data,
             [self, toMyself, message, date] {
-                if (ZeltorLib::Popups != nullptr) {
-                    ZeltorLib::Popups->ShowNotificationMessage(LocalizationManger::Localize("assignment_success"));
+                if (ZeltorLibUI::Popups != nullptr) {
+                    ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize("assignment_success"));
                 }
                 AssignPopup* popup = self.Get();
                 if (popup == nullptr) return;
@@ -346,10 +348,10 @@ void AssignPopup::Assign() {
                 if (toMyself && callback) callback(message, date);
             },
             [](engine::net::WebRequest& www) {
-                if (ZeltorLib::Popups == nullptr) return;
+                if (ZeltorLibUI::Popups == nullptr) return;
                 if (www.Error().find("Duplicate Assignment") != std::string::npos ||
                     www.Text().find("Duplicate Assignment") != std::string::npos) {
-                    ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("already_assigned"));
+                    ZeltorLibUI::Popups->ShowErrorPopup(LocalizationManger::Localize("already_assigned"));
                 }
             });
         return;
@@ -365,8 +367,8 @@ void AssignPopup::Assign() {
     spark.classID = GetClassID();
     if (ZeltorLib::WebAPI == nullptr) return;
     ZeltorLib::WebAPI->AssignSpark(spark, [self] {
-        if (ZeltorLib::Popups != nullptr) {
-            ZeltorLib::Popups->ShowNotificationMessage(LocalizationManger::Localize("assignment_success"));
+        if (ZeltorLibUI::Popups != nullptr) {
+            ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize("assignment_success"));
         }
         if (AssignPopup* popup = self.Get()) popup->Close();
     });

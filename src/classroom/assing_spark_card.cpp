@@ -20,6 +20,7 @@
 #include "src/ui/popup.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 #include "src/data/shown_date.h"
@@ -50,7 +51,7 @@ void AssingSparkCard::Awake() { TakeHub(); }
 
 void AssingSparkCard::TakeHub() {
     webService = ZeltorLib::Service;
-    popupManager = ZeltorLib::Popups;
+    popupManager = ZeltorLibUI::Popups;
     eventManager = ZeltorLib::Events;
 }
 
@@ -153,8 +154,8 @@ void AssingSparkCard::Notify(const std::string& key) {
 
 void AssingSparkCard::OnCreateSpark() {
     const UI::UIDatabase* db = ZeltorLib::UIDatabase();
-    if (db == nullptr || !db->CreateGameWindow || ZeltorLib::WindowManager == nullptr) return;
-    ZeltorLib::WindowManager->ChangeTo(db->CreateGameWindow.Get());
+    if (db == nullptr || !db->CreateGameWindow || ZeltorLibUI::WindowManager == nullptr) return;
+    ZeltorLibUI::WindowManager->ChangeTo(db->CreateGameWindow.Get());
     // The game saved from there completes this spark assignment.
     if (ZeltorLib::CoCreation != nullptr) ZeltorLib::CoCreation->sparkID = resource.id;
 }

@@ -16,10 +16,12 @@
 #include "src/games/shell/game_selection_window.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 
 namespace {
 
@@ -63,7 +65,7 @@ std::string ClassRoomList::Trimmed(const std::string& text) {
 void ClassRoomList::TakeHub() {
     webAPI = ZeltorLib::WebAPI;
     webService = ZeltorLib::Service;
-    popupManager = ZeltorLib::Popups;
+    popupManager = ZeltorLibUI::Popups;
     if (ZeltorKorvo::Web::AppSettings* settings = ZeltorLib::AppSettings()) gameID = static_cast<int>(settings->appID);
 }
 
@@ -198,7 +200,7 @@ void ClassRoomList::ShowAccount(const ZeltorKorvo::Models::CreatedStudent& accou
 }
 
 void ClassRoomList::HideLoading() {
-    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLib::LoadingWidget()) loading->Hide();
+    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLibUI::LoadingWidget()) loading->Hide();
 }
 
 void ClassRoomList::CreateStudent() {
@@ -219,7 +221,7 @@ void ClassRoomList::CreateStudent() {
         return;
     }
     if (webAPI == nullptr) return;
-    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLib::LoadingWidget()) loading->Show("", false);
+    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLibUI::LoadingWidget()) loading->Show("", false);
     ZeltorKorvo::Web::CreateStudentData data;
     data.classID = classId;
     data.groupID = kStudentGroup;
@@ -257,7 +259,7 @@ void ClassRoomList::CreateClassroom() {
         return;
     }
     if (webAPI == nullptr) return;
-    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLib::LoadingWidget()) loading->Show("", false);
+    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLibUI::LoadingWidget()) loading->Show("", false);
     ZeltorKorvo::Web::CreateClassData data;
     data.classTypeId = typeId;
     data.className = name;

@@ -19,9 +19,11 @@
 #include "src/ui/popup.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_service.h"
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 
 namespace {
 
@@ -41,7 +43,7 @@ void ResourceInfoController::Init(int resourceID, int resourceStatus, StatusChan
     pictureViewer = pictureViewerReference;
     OnResourceStatuschange = std::move(callback);
     gameObject()->SetActive(true);
-    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLib::LoadingWidget()) {
+    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLibUI::LoadingWidget()) {
         loading->Show(LocalizationManger::Localize("loading_game"), false);
     }
     if (questionsParent) {
@@ -61,7 +63,7 @@ void ResourceInfoController::Init(int resourceID, int resourceStatus, StatusChan
     SetInteractable(rejectButton, false);
     const int generation = ++generation_;
     if (ZeltorLib::Service == nullptr) {
-        if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLib::LoadingWidget()) loading->Hide();
+        if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLibUI::LoadingWidget()) loading->Hide();
         return;
     }
     engine::Ref<ResourceInfoController> self(this);
@@ -75,7 +77,7 @@ void ResourceInfoController::Init(int resourceID, int resourceStatus, StatusChan
         [self, generation](engine::net::WebRequest&) {
             ResourceInfoController* panel = self.Get();
             if (panel == nullptr || panel->generation_ != generation) return;
-            if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLib::LoadingWidget()) loading->Hide();
+            if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLibUI::LoadingWidget()) loading->Hide();
         });
 }
 
@@ -97,7 +99,7 @@ void ResourceInfoController::Show(const ZeltorKorvo::Models::Resource& reply, in
     SetInteractable(playButton, true);
     SetInteractable(approveButton, resourceStatus == kUnderReview);
     SetInteractable(rejectButton, resourceStatus == kUnderReview);
-    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLib::LoadingWidget()) loading->Hide();
+    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLibUI::LoadingWidget()) loading->Hide();
 }
 
 engine::Routine ResourceInfoController::LoadIcon(std::string address) {
@@ -122,15 +124,15 @@ std::vector<QuestionObject*> ResourceInfoController::Questions() const {
 
 void ResourceInfoController::OnPlay() {
     if (currentResourceID == 0) return;
-    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLib::LoadingWidget()) loading->Show("", false);
+    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLibUI::LoadingWidget()) loading->Show("", false);
     if (ZeltorLib::Events != nullptr) ZeltorLib::Events->BroadcastOnResourceSelected(currentResourceID);
     if (ZeltorLib::ResourceService != nullptr) ZeltorLib::ResourceService->SelectResource(currentResourceID);
 }
 
 void ResourceInfoController::OpenApproval(int mode, int status) {
     ZeltorKorvo::UI::UIDatabase* db = ZeltorLib::UIDatabase();
-    if (ZeltorLib::Popups == nullptr || db == nullptr || currentResourceID == 0) return;
-    auto* popup = dynamic_cast<ZeltorKorvo::IApprovalPopup*>(ZeltorLib::Popups->AddPopup(db->ApprovalPopup.Get()));
+    if (ZeltorLibUI::Popups == nullptr || db == nullptr || currentResourceID == 0) return;
+    auto* popup = dynamic_cast<ZeltorKorvo::IApprovalPopup*>(ZeltorLibUI::Popups->AddPopup(db->ApprovalPopup.Get()));
     if (popup == nullptr) return;
     popup->Initialize(mode);
     popup->SetResourceID(currentResourceID);

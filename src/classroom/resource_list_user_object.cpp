@@ -15,10 +15,12 @@
 #include "src/storage/web_utils.h"
 #include "src/ui/i_approval_popup.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 
 namespace {
 
@@ -151,8 +153,8 @@ void ResourceListUserObject::OpenResourceContent() {
 
 void ResourceListUserObject::OpenApproval(int mode, int status) {
     ZeltorKorvo::UI::UIDatabase* db = ZeltorLib::UIDatabase();
-    if (ZeltorLib::Popups == nullptr || db == nullptr || !IsSparkRow()) return;
-    auto* popup = dynamic_cast<ZeltorKorvo::IApprovalPopup*>(ZeltorLib::Popups->AddPopup(db->ApprovalPopup.Get()));
+    if (ZeltorLibUI::Popups == nullptr || db == nullptr || !IsSparkRow()) return;
+    auto* popup = dynamic_cast<ZeltorKorvo::IApprovalPopup*>(ZeltorLibUI::Popups->AddPopup(db->ApprovalPopup.Get()));
     if (popup == nullptr) return;
     popup->Initialize(mode);
     popup->SetResourceID(resourceID);
@@ -177,15 +179,15 @@ void ResourceListUserObject::SendStatus(bool approve) {
     ZeltorLib::Service->ChangeResourceApprovalStatus(
         status, resourceID, approve ? "" : kRejectMessage,
         [self, approve, status] {
-            if (ZeltorLib::Popups != nullptr) {
-                ZeltorLib::Popups->ShowNotificationMessage(
+            if (ZeltorLibUI::Popups != nullptr) {
+                ZeltorLibUI::Popups->ShowNotificationMessage(
                     LocalizationManger::Localize(approve ? "game_approved" : "game_rejected"));
             }
             if (ResourceListUserObject* row = self.Get()) row->RefreshStatus(static_cast<int>(status));
         },
         [](engine::net::WebRequest&) {
-            if (ZeltorLib::Popups != nullptr) {
-                ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("error_submit_review"));
+            if (ZeltorLibUI::Popups != nullptr) {
+                ZeltorLibUI::Popups->ShowErrorPopup(LocalizationManger::Localize("error_submit_review"));
             }
         });
 }

@@ -15,10 +15,12 @@
 #include "src/data/user.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 
 namespace {
 
@@ -26,11 +28,11 @@ constexpr int kReportType = 5;
 const engine::Color kEvenRow{0.9f, 0.9f, 0.9f, 1.0f};
 
 void ShowLoading() {
-    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLib::LoadingWidget()) loading->Show("", false);
+    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLibUI::LoadingWidget()) loading->Show("", false);
 }
 
 void HideLoading() {
-    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLib::LoadingWidget()) loading->Hide();
+    if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLibUI::LoadingWidget()) loading->Hide();
 }
 
 void DestroyChildren(engine::Transform* parent) {
@@ -278,8 +280,8 @@ void TeacherSparkListController::CloseDetails() {
 }
 
 void TeacherSparkListController::Close() {
-    if (ZeltorLib::Popups != nullptr) {
-        ZeltorLib::Popups->RemovePopup(gameObject());
+    if (ZeltorLibUI::Popups != nullptr) {
+        ZeltorLibUI::Popups->RemovePopup(gameObject());
     } else {
         gameObject()->SetActive(false);
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
 
-#include "engine/core/ref.h"
 #include "src/core/i_localization.h"
 #include "src/data/i_persistance.h"
 #include "src/data/i_approval_service.h"
@@ -10,7 +12,6 @@
 #include "src/data/i_assignment_services.h"
 #include "src/data/i_audio_service.h"
 #include "src/data/i_authentication_service.h"
-#include "src/data/i_create_resource_service.h"
 #include "src/data/i_get_assignment_service.h"
 #include "src/data/i_grades_subjects_service.h"
 #include "src/data/i_graphics_bank_service.h"
@@ -22,13 +23,10 @@
 #include "src/data/i_student_service.h"
 #include "src/data/i_user_service.h"
 
-class ScreenManager;
-class ScreenHistoryManager;
-// The screen UI's automatic-login component.
-class Autologin;
-
 // The registry of the screen UI's services, built once per run and published as
-// App::reference. It owns its entries, except `screenManager`, which is the scene's.
+// App::reference. It owns its entries. The entries whose types higher floors define (the
+// screen UI's navigation, the automatic login, the editor's saving) sit in parts of the
+// registry that those floors define (see Part).
 class App {
 public:
     // The live registry, or null. Cleared when the registry is destroyed.
@@ -37,13 +35,6 @@ public:
     bool isStarted = false;
     std::shared_ptr<IAuthenticationService> authService;
     std::shared_ptr<IManageClassesService> classroomService;
-    std::shared_ptr<ICreateResourceService> newResourceService;
-    // The current menu scene's screen manager; empty while the scene has none. A manager
-    // takes this place when it wakes and finds it empty, and the way back from a game
-    // points it at the reloaded scene's manager.
-    engine::Ref<ScreenManager> screenManager;
-    std::shared_ptr<ScreenHistoryManager> screenHistoryManager;
-    std::shared_ptr<Autologin> autologin;
     std::shared_ptr<IStudentService> studentService;
     std::shared_ptr<IPersistance> persistance;
     std::shared_ptr<IAssignmentServices> assignmentBadgeService;
@@ -57,7 +48,6 @@ public:
     std::shared_ptr<IAudioService> audioService;
     std::shared_ptr<IApprovalService> approvalServiice;
     std::shared_ptr<IAssignmentService> assignmentService;
-    std::shared_ptr<ICreateResourceService> createResourceService;
     std::shared_ptr<IGradesSubjectsService> gradesSubjectService;
     std::shared_ptr<IGraphicsBankService> graphicsBankService;
     std::shared_ptr<INetworkService> networkService;
@@ -70,4 +60,16 @@ public:
 
     void Initialize() {}
     void Startup() {}
+
+    // The registry's part of type T, made empty on first use and destroyed with the
+    // registry.
+    template <class T>
+    T& Part() {
+        std::shared_ptr<void>& slot = parts_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
+private:
+    std::map<std::type_index, std::shared_ptr<void>> parts_;
 };

@@ -7,7 +7,6 @@ namespace engine {
 class GameObject;
 }
 namespace ZeltorKorvo::UI {
-class LoadingWidget;
 struct UIDatabase;
 }  // namespace ZeltorKorvo::UI
 
@@ -32,9 +31,7 @@ public:
     // The no-connection notice with "try again" and "close"; false when the scene has none.
     virtual bool ShowNoConnectionPopup(const std::string& message, std::function<void()> tryAgain,
                                        std::function<void()> close) = 0;
-    // The hub's loading widget (ZeltorLib::loadingWidget), and taking it from a loaded
-    // scene's database.
-    virtual UI::LoadingWidget* CurrentLoadingWidget() = 0;
+    // Takes the hub's loading widget from a loaded scene's database.
     virtual void TakeLoadingWidget(const UI::UIDatabase& database) = 0;
 };
 

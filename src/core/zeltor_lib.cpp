@@ -36,9 +36,28 @@ void ZeltorLib::RecordCreation(const std::string& name) {
     if (owned_ != nullptr) owned_->order.push_back(name);
 }
 
+namespace {
+
+// The store a game opened without the hub reads and writes, one per player run.
+std::unique_ptr<Persistence>& StandInStore() {
+    static std::unique_ptr<Persistence> store;
+    return store;
+}
+
+}  // namespace
+
+Persistence& ZeltorLib::Store() {
+    if (Persistence != nullptr) return *Persistence;
+    auto& standIn = StandInStore();
+    if (!standIn) {
+        standIn = std::make_unique<ZeltorKorvo::Persistence>();
+        engine::RunHooks::AtEnd([] { StandInStore().reset(); });
+    }
+    return *standIn;
+}
+
 UI::UIDatabase* ZeltorLib::UIDatabase() { return Instance != nullptr ? Instance->uiDatabase.get() : nullptr; }
 Web::AppSettings* ZeltorLib::AppSettings() { return Instance != nullptr ? &Instance->appSettings : nullptr; }
-UI::LoadingWidget* ZeltorLib::LoadingWidget() { return Windows != nullptr ? Windows->CurrentLoadingWidget() : nullptr; }
 
 void ZeltorLib::ResetStatics() {
     if (owned_ != nullptr) {
@@ -50,7 +69,6 @@ void ZeltorLib::ResetStatics() {
     owned_ = nullptr;
     completionKept_ = false;
     Instance = nullptr;
-    WindowManager = nullptr;
     Service = nullptr;
     ResourceService = nullptr;
     MultimediaService = nullptr;
@@ -64,7 +82,6 @@ void ZeltorLib::ResetStatics() {
     CoCreation = nullptr;
     User = nullptr;
     WebAPI = nullptr;
-    Popups = nullptr;
     Windows = nullptr;
     DeepLink = nullptr;
 }

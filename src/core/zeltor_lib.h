@@ -28,8 +28,6 @@ namespace Storage {
 class LocalStorage;
 }
 namespace ZeltorKorvo::UI {
-class WindowManager;
-class LoadingWidget;
 struct UIDatabase;
 }  // namespace ZeltorKorvo::UI
 
@@ -44,7 +42,6 @@ class AudioDatabase;
 class AudioManager;
 class HubWindows;
 class Persistence;
-class PopupManager;
 class User;
 class ZeltorLibLifeCycle;
 
@@ -57,7 +54,6 @@ class ZeltorLib : public engine::Component {
 public:
     // --- Static services (set once, at the first hub's wake) ---
     static inline ZeltorLib* Instance = nullptr;
-    static inline UI::WindowManager* WindowManager = nullptr;
     static inline Web::WebService* Service = nullptr;
     static inline Web::ResourceService* ResourceService = nullptr;
     static inline Web::MultimediaService* MultimediaService = nullptr;
@@ -72,7 +68,6 @@ public:
     static inline ZeltorKorvo::User* User = nullptr;
     static inline Web::WebAPI* WebAPI = nullptr;
     static inline Storage::LocalStorage* localStorage = nullptr;
-    static inline ZeltorKorvo::PopupManager* Popups = nullptr;
     // The menus' windows, loading widget and popups as the hub drives them.
     static inline HubWindows* Windows = nullptr;
     // Made at the hub's start, once every object of the first scene has woken.
@@ -90,14 +85,16 @@ public:
 
     // --- The current scene's, replaced on every scene load ---
     std::shared_ptr<UI::UIDatabase> uiDatabase;
-    engine::Ref<UI::LoadingWidget> loadingWidget;
 
     ZeltorLib();
     ~ZeltorLib() override;
 
+    // The one store of the run: the hub's once it is up (never null then). A game scene
+    // opened without the hub shares one stand-in store for the player's run instead, made
+    // on first use and dropped when the player shuts down.
+    static ZeltorKorvo::Persistence& Store();
     static UI::UIDatabase* UIDatabase();
     static Web::AppSettings* AppSettings();
-    static UI::LoadingWidget* LoadingWidget();
 
     void Awake() override;
     void Start() override;

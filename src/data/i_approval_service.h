@@ -3,12 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "src/data/approval_status.h"
 #include "src/data/classroom_records.h"
 
 struct ErrorInfo;
-namespace ZeltorKorvo {
-enum class ApprovalStatus;
-}
 
 // Sending resources for approval and approving or sending them back. Results arrive on
 // a later frame.

@@ -5,10 +5,12 @@
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 
 void ApprovalPopup::OnEnable() {
     if (message) message->SetTextWithoutNotify("");
@@ -43,12 +45,12 @@ void ApprovalPopup::Send(bool approve) {
     WebService->ChangeResourceApprovalStatus(
         status, resourceID, text,
         [done, shown] {
-            if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowNotificationMessage(LocalizationManger::Localize(shown));
+            if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize(shown));
             if (done) done();
         },
         [](auto&) {
-            if (ZeltorLib::Popups != nullptr) {
-                ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("error_submit_review"));
+            if (ZeltorLibUI::Popups != nullptr) {
+                ZeltorLibUI::Popups->ShowErrorPopup(LocalizationManger::Localize("error_submit_review"));
             }
         });
     Close();

@@ -11,6 +11,7 @@
 #include "src/ui/resource_editor.h"
 #include "src/ui/drawer.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo::Panels {
@@ -88,10 +89,10 @@ void GameListWindow::OnDestroy() {
 void GameListWindow::OnCreateGameButtonClicked() {
     if (ZeltorLib::WebAPI != nullptr) (void)ZeltorLib::WebAPI->CheckIsOffline();
     auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && db->CreateGameWindow && ZeltorLib::WindowManager != nullptr) {
+    if (db != nullptr && db->CreateGameWindow && ZeltorLibUI::WindowManager != nullptr) {
         // A new resource starts from an empty form.
         if (auto* editor = db->CreateGameWindow->GetComponent<UI::ResourceEditor>()) editor->ResetUI();
-        ZeltorLib::WindowManager->ChangeTo(db->CreateGameWindow.Get());
+        ZeltorLibUI::WindowManager->ChangeTo(db->CreateGameWindow.Get());
     }
 }
 
@@ -105,8 +106,8 @@ void GameListWindow::OnEnable() {
 
 void GameListWindow::gotoGameSelect() {
     auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && db->GameSelectionWindow && ZeltorLib::WindowManager != nullptr) {
-        ZeltorLib::WindowManager->ChangeTo(db->GameSelectionWindow.Get());
+    if (db != nullptr && db->GameSelectionWindow && ZeltorLibUI::WindowManager != nullptr) {
+        ZeltorLibUI::WindowManager->ChangeTo(db->GameSelectionWindow.Get());
     }
 }
 

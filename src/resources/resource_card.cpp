@@ -28,6 +28,7 @@
 #include "src/ui/resource_editor.h"
 #include "src/ui/window_manager.h"
 #include "src/core/deep_link_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 #include "src/data/shown_date.h"
@@ -60,7 +61,7 @@ void ResourceCard::Awake() { TakeHubServices(); }
 
 void ResourceCard::TakeHubServices() {
     webService = ZeltorLib::Service;
-    popupManager = ZeltorLib::Popups;
+    popupManager = ZeltorLibUI::Popups;
     eventManager = ZeltorLib::Events;
     if (ZeltorLib::Instance != nullptr) uiDatabase = ZeltorLib::Instance->uiDatabase;
 }
@@ -318,11 +319,11 @@ void ResourceCard::OnAssignedToMyself(const std::string& message, const engine::
 
 void ResourceCard::OnEdit() {
     auto* db = ZeltorLib::UIDatabase();
-    if (db == nullptr || !db->CreateGameWindow || ZeltorLib::WindowManager == nullptr) return;
+    if (db == nullptr || !db->CreateGameWindow || ZeltorLibUI::WindowManager == nullptr) return;
     auto* editor = db->CreateGameWindow->GetComponent<UI::ResourceEditor>();
     if (editor == nullptr) return;
     editor->ResetUI();
-    ZeltorLib::WindowManager->ChangeTo(db->CreateGameWindow.Get());
+    ZeltorLibUI::WindowManager->ChangeTo(db->CreateGameWindow.Get());
     editor->SetResource(resource);
 }
 

@@ -23,6 +23,7 @@
 #include "src/ui/popup_manager.h"
 #include "src/core/ui_database.h"
 #include "src/data/post_data.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 #include "engine/json/record_io.h"
@@ -46,7 +47,7 @@ int PageCount(int count, int pageSize) {
 void ResourceListPanel::Awake() {
     webAPI = Web::WebAPI::Instance();
     if (auto* db = ZeltorLib::UIDatabase(); db != nullptr && db->Card) cardPrefab = db->Card;
-    popupManager = ZeltorLib::Popups;
+    popupManager = ZeltorLibUI::Popups;
     resourceService = ZeltorLib::ResourceService;
     if (!scrollView) scrollView = gameObject()->GetComponentInChildren<engine::ui::ScrollRect>(true);
     currentPageNumber = 1;
@@ -255,8 +256,8 @@ void ResourceListPanel::CreateCard2(const Models::AssigmentResult& assignment) {
     // A student's own game made for the assignment is reviewed in the approval popup.
     card->SetReviewOpener([](int resourceId) {
         const UI::UIDatabase* ui = ZeltorLib::UIDatabase();
-        if (ZeltorLib::Popups == nullptr || ui == nullptr || !ui->ApprovalPopup) return;
-        auto* popup = dynamic_cast<ApprovalPopup*>(ZeltorLib::Popups->AddPopup(ui->ApprovalPopup.Get()));
+        if (ZeltorLibUI::Popups == nullptr || ui == nullptr || !ui->ApprovalPopup) return;
+        auto* popup = dynamic_cast<ApprovalPopup*>(ZeltorLibUI::Popups->AddPopup(ui->ApprovalPopup.Get()));
         if (popup == nullptr) return;
         popup->Initialize(0);
         popup->SetResourceID(resourceId);

@@ -16,6 +16,7 @@
 #include "src/storage/local_storage.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
@@ -75,7 +76,7 @@ bool SearchController::IsOffline() const {
 }
 
 void SearchController::Initialize() {
-    if (auto* loading = ZeltorLib::LoadingWidget()) loading->Show(LocalizationManger::Localize("loading_games_data"), false);
+    if (auto* loading = ZeltorLibUI::LoadingWidget()) loading->Show(LocalizationManger::Localize("loading_games_data"), false);
     if (webService != nullptr && ZeltorLib::AppSettings() != nullptr) {
         engine::Ref<SearchController> self(this);
         webService->GetResourcesGrades(static_cast<int>(ZeltorLib::AppSettings()->appID),
@@ -83,7 +84,7 @@ void SearchController::Initialize() {
                                            if (auto* c = self.Get()) c->SetUpGradesBar(grades);
                                        });
     }
-    popupManager = ZeltorLib::Popups;
+    popupManager = ZeltorLibUI::Popups;
     if (auto* o = assignIndicator.Get()) o->SetActive(false);
     if (auto* o = toReviewIndicator.Get()) o->SetActive(false);
 }
@@ -262,7 +263,7 @@ void SearchController::ShowOfflineErrorPopup() {
     engine::Ref<SearchController> self(this);
     (void)api->CheckIsOffline([self] {
         auto* c = self.Get();
-        PopupManager* popups = c != nullptr && c->popupManager != nullptr ? c->popupManager : ZeltorLib::Popups;
+        PopupManager* popups = c != nullptr && c->popupManager != nullptr ? c->popupManager : ZeltorLibUI::Popups;
         if (popups != nullptr) popups->ShowErrorPopup(LocalizationManger::Localize("error_offline_mode"));
     });
 }
@@ -315,7 +316,7 @@ void SearchController::MyAssignments_OnClick() {
         }
     }
     if (isTeacher) {
-        PopupManager* popups = popupManager != nullptr ? popupManager : ZeltorLib::Popups;
+        PopupManager* popups = popupManager != nullptr ? popupManager : ZeltorLibUI::Popups;
         if (popups != nullptr) popups->ShowTeacherSparkList();
         return;
     }

@@ -9,10 +9,12 @@
 #include "src/data/classroom_records.h"
 #include "src/data/user.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 
 namespace {
 
@@ -33,7 +35,7 @@ bool SubmitForApprovalPopup::IsStudent() {
 void SubmitForApprovalPopup::Initialize() {
     Popup::Initialize();
     webService = ZeltorLib::Service;
-    popupManager = ZeltorLib::Popups;
+    popupManager = ZeltorLibUI::Popups;
     Interactable(usersPicker.Get(), false);
     Refresh();
 }
@@ -99,14 +101,14 @@ void SubmitForApprovalPopup::OnSubmit() {
     if (webService == nullptr) return;
     engine::Ref<SubmitForApprovalPopup> self(this);
     auto success = [self] {
-        if (ZeltorLib::Popups != nullptr) {
-            ZeltorLib::Popups->ShowNotificationMessage(LocalizationManger::Localize("submission_successful"));
+        if (ZeltorLibUI::Popups != nullptr) {
+            ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize("submission_successful"));
         }
         if (SubmitForApprovalPopup* popup = self.Get()) popup->Close();
     };
     auto failure = [](engine::net::WebRequest& www) {
-        if (www.Error().find("400 Bad Request") == std::string::npos || ZeltorLib::Popups == nullptr) return;
-        ZeltorLib::Popups->ShowErrorPopup(LocalizationManger::Localize("error_game_submission"));
+        if (www.Error().find("400 Bad Request") == std::string::npos || ZeltorLibUI::Popups == nullptr) return;
+        ZeltorLibUI::Popups->ShowErrorPopup(LocalizationManger::Localize("error_game_submission"));
     };
     if (!IsStudent()) {
         webService->ChangeResourceApprovalStatus(ZeltorKorvo::ApprovalStatus::ADMIN_APPROVAL, resourceID, "", success,

@@ -13,6 +13,7 @@
 #include "src/core/ui_database.h"
 #include "src/ui/resource_editor.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo {
@@ -29,7 +30,7 @@ void ShowWhenPresent(DrawerToggle* entry, const engine::Ref<engine::GameObject>&
 }  // namespace
 
 void Drawer::TakeHub() {
-    windowManager = ZeltorLib::WindowManager;
+    windowManager = ZeltorLibUI::WindowManager;
     UIDatabase = ZeltorLib::UIDatabase();
     animator = gameObject()->GetComponent<engine::anim::Animator>();
 }
@@ -147,7 +148,7 @@ void Drawer::GoTo(engine::GameObject* window) {
 }
 
 void Drawer::OpenWindow(engine::Ref<engine::GameObject> UI::UIDatabase::*window) {
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
     GoTo(UIDatabase != nullptr ? (UIDatabase->*window).Get() : nullptr);
 }
 
@@ -164,8 +165,8 @@ void Drawer::OnGameSelectionToggledOn() { OpenWindow(&UI::UIDatabase::GameSelect
 
 void Drawer::OnAssign() {
     Hide();
-    if (UIDatabase == nullptr || !UIDatabase->AssignPopup || ZeltorLib::Popups == nullptr) return;
-    auto* wizard = dynamic_cast<IAssignPopup*>(ZeltorLib::Popups->AddPopup(UIDatabase->AssignPopup.Get()));
+    if (UIDatabase == nullptr || !UIDatabase->AssignPopup || ZeltorLibUI::Popups == nullptr) return;
+    auto* wizard = dynamic_cast<IAssignPopup*>(ZeltorLibUI::Popups->AddPopup(UIDatabase->AssignPopup.Get()));
     if (wizard == nullptr) return;
     const Web::AppSettings* settings = ZeltorLib::AppSettings();
     wizard->SetSparkMode(true);

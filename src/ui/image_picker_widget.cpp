@@ -7,6 +7,7 @@
 #include "src/storage/base64_encoder.h"
 #include "src/ui/picture_picker.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 void ImagePickerWidget::Awake() {
     if (selectedImage) defaultSprite = selectedImage->sprite();
@@ -73,8 +74,8 @@ void ImagePickerWidget::OpenGalleryBank() {
     if (db == nullptr || !db->GraphicsBank) return;
     auto* picker = db->GraphicsBank->GetComponent<ZeltorKorvo::UI::PicturePicker>();
     if (picker == nullptr) return;
-    engine::GameObject* current = ZeltorKorvo::ZeltorLib::WindowManager != nullptr
-                                      ? ZeltorKorvo::ZeltorLib::WindowManager->currentWindow.Get()
+    engine::GameObject* current = ZeltorKorvo::ZeltorLibUI::WindowManager != nullptr
+                                      ? ZeltorKorvo::ZeltorLibUI::WindowManager->currentWindow.Get()
                                       : nullptr;
     engine::Ref<ImagePickerWidget> self(this);
     picker->Pick(

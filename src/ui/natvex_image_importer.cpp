@@ -7,6 +7,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/ui/picture_browser_popup.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Importers {
 
@@ -14,8 +15,8 @@ namespace {
 
 void Notify(const std::string& key) {
     const std::string text = LocalizationManger::Localize(key);
-    if (ZeltorLib::Popups != nullptr) {
-        ZeltorLib::Popups->ShowNotificationMessage(text);
+    if (ZeltorLibUI::Popups != nullptr) {
+        ZeltorLibUI::Popups->ShowNotificationMessage(text);
     } else {
         engine::Log::Warning("Image import: " + text);
     }

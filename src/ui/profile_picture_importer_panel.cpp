@@ -12,6 +12,7 @@
 #include "src/ui/natvex_image_importer.h"
 #include "src/ui/picture_picker.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo::Panels {
@@ -70,7 +71,7 @@ void ProfilePictureImporterPanel::OnGraphicsBankButtonClicked() {
     auto* picker = db->GraphicsBank->GetComponent<UI::PicturePicker>();
     if (picker == nullptr) return;
     engine::GameObject* current =
-        ZeltorLib::WindowManager != nullptr ? ZeltorLib::WindowManager->currentWindow.Get() : nullptr;
+        ZeltorLibUI::WindowManager != nullptr ? ZeltorLibUI::WindowManager->currentWindow.Get() : nullptr;
     engine::Ref<ProfilePictureImporterPanel> self(this);
     if (onBankOpened) onBankOpened();
     picker->Pick(

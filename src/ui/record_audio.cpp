@@ -17,6 +17,7 @@
 #include "src/storage/base64_encoder.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo {
 
@@ -24,8 +25,8 @@ namespace {
 
 void Notify(const std::string& key) {
     const std::string text = LocalizationManger::Localize(key);
-    if (ZeltorLib::Popups != nullptr) {
-        ZeltorLib::Popups->ShowNotificationMessage(text);
+    if (ZeltorLibUI::Popups != nullptr) {
+        ZeltorLibUI::Popups->ShowNotificationMessage(text);
     } else {
         engine::Log::Warning("Voice recorder: " + text);
     }

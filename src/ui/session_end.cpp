@@ -4,6 +4,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/i_authentication_service.h"
 #include "src/data/i_persistance.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 
@@ -11,7 +12,7 @@ void SessionEnd::SignOut(IAuthenticationService* auth) {
     if (auth == nullptr && App::reference != nullptr) auth = App::reference->authService.get();
     if (auth != nullptr) auth->Logout();
     if (App* app = App::reference; app != nullptr) {
-        if (app->screenHistoryManager) app->screenHistoryManager->ClearCache();
+        if (app->Part<AppScreens>().screenHistoryManager) app->Part<AppScreens>().screenHistoryManager->ClearCache();
         if (app->persistance) {
             app->persistance->ClearUserSession();
             app->persistance->SetCurrentSpriteAvatar(nullptr);
@@ -19,5 +20,5 @@ void SessionEnd::SignOut(IAuthenticationService* auth) {
     }
     // The hub's counts and the grade chosen in the window UI belong to the user as well.
     ZeltorKorvo::ZeltorLib::ForgetSession();
-    if (App* app = App::reference; app != nullptr && app->screenManager) app->screenManager->ResetAllScreens();
+    if (App* app = App::reference; app != nullptr && app->Part<AppScreens>().screenManager) app->Part<AppScreens>().screenManager->ResetAllScreens();
 }

@@ -8,12 +8,13 @@
 #include "src/ui/back_navigation.h"
 #include "src/ui/control_listeners.h"
 #include "src/ui/loading_widget.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Panels {
 
 void Window::Initialize() {
-    windowManager = ZeltorLib::WindowManager;
-    popupManager = ZeltorLib::Popups;
+    windowManager = ZeltorLibUI::WindowManager;
+    popupManager = ZeltorLibUI::Popups;
     assetDatabase = ZeltorLib::AssetDatabase;
     if (ZeltorLib::Instance != nullptr) uiDatabase = ZeltorLib::Instance->uiDatabase;
     if (assetDatabase != nullptr) {

@@ -7,51 +7,48 @@
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::UI {
 
 void WindowUI::ChangeTo(engine::GameObject* window) {
-    if (ZeltorLib::WindowManager != nullptr) ZeltorLib::WindowManager->ChangeTo(window);
+    if (ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo(window);
 }
 
 void WindowUI::ShowLoading(const std::string& text, bool exitGame) {
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show(text, exitGame);
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show(text, exitGame);
 }
 
 void WindowUI::HideLoading() {
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Hide();
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
 }
 
 void WindowUI::ShowErrorPopup(const std::string& message) {
-    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowErrorPopup(message);
+    if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowErrorPopup(message);
 }
 
 bool WindowUI::ReleaseLoading() {
-    auto* widget = ZeltorLib::LoadingWidget();
+    auto* widget = ZeltorLibUI::LoadingWidget();
     return widget != nullptr && widget->Release();
 }
 
 void WindowUI::ResumeLoading() {
-    if (auto* widget = ZeltorLib::LoadingWidget()) widget->Resume();
+    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Resume();
 }
 
 bool WindowUI::ShowNoConnectionPopup(const std::string& message, std::function<void()> tryAgain,
                                      std::function<void()> close) {
-    return ZeltorLib::Popups != nullptr &&
-           ZeltorLib::Popups->ShowNoConnectionPopup(message, std::move(tryAgain), std::move(close));
+    return ZeltorLibUI::Popups != nullptr &&
+           ZeltorLibUI::Popups->ShowNoConnectionPopup(message, std::move(tryAgain), std::move(close));
 }
 
 void WindowUI::ShowNotificationMessage(const std::string& message) {
-    if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->ShowNotificationMessage(message);
-}
-
-LoadingWidget* WindowUI::CurrentLoadingWidget() {
-    return ZeltorLib::Instance != nullptr ? ZeltorLib::Instance->loadingWidget.Get() : nullptr;
+    if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowNotificationMessage(message);
 }
 
 void WindowUI::TakeLoadingWidget(const UI::UIDatabase& database) {
     if (ZeltorLib::Instance == nullptr) return;
-    ZeltorLib::Instance->loadingWidget =
+    ZeltorLibUI::loadingWidget =
         database.LoadingWidget ? database.LoadingWidget->GetComponent<LoadingWidget>() : nullptr;
 }
 

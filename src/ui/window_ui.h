@@ -17,7 +17,6 @@ public:
     void ResumeLoading() override;
     bool ShowNoConnectionPopup(const std::string& message, std::function<void()> tryAgain,
                                std::function<void()> close) override;
-    UI::LoadingWidget* CurrentLoadingWidget() override;
     void TakeLoadingWidget(const UI::UIDatabase& database) override;
 };
 

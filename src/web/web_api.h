@@ -13,6 +13,7 @@
 #include "engine/net/web_request.h"
 #include "engine/routine/routine.h"
 #include "src/data/account_forms.h"
+#include "src/data/approval_status.h"
 #include "src/data/assignment_records.h"
 #include "src/data/catalogue_records.h"
 #include "src/data/classroom_records.h"
@@ -32,15 +33,6 @@
 
 namespace ZeltorKorvo {
 class Persistence;
-
-// The status sent when a resource is approved or sent back; two names share 6.
-enum class ApprovalStatus {
-    PARENT_REJECTED = 5,
-    PARENT_APPROVED = 6,
-    ADMIN_APPROVAL = 6,
-};
-std::string ToString(ApprovalStatus status);
-void PrintTo(ApprovalStatus status, std::ostream* os);
 }  // namespace ZeltorKorvo
 
 namespace ZeltorKorvo::Web {

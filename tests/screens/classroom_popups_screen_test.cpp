@@ -22,6 +22,7 @@
 #include "src/data/persistence.h"
 #include "service/database.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/screens/menu_screen_support.h"
 
 namespace {
@@ -49,7 +50,7 @@ protected:
     }
 
     AssignPopup* OpenWizard() {
-        ZeltorKorvo::ZeltorLib::Popups->AddPopup(Db().AssignPopup.Get());
+        ZeltorKorvo::ZeltorLibUI::Popups->AddPopup(Db().AssignPopup.Get());
         auto* w = Db().AssignPopup->GetComponent<AssignPopup>();
         w->SetSparkMode(false);
         w->SetTitleText("Sea animals");
@@ -151,7 +152,7 @@ TEST_P(ClassroomPopupsScreen, TeacherSparkListAndAStudentListAreLaidOutAndLegibl
                   "assignment_id = ? AND student_id = ?",
                   store.LastInsertId(), server.seeded().sparkAssignmentId, server.seeded().studentId);
     });
-    ZeltorKorvo::ZeltorLib::Popups->ShowTeacherSparkList();
+    ZeltorKorvo::ZeltorLibUI::Popups->ShowTeacherSparkList();
     auto* list = Db().teacherSparkList->GetComponent<TeacherSparkListController>();
     ASSERT_TRUE(WaitFor([list] { return !list->Cards().empty() && !list->FillingCards && !Active(Db().LoadingWidget.Get()); }));
     screen.StepFrames(3);
@@ -194,7 +195,7 @@ TEST_P(ClassroomPopupsScreen, AStudentsGameDetailsAndTheScoreBoxAreLaidOutAndLeg
                   "'', '')",
                   made);
     });
-    ZeltorKorvo::ZeltorLib::Popups->ShowTeacherSparkList();
+    ZeltorKorvo::ZeltorLibUI::Popups->ShowTeacherSparkList();
     auto* list = Db().teacherSparkList->GetComponent<TeacherSparkListController>();
     ASSERT_TRUE(WaitFor([list] { return !list->Cards().empty() && !list->FillingCards && !Active(Db().LoadingWidget.Get()); }));
     list->Cards().front()->OnClick();

@@ -25,6 +25,7 @@
 #include "src/core/localization_manger.h"
 #include "src/data/persistence.h"
 #include "src/resources/screens/resource_list_screen.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
@@ -46,15 +47,15 @@ protected:
         App::reference->persistance->SaveGame(game);
         App::reference->persistance->SaveGrade(-1);
         engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
-        ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->screenManager; }));
+        ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->Part<AppScreens>().screenManager; }));
         screen.StepFrames(2);
-        App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
-        ResourceListScreen* list = App::reference->screenManager->GetScreen<ResourceListScreen>();
+        App::reference->Part<AppScreens>().screenManager->ChangeTo(ResourceListScreen::kName);
+        ResourceListScreen* list = App::reference->Part<AppScreens>().screenManager->GetScreen<ResourceListScreen>();
         ASSERT_NE(list, nullptr);
         ASSERT_TRUE(WaitFor([list] { return list->gameObject()->activeInHierarchy() && Idle(); }));
         screen.StepSeconds(0.5f);
         list->OnCreateNewResource();
-        editor = App::reference->screenManager->GetScreen<CreateResourceScreen>();
+        editor = App::reference->Part<AppScreens>().screenManager->GetScreen<CreateResourceScreen>();
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(WaitFor([this] {
             return editor->gameObject()->activeInHierarchy() && !editor->gradeDropdown->options.empty() && Idle();

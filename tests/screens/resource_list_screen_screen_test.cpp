@@ -23,6 +23,7 @@
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/search_widget.h"
 #include "src/resources/screens/zeltor_scroll.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
 #include "src/games/shell/widgets/game_icon_widget.h"
@@ -44,10 +45,10 @@ protected:
         App::reference->persistance->SaveGame(GameID::quizmore);
         App::reference->persistance->SaveGrade(-1);
         engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
-        ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->screenManager; }));
+        ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->Part<AppScreens>().screenManager; }));
         screen.StepFrames(2);
-        App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
-        list = App::reference->screenManager->GetScreen<ResourceListScreen>();
+        App::reference->Part<AppScreens>().screenManager->ChangeTo(ResourceListScreen::kName);
+        list = App::reference->Part<AppScreens>().screenManager->GetScreen<ResourceListScreen>();
         ASSERT_NE(list, nullptr);
         ASSERT_TRUE(WaitFor([this] { return !list->zeltorPooledScroll->data().empty(); }));
         ASSERT_TRUE(WaitFor([] { return !LoadingPopup::instance || !LoadingPopup::instance->gameObject()->activeSelf(); }));

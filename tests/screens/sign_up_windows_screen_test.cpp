@@ -19,6 +19,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/screens/screen_player.h"
 
 namespace {
@@ -124,7 +125,7 @@ TEST_P(SignUpWindowsScreen, RegistrationFormEmptyAndFilled) {
     ASSERT_NO_FATAL_FAILURE(Boot());
     auto* form = Db().RegistrationWindow->GetComponent<ZeltorKorvo::Panels::RegistrationWindow>();
     form->selectedRole = ZeltorKorvo::Panels::RegistrationWindow::Role::Teacher;
-    ZeltorKorvo::ZeltorLib::WindowManager->ChangeTo(Db().RegistrationWindow.Get());
+    ZeltorKorvo::ZeltorLibUI::WindowManager->ChangeTo(Db().RegistrationWindow.Get());
     screen.StepFrames(2);
     ASSERT_TRUE(screen.Capture(std::string("registration_window_") + GetParam() + ".png"));
     ExpectUsable(Db().RegistrationWindow.Get(), 9, 8, true);

@@ -19,6 +19,7 @@
 #include "src/ui/popup_manager.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "engine/testing/fake_platform.h"
 #include "tests/screens/screen_player.h"
 #include "tests/screens/start_scene_support.h"
@@ -38,7 +39,7 @@ protected:
     }
 
     static ZeltorKorvo::UI::UIDatabase& Db() { return *ZeltorKorvo::ZeltorLib::UIDatabase(); }
-    static engine::GameObject* Current() { return ZeltorKorvo::ZeltorLib::WindowManager->currentWindow.Get(); }
+    static engine::GameObject* Current() { return ZeltorKorvo::ZeltorLibUI::WindowManager->currentWindow.Get(); }
     static engine::GameObject* Canvas() { return Db().Start->transform()->parent()->gameObject(); }
     static engine::GameObject* Find(engine::GameObject* root, const std::string& path) {
         engine::Transform* t = root->transform()->Find(path);
@@ -84,19 +85,19 @@ TEST_P(StartSceneScreen, EveryWindowAndPopupIsReadableAndReachable) {
     }
     {
         SCOPED_TRACE("processing over the start window");
-        ZeltorKorvo::ZeltorLib::LoadingWidget()->Show(LocalizationManger::Localize("processing"), false);
+        ZeltorKorvo::ZeltorLibUI::LoadingWidget()->Show(LocalizationManger::Localize("processing"), false);
         ExpectTidy("processing");
-        ZeltorKorvo::ZeltorLib::LoadingWidget()->Hide();
+        ZeltorKorvo::ZeltorLibUI::LoadingWidget()->Hide();
     }
     {
         SCOPED_TRACE("notification popup");
-        ZeltorKorvo::ZeltorLib::Popups->ShowNotificationMessage(LocalizationManger::Localize("forgot_password_sent"));
+        ZeltorKorvo::ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize("forgot_password_sent"));
         ExpectTidy("notification");
         Db().NotificationPopup->SetActive(false);
     }
     {
         SCOPED_TRACE("login window with its error");
-        ZeltorKorvo::ZeltorLib::WindowManager->ChangeTo(Db().Login.Get());
+        ZeltorKorvo::ZeltorLibUI::WindowManager->ChangeTo(Db().Login.Get());
         screen.StepFrame();
         ASSERT_TRUE(screen.Click(Find(Db().Login.Get(), "LoginButton")));
         ASSERT_TRUE(Find(Db().Login.Get(), "ErrorMessage")->activeInHierarchy());
@@ -104,7 +105,7 @@ TEST_P(StartSceneScreen, EveryWindowAndPopupIsReadableAndReachable) {
     }
     {
         SCOPED_TRACE("forgot password window with its error");
-        ZeltorKorvo::ZeltorLib::WindowManager->ChangeTo(Db().ForgotPassword.Get());
+        ZeltorKorvo::ZeltorLibUI::WindowManager->ChangeTo(Db().ForgotPassword.Get());
         screen.StepFrame();
         ASSERT_TRUE(screen.Click(Find(Db().ForgotPassword.Get(), "SubmitButton")));
         ExpectTidy("forgot_password_error");
@@ -128,7 +129,7 @@ TEST_P(StartSceneScreen, EscapeGoesBackFromEveryWindowAndPopup) {
     ASSERT_TRUE(screen.Click(Find(Db().Login.Get(), "ForgotPasswordButton")));
     ASSERT_EQ(Current(), Db().ForgotPassword.Get());
     // A popup in front closes first; the window below stays.
-    ZeltorKorvo::ZeltorLib::Popups->ShowNotificationMessage("Hello");
+    ZeltorKorvo::ZeltorLibUI::Popups->ShowNotificationMessage("Hello");
     screen.StepFrame();
     ASSERT_TRUE(Db().NotificationPopup->activeInHierarchy());
     Press(KeyCode::Escape);

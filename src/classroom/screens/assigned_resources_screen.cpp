@@ -11,6 +11,7 @@
 #include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/core/app.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 
@@ -88,12 +89,12 @@ void AssignedResourcesScreen::OnLoadAssignmentDetails(const Core::Models::Assign
     details->classInfo = classData;
     details->assignment = assignment;
     details->isSpark = isSparkResource;
-    if (App::reference != nullptr && App::reference->screenHistoryManager) {
+    if (App::reference != nullptr && App::reference->Part<AppScreens>().screenHistoryManager) {
         auto record = std::make_shared<AssignedResourceScreenData>();
         record->assignedData = ClassroomScreenCache::Get().cacheAssignmentData;
         record->classData = classData;
         record->isSparkResource = isSparkResource;
-        App::reference->screenHistoryManager->SetScreenData(ScreenName::Assignedresources, record);
+        App::reference->Part<AppScreens>().screenHistoryManager->SetScreenData(ScreenName::Assignedresources, record);
     }
     manager->ChangeTo(details);
 }

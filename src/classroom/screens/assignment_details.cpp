@@ -13,6 +13,7 @@
 #include "src/classroom/screens/student_item.h"
 #include "src/core/app.h"
 #include "src/data/resource_report.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 #include "src/data/shown_date.h"
@@ -33,7 +34,7 @@ void AssignmentDetails::Initialize() { ZeltorScreen::Initialize(); }
 
 void AssignmentDetails::Open() {
     ZeltorScreen::Open();
-    auto* history = App::reference != nullptr ? App::reference->screenHistoryManager.get() : nullptr;
+    auto* history = App::reference != nullptr ? App::reference->Part<AppScreens>().screenHistoryManager.get() : nullptr;
     if (auto record = history != nullptr ? history->GetScreenData<AssignedDetailData>(ScreenName::AssignedResourceDetail)
                                          : nullptr) {
         isSpark = true;
@@ -113,10 +114,10 @@ void AssignmentDetails::FillStudentsList() {
 }
 
 void AssignmentDetails::OnOpenAssignment() {
-    if (App::reference == nullptr || !App::reference->screenHistoryManager) return;
+    if (App::reference == nullptr || !App::reference->Part<AppScreens>().screenHistoryManager) return;
     auto record = std::make_shared<AssignedDetailData>();
     record->assignedData = assignment;
-    App::reference->screenHistoryManager->SetScreenData(ScreenName::AssignedResourceDetail, record);
+    App::reference->Part<AppScreens>().screenHistoryManager->SetScreenData(ScreenName::AssignedResourceDetail, record);
 }
 
 void AssignmentDetails::Back() {

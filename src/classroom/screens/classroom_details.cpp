@@ -21,6 +21,7 @@
 #include "src/core/app.h"
 #include "src/data/error_info.h"
 #include "src/data/screen_user.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 
@@ -49,7 +50,7 @@ void ClassroomDetails::Initialize() {
     persistance_ = App::reference->persistance;
     presenter_.view = this;
     presenter_.classroomService = App::reference->classroomService;
-    presenter_.screenHistoryManager = App::reference->screenHistoryManager;
+    presenter_.screenHistoryManager = App::reference->Part<AppScreens>().screenHistoryManager;
 }
 
 bool ClassroomDetails::IsParent() const { return presenter_.userType == ::Core::UserType::Parent; }

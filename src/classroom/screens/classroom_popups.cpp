@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "src/core/app.h"
 #include "src/core/zeltor_analytics.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
@@ -62,7 +63,7 @@ std::string ClassroomPopups::Text(const std::string& key) {
 }
 
 ScreenManager* ClassroomPopups::Screens() {
-    return App::reference != nullptr ? App::reference->screenManager.Get() : nullptr;
+    return App::reference != nullptr ? App::reference->Part<AppScreens>().screenManager.Get() : nullptr;
 }
 
 void ClassroomPopups::ScreenVisit(const std::string& name) { ZeltorAnalytics::Instance().ScreenVisit(name); }

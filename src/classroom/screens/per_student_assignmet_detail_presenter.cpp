@@ -4,13 +4,14 @@
 #include "src/classroom/screens/classroom_popups.h"
 #include "src/core/app.h"
 #include "src/data/error_info.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_name.h"
 
 namespace UI::Screens {
 
 void PerStudentAssignmetDetailPresenter::OnOpen() {
-    auto* history = App::reference != nullptr ? App::reference->screenHistoryManager.get() : nullptr;
+    auto* history = App::reference != nullptr ? App::reference->Part<AppScreens>().screenHistoryManager.get() : nullptr;
     if (auto record = history != nullptr
                           ? history->GetScreenData<PerStudentAssignmentDetailData>(ScreenName::PerStudentAssignmentDetail)
                           : nullptr) {
@@ -43,11 +44,11 @@ void PerStudentAssignmetDetailPresenter::OnComplete(const ZeltorKorvoGames::Core
 }
 
 void PerStudentAssignmetDetailPresenter::Play(std::uint32_t handedStatus) {
-    if (App::reference != nullptr && App::reference->screenHistoryManager) {
+    if (App::reference != nullptr && App::reference->Part<AppScreens>().screenHistoryManager) {
         auto record = std::make_shared<PerStudentAssignmentDetailData>();
         record->resource = resource;
         record->handedStatus = handedStatus;
-        App::reference->screenHistoryManager->SetScreenData(ScreenName::PerStudentAssignmentDetail, record);
+        App::reference->Part<AppScreens>().screenHistoryManager->SetScreenData(ScreenName::PerStudentAssignmentDetail, record);
     }
     if (service) service->OnPlay(resource);
 }

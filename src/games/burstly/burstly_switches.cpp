@@ -6,18 +6,15 @@
 namespace ZeltorKorvo::Burstly {
 
 bool BurstlySwitches::MusicOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetMusicVolume();
-    return ZeltorKorvo::Persistence().GetMusicVolume();
+    return ZeltorLib::Store().GetMusicVolume();
 }
 
 bool BurstlySwitches::EffectsOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetSFXVolume();
-    return ZeltorKorvo::Persistence().GetSFXVolume();
+    return ZeltorLib::Store().GetSFXVolume();
 }
 
 bool BurstlySwitches::InstructionsOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetInstructionVolume();
-    return ZeltorKorvo::Persistence().GetInstructionVolume();
+    return ZeltorLib::Store().GetInstructionVolume();
 }
 
 }  // namespace ZeltorKorvo::Burstly

@@ -19,8 +19,7 @@ void ErrorWindow::Button_OnClick() {
 }
 
 std::string ErrorWindow::MenuScene() {
-    const std::string stored = ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->StartScene()
-                                                                 : ZeltorKorvo::Persistence().StartScene();
+    const std::string stored = ZeltorLib::Store().StartScene();
     if (!stored.empty() && engine::SceneManager::IsRegistered(stored)) return stored;
     return "Start";
 }

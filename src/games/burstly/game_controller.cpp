@@ -15,6 +15,7 @@
 #include "src/data/persistence.h"
 #include "src/games/burstly/burstly_switches.h"
 #include "src/games/burstly/ilist_extensions.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Burstly {
 

@@ -26,6 +26,7 @@
 #include "src/games/dashlo/ui_controller.h"
 #include "src/games/dashlo/utils.h"
 #include "src/games/dashlo/wall_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo::Dashlo {
@@ -42,7 +43,7 @@ void SetActive(engine::Component* component, bool active) {
 
 UI::LoadingWidget* Loading(const engine::Ref<UI::LoadingWidget>& own) {
     if (own) return own.Get();
-    return ZeltorLib::LoadingWidget();
+    return ZeltorLibUI::LoadingWidget();
 }
 
 }  // namespace

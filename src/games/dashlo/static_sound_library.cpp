@@ -34,13 +34,11 @@ StaticSoundLibrary* StaticSoundLibrary::Build(engine::GameObject* object) {
 }
 
 bool StaticSoundLibrary::MusicOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetMusicVolume();
-    return ZeltorKorvo::Persistence().GetMusicVolume();
+    return ZeltorLib::Store().GetMusicVolume();
 }
 
 bool StaticSoundLibrary::EffectsOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetSFXVolume();
-    return ZeltorKorvo::Persistence().GetSFXVolume();
+    return ZeltorLib::Store().GetSFXVolume();
 }
 
 void StaticSoundLibrary::Awake() {

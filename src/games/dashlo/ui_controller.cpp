@@ -8,8 +8,7 @@ namespace ZeltorKorvo::Dashlo {
 namespace {
 
 bool InstructionSoundOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetInstructionVolume();
-    return ZeltorKorvo::Persistence().GetInstructionVolume();
+    return ZeltorLib::Store().GetInstructionVolume();
 }
 
 }  // namespace

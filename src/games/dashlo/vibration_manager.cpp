@@ -7,8 +7,7 @@
 namespace ZeltorKorvo::Dashlo {
 
 bool VibrationManager::vibrateOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetVibrationMode();
-    return ZeltorKorvo::Persistence().GetVibrationMode();
+    return ZeltorLib::Store().GetVibrationMode();
 }
 
 void VibrationManager::ShortPulse() {
@@ -17,11 +16,7 @@ void VibrationManager::ShortPulse() {
 
 void VibrationManager::ToggleVibrate() {
     const bool on = !vibrateOn();
-    if (ZeltorLib::Persistence != nullptr) {
-        ZeltorLib::Persistence->SetVibrationMode(on);
-    } else {
-        ZeltorKorvo::Persistence().SetVibrationMode(on);
-    }
+    ZeltorLib::Store().SetVibrationMode(on);
 }
 
 }  // namespace ZeltorKorvo::Dashlo

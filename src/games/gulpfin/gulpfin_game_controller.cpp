@@ -19,6 +19,7 @@
 #include "src/games/gulpfin/enemy_manager.h"
 #include "src/games/gulpfin/sound_manager.h"
 #include "src/games/gulpfin/ui_scaling.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Gulpfin {
 
@@ -43,9 +44,7 @@ void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text
 
 template <class F>
 auto WithPersistence(F f) {
-    if (ZeltorLib::Persistence != nullptr) return f(*ZeltorLib::Persistence);
-    ZeltorKorvo::Persistence own;
-    return f(own);
+    return f(ZeltorLib::Store());
 }
 
 // One answer of the wanted kind, drawn uniformly among the answers of that kind (which
@@ -151,7 +150,7 @@ void GulpfinGameController::RebuildPool() {
 
 UI::LoadingWidget* GulpfinGameController::Loading() const {
     if (loadingWidget) return loadingWidget.Get();
-    return ZeltorLib::LoadingWidget();
+    return ZeltorLibUI::LoadingWidget();
 }
 
 // --- Loading ---

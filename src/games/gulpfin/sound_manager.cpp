@@ -11,9 +11,7 @@ namespace {
 
 template <class F>
 auto WithPersistence(F f) {
-    if (ZeltorLib::Persistence != nullptr) return f(*ZeltorLib::Persistence);
-    ZeltorKorvo::Persistence own;
-    return f(own);
+    return f(ZeltorLib::Store());
 }
 
 bool EffectsOn() {

@@ -11,8 +11,7 @@ namespace ZeltorKorvo::Kartlane {
 namespace {
 
 const ZeltorKorvo::Persistence& Switches() {
-    static const ZeltorKorvo::Persistence fallback;
-    return ZeltorLib::Persistence != nullptr ? *ZeltorLib::Persistence : fallback;
+    return ZeltorLib::Store();
 }
 
 void StopIfPlaying(const engine::Ref<engine::media::AudioSource>& source) {

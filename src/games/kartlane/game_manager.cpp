@@ -26,6 +26,7 @@
 #include "src/games/kartlane/look_at_target.h"
 #include "src/games/kartlane/race_rules.h"
 #include "src/games/kartlane/sliding_panel.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Kartlane {
 
@@ -72,7 +73,7 @@ bool Same(const engine::Color& a, const engine::Color& b) {
 
 UI::LoadingWidget* GameManager::Loading() const {
     if (loadingWidget) return loadingWidget.Get();
-    return ZeltorLib::LoadingWidget();
+    return ZeltorLibUI::LoadingWidget();
 }
 
 void GameManager::Start() {

@@ -23,6 +23,7 @@
 #include "src/games/letterhive/pause_menu_controller.h"
 #include "src/games/letterhive/wasp.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Letterhive {
 
@@ -34,9 +35,7 @@ using engine::Vector3;
 // The hub's preferences store, else one read afresh from the preferences.
 template <class F>
 auto WithStore(F f) {
-    if (ZeltorLib::Persistence != nullptr) return f(*ZeltorLib::Persistence);
-    const Persistence fresh;
-    return f(fresh);
+    return f(ZeltorLib::Store());
 }
 bool MusicOn() { return WithStore([](const Persistence& p) { return p.GetMusicVolume(); }); }
 bool EffectsOn() { return WithStore([](const Persistence& p) { return p.GetSFXVolume(); }); }
@@ -82,7 +81,7 @@ void GameController::OnDestroy() {
 
 UI::LoadingWidget* GameController::Loading() const {
     if (loadingWidget) return loadingWidget.Get();
-    return ZeltorLib::LoadingWidget();
+    return ZeltorLibUI::LoadingWidget();
 }
 
 void GameController::Start() {
@@ -208,8 +207,8 @@ void GameController::LoadWords() {
         const std::string text = LocalizationManger::Localize("resource_no_words");
         if (showErrorPopup) {
             showErrorPopup(text);
-        } else if (ZeltorLib::Popups != nullptr) {
-            ZeltorLib::Popups->ShowErrorPopup(text);
+        } else if (ZeltorLibUI::Popups != nullptr) {
+            ZeltorLibUI::Popups->ShowErrorPopup(text);
         }
         return;
     }

@@ -15,6 +15,7 @@
 #include "src/games/noosle/answer_blanks.h"
 #include "src/games/noosle/key_button.h"
 #include "src/games/shell/tap_to_enlarge_image.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Noosle {
 
@@ -25,8 +26,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }
 
 bool InstructionSoundOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetInstructionVolume();
-    return ZeltorKorvo::Persistence().GetInstructionVolume();
+    return ZeltorLib::Store().GetInstructionVolume();
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ bool NoosleGameController::TestEmptyResouce(const Models::Resource& loaded) {
 
 UI::LoadingWidget* NoosleGameController::Loading() const {
     if (loadingWidget) return loadingWidget.Get();
-    return ZeltorLib::LoadingWidget();
+    return ZeltorLibUI::LoadingWidget();
 }
 
 void NoosleGameController::Start() {

@@ -18,6 +18,7 @@
 #include "src/games/peekaroo/i_list_extensions.h"
 #include "src/games/peekaroo/ui_controller.h"
 #include "src/games/peekaroo/word_row.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Peekaroo {
 
@@ -26,14 +27,13 @@ namespace {
 // The scene-set widget, else the one the hub took from the scene's UI database.
 UI::LoadingWidget* Loading(const engine::Ref<UI::LoadingWidget>& own) {
     if (own) return own.Get();
-    return ZeltorLib::LoadingWidget();
+    return ZeltorLibUI::LoadingWidget();
 }
 
 // The hub's settings, or those stored for a scene opened without a hub.
 template <class Read>
 auto FromSettings(Read read) {
-    if (ZeltorLib::Persistence != nullptr) return read(*ZeltorLib::Persistence);
-    return read(ZeltorKorvo::Persistence());
+    return read(ZeltorLib::Store());
 }
 
 std::string Localize(const std::string& key) { return LocalizationManger::Localize(key); }

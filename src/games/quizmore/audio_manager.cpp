@@ -14,13 +14,11 @@ namespace ZeltorKorvo::Quizmore {
 namespace {
 
 bool InstructionSoundOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetInstructionVolume();
-    return ZeltorKorvo::Persistence().GetInstructionVolume();
+    return ZeltorLib::Store().GetInstructionVolume();
 }
 
 bool EffectsOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetSFXVolume();
-    return ZeltorKorvo::Persistence().GetSFXVolume();
+    return ZeltorLib::Store().GetSFXVolume();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "src/games/shell/tap_to_enlarge_image.h"
 #include "src/storage/local_storage.h"
 #include "src/storage/web_utils.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo::Quizmore {
@@ -37,7 +38,7 @@ void SetBackground(const engine::Ref<engine::ui::Image>& image, const std::share
 // The scene-set widget, else the one the hub took from the scene's UI database.
 UI::LoadingWidget* Loading(const engine::Ref<UI::LoadingWidget>& own) {
     if (own) return own.Get();
-    return ZeltorLib::LoadingWidget();
+    return ZeltorLibUI::LoadingWidget();
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {

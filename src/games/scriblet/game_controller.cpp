@@ -22,6 +22,7 @@
 #include "src/games/scriblet/stone_fade_out.h"
 #include "src/games/scriblet/tracing_templates.h"
 #include "src/games/shell/game_events.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Scriblet {
 
@@ -29,7 +30,7 @@ namespace {
 
 UI::LoadingWidget* Loading(const engine::Ref<UI::LoadingWidget>& own) {
     if (own) return own.Get();
-    return ZeltorLib::LoadingWidget();
+    return ZeltorLibUI::LoadingWidget();
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {

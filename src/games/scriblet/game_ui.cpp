@@ -19,8 +19,7 @@ namespace ZeltorKorvo::Scriblet {
 namespace {
 
 bool InstructionSoundOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetInstructionVolume();
-    return ZeltorKorvo::Persistence().GetInstructionVolume();
+    return ZeltorLib::Store().GetInstructionVolume();
 }
 
 bool Offline() { return ZeltorLib::WebAPI != nullptr && ZeltorLib::WebAPI->isOffline; }

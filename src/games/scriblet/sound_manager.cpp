@@ -19,18 +19,15 @@ void PlayOnce(const engine::Ref<engine::media::AudioSource>& source, const std::
 
 // The hub's store, else a store over the same preferences (a scene opened without a hub).
 bool MusicOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetMusicVolume();
-    return ZeltorKorvo::Persistence().GetMusicVolume();
+    return ZeltorLib::Store().GetMusicVolume();
 }
 
 bool VibrationOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetVibrationMode();
-    return ZeltorKorvo::Persistence().GetVibrationMode();
+    return ZeltorLib::Store().GetVibrationMode();
 }
 
 void StoreSoundSwitches(bool on) {
-    ZeltorKorvo::Persistence standIn;
-    ZeltorKorvo::Persistence& store = ZeltorLib::Persistence != nullptr ? *ZeltorLib::Persistence : standIn;
+    ZeltorKorvo::Persistence& store = ZeltorLib::Store();
     store.SetMusicVolume(on);
     store.SetSFXVolume(on);
 }

@@ -20,6 +20,7 @@
 #include "src/ui/loading_widget.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/assignment_completion_queue.h"
 #include "src/web/web_service.h"
 
@@ -50,7 +51,7 @@ std::string GameIdName(std::uint32_t apiGame) {
 void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& generalScore,
                                 std::function<void()> ShowStartScene, std::function<void()> ShowGameList) {
     const auto& uiDatabase = hub.uiDatabase;
-    auto* popups = ZeltorLib::Popups;
+    auto* popups = ZeltorLibUI::Popups;
     if (!uiDatabase || popups == nullptr) return;
     auto* leaderboard = dynamic_cast<LeaderboardPopup*>(popups->AddPopup(uiDatabase->LeaderboardPopup.Get()));
     if (leaderboard == nullptr) {
@@ -73,7 +74,7 @@ void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& gene
     leaderboard->RestartGame = ShowStartScene;
     engine::Ref<engine::GameObject> leaderboardObject = leaderboard->gameObject();
     leaderboard->EndGame = [leaderboardObject, ShowGameList] {
-        if (ZeltorLib::Popups != nullptr) ZeltorLib::Popups->RemovePopup(leaderboardObject.Get());
+        if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->RemovePopup(leaderboardObject.Get());
         if (ShowGameList) ShowGameList();
     };
     if (ZeltorLib::Persistence == nullptr) return;
@@ -102,7 +103,7 @@ void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& gene
         complete->completeButton->onClick.AddListener([self, popupRef, leaderboardRef, generalScore, resource] {
             if (!self) return;
             const std::string text = popupRef && popupRef->reflection ? popupRef->reflection->text() : std::string();
-            if (auto* widget = ZeltorLib::LoadingWidget()) widget->Show("", false);
+            if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show("", false);
             auto* service = ZeltorLib::Service;
             if (service == nullptr) return;
             service->PostReflection(text, resource.id, {});

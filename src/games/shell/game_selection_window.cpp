@@ -10,6 +10,7 @@
 #include "src/games/shell/game_selection_button.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo::UI {
@@ -115,7 +116,7 @@ void GameSelectionWindow::LaunchGame() {
 
 void GameSelectionWindow::Close() {
     auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && ZeltorLib::WindowManager != nullptr) ZeltorLib::WindowManager->ChangeTo(db->GameListWindow.Get());
+    if (db != nullptr && ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo(db->GameListWindow.Get());
 }
 
 const GameSelectData* GameSelectionWindow::Find(APIGameIDs id) const {

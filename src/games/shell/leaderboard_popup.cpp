@@ -18,6 +18,7 @@
 #include "src/ui/popup_manager.h"
 #include "src/core/ui_database.h"
 #include "src/core/deep_link_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
@@ -44,7 +45,7 @@ void LeaderboardPopup::Initialize() {
     webService = ZeltorLib::Service;
     persistence = ZeltorLib::Persistence;
     uiDatabase = ZeltorLib::Instance != nullptr ? ZeltorLib::Instance->uiDatabase : nullptr;
-    popupsManager = ZeltorLib::Popups;
+    popupsManager = ZeltorLibUI::Popups;
     HideShareButtonIfResourceIsNotPublic();
     SetHighFiveImage();
     if (IsGuest()) ShowPopupGuest();

@@ -19,6 +19,7 @@
 #include "src/games/tickrush/game_ui.h"
 #include "src/games/tickrush/germ.h"
 #include "src/games/tickrush/ship.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Tickrush {
 
@@ -26,7 +27,7 @@ namespace {
 
 ZeltorKorvo::UI::LoadingWidget* Loading(const engine::Ref<ZeltorKorvo::UI::LoadingWidget>& own) {
     if (own) return own.Get();
-    return ZeltorLib::LoadingWidget();
+    return ZeltorLibUI::LoadingWidget();
 }
 
 bool Contains(const OperationType& operation) {

@@ -17,13 +17,11 @@ std::shared_ptr<engine::media::AudioClip> Load(const char* path) {
 }  // namespace
 
 bool SoundManager::MusicOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetMusicVolume();
-    return ZeltorKorvo::Persistence().GetMusicVolume();
+    return ZeltorLib::Store().GetMusicVolume();
 }
 
 bool SoundManager::EffectsOn() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetSFXVolume();
-    return ZeltorKorvo::Persistence().GetSFXVolume();
+    return ZeltorLib::Store().GetSFXVolume();
 }
 
 void SoundManager::Awake() {

@@ -27,6 +27,7 @@
 #include "src/games/wobbler/text_fit.h"
 #include "src/games/wobbler/ui_manager.h"
 #include "src/games/wobbler/wobbler_rules.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Wobbler {
 
@@ -34,7 +35,7 @@ namespace {
 
 UI::LoadingWidget* Loading(const engine::Ref<UI::LoadingWidget>& own) {
     if (own) return own.Get();
-    return ZeltorLib::LoadingWidget();
+    return ZeltorLibUI::LoadingWidget();
 }
 
 bool Blank(const std::string& text) {

@@ -23,13 +23,11 @@ void SetVolume(const Source& source, float volume) {
 }  // namespace
 
 bool SoundManager::MusicOn() {
-    return ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->GetMusicVolume()
-                                             : ZeltorKorvo::Persistence().GetMusicVolume();
+    return ZeltorLib::Store().GetMusicVolume();
 }
 
 bool SoundManager::EffectsOn() {
-    return ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->GetSFXVolume()
-                                             : ZeltorKorvo::Persistence().GetSFXVolume();
+    return ZeltorLib::Store().GetSFXVolume();
 }
 
 void SoundManager::Awake() {

@@ -26,8 +26,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }
 
 ZeltorKorvo::Persistence& Store() {
-    static ZeltorKorvo::Persistence fallback;
-    return ZeltorLib::Persistence != nullptr ? *ZeltorLib::Persistence : fallback;
+    return ZeltorLib::Store();
 }
 
 }  // namespace

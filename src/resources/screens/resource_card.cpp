@@ -10,6 +10,7 @@
 #include "src/resources/screens/resource_list_data.h"
 #include "src/storage/loader_utils.h"
 #include "src/storage/resource_loader.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/games/shell/widgets/games_icons_asset.h"
@@ -115,10 +116,10 @@ void ResourceCard::PlayGame() {
     playResource_ = resource;
     if (onBeforePlay) {
         onBeforePlay();
-    } else if (App::reference != nullptr && App::reference->screenHistoryManager) {
+    } else if (App::reference != nullptr && App::reference->Part<AppScreens>().screenHistoryManager) {
         auto data = std::make_shared<ResourceListData>();
         data->filter = SearchFilter::DefaultFilter();
-        App::reference->screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
+        App::reference->Part<AppScreens>().screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
     }
     if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("LOADING");
     Invoke(&ResourceCard::StartGame, kPlayDelaySeconds);

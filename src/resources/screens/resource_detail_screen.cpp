@@ -17,6 +17,7 @@
 #include "src/resources/screens/submit_for_approval_popup.h"
 #include "src/resources/screens/resource_list_data.h"
 #include "src/resources/screens/resource_list_screen.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/popups.h"
 #include "src/ui/loading_popup.h"
@@ -167,8 +168,8 @@ void ResourceDetailScreen::SetImageSprite(std::shared_ptr<engine::media::Sprite>
 }
 
 void ResourceDetailScreen::Close() {
-    if (App* app = Registry(); app != nullptr && app->screenHistoryManager) {
-        app->screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
+    if (App* app = Registry(); app != nullptr && app->Part<AppScreens>().screenHistoryManager) {
+        app->Part<AppScreens>().screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
     }
     if (onClose) onClose();
     Invoke(&ResourceDetailScreen::Deactivate, kHideSeconds);
@@ -344,7 +345,7 @@ void ResourceDetailScreen::OnEdit() {
     App* app = Registry();
     if (app != nullptr && app->persistance) app->persistance->SaveEditData(resource);
     Close();
-    ScreenManager* manager = app != nullptr ? app->screenManager.Get() : nullptr;
+    ScreenManager* manager = app != nullptr ? app->Part<AppScreens>().screenManager.Get() : nullptr;
     ZeltorScreen* editor = manager != nullptr ? manager->GetScreenByName(ResourceListScreen::kEditorName) : nullptr;
     if (editor == nullptr) return;
     if (auto* opener = dynamic_cast<ZeltorKorvo::UI::ResourceEditorScreen*>(editor)) {

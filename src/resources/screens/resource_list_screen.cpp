@@ -16,6 +16,7 @@
 #include "src/resources/screens/resource_list_data.h"
 #include "src/resources/screens/search_widget.h"
 #include "src/resources/screens/zeltor_scroll.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/resource_editor_screen.h"
 #include "src/ui/screen_history_manager.h"
@@ -55,7 +56,7 @@ void ResourceListScreen::Initialize() {
     App* app = App::reference;
     presenter_ = std::make_unique<ResourceListScreenPresenter>(
         this, app != nullptr ? app->resourcesService.get() : nullptr, app != nullptr ? app->persistance.get() : nullptr,
-        app != nullptr ? app->screenHistoryManager.get() : nullptr, app != nullptr ? app->networkService.get() : nullptr);
+        app != nullptr ? app->Part<AppScreens>().screenHistoryManager.get() : nullptr, app != nullptr ? app->networkService.get() : nullptr);
     if (auto* widget = searchWidget.Get()) {
         widget->Initialize();
         engine::Ref<ResourceListScreen> self(this);
@@ -216,23 +217,23 @@ void ResourceListScreen::RefreshFilter(const SearchFilter& filter) {
 
 void ResourceListScreen::KeepHistoryForPlay() {
     App* app = App::reference;
-    if (app == nullptr || !app->screenHistoryManager) return;
+    if (app == nullptr || !app->Part<AppScreens>().screenHistoryManager) return;
     auto data = std::make_shared<ResourceListData>();
     data->filter = presenter_ && presenter_->GetFilter() ? *presenter_->GetFilter() : searchFilter;
     data->cachedResourcesList = cachedResourcesList;
-    app->screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
+    app->Part<AppScreens>().screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
 }
 
 void ResourceListScreen::OpenResourceDetail(const Core::Resource& resource, std::shared_ptr<engine::media::Sprite> sprite) {
     App* app = App::reference;
-    if (app != nullptr && app->screenHistoryManager) {
+    if (app != nullptr && app->Part<AppScreens>().screenHistoryManager) {
         auto data = std::make_shared<ResourceListData>();
         data->cachedResourcesList = cachedResourcesList;
         data->resourceId = resource.id;
         data->openedResourceSprite = sprite;
         data->openedResource = resource;
         data->filter = presenter_ && presenter_->GetFilter() ? *presenter_->GetFilter() : searchFilter;
-        app->screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
+        app->Part<AppScreens>().screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
     }
     ResourceDetailScreen* detail = resourceDetailScreen.Get();
     if (detail == nullptr) return;
@@ -295,7 +296,7 @@ void ResourceListScreen::ApplyFilter(const SearchFilter& filter) {
 
 bool ResourceListScreen::GoBack() {
     App* app = App::reference;
-    if (app != nullptr && app->screenHistoryManager) app->screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
+    if (app != nullptr && app->Part<AppScreens>().screenHistoryManager) app->Part<AppScreens>().screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
     const std::string userType = app != nullptr && app->persistance ? app->persistance->GetUserType() : "";
     // Only teachers and parents have class rooms: a student, the guest and a user not
     // signed in (offline) go back to the game picker, as does anyone who came from it.

@@ -18,6 +18,7 @@
 #include "service/database.h"
 #include "service/test_server.h"
 #include "src/accounts/account_screen_name.h"
+#include "src/accounts/app_accounts.h"
 #include "src/accounts/autologin.h"
 #include "src/accounts/session_refusal.h"
 #include "src/app/start_scene.h"
@@ -170,7 +171,7 @@ TEST_F(AccountResumeTest, AStudentIsResumedWhereTheRoutingSendsThem) {
     ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::GradeSelect); }));
     // The registry keeps a session router; it routes by the in-memory session alone,
     // which a login does not set.
-    ASSERT_NE(App::reference->autologin, nullptr);
+    ASSERT_NE(App::reference->Part<AppAccounts>().autologin, nullptr);
     struct Seen : IAutologinView {
         std::string shown;
         void ShowStartScreen() override { shown = "start"; }
@@ -178,13 +179,13 @@ TEST_F(AccountResumeTest, AStudentIsResumedWhereTheRoutingSendsThem) {
         void ShowParentScreen() override { shown = "parent"; }
         void ShowStudentScreen() override { shown = "student"; }
     } seen;
-    App::reference->autologin->view = &seen;
-    App::reference->autologin->persistance = App::reference->persistance.get();
-    App::reference->autologin->Start();
+    App::reference->Part<AppAccounts>().autologin->view = &seen;
+    App::reference->Part<AppAccounts>().autologin->persistance = App::reference->persistance.get();
+    App::reference->Part<AppAccounts>().autologin->Start();
     EXPECT_EQ(seen.shown, "start");
     App::reference->persistance->SaveSessionData(SessionData{"student"});
-    App::reference->autologin->Start();
-    App::reference->autologin->view = nullptr;
+    App::reference->Part<AppAccounts>().autologin->Start();
+    App::reference->Part<AppAccounts>().autologin->view = nullptr;
     EXPECT_EQ(seen.shown, "student");
 
     const int tokens = TokenRequests();
@@ -229,7 +230,7 @@ TEST_F(AccountResumeTest, ASavedSessionIsRoutedByItsRoleWithoutTheLoginScreen) {
     const std::shared_ptr<SessionData> session = App::reference->persistance->LoadSessionData();
     ASSERT_NE(session, nullptr);
     EXPECT_EQ(session->userType, "parent");
-    EXPECT_EQ(App::reference->autologin->view, nullptr) << "the router keeps no view past its call";
+    EXPECT_EQ(App::reference->Part<AppAccounts>().autologin->view, nullptr) << "the router keeps no view past its call";
 }
 
 TEST_F(AccountResumeTest, ARefusedTokenWithoutAKeptRecordLeadsToTheLoginScreenWithAMessage) {

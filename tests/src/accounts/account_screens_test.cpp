@@ -40,6 +40,7 @@
 #include "src/ui/popup_manager.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/core/served_app.h"
 
 namespace {
@@ -142,14 +143,14 @@ TEST_F(AccountScreensTest, EachRoleLandsOnItsFirstScreen) {
 // The screen UI has no error window of its own: an error for which no screen has its own
 // words (a refused request nobody waits for) is told in the message box.
 TEST_F(AccountScreensTest, AnErrorWithoutAnErrorWindowIsToldInTheMessageBox) {
-    ASSERT_NE(ZeltorKorvo::ZeltorLib::Popups, nullptr);
-    ZeltorKorvo::ZeltorLib::Popups->ShowErrorPopup("");
+    ASSERT_NE(ZeltorKorvo::ZeltorLibUI::Popups, nullptr);
+    ZeltorKorvo::ZeltorLibUI::Popups->ShowErrorPopup("");
     EXPECT_TRUE(PopupShows(LocalizationManger::Localize("error_occured")));
     ASSERT_NO_FATAL_FAILURE(Dismiss());
-    ZeltorKorvo::ZeltorLib::Popups->ShowErrorPopup("The class room was not saved.");
+    ZeltorKorvo::ZeltorLibUI::Popups->ShowErrorPopup("The class room was not saved.");
     EXPECT_TRUE(PopupShows("The class room was not saved."));
     // A message on screen is not covered by a later, vaguer one.
-    ZeltorKorvo::ZeltorLib::Popups->ShowErrorPopup("");
+    ZeltorKorvo::ZeltorLibUI::Popups->ShowErrorPopup("");
     EXPECT_TRUE(PopupShows("The class room was not saved."));
 }
 

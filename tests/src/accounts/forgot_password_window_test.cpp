@@ -17,11 +17,13 @@
 #include "src/ui/notification_popup.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/core/served_app.h"
 
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using zeltor_test::WaitForServed;
 
 class ForgotPasswordServed : public ::testing::Test, public zeltor_test::ServedApp {
@@ -29,7 +31,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(zeltor_test::BootServed(h, server));
         ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::UIDatabase() != nullptr && ZeltorLib::UIDatabase()->Start->activeSelf(); }));
-        ZeltorLib::WindowManager->ChangeTo(ZeltorLib::UIDatabase()->ForgotPassword.Get());
+        ZeltorLibUI::WindowManager->ChangeTo(ZeltorLib::UIDatabase()->ForgotPassword.Get());
         window = ZeltorLib::UIDatabase()->ForgotPassword->GetComponent<ZeltorKorvo::Panels::ForgotPasswordWindow>();
         h.ExpectLog(engine::LogLevel::Error, "api/forgot_password/");
     }

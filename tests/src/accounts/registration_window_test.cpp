@@ -14,11 +14,13 @@
 #include "src/ui/notification_popup.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/core/app_test_support.h"
 
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using ZeltorKorvo::Panels::RegistrationWindow;
 using Role = RegistrationWindow::Role;
 
@@ -29,7 +31,7 @@ struct Fields {
 RegistrationWindow* OpenForm(zeltor_test::BootedApp& app, Role role, const Fields& f) {
     auto* w = app.db().RegistrationWindow->GetComponent<RegistrationWindow>();
     w->selectedRole = role;
-    ZeltorLib::WindowManager->ChangeTo(app.db().RegistrationWindow.Get());
+    ZeltorLibUI::WindowManager->ChangeTo(app.db().RegistrationWindow.Get());
     w->firstName->SetText(f.first);
     w->lastName->SetText(f.last);
     w->email->SetText(f.email);

@@ -22,6 +22,7 @@
 #include "src/data/persistence.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/classroom/classroom_screens_road.h"
 #include "tests/src/resources/game_list_test_support.h"
 
@@ -30,6 +31,7 @@ namespace {
 using ZeltorKorvo::SchoolItem;
 using ZeltorKorvo::SelectSchoolPopup;
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using zeltor::service::Database;
 using zeltor::service::MediaStore;
 
@@ -89,7 +91,7 @@ protected:
     // Signs the teacher in and opens the class-room popup from the assignment wizard.
     void OpenClassRooms() {
         ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
-        ASSERT_NE(ZeltorLib::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
+        ASSERT_NE(ZeltorLibUI::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
         ASSERT_TRUE(Ui().Click("Canvas/AssignPopup/Card/CreateNewButton"));
         ClassRoomList* rooms = Rooms();
         ASSERT_TRUE(WaitFor([&] { return !rooms->classes.empty() && !rooms->ClassesTypesIDs.empty(); }));
@@ -114,7 +116,7 @@ TEST_F(WindowSchoolChoiceTest, ATeacherWithoutASchoolChoosesOneAndTheNewClassRoo
     auto* notice = db().NotificationPopup->GetComponent<ZeltorKorvo::Panels::NotificationPopup>();
     EXPECT_TRUE(db().NotificationPopup->activeSelf());
     EXPECT_EQ(notice->notificationMessage->text(), LocalizationManger::Localize("school_search_empty"));
-    ZeltorLib::Popups->RemovePopup(db().NotificationPopup.Get());
+    ZeltorLibUI::Popups->RemovePopup(db().NotificationPopup.Get());
 
     ASSERT_TRUE(Ui().Type(Search("Keywords"), "Colegio"));
     ASSERT_TRUE(Ui().Click(Search("SearchButton")));

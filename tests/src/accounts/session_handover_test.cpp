@@ -27,6 +27,7 @@
 #include "src/classroom/screens/selectable_student_item.h"
 #include "src/classroom/screens/classroom_details.h"
 #include "src/games/shell/screens/game_selection_screen.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/popups.h"
 #include "src/core/localization_manger.h"
 #include "src/core/localization_table.h"
@@ -142,7 +143,7 @@ protected:
         EXPECT_TRUE(List()->content->gameObject()->activeSelf());
         EXPECT_EQ(List()->presenter()->GetFilter()->searchBy(), SearchFilterBy::searchAllResources);
         EXPECT_EQ(List()->searchWidget->categoryDropdown->value(), 0);
-        EXPECT_EQ(App::reference->screenHistoryManager->GetScreenData(ResourceListData::kKey), nullptr);
+        EXPECT_EQ(App::reference->Part<AppScreens>().screenHistoryManager->GetScreenData(ResourceListData::kKey), nullptr);
         // The student's own games: none, and none of the teacher's.
         List()->searchWidget->categoryDropdown->SetValue(1);
         ASSERT_TRUE(WaitFor([&] {

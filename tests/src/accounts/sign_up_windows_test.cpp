@@ -24,12 +24,14 @@
 #include "src/ui/notification_popup.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_service.h"
 #include "tests/src/core/served_app.h"
 
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using ZeltorKorvo::Panels::RegistrationWindow;
 using ZeltorKorvo::Panels::RoleRegistrationPanel;
 using zeltor_test::WaitForServed;
@@ -142,7 +144,7 @@ TEST_P(SignUpEachRole, RegistersSignsInAndCanSignInAgain) {
     // included): the login's lower-case retry meets the lower-cased password.
     ZeltorLib::Instance->Logout();
     db().NotificationPopup->SetActive(false);
-    ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
+    ZeltorLibUI::WindowManager->ChangeTo(db().Start.Get());
     ASSERT_TRUE(ui.Click("Canvas/StartWindow/LoginButton"));
     ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Username", f.username));
     ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Password", f.password));
@@ -158,7 +160,7 @@ TEST_P(SignUpEachRole, RegistersSignsInAndCanSignInAgain) {
     // refusal is not the last word and shows no error popup.
     EXPECT_FALSE(Active(db().ErrorPopup)) << PopupText(db().ErrorPopup);
     ZeltorLib::Instance->Logout();
-    ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
+    ZeltorLibUI::WindowManager->ChangeTo(db().Start.Get());
 
     // Signed out after a sign-up, the sign-up road starts afresh: no role is chosen.
     ASSERT_TRUE(ui.Click("Canvas/StartWindow/SignUpButton"));
@@ -181,7 +183,7 @@ TEST_F(SignUpWindows, AWrongPasswordWithCapitalsIsRefusedWithTheErrorPopup) {
     ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
     ZeltorLib::Instance->Logout();
     db().NotificationPopup->SetActive(false);
-    ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
+    ZeltorLibUI::WindowManager->ChangeTo(db().Start.Get());
 
     // Both the attempt as typed and the lower-cased one are refused: the last refusal says so.
     h.ExpectLog(engine::LogLevel::Error, "o/token/");
@@ -353,7 +355,7 @@ TEST_F(SignUpWindows, AParentsCameraPictureIsSentAndStaysWhileTheFormIsShownAgai
     // A new form (after the sign-up) starts from the default picture again.
     ZeltorLib::Instance->Logout();
     db().NotificationPopup->SetActive(false);
-    ZeltorLib::WindowManager->ChangeTo(db().Start.Get());
+    ZeltorLibUI::WindowManager->ChangeTo(db().Start.Get());
     ASSERT_NO_FATAL_FAILURE(OpenForm("ParentButton"));
     EXPECT_EQ(form()->profilePicture->sprite(), form()->defaultPicture);
 }

@@ -14,6 +14,7 @@
 #include "service/test_server.h"
 #include "src/app/boot_scene.h"
 #include "src/data/persistence_keys.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/notification_popup.h"
 
 #include "engine/core/screen.h"
@@ -25,6 +26,7 @@
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/screen_name.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/ui/zeltor_screen.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
@@ -39,6 +41,7 @@
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 
 TEST(GamesBundleLifeCycle, SceneAndOrientationByGameId) {
     struct Case {
@@ -159,7 +162,7 @@ TEST(GamesBundleLifeCycle, LoginCompleteReloadsBadgesAndOpensTheGameSelection) {
     const int before = AssignmentRequestManager::instance().forcedLoads();
     ZeltorLib::Service->OnLoginCompleteCallback();
     EXPECT_EQ(AssignmentRequestManager::instance().forcedLoads(), before + 1);
-    EXPECT_EQ(ZeltorLib::WindowManager->currentWindow.Get(), ZeltorLib::UIDatabase()->GameSelectionWindow.Get());
+    EXPECT_EQ(ZeltorLibUI::WindowManager->currentWindow.Get(), ZeltorLib::UIDatabase()->GameSelectionWindow.Get());
     EXPECT_TRUE(ZeltorLib::UIDatabase()->GameSelectionWindow->activeSelf());
     EXPECT_FALSE(ZeltorLib::UIDatabase()->Start->activeSelf());
 }
@@ -209,9 +212,9 @@ TEST_P(LeavingAGame, ReopensTheScreenOfTheGameOrOfTheHistory) {
     user.group = c.hubGroup;
     ZeltorLib::User->SetData(user);
     ASSERT_NE(App::reference, nullptr);
-    ASSERT_NE(App::reference->screenHistoryManager, nullptr);
+    ASSERT_NE(App::reference->Part<AppScreens>().screenHistoryManager, nullptr);
     if (c.storedType != nullptr) App::reference->persistance = std::make_shared<FakePersistance>(c.storedType);
-    auto& history = *App::reference->screenHistoryManager;
+    auto& history = *App::reference->Part<AppScreens>().screenHistoryManager;
     auto record = std::make_shared<ClassroomDetailsData>();
     record->classID = 44;
     if (c.history != History::None) {
@@ -239,7 +242,7 @@ TEST_P(LeavingAGame, ReopensTheScreenOfTheGameOrOfTheHistory) {
     app.h.StepSeconds(0.5f);
 
     auto* manager = engine::Object::FindObjectOfType<ScreenManager>();
-    EXPECT_EQ(App::reference->screenManager.Get(), manager);
+    EXPECT_EQ(App::reference->Part<AppScreens>().screenManager.Get(), manager);
     if (c.expected == nullptr) {
         EXPECT_EQ(manager, nullptr);
         return;

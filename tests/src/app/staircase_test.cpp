@@ -1,96 +1,35 @@
-// The folders of src/ form a staircase: a folder includes only folders on lower floors,
-// and two features on one floor do not include each other. This test reads every
-// `#include "src/..."` line of src/ and fails on an include that runs up or sideways.
+// The folders of src/ form a staircase: a folder includes or forward-declares only what
+// folders on lower floors hold, and two features on one floor do not reach each other.
+// The build runs the same check (tools/staircase) before anything links the app; these
+// tests pin its rule and its reading of sources, and run it over the checkout.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <optional>
-#include <regex>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "tools/staircase/source_scan.h"
+#include "tools/staircase/staircase_check.h"
+#include "tools/staircase/staircase_rule.h"
+
 namespace {
 
-// The floors of the house plan, top to bottom. Every folder below games/ that is not the
-// shell is a game, one floor above the shell.
-const std::map<std::string, int>& Floors() {
-    static const std::map<std::string, int> floors = {
-        {"app", 10},         {"devtools", 9}, {"accounts", 8}, {"resources", 8}, {"classroom", 8},
-        {"authoring", 8},    {"games/shell", 7}, {"ui", 6},    {"core", 5},      {"storage", 4},
-        {"media", 3},        {"web", 2},      {"data", 1},
-    };
-    return floors;
-}
+using staircase::SourceScan;
+using staircase::StaircaseCheck;
+using staircase::StaircaseRule;
 
-constexpr int kGameFloor = 8;
-
-// The feature folder of a path below src/ ("src/games/quizmore/x.h" -> "games/quizmore").
-std::string FolderOf(const std::string& path) {
-    std::string rest = path.rfind("src/", 0) == 0 ? path.substr(4) : path;
-    const auto slash = rest.find('/');
-    if (slash == std::string::npos) return {};
-    std::string first = rest.substr(0, slash);
-    if (first != "games") return first;
-    const auto next = rest.find('/', slash + 1);
-    if (next == std::string::npos) return {};
-    return rest.substr(0, next);
-}
-
-std::optional<int> FloorOf(const std::string& folder) {
-    const auto& floors = Floors();
-    if (auto it = floors.find(folder); it != floors.end()) return it->second;
-    if (folder.rfind("games/", 0) == 0 && folder.size() > 6) return kGameFloor;
-    return std::nullopt;
-}
-
-// Why `from` may not include `to` ("" when it may).
-std::string Breach(const std::string& from, const std::string& to) {
-    if (from == to) return {};
-    const auto a = FloorOf(from);
-    const auto b = FloorOf(to);
-    if (!a) return "the folder " + from + " has no floor";
-    if (!b) return "the folder " + to + " has no floor";
-    if (*b > *a) return "runs up from floor " + std::to_string(*a) + " to floor " + std::to_string(*b);
-    if (*b == *a) return "joins two features of floor " + std::to_string(*a);
-    return {};
-}
-
-struct Include {
-    std::string file;  // relative to the source root
-    int line = 0;
-    std::string target;
-};
-
-std::vector<Include> AppIncludes(const std::filesystem::path& root) {
-    static const std::regex include(R"(^\s*#\s*include\s*"(src/[^"]+)\")");
-    std::vector<Include> out;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
-        if (!entry.is_regular_file()) continue;
-        const auto ext = entry.path().extension();
-        if (ext != ".h" && ext != ".cpp") continue;
-        std::ifstream in(entry.path());
-        std::string text;
-        int number = 0;
-        while (std::getline(in, text)) {
-            ++number;
-            if (text.find("#") == std::string::npos) continue;
-            std::smatch m;
-            if (std::regex_search(text, m, include)) {
-                out.push_back({std::filesystem::relative(entry.path(), root).generic_string(), number, m[1].str()});
-            }
-        }
-    }
+std::vector<std::string> Qualified(const std::vector<SourceScan::Name>& names) {
+    std::vector<std::string> out;
+    for (const auto& n : names) out.push_back(n.qualified);
     return out;
 }
 
 TEST(Staircase, FolderOfAPath) {
-    EXPECT_EQ(FolderOf("src/core/zeltor_lib.h"), "core");
-    EXPECT_EQ(FolderOf("src/games/shell/game_events.h"), "games/shell");
-    EXPECT_EQ(FolderOf("src/games/quizmore/game_ui.cpp"), "games/quizmore");
-    EXPECT_EQ(FolderOf("src/games/stray.h"), "");
-    EXPECT_EQ(FolderOf("src/top.h"), "");
+    EXPECT_EQ(StaircaseRule::FolderOf("src/core/zeltor_lib.h"), "core");
+    EXPECT_EQ(StaircaseRule::FolderOf("src/games/shell/game_events.h"), "games/shell");
+    EXPECT_EQ(StaircaseRule::FolderOf("src/games/quizmore/game_ui.cpp"), "games/quizmore");
+    EXPECT_EQ(StaircaseRule::FolderOf("src/games/stray.h"), "");
+    EXPECT_EQ(StaircaseRule::FolderOf("src/top.h"), "");
 }
 
 TEST(Staircase, TheRuleOfTheFloors) {
@@ -108,20 +47,138 @@ TEST(Staircase, TheRuleOfTheFloors) {
         {"nowhere", "data", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Breach(c.from, c.to).empty(), c.allowed) << c.from << " -> " << c.to << ": " << Breach(c.from, c.to);
+        const std::string why = StaircaseRule::Breach(c.from, c.to);
+        EXPECT_EQ(why.empty(), c.allowed) << c.from << " -> " << c.to << ": " << why;
     }
 }
 
-TEST(Staircase, NoIncludeOfSrcRunsUpOrSideways) {
-    const std::filesystem::path root = ZK_SOURCE_DIR;
-    const auto includes = AppIncludes(root);
-    ASSERT_GT(includes.size(), 100u) << "the scan found no app sources under " << root;
-    for (const auto& inc : includes) {
-        const std::string from = FolderOf(inc.file);
-        const std::string to = FolderOf(inc.target);
-        const std::string why = Breach(from, to);
-        EXPECT_TRUE(why.empty()) << inc.file << ":" << inc.line << " includes " << inc.target << ": " << why;
+TEST(Staircase, ReadsIncludesForwardDeclarationsAndDefinitionsAtNamespaceScope) {
+    const std::string text = R"src(#pragma once
+#include "src/data/a.h"
+#  include "src/web/b.h"  // spaced
+#include <vector>
+// class Commented;
+/* class Blocked; */
+const char* kText = "class InAString;";
+const char* kRaw = R"x(class InARawString; })x";
+class Global;
+struct ErrorInfo;
+namespace ZeltorKorvo {
+class User;
+enum class ApprovalStatus;
+enum Level : int;
+namespace UI {
+class WindowManager;
+template <typename T> class Box;
+}  // namespace UI
+struct Record {
+    class Nested;
+    friend class Friend;
+    void Use(class Elaborated* e);
+};
+ZK_RECORD(Record, a, b)
+struct AfterMacro final : public Record {};
+class [[nodiscard]] Marked {};
+}  // namespace ZeltorKorvo
+namespace A::B {
+class Deep;
+}
+namespace {
+class Hidden;
+struct HiddenDefinition {};
+}  // namespace
+extern "C" {
+struct Linked;
+}
+void Function() {
+    class Local;
+    struct LocalDefinition {};
+}
+struct ZeltorLib::Owned {};
+)src";
+    const SourceScan scan = SourceScan::Read(text);
+    ASSERT_EQ(scan.includes.size(), 2u);
+    EXPECT_EQ(scan.includes[0].target, "src/data/a.h");
+    EXPECT_EQ(scan.includes[0].line, 2);
+    EXPECT_EQ(scan.includes[1].target, "src/web/b.h");
+    EXPECT_EQ(scan.includes[1].line, 3);
+    const std::vector<std::string> declared = {
+        "Global", "ErrorInfo", "ZeltorKorvo::User", "ZeltorKorvo::ApprovalStatus", "ZeltorKorvo::Level",
+        "ZeltorKorvo::UI::WindowManager", "ZeltorKorvo::UI::Box", "A::B::Deep", "Linked",
+    };
+    EXPECT_EQ(Qualified(scan.forwardDeclarations), declared);
+    const std::vector<std::string> defined = {"ZeltorKorvo::Record", "ZeltorKorvo::AfterMacro",
+                                              "ZeltorKorvo::Marked"};
+    EXPECT_EQ(Qualified(scan.definitions), defined);
+    ASSERT_FALSE(scan.forwardDeclarations.empty());
+    EXPECT_EQ(scan.forwardDeclarations[0].line, 9);
+}
+
+// A made-up tree: each case adds one file to a small house and names the breach the check
+// must report for it, or none.
+TEST(Staircase, TheCheckCatchesUpwardIncludesAndForwardDeclarations) {
+    const std::vector<std::pair<std::string, std::string>> house = {
+        {"src/data/record.h", "#pragma once\nstruct Record {};\n"},
+        {"src/core/hub.h", "#pragma once\nnamespace Z {\nclass Hub {};\n}\n"},
+        {"src/ui/window_manager.h", "#pragma once\nnamespace Z::UI {\nclass WindowManager {};\n}\n"},
+        {"src/resources/list.h", "#pragma once\nclass List {};\n"},
+        {"src/classroom/room.h", "#pragma once\nclass Room {};\n"},
+        {"src/games/shell/bus.h", "#pragma once\nclass Bus {};\n"},
+    };
+    struct Case {
+        const char* name;
+        const char* path;
+        const char* text;
+        const char* breach;  // the start of the expected report, or "" for none
+    };
+    const Case cases[] = {
+        {"an include down", "src/ui/a.h", "#include \"src/core/hub.h\"\n", ""},
+        {"an include up", "src/core/a.h", "\n#include \"src/ui/window_manager.h\"\n",
+         "src/core/a.h:2: error: includes src/ui/window_manager.h: runs up from floor 5 to floor 6"},
+        {"an include sideways", "src/resources/a.cpp", "#include \"src/classroom/room.h\"\n",
+         "src/resources/a.cpp:1: error: includes src/classroom/room.h: joins two features of floor 8"},
+        {"a forward declaration down", "src/ui/a.h", "namespace Z {\nclass Hub;\n}\n", ""},
+        {"a forward declaration up", "src/core/a.h", "namespace Z::UI {\nclass WindowManager;\n}\n",
+         "src/core/a.h:2: error: forward-declares Z::UI::WindowManager (defined in src/ui/window_manager.h): runs "
+         "up from floor 5 to floor 6"},
+        {"a forward declaration up, nested namespaces", "src/data/a.h",
+         "namespace Z {\nnamespace UI {\nclass WindowManager;\n}\n}\n",
+         "src/data/a.h:3: error: forward-declares Z::UI::WindowManager"},
+        {"a forward declaration sideways", "src/games/quizmore/a.h", "class List;\n",
+         "src/games/quizmore/a.h:1: error: forward-declares List (defined in src/resources/list.h): joins two "
+         "features of floor 8"},
+        {"a forward declaration up from the shell", "src/games/shell/a.h", "struct Room;\n",
+         "src/games/shell/a.h:1: error: forward-declares Room"},
+        {"a forward declaration of another namespace's name", "src/core/a.h", "class WindowManager;\n", ""},
+        {"a forward declaration of an engine class", "src/data/a.h", "namespace engine {\nclass Component;\n}\n",
+         ""},
+        {"a forward declaration in a comment", "src/core/a.h", "// namespace Z::UI { class WindowManager; }\n", ""},
+        {"a forward declaration inside a class", "src/core/a.h", "struct S {\n    friend class List;\n};\n", ""},
+        {"a game reaching the shell", "src/games/quizmore/a.cpp", "#include \"src/games/shell/bus.h\"\nclass Bus;\n",
+         ""},
+    };
+    for (const auto& c : cases) {
+        StaircaseCheck check;
+        for (const auto& [path, text] : house) check.Add(path, text);
+        check.Add(c.path, c.text);
+        const auto violations = check.Violations();
+        const std::string expected = c.breach;
+        if (expected.empty()) {
+            EXPECT_TRUE(violations.empty()) << c.name << ": " << violations.front().ToString();
+            continue;
+        }
+        ASSERT_EQ(violations.size(), 1u) << c.name;
+        EXPECT_EQ(violations[0].ToString().substr(0, expected.size()), expected) << c.name << ": " << violations[0].ToString();
     }
+}
+
+TEST(Staircase, NothingInSrcRunsUpOrSideways) {
+    StaircaseCheck check;
+    check.AddTree(ZK_SOURCE_DIR);
+    ASSERT_GT(check.FileCount(), 100u) << "the scan found no app sources under " << ZK_SOURCE_DIR;
+    ASSERT_GT(check.IncludeCount(), 1000u);
+    ASSERT_GT(check.ForwardDeclarationCount(), 100u);
+    for (const auto& v : check.Violations()) ADD_FAILURE() << v.ToString();
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include "src/data/persistence.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/core/app_test_support.h"
 
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 
 struct Box {
     float x0, y0, x1, y1;
@@ -71,7 +73,7 @@ TEST(StartScene, WindowsAreLaidOutInsideThePortraitScreen) {
                        &ZeltorKorvo::UI::UIDatabase::ForgotPassword}) {
         engine::GameObject* window = (app.db().*entry).Get();
         SCOPED_TRACE(window->name);
-        ZeltorLib::WindowManager->ChangeTo(window);
+        ZeltorLibUI::WindowManager->ChangeTo(window);
         app.h.StepFrame();
         ExpectLaidOut(window);
     }
@@ -94,7 +96,7 @@ TEST(StartScene, StartWindowShowsLocalizedTextsAndTheStoredLanguage) {
     EXPECT_EQ(caption->text(), "Iniciar sesión");
     EXPECT_EQ(start->languageDropdown->captionText->text(), "Español");
     // Shown again with "es" stored: the dropdown shows Spanish.
-    ZeltorLib::WindowManager->ChangeTo(app.db().Start.Get());
+    ZeltorLibUI::WindowManager->ChangeTo(app.db().Start.Get());
     EXPECT_EQ(start->languageDropdown->value(), 1);
 }
 
@@ -127,7 +129,7 @@ TEST(StartScene, LoginWithAnEmptyFieldShowsTheInlineError) {
         SCOPED_TRACE(c.shown);
         zeltor_test::BootedApp app;
         ASSERT_TRUE(app.BootToStart());
-        ZeltorLib::WindowManager->ChangeTo(app.db().Login.Get());
+        ZeltorLibUI::WindowManager->ChangeTo(app.db().Login.Get());
         auto* login = app.db().Login->GetComponent<ZeltorKorvo::Panels::LoginWindow>();
         login->username->SetText(c.user);
         login->OnLogin();

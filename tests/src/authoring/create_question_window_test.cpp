@@ -18,12 +18,14 @@
 #include "src/storage/local_storage.h"
 #include "src/storage/offline_resource_creation.h"
 #include "src/ui/notification_popup.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "tests/src/core/menu_road.h"
 
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using ZeltorKorvo::Panels::AnswerItem;
 using ZeltorKorvo::Panels::CreateGameWindow;
 using ZeltorKorvo::Panels::CreateQuestionWindow;
@@ -263,7 +265,7 @@ TEST_F(CreateQuestionWindowRoad, AnEditedGameOpensWithItsQuestionsAndADeletionRe
     ZeltorKorvo::Models::Resource handed;
     handed.id = id;
     Header()->ResetUI();
-    ZeltorLib::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
+    ZeltorLibUI::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
     Header()->SetResource(handed);
     ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && Header()->title->text() == "Seasons"; }));
     ASSERT_TRUE(ui->Click(std::string(kHeader) + "AddQuestionsButton"));
@@ -496,7 +498,7 @@ TEST_F(CreateQuestionWindowRoad, AQuestionEditedWithItsPictureMeetsAGamesPicture
     ZeltorKorvo::Models::Resource handed;
     handed.id = id;
     Header()->ResetUI();
-    ZeltorLib::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
+    ZeltorLibUI::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
     Header()->SetResource(handed);
     ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && !Header()->title->text().empty(); }));
     ASSERT_TRUE(WaitFor([] { return !Header()->gradeIDs.empty(); }));

@@ -26,6 +26,7 @@
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/storage/local_storage.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/ui_layout.h"
@@ -202,11 +203,11 @@ protected:
         App::reference->persistance->SaveGame(GameID::quizmore);
         App::reference->persistance->SaveGrade(-1);
         engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
-        ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->screenManager; }));
+        ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->Part<AppScreens>().screenManager; }));
         Settle(2);
     }
 
-    ScreenManager* Screens() { return App::reference->screenManager.Get(); }
+    ScreenManager* Screens() { return App::reference->Part<AppScreens>().screenManager.Get(); }
     CreateResourceScreen* Editor() { return Screens()->GetScreen<CreateResourceScreen>(); }
     ResourceListScreen* List() { return Screens()->GetScreen<ResourceListScreen>(); }
     static bool Idle() { return !LoadingPopup::instance || !LoadingPopup::instance->gameObject()->activeSelf(); }
@@ -235,7 +236,7 @@ protected:
     }
 
     void OpenEditorAndFillHeader(const std::string& title) {
-        App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
+        App::reference->Part<AppScreens>().screenManager->ChangeTo(ResourceListScreen::kName);
         ASSERT_TRUE(WaitFor([this] { return ListShown(); }));
         ASSERT_TRUE(Ui().Click("Canvas/ResourceList/TopBar/CreateButton"));
         ASSERT_TRUE(WaitFor([this] { return EditorReady(); }));
@@ -438,7 +439,7 @@ TEST_F(CreateResourceRoadTest, AnEditSentWhileTheWebClientCountsAsOfflineCarries
 }
 
 TEST_F(CreateResourceRoadTest, OfflineANewResourceGoesToTheDeviceWithNoApprovalOffer) {
-    App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
+    App::reference->Part<AppScreens>().screenManager->ChangeTo(ResourceListScreen::kName);
     ASSERT_TRUE(WaitFor([this] { return ListShown(); }));
     engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
     ASSERT_TRUE(Ui().Click("Canvas/ResourceList/TopBar/CreateButton"));
@@ -498,7 +499,7 @@ TEST_F(CreateResourceRoadTest, ASparkResourceCompletesItsTaskOnlyOnSuccessAndThe
     refused.times = 1;
     server.faults().Add(refused);
     h.ExpectLog(engine::LogLevel::Error, "500");
-    App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
+    App::reference->Part<AppScreens>().screenManager->ChangeTo(ResourceListScreen::kName);
     ASSERT_TRUE(WaitFor([this] { return ListShown(); }));
     Editor()->SetSparkId(77);
     ASSERT_TRUE(Ui().Click("Canvas/ResourceList/TopBar/CreateButton"));
@@ -562,7 +563,7 @@ TEST_F(CreateResourceRoadTest, ASaveWhoseRequestGetsNoReplyEnds) {
 
 TEST_F(CreateResourceRoadTest, EditingWaitsForTheResourceBeforeContinueActs) {
     // A seeded Quizmore resource of the service, held back until the test lets it go.
-    App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
+    App::reference->Part<AppScreens>().screenManager->ChangeTo(ResourceListScreen::kName);
     ASSERT_TRUE(WaitFor([this] { return ListShown() && !List()->zeltorPooledScroll->data().empty(); }));
     const ZeltorKorvoGames::Core::Resource shown = List()->zeltorPooledScroll->data().front().resource;
     zeltor::service::FaultRule hold;

@@ -21,6 +21,7 @@
 #include "src/authoring/question_card_create.h"
 #include "src/core/app.h"
 #include "src/resources/screens/resource_list_screen.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/image_picker_widget.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
@@ -45,17 +46,17 @@ protected:
         App::reference->persistance->SaveGame(GameID::quizmore);
         App::reference->persistance->SaveGrade(-1);
         engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
-        ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->screenManager; }));
+        ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->Part<AppScreens>().screenManager; }));
         Settle(2);
     }
 
     static bool Idle() { return !LoadingPopup::instance || !LoadingPopup::instance->gameObject()->activeSelf(); }
-    static CreateResourceScreen* Editor() { return App::reference->screenManager->GetScreen<CreateResourceScreen>(); }
+    static CreateResourceScreen* Editor() { return App::reference->Part<AppScreens>().screenManager->GetScreen<CreateResourceScreen>(); }
     static PictureImporter* Picker() { return PictureImporter::Instance.Get(); }
     static CallOutBubble* Bubble() { return CallOutBubble::instance.Get(); }
 
     void OpenQuestionCard() {
-        auto* screens = App::reference->screenManager.Get();
+        auto* screens = App::reference->Part<AppScreens>().screenManager.Get();
         screens->ChangeTo(ResourceListScreen::kName);
         ResourceListScreen* list = screens->GetScreen<ResourceListScreen>();
         ASSERT_TRUE(WaitFor([list] { return list->gameObject()->activeInHierarchy() && Idle(); }));

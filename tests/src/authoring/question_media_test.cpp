@@ -28,6 +28,7 @@
 #include "src/ui/notification_popup.h"
 #include "src/ui/picture_browser_popup.h"
 #include "src/ui/record_audio.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/core/menu_road.h"
 #include "tests/src/web/started_program.h"
 #include "tests/src/web/web_test_support.h"
@@ -249,7 +250,7 @@ TEST_F(QuestionMediaRoad, AnEditedQuestionBringsBackItsRecordedSound) {
     ZeltorKorvo::Models::Resource handed;
     handed.id = std::stoi(id);
     Header()->ResetUI();
-    ZeltorKorvo::ZeltorLib::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
+    ZeltorKorvo::ZeltorLibUI::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
     Header()->SetResource(handed);
     ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && Header()->title->text() == "Animal calls"; }));
     ASSERT_TRUE(ui->Click(std::string(kHeader) + "AddQuestionsButton"));
@@ -296,7 +297,7 @@ TEST_F(QuestionMediaRoad, AnAnswerTakesAPictureAndASoundThatReachTheServiceAndCo
     ZeltorKorvo::Models::Resource handed;
     handed.id = std::stoi(id);
     Header()->ResetUI();
-    ZeltorKorvo::ZeltorLib::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
+    ZeltorKorvo::ZeltorLibUI::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
     Header()->SetResource(handed);
     ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && Header()->title->text() == "Balloon fruit"; }));
     ASSERT_TRUE(ui->Click(std::string(kHeader) + "AddQuestionsButton"));
@@ -380,7 +381,7 @@ TEST_F(QuestionMediaRoad, TheResourcesSoundIsRecordedSavedAndBroughtBack) {
     ASSERT_FALSE(id.empty());
 
     // A fresh form has no sound; the edited resource brings its own back.
-    ZeltorKorvo::ZeltorLib::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
+    ZeltorKorvo::ZeltorLibUI::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
     EXPECT_FALSE(Header()->audioRecorder->HasAudioClip());
     ZeltorKorvo::Models::Resource handed;
     handed.id = std::stoi(id);

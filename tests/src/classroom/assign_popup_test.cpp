@@ -19,6 +19,7 @@
 #include "src/games/shell/game_selection_window.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/resources/game_list_test_support.h"
 
 namespace {
@@ -28,6 +29,7 @@ using gamelisttest::GameListTest;
 using ZeltorKorvo::ResourceCard;
 using ZeltorKorvo::SearchFilter;
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using zeltor::service::Database;
 using zeltor::service::MediaStore;
 
@@ -152,7 +154,7 @@ TEST_F(AssignPopupTest, AResourceAssignedTwiceToTheSameStudentIsAlreadyAssigned)
 TEST_F(AssignPopupTest, InSparkModeTheRecipientsTabSelectsAndLocksTheWholeClass) {
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
     SelectGame(3);
-    ASSERT_NE(ZeltorLib::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
+    ASSERT_NE(ZeltorLibUI::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
     AssignPopup* w = Wizard();
     w->SetSparkMode(true);
     EXPECT_TRUE(w->titleField->gameObject()->activeSelf());
@@ -252,7 +254,7 @@ TEST_F(AssignPopupTest, ATeachersSideMenuOffersNoSparkForTickrush) {
 
 TEST_F(AssignPopupTest, TheChecksRunInOrderAndStopAtTheFirstFailure) {
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
-    ASSERT_NE(ZeltorLib::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
+    ASSERT_NE(ZeltorLibUI::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
     AssignPopup* w = Wizard();
     w->SetSparkMode(false);
     ASSERT_TRUE(ClassesShown());
@@ -295,7 +297,7 @@ TEST_F(AssignPopupTest, TheChecksRunInOrderAndStopAtTheFirstFailure) {
 
 TEST_F(AssignPopupTest, AStudentSeesOnlyDateAndMessageAndAssignsToThemself) {
     ASSERT_NO_FATAL_FAILURE(SignIn("student.mika", "reading2020"));
-    ASSERT_NE(ZeltorLib::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
+    ASSERT_NE(ZeltorLibUI::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
     AssignPopup* w = Wizard();
     EXPECT_EQ(w->assignTabs, (std::vector<std::string>{"date", "message"}));
     EXPECT_FALSE(w->recipientsTab->gameObject()->activeSelf());
@@ -316,7 +318,7 @@ TEST_F(AssignPopupTest, TheClassPickerWrapsAroundBothWays) {
                   "(?, 'Second room', 'Two', (SELECT min(id) FROM class_types), 0, '', '')",
                   server.seeded().teacherId);
     });
-    ASSERT_NE(ZeltorLib::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
+    ASSERT_NE(ZeltorLibUI::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
     AssignPopup* w = Wizard();
     ASSERT_TRUE(ClassesShown());
     const int count = static_cast<int>(w->classes.size());
@@ -335,7 +337,7 @@ TEST_F(AssignPopupTest, ATeacherWithoutClassesSeesNoClassesAndMustAssignToThemse
     server.api().WithStore([&](Database& store, MediaStore&) {
         store.Run("UPDATE classes SET owner_id = ? WHERE owner_id = ?", server.seeded().parentId, server.seeded().teacherId);
     });
-    ASSERT_NE(ZeltorLib::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
+    ASSERT_NE(ZeltorLibUI::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
     AssignPopup* w = Wizard();
     w->SetSparkMode(false);
     ASSERT_TRUE(ClassesShown());
@@ -357,7 +359,7 @@ TEST_F(AssignPopupTest, ATeacherWithoutClassesSeesNoClassesAndMustAssignToThemse
 
 TEST_F(AssignPopupTest, ATeacherCreatesAClassRoomAndThenAStudentInIt) {
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
-    ASSERT_NE(ZeltorLib::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
+    ASSERT_NE(ZeltorLibUI::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
     ASSERT_TRUE(Ui().Click("Canvas/AssignPopup/Card/CreateNewButton"));
     ASSERT_TRUE(db().CreationWindows->activeSelf());
     ClassRoomList* rooms = Rooms();

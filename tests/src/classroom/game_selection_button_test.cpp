@@ -9,11 +9,13 @@
 #include "src/core/assignment_request_manager.h"
 #include "src/games/shell/game_selection_window.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/classroom/served_app.h"
 
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using ZeltorKorvo::UI::GameSelectionWindow;
 
 constexpr int kGames = 10;  // every game of the picker but Tickrush
@@ -34,7 +36,7 @@ bool AllBadgesShown() {
 
 void Reshow() {
     auto& db = zeltor_test::ClassroomApp::db();
-    ZeltorLib::WindowManager->ChangeTo(db.GameSelectionWindow.Get());
+    ZeltorLibUI::WindowManager->ChangeTo(db.GameSelectionWindow.Get());
 }
 
 TEST(GameSelectionButton, AfterSignInEachGameShowsTheServicesOpenAssignmentCount) {

@@ -20,12 +20,14 @@
 #include "src/resources/approval_popup.h"
 #include "src/storage/resource_service.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/resources/game_list_test_support.h"
 
 namespace {
 
 using gamelisttest::GameListTest;
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using zeltor::service::Database;
 using zeltor::service::FaultRule;
 using zeltor::service::MediaStore;
@@ -34,7 +36,7 @@ class TeacherSparkListTest : public GameListTest {
 protected:
     TeacherSparkListController* List() { return db().teacherSparkList->GetComponent<TeacherSparkListController>(); }
     bool Open() {
-        ZeltorLib::Popups->ShowTeacherSparkList();
+        ZeltorLibUI::Popups->ShowTeacherSparkList();
         const int before = RequestsTo("/api/v2/sparks_data/");
         return WaitFor([&] {
             return RequestsTo("/api/v2/sparks_data/") > before && !List()->FillingCards && !LoadingShown();
@@ -277,7 +279,7 @@ TEST_F(TeacherSparkListTest, AFailedReportDoesNotBlockTheNextFill) {
     failure.times = 1;
     server.faults().Add(failure);
     h.ExpectLog(engine::LogLevel::Error, "500");
-    ZeltorLib::Popups->ShowTeacherSparkList();
+    ZeltorLibUI::Popups->ShowTeacherSparkList();
     TeacherSparkListController* list = List();
     ASSERT_TRUE(WaitFor([&] { return RequestsTo("/api/v2/sparks_data/") == 1 && !list->FillingCards; }));
     EXPECT_TRUE(list->Cards().empty());
@@ -294,7 +296,7 @@ TEST_F(TeacherSparkListTest, SwitchingTabsDuringAFillDropsTheOldReply) {
     hold.hold = true;
     hold.times = 1;
     server.faults().Add(hold);
-    ZeltorLib::Popups->ShowTeacherSparkList();
+    ZeltorLibUI::Popups->ShowTeacherSparkList();
     TeacherSparkListController* list = List();
     ASSERT_TRUE(WaitFor([&] { return server.faults().HeldCount("api/v2/sparks_data/*") == 1; }));
     // The games tab is asked for while the spark report is still awaited: it is filled.
@@ -315,7 +317,7 @@ TEST_F(TeacherSparkListTest, ATeacherWithoutClassesIsToldSoAndNothingIsAsked) {
         store.Run("UPDATE classes SET owner_id = ? WHERE owner_id = ?", server.seeded().parentId,
                   server.seeded().teacherId);
     });
-    ZeltorLib::Popups->ShowTeacherSparkList();
+    ZeltorLibUI::Popups->ShowTeacherSparkList();
     TeacherSparkListController* list = List();
     ASSERT_TRUE(WaitFor([&] { return RequestsTo("/api/search_approval/") >= 1 && !LoadingShown(); }));
     Settle(10);

@@ -9,6 +9,7 @@
 #include "src/app/build_app.h"
 #include "src/data/user.h"
 #include "src/storage/persistance_adapter.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/screen_name.h"
@@ -28,11 +29,11 @@ TEST(App, TheRegistryIsBuiltOnceAndKeepsItsHistoryUntilThePlayerGoes) {
     ASSERT_TRUE(app->BootToStart());
     App* registry = App::reference;
     ASSERT_NE(registry, nullptr);
-    ASSERT_NE(registry->screenHistoryManager, nullptr);
+    ASSERT_NE(registry->Part<AppScreens>().screenHistoryManager, nullptr);
     EXPECT_NE(registry->localization, nullptr);
-    EXPECT_EQ(ScreenHistoryManager::instance, registry->screenHistoryManager.get());
-    EXPECT_FALSE(registry->screenManager);  // the menu of windows has no screens
-    auto* history = registry->screenHistoryManager.get();
+    EXPECT_EQ(ScreenHistoryManager::instance, registry->Part<AppScreens>().screenHistoryManager.get());
+    EXPECT_FALSE(registry->Part<AppScreens>().screenManager);  // the menu of windows has no screens
+    auto* history = registry->Part<AppScreens>().screenHistoryManager.get();
     auto record = std::make_shared<ListData>();
     record->page = 4;
     app->h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ResourceList");
@@ -44,7 +45,7 @@ TEST(App, TheRegistryIsBuiltOnceAndKeepsItsHistoryUntilThePlayerGoes) {
     ASSERT_TRUE(app->h.RunUntil([] { return engine::SceneManager::activeSceneName() == "Boot"; }, 5));
     ASSERT_TRUE(app->BootToStart());
     EXPECT_EQ(App::reference, registry);
-    EXPECT_EQ(registry->screenHistoryManager.get(), history);
+    EXPECT_EQ(registry->Part<AppScreens>().screenHistoryManager.get(), history);
     EXPECT_EQ(history->GetScreenData<ListData>(ScreenName::ResourceListScreen), record);
 
     // Nothing of it outlives the player.
@@ -60,11 +61,11 @@ TEST(App, TheScreenMenuHandsItsManagerToTheRegistry) {
     ASSERT_TRUE(app.h.RunUntil([] { return engine::SceneManager::activeSceneName() == "NewStart"; }, 5));
     auto* manager = engine::Object::FindObjectOfType<ScreenManager>();
     ASSERT_NE(manager, nullptr);
-    EXPECT_EQ(App::reference->screenManager.Get(), manager);
+    EXPECT_EQ(App::reference->Part<AppScreens>().screenManager.Get(), manager);
     // Leaving the scene leaves the registry without a manager, not with a dangling one.
     engine::SceneManager::LoadScene(ZeltorKorvo::UI::StartScene::kName);
     ASSERT_TRUE(app.h.RunUntil([] { return engine::SceneManager::activeSceneName() == "Start"; }, 5));
-    EXPECT_FALSE(App::reference->screenManager);
+    EXPECT_FALSE(App::reference->Part<AppScreens>().screenManager);
 }
 
 TEST(BuildApp, TakesTheScreenManagerOfTheCurrentScene) {
@@ -75,8 +76,8 @@ TEST(BuildApp, TakesTheScreenManagerOfTheCurrentScene) {
     });
     auto app = ZeltorLibAdapter::BuildApp::CreateApp();
     EXPECT_EQ(App::reference, app.get());
-    EXPECT_EQ(app->screenManager.Get(), manager);
-    EXPECT_EQ(ScreenHistoryManager::instance, app->screenHistoryManager.get());
+    EXPECT_EQ(app->Part<AppScreens>().screenManager.Get(), manager);
+    EXPECT_EQ(ScreenHistoryManager::instance, app->Part<AppScreens>().screenHistoryManager.get());
 }
 
 TEST(BuildApp, ThePersistenceServiceReadsTheHubsUser) {

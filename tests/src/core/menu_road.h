@@ -22,6 +22,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/core/served_app_support.h"
 
 namespace zeltor_test {
@@ -36,7 +37,7 @@ public:
     static ZeltorKorvo::UI::UIDatabase& Db() { return *ZeltorKorvo::ZeltorLib::UIDatabase(); }
     static bool Active(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
     static bool Current(const engine::Ref<engine::GameObject>& o) {
-        auto* manager = ZeltorKorvo::ZeltorLib::WindowManager;
+        auto* manager = ZeltorKorvo::ZeltorLibUI::WindowManager;
         return manager != nullptr && o && manager->currentWindow.Get() == o.Get();
     }
     // The first text at or beneath `path`.

@@ -15,6 +15,7 @@
 #include "src/core/zeltor_lib_life_cycle.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
+#include "src/games/burstly/burstly_switches.h"
 #include "src/games/shell/complete_assignment_popup.h"
 #include "src/games/shell/leaderboard_popup.h"
 #include "src/storage/co_creation_service.h"
@@ -26,6 +27,7 @@
 #include "src/app/start_scene.h"
 #include "src/ui/ui_layout.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 #include "tests/src/core/app_test_support.h"
@@ -33,6 +35,7 @@
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using zeltor_test::BootedApp;
 
 TEST(ZeltorLib, WakesInItsOrderAndLoadsTheStartScene) {
@@ -51,8 +54,8 @@ TEST(ZeltorLib, WakesInItsOrderAndLoadsTheStartScene) {
     EXPECT_NE(ZeltorLib::ResourceService, nullptr);
     EXPECT_NE(ZeltorLib::MultimediaService, nullptr);
     EXPECT_NE(ZeltorLib::Completions, nullptr);
-    EXPECT_NE(ZeltorLib::WindowManager, nullptr);
-    EXPECT_NE(ZeltorLib::Popups, nullptr);
+    EXPECT_NE(ZeltorLibUI::WindowManager, nullptr);
+    EXPECT_NE(ZeltorLibUI::Popups, nullptr);
     EXPECT_NE(ZeltorLib::Windows, nullptr);
     EXPECT_NE(ZeltorLib::CoCreation, nullptr);
     EXPECT_EQ(ZeltorLib::AppSettings()->persistence, ZeltorLib::Persistence);
@@ -75,7 +78,7 @@ TEST(ZeltorLib, WakesInItsOrderAndLoadsTheStartScene) {
     ASSERT_TRUE(app.BootToStart());
     // Nobody is signed in and nothing is stored: the start window shows.
     EXPECT_TRUE(app.db().Start->activeSelf());
-    EXPECT_EQ(ZeltorLib::WindowManager->currentWindow.Get(), app.db().Start.Get());
+    EXPECT_EQ(ZeltorLibUI::WindowManager->currentWindow.Get(), app.db().Start.Get());
     // The hub object survived the scene change.
     EXPECT_NE(ZeltorLib::Instance, nullptr);
     EXPECT_NE(LocalizationManger::instance(), nullptr);
@@ -104,6 +107,26 @@ TEST(ZeltorLib, RestoresTheStoredGameWithoutWritingIt) {
     EXPECT_EQ(ZeltorLib::AppSettings()->appID, 3u);
     EXPECT_EQ(ZeltorLib::AppSettings()->appName, "quizmore");
     EXPECT_EQ(ZeltorLib::AppSettings()->displayAppName, "Quizmore");
+}
+
+TEST(ZeltorLib, StoreIsTheHubsPersistenceOnceTheHubIsUp) {
+    BootedApp app;
+    ASSERT_NE(ZeltorLib::Persistence, nullptr);
+    EXPECT_EQ(&ZeltorLib::Store(), ZeltorLib::Persistence);
+}
+
+// A game scene opened without the hub reads its switches through one stand-in store: a
+// store made per read would store "" under "PreviousScene" each time it is made.
+TEST(ZeltorLib, WithoutTheHubEveryReaderSharesOneStoreForTheRun) {
+    engine::testing::Harness h;
+    ASSERT_EQ(ZeltorLib::Persistence, nullptr);
+    ZeltorKorvo::Persistence& first = ZeltorLib::Store();
+    first.SetPreviousScene("Burstly");
+    first.SetMusicVolume(false);
+    EXPECT_FALSE(ZeltorKorvo::Burstly::BurstlySwitches::MusicOn());
+    EXPECT_EQ(ZeltorKorvo::Burstly::BurstlySwitches::ResourceID(), first.GetResourceID());
+    EXPECT_EQ(&ZeltorLib::Store(), &first);
+    EXPECT_EQ(ZeltorLib::Store().PreviousScene(), "Burstly");
 }
 
 TEST(ZeltorLib, TheOfflineStoresCompletionsReachTheAppsEvents) {
@@ -163,7 +186,7 @@ TEST(ZeltorLib, DefaultErrorInTheStartScene) {
         SCOPED_TRACE(c.error != nullptr ? c.error : "no request");
         BootedApp app;
         ASSERT_TRUE(app.BootToStart());
-        auto* widget = ZeltorLib::LoadingWidget();
+        auto* widget = ZeltorLibUI::LoadingWidget();
         ASSERT_NE(widget, nullptr);
         widget->Show("busy", false);
         std::string text = c.error != nullptr ? c.error : "";
@@ -258,7 +281,7 @@ TEST(ZeltorLib, AWindowAskedForInsideAGameOpensInTheMenuSceneAfterLeavingTheGame
                        (db->*c.window)->activeSelf();
             },
             20));
-        EXPECT_EQ(ZeltorLib::WindowManager->currentWindow.Get(), (app.db().*c.window).Get());
+        EXPECT_EQ(ZeltorLibUI::WindowManager->currentWindow.Get(), (app.db().*c.window).Get());
         // Once in the menu scene, the window opens at once.
         ZeltorLib::Instance->ShowGamelist();
         (ZeltorLib::Instance->*c.open)();
@@ -323,11 +346,11 @@ TEST(ZeltorLib, ForbiddenLogsOutToTheStartWindowAndBadRequestShowsTheError) {
     ZeltorKorvo::Models::UserData user;
     user.id = 12;
     ZeltorLib::User->SetData(user);
-    ZeltorLib::WindowManager->ChangeTo(app.db().Login.Get());
-    ZeltorLib::LoadingWidget()->Show("busy", false);
+    ZeltorLibUI::WindowManager->ChangeTo(app.db().Login.Get());
+    ZeltorLibUI::LoadingWidget()->Show("busy", false);
     ZeltorLib::WebAPI->hooks.onForbidden();
     EXPECT_FALSE(ZeltorLib::User->HasData());
-    EXPECT_FALSE(ZeltorLib::LoadingWidget()->gameObject()->activeSelf());
+    EXPECT_FALSE(ZeltorLibUI::LoadingWidget()->gameObject()->activeSelf());
     EXPECT_TRUE(app.db().Start->activeSelf());
     EXPECT_FALSE(app.db().Login->activeSelf());
     ZeltorLib::WebAPI->hooks.onBadRequest();
@@ -344,7 +367,7 @@ TEST(ZeltorLib, SaveServiceDrivesTheLoadingWidget) {
     BootedApp app;
     ASSERT_TRUE(app.BootToStart());
     ASSERT_NE(ZeltorLib::CoCreation, nullptr);
-    auto* widget = ZeltorLib::LoadingWidget();
+    auto* widget = ZeltorLibUI::LoadingWidget();
     ASSERT_NE(widget, nullptr);
     ZeltorLib::CoCreation->showLoading("loading");
     EXPECT_TRUE(widget->gameObject()->activeSelf());

@@ -11,6 +11,7 @@
 #include "src/core/localization_manger.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/notification_popup.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/assignment_completion_queue.h"
 #include "src/web/web_api.h"
 #include "tests/src/games/end_game_test_support.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using ZeltorKorvo::Models::GeneralScore;
 using zeltor_test::EndGameApp;
 
@@ -90,7 +92,7 @@ TEST(CompleteAssignmentPopup, CompleteWaitsForAReflectionThenPostsItWithTheCompl
 
     auto& ui = app.ui;
     ASSERT_TRUE(ui.Click(kComplete));  // ignored while nothing is typed
-    EXPECT_FALSE(ZeltorLib::LoadingWidget()->gameObject()->activeSelf());
+    EXPECT_FALSE(ZeltorLibUI::LoadingWidget()->gameObject()->activeSelf());
     // The animated button's look follows: faded while refused, full once live.
     auto* look = complete->completeButton->GetComponent<engine::ui::CanvasGroup>();
     ASSERT_NE(look, nullptr);
@@ -109,7 +111,7 @@ TEST(CompleteAssignmentPopup, CompleteWaitsForAReflectionThenPostsItWithTheCompl
     ASSERT_TRUE(complete->completeButton->interactable());
 
     ASSERT_TRUE(ui.Click(kComplete));
-    EXPECT_TRUE(ZeltorLib::LoadingWidget()->gameObject()->activeSelf());
+    EXPECT_TRUE(ZeltorLibUI::LoadingWidget()->gameObject()->activeSelf());
     ASSERT_TRUE(app.WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
     ASSERT_TRUE(app.WaitFor([&] {
         return app.Query("SELECT count(*) FROM scores WHERE resource_id = ? AND user_id = ? AND score = 60", app.quiz,
@@ -170,7 +172,7 @@ TEST(CompleteAssignmentPopup, OfflineTheCompletionIsKeptTheUserIsToldAndTheButto
     app.h.StepFrame();
     app.server.Stop();
     ASSERT_TRUE(ui.Click(kComplete));
-    auto* widget = ZeltorLib::LoadingWidget();
+    auto* widget = ZeltorLibUI::LoadingWidget();
     EXPECT_TRUE(widget->gameObject()->activeSelf());
     ASSERT_TRUE(app.WaitFor([&] { return !widget->gameObject()->activeSelf(); }));
     EXPECT_TRUE(ZeltorLib::WebAPI->isOffline);
@@ -210,10 +212,10 @@ TEST(CompleteAssignmentPopup, ADroppedCompletionIsSentWhenTheUserTriesAgain) {
     app.h.StepFrame();
     ASSERT_TRUE(ui.Click(kComplete));
     ASSERT_TRUE(app.WaitFor([&] { return app.db().NoConnectionPopup->activeSelf(); }));
-    EXPECT_FALSE(ZeltorLib::LoadingWidget()->gameObject()->activeSelf());
+    EXPECT_FALSE(ZeltorLibUI::LoadingWidget()->gameObject()->activeSelf());
     EXPECT_EQ(ZeltorLib::Completions->Kept().size(), 1u);
     ASSERT_TRUE(ui.Click("Canvas/NoConnectionPopup/Card/ConfirmButton"));
-    EXPECT_TRUE(ZeltorLib::LoadingWidget()->gameObject()->activeSelf()) << "the wait is back while it tries again";
+    EXPECT_TRUE(ZeltorLibUI::LoadingWidget()->gameObject()->activeSelf()) << "the wait is back while it tries again";
     ASSERT_TRUE(app.WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
     EXPECT_EQ(app.Query("SELECT count(*) FROM assignment_students s JOIN assignments a ON a.id = s.assignment_id "
                         "WHERE a.resource_id = ? AND s.student_id = ? AND s.completed = 1 AND s.reflection = '" +

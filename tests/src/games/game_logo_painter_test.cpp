@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "src/games/shell/game_selection_window.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/classroom/served_app.h"
 
 namespace {
@@ -115,7 +116,7 @@ TEST(GameLogoPainter, ALogoAskedForAgainIsTheSamePictureInATextureOfItsOwn) {
 TEST(GameLogoPainter, EachPickerTileShowsItsGamesLogo) {
     zeltor_test::ClassroomApp app;
     ASSERT_TRUE(app.Boot());
-    ZeltorKorvo::ZeltorLib::WindowManager->ChangeTo(zeltor_test::ClassroomApp::db().GameSelectionWindow.Get());
+    ZeltorKorvo::ZeltorLibUI::WindowManager->ChangeTo(zeltor_test::ClassroomApp::db().GameSelectionWindow.Get());
     app.h.StepFrame();
     auto* picker = zeltor_test::ClassroomApp::db().GameSelectionWindow->GetComponent<ZeltorKorvo::UI::GameSelectionWindow>();
     ASSERT_EQ(picker->gameDataList.size(), kGames.size());

@@ -16,20 +16,22 @@
 #include "src/games/shell/game_selection_button.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/classroom/served_app.h"
 
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using ZeltorKorvo::UI::GameSelectionWindow;
 
 constexpr const char* kPicker = "Canvas/GameSelectionWindow/";
 
 GameSelectionWindow& Picker() { return *zeltor_test::ClassroomApp::db().GameSelectionWindow->GetComponent<GameSelectionWindow>(); }
 
-engine::GameObject* CurrentWindow() { return ZeltorLib::WindowManager->currentWindow.Get(); }
+engine::GameObject* CurrentWindow() { return ZeltorLibUI::WindowManager->currentWindow.Get(); }
 
-void ShowPicker() { ZeltorLib::WindowManager->ChangeTo(zeltor_test::ClassroomApp::db().GameSelectionWindow.Get()); }
+void ShowPicker() { ZeltorLibUI::WindowManager->ChangeTo(zeltor_test::ClassroomApp::db().GameSelectionWindow.Get()); }
 
 void EmptyScene(engine::Scene&) {}
 

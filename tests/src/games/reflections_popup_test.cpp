@@ -12,11 +12,13 @@
 #include "src/games/shell/reflections_popup.h"
 #include "src/games/shell/reflections_popup_builder.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/games/end_game_test_support.h"
 
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using ZeltorKorvo::Models::GeneralScore;
 using ZeltorKorvo::Panels::ReflectionsPopup;
 using ZeltorKorvo::UI::ReflectionItem;
@@ -44,7 +46,7 @@ ReflectionsPopup* Popup(EndGameApp& app) { return app.db().ReflectionPopup->GetC
 
 // Opens the popup the way the leaderboard does.
 ReflectionsPopup* Open(EndGameApp& app, const ZeltorKorvo::Models::Resource& resource) {
-    auto* popup = dynamic_cast<ReflectionsPopup*>(ZeltorLib::Popups->AddPopup(app.db().ReflectionPopup.Get()));
+    auto* popup = dynamic_cast<ReflectionsPopup*>(ZeltorLibUI::Popups->AddPopup(app.db().ReflectionPopup.Get()));
     popup->SetResource(resource);
     return popup;
 }

@@ -9,6 +9,7 @@
 #include "src/resources/resource_card_container.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/resources/game_list_test_support.h"
 
 namespace {
@@ -17,6 +18,7 @@ using gamelisttest::GameListTest;
 using ZeltorKorvo::ResourceCard;
 using ZeltorKorvo::SearchFilter;
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using ZeltorKorvo::Models::Resource;
 using zeltor::service::Database;
 using zeltor::service::MediaStore;
@@ -90,7 +92,7 @@ TEST_F(ApprovalPopupTest, ModesChooseTheButtonsAndAnUnknownModeKeepsThem) {
     };
     for (const Step& step : {Step{1, true, false}, Step{3, true, false}, Step{2, false, true}, Step{-1, false, true},
                              Step{0, true, true}}) {
-        ASSERT_NE(ZeltorLib::Popups->AddPopup(db().ApprovalPopup.Get()), nullptr);
+        ASSERT_NE(ZeltorLibUI::Popups->AddPopup(db().ApprovalPopup.Get()), nullptr);
         popup->Initialize(step.mode);
         EXPECT_EQ(popup->AproveButton->activeSelf(), step.approve) << step.mode;
         EXPECT_EQ(popup->RejectButton->activeSelf(), step.reject) << step.mode;
@@ -100,7 +102,7 @@ TEST_F(ApprovalPopupTest, ModesChooseTheButtonsAndAnUnknownModeKeepsThem) {
 
 TEST_F(ApprovalPopupTest, ARefusedReviewSaysSoAndRunsNoAction) {
     SetUpReview();
-    ASSERT_NE(ZeltorLib::Popups->AddPopup(db().ApprovalPopup.Get()), nullptr);
+    ASSERT_NE(ZeltorLibUI::Popups->AddPopup(db().ApprovalPopup.Get()), nullptr);
     popup->Initialize(0);
     popup->SetResourceID(static_cast<int>(resourceId));
     const int64_t before = Status();

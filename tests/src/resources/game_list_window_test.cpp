@@ -12,12 +12,14 @@
 #include "src/resources/search_controller.h"
 #include "src/ui/scroll_snap.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/resources/game_list_test_support.h"
 
 namespace {
 
 using gamelisttest::GameListTest;
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using ZeltorKorvo::Panels::GameListWindow;
 
 constexpr int kQuizmore = 3;
@@ -29,7 +31,7 @@ protected:
         GameListTest::TearDown();
     }
 
-    void Show() { ZeltorLib::WindowManager->ChangeTo(db().GameListWindow.Get()); }
+    void Show() { ZeltorLibUI::WindowManager->ChangeTo(db().GameListWindow.Get()); }
 
     // Shows the window and waits for the first list it fetches by itself.
     bool ShowAndWaitForCards() {
@@ -74,7 +76,7 @@ TEST_F(GameListWindowTest, ShowingTheWindowListsTheSelectedGame) {
     // asks for nothing.
     const std::vector<ZeltorKorvo::ResourceCard*> before = Cards();
     const int searches = RequestsTo("api/get_resources/");
-    ZeltorLib::WindowManager->ChangeTo(db().GameSelectionWindow.Get());
+    ZeltorLibUI::WindowManager->ChangeTo(db().GameSelectionWindow.Get());
     Settle(5);
     Show();
     Settle();
@@ -83,7 +85,7 @@ TEST_F(GameListWindowTest, ShowingTheWindowListsTheSelectedGame) {
 
     // Another game builds the list afresh.
     SelectGame(2);
-    ZeltorLib::WindowManager->ChangeTo(db().GameSelectionWindow.Get());
+    ZeltorLibUI::WindowManager->ChangeTo(db().GameSelectionWindow.Get());
     Show();
     ASSERT_TRUE(WaitFor([&] { return Titles() == PublicTitles(2) && !LoadingShown(); }));
     EXPECT_GT(RequestsTo("api/get_resources/"), searches);
@@ -146,7 +148,7 @@ TEST_F(GameListWindowTest, ReturningFromTheEditorOpensMyGamesOnce) {
     ASSERT_TRUE(ShowAndWaitForCards());
     ASSERT_FALSE(Search().filter.searchMyresources);
     GameListWindow::initWithMyGames = true;
-    ZeltorLib::WindowManager->ChangeTo(db().GameSelectionWindow.Get());
+    ZeltorLibUI::WindowManager->ChangeTo(db().GameSelectionWindow.Get());
     Show();
     EXPECT_FALSE(GameListWindow::initWithMyGames);
     ASSERT_TRUE(WaitFor([&] { return Search().filter.searchMyresources && !Cards().empty() && !LoadingShown(); }));
@@ -193,7 +195,7 @@ TEST_F(GameListWindowTest, GoingOfflineWhileShownListsTheStoredResources) {
     EXPECT_TRUE(Cards().empty());
 
     // Hidden, the window leaves the list alone.
-    ZeltorLib::WindowManager->ChangeTo(db().GameSelectionWindow.Get());
+    ZeltorLibUI::WindowManager->ChangeTo(db().GameSelectionWindow.Get());
     Search().filter.SearchByAllGames();
     ZeltorLib::WebAPI->OnIsOffline.Raise();
     EXPECT_FALSE(Search().filter.getOfflineResources);
@@ -229,7 +231,7 @@ TEST_F(GameListWindowTest, OpeningAGameWithoutTheServiceSaysNoConnection) {
     }));
     auto* live = ZeltorLib::UIDatabase();
     EXPECT_FALSE(live->ErrorPopup && live->ErrorPopup->activeInHierarchy());
-    EXPECT_FALSE(ZeltorLib::LoadingWidget() != nullptr && ZeltorLib::LoadingWidget()->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(ZeltorLibUI::LoadingWidget() != nullptr && ZeltorLibUI::LoadingWidget()->gameObject()->activeInHierarchy());
 }
 
 TEST_F(GameListWindowTest, TheBackButtonLeadsToTheGamePicker) {

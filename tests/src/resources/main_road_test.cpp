@@ -31,12 +31,14 @@
 #include "src/resources/search_controller.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/core/served_app_support.h"
 #include "tests/src/resources/game_list_test_support.h"
 
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using ZeltorKorvo::Quizmore::GameController;
 
 constexpr int kQuizmore = 3;
@@ -89,7 +91,7 @@ protected:
     // From the start window through the login window to the game picker.
     void SignInByClicks() {
         ASSERT_TRUE(zeltor_test::SignInByClicks(h, Ui(), "student"));
-        ASSERT_TRUE(WaitFor([] { return ZeltorLib::WindowManager->currentWindow.Get() == Db().GameSelectionWindow.Get(); }));
+        ASSERT_TRUE(WaitFor([] { return ZeltorLibUI::WindowManager->currentWindow.Get() == Db().GameSelectionWindow.Get(); }));
     }
 
     // Picks a game in the picker and launches it; waits for the game list's first cards.
@@ -190,7 +192,7 @@ TEST_F(MainRoad, AStudentSignsInPicksQuizmoreSearchesPlaysAndComesBackToTheList)
     ASSERT_TRUE(WaitFor([] {
         auto* db = ZeltorLib::UIDatabase();
         return db != nullptr && Active(db->GameListWindow) && !Active(db->LoadingWidget) && !Cards().empty();
-    })) << "menu shows " << (ZeltorLib::WindowManager->currentWindow ? ZeltorLib::WindowManager->currentWindow->name : "nothing");
+    })) << "menu shows " << (ZeltorLibUI::WindowManager->currentWindow ? ZeltorLibUI::WindowManager->currentWindow->name : "nothing");
     EXPECT_EQ(ZeltorLib::AppSettings()->appID, static_cast<std::uint32_t>(kQuizmore));
     search = ListWindow()->searchController.Get();
     ASSERT_TRUE(search->currentTab);

@@ -14,6 +14,7 @@
 #include "engine/net/reachability.h"
 #include "service/database.h"
 #include "src/core/zeltor_lib.h"
+#include "src/ui/app_screens.h"
 #include "src/web/web_api.h"
 #include "src/data/persistence.h"
 #include "src/games/quizmore/game_controller.h"
@@ -84,11 +85,11 @@ protected:
         App::reference->persistance->SaveGame(GameID::quizmore);
         App::reference->persistance->SaveGrade(-1);
         engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
-        if (!WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->screenManager; },
+        if (!WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->Part<AppScreens>().screenManager; },
                      200)) {
             return nullptr;
         }
-        ScreenManager* manager = App::reference->screenManager.Get();
+        ScreenManager* manager = App::reference->Part<AppScreens>().screenManager.Get();
         Settle(2);
         manager->ChangeTo(ResourceListScreen::kName);
         auto* screen = manager->GetScreen<ResourceListScreen>();
@@ -158,7 +159,7 @@ TEST_F(ResourceListScreenTest, ACardOpensItsDetailAndAHighFiveCountsOnce) {
     ASSERT_TRUE(detail->gameObject()->activeSelf());
     EXPECT_EQ(detail->resource.id, id);
     EXPECT_EQ(detail->titleText->text(), card->resource.title);
-    auto kept = App::reference->screenHistoryManager->GetScreenData<ResourceListData>(ResourceListData::kKey);
+    auto kept = App::reference->Part<AppScreens>().screenHistoryManager->GetScreenData<ResourceListData>(ResourceListData::kKey);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->resourceId, id);
     EXPECT_EQ(kept->filter.gameID, GameID::quizmore);
@@ -172,7 +173,7 @@ TEST_F(ResourceListScreenTest, ACardOpensItsDetailAndAHighFiveCountsOnce) {
     EXPECT_EQ(detail->resource.hi5Count, before);
     // Closing forgets the opened resource.
     ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/CloseButton"));
-    EXPECT_EQ(App::reference->screenHistoryManager->GetScreenData(ResourceListData::kKey), nullptr);
+    EXPECT_EQ(App::reference->Part<AppScreens>().screenHistoryManager->GetScreenData(ResourceListData::kKey), nullptr);
     Settle(30);
     EXPECT_FALSE(detail->gameObject()->activeSelf());
     EXPECT_TRUE(screen->content->gameObject()->activeSelf());
@@ -184,7 +185,7 @@ TEST_F(ResourceListScreenTest, PlayingFromACardKeepsTheListsOwnQuery) {
     ASSERT_NE(screen, nullptr);
     ResourceCard* card = screen->zeltorPooledScroll->activeElements().front();
     card->PlayGame();
-    auto kept = App::reference->screenHistoryManager->GetScreenData<ResourceListData>(ResourceListData::kKey);
+    auto kept = App::reference->Part<AppScreens>().screenHistoryManager->GetScreenData<ResourceListData>(ResourceListData::kKey);
     ASSERT_TRUE(kept);
     // Not a fresh default query (no game, grade 5): the list's own.
     EXPECT_EQ(kept->filter.gameID, GameID::quizmore);
@@ -528,7 +529,7 @@ TEST_F(TeacherResourceListTest, BackWithoutTheNetworkSaysWhyAndStays) {
     Settle(30);
     ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = false;
     EXPECT_EQ(SimplePopup::instance->PopupBody->text(), "This needs an internet connection.");
-    EXPECT_EQ(App::reference->screenManager->GetCurrentScreen(), screen);
+    EXPECT_EQ(App::reference->Part<AppScreens>().screenManager->GetCurrentScreen(), screen);
     EXPECT_TRUE(screen->gameObject()->activeSelf());
 }
 

@@ -18,6 +18,7 @@
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/zeltor_scroll.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/simple_popup.h"
@@ -52,7 +53,7 @@ protected:
     }
 
     ResourceListScreen* List() {
-        ScreenManager* manager = App::reference->screenManager.Get();
+        ScreenManager* manager = App::reference->Part<AppScreens>().screenManager.Get();
         return manager != nullptr ? manager->GetScreen<ResourceListScreen>() : nullptr;
     }
 
@@ -61,9 +62,9 @@ protected:
     App::reference->persistance->SaveGame(GameID::quizmore);
     App::reference->persistance->SaveGrade(-1);
     engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
-    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->screenManager; }));
+    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->Part<AppScreens>().screenManager; }));
     Settle(2);
-    App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
+    App::reference->Part<AppScreens>().screenManager->ChangeTo(ResourceListScreen::kName);
     ASSERT_TRUE(WaitFor([this] { return ListReady(); }));
     }
 

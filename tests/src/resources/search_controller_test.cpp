@@ -35,6 +35,7 @@
 #include "src/ui/notification_popup.h"
 #include "src/core/ui_database.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 #include "src/resources/resource_list_panel.h"
@@ -49,6 +50,7 @@ using ZeltorKorvo::SearchBarBuilder;
 using ZeltorKorvo::SearchController;
 using ZeltorKorvo::SearchFilter;
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 
 constexpr int kQuizmore = 3;
 constexpr int kNoosle = 2;
@@ -109,7 +111,7 @@ protected:
         c->OnFilterBy = [this](SearchFilter& f) {
             raised = &f;
             searches.push_back(f);
-            if (auto* loading = ZeltorLib::LoadingWidget()) loading->Hide();
+            if (auto* loading = ZeltorLibUI::LoadingWidget()) loading->Hide();
         };
     }
 

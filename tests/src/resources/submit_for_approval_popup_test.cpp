@@ -10,6 +10,7 @@
 #include "src/resources/resource_card_container.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/resources/game_list_test_support.h"
 
 namespace {
@@ -18,6 +19,7 @@ using gamelisttest::GameListTest;
 using ZeltorKorvo::ResourceCard;
 using ZeltorKorvo::SearchFilter;
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using ZeltorKorvo::Models::Resource;
 using zeltor::service::Database;
 using zeltor::service::MediaStore;
@@ -109,7 +111,7 @@ TEST_F(SubmitForApprovalTest, AStudentWithNobodyLinkedCannotSubmitAndIsToldWhy) 
         db.Run("DELETE FROM parent_children");
         db.Run("DELETE FROM class_students");
     });
-    ASSERT_NE(ZeltorLib::Popups->AddPopup(db().SubmitForApprovalPopup.Get()), nullptr);
+    ASSERT_NE(ZeltorLibUI::Popups->AddPopup(db().SubmitForApprovalPopup.Get()), nullptr);
     popup->SetResourceID(static_cast<int>(resourceId));
     ASSERT_TRUE(WaitFor([&] { return !popup->spinner->activeSelf(); }));
     EXPECT_FALSE(popup->usersPicker->gameObject()->activeSelf());
@@ -123,7 +125,7 @@ TEST_F(SubmitForApprovalTest, AStudentWithNobodyLinkedCannotSubmitAndIsToldWhy) 
 
 TEST_F(SubmitForApprovalTest, ARefusedSubmissionSaysSoAndThePopupStaysOpen) {
     ASSERT_NO_FATAL_FAILURE(SetUpOwnResource("student.mika", "reading2020"));
-    ASSERT_NE(ZeltorLib::Popups->AddPopup(db().SubmitForApprovalPopup.Get()), nullptr);
+    ASSERT_NE(ZeltorLibUI::Popups->AddPopup(db().SubmitForApprovalPopup.Get()), nullptr);
     popup->SetResourceID(static_cast<int>(resourceId));
     ASSERT_TRUE(WaitFor([&] { return popup->submitButton->IsInteractable(); }));
     zeltor::service::FaultRule rule;

@@ -15,12 +15,14 @@
 #include "src/ui/loading_widget.h"
 #include "src/ui/notification_popup.h"
 #include "src/core/ui_database.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "tests/src/core/served_app.h"
 
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using zeltor_test::WaitForServed;
 
 constexpr const char* kTokenPath = "o/token/";
@@ -38,7 +40,7 @@ protected:
 
     ZeltorKorvo::UI::UIDatabase& db() { return *ZeltorLib::UIDatabase(); }
     bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
-    ZeltorKorvo::UI::LoadingWidget& Widget() { return *ZeltorLib::LoadingWidget(); }
+    ZeltorKorvo::UI::LoadingWidget& Widget() { return *ZeltorLibUI::LoadingWidget(); }
 };
 
 TEST_P(NoConnection, TheWaitEndsTheUserIsToldAndMayTryAgain) {

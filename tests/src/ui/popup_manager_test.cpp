@@ -5,11 +5,13 @@
 #include "src/core/localization_manger.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/notification_popup.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/core/app_test_support.h"
 
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using ZeltorKorvo::Panels::ConfirmationPopup;
 using ZeltorKorvo::Panels::NotificationPopup;
 
@@ -22,7 +24,7 @@ TEST(PopupManager, NotificationRunsItsActionAtOnceAndStaysUntilItsButton) {
     ASSERT_TRUE(app.BootToStart());
     int done = 0;
     bool shownWhenRun = false;
-    ZeltorLib::Popups->ShowNotificationMessage("Saved", [&] {
+    ZeltorLibUI::Popups->ShowNotificationMessage("Saved", [&] {
         ++done;
         shownWhenRun = app.db().NotificationPopup->activeSelf();
     });
@@ -32,7 +34,7 @@ TEST(PopupManager, NotificationRunsItsActionAtOnceAndStaysUntilItsButton) {
     app.h.StepFrames(3);
     EXPECT_TRUE(app.db().NotificationPopup->activeSelf());
     // Shown twice: its own listener is not doubled.
-    ZeltorLib::Popups->ShowNotificationMessage("Again");
+    ZeltorLibUI::Popups->ShowNotificationMessage("Again");
     auto* popup = app.db().NotificationPopup->GetComponent<NotificationPopup>();
     EXPECT_EQ(popup->confirmationButton->onClick.RuntimeListenerCount(), 1);
     popup->confirmationButton->onClick.Invoke();
@@ -50,7 +52,7 @@ TEST(PopupManager, ConfirmationRunsItsCallbackOnlyOnConfirm) {
         zeltor_test::BootedApp app;
         ASSERT_TRUE(app.BootToStart());
         int calls = 0;
-        ZeltorLib::Popups->ShowConfirmationPopup("Delete it?", [&] { ++calls; });
+        ZeltorLibUI::Popups->ShowConfirmationPopup("Delete it?", [&] { ++calls; });
         auto* popup = app.db().ConfirmationPopup->GetComponent<ConfirmationPopup>();
         ASSERT_TRUE(app.db().ConfirmationPopup->activeSelf());
         EXPECT_EQ(Message(app.db().ConfirmationPopup), "Delete it?");
@@ -64,7 +66,7 @@ TEST(PopupManager, LaunchPopupKeepsItsSceneMessage) {
     zeltor_test::BootedApp app;
     ASSERT_TRUE(app.BootToStart());
     int calls = 0;
-    ZeltorLib::Popups->ShowLaunchGamePopup([&] { ++calls; });
+    ZeltorLibUI::Popups->ShowLaunchGamePopup([&] { ++calls; });
     app.h.StepFrame();
     EXPECT_EQ(Message(app.db().LaunchGamePopup), "Do you want to start the game?");
     app.db().LaunchGamePopup->GetComponent<ConfirmationPopup>()->OnConfirm();
@@ -74,16 +76,16 @@ TEST(PopupManager, LaunchPopupKeepsItsSceneMessage) {
 TEST(PopupManager, EmptyErrorShowsTheLocalizedError) {
     zeltor_test::BootedApp app;
     ASSERT_TRUE(app.BootToStart());
-    ZeltorLib::Popups->ShowErrorPopup("");
+    ZeltorLibUI::Popups->ShowErrorPopup("");
     EXPECT_TRUE(app.db().ErrorPopup->activeSelf());
     EXPECT_EQ(Message(app.db().ErrorPopup), "Sorry, an error occurred.");
     std::string title = "x";
     std::string message;
-    ZeltorLib::Popups->simplePopup = [&](const std::string& t, const std::string& m) {
+    ZeltorLibUI::Popups->simplePopup = [&](const std::string& t, const std::string& m) {
         title = t;
         message = m;
     };
-    ZeltorLib::Popups->ShowErrorPopup("Boom");
+    ZeltorLibUI::Popups->ShowErrorPopup("Boom");
     EXPECT_EQ(title, "");
     EXPECT_EQ(message, "Boom");
 }
@@ -94,7 +96,7 @@ TEST(LoadingWidget, ShowHideAndSecondInstance) {
     LocalizationManger::instance()->ChangeLanguage("es");
     auto* widget = ZeltorKorvo::UI::LoadingWidget::Instance();
     ASSERT_NE(widget, nullptr);
-    ASSERT_EQ(widget, ZeltorLib::LoadingWidget());
+    ASSERT_EQ(widget, ZeltorLibUI::LoadingWidget());
     widget->Show("", false);
     EXPECT_TRUE(widget->gameObject()->activeSelf());
     EXPECT_EQ(widget->message->text(), "Cargando...");

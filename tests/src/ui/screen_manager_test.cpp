@@ -1,3 +1,4 @@
+#include "src/ui/app_screens.h"
 #include "src/ui/screen_manager.h"
 
 #include <gtest/gtest.h>
@@ -331,13 +332,13 @@ TEST(ScreenManager, AManagerWakingWithoutARegisteredOneJoinsTheRegistry) {
     h.LoadScene("Menu", [&](engine::Scene&) {
         manager = engine::GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
     });
-    EXPECT_EQ(app.screenManager.Get(), manager);
+    EXPECT_EQ(app.Part<AppScreens>().screenManager.Get(), manager);
     // The next scene's manager replaces the destroyed one.
     ScreenManager* next = nullptr;
     h.LoadScene("Menu2", [&](engine::Scene&) {
         next = engine::GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
     });
-    EXPECT_EQ(app.screenManager.Get(), next);
+    EXPECT_EQ(app.Part<AppScreens>().screenManager.Get(), next);
 }
 
 }  // namespace

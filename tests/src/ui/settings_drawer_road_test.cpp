@@ -33,6 +33,7 @@
 #include "src/core/ui_database.h"
 #include "src/ui/window.h"
 #include "src/ui/window_manager.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "tests/src/core/menu_road.h"
 
@@ -40,6 +41,7 @@ namespace {
 
 using ZeltorKorvo::Drawer;
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 using ZeltorKorvo::UI::SettingsWindow;
 
 constexpr const char* kListMenu = "Canvas/GameListWindow/TopBar/MenuButton";
@@ -127,7 +129,7 @@ TEST_F(SettingsDrawerRoad, LanguageSwitchesAndLogoutHoldAcrossARestart) {
     const engine::Color32 green = engine::GameObject::Find(std::string(kSettings) + "FavoriteColors/Green")
                                       ->GetComponentInChildren<ZeltorKorvo::Gradient>()
                                       ->StartColor;
-    EXPECT_EQ(ZeltorLib::WindowManager->windowbackgroundGradient->StartColor, green);
+    EXPECT_EQ(ZeltorLibUI::WindowManager->windowbackgroundGradient->StartColor, green);
     EXPECT_EQ(engine::Color32(ZeltorLib::Persistence->LoadBackground().gradientStartColor), green);
     // Written to the file at once, not only when the app closes.
     EXPECT_FALSE(engine::Prefs::Current().HasUnsavedChanges());
@@ -153,7 +155,7 @@ TEST_F(SettingsDrawerRoad, LanguageSwitchesAndLogoutHoldAcrossARestart) {
     EXPECT_FALSE(ZeltorLib::Persistence->GetSFXVolume());
     EXPECT_FALSE(ZeltorLib::Persistence->GetVibrationMode());
     EXPECT_TRUE(ZeltorLib::Persistence->GetInstructionVolume());
-    EXPECT_EQ(ZeltorLib::WindowManager->windowbackgroundGradient->StartColor, green);
+    EXPECT_EQ(ZeltorLibUI::WindowManager->windowbackgroundGradient->StartColor, green);
     EXPECT_EQ(TextAt("Canvas/StartWindow/LoginButton"), "Iniciar sesión");
 }
 
@@ -242,7 +244,7 @@ TEST_F(SettingsDrawerRoad, SettingsEntryReraisedFromTheWindowsEnableShowsItOnce)
     ASSERT_NO_FATAL_FAILURE(SignIn("student"));
     ASSERT_NO_FATAL_FAILURE(OpenGameList());
     std::map<std::string, int> shown;
-    auto* manager = ZeltorLib::WindowManager;
+    auto* manager = ZeltorLibUI::WindowManager;
     auto previous = manager->SetProperties();
     manager->SetProperties([&shown, previous](ZeltorKorvo::Panels::Window& w) {
         ++shown[w.gameObject()->name];

@@ -11,17 +11,19 @@
 #include "src/accounts/start_window.h"
 #include "src/data/persistence.h"
 #include "src/ui/window.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/core/app_test_support.h"
 
 namespace {
 
 using ZeltorKorvo::ZeltorLib;
+using ZeltorKorvo::ZeltorLibUI;
 
 TEST(WindowManager, OneWindowAtATime) {
     zeltor_test::BootedApp app;
     ASSERT_TRUE(app.BootToStart());
     auto& db = app.db();
-    auto* wm = ZeltorLib::WindowManager;
+    auto* wm = ZeltorLibUI::WindowManager;
     const std::vector<engine::GameObject*> windows{db.Start.Get(), db.Login.Get(), db.ForgotPassword.Get(),
                                                    db.Login.Get(), db.Start.Get()};
     for (auto* next : windows) {
@@ -46,7 +48,7 @@ TEST(WindowManager, InitializeNeverDoublesRuntimeListenersAndKeepsSceneBindings)
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         // Changing to the current window hides it and shows and initialises it again.
-        ZeltorLib::WindowManager->ChangeTo(app.db().Start.Get());
+        ZeltorLibUI::WindowManager->ChangeTo(app.db().Start.Get());
         EXPECT_EQ(start->loginButton->onClick.RuntimeListenerCount(), 1);
         EXPECT_EQ(start->guestLoginButton->onClick.RuntimeListenerCount(), 1);
         EXPECT_EQ(start->signUpButton->onClick.RuntimeListenerCount(), 1);
@@ -65,18 +67,18 @@ TEST(WindowManager, MissingWindowAndWindowWithoutScript) {
     ASSERT_TRUE(app.BootToStart());
     app.h.ExpectLog(engine::LogLevel::Error, "new window can't be null");
     app.h.ExpectLog(engine::LogLevel::Error, "The window Plain doesn't have a Window script");
-    ZeltorLib::WindowManager->ChangeTo(nullptr);
+    ZeltorLibUI::WindowManager->ChangeTo(nullptr);
     EXPECT_FALSE(app.db().Start->activeSelf());
     auto* plain = engine::GameObject::Create("Plain");
     plain->SetActive(false);
-    ZeltorLib::WindowManager->ChangeTo(plain);
+    ZeltorLibUI::WindowManager->ChangeTo(plain);
     EXPECT_TRUE(plain->activeSelf());
 }
 
 TEST(WindowManager, StoredIconColourIsAppliedAndTheClearColourLeavesTheScene) {
     zeltor_test::BootedApp app;
     ASSERT_TRUE(app.BootToStart());
-    auto* wm = ZeltorLib::WindowManager;
+    auto* wm = ZeltorLibUI::WindowManager;
     ASSERT_TRUE(wm->tiledIconImage);
     const engine::Color sceneColour = wm->tiledIconImage->color();
     wm->LoadBackgroundColor();
@@ -112,7 +114,7 @@ engine::Transform* ColourSample(const engine::Color32& start, const engine::Colo
 TEST(WindowManager, ChosenBackgroundIsCopiedRedrawnAndSavedFromTheCurrentOne) {
     zeltor_test::BootedApp app;
     ASSERT_TRUE(app.BootToStart());
-    auto* wm = ZeltorLib::WindowManager;
+    auto* wm = ZeltorLibUI::WindowManager;
     ASSERT_TRUE(wm->windowbackgroundGradient);
     auto* graphic = wm->windowbackgroundGradient->graphic();
     ASSERT_NE(graphic, nullptr);

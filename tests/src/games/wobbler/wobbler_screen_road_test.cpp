@@ -17,6 +17,7 @@
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/zeltor_scroll.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
 #include "tests/src/core/served_app.h"
@@ -43,7 +44,7 @@ protected:
     }
 
     ResourceListScreen* List() {
-        ScreenManager* manager = App::reference->screenManager.Get();
+        ScreenManager* manager = App::reference->Part<AppScreens>().screenManager.Get();
         return manager != nullptr ? manager->GetScreen<ResourceListScreen>() : nullptr;
     }
 
@@ -59,9 +60,9 @@ TEST_F(WobblerScreenRoad, TheDetailsPlayOpensTheTitleWhoseQuitReturnsToTheList) 
     App::reference->persistance->SaveGame(GameID::wobbler);
     App::reference->persistance->SaveGrade(-1);
     engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
-    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->screenManager; }));
+    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->Part<AppScreens>().screenManager; }));
     Settle(2);
-    App::reference->screenManager->ChangeTo(ResourceListScreen::kName);
+    App::reference->Part<AppScreens>().screenManager->ChangeTo(ResourceListScreen::kName);
     ASSERT_TRUE(WaitFor([this] { return ListReady(); }));
 
     ResourceCard* card = List()->zeltorPooledScroll->activeElements().front();
