@@ -192,8 +192,8 @@ void ClassRoomList::ShowAccount(const ZeltorKorvo::Models::CreatedStudent& accou
             LocalizationManger::Localize("student_account_copy_ask"),
         [credentials] {
             const bool copied = engine::platform::Services::clipboard().SetText(credentials);
-            if (ZeltorLib::Popups == nullptr) return;
-            ZeltorLib::Popups->ShowNotificationMessage(copied ? LocalizationManger::Localize("student_account_copied")
+            if (ZeltorLibUI::Popups == nullptr) return;
+            ZeltorLibUI::Popups->ShowNotificationMessage(copied ? LocalizationManger::Localize("student_account_copied")
                                                    : credentials + "\n" +
                                                          LocalizationManger::Localize("student_account_not_copied"));
         });

@@ -9,6 +9,7 @@
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
+#include "src/ui/zeltor_lib_ui.h"
 
 namespace ZeltorKorvo::Games {
 
@@ -21,7 +22,7 @@ std::optional<int>& Choice() {
 
 UI::LoadingWidget* Wait(const engine::Ref<UI::LoadingWidget>& own) {
     if (own) return own.Get();
-    return ZeltorLib::LoadingWidget();
+    return ZeltorLibUI::LoadingWidget();
 }
 
 }  // namespace
@@ -36,8 +37,7 @@ void GameSession::Choose(int resourceId) {
 namespace {
 
 int Stored() {
-    if (ZeltorLib::Persistence != nullptr) return ZeltorLib::Persistence->GetResourceID();
-    return ZeltorKorvo::Persistence().GetResourceID();
+    return ZeltorLib::Store().GetResourceID();
 }
 
 }  // namespace

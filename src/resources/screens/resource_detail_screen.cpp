@@ -181,8 +181,8 @@ void ResourceDetailScreen::OnDisable() {
     // Still active itself: its screen or its scene is going, and the history stays for
     // the way back.
     if (gameObject()->activeSelf()) return;
-    if (App* app = Registry(); app != nullptr && app->screenHistoryManager) {
-        app->screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
+    if (App* app = Registry(); app != nullptr && app->Part<AppScreens>().screenHistoryManager) {
+        app->Part<AppScreens>().screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
     }
     if (onClose) onClose();
 }

@@ -392,7 +392,7 @@ TEST_F(WordGameRoad, AnEditedWordGameOpensAtItsFirstWordWithEveryWordLoaded) {
     ZeltorKorvo::Models::Resource handed;
     handed.id = id;
     Header()->ResetUI();
-    ZeltorLib::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
+    ZeltorKorvo::ZeltorLibUI::WindowManager->ChangeTo(Db().CreateGameWindow.Get());
     Header()->SetResource(handed);
     ASSERT_TRUE(WaitFor([] { return !Active(Db().LoadingWidget) && Header()->title->text() == "Fruit"; }));
     ASSERT_TRUE(ui->Click(std::string(kHeader) + "AddQuestionsButton"));

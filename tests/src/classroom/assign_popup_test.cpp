@@ -488,7 +488,7 @@ TEST(ClassRoomListNames, TrimmedDropsWhiteSpaceAroundOnly) {
 
 TEST_F(AssignPopupTest, TabKeepsToTheClassRoomFormOverTheWizardAndEnterAndEscapeActOnTheForm) {
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
-    ASSERT_NE(ZeltorLib::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
+    ASSERT_NE(ZeltorKorvo::ZeltorLibUI::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
     ASSERT_TRUE(Ui().Click("Canvas/AssignPopup/Card/CreateNewButton"));
     ClassRoomList* rooms = Rooms();
     ASSERT_TRUE(WaitFor([&] { return !rooms->classes.empty() && !rooms->ClassesTypesIDs.empty(); }));

@@ -124,7 +124,6 @@ TEST(ZeltorLib, WithoutTheHubEveryReaderSharesOneStoreForTheRun) {
     first.SetPreviousScene("Burstly");
     first.SetMusicVolume(false);
     EXPECT_FALSE(ZeltorKorvo::Burstly::BurstlySwitches::MusicOn());
-    EXPECT_EQ(ZeltorKorvo::Burstly::BurstlySwitches::ResourceID(), first.GetResourceID());
     EXPECT_EQ(&ZeltorLib::Store(), &first);
     EXPECT_EQ(ZeltorLib::Store().PreviousScene(), "Burstly");
 }

@@ -421,7 +421,7 @@ TEST_F(TeacherResourceListTest, DeleteAsksFirstAndDeletesOnlyAfterYes) {
     ASSERT_TRUE(Ui().Click(card + "YesButton"));
     ASSERT_TRUE(WaitFor([&] { return Deleted(id) == 1; }));
     ASSERT_TRUE(WaitFor([&] { return !detail->gameObject()->activeSelf(); }));
-    ResourceListScreen* screen = App::reference->screenManager->GetScreen<ResourceListScreen>();
+    ResourceListScreen* screen = App::reference->Part<AppScreens>().screenManager->GetScreen<ResourceListScreen>();
     ASSERT_TRUE(WaitFor([&] {
         if (LoadingPopup::instance->gameObject()->activeSelf()) return false;
         for (const auto& item : screen->zeltorPooledScroll->data()) {

@@ -21,6 +21,7 @@
 #include "src/resources/resource_list_panel.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/notification_popup.h"
+#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "tests/src/core/served_app.h"
 #include "tests/src/resources/game_list_test_support.h"
@@ -46,7 +47,7 @@ protected:
 
     static ZeltorKorvo::UI::UIDatabase& db() { return *ZeltorLib::UIDatabase(); }
     static bool Waiting() {
-        auto* widget = ZeltorLib::LoadingWidget();
+        auto* widget = ZeltorKorvo::ZeltorLibUI::LoadingWidget();
         return widget != nullptr && widget->gameObject()->activeInHierarchy();
     }
 
