@@ -1,6 +1,11 @@
 // The folders of src/ form a staircase: a folder includes only folders on lower floors,
 // and two features on one floor do not include each other. This test reads every
 // `#include "src/..."` line of src/ and fails on an include that runs up or sideways.
+//
+// One rule for the second UI generation: in every feature, its screens, their view
+// interfaces (`I...View`) and presenters, and the classes that only they use, sit in the
+// feature's screens/ folder; the first generation's windows and what both generations
+// share stay at the feature's top. A class of the screen kind outside screens/ fails here.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -122,6 +127,62 @@ TEST(Staircase, NoIncludeOfSrcRunsUpOrSideways) {
         const std::string why = Breach(from, to);
         EXPECT_TRUE(why.empty()) << inc.file << ":" << inc.line << " includes " << inc.target << ": " << why;
     }
+}
+
+// Whether a class definition line names a class of the screen UI: a screen, a view
+// interface or a presenter. Forward declarations (ending in ';') are not definitions.
+bool DefinesScreenClass(const std::string& line) {
+    static const std::regex definition(R"(^\s*class\s+(\w+)\b([^;]*)$)");
+    static const std::regex view(R"(^I[A-Z]\w*View$)");
+    std::smatch m;
+    if (!std::regex_search(line, m, definition)) return false;
+    const std::string name = m[1].str();
+    const std::string rest = m[2].str();
+    const bool presenter = name.size() > 9 && name.compare(name.size() - 9, 9, "Presenter") == 0;
+    return presenter || std::regex_match(name, view) || rest.find("public ZeltorScreen") != std::string::npos;
+}
+
+TEST(Staircase, WhatCountsAsAScreenClass) {
+    struct Case {
+        const char* line;
+        bool screen;
+    };
+    const Case cases[] = {
+        {"class LoginScreen : public ZeltorScreen, public ILoginScreenView {", true},
+        {"class ILoginScreenView {", true},
+        {"class StartScreenPresenter {", true},
+        {"class ZeltorScreen {", false},
+        {"class LoginWindow : public Window {", false},
+        {"class IAutologinView;", false},
+        {"class Presenter {", false},
+        {"class IView {", false},
+        {"// class FakePresenter {", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DefinesScreenClass(c.line), c.screen) << c.line;
+    }
+}
+
+TEST(Staircase, ScreenClassesSitInAScreensFolder) {
+    const std::filesystem::path root = ZK_SOURCE_DIR;
+    int found = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+        const std::string file = std::filesystem::relative(entry.path(), root).generic_string();
+        // The screen framework itself lives in ui/.
+        if (FolderOf(file) == "ui") continue;
+        std::ifstream in(entry.path());
+        std::string text;
+        int number = 0;
+        while (std::getline(in, text)) {
+            ++number;
+            if (!DefinesScreenClass(text)) continue;
+            ++found;
+            EXPECT_NE(file.find("/screens/"), std::string::npos)
+                << file << ":" << number << " defines a class of the screen UI outside a screens/ folder";
+        }
+    }
+    EXPECT_GT(found, 10) << "the scan found no screen classes under " << root;
 }
 
 }  // namespace
