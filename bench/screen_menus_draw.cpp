@@ -23,7 +23,7 @@
 #include "engine/net/request_pump.h"
 #include "engine/testing/fake_platform.h"
 #include "service/test_server.h"
-#include "src/accounts/account_screen_name.h"
+#include "src/accounts/screens/account_screen_name.h"
 #include "src/app/start_scene.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/user.h"

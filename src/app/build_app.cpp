@@ -2,9 +2,9 @@
 
 #include "engine/core/object.h"
 #include "src/accounts/app_accounts.h"
-#include "src/accounts/autologin.h"
+#include "src/accounts/screens/autologin.h"
 #include "src/authoring/app_authoring.h"
-#include "src/authoring/create_resource_adapter.h"
+#include "src/authoring/screens/create_resource_adapter.h"
 #include "src/core/approval_service_adapter.h"
 #include "src/core/auth_service_adapter.h"
 #include "src/core/assignment_badge_service_adapter.h"

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"
-#include "src/accounts/session_refusal.h"
+#include "src/accounts/screens/session_refusal.h"
 #include "src/app/build_app.h"
 #include "src/core/app.h"
 #include "src/core/asset_database.h"

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "src/accounts/select_school_popup.h"
-#include "src/accounts/user_profile_drawer.h"
+#include "src/accounts/screens/user_profile_drawer.h"
 #include "src/authoring/call_out_bubble.h"
 #include "src/authoring/picture_importer.h"
 #include "src/classroom/screens/revise_approve_popup.h"

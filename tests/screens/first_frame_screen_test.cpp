@@ -14,7 +14,7 @@
 #include "engine/media/texture2d.h"
 #include "engine/testing/fake_platform.h"
 #include "engine/ui/text.h"
-#include "src/accounts/account_screen_name.h"
+#include "src/accounts/screens/account_screen_name.h"
 #include "src/app/boot_scene.h"
 #include "src/app/start_scene.h"
 #include "src/core/localization_manger.h"

@@ -1,5 +1,5 @@
 // The registry's session router: the stored session's role picks the screen.
-#include "src/accounts/autologin.h"
+#include "src/accounts/screens/autologin.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
-#include "src/accounts/account_screen_name.h"
+#include "src/accounts/screens/account_screen_name.h"
 #include "src/resources/screens/search_panel.h"
 #include "src/ui/big_image.h"
 #include "src/ui/confirmation_popup.h"

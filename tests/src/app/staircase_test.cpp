@@ -2,9 +2,17 @@
 // folders on lower floors hold, and two features on one floor do not reach each other.
 // The build runs the same check (tools/staircase) before anything links the app; these
 // tests pin its rule and its reading of sources, and run it over the checkout.
+//
+// One rule for the second UI generation: in every feature, its screens, their view
+// interfaces (`I...View`) and presenters, and the classes that only they use, sit in the
+// feature's screens/ folder; the first generation's windows and what both generations
+// share stay at the feature's top. A class of the screen kind outside screens/ fails here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -181,4 +189,62 @@ TEST(Staircase, NothingInSrcRunsUpOrSideways) {
     for (const auto& v : check.Violations()) ADD_FAILURE() << v.ToString();
 }
 
+namespace {
+
+// Whether a class definition line names a class of the screen UI: a screen, a view
+// interface or a presenter. Forward declarations (ending in ';') are not definitions.
+bool DefinesScreenClass(const std::string& line) {
+    static const std::regex definition(R"(^\s*class\s+(\w+)\b([^;]*)$)");
+    static const std::regex view(R"(^I[A-Z]\w*View$)");
+    std::smatch m;
+    if (!std::regex_search(line, m, definition)) return false;
+    const std::string name = m[1].str();
+    const std::string rest = m[2].str();
+    const bool presenter = name.size() > 9 && name.compare(name.size() - 9, 9, "Presenter") == 0;
+    return presenter || std::regex_match(name, view) || rest.find("public ZeltorScreen") != std::string::npos;
+}
+
 }  // namespace
+
+TEST(Staircase, WhatCountsAsAScreenClass) {
+    struct Case {
+        const char* line;
+        bool screen;
+    };
+    const Case cases[] = {
+        {"class LoginScreen : public ZeltorScreen, public ILoginScreenView {", true},
+        {"class ILoginScreenView {", true},
+        {"class StartScreenPresenter {", true},
+        {"class ZeltorScreen {", false},
+        {"class LoginWindow : public Window {", false},
+        {"class IAutologinView;", false},
+        {"class Presenter {", false},
+        {"class IView {", false},
+        {"// class FakePresenter {", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DefinesScreenClass(c.line), c.screen) << c.line;
+    }
+}
+
+TEST(Staircase, ScreenClassesSitInAScreensFolder) {
+    const std::filesystem::path root = ZK_SOURCE_DIR;
+    int found = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "src")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+        const std::string file = std::filesystem::relative(entry.path(), root).generic_string();
+        // The screen framework itself lives in ui/.
+        if (StaircaseRule::FolderOf(file) == "ui") continue;
+        std::ifstream in(entry.path());
+        std::string text;
+        int number = 0;
+        while (std::getline(in, text)) {
+            ++number;
+            if (!DefinesScreenClass(text)) continue;
+            ++found;
+            EXPECT_NE(file.find("/screens/"), std::string::npos)
+                << file << ":" << number << " defines a class of the screen UI outside a screens/ folder";
+        }
+    }
+    EXPECT_GT(found, 10) << "the scan found no screen classes under " << root;
+}

@@ -13,7 +13,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
-#include "src/accounts/account_screen_name.h"
+#include "src/accounts/screens/account_screen_name.h"
 #include "src/app/start_scene.h"
 #include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/core/app.h"

@@ -37,7 +37,7 @@
 #include "src/classroom/screens/selectable_student_item.h"
 #include "src/classroom/screens/student_item.h"
 #include "src/classroom/screens/teacher_dashboard.h"
-#include "src/authoring/create_resource_screen.h"
+#include "src/authoring/screens/create_resource_screen.h"
 #include "src/core/localization_manger.h"
 #include "src/resources/screens/resource_card.h"
 #include "src/resources/screens/resource_detail_screen.h"

@@ -7,16 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/net/player_hooks.h"
-#include "engine/net/reachability.h"
-#include "engine/net/request_pump.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
 #include "service/test_server.h"
@@ -33,9 +27,7 @@ namespace zeltor_test {
 
 // Gives the loopback service time to answer: blocks until a running request's socket has
 // activity, at most `ms`; returns at once when no request is running.
-inline void WaitForReplies(int ms = 2) {
-    engine::net::RequestPump::Current().Wait(std::chrono::milliseconds(ms));
-}
+void WaitForReplies(int ms = 2);
 
 // How long a wait for the service goes on past its frames, in real time, before it gives
 // up: frames pass at once while no request is in flight, so on a loaded machine a reply
@@ -65,28 +57,13 @@ bool WaitForServed(Host& h, const std::function<bool()>& pred, int frames = 1000
 
 // The name and password of a seeded account ("student", "teacher", ...) as the defaults
 // file gives them to the service.
-inline bool SeededAccount(const std::string& role, std::string* username, std::string* password) {
-    std::ifstream file(ZeltorKorvo::WebSettings::DefaultPath());
-    const auto root = nlohmann::json::parse(file, nullptr, false);
-    if (root.is_discarded() || !root.contains("seed_accounts") || !root["seed_accounts"].contains(role)) return false;
-    const auto& account = root["seed_accounts"][role];
-    *username = account.value("username", "");
-    *password = account.value("password", "");
-    return !username->empty() && !password->empty();
-}
+bool SeededAccount(const std::string& role, std::string* username, std::string* password);
 
 // The app's settings from the defaults file, aimed at the running service.
-inline std::optional<ZeltorKorvo::WebSettings> ServedSettings(const zeltor::service::TestServer& server) {
-    std::string error;
-    auto settings = ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
-    if (!settings) {
-        ADD_FAILURE() << error;
-        return std::nullopt;
-    }
-    settings->customUrl = server.baseUrl();
-    settings->environment = ZeltorKorvo::UrlEnum::CustomServer;
-    return settings;
-}
+std::optional<ZeltorKorvo::WebSettings> ServedSettings(const zeltor::service::TestServer& server);
+
+// Gives the player its network, reachable.
+void ReachTheService();
 
 // Starts the service, gives the player its network and registers one developer scene
 // (`Register(settings, buildHub)`) with settings aimed at the service.
@@ -96,8 +73,7 @@ template <typename Register>
         ADD_FAILURE() << server.error();
         return false;
     }
-    engine::net::AttachToRun();
-    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
+    ReachTheService();
     auto settings = ServedSettings(server);
     if (!settings) return false;
     registerScene(*settings, &ZeltorKorvo::BootScene::BuildHubObject);
@@ -113,8 +89,7 @@ bool BootServed(Host& h, zeltor::service::TestServer& server, const std::string&
         ADD_FAILURE() << server.error();
         return false;
     }
-    engine::net::AttachToRun();
-    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
+    ReachTheService();
     auto settings = ServedSettings(server);
     if (!settings) return false;
     ZeltorKorvo::BootScene::RegisterScenes(*settings, menuScene);
@@ -123,28 +98,7 @@ bool BootServed(Host& h, zeltor::service::TestServer& server, const std::string&
 
 // Signs a seeded account in through the start and login windows, by clicks and typing as
 // a person does, and waits for the user's record. The start window must be showing.
-inline bool SignInByClicks(engine::testing::Harness& h, engine::testing::UiDriver& ui, const std::string& role,
-                           int frames = 1000) {
-    std::string username, password;
-    if (!SeededAccount(role, &username, &password)) {
-        ADD_FAILURE() << "no seeded account " << role;
-        return false;
-    }
-    auto active = [](const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); };
-    if (!ui.Click("Canvas/StartWindow/LoginButton")) return false;
-    if (!WaitForServed(h, [&] { return active(ZeltorKorvo::ZeltorLib::UIDatabase()->Login); }, frames, 0.0f, 1)) {
-        ADD_FAILURE() << "the login window did not open";
-        return false;
-    }
-    if (!ui.Type("Canvas/LoginWindow/Username", username) || !ui.Type("Canvas/LoginWindow/Password", password) ||
-        !ui.Click("Canvas/LoginWindow/LoginButton")) {
-        return false;
-    }
-    const bool in = WaitForServed(
-        h, [] { return ZeltorKorvo::ZeltorLib::User != nullptr && ZeltorKorvo::ZeltorLib::User->HasData(); }, frames,
-        0.0f, 1);
-    if (!in) ADD_FAILURE() << "the sign-in of " << role << " did not complete";
-    return in && !ZeltorKorvo::ZeltorLib::User->isGuest();
-}
+bool SignInByClicks(engine::testing::Harness& h, engine::testing::UiDriver& ui, const std::string& role,
+                    int frames = 1000);
 
 }  // namespace zeltor_test

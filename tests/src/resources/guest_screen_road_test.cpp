@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/scene_manager.h"
-#include "src/accounts/account_screen_name.h"
+#include "src/accounts/screens/account_screen_name.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "src/accounts/account_screen_name.h"
+#include "src/accounts/screens/account_screen_name.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/ui/screen_name.h"
 #include "src/web/web_api.h"

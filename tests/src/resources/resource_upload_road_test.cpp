@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "service/database.h"
-#include "src/accounts/account_screen_name.h"
+#include "src/accounts/screens/account_screen_name.h"
 #include "src/core/zeltor_lib.h"
 #include "src/resources/screens/resource_card.h"
 #include "src/resources/screens/resource_detail_screen.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
-#include "src/accounts/account_screen_name.h"
+#include "src/accounts/screens/account_screen_name.h"
 #include "src/core/app.h"
 #include "src/core/localization_manger.h"
 #include "src/classroom/screens/per_student_assignmet_detail.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "src/accounts/account_screen_name.h"
+#include "src/accounts/screens/account_screen_name.h"
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/create_classroom.h"
 #include "src/classroom/screens/create_student.h"

@@ -1,0 +1,54 @@
+#include "src/accounts/screens/edit_user_profile_presenter.h"
+
+#include "src/accounts/screens/i_edit_user_profile_view.h"
+#include "src/core/zeltor_lib.h"
+#include "src/data/error_info.h"
+#include "src/data/i_persistance.h"
+#include "src/data/i_user_service.h"
+#include "src/web/web_service.h"
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+EditUserProfilePresenter::EditUserProfilePresenter(IEditUserProfileView* v)
+    : view(v), self_(std::make_shared<EditUserProfilePresenter*>(this)) {}
+
+void EditUserProfilePresenter::OnUpdate() {
+    if (view == nullptr) return;
+    const bool firstOk = firstNameValidator.ValidateName(firstName);
+    const bool lastOk = lastNameValidator.ValidateName(lastName);
+    const bool emailOk = emailValidator.ValidateEmail(email);
+    if (persistance) user = persistance->GetUser();
+    const bool student = user.userType == ::Core::UserType::Student;
+    if (!firstOk) return view->ShowErrorMessage("first name is invalid");
+    if (!lastOk) return view->ShowErrorMessage("last name is invalid");
+    if (!emailOk && !student) return view->ShowErrorMessage("email is invalid");
+    user.name = firstName;
+    user.lastName = lastName;
+    // A student's address is not shown and stays as stored.
+    if (!student) user.email = email;
+    if (!avatar.empty()) user.base64_avatar = avatar;
+    if (student) user.base64_avatar.clear();
+    if (!userService) return;
+    std::weak_ptr<EditUserProfilePresenter*> weak = self_;
+    userService->UpdateUserInfo(
+        user,
+        [weak] {
+            if (auto self = weak.lock()) (*self)->OnComplete();
+        },
+        [weak](const ErrorInfo& error) {
+            if (auto self = weak.lock()) (*self)->OnFailed(error);
+        });
+}
+
+void EditUserProfilePresenter::OnComplete() {
+    if (view != nullptr) view->ShowMessage("Info updated succesfully");
+    if (persistance) persistance->SetCurrentSpriteAvatar(nullptr);
+    if (ZeltorKorvo::ZeltorLib::Service != nullptr) ZeltorKorvo::ZeltorLib::Service->GetUserData({});
+    if (persistance) persistance->SetUser(user);
+}
+
+void EditUserProfilePresenter::OnFailed(const ErrorInfo&) {
+    if (view != nullptr) view->ShowErrorMessage("Info Cant be Updated");
+}
+
+}  // namespace ZeltorKorvoGames::UI::Screens
