@@ -189,8 +189,6 @@ TEST(Staircase, NothingInSrcRunsUpOrSideways) {
     for (const auto& v : check.Violations()) ADD_FAILURE() << v.ToString();
 }
 
-namespace {
-
 // Whether a class definition line names a class of the screen UI: a screen, a view
 // interface or a presenter. Forward declarations (ending in ';') are not definitions.
 bool DefinesScreenClass(const std::string& line) {
@@ -203,8 +201,6 @@ bool DefinesScreenClass(const std::string& line) {
     const bool presenter = name.size() > 9 && name.compare(name.size() - 9, 9, "Presenter") == 0;
     return presenter || std::regex_match(name, view) || rest.find("public ZeltorScreen") != std::string::npos;
 }
-
-}  // namespace
 
 TEST(Staircase, WhatCountsAsAScreenClass) {
     struct Case {
@@ -248,3 +244,5 @@ TEST(Staircase, ScreenClassesSitInAScreensFolder) {
     }
     EXPECT_GT(found, 10) << "the scan found no screen classes under " << root;
 }
+
+}  // namespace
