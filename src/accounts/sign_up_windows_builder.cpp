@@ -37,25 +37,10 @@ engine::ui::Button* RoleButton(const std::string& name, Transform* parent, float
     return button;
 }
 
-// "I am over 18": a light face, a check square on the left and the words.
+// "I am over 18", off until ticked.
 engine::ui::Toggle* Over18Toggle(Transform* parent, float y) {
-    auto* rt = UiLayout::Place("Over18", parent, UiLayout::kMargin, y, UiLayout::kControlWidth, UiLayout::kControlHeight);
-    auto* face = rt->gameObject()->AddComponent<engine::ui::Image>();
-    face->SetColor(UiLayout::kNeutral);
-    auto* toggle = rt->gameObject()->AddComponent<engine::ui::Toggle>();
-    toggle->targetGraphic = face;
-    auto* box = UiLayout::Place("Box", rt, 14.0f, 18.0f, 36.0f, 36.0f);
-    auto* boxFace = box->gameObject()->AddComponent<engine::ui::Image>();
-    boxFace->SetColor(Color::White());
-    boxFace->raycastTarget = false;
-    auto* check = UiLayout::Panel("Checkmark", box, UiLayout::kPrimary);
-    check->raycastTarget = false;
-    toggle->graphic = check;
+    auto* toggle = UiLayout::CheckToggle("Over18", parent, UiLayout::kMargin, y, UiLayout::kControlWidth, "register_over_18");
     toggle->SetIsOnWithoutNotify(false);
-    auto* label = UiLayout::AddText(
-        UiLayout::Place("Label", rt, 60.0f, 0.0f, UiLayout::kControlWidth - 70.0f, UiLayout::kControlHeight),
-        "register_over_18", 26, TextAnchor::MiddleLeft, UiLayout::kDark);
-    label->gameObject()->AddComponent<LocalizedText>()->key = "register_over_18";
     return toggle;
 }
 

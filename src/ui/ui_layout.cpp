@@ -60,6 +60,26 @@ engine::ui::Image* UiLayout::Panel(const std::string& name, engine::Transform* p
     return image;
 }
 
+engine::ui::Toggle* UiLayout::CheckToggle(const std::string& name, engine::Transform* parent, float x, float y,
+                                          float w, const std::string& key) {
+    auto* rt = Place(name, parent, x, y, w, kControlHeight);
+    auto* face = rt->gameObject()->AddComponent<engine::ui::Image>();
+    face->SetColor(kNeutral);
+    auto* toggle = rt->gameObject()->AddComponent<engine::ui::Toggle>();
+    toggle->targetGraphic = face;
+    auto* box = Place("Box", rt, 14.0f, 18.0f, 36.0f, 36.0f);
+    auto* boxFace = box->gameObject()->AddComponent<engine::ui::Image>();
+    boxFace->SetColor(engine::Color::White());
+    boxFace->raycastTarget = false;
+    auto* check = Panel("Checkmark", box, kPrimary);
+    check->raycastTarget = false;
+    toggle->graphic = check;
+    auto* label = AddText(Place("Label", rt, 60.0f, 0.0f, w - 70.0f, kControlHeight), key, 26,
+                          engine::ui::TextAnchor::MiddleLeft, kDark);
+    label->gameObject()->AddComponent<::LocalizedText>()->key = key;
+    return toggle;
+}
+
 engine::ui::Text* UiLayout::AddText(engine::ui::RectTransform* rt, const std::string& value, int size,
                                     engine::ui::TextAnchor anchor, const engine::Color& colour) {
     auto* text = rt->gameObject()->AddComponent<engine::ui::Text>();

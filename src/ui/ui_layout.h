@@ -12,6 +12,7 @@
 #include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_anchor.h"
+#include "engine/ui/toggle.h"
 
 namespace ZeltorKorvo::UI {
 
@@ -44,6 +45,10 @@ struct UiLayout {
     // A plain text on `rt` (taps pass through it).
     static engine::ui::Text* AddText(engine::ui::RectTransform* rt, const std::string& value, int size,
                                      engine::ui::TextAnchor anchor, const engine::Color& colour);
+    // A check box with its localized words beside it, one control high: a light face, a
+    // white square on the left that the check fills, and the text of `key`.
+    static engine::ui::Toggle* CheckToggle(const std::string& name, engine::Transform* parent, float x, float y,
+                                           float w, const std::string& key);
     // A label; with a key it is localized (LocalizedText).
     static engine::ui::Text* Label(const std::string& name, engine::Transform* parent, float y, float h,
                                    const std::string& key, int size, engine::ui::TextAnchor anchor,

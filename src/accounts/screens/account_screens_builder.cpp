@@ -122,24 +122,10 @@ void BuildForgotPassword(Transform* canvas, ScreenManager& manager) {
     Register(manager, AccountScreenName::ForgotPassword, screen);
 }
 
-// A role toggle: a white face, a check square on the left and the role's name.
+// A role toggle: a check box with the role's name, one of the group.
 engine::ui::Toggle* RoleToggle(const std::string& name, Transform* parent, float x, float w, const std::string& key,
                                engine::ui::ToggleGroup* group) {
-    auto* rt = UiLayout::Place(name, parent, x, 0.0f, w, UiLayout::kControlHeight);
-    auto* face = rt->gameObject()->AddComponent<engine::ui::Image>();
-    face->SetColor(UiLayout::kNeutral);
-    auto* toggle = rt->gameObject()->AddComponent<engine::ui::Toggle>();
-    toggle->targetGraphic = face;
-    auto* box = UiLayout::Place("Box", rt, 14.0f, 18.0f, 36.0f, 36.0f);
-    auto* boxFace = box->gameObject()->AddComponent<engine::ui::Image>();
-    boxFace->SetColor(Color::White());
-    boxFace->raycastTarget = false;
-    auto* check = UiLayout::Panel("Checkmark", box, UiLayout::kPrimary);
-    check->raycastTarget = false;
-    toggle->graphic = check;
-    auto* label = UiLayout::AddText(UiLayout::Place("Label", rt, 60.0f, 0.0f, w - 70.0f, UiLayout::kControlHeight), key,
-                                    26, TextAnchor::MiddleLeft, UiLayout::kDark);
-    label->gameObject()->AddComponent<::LocalizedText>()->key = key;
+    auto* toggle = UiLayout::CheckToggle(name, parent, x, 0.0f, w, key);
     toggle->SetGroup(group);
     return toggle;
 }
