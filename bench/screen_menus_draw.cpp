@@ -97,12 +97,6 @@ private:
     bool ok_ = false;
 };
 
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // Player frames, each drawn and presented (no frame skipped).
 void DrawFrames(benchmark::State& state, const Menu& menu) {
     const bool full = state.range(0) >= 1;
@@ -115,10 +109,10 @@ void DrawFrames(benchmark::State& state, const Menu& menu) {
     renderer.SetKeepLayers(!full);
     app.screen().StepFrames(3);
     const auto start = std::chrono::steady_clock::now();
-    const double cpu = ThreadCpuSeconds();
+    const double cpu = zkbench::DrawnFrames::ThreadCpuSeconds();
     for (auto _ : state) app.screen().StepFrame();
     const double frames = static_cast<double>(state.iterations());
-    const double ms = (ThreadCpuSeconds() - cpu) * 1000.0 / frames;
+    const double ms = (zkbench::DrawnFrames::ThreadCpuSeconds() - cpu) * 1000.0 / frames;
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
     bool drew = false;
     const std::string mode = zkbench::DrawnFrames::Mode(renderer, false, &drew);

@@ -101,13 +101,6 @@ private:
     bool ok_ = false;
 };
 
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-
 // Player frames, each drawn and presented (no frame skipped).
 void DrawFrames(benchmark::State& state, Screen which) {
     const bool full = state.range(0) >= 1;
@@ -123,10 +116,10 @@ void DrawFrames(benchmark::State& state, Screen which) {
     // The figure is the processor time the frame takes on its thread: on a shared machine
     // the wall time also counts the turns other programs take (shown beside it).
     const auto start = std::chrono::steady_clock::now();
-    const double cpu = ThreadCpuSeconds();
+    const double cpu = zkbench::DrawnFrames::ThreadCpuSeconds();
     for (auto _ : state) app.screen().StepFrame();
     const double frames = static_cast<double>(state.iterations());
-    const double ms = (ThreadCpuSeconds() - cpu) * 1000.0 / frames;
+    const double ms = (zkbench::DrawnFrames::ThreadCpuSeconds() - cpu) * 1000.0 / frames;
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
     bool drew = false;
     const std::string mode = zkbench::DrawnFrames::Mode(app.screen().player().renderer(), false, &drew);
@@ -169,7 +162,7 @@ void BM_StillMenuSecond(benchmark::State& state) {
     int presented = 0;
     for (auto _ : state) {
         const int before = app.screen().player().renderer().presentedFrames();
-        const double cpu = ThreadCpuSeconds();
+        const double cpu = zkbench::DrawnFrames::ThreadCpuSeconds();
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < 60; ++i) {
             pacer.BeginFrame();
@@ -177,7 +170,7 @@ void BM_StillMenuSecond(benchmark::State& state) {
             pacer.EndFrame();
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        share = (ThreadCpuSeconds() - cpu) / seconds;
+        share = (zkbench::DrawnFrames::ThreadCpuSeconds() - cpu) / seconds;
         presented = app.screen().player().renderer().presentedFrames() - before;
     }
     state.SetLabel(zkbench::BoundCheck::Below("a still second", share * 100.0, kStillCoreBound * 100.0, "% of a core") +

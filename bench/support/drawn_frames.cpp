@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 
 #include "bench/bounds/bound_check.h"
 #include "engine/media/texture2d.h"
@@ -71,6 +72,12 @@ std::string DrawnFrames::Label(benchmark::State& state, engine::render::Renderer
     if (!drew) state.SkipWithError(("the frames were not drawn: " + mode).c_str());
     return BoundCheck::Below("drawing", split.drawMs, drawBoundMs) + "; " +
            BoundCheck::Below("update (same run)", split.updateMs, updateBoundMs) + "; " + mode;
+}
+
+double DrawnFrames::ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 }  // namespace zkbench

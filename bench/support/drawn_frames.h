@@ -41,6 +41,10 @@ public:
     static int InkedPixels(engine::render::Renderer& renderer);
     // Triangles the main camera filled into its last picture; 0 without one.
     static int RasterisedTriangles();
+
+    // Processor time this thread has used, in seconds: on a shared machine a frame's wall
+    // time also counts the turns other programs take.
+    static double ThreadCpuSeconds();
 };
 
 }  // namespace zkbench
