@@ -114,6 +114,29 @@ protected:
         return account;
     }
 
+    // From "Assign a resource" on the class's details: the resource list, and the detail of
+    // its first card, opened by a tap (or, without `touch`, by a click).
+    struct OpenedDetail {
+        ZeltorKorvoGames::UI::Screens::ResourceListScreen* list = nullptr;
+        ZeltorKorvoGames::UI::Screens::ResourceDetailScreen* detail = nullptr;
+        ZeltorKorvoGames::Core::Resource resource;
+    };
+    void OpenFirstDetailFromClass(const std::string& className, bool touch, OpenedDetail* out) {
+        ASSERT_NO_FATAL_FAILURE(OpenClass(className));
+        ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AssignResourceButton"));
+        ASSERT_TRUE(Lands(ScreenName::ResourceListScreen));
+        auto* list = Screen<ZeltorKorvoGames::UI::Screens::ResourceListScreen>();
+        out->list = list;
+        ASSERT_TRUE(WaitFor([&] { return !list->zeltorPooledScroll->activeElements().empty() && SpinnerHidden(); }));
+        ZeltorKorvoGames::UI::Screens::ResourceCard* card = list->zeltorPooledScroll->activeElements().front();
+        out->resource = card->resource;
+        if (touch) Ui().useTouch = true;
+        Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+        auto* detail = list->resourceDetailScreen.Get();
+        out->detail = detail;
+        ASSERT_TRUE(WaitFor([&] { return detail->gameObject()->activeInHierarchy(); }));
+    }
+
     void SignInWith(const std::string& username, const std::string& password) {
         ASSERT_TRUE(Ui().Click("Canvas/StartScreen/LoginButton"));
         ASSERT_TRUE(Lands(AccountScreenName::Login));
@@ -565,17 +588,9 @@ TEST_F(ClassroomScreensTest, NewAssignmentOnTheSparkListOpensTheSparkPopupAndOnT
 TEST_F(ClassroomScreensTest, AResourceIsAssignedFromItsDetailToTheChosenStudents) {
     h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
-    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
-    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AssignResourceButton"));
-    ASSERT_TRUE(Lands(ScreenName::ResourceListScreen));
-    auto* list = Screen<ZeltorKorvoGames::UI::Screens::ResourceListScreen>();
-    ASSERT_TRUE(WaitFor([&] { return !list->zeltorPooledScroll->activeElements().empty() && SpinnerHidden(); }));
-    ZeltorKorvoGames::UI::Screens::ResourceCard* card = list->zeltorPooledScroll->activeElements().front();
-    const ZeltorKorvoGames::Core::Resource chosen = card->resource;
-    Ui().useTouch = true;
-    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
-    auto* detail = list->resourceDetailScreen.Get();
-    ASSERT_TRUE(WaitFor([&] { return detail->gameObject()->activeInHierarchy(); }));
+    OpenedDetail opened;
+    ASSERT_NO_FATAL_FAILURE(OpenFirstDetailFromClass("Room 4 Readers", true, &opened));
+    const ZeltorKorvoGames::Core::Resource chosen = opened.resource;
     ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/AssignGroup/AssignButton"));
     AssignResourcePopup* popup = Popup();
     const std::string rows = "Canvas/AssignResourcePopup/Card/StudentList/Content";
@@ -631,17 +646,9 @@ TEST_F(ClassroomScreensTest, AResourceTheStudentAlreadyHasOpenIsReportedAsAlread
     h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
     h.ExpectLog(engine::LogLevel::Error, "400");
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
-    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
-    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AssignResourceButton"));
-    ASSERT_TRUE(Lands(ScreenName::ResourceListScreen));
-    auto* list = Screen<ZeltorKorvoGames::UI::Screens::ResourceListScreen>();
-    ASSERT_TRUE(WaitFor([&] { return !list->zeltorPooledScroll->activeElements().empty() && SpinnerHidden(); }));
-    ZeltorKorvoGames::UI::Screens::ResourceCard* card = list->zeltorPooledScroll->activeElements().front();
-    const ZeltorKorvoGames::Core::Resource chosen = card->resource;
-    Ui().useTouch = true;
-    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
-    auto* detail = list->resourceDetailScreen.Get();
-    ASSERT_TRUE(WaitFor([&] { return detail->gameObject()->activeInHierarchy(); }));
+    OpenedDetail opened;
+    ASSERT_NO_FATAL_FAILURE(OpenFirstDetailFromClass("Room 4 Readers", true, &opened));
+    const ZeltorKorvoGames::Core::Resource chosen = opened.resource;
     ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/AssignGroup/AssignButton"));
     AssignResourcePopup* popup = Popup();
     const std::string rows = "Canvas/AssignResourcePopup/Card/StudentList/Content";
@@ -672,16 +679,11 @@ TEST_F(ClassroomScreensTest, AnAssignmentPutsEveryOverlayAwayButItsConfirmation)
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     auto* hub = ZeltorKorvoGames::UI::Popups::Popups::instance.Get();
     ASSERT_NE(hub, nullptr);
-    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
-    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AssignResourceButton"));
-    ASSERT_TRUE(Lands(ScreenName::ResourceListScreen));
-    auto* list = Screen<ZeltorKorvoGames::UI::Screens::ResourceListScreen>();
-    ASSERT_TRUE(WaitFor([&] { return !list->zeltorPooledScroll->activeElements().empty() && SpinnerHidden(); }));
-    ZeltorKorvoGames::UI::Screens::ResourceCard* card = list->zeltorPooledScroll->activeElements().front();
-    const int chosen = card->resource.id;
-    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
-    auto* detail = list->resourceDetailScreen.Get();
-    ASSERT_TRUE(WaitFor([&] { return detail->gameObject()->activeInHierarchy(); }));
+    OpenedDetail opened;
+    ASSERT_NO_FATAL_FAILURE(OpenFirstDetailFromClass("Room 4 Readers", false, &opened));
+    auto* list = opened.list;
+    auto* detail = opened.detail;
+    const int chosen = opened.resource.id;
     EXPECT_FALSE(list->content->gameObject()->activeSelf());
     ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/AssignGroup/AssignButton"));
     const std::string rows = "Canvas/AssignResourcePopup/Card/StudentList/Content";
