@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/net/request_pump.h"
 #include "engine/testing/fake_platform.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
@@ -48,6 +49,16 @@ public:
     // Steps frames until pred holds, waiting between frames for the service's replies.
     bool WaitFor(const std::function<bool()>& pred, int maxFrames = 1000) {
         return WaitForServed(h, pred, maxFrames, waitFrame);
+    }
+
+    // Steps frames until no request has been running for `quietFrames` frames in a row:
+    // the replies of what the last steps started are in, and nothing new was asked for.
+    bool WaitForQuiet(int quietFrames = 3) {
+        int quiet = 0;
+        return WaitFor([&quiet, quietFrames] {
+            quiet = engine::net::RequestPump::Current().RunningCount() == 0 ? quiet + 1 : 0;
+            return quiet > quietFrames;
+        });
     }
 
     // Frames for replies that are not expected to change anything.

@@ -82,7 +82,7 @@ protected:
         ZeltorLib::Service->Login(username, password, [&done] { done = true; });
         ASSERT_TRUE(WaitFor([&] { return done && ZeltorLib::User->HasData(); })) << username;
         // The login hook opens the game picker; let its requests finish.
-        Settle(10);
+        WaitForQuiet();
     }
 
     // Selects and persists a game as the game picker does.
@@ -94,9 +94,11 @@ protected:
     ZeltorKorvo::ResourceListPanel* Panel() { return Window()->resourceListPanel.Get(); }
 
     // The window's object switched on without showing it through the window manager, so
-    // that the panel can be driven directly.
+    // that the panel can be driven directly. What the window asks for as it starts (the
+    // assignments badge) is answered first, so that it cannot land inside a test's count.
     ZeltorKorvo::ResourceListPanel* ActivePanel() {
         db().GameListWindow->SetActive(true);
+        WaitForQuiet();
         return Panel();
     }
 
