@@ -33,10 +33,11 @@ protected:
 
     void Show() { ZeltorLibUI::WindowManager->ChangeTo(db().GameListWindow.Get()); }
 
-    // Shows the window and waits for the first list it fetches by itself.
+    // Shows the window and waits for the first list it fetches by itself, and for what the
+    // cards ask for after it (their pictures), so that a test's next step meets a still window.
     bool ShowAndWaitForCards() {
         Show();
-        return WaitFor([this] { return !Cards().empty() && !LoadingShown(); });
+        return WaitFor([this] { return !Cards().empty() && !LoadingShown(); }) && WaitForQuiet();
     }
 
     ZeltorKorvo::SearchController& Search() { return *Window()->searchController; }
