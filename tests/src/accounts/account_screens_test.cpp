@@ -34,6 +34,7 @@
 #include "src/core/app.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
+#include "src/games/shell/screens/game_selection_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/web/web_api.h"
@@ -606,6 +607,12 @@ TEST_F(AccountScreensTest, EveryScreenIsMadeWithTheRegistrysServices) {
     EXPECT_EQ(drawer->services().webAPI.Get(), ZeltorKorvo::ZeltorLib::WebAPI);
     EXPECT_EQ(drawer->services().screens.Get(), manager);
     drawer->Close();
+
+    auto* picker = manager->GetScreen<GameSelectionScreen>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->presenter()->persistance, registry->persistance);
+    EXPECT_EQ(picker->presenter()->assignmentServices, registry->assignmentBadgeService);
+    EXPECT_EQ(picker->presenter()->network, registry->networkService);
 
     // Both language choices (the start screen's and the drawer's) change the app's language.
     const auto languages = engine::Object::FindObjectsOfType<LanguageWidget>(true);
