@@ -51,7 +51,7 @@ void PanelSelectSchool::FillSchoolsItems() {
 void PanelSelectSchool::ButtonSelectSchool() {
     const int id = SchoolItem::SelectedSchool(toggleGroup.Get());
     if (id <= 0) return;
-    if (ZeltorLib::Persistence != nullptr) ZeltorLib::Persistence->SaveSchoolID(id);
+    ZeltorLib::Store().SaveSchoolID(id);
     CloseSearch();
     if (auto* panel = panelCreateClassRoom.Get()) panel->SetActive(true);
 }

@@ -21,7 +21,7 @@ void SelectSchoolPopup::OpenPanel() {
 }
 
 bool SelectSchoolPopup::IsUserInSchool() {
-    const int id = ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->GetSchoolID() : 0;
+    const int id = ZeltorLib::Store().GetSchoolID();
     engine::Log::Info("isInSchool: " + std::to_string(id));
     return id > 0;
 }
@@ -47,7 +47,7 @@ void SelectSchoolPopup::FillSchoolsItems() {
 
 void SelectSchoolPopup::ButtonSelectSchool() {
     const int id = SchoolItem::SelectedSchool(toggleGroup.Get());
-    if (id > 0 && ZeltorLib::Persistence != nullptr) ZeltorLib::Persistence->SaveSchoolID(id);
+    if (id > 0) ZeltorLib::Store().SaveSchoolID(id);
     ClosePanel();
 }
 

@@ -25,9 +25,9 @@ std::string LanguageCode(int index) {
 // Kept as the settings window keeps it: stored under "language" and written at once, so
 // the next start opens in the chosen language even if the app is not closed cleanly.
 void StoreLanguage(const std::string& code) {
-    if (ZeltorLib::Persistence == nullptr) return;
-    ZeltorLib::Persistence->SaveLanguage(code);
-    ZeltorLib::Persistence->DeleteData();
+    Persistence& store = ZeltorLib::Store();
+    store.SaveLanguage(code);
+    store.DeleteData();
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void StartWindow::Initialize() {
     if (!languageDropdown) return;
     languageDropdown->ClearOptions();
     languageDropdown->AddOptions(std::vector<std::string>{"English", "Español"});
-    const bool english = ZeltorLib::Persistence == nullptr || ZeltorLib::Persistence->Language() == "en";
+    const bool english = ZeltorLib::Store().Language() == "en";
     languageDropdown->SetValueWithoutNotify(english ? 0 : 1);
     languageDropdown->RefreshShownValue();
 }

@@ -142,7 +142,8 @@ void GamesBundleLifeCycle::OnSceneLoaded(std::shared_ptr<ZeltorKorvo::UI::UIData
         return;
     }
     engine::Ref<GamesBundleLifeCycle> self(this);
-    if (ZeltorLib::Persistence != nullptr && ZeltorLib::Persistence->HasCredentials() && service != nullptr) {
+    // Only a hub has a session service, and then the store is the hub's.
+    if (service != nullptr && ZeltorLib::Store().HasCredentials()) {
         service->AutoLogin(
             [self] {
                 if (self) self->OpenWindowAfterAutologin();
@@ -172,7 +173,7 @@ void GamesBundleLifeCycle::SignInForLink(const engine::platform::LinkParameters&
         self->ShowStartWindow();
         if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowErrorPopup(request.Text());
     };
-    if (ZeltorLib::Persistence != nullptr && ZeltorLib::Persistence->HasCredentials()) {
+    if (ZeltorLib::Store().HasCredentials()) {
         service->AutoLogin([] {}, onFailure);
     } else {
         ShowStartWindow();
@@ -185,9 +186,9 @@ void GamesBundleLifeCycle::SelectResource(int value) {
         ZeltorLib::AudioManager->musicPlayer->isPlaying()) {
         ZeltorLib::AudioManager->StopBackground();
     }
-    auto* persistence = ZeltorLib::Persistence;
+    ZeltorKorvo::Persistence& persistence = ZeltorLib::Store();
     ZeltorKorvo::Games::GameSession::Choose(value);
-    if (persistence != nullptr) persistence->SetResourceID(value);
+    persistence.SetResourceID(value);
     auto* settings = ZeltorLib::AppSettings();
     const std::string gameScene = GameSceneFor(settings != nullptr ? settings->appID : 0);
     // A game this build does not carry leaves the menu as it is, with a message, instead
@@ -200,10 +201,10 @@ void GamesBundleLifeCycle::SelectResource(int value) {
         }
         return;
     }
-    if (persistence != nullptr) persistence->SetStartScene(engine::SceneManager::activeSceneName());
+    persistence.SetStartScene(engine::SceneManager::activeSceneName());
     SetScreenOrientation(gameScene);
     engine::SceneManager::LoadScene(gameScene);
-    if (persistence != nullptr) persistence->SetPreviousScene("Game");
+    persistence.SetPreviousScene("Game");
 }
 
 void GamesBundleLifeCycle::OnExitGame(std::function<void()> customAction) {
@@ -218,7 +219,7 @@ void GamesBundleLifeCycle::OnExitGame(std::function<void()> customAction) {
 
 engine::Routine GamesBundleLifeCycle::LoadStartSceneComingFromGame(std::function<void()> customAction) {
     AssignmentRequestManager::instance().ForceTimeToReload();
-    SetScreenOrientation(ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->StartScene() : std::string());
+    SetScreenOrientation(ZeltorLib::Store().StartScene());
     auto load = engine::SceneManager::LoadSceneAsync(zeltorKorvoGamesScene);
     while (!load->IsDone()) co_await engine::Wait::Frame();
     if (customAction) {

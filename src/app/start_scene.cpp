@@ -6,7 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "src/accounts/app_accounts.h"
 #include "src/accounts/screens/account_screens_builder.h"
+#include "src/accounts/screens/account_services.h"
 #include "src/accounts/screens/create_user.h"
 #include "src/accounts/screens/edit_user_profile.h"
 #include "src/accounts/panel_select_school.h"
@@ -28,7 +30,9 @@
 #include "src/authoring/graphics_bank_window_builder.h"
 #include "src/authoring/picture_importer.h"
 #include "src/accounts/start_window.h"
+#include "src/core/app.h"
 #include "src/core/localized_text.h"
+#include "src/core/zeltor_lib.h"
 #include "src/core/ui_database_linker.h"
 #include "src/games/shell/game_selection_window_builder.h"
 #include "src/games/shell/screens/game_selection_screen.h"
@@ -64,11 +68,32 @@
 #include "src/ui/drawer_builder.h"
 #include "src/resources/game_list_window.h"
 #include "src/ui/window_manager.h"
+#include "src/web/web_api.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::UI {
 
 namespace {
+
+// What the accounts screens are made with: the registry's entries (none without a
+// registry) and the first hub's services, which outlast every menu scene.
+ZeltorKorvoGames::UI::Screens::AccountServices AccountServicesOf(App* registry, ScreenManager& manager) {
+    ZeltorKorvoGames::UI::Screens::AccountServices services;
+    if (registry != nullptr) {
+        services.persistance = registry->persistance;
+        services.authService = registry->authService;
+        services.localization = registry->localization;
+        services.networkService = registry->networkService;
+        services.userService = registry->userService;
+        services.autologin = registry->Part<AppAccounts>().autologin;
+    }
+    services.user = ZeltorLib::User;
+    services.service = ZeltorLib::Service;
+    services.events = ZeltorLib::Events;
+    services.webAPI = engine::Ref<Web::WebAPI>(ZeltorLib::WebAPI);
+    services.screens = engine::Ref<ScreenManager>(&manager);
+    return services;
+}
 
 // The class-room screens reach the resource list and the name rule through these hooks.
 void WireClassroomRoutes() {
@@ -343,8 +368,9 @@ void NewStartScene::Build(engine::Scene&) {
             teacher->ForceReload(true);
         }
     };
-    ZeltorKorvoGames::UI::Screens::AccountScreensBuilder::Build(root, *manager, routes);
-    auto* picker = ZeltorKorvoGames::UI::Screens::GameSelectionScreenBuilder::Build(root, *manager);
+    ZeltorKorvoGames::UI::Screens::AccountScreensBuilder::Build(root, *manager, AccountServicesOf(App::reference, *manager),
+                                                                routes);
+    auto* picker = ZeltorKorvoGames::UI::Screens::GameSelectionScreenBuilder::Build(root, *manager, App::reference);
     // The way to the profile and to logging out, on the screen a student always comes back to.
     if (auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true)) {
         ::UI::Widgets::ProfileDrawerBuilder::BuildWidget(picker->transform(), 20.0f, 744.0f, 300.0f, drawer);
@@ -372,7 +398,7 @@ void NewStartScene::Build(engine::Scene&) {
 
 void NewStartScene::LinkResourceEditor(Transform* root, ScreenManager& manager) {
     using namespace ZeltorKorvoGames::UI::Screens;
-    auto* editor = CreateResourceScreenBuilder::Build(root, manager);
+    auto* editor = CreateResourceScreenBuilder::Build(root, manager, App::reference);
     ResourceListScreen* list = nullptr;
     for (const auto& entry : manager.screenDataList) {
         if (auto* found = dynamic_cast<ResourceListScreen*>(entry.screen.Get())) list = found;

@@ -36,9 +36,7 @@ void HideLoading() {
     if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
 }
 
-std::string PersistedLanguage() {
-    return ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->Language() : std::string("en");
-}
+std::string PersistedLanguage() { return ZeltorLib::Store().Language(); }
 
 bool Offline() { return ZeltorLib::WebAPI == nullptr || ZeltorLib::WebAPI->isOffline; }
 

@@ -27,9 +27,7 @@ namespace {
 
 constexpr int kStudentGroup = 5;
 
-std::string Language() {
-    return ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->Language() : std::string("en");
-}
+std::string Language() { return ZeltorLib::Store().Language(); }
 
 void Shown(engine::GameObject* object, bool on) {
     if (object != nullptr) object->SetActive(on);
@@ -269,7 +267,7 @@ void ClassRoomList::CreateClassroom() {
         ClassRoomList* popup = self.Get();
         if (popup == nullptr || popup->webAPI == nullptr) return;
         const int userId = ZeltorLib::User != nullptr ? ZeltorLib::User->ID() : 0;
-        const int schoolId = ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->GetSchoolID() : 0;
+        const int schoolId = ZeltorLib::Store().GetSchoolID();
         popup->webAPI->RelateClassWithSchoolRequest(userId, schoolId, classId);
         popup->OnStudentCreated.Invoke();
         popup->RefreshInfo();

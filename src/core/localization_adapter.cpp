@@ -20,6 +20,7 @@ std::string LocalizationAdapter::GetText(const std::string& key) {
 
 std::string LocalizationAdapter::GetLanguage() {
     if (App::reference != nullptr && App::reference->persistance) return App::reference->persistance->GetSavedLanguage();
+    // Made before and without the hub too (the registry's own tests): then nothing is stored.
     return ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->Language() : "en";
 }
 

@@ -41,7 +41,8 @@ void LocalizationManger::Awake() {
     if (App::reference != nullptr && App::reference->persistance) {
         saved = App::reference->persistance->GetSavedLanguage();
     } else if (ZeltorKorvo::ZeltorLib::Persistence != nullptr) {
-        // Without the screen UI's store, the language the window UI keeps.
+        // Without the screen UI's store, the language the window UI keeps; a scene without
+        // the hub (a game opened on its own, a test's) starts in English.
         saved = ZeltorKorvo::ZeltorLib::Persistence->Language();
     }
     ChangeLanguage(saved);

@@ -20,7 +20,7 @@
 using ZeltorKorvo::ZeltorLib;
 
 std::string ManageClassroomServiceAdapter::GetZeltorLibLanguage() {
-    return ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->Language() : std::string("en");
+    return ZeltorLib::Store().Language();
 }
 
 void ManageClassroomServiceAdapter::GetClassesTypes(
@@ -48,7 +48,7 @@ void ManageClassroomServiceAdapter::CreateClassroom(const ClassroomData& classro
             const int user = App::reference != nullptr && App::reference->persistance
                                  ? App::reference->persistance->GetUser().userID
                                  : 0;
-            const int school = ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->GetSchoolID() : 0;
+            const int school = ZeltorLib::Store().GetSchoolID();
             (void)api->RelateClassWithSchoolRequest(user, school, classId, [onError](engine::net::WebRequest& www) {
                 engine::Log::Error("The new class room could not be tied to the school: " + www.Error());
                 if (onError) onError(ErrorInfo::FromWWW(www));

@@ -99,10 +99,8 @@ void ResourceServiceAdapter::OnPlay(const ZeltorKorvoGames::Core::Resource& reso
     const APIGameIDs game = GameTypeConverter::GetGameIDs(resource.gameID);
     if (auto* settings = ZeltorLib::AppSettings()) settings->appID = static_cast<std::uint32_t>(game);
     ZeltorAnalytics::Instance().PlayResource(ToString(game), resource.id);
-    if (ZeltorLib::Persistence != nullptr) {
-        ZeltorLib::Persistence->SetLoadResourceAsOffline(resource.creationStatus !=
-                                                         ZeltorKorvoGames::Core::ResourceCreationStatus::Server);
-    }
+    ZeltorLib::Store().SetLoadResourceAsOffline(resource.creationStatus !=
+                                                ZeltorKorvoGames::Core::ResourceCreationStatus::Server);
     if (gamesBundleLifeCycle) gamesBundleLifeCycle->SelectResource(resource.id);
 }
 

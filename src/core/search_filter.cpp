@@ -77,8 +77,7 @@ Web::PostData SearchFilter::GetPostData(const std::string& lang) const {
 }
 
 Web::PostData SearchFilter::GetPostData() const {
-    const Persistence* persistence = ZeltorLib::Persistence;
-    return GetPostData(persistence != nullptr ? persistence->Language() : std::string("en"));
+    return GetPostData(ZeltorLib::Store().Language());
 }
 
 std::string ToString(const SearchFilter& f) {

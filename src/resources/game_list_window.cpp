@@ -23,7 +23,7 @@ std::uint32_t SelectedGame() {
     return settings != nullptr ? settings->appID : 0;
 }
 
-std::string Language() { return ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->Language() : "en"; }
+std::string Language() { return ZeltorLib::Store().Language(); }
 
 bool UserIsGuest() { return ZeltorLib::User != nullptr && ZeltorLib::User->isGuest(); }
 

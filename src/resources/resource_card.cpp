@@ -234,9 +234,7 @@ void ResourceCard::ReloadTexture() {
 void ResourceCard::OnPlay() {
     if (auto* widget = UI::LoadingWidget::Instance()) widget->Show("", false);
     if (eventManager != nullptr) eventManager->BroadcastOnResourceSelected(resource.id);
-    if (ZeltorLib::Persistence != nullptr) {
-        ZeltorLib::Persistence->SetLoadResourceAsOffline(resource.resourceStatus != ResourceLocalStatus::online);
-    }
+    ZeltorLib::Store().SetLoadResourceAsOffline(resource.resourceStatus != ResourceLocalStatus::online);
     if (resourceService != nullptr) resourceService->SelectResource(resource.id);
 }
 

@@ -19,7 +19,8 @@ namespace ZeltorKorvo::UI {
 
 namespace {
 
-Persistence* Store() { return ZeltorLib::Persistence; }
+// The settings window lives in the window UI's menu, which only runs with the hub up.
+Persistence& Store() { return ZeltorLib::Store(); }
 
 // The label beneath a toggle (the first text among its children).
 engine::ui::Text* LabelOf(engine::ui::Toggle* toggle) {
@@ -39,7 +40,7 @@ void SetQuietly(engine::ui::Toggle* toggle, bool on) {
 
 // Writes the preferences file now, so that a choice survives a crash as well as a restart.
 void Flush() {
-    if (Persistence* p = Store()) p->DeleteData();
+    Store().DeleteData();
 }
 
 template <class Method>
@@ -112,15 +113,14 @@ void SettingsWindow::OnEnable() {
 }
 
 void SettingsWindow::LoadPersistenceData() {
-    Persistence* p = Store();
-    if (p == nullptr) return;
+    const Persistence& p = Store();
     // The stored values are shown, not applied again: no listener runs.
-    SetQuietly(musicToggle.Get(), p->GetMusicVolume());
-    SetQuietly(sfxToggle.Get(), p->GetSFXVolume());
-    SetQuietly(instructionToggle.Get(), p->GetInstructionVolume());
-    SetQuietly(vibrationToggle.Get(), p->GetVibrationMode());
-    SetQuietly(englishToggle.Get(), p->Language() == "en");
-    SetQuietly(spanishToggle.Get(), p->Language() == "es");
+    SetQuietly(musicToggle.Get(), p.GetMusicVolume());
+    SetQuietly(sfxToggle.Get(), p.GetSFXVolume());
+    SetQuietly(instructionToggle.Get(), p.GetInstructionVolume());
+    SetQuietly(vibrationToggle.Get(), p.GetVibrationMode());
+    SetQuietly(englishToggle.Get(), p.Language() == "en");
+    SetQuietly(spanishToggle.Get(), p.Language() == "es");
     SetSoundText();
     Relabel(vibrationToggle.Get(), "vibrate_on", "vibrate_off");
 }
@@ -159,10 +159,10 @@ void SettingsWindow::OnLanguageToggle() {
     }
     if (code != nullptr) {
         if (auto* l = LocalizationManger::instance()) l->ChangeLanguage(code);
-        if (Persistence* p = Store()) p->SaveLanguage(code);
+        Store().SaveLanguage(code);
         Flush();
     }
-    if (Persistence* p = Store(); p != nullptr && sfxToggle) SetQuietly(sfxToggle.Get(), p->GetSFXVolume());
+    if (sfxToggle) SetQuietly(sfxToggle.Get(), Store().GetSFXVolume());
     SetSoundText();
     Relabel(vibrationToggle.Get(), "vibrate_on", "vibrate_off");
     SetToggleSpriteState(englishToggle.Get());
@@ -178,8 +178,8 @@ void SettingsWindow::ShowSoundSwitch(engine::ui::Toggle* toggle) {
 void SettingsWindow::OnMusicToggle(bool isOn) {
     if (ZeltorLib::AudioManager != nullptr) {
         ZeltorLib::AudioManager->MuteMusic(isOn);
-    } else if (Persistence* p = Store()) {
-        p->SetMusicVolume(isOn);
+    } else {
+        Store().SetMusicVolume(isOn);
     }
     ShowSoundSwitch(musicToggle.Get());
 }
@@ -187,25 +187,25 @@ void SettingsWindow::OnMusicToggle(bool isOn) {
 void SettingsWindow::OnSFXToggle(bool isOn) {
     if (ZeltorLib::AudioManager != nullptr) {
         ZeltorLib::AudioManager->MuteSFX(isOn);
-    } else if (Persistence* p = Store()) {
-        p->SetSFXVolume(isOn);
+    } else {
+        Store().SetSFXVolume(isOn);
     }
     ShowSoundSwitch(sfxToggle.Get());
 }
 
 void SettingsWindow::OnInstructionToggle(bool isOn) {
-    if (Persistence* p = Store()) p->SetInstructionVolume(isOn);
+    Store().SetInstructionVolume(isOn);
     ShowSoundSwitch(instructionToggle.Get());
 }
 
 void SettingsWindow::OnVibrationToggle(bool isOn) {
-    Persistence* p = Store();
-    if (p != nullptr) p->SetVibrationMode(isOn);
+    Persistence& p = Store();
+    p.SetVibrationMode(isOn);
     Flush();
     SetToggleSpriteState(vibrationToggle.Get());
     Relabel(vibrationToggle.Get(), "vibrate_on", "vibrate_off");
     // A sample pulse when the stored mode is on.
-    if (p != nullptr && p->GetVibrationMode()) engine::platform::Services::vibration().Vibrate();
+    if (p.GetVibrationMode()) engine::platform::Services::vibration().Vibrate();
 }
 
 void SettingsWindow::OnColorToggleOn(engine::Transform* background) {

@@ -55,9 +55,9 @@ engine::ui::Text* Title(Transform* parent, const std::string& key) {
     return UiLayout::Label("Title", parent, 90.0f, 70.0f, key, 40, TextAnchor::MiddleCenter, Color::White());
 }
 
-void BuildStart(Transform* canvas, ScreenManager& manager, const AccountRoutes& routes) {
+void BuildStart(Transform* canvas, ScreenManager& manager, const AccountServices& services, const AccountRoutes& routes) {
     GameObject* go = ScreenObject("StartScreen", canvas);
-    auto* screen = go->AddComponent<StartScreen>();
+    auto* screen = go->AddComponent<StartScreen>(services);
     screen->routes = routes;
     UiLayout::Label("Welcome", go->transform(), 250.0f, 120.0f, "start_welcome", 34, TextAnchor::MiddleCenter,
                     Color::White());
@@ -72,7 +72,9 @@ void BuildStart(Transform* canvas, ScreenManager& manager, const AccountRoutes& 
     languages->ClearOptions();
     languages->AddOptions(std::vector<std::string>{"English", "Español"});
     languages->RefreshShownValue();
-    languages->gameObject()->AddComponent<LanguageWidget>()->dropdown = languages;
+    auto* language = languages->gameObject()->AddComponent<LanguageWidget>();
+    language->dropdown = languages;
+    language->localization = services.localization;
     Ref<StartScreen> self(screen);
     screen->loginButton->onClick.AddPersistentListener(self, &StartScreen::OnLogin);
     screen->createUserButton->onClick.AddPersistentListener(self, &StartScreen::OnCreateUser);
@@ -80,9 +82,9 @@ void BuildStart(Transform* canvas, ScreenManager& manager, const AccountRoutes& 
     Register(manager, AccountScreenName::Start, screen);
 }
 
-void BuildLogin(Transform* canvas, ScreenManager& manager, const AccountRoutes& routes) {
+void BuildLogin(Transform* canvas, ScreenManager& manager, const AccountServices& services, const AccountRoutes& routes) {
     GameObject* go = ScreenObject("LoginScreen", canvas);
-    auto* screen = go->AddComponent<LoginScreen>();
+    auto* screen = go->AddComponent<LoginScreen>(services);
     screen->routes = routes;
     Title(go->transform(), "login_title");
     UiLayout::Label("UsernameLabel", go->transform(), 220.0f, 36.0f, "login_username", 24, TextAnchor::MiddleLeft,
@@ -104,9 +106,9 @@ void BuildLogin(Transform* canvas, ScreenManager& manager, const AccountRoutes& 
     Register(manager, AccountScreenName::Login, screen);
 }
 
-void BuildForgotPassword(Transform* canvas, ScreenManager& manager) {
+void BuildForgotPassword(Transform* canvas, ScreenManager& manager, const AccountServices& services) {
     GameObject* go = ScreenObject("ForgotPasswordScreen", canvas);
-    auto* screen = go->AddComponent<ForgotPasswordScreen>();
+    auto* screen = go->AddComponent<ForgotPasswordScreen>(services);
     Title(go->transform(), "forgot_password_title");
     UiLayout::Label("Hint", go->transform(), 170.0f, 90.0f, "forgot_password_hint", 24, TextAnchor::MiddleCenter,
                     Color::White());
@@ -161,12 +163,12 @@ ImagePickerWidget* PictureChooser(Transform* parent, float y, std::shared_ptr<en
     return widget;
 }
 
-void BuildCreateUser(Transform* canvas, ScreenManager& manager) {
+void BuildCreateUser(Transform* canvas, ScreenManager& manager, const AccountServices& services) {
     GameObject* go = ScreenObject("CreateUserScreen", canvas);
     // Hidden from the start: its picture chooser asks whether the service answers only
     // when someone opens the form.
     go->SetActive(false);
-    auto* screen = go->AddComponent<CreateUser>();
+    auto* screen = go->AddComponent<CreateUser>(services);
     UiLayout::Label("Title", go->transform(), 14.0f, 50.0f, "register_title", 32, TextAnchor::MiddleCenter,
                     Color::White());
     screen->imageWidget = PictureChooser(go->transform(), 72.0f,
@@ -205,10 +207,10 @@ void BuildCreateUser(Transform* canvas, ScreenManager& manager) {
     Register(manager, AccountScreenName::CreateUser, screen);
 }
 
-void BuildEditUser(Transform* canvas, ScreenManager& manager) {
+void BuildEditUser(Transform* canvas, ScreenManager& manager, const AccountServices& services) {
     GameObject* go = ScreenObject("EditUserScreen", canvas);
     go->SetActive(false);
-    auto* screen = go->AddComponent<EditUserProfile>();
+    auto* screen = go->AddComponent<EditUserProfile>(services);
     UiLayout::Label("Title", go->transform(), 30.0f, 60.0f, "profile_edit", 40, TextAnchor::MiddleCenter, Color::White());
     // The avatar shows under the picture chooser's frame, which stays clear until a new
     // picture is picked.
@@ -243,9 +245,9 @@ std::string GradeKey(int grade) {
     return "grade_button_" + std::to_string(grade);
 }
 
-void BuildGradeSelect(Transform* canvas, ScreenManager& manager) {
+void BuildGradeSelect(Transform* canvas, ScreenManager& manager, const AccountServices& services) {
     GameObject* go = ScreenObject("GradeSelectScreen", canvas);
-    auto* screen = go->AddComponent<GradeSelectScreen>();
+    auto* screen = go->AddComponent<GradeSelectScreen>(services);
     UiLayout::Label("Title", go->transform(), 70.0f, 90.0f, "grade_select_title", 34, TextAnchor::MiddleCenter,
                     Color::White());
     Ref<GradeSelectScreen> self(screen);
@@ -307,15 +309,16 @@ void BuildMessageBox(Transform* canvas) {
 
 }  // namespace
 
-void AccountScreensBuilder::Build(Transform* canvas, ScreenManager& manager, const AccountRoutes& routes) {
-    BuildStart(canvas, manager, routes);
-    BuildLogin(canvas, manager, routes);
-    BuildCreateUser(canvas, manager);
-    BuildForgotPassword(canvas, manager);
-    BuildGradeSelect(canvas, manager);
-    BuildEditUser(canvas, manager);
+void AccountScreensBuilder::Build(Transform* canvas, ScreenManager& manager, const AccountServices& services,
+                                  const AccountRoutes& routes) {
+    BuildStart(canvas, manager, services, routes);
+    BuildLogin(canvas, manager, services, routes);
+    BuildCreateUser(canvas, manager, services);
+    BuildForgotPassword(canvas, manager, services);
+    BuildGradeSelect(canvas, manager, services);
+    BuildEditUser(canvas, manager, services);
     if (manager.defaultScreen.empty()) manager.defaultScreen = AccountScreenName::Start;
-    ::UI::Widgets::ProfileDrawerBuilder::BuildDrawer(canvas);
+    ::UI::Widgets::ProfileDrawerBuilder::BuildDrawer(canvas, services);
     if (!SimplePopup::instance) BuildMessageBox(canvas);
 }
 

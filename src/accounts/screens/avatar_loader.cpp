@@ -4,30 +4,29 @@
 #include <utility>
 
 #include "engine/core/ref.h"
-#include "src/core/app.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/i_persistance.h"
 #include "src/storage/web_utils.h"
-#include "src/ui/app_screens.h"
 #include "src/ui/screen_manager.h"
 #include "src/web/web_api.h"
 
 namespace UI::Widgets {
 
-void AvatarLoader::Show(engine::ui::Image* target, const std::string& avatarUrl, bool hideWhenNone) {
-    if (target == nullptr || App::reference == nullptr || !App::reference->persistance) return;
-    IPersistance* persistance = App::reference->persistance.get();
+void AvatarLoader::Show(engine::ui::Image* target, const std::string& avatarUrl, bool hideWhenNone,
+                        const ZeltorKorvoGames::UI::Screens::AccountServices& services) {
+    if (target == nullptr || !services.persistance) return;
+    IPersistance* persistance = services.persistance.get();
     if (auto held = persistance->GetCurrentAvatarSprite()) {
         target->SetSprite(held);
         target->gameObject()->SetActive(true);
         return;
     }
     if (hideWhenNone) target->gameObject()->SetActive(false);
-    ScreenManager* host = App::reference->Part<AppScreens>().screenManager.Get();
+    ScreenManager* host = services.screens.Get();
     if (avatarUrl.empty() || host == nullptr || !host->gameObject()->activeInHierarchy()) return;
-    const std::string base = ZeltorKorvo::ZeltorLib::WebAPI != nullptr ? ZeltorKorvo::ZeltorLib::WebAPI->baseUrl : "";
+    const ZeltorKorvo::Web::WebAPI* api = services.webAPI.Get();
+    const std::string base = api != nullptr ? api->baseUrl : "";
     engine::Ref<engine::ui::Image> shown(target);
-    std::weak_ptr<IPersistance> keeper = App::reference->persistance;
+    std::weak_ptr<IPersistance> keeper = services.persistance;
     host->StartRoutine(ZeltorKorvo::WebUtils::LoadSpriteFromURL(
         ZeltorKorvo::WebUtils::AddressBelow(base, avatarUrl),
         [shown, keeper, avatarUrl](std::shared_ptr<engine::media::Sprite> sprite) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/image.h"
+#include "src/accounts/screens/account_services.h"
 
 namespace UI::Widgets {
 
@@ -13,8 +14,11 @@ class AvatarLoader {
 public:
     // Shows the kept picture in `target` at once, or downloads `avatarUrl` (whole, or
     // below the service's address) and shows it on arrival. With `hideWhenNone` the
-    // target is hidden while there is no picture.
-    static void Show(engine::ui::Image* target, const std::string& avatarUrl, bool hideWhenNone);
+    // target is hidden while there is no picture. The picture is kept by, the download runs
+    // on and the address is resolved with what `services` hold; without a persistence
+    // service nothing is shown.
+    static void Show(engine::ui::Image* target, const std::string& avatarUrl, bool hideWhenNone,
+                     const ZeltorKorvoGames::UI::Screens::AccountServices& services);
 };
 
 }  // namespace UI::Widgets

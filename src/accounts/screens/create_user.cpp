@@ -5,9 +5,7 @@
 #include "engine/ui/toggle.h"
 #include "src/accounts/screens/account_routes.h"
 #include "src/accounts/screens/account_screen_name.h"
-#include "src/core/app.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/ui/screen_manager.h"
@@ -20,10 +18,8 @@ void CreateUser::Awake() { MakePresenter(); }
 void CreateUser::MakePresenter() {
     if (presenter_) return;
     presenter_ = std::make_unique<RegistrationPresenter>(this);
-    if (App::reference != nullptr) {
-        presenter_->localization = App::reference->localization;
-        presenter_->service = App::reference->authService;
-    }
+    presenter_->localization = services_.localization;
+    presenter_->service = services_.authService;
 }
 
 void CreateUser::Initialize() {
@@ -37,7 +33,7 @@ void CreateUser::Open() {
     // The service lends its picture bank to signed-in users only; a person signing up
     // picks from the camera or the gallery.
     if (auto* widget = imageWidget.Get(); widget != nullptr && widget->graphicsBankButton) {
-        const bool signedIn = ZeltorKorvo::ZeltorLib::User != nullptr && ZeltorKorvo::ZeltorLib::User->HasData();
+        const bool signedIn = services_.user != nullptr && services_.user->HasData();
         widget->graphicsBankButton->gameObject()->SetActive(signedIn);
     }
     gameObject()->SetActive(true);

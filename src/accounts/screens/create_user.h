@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "engine/core/ref.h"
@@ -12,6 +13,7 @@
 #include "src/accounts/screens/i_registration_screen_view.h"
 #include "src/accounts/screens/registration_presenter.h"
 #include "src/ui/image_picker_widget.h"
+#include "src/accounts/screens/account_services.h"
 #include "src/ui/zeltor_screen.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -35,6 +37,8 @@ public:
     // "I am over 18": asked, not sent.
     engine::Ref<engine::ui::Toggle> over18;
     engine::Ref<engine::ui::Button> createUserButton;
+
+    explicit CreateUser(AccountServices services) : services_(std::move(services)) {}
 
     void Awake() override;
     void Initialize() override;
@@ -66,6 +70,7 @@ private:
     void ShowRoleLine();
     bool AllFilled() const;
 
+    AccountServices services_;
     std::unique_ptr<RegistrationPresenter> presenter_;
 };
 

@@ -2,12 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "src/accounts/screens/avatar_loader.h"
-#include "src/core/app.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/data/i_network_service.h"
 #include "src/data/i_persistance.h"
 #include "src/games/shell/screens/game_selection_screen.h"
-#include "src/ui/app_screens.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/popups.h"
 #include "src/ui/loading_popup.h"
@@ -23,37 +21,36 @@ void EditUserProfile::OnEnable() {
     ZeltorAnalytics::Instance().ScreenVisit("edit_user_profile");
 }
 
-Popups::ConfirmationPopup* EditUserProfile::Question() {
+Popups::ConfirmationPopup* EditUserProfile::Question() const {
     if (auto* hub = Popups::Popups::instance.Get(); hub != nullptr && hub->confirmationPopup) {
         return hub->confirmationPopup.Get();
     }
     // The menu's own yes/no question, on the screen a student always comes back to.
-    ScreenManager* manager = App::reference != nullptr ? App::reference->Part<AppScreens>().screenManager.Get() : nullptr;
+    ScreenManager* manager = screenManager.Get();
     auto* picker = manager != nullptr ? manager->GetScreen<GameSelectionScreen>() : nullptr;
     return picker != nullptr ? picker->comfirmPopup.Get() : nullptr;
 }
 
 void EditUserProfile::UpdatePageInfo() {
     presenter_ = std::make_unique<EditUserProfilePresenter>(this);
-    if (App::reference == nullptr) return;
-    presenter_->persistance = App::reference->persistance;
-    presenter_->userService = App::reference->userService;
+    presenter_->persistance = services_.persistance;
+    presenter_->userService = services_.userService;
+    presenter_->sessionService = services_.service;
     if (presenter_->persistance) presenter_->user = presenter_->persistance->GetUser();
-    const bool online = !App::reference->networkService || App::reference->networkService->IsOnline();
+    const bool online = !services_.networkService || services_.networkService->IsOnline();
     if (auto* button = updateButton.Get()) button->SetInteractable(online);
     if (!online) {
         if (auto* loading = LoadingPopup::instance.Get()) loading->CloseLoadingPopup();
         Popups::ConfirmationPopup* question = Question();
         if (question == nullptr) return;
         // "Yes" goes to all games; "No" goes back where the user came from.
-        question->onYes = [] {
-            if (App::reference == nullptr) return;
-            if (ScreenManager* manager = App::reference->Part<AppScreens>().screenManager.Get()) manager->ChangeTo(ScreenName::ResourceListScreen);
+        engine::Ref<ScreenManager> screens = screenManager;
+        question->onYes = [screens] {
+            if (ScreenManager* manager = screens.Get()) manager->ChangeTo(ScreenName::ResourceListScreen);
         };
-        question->onNo = [] {
+        question->onNo = [screens] {
             if (auto* loading = LoadingPopup::instance.Get()) loading->CloseLoadingPopup();
-            if (App::reference == nullptr) return;
-            if (ScreenManager* manager = App::reference->Part<AppScreens>().screenManager.Get()) manager->Back();
+            if (ScreenManager* manager = screens.Get()) manager->Back();
         };
         question->Show("no internet", "Go to all games screen?", "Yes", "No");
     }
@@ -69,7 +66,7 @@ void EditUserProfile::ShowUserInfo() {
         field->gameObject()->SetActive(user.userType != ::Core::UserType::Student);
     }
     const bool student = user.userType == ::Core::UserType::Student;
-    ::UI::Widgets::AvatarLoader::Show(pictureDisplay.Get(), user.avatar, true);
+    ::UI::Widgets::AvatarLoader::Show(pictureDisplay.Get(), user.avatar, true, services_);
     if (auto* picker = imageSelecter.Get()) {
         // What was picked in an earlier visit is not sent again.
         picker->ResetImage();
@@ -98,9 +95,7 @@ void EditUserProfile::OnUpdate() {
 }
 
 void EditUserProfile::OnBack() {
-    if (App::reference != nullptr) {
-        if (ScreenManager* manager = App::reference->Part<AppScreens>().screenManager.Get()) manager->Back();
-    }
+    if (ScreenManager* manager = screenManager.Get()) manager->Back();
 }
 
 void EditUserProfile::ShowMessage(const std::string& v) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
@@ -9,6 +10,7 @@
 #include "src/accounts/screens/edit_user_profile_presenter.h"
 #include "src/accounts/screens/i_edit_user_profile_view.h"
 #include "src/ui/image_picker_widget.h"
+#include "src/accounts/screens/account_services.h"
 #include "src/ui/zeltor_screen.h"
 
 namespace ZeltorKorvoGames::UI::Popups {
@@ -32,6 +34,8 @@ public:
     engine::Ref<engine::ui::InputField> emailField;
     engine::Ref<engine::ui::Button> updateButton;
 
+    explicit EditUserProfile(AccountServices services) : services_(std::move(services)) {}
+
     // A fresh presenter for each visit, the user's current values in the fields, no new
     // picture picked. Offline it asks whether to go to all games instead.
     void OnEnable() override;
@@ -49,8 +53,9 @@ public:
 
 private:
     // The menu's yes/no question; null in a menu without one.
-    static Popups::ConfirmationPopup* Question();
+    Popups::ConfirmationPopup* Question() const;
 
+    AccountServices services_;
     std::unique_ptr<EditUserProfilePresenter> presenter_;
 };
 

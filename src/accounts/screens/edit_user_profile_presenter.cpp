@@ -1,7 +1,6 @@
 #include "src/accounts/screens/edit_user_profile_presenter.h"
 
 #include "src/accounts/screens/i_edit_user_profile_view.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/error_info.h"
 #include "src/data/i_persistance.h"
 #include "src/data/i_user_service.h"
@@ -43,7 +42,7 @@ void EditUserProfilePresenter::OnUpdate() {
 void EditUserProfilePresenter::OnComplete() {
     if (view != nullptr) view->ShowMessage("Info updated succesfully");
     if (persistance) persistance->SetCurrentSpriteAvatar(nullptr);
-    if (ZeltorKorvo::ZeltorLib::Service != nullptr) ZeltorKorvo::ZeltorLib::Service->GetUserData({});
+    if (sessionService != nullptr) sessionService->GetUserData({});
     if (persistance) persistance->SetUser(user);
 }
 

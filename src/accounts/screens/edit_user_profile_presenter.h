@@ -7,6 +7,9 @@
 #include "src/data/screen_user.h"
 
 class IPersistance;
+namespace ZeltorKorvo::Web {
+class WebService;
+}
 class IUserService;
 struct ErrorInfo;
 
@@ -22,6 +25,8 @@ public:
     IEditUserProfileView* view;
     std::shared_ptr<IUserService> userService;
     std::shared_ptr<IPersistance> persistance;
+    // Fetches the user's record again after a change is saved; none: nothing is fetched.
+    ZeltorKorvo::Web::WebService* sessionService = nullptr;
     std::string firstName;
     std::string lastName;
     std::string username;

@@ -2,7 +2,6 @@
 
 #include "src/accounts/screens/account_routes.h"
 #include "src/accounts/screens/account_screen_name.h"
-#include "src/core/app.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/ui/screen_manager.h"
@@ -15,7 +14,7 @@ void ForgotPasswordScreen::Initialize() {
     if (auto* field = username.Get()) field->SetText("");
     if (auto* field = email.Get()) field->SetText("");
     presenter_ = std::make_unique<ForgotPasswordScreenPresenter>(this);
-    if (App::reference != nullptr) presenter_->service = App::reference->authService;
+    presenter_->service = services_.authService;
 }
 
 void ForgotPasswordScreen::Open() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/ref.h"
 #include "engine/ui/input_field.h"
 #include "src/accounts/screens/forgot_password_screen_presenter.h"
 #include "src/accounts/screens/i_forgot_password_screen_view.h"
+#include "src/accounts/screens/account_services.h"
 #include "src/ui/zeltor_screen.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -17,6 +19,8 @@ public:
     engine::Ref<engine::ui::InputField> email;
 
     // Empties both fields once; later visits keep what was typed.
+    explicit ForgotPasswordScreen(AccountServices services) : services_(std::move(services)) {}
+
     void Initialize() override;
     void Open() override;
 
@@ -29,6 +33,7 @@ public:
     ForgotPasswordScreenPresenter* presenter() { return presenter_.get(); }
 
 private:
+    AccountServices services_;
     std::unique_ptr<ForgotPasswordScreenPresenter> presenter_;
 };
 

@@ -3,7 +3,6 @@
 #include "engine/ui/rect_transform.h"
 #include "src/accounts/screens/account_routes.h"
 #include "src/accounts/screens/account_screen_name.h"
-#include "src/core/app.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/ui/screen_manager.h"
 
@@ -14,7 +13,7 @@ void GradeSelectScreen::Awake() { MakePresenter(); }
 void GradeSelectScreen::MakePresenter() {
     if (presenter_) return;
     presenter_ = std::make_unique<GradeSelectionScreenPresenter>(this);
-    if (App::reference != nullptr) presenter_->persistance = App::reference->persistance;
+    presenter_->persistance = services_.persistance;
 }
 
 void GradeSelectScreen::Initialize() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "src/accounts/screens/grade_selection_screen_presenter.h"
 #include "src/accounts/screens/i_grade_selection_screen_view.h"
+#include "src/accounts/screens/account_services.h"
 #include "src/ui/zeltor_screen.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -25,6 +27,8 @@ public:
     engine::Ref<engine::GameObject> SelectedGradeRing;
     engine::Ref<engine::ui::Button> continueButton;
     std::vector<GradeButton> gradeButtons;
+
+    explicit GradeSelectScreen(AccountServices services) : services_(std::move(services)) {}
 
     void Awake() override;
     void Initialize() override;
@@ -44,6 +48,7 @@ public:
 private:
     void MakePresenter();
 
+    AccountServices services_;
     std::unique_ptr<GradeSelectionScreenPresenter> presenter_;
 };
 

@@ -1,18 +1,16 @@
 #include "src/accounts/screens/language_widget.h"
 
 #include "engine/core/log.h"
-#include "src/core/app.h"
 #include "src/core/i_localization.h"
 
 void LanguageWidget::OnEnable() {
-    if (App::reference == nullptr || !App::reference->localization || !dropdown) return;
-    const std::string code = App::reference->localization->GetLanguage();
+    if (!localization || !dropdown) return;
+    const std::string code = localization->GetLanguage();
     if (code == "es") dropdown->SetValueWithoutNotify(1);
     if (code == "en") dropdown->SetValueWithoutNotify(0);
 }
 
 void LanguageWidget::Start() {
-    if (App::reference != nullptr) localization = App::reference->localization;
     if (auto* list = dropdown.Get()) list->onValueChanged.AddListener(this, &LanguageWidget::ChangeLanguage);
 }
 

@@ -12,6 +12,7 @@ class ILocalization;
 class LanguageWidget : public engine::Component {
 public:
     engine::Ref<engine::ui::Dropdown> dropdown;
+    // Set by the builder; without one the widget shows and changes nothing.
     std::shared_ptr<ILocalization> localization;
 
     // Shows the current language ("en" option 0, "es" option 1; others leave it).

@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/routine/wait.h"
 #include "src/accounts/screens/account_screen_name.h"
-#include "src/core/app.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/ui/screen_manager.h"
@@ -16,11 +15,10 @@ void LoginScreen::Awake() { MakePresenter(); }
 void LoginScreen::MakePresenter() {
     if (presenter_) return;
     presenter_ = std::make_unique<LoginScreenPresenter>(this);
-    if (App::reference != nullptr) {
-        presenter_->authService = App::reference->authService;
-        presenter_->localization = App::reference->localization;
-        presenter_->network = App::reference->networkService;
-    }
+    presenter_->authService = services_.authService;
+    presenter_->localization = services_.localization;
+    presenter_->network = services_.networkService;
+    presenter_->persistance = services_.persistance;
 }
 
 void LoginScreen::Initialize() {

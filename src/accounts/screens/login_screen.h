@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "src/accounts/screens/account_routes.h"
+#include "src/accounts/screens/account_services.h"
 #include "src/accounts/screens/i_login_screen_view.h"
 #include "src/accounts/screens/login_screen_presenter.h"
 #include "src/ui/zeltor_screen.h"
@@ -23,6 +25,8 @@ public:
     engine::Ref<engine::ui::InputField> inputPassword;
     engine::Ref<engine::ui::Button> loginButton;
     AccountRoutes routes;
+
+    explicit LoginScreen(AccountServices services) : services_(std::move(services)) {}
 
     void Awake() override;
     void Initialize() override;
@@ -47,6 +51,7 @@ private:
     void MakePresenter();
     engine::Routine ReplyDeadline();
 
+    AccountServices services_;
     std::unique_ptr<LoginScreenPresenter> presenter_;
     engine::RoutineHandle deadline_;
 };

@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "src/accounts/screens/i_login_screen_view.h"
 #include "src/accounts/screens/start_routing.h"
-#include "src/core/app.h"
 #include "src/core/assignment_request_manager.h"
+#include "src/core/i_localization.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/data/error_info.h"
 #include "src/data/i_authentication_service.h"
@@ -51,7 +51,6 @@ void LoginScreenPresenter::Login() {
 
 void LoginScreenPresenter::OnComplete() {
     awaitingReply_ = false;
-    if (App::reference != nullptr) persistance = App::reference->persistance;
     if (persistance) {
         persistance->SetCurrentSpriteAvatar(nullptr);
         persistance->LoadUserJson();

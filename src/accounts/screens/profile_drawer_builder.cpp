@@ -62,9 +62,10 @@ ZeltorScreen* ListedScreen(const ScreenManager& manager, const std::string& name
 
 }  // namespace
 
-UserProfileDrawer* ProfileDrawerBuilder::BuildDrawer(engine::Transform* canvas) {
+UserProfileDrawer* ProfileDrawerBuilder::BuildDrawer(engine::Transform* canvas,
+                                                     const ZeltorKorvoGames::UI::Screens::AccountServices& services) {
     auto* rt = UiLayout::Fill("UserProfileDrawer", canvas);
-    auto* drawer = rt->gameObject()->AddComponent<UserProfileDrawer>();
+    auto* drawer = rt->gameObject()->AddComponent<UserProfileDrawer>(services);
     Ref<UserProfileDrawer> self(drawer);
     // A tap beside the panel closes the drawer.
     auto* dimmer = UiLayout::Place("Dimmer", rt, 0.0f, 0.0f, kDrawerX, UiLayout::kHeight);
@@ -108,7 +109,9 @@ UserProfileDrawer* ProfileDrawerBuilder::BuildDrawer(engine::Transform* canvas) 
     languages->ClearOptions();
     languages->AddOptions(std::vector<std::string>{"English", "Español"});
     languages->RefreshShownValue();
-    languages->gameObject()->AddComponent<LanguageWidget>()->dropdown = languages;
+    auto* language = languages->gameObject()->AddComponent<LanguageWidget>();
+    language->dropdown = languages;
+    language->localization = services.localization;
     auto* spacer = UiLayout::Place("Spacer", panel, kInset, 376.0f, kLineWidth, 92.0f);
     spacer->gameObject()->SetActive(false);
     drawer->Spacer = spacer->gameObject();
@@ -136,7 +139,8 @@ UserProfileWidget* ProfileDrawerBuilder::BuildWidget(engine::Transform* parent, 
     face->SetColor(Color(1.0f, 1.0f, 1.0f, 0.15f));
     auto* button = rt->gameObject()->AddComponent<engine::ui::Button>();
     button->targetGraphic = face;
-    auto* widget = rt->gameObject()->AddComponent<UserProfileWidget>();
+    auto* widget = rt->gameObject()->AddComponent<UserProfileWidget>(drawer != nullptr ? drawer->services()
+                                                                                       : ZeltorKorvoGames::UI::Screens::AccountServices{});
     auto* avatar = UiLayout::Place("Avatar", rt, 4.0f, 4.0f, height - 8.0f, height - 8.0f);
     widget->image = avatar->gameObject()->AddComponent<engine::ui::Image>();
     widget->image->raycastTarget = false;

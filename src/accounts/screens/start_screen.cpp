@@ -1,10 +1,8 @@
 #include "src/accounts/screens/start_screen.h"
 
 #include "engine/core/game_object.h"
-#include "src/accounts/app_accounts.h"
 #include "src/accounts/screens/account_screen_name.h"
 #include "src/accounts/screens/session_refusal.h"
-#include "src/core/app.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/ui/screen_manager.h"
 
@@ -15,12 +13,10 @@ void StartScreen::Awake() { MakePresenter(); }
 void StartScreen::MakePresenter() {
     if (presenter_) return;
     presenter_ = std::make_unique<StartScreenPresenter>(this);
-    if (App::reference != nullptr) {
-        presenter_->persistance = App::reference->persistance;
-        presenter_->service = App::reference->authService;
-        presenter_->network = App::reference->networkService;
-        presenter_->autologin = App::reference->Part<AppAccounts>().autologin;
-    }
+    presenter_->persistance = services_.persistance;
+    presenter_->service = services_.authService;
+    presenter_->network = services_.networkService;
+    presenter_->autologin = services_.autologin;
     presenter_->routerView = this;
     // The presenter belongs to this screen, so the screen outlives its calls.
     presenter_->onResumeRefused = [this] { SessionRefusal::Show(screenManager.Get()); };

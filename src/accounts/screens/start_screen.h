@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "src/accounts/screens/account_routes.h"
+#include "src/accounts/screens/account_services.h"
 #include "src/accounts/screens/i_autologin_view.h"
 #include "src/accounts/screens/i_start_screen_view.h"
 #include "src/accounts/screens/start_screen_presenter.h"
@@ -22,6 +24,8 @@ public:
     engine::Ref<engine::ui::Button> createUserButton;
     engine::Ref<engine::ui::Button> guestButton;
     AccountRoutes routes;
+
+    explicit StartScreen(AccountServices services) : services_(std::move(services)) {}
 
     void Awake() override;
     void Initialize() override;
@@ -51,6 +55,7 @@ public:
 private:
     void MakePresenter();
 
+    AccountServices services_;
     std::unique_ptr<StartScreenPresenter> presenter_;
 };
 

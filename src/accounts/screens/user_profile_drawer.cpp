@@ -3,12 +3,9 @@
 #include "src/accounts/screens/account_routes.h"
 #include "src/accounts/screens/avatar_loader.h"
 #include "src/accounts/screens/account_screen_name.h"
-#include "src/core/app.h"
 #include "src/core/event_manager.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/i_persistance.h"
-#include "src/ui/app_screens.h"
 #include "src/ui/screen_manager.h"
 
 namespace UI::Widgets {
@@ -18,11 +15,11 @@ using ZeltorKorvoGames::UI::Screens::AccountRoutes;
 void UserProfileDrawer::Awake() { MakePresenter(); }
 
 void UserProfileDrawer::OnEnable() {
-    if (auto* events = ZeltorKorvo::ZeltorLib::Events) events->OnLanguageChanged.Add(this, &UserProfileDrawer::OnLanguageChanged);
+    if (auto* events = services_.events) events->OnLanguageChanged.Add(this, &UserProfileDrawer::OnLanguageChanged);
 }
 
 void UserProfileDrawer::OnDisable() {
-    if (auto* events = ZeltorKorvo::ZeltorLib::Events) {
+    if (auto* events = services_.events) {
         events->OnLanguageChanged.Remove(this, &UserProfileDrawer::OnLanguageChanged);
     }
 }
@@ -34,15 +31,11 @@ void UserProfileDrawer::OnLanguageChanged() {
 void UserProfileDrawer::MakePresenter() {
     if (presenter_) return;
     presenter_ = std::make_unique<UserProfileDrawerPresenter>(this);
-    if (App::reference != nullptr) {
-        presenter_->persistance = App::reference->persistance;
-        presenter_->authenticationService = App::reference->authService;
-    }
+    presenter_->persistance = services_.persistance;
+    presenter_->authenticationService = services_.authService;
 }
 
-ScreenManager* UserProfileDrawer::Screens() const {
-    return App::reference != nullptr ? App::reference->Part<AppScreens>().screenManager.Get() : nullptr;
-}
+ScreenManager* UserProfileDrawer::Screens() const { return services_.screens.Get(); }
 
 void UserProfileDrawer::Open() {
     MakePresenter();
@@ -121,7 +114,7 @@ void UserProfileDrawer::ShowUserInfo(const Core::User& user) {
     if (auto* spacer = Spacer.Get()) spacer->SetActive(teacher);
     set(emailDisplay, user.email);
     set(languageDisplay, UserProfileDrawerPresenter::LanguageName(user.language));
-    AvatarLoader::Show(pictureDisplay.Get(), user.avatar, true);
+    AvatarLoader::Show(pictureDisplay.Get(), user.avatar, true, services_);
 }
 
 }  // namespace UI::Widgets

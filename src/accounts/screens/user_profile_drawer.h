@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/accounts/screens/account_services.h"
 #include "src/accounts/screens/i_user_profile_drawer_view.h"
 #include "src/accounts/screens/user_profile_drawer_presenter.h"
 
@@ -35,6 +37,8 @@ public:
     // Tells a guest what an account gives.
     engine::Ref<engine::ui::Text> guestNote;
 
+    explicit UserProfileDrawer(ZeltorKorvoGames::UI::Screens::AccountServices services) : services_(std::move(services)) {}
+
     void Awake() override;
     // While shown, a language change writes the lines again in the new language.
     void OnEnable() override;
@@ -55,12 +59,15 @@ public:
     void GoToEditScreen() override;
 
     UserProfileDrawerPresenter* presenter() { return presenter_.get(); }
+    // What the drawer was built with; its widgets are built with the same.
+    const ZeltorKorvoGames::UI::Screens::AccountServices& services() const { return services_; }
 
 private:
     void MakePresenter();
     void OnLanguageChanged();
     ScreenManager* Screens() const;
 
+    ZeltorKorvoGames::UI::Screens::AccountServices services_;
     std::unique_ptr<UserProfileDrawerPresenter> presenter_;
 };
 

@@ -20,7 +20,7 @@ void AddQuestionPanel::Open(std::shared_ptr<ResourceData> record) {
     for (QuestionCardCreate* card : {questionCardLeft.Get(), questionCardCenter.Get(), questionCardRight.Get()}) {
         if (card != nullptr) card->SetActive(false);
     }
-    configuration = ConfigureQuestionForms::GetConfigurationFromGameID(resourceData->gameId);
+    configuration = ConfigureQuestionForms::GetConfigurationFromGameID(resourceData->gameId, localization.get());
     for (QuestionCardCreate* card : {questionCardLeft.Get(), questionCardCenter.Get(), questionCardRight.Get()}) {
         if (card != nullptr) card->SetConfiguration(configuration);
     }

@@ -18,6 +18,7 @@ class Text;
 }
 
 class QuestionCardCreate;
+class ILocalization;
 
 // The question editor inside the create resource screen: a carousel of three cards (the
 // question before, the current one and the one after) over the record's question list,
@@ -42,6 +43,8 @@ public:
     // The current question is pageIndex + 1.
     int pageIndex = -1;
     std::shared_ptr<ResourceData> resourceData;
+    // Looks up the panel's texts; set by the builder (without one they show their keys).
+    std::shared_ptr<ILocalization> localization;
 
     void Open(std::shared_ptr<ResourceData> record);
     void Close();

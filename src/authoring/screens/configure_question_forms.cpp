@@ -3,7 +3,7 @@
 #include <string>
 
 #include "src/authoring/create_question_game_configuration.h"
-#include "src/core/app.h"
+#include "src/core/i_localization.h"
 #include "src/data/game_type_converter.h"
 
 namespace {
@@ -11,10 +11,9 @@ namespace {
 using ZeltorKorvo::Panels::CreateGameConfiguration;
 using ZeltorKorvo::Panels::CreateQuestionGameConfiguration;
 
-std::string Text(const std::string& key) {
+std::string Text(ILocalization* localization, const std::string& key) {
     if (key.empty()) return {};
-    App* app = App::reference;
-    return app != nullptr && app->localization ? app->localization->GetText(key) : key;
+    return localization != nullptr ? localization->GetText(key) : key;
 }
 
 // The window table's "no limit" (negative) is the largest integer here.
@@ -28,7 +27,8 @@ bool InTable(ZeltorKorvoGames::UI::Screens::GameID id) {
 
 }  // namespace
 
-QuestionConfiguration ConfigureQuestionForms::GetConfigurationFromGameID(ZeltorKorvoGames::UI::Screens::GameID gameId) {
+QuestionConfiguration ConfigureQuestionForms::GetConfigurationFromGameID(ZeltorKorvoGames::UI::Screens::GameID gameId,
+                                                                         ILocalization* localization) {
     QuestionConfiguration c;
     c.gameId = gameId;
     if (!InTable(gameId)) return c;
@@ -46,16 +46,16 @@ QuestionConfiguration ConfigureQuestionForms::GetConfigurationFromGameID(ZeltorK
     c.answerHasImage = row.answerItemConfiguration.hasImage;
     c.hasLongAnswer = row.answerItemConfiguration.characterLimit != 1;
     const bool words = question.questionPlaceholderLocalizationKey == "enter_word";
-    c.createquestionTitle = Text(words ? "create_words" : "create_questions");
-    c.questionName = Text(question.questionPlaceholderLocalizationKey);
-    c.addItemButtonText = Text(row.windowConfiguration.addItemLocalizationKey);
-    if (question.HasCorrectAnswers()) c.correctAnswerText = Text(row.answerItemConfiguration.correctAnswerPlaceholderLocalizationKey);
+    c.createquestionTitle = Text(localization, words ? "create_words" : "create_questions");
+    c.questionName = Text(localization, question.questionPlaceholderLocalizationKey);
+    c.addItemButtonText = Text(localization, row.windowConfiguration.addItemLocalizationKey);
+    if (question.HasCorrectAnswers()) c.correctAnswerText = Text(localization, row.answerItemConfiguration.correctAnswerPlaceholderLocalizationKey);
     if (question.HasIncorrectAnswers()) {
-        c.incorrectAnswerText = Text(row.answerItemConfiguration.incorrectAnswerPlaceholderLocalizationKey);
+        c.incorrectAnswerText = Text(localization, row.answerItemConfiguration.incorrectAnswerPlaceholderLocalizationKey);
     }
     if (question.HasCorrectAnswers() && question.HasIncorrectAnswers()) {
-        c.addCorrectAnswerText = Text("add_correct_answer");
-        c.addIncorrectAnswerText = Text("add_incorrect_answer");
+        c.addCorrectAnswerText = Text(localization, "add_correct_answer");
+        c.addIncorrectAnswerText = Text(localization, "add_incorrect_answer");
     }
     return c;
 }

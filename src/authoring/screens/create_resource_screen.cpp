@@ -11,7 +11,9 @@
 #include "engine/ui/text.h"
 #include "engine/routine/wait.h"
 #include "src/authoring/screens/add_question_panel.h"
-#include "src/core/app.h"
+#include "src/core/i_localization.h"
+#include "src/data/i_network_service.h"
+#include "src/data/i_persistance.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/data/game_type_converter.h"
 #include "src/storage/resource_loader.h"
@@ -22,19 +24,14 @@
 
 namespace ZeltorKorvoGames::UI::Screens {
 
-namespace {
-
-std::string Localized(const std::string& key) {
-    App* app = App::reference;
-    return app != nullptr && app->localization ? app->localization->GetText(key) : key;
+std::string CreateResourceScreen::Localized(const std::string& key) const {
+    return services_.localization ? services_.localization->GetText(key) : key;
 }
-
-}  // namespace
 
 void CreateResourceScreen::Initialize() {
     ZeltorScreen::Initialize();
     presenter_ = std::make_unique<CreateResourceScreenPresenter>(this);
-    presenter_->TakeServices();
+    presenter_->TakeServices(services_);
     if (screenManager) presenter_->mediaLoader = ResourceData::MediaLoader::On(*screenManager.Get());
     presenter_->loadStoredPicture = [](const std::string& address) {
         std::shared_ptr<engine::media::Sprite> picture;
@@ -50,8 +47,7 @@ void CreateResourceScreen::Initialize() {
 void CreateResourceScreen::Open() {
     ZeltorScreen::Open();
     if (!presenter_) return;
-    App* app = App::reference;
-    startingGameID = app != nullptr && app->persistance ? app->persistance->GetSavedGame() : GameID::noGame;
+    startingGameID = services_.persistance ? services_.persistance->GetSavedGame() : GameID::noGame;
     if (imageImporter) imageImporter->SetSprite(defaultImage);
     filling_ = true;
     if (resourceTitle) resourceTitle->SetText("");
@@ -151,27 +147,24 @@ void CreateResourceScreen::CloseQuestionsPopup() {
 
 void CreateResourceScreen::BackToPrevScreen() {
     HideSpinner();
-    App* app = App::reference;
-    if (app == nullptr) return;
     engine::Ref<CreateResourceScreen> self(this);
     const auto go = [self](bool online) {
         CreateResourceScreen* screen = self.Get();
-        App* registry = App::reference;
-        if (screen == nullptr || registry == nullptr) return;
+        if (screen == nullptr) return;
         SearchFilter filter = online ? SearchFilter::DefaultFilter() : SearchFilter::OfflineFilter();
         if (online) filter.setSearchBy(SearchFilterBy::searchMyResources);
-        if (registry->persistance) {
-            filter.gradeId = registry->persistance->GetSelectedGrade();
-            filter.gameID = registry->persistance->GetSavedGame();
+        if (const auto& persistance = screen->services_.persistance) {
+            filter.gradeId = persistance->GetSelectedGrade();
+            filter.gameID = persistance->GetSavedGame();
         }
         if (screen->applyListFilter) screen->applyListFilter(filter);
         if (screen->screenManager) screen->screenManager->ChangeTo("ResourceList");
     };
-    if (!app->networkService) {
+    if (!services_.networkService) {
         go(true);
         return;
     }
-    app->networkService->CheckInternet([go] { go(true); }, [go] { go(false); });
+    services_.networkService->CheckInternet([go] { go(true); }, [go] { go(false); });
 }
 
 void CreateResourceScreen::SetEditMode() {
@@ -217,8 +210,7 @@ void CreateResourceScreen::OnContinue() {
 
 void CreateResourceScreen::OnGamesDropdownChanges(int index) {
     if (filling_ || !presenter_ || index < 0 || index >= static_cast<int>(offered_.size())) return;
-    App* app = App::reference;
-    if (app != nullptr && app->persistance) app->persistance->SaveGame(offered_[static_cast<std::size_t>(index)]);
+    if (services_.persistance) services_.persistance->SaveGame(offered_[static_cast<std::size_t>(index)]);
     if (questionsPopup) questionsPopup->questionsToDeleteIDs.clear();
     presenter_->OnOpen();
 }

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "src/authoring/screens/create_resource_screen_presenter.h"
+#include "src/authoring/screens/create_resource_services.h"
 #include "src/authoring/screens/i_create_resource_screen_view.h"
 #include "src/data/game_id.h"
 #include "src/data/screen_search_filter.h"
@@ -75,6 +77,8 @@ public:
                                 GameID::quizmore, GameID::burstly,    GameID::wobbler,   GameID::letterhive,
                                 GameID::scribblet, GameID::dashlo};
 
+    explicit CreateResourceScreen(CreateResourceServices services) : services_(std::move(services)) {}
+
     void Initialize() override;
     void Open() override;
 
@@ -109,7 +113,9 @@ public:
 
 private:
     void AskToSubmit(int resourceID);
+    std::string Localized(const std::string& key) const;
 
+    CreateResourceServices services_;
     std::unique_ptr<CreateResourceScreenPresenter> presenter_;
     std::vector<GameID> offered_;
     // Set while the dropdowns are filled by code, so their change events do not act.

@@ -1,5 +1,8 @@
 #include "src/authoring/screens/create_resource_screen_builder.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "src/authoring/app_authoring.h"
 #include "src/authoring/screens/add_question_panel.h"
 #include "src/authoring/screens/answe_item.h"
 #include "src/authoring/screens/create_resource_screen.h"
@@ -191,11 +195,13 @@ QuestionCardCreate* BuildCard(const std::string& name, Transform* parent, float 
     return card;
 }
 
-AddQuestionPanel* BuildPanel(Transform* screen, Popups::ConfirmationPopup* confirmation) {
+AddQuestionPanel* BuildPanel(Transform* screen, Popups::ConfirmationPopup* confirmation,
+                             std::shared_ptr<ILocalization> localization) {
     auto* rt = UiLayout::Fill("QuestionsPanel", screen);
     GameObject* go = rt->gameObject();
     go->AddComponent<engine::ui::Image>()->SetColor(kScreenBack);
     auto* panel = go->AddComponent<AddQuestionPanel>();
+    panel->localization = std::move(localization);
     Ref<AddQuestionPanel> self(panel);
     auto* bar = UiLayout::Place("TopBar", rt, 0.0f, 0.0f, kW, 96.0f);
     bar->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBar);
@@ -230,11 +236,21 @@ AddQuestionPanel* BuildPanel(Transform* screen, Popups::ConfirmationPopup* confi
 
 }  // namespace
 
-CreateResourceScreen* CreateResourceScreenBuilder::Build(Transform* canvas, ScreenManager& manager) {
+CreateResourceScreen* CreateResourceScreenBuilder::Build(Transform* canvas, ScreenManager& manager, App* registry) {
     auto* rt = UiLayout::Fill(CreateResourceScreen::kName, canvas);
     GameObject* go = rt->gameObject();
     go->AddComponent<engine::ui::Image>()->SetColor(kScreenBack);
-    auto* screen = go->AddComponent<CreateResourceScreen>();
+    CreateResourceServices services;
+    if (registry != nullptr) {
+        services.localization = registry->localization;
+        services.persistance = registry->persistance;
+        services.resourceService = registry->resourceService;
+        services.createResourceService = registry->Part<AppAuthoring>().createResourceService;
+        services.gradesService = registry->gradesSubjectService;
+        services.networkService = registry->networkService;
+    }
+    const std::shared_ptr<ILocalization> localization = services.localization;
+    auto* screen = go->AddComponent<CreateResourceScreen>(std::move(services));
     Ref<CreateResourceScreen> self(screen);
 
     auto* bar = UiLayout::Place("TopBar", rt, 0.0f, 0.0f, kW, 96.0f);
@@ -276,7 +292,7 @@ CreateResourceScreen* CreateResourceScreenBuilder::Build(Transform* canvas, Scre
     Popups::ConfirmationPopup* confirmation = BuildQuestionPopup(canvas);
     PictureImportersBuilder::Build(canvas);
     screen->confirmationPopup = confirmation;
-    screen->questionsPopup = BuildPanel(rt, confirmation);
+    screen->questionsPopup = BuildPanel(rt, confirmation, localization);
     go->SetActive(false);
     manager.screenDataList.push_back({CreateResourceScreen::kName, Ref<ZeltorScreen>(screen)});
     return screen;

@@ -3,11 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "src/authoring/app_authoring.h"
 #include "src/authoring/screens/configure_question_forms.h"
-#include "src/core/app.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/data/error_info.h"
+#include "src/data/i_network_service.h"
 
 using ZeltorKorvoGames::Core::ResourceCreationStatus;
 using ZeltorKorvoGames::UI::Screens::GameID;
@@ -22,18 +21,13 @@ auto CreateResourceScreenPresenter::Guard(F call) {
     };
 }
 
-void CreateResourceScreenPresenter::TakeServices() {
-    App* app = App::reference;
-    if (app == nullptr) return;
-    localization = app->localization;
-    persistance = app->persistance;
-    resourceService = app->resourceService;
-    createResourceService = app->Part<AppAuthoring>().createResourceService;
-    gradesService = app->gradesSubjectService;
-    isOnline = [] {
-        App* registry = App::reference;
-        return registry == nullptr || !registry->networkService || registry->networkService->IsOnline();
-    };
+void CreateResourceScreenPresenter::TakeServices(const CreateResourceServices& services) {
+    localization = services.localization;
+    persistance = services.persistance;
+    resourceService = services.resourceService;
+    createResourceService = services.createResourceService;
+    gradesService = services.gradesService;
+    isOnline = [network = services.networkService] { return !network || network->IsOnline(); };
 }
 
 void CreateResourceScreenPresenter::OnOpen() {
@@ -140,7 +134,8 @@ void CreateResourceScreenPresenter::OnSaveAndContinue() {
 
 std::string CreateResourceScreenPresenter::ValidateQuestions(const std::vector<SaveQuestionData>& questions) const {
     const QuestionConfiguration configuration =
-        ConfigureQuestionForms::GetConfigurationFromGameID(resourceData ? resourceData->gameId : GameID::noGame);
+        ConfigureQuestionForms::GetConfigurationFromGameID(resourceData ? resourceData->gameId : GameID::noGame,
+                                                           localization.get());
     int number = 0;
     for (const SaveQuestionData& question : questions) {
         ++number;

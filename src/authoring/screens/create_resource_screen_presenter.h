@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "src/authoring/screens/create_resource_services.h"
 #include "src/authoring/screens/i_create_resource_screen_view.h"
 #include "src/authoring/screens/resource_data.h"
 #include "src/core/i_localization.h"
@@ -47,8 +48,8 @@ public:
 
     explicit CreateResourceScreenPresenter(ICreateResourceScreenView* view) : view_(view) {}
 
-    // Takes the services from the App registry.
-    void TakeServices();
+    // Fills the service members from `services`; isOnline asks its network service.
+    void TakeServices(const CreateResourceServices& services);
     void OnOpen();
     void LoadResourceDetails(const ZeltorKorvoGames::Core::Resource& resource);
     void OnSaveAndContinue();

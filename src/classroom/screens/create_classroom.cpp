@@ -29,8 +29,7 @@ void CreateClassroom::Initialize() {
 
 bool CreateClassroom::HasSchool() const {
     if (isUserInSchool) return isUserInSchool();
-    auto* stored = ZeltorKorvo::ZeltorLib::Persistence;
-    return stored != nullptr && stored->GetSchoolID() > 0;
+    return ZeltorKorvo::ZeltorLib::Store().GetSchoolID() > 0;
 }
 
 void CreateClassroom::OpenSchoolChoice() const {

@@ -71,8 +71,9 @@ void UIController::ShowPopupGuest() {
 }
 
 void UIController::ShareResource() {
-    if (ZeltorLib::DeepLink == nullptr || ZeltorLib::Persistence == nullptr) return;
-    ZeltorLib::DeepLink->GenerateLink(ZeltorLib::Persistence->resource);
+    // The deep-link manager is the hub's: a game opened without the hub shares nothing.
+    if (ZeltorLib::DeepLink == nullptr) return;
+    ZeltorLib::DeepLink->GenerateLink(ZeltorLib::Store().resource);
 }
 
 }  // namespace ZeltorKorvo::Burstly

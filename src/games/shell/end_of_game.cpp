@@ -77,8 +77,7 @@ void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& gene
         if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->RemovePopup(leaderboardObject.Get());
         if (ShowGameList) ShowGameList();
     };
-    if (ZeltorLib::Persistence == nullptr) return;
-    const Models::Resource resource = ZeltorLib::Persistence->resource;
+    const Models::Resource resource = ZeltorLib::Store().resource;
     if (!resource.assigned) {
         leaderboard->PostScore(generalScore);
         return;

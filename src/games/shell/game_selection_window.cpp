@@ -27,7 +27,7 @@ std::shared_ptr<engine::media::Sprite> GameSelectionWindow::LogoOf(int gameId) {
 }
 
 void GameSelectionWindow::Initialize() {
-    const int saved = ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->LoadSelectedGameID() : 0;
+    const int saved = ZeltorLib::Store().LoadSelectedGameID();
     selectedGameID = static_cast<APIGameIDs>(saved < 0 ? 0 : saved);
     UpdateCloseButton(selectedGameID);
     // A saved id the picker does not offer (a link may name one) highlights the default too.

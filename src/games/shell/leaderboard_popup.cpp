@@ -43,7 +43,7 @@ void LeaderboardPopup::Initialize() {
     Popup::Initialize();
     SetButtonsState();
     webService = ZeltorLib::Service;
-    persistence = ZeltorLib::Persistence;
+    persistence = &ZeltorLib::Store();
     uiDatabase = ZeltorLib::Instance != nullptr ? ZeltorLib::Instance->uiDatabase : nullptr;
     popupsManager = ZeltorLibUI::Popups;
     HideShareButtonIfResourceIsNotPublic();

@@ -213,7 +213,7 @@ void GameController::DisplayLeaderboard() {
     Models::Resource resource;
     resource.id = static_cast<std::uint32_t>(id);
     resource.game = 11;
-    if (ZeltorLib::Persistence != nullptr) ZeltorLib::Persistence->resource = resource;
+    ZeltorLib::Store().resource = resource;
     engine::Log::Info("Resource ID: " + std::to_string(id));
     engine::Ref<GameController> self(this);
     auto replay = [self] {

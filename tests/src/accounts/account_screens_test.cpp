@@ -16,9 +16,12 @@
 #include "engine/ui/text.h"
 #include "service/database.h"
 #include "src/accounts/screens/account_screen_name.h"
+#include "src/accounts/app_accounts.h"
 #include "src/accounts/screens/create_user.h"
 #include "src/accounts/screens/edit_user_profile.h"
+#include "src/accounts/screens/forgot_password_screen.h"
 #include "src/accounts/screens/grade_select_screen.h"
+#include "src/accounts/screens/language_widget.h"
 #include "src/accounts/screens/login_screen.h"
 #include "src/accounts/screens/profile_drawer_builder.h"
 #include "src/accounts/screens/user_profile_drawer.h"
@@ -31,6 +34,7 @@
 #include "src/core/app.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
+#include "src/games/shell/screens/game_selection_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/web/web_api.h"
@@ -556,6 +560,64 @@ TEST_F(AccountScreensTest, ASignedInStudentStartsTickrushFromThePicker) {
     ASSERT_TRUE(Ui().Click("Canvas/ConfirmationPopup/Panel/Card/YesButton"));
     EXPECT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Tickrush_Game"; }, 600));
     EXPECT_EQ(App::reference->persistance->GetSavedGame(), GameID::tickrush);
+}
+
+// The menu scene makes every accounts screen with the registry's services and the hub's:
+// a screen left without one would quietly do nothing when its button is pressed.
+TEST_F(AccountScreensTest, EveryScreenIsMadeWithTheRegistrysServices) {
+    using namespace ZeltorKorvoGames::UI::Screens;
+    App* registry = App::reference;
+    ASSERT_NE(registry, nullptr);
+    ASSERT_NE(registry->persistance, nullptr);
+
+    auto* start = manager->GetScreen<StartScreen>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->presenter()->persistance, registry->persistance);
+    EXPECT_EQ(start->presenter()->service, registry->authService);
+    EXPECT_EQ(start->presenter()->network, registry->networkService);
+    EXPECT_EQ(start->presenter()->autologin, registry->Part<AppAccounts>().autologin);
+
+    auto* login = manager->GetScreen<LoginScreen>();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->presenter()->authService, registry->authService);
+    EXPECT_EQ(login->presenter()->localization, registry->localization);
+    EXPECT_EQ(login->presenter()->network, registry->networkService);
+    // Filled before the first sign-in, not only once one has succeeded.
+    EXPECT_EQ(login->presenter()->persistance, registry->persistance);
+
+    auto* signUp = manager->GetScreen<CreateUser>();
+    ASSERT_NE(signUp, nullptr);
+    EXPECT_EQ(signUp->presenter()->service, registry->authService);
+    EXPECT_EQ(signUp->presenter()->localization, registry->localization);
+
+    auto* forgot = manager->GetScreen<ForgotPasswordScreen>();
+    ASSERT_NE(forgot, nullptr);
+    EXPECT_EQ(forgot->presenter()->service, registry->authService);
+
+    auto* grades = manager->GetScreen<GradeSelectScreen>();
+    ASSERT_NE(grades, nullptr);
+    EXPECT_EQ(grades->presenter()->persistance, registry->persistance);
+
+    auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true);
+    ASSERT_NE(drawer, nullptr);
+    drawer->Open();
+    EXPECT_EQ(drawer->presenter()->persistance, registry->persistance);
+    EXPECT_EQ(drawer->presenter()->authenticationService, registry->authService);
+    EXPECT_EQ(drawer->services().events, ZeltorKorvo::ZeltorLib::Events);
+    EXPECT_EQ(drawer->services().webAPI.Get(), ZeltorKorvo::ZeltorLib::WebAPI);
+    EXPECT_EQ(drawer->services().screens.Get(), manager);
+    drawer->Close();
+
+    auto* picker = manager->GetScreen<GameSelectionScreen>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->presenter()->persistance, registry->persistance);
+    EXPECT_EQ(picker->presenter()->assignmentServices, registry->assignmentBadgeService);
+    EXPECT_EQ(picker->presenter()->network, registry->networkService);
+
+    // Both language choices (the start screen's and the drawer's) change the app's language.
+    const auto languages = engine::Object::FindObjectsOfType<LanguageWidget>(true);
+    ASSERT_EQ(languages.size(), 2u);
+    for (const LanguageWidget* widget : languages) EXPECT_EQ(widget->localization, registry->localization);
 }
 
 TEST_F(AccountScreensTest, GradeIdsReadAsOrdinals) {

@@ -12,6 +12,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "src/authoring/app_authoring.h"
 #include "src/authoring/screens/add_question_panel.h"
 #include "src/authoring/screens/answe_item.h"
 #include "src/authoring/screens/configure_question_forms.h"
@@ -20,6 +21,7 @@
 #include "src/authoring/screens/question_card_create.h"
 #include "src/app/start_scene.h"
 #include "src/core/app.h"
+#include "src/core/localization_manger.h"
 #include "src/core/resource_converter.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/resource.h"
@@ -268,6 +270,29 @@ protected:
         return 0;
     }
 };
+
+// The editor and its question panel are made with the registry's services: without them
+// the editor would save nowhere and its question panel would show bare keys.
+TEST_F(CreateResourceRoadTest, TheEditorIsMadeWithTheRegistrysServices) {
+    App* registry = App::reference;
+    CreateResourceScreen* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    CreateResourceScreenPresenter* presenter = editor->presenter();
+    ASSERT_NE(presenter, nullptr);
+    EXPECT_EQ(presenter->localization, registry->localization);
+    EXPECT_EQ(presenter->persistance, registry->persistance);
+    EXPECT_EQ(presenter->resourceService, registry->resourceService);
+    EXPECT_EQ(presenter->createResourceService, registry->Part<AppAuthoring>().createResourceService);
+    EXPECT_EQ(presenter->gradesService, registry->gradesSubjectService);
+    ASSERT_TRUE(presenter->isOnline);
+    EXPECT_TRUE(presenter->isOnline());
+    ASSERT_TRUE(editor->questionsPopup);
+    EXPECT_EQ(editor->questionsPopup->localization, registry->localization);
+
+    ASSERT_NO_FATAL_FAILURE(OpenEditorAndFillHeader("Shapes of the panel"));
+    EXPECT_EQ(editor->questionsPopup->createQuestionsTitle->text(), LocalizationManger::Localize("create_questions"));
+    EXPECT_NE(editor->questionsPopup->createQuestionsTitle->text(), "create_questions");
+}
 
 TEST_F(CreateResourceRoadTest, ATeacherCreatesAQuizmoreResourceByClicksAndEditsIt) {
     OpenEditorAndFillHeader("Clicked quiz");

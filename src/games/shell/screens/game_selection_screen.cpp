@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/routine/wait.h"
-#include "src/core/app.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/data/i_resource_service.h"
 #include "src/data/screen_resource.h"
@@ -15,10 +14,9 @@ namespace ZeltorKorvoGames::UI::Screens {
 
 void GameSelectionScreen::Initialize() {
     ZeltorScreen::Initialize();
-    App* app = App::reference;
-    presenter_ = std::make_unique<SelectGameScreenPresenter>(this, app ? app->assignmentBadgeService : nullptr,
-                                                             app ? app->persistance : nullptr);
-    if (app != nullptr) presenter_->network = app->networkService;
+    presenter_ = std::make_unique<SelectGameScreenPresenter>(this, services_.assignmentBadgeService,
+                                                             services_.persistance);
+    presenter_->network = services_.networkService;
     presenter_->OnInitialize();
     presenter_->PopUp = comfirmPopup.Get();
 }
@@ -77,7 +75,7 @@ engine::Routine GameSelectionScreen::PlayTickrush() {
     co_await engine::Wait::Seconds(kTickrushDelay);
     Core::Resource resource;
     resource.gameID = GameID::tickrush;
-    if (App::reference != nullptr && App::reference->resourceService) App::reference->resourceService->OnPlay(resource);
+    if (services_.resourceService) services_.resourceService->OnPlay(resource);
 }
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -11,6 +12,11 @@
 #include "src/games/shell/screens/i_select_game_screen_view.h"
 #include "src/games/shell/screens/select_game_screen_presenter.h"
 #include "src/ui/zeltor_screen.h"
+
+class IAssignmentServices;
+class INetworkService;
+class IPersistance;
+class IResourceService;
 
 namespace ZeltorKorvoGames::UI::Popups {
 class ConfirmationPopup;
@@ -26,6 +32,15 @@ public:
     static constexpr const char* kResourceList = "ResourceList";
     static constexpr float kTickrushDelay = 0.5f;
 
+    // What the picker uses, handed in by its builder; an empty one leaves that part out
+    // (no badges, no saved game, offline never asked, Tickrush not started).
+    struct Services {
+        std::shared_ptr<IAssignmentServices> assignmentBadgeService;
+        std::shared_ptr<IPersistance> persistance;
+        std::shared_ptr<INetworkService> networkService;
+        std::shared_ptr<IResourceService> resourceService;
+    };
+
     GameID currentGameID = GameID::noGame;
     engine::Ref<engine::ui::Button> backButton;
     engine::Ref<engine::GameObject> ButtonsParent;
@@ -33,6 +48,8 @@ public:
     // Puts the resource list into list mode (not entered from a dashboard) before it opens;
     // set by the scene that has one.
     std::function<void(ZeltorScreen& list)> prepareResourceList;
+
+    explicit GameSelectionScreen(Services services) : services_(std::move(services)) {}
 
     void Initialize() override;
     void Open() override;
@@ -51,6 +68,7 @@ public:
 private:
     engine::Routine PlayTickrush();
 
+    Services services_;
     std::unique_ptr<SelectGameScreenPresenter> presenter_;
 };
 

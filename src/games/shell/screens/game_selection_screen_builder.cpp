@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
+#include "src/core/app.h"
 #include "src/games/shell/screens/game_selection_button.h"
 #include "src/games/shell/screens/game_selection_screen.h"
 #include "src/games/shell/widgets/game_icon_widget.h"
@@ -110,14 +112,22 @@ Popups::ConfirmationPopup* BuildQuestion(engine::Transform* parent) {
 
 }  // namespace
 
-GameSelectionScreen* GameSelectionScreenBuilder::Build(engine::Transform* canvas, ScreenManager& manager) {
+GameSelectionScreen* GameSelectionScreenBuilder::Build(engine::Transform* canvas, ScreenManager& manager,
+                                                      App* registry) {
     auto* rt = UiLayout::Fill("GameSelectionScreen", canvas);
     auto* ramp = UiLayout::Panel("Background", rt, Color::White());
     ramp->raycastTarget = false;
     auto* gradient = ramp->gameObject()->AddComponent<ZeltorKorvo::Gradient>();
     gradient->StartColor = engine::Color32(38, 110, 196, 255);
     gradient->EndColor = engine::Color32(22, 52, 112, 255);
-    auto* screen = rt->gameObject()->AddComponent<GameSelectionScreen>();
+    GameSelectionScreen::Services services;
+    if (registry != nullptr) {
+        services.assignmentBadgeService = registry->assignmentBadgeService;
+        services.persistance = registry->persistance;
+        services.networkService = registry->networkService;
+        services.resourceService = registry->resourceService;
+    }
+    auto* screen = rt->gameObject()->AddComponent<GameSelectionScreen>(std::move(services));
     UiLayout::Label("Title", rt, 28.0f, 56.0f, "game_selection_title", 34, TextAnchor::MiddleCenter, Color::White());
     auto* grid = UiLayout::Place("ButtonsParent", rt, 0.0f, 110.0f, UiLayout::kWidth, 620.0f);
     screen->ButtonsParent = grid->gameObject();
