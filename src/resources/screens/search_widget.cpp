@@ -27,19 +27,7 @@ std::string Localized(const std::string& key) {
 
 void SearchWidget::Initialize() {
     gradesList = GradeConverter::GetListOfGrades();
-    if (auto* grades = gradesDropdown.Get()) {
-        std::vector<std::string> texts;
-        for (const auto& row : gradesList) {
-            texts.push_back(row.old_id < 0 ? Localized("all_grade_bar") : GradeConverter::GetGradeNameByID2(row.old_id));
-        }
-        grades->ClearOptions();
-        grades->AddOptions(texts);
-    }
-    if (auto* header = customDropdown.Get()) {
-        header->grades = {Localized("all_grade_bar"), "pK", "k", "1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th",
-                          "9th", "10th", "11th", "12th"};
-        header->UpdateHeader();
-    }
+    FillGrades();
     FillCategories();
     gameList = GameTypeConverter::GetListOfGames();
     if (auto* games = gamesDropdown.Get()) {
@@ -56,10 +44,33 @@ void SearchWidget::Initialize() {
         if (auto* widget = self.Get()) widget->SetActionOnReload();
     };
     if (App* app = App::reference; app != nullptr && app->localization) {
-        // The category names are the dropdown's own options: built again in the new language.
+        // The category names and the "all grades" row are the dropdowns' own options: built
+        // again in the new language.
         app->localization->OnAddChangeListener(this, [self] {
-            if (auto* widget = self.Get()) widget->FillCategories();
+            if (auto* widget = self.Get()) {
+                widget->FillGrades();
+                widget->FillCategories();
+            }
         });
+    }
+}
+
+void SearchWidget::FillGrades() {
+    if (auto* grades = gradesDropdown.Get()) {
+        const int shown = grades->value();
+        std::vector<std::string> texts;
+        for (const auto& row : gradesList) {
+            texts.push_back(row.old_id < 0 ? Localized("all_grade_bar") : GradeConverter::GetGradeNameByID2(row.old_id));
+        }
+        grades->ClearOptions();
+        grades->AddOptions(texts);
+        grades->SetValueWithoutNotify(shown);
+        grades->RefreshShownValue();
+    }
+    if (auto* header = customDropdown.Get()) {
+        header->grades = {Localized("all_grade_bar"), "pK", "k", "1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th",
+                          "9th", "10th", "11th", "12th"};
+        header->UpdateHeader();
     }
 }
 

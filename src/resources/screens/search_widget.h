@@ -86,6 +86,7 @@ public:
     void TestFilters();
 
 private:
+    void FillGrades();
     void FillCategories();
     // The toggles as the shown category says, without a search.
     void SetToggles(SearchFilterBy by);

@@ -300,9 +300,18 @@ TEST_F(SearchWidgetRoadTest, TheCategoriesAndTheGradeHeaderFollowTheLanguage) {
     EXPECT_EQ(categories->options[0]->text, "Todos los juegos");
     EXPECT_EQ(categories->options[4]->text, "Sin conexi\xC3\xB3n");
     EXPECT_EQ(categories->captionText->text(), "Todos los juegos");
+    // The grade list's "all" row follows too, and the chosen grade stays chosen.
+    engine::ui::Dropdown* grades = Bar()->gradesDropdown.Get();
+    const std::string allEs = App::reference->localization->GetText("all_grade_bar");
+    EXPECT_EQ(grades->options[0]->text, allEs);
+    EXPECT_EQ(Bar()->customDropdown->grades[0], allEs);
+    EXPECT_EQ(grades->value(), 2);
+    EXPECT_EQ(Bar()->customDropdown->text->text(), "k");
     App::reference->localization->SetLanguage("en");
     Settle(2);
     EXPECT_EQ(categories->options[1]->text, "My games");
+    EXPECT_EQ(grades->options[0]->text, "All");
+    EXPECT_NE(allEs, "All");
 }
 
 }  // namespace
