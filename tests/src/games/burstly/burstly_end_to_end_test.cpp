@@ -36,18 +36,19 @@ GameController* Game() {
 
 float Middle() { return static_cast<float>(engine::Screen::height()) * 0.5f; }
 
-// The intro of the chosen resource (or the empty resource's popup).
-bool IntroReady() {
+// The scene has the chosen resource: its intro shows, or the empty resource's popup.
+bool Loaded(bool orThePopup) {
     auto* game = Game();
     return engine::SceneManager::activeSceneName() == GameController::kSceneName && game != nullptr &&
-           (!game->resourceInfo().questions.empty() || game_roads::ActiveAt("Canvas/PopUpMessage")) &&
+           (!game->resourceInfo().questions.empty() || (orThePopup && game_roads::ActiveAt("Canvas/PopUpMessage"))) &&
            !game_roads::Loading();
 }
+bool IntroReady() { return Loaded(false); }
 
-// Chooses a resource as the game list's card does and waits for the intro.
+// Chooses a resource as the game list's card does and waits for the intro (or the popup).
 void Open(RoadApp& app, int64_t resource) {
     RoadApp::ChooseResource(kBurstly, resource);
-    ASSERT_TRUE(app.WaitFor(&IntroReady));
+    ASSERT_TRUE(app.WaitFor([] { return Loaded(true); }));
 }
 
 // The seeded Burstly resource with pictures and sounds.
@@ -93,6 +94,7 @@ void PlayToTheEnd(RoadApp& app, const std::function<bool(int)>& right) {
 
 // Every question but the second answered right.
 void WinRound(RoadApp& app, int64_t, Posted& expected) {
+    ASSERT_TRUE(IntroReady());
     auto* game = Game();
     const int questions = static_cast<int>(game->resourceInfo().questions.size());
     ASSERT_GE(questions, 3);
@@ -124,6 +126,7 @@ void AfterReplay(RoadApp& app, int64_t resource) {
 int64_t ResourceWithoutPictures(RoadApp& app) { return app.server.seeded().resourcesByGame.at(kBurstly).at(1); }
 
 void LoseRound(RoadApp& app, int64_t, Posted& expected) {
+    ASSERT_TRUE(IntroReady());
     const int questions = static_cast<int>(Game()->resourceInfo().questions.size());
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(app, [](int) { return false; }));
     expected = {0, questions, 0};
@@ -161,6 +164,7 @@ protected:
 TEST_F(BurstlyEndToEnd, TheIntroSharesTheResourceAndEnlargesItsPicture) {
     const int64_t resource = SeededResource(*this);
     ASSERT_NO_FATAL_FAILURE(Open(*this, resource));
+    ASSERT_TRUE(IntroReady());
     ASSERT_TRUE(ui.Click("Canvas/IntroUI/Card/ShareButton"));
     ASSERT_EQ(platform.deepLinks->shares().size(), 1u);
     EXPECT_EQ(platform.deepLinks->shares()[0].content.canonicalIdentifier,
@@ -184,6 +188,7 @@ protected:
 TEST_F(BurstlyGuestEndToEnd, AGuestIsShownTheGuestNoticeAtTheEnd) {
     const int64_t resource = SeededResource(*this);
     ASSERT_NO_FATAL_FAILURE(Open(*this, resource));
+    ASSERT_TRUE(IntroReady());
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(*this, [](int) { return true; }));
     ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->GuestPopup); }));
     Settle();

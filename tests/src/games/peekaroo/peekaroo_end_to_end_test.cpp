@@ -157,6 +157,7 @@ TEST_F(PeekarooEndToEnd, AStudentPicksPeekarooGuessesEveryWordAndTheScoreReaches
 void LoseRound(RoadApp& app, int64_t resource, Posted& expected) {
     const long long words = app.QuestionsOf(resource);
     ASSERT_GE(words, 3);
+    ASSERT_TRUE(GameReady());
     auto* game = Game();
     ASSERT_NO_FATAL_FAILURE(PlayToFirstWord(app));
     ASSERT_NO_FATAL_FAILURE(Tilt(app, true));

@@ -303,6 +303,7 @@ Posted Sent() {
 
 // A right answer caught, then the enemies flown into; the end buttons are live.
 void WinRound(RoadApp& app, int64_t, Posted& expected) {
+    ASSERT_FALSE(GameController::Instance->_currentGameData.questions.empty());
     EXPECT_FALSE(GameController::Instance->QuestionLabel->text.empty());
     ASSERT_NO_FATAL_FAILURE(Wobbler(app).PlayUntilTheEnd(1));
     EXPECT_GE(PlayerController::Instance->numberOfCorrectAnswers, 1);
@@ -330,6 +331,7 @@ void AfterReplay(RoadApp& app, int64_t) {
 
 // Wrong answers caught, then the enemies flown into.
 void LoseRound(RoadApp& app, int64_t, Posted& expected) {
+    ASSERT_FALSE(GameController::Instance->_currentGameData.questions.empty());
     Wobbler wobbler(app);
     ASSERT_NO_FATAL_FAILURE(wobbler.PlayUntilTheEnd(0, 2));
     EXPECT_GE(wobbler.wrongLosses, 1);
@@ -403,9 +405,15 @@ TEST_F(WobblerEndToEnd, TheListOpensTheTitleWhoseShopSuitsThePlayerForAPlayedGam
     EXPECT_FALSE(engine::Application::quitRequested());
 }
 
-TEST_F(WobblerEndToEnd, TheTitlesEscapeLeadsBackToTheListAndNeverQuitsTheApp) {
-    // Escape closes the confirmation, then the shop, then leaves the title.
+TEST_F(WobblerEndToEnd, TheTitlesQuitAndEscapeLeadBackToTheListAndNeverQuitTheApp) {
     w.OpenTitleFromTheList();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(ui.Click("Canvas/PlaySection/QuitButton"));
+    EXPECT_TRUE(WaitFor(&game_roads::BackOnTheList, 2000));
+    EXPECT_FALSE(engine::Application::quitRequested());
+
+    // Escape closes the confirmation, then the shop, then leaves the title.
+    w.OpenTitleFromTheCard();
     ASSERT_FALSE(HasFailure());
     auto* title = engine::GameObject::Find("TitleController")->GetComponent<TitleController>();
     ASSERT_TRUE(ui.Click("Canvas/PlaySection/ShopButton"));
