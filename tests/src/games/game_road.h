@@ -37,6 +37,13 @@ inline bool ActiveAt(const std::string& path) {
     return object != nullptr && object->activeInHierarchy();
 }
 
+// The component of the object at the path (null when either is missing).
+template <class T>
+T* ComponentAt(const std::string& path) {
+    auto* object = engine::GameObject::Find(path);
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
 inline bool Loading() { return Active(ZeltorKorvo::ZeltorLib::UIDatabase()->LoadingWidget); }
 
 inline bool OnTheStartScene() { return engine::SceneManager::activeSceneName() == "Start"; }
@@ -160,7 +167,7 @@ public:
 struct GameRoad {
     const char* name = "";  // as the game picker's grid names it
     int game = 0;           // the app id
-    engine::testing::HarnessOptions options;
+    engine::testing::HarnessOptions options{};
     void (*beforeStart)() = nullptr;  // what makes the run the same every time
     const char* scene = "";           // the scene the resource is played in
 
@@ -168,18 +175,6 @@ struct GameRoad {
     int64_t (*resource)(RoadApp&) = nullptr;
     // Opens the resource and waits until its first screen is ready (or its popup shows).
     void (*open)(RoadApp&, int64_t resource) = nullptr;
-
-    // A resource without questions: made by emptying the played one, or a new one.
-    enum class Emptied { kNewResource, kQuestionsRemoved };
-    Emptied emptied = Emptied::kNewResource;
-    // Checks that nothing of the game started behind the empty resource's popup.
-    void (*idleBehindThePopup)(RoadApp&) = nullptr;
-    bool hasEmptyRoad = false;
-
-    // The first screen a card of the game list opens is ready.
-    bool (*openedFromTheList)() = nullptr;
-    // From that screen back to the game list, checking on the way.
-    void (*leaveForTheList)(RoadApp&, int64_t resource) = nullptr;
 
     // Plays a round mostly right to the leaderboard; sets the row the service should keep.
     void (*winRound)(RoadApp&, int64_t resource, Posted& expected) = nullptr;
@@ -190,6 +185,17 @@ struct GameRoad {
     int64_t (*lostResource)(RoadApp&) = nullptr;
     // Plays a round lost (or without one right answer) to the leaderboard.
     void (*loseRound)(RoadApp&, int64_t resource, Posted& expected) = nullptr;
+
+    // A resource without questions: made by emptying the played one, or a new one.
+    enum class Emptied { kNone, kNewResource, kQuestionsRemoved };
+    Emptied emptied = Emptied::kNone;
+    // Checks that nothing of the game started behind the empty resource's popup.
+    void (*idleBehindThePopup)(RoadApp&) = nullptr;
+
+    // The first screen a card of the game list opens is ready.
+    bool (*openedFromTheList)() = nullptr;
+    // From that screen back to the game list, checking on the way.
+    void (*leaveForTheList)(RoadApp&, int64_t resource) = nullptr;
 };
 
 inline void PrintTo(const GameRoad& road, std::ostream* os) { *os << road.name; }

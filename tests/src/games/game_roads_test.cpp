@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(EveryGame, WonRound, ::testing::ValuesIn(RowsThat([](co
 INSTANTIATE_TEST_SUITE_P(EveryGame, LostRound,
                          ::testing::ValuesIn(RowsThat([](const GameRoad& r) { return r.loseRound != nullptr; })), RowName);
 INSTANTIATE_TEST_SUITE_P(EveryGame, EmptyResource,
-                         ::testing::ValuesIn(RowsThat([](const GameRoad& r) { return r.hasEmptyRoad; })), RowName);
+                         ::testing::ValuesIn(RowsThat([](const GameRoad& r) { return r.emptied != GameRoad::Emptied::kNone; })), RowName);
 INSTANTIATE_TEST_SUITE_P(EveryGame, FromTheGameList,
                          ::testing::ValuesIn(RowsThat([](const GameRoad& r) { return r.openedFromTheList != nullptr; })),
                          RowName);

@@ -29,10 +29,7 @@ using ZeltorKorvo::Quizmore::GameController;
 
 constexpr int kQuizmore = 3;
 
-GameController* Game() {
-    auto* object = engine::GameObject::Find("GameController");
-    return object != nullptr ? object->GetComponent<GameController>() : nullptr;
-}
+GameController* Game() { return game_roads::ComponentAt<GameController>("GameController"); }
 
 bool Ready() {
     auto* game = Game();
@@ -142,14 +139,14 @@ TEST_F(QuizmoreEndToEnd, TheQuestionPictureOpensTheScenesInspector) {
 }  // namespace
 
 game_roads::GameRoad game_roads::QuizmoreRoad() {
-    GameRoad row;
-    row.name = "Quizmore";
-    row.game = kQuizmore;
-    row.options = RoadApp::Frames(0.05f);
-    row.scene = GameController::kSceneName;
-    row.resource = [](RoadApp& app) { return app.LastUnassigned(kQuizmore); };
-    row.open = &Open;
-    row.winRound = &WinRound;
-    row.afterReplay = &AfterReplay;
-    return row;
+    return {
+        .name = "Quizmore",
+        .game = kQuizmore,
+        .options = RoadApp::Frames(0.05f),
+        .scene = GameController::kSceneName,
+        .resource = [](RoadApp& app) { return app.LastUnassigned(kQuizmore); },
+        .open = Open,
+        .winRound = WinRound,
+        .afterReplay = AfterReplay,
+    };
 }

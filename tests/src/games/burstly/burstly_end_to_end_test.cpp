@@ -29,10 +29,7 @@ using ZeltorKorvo::Burstly::GameController;
 
 constexpr int kBurstly = 6;
 
-GameController* Game() {
-    auto* object = engine::GameObject::Find("GameController");
-    return object != nullptr ? object->GetComponent<GameController>() : nullptr;
-}
+GameController* Game() { return game_roads::ComponentAt<GameController>("GameController"); }
 
 float Middle() { return static_cast<float>(engine::Screen::height()) * 0.5f; }
 
@@ -202,19 +199,19 @@ TEST_F(BurstlyGuestEndToEnd, AGuestIsShownTheGuestNoticeAtTheEnd) {
 }  // namespace
 
 game_roads::GameRoad game_roads::BurstlyRoad() {
-    GameRoad row;
-    row.name = "Burstly";
-    row.game = kBurstly;
-    row.options = RoadApp::Frames(1.0f / 30.0f);
-    row.scene = GameController::kSceneName;
-    row.resource = &SeededResource;
-    row.open = &Open;
-    row.hasEmptyRoad = true;
-    row.openedFromTheList = &IntroReady;
-    row.leaveForTheList = &PlayAndLeaveForTheList;
-    row.winRound = &WinRound;
-    row.afterReplay = &AfterReplay;
-    row.lostResource = &ResourceWithoutPictures;
-    row.loseRound = &LoseRound;
-    return row;
+    return {
+        .name = "Burstly",
+        .game = kBurstly,
+        .options = RoadApp::Frames(1.0f / 30.0f),
+        .scene = GameController::kSceneName,
+        .resource = SeededResource,
+        .open = Open,
+        .winRound = WinRound,
+        .afterReplay = AfterReplay,
+        .lostResource = ResourceWithoutPictures,
+        .loseRound = LoseRound,
+        .emptied = GameRoad::Emptied::kNewResource,
+        .openedFromTheList = IntroReady,
+        .leaveForTheList = PlayAndLeaveForTheList,
+    };
 }

@@ -110,20 +110,19 @@ void IdleBehindThePopup(RoadApp&) { EXPECT_FALSE(DashloDriver::Game()->moving())
 }  // namespace
 
 game_roads::GameRoad game_roads::DashloRoad() {
-    GameRoad row;
-    row.name = "Dashlo";
-    row.game = kDashlo;
-    row.options = RoadApp::Frames(1.0f / 12.0f);
-    // The same draws every run: the coins' letters and the spikes' places.
-    row.beforeStart = [] { ZeltorKorvo::Dashlo::Utils::Seed(17); };
-    row.scene = GameManager::kSceneName;
-    row.resource = &SeededResource;
-    row.open = &Open;
-    row.hasEmptyRoad = true;
-    row.emptied = GameRoad::Emptied::kQuestionsRemoved;
-    row.idleBehindThePopup = &IdleBehindThePopup;
-    row.winRound = &WinRound;
-    row.afterReplay = &AfterReplay;
-    row.loseRound = &LoseRound;
-    return row;
+    return {
+        .name = "Dashlo",
+        .game = kDashlo,
+        .options = RoadApp::Frames(1.0f / 12.0f),
+        // The same draws every run: the coins' letters and the spikes' places.
+        .beforeStart = [] { ZeltorKorvo::Dashlo::Utils::Seed(17); },
+        .scene = GameManager::kSceneName,
+        .resource = SeededResource,
+        .open = Open,
+        .winRound = WinRound,
+        .afterReplay = AfterReplay,
+        .loseRound = LoseRound,
+        .emptied = GameRoad::Emptied::kQuestionsRemoved,
+        .idleBehindThePopup = IdleBehindThePopup,
+    };
 }

@@ -25,10 +25,7 @@ using ZeltorKorvo::Kartlane::RaceRules;
 
 constexpr int kKartlane = 16;
 
-GameManager* Game() {
-    auto* object = engine::GameObject::Find("GameManager");
-    return object != nullptr ? object->GetComponent<GameManager>() : nullptr;
-}
+GameManager* Game() { return game_roads::ComponentAt<GameManager>("GameManager"); }
 
 // The seeded Kartlane resource with `questions` questions, assigned to nobody.
 int64_t SeededResource(RoadApp& app, int questions) {
@@ -157,21 +154,21 @@ void LeaveForTheList(RoadApp&, int64_t) {
 }  // namespace
 
 game_roads::GameRoad game_roads::KartlaneRoad() {
-    GameRoad row;
-    row.name = "Kartlane";
-    row.game = kKartlane;
-    // Twenty frames a second: a race of a few minutes in a few thousand frames.
-    row.options = RoadApp::Frames(1.0f / 20.0f);
-    row.scene = GameManager::kSceneName;
-    row.resource = [](RoadApp& app) { return SeededResource(app, 3); };
-    row.lostResource = [](RoadApp& app) { return SeededResource(app, 1); };
-    row.open = &Open;
-    row.hasEmptyRoad = true;
-    row.idleBehindThePopup = &IdleBehindThePopup;
-    row.openedFromTheList = &OnItsCustomisation;
-    row.leaveForTheList = &LeaveForTheList;
-    row.winRound = &WinRound;
-    row.afterReplay = &AfterReplay;
-    row.loseRound = &LoseRound;
-    return row;
+    return {
+        .name = "Kartlane",
+        .game = kKartlane,
+        // Twenty frames a second: a race of a few minutes in a few thousand frames.
+        .options = RoadApp::Frames(1.0f / 20.0f),
+        .scene = GameManager::kSceneName,
+        .resource = [](RoadApp& app) { return SeededResource(app, 3); },
+        .open = Open,
+        .winRound = WinRound,
+        .afterReplay = AfterReplay,
+        .lostResource = [](RoadApp& app) { return SeededResource(app, 1); },
+        .loseRound = LoseRound,
+        .emptied = GameRoad::Emptied::kNewResource,
+        .idleBehindThePopup = IdleBehindThePopup,
+        .openedFromTheList = OnItsCustomisation,
+        .leaveForTheList = LeaveForTheList,
+    };
 }

@@ -230,18 +230,18 @@ void LeaveForTheList(RoadApp& app, int64_t) {
 }  // namespace
 
 game_roads::GameRoad game_roads::LetterhiveRoad() {
-    GameRoad row;
-    row.name = "Letterhive";
-    row.game = kLetterhive;
-    row.options = RoadApp::Frames(0.02f);
-    row.scene = GameController::kSceneName;
-    row.resource = &SeededResource;
-    row.open = &Open;
-    row.hasEmptyRoad = true;
-    row.openedFromTheList = &OnTheTitle;
-    row.leaveForTheList = &LeaveForTheList;
-    row.winRound = &WinRound;
-    row.afterReplay = &AfterReplay;
-    row.loseRound = &LoseRound;
-    return row;
+    return {
+        .name = "Letterhive",
+        .game = kLetterhive,
+        .options = RoadApp::Frames(0.02f),
+        .scene = GameController::kSceneName,
+        .resource = SeededResource,
+        .open = Open,
+        .winRound = WinRound,
+        .afterReplay = AfterReplay,
+        .loseRound = LoseRound,
+        .emptied = GameRoad::Emptied::kNewResource,
+        .openedFromTheList = OnTheTitle,
+        .leaveForTheList = LeaveForTheList,
+    };
 }

@@ -23,10 +23,7 @@ using ZeltorKorvo::Noosle::NoosleGameController;
 
 constexpr int kNoosle = 2;
 
-NoosleGameController* Game() {
-    auto* object = engine::GameObject::Find("GameController");
-    return object != nullptr ? object->GetComponent<NoosleGameController>() : nullptr;
-}
+NoosleGameController* Game() { return game_roads::ComponentAt<NoosleGameController>("GameController"); }
 
 // The last seeded Noosle resource: in Spanish, with pictures and sounds, and assigned to
 // nobody, so that its end shows the leaderboard and posts the score.
@@ -170,18 +167,18 @@ void LeaveForTheList(RoadApp& app, int64_t) {
 }  // namespace
 
 game_roads::GameRoad game_roads::NoosleRoad() {
-    GameRoad row;
-    row.name = "Noosle";
-    row.game = kNoosle;
-    row.scene = NoosleGameController::kSceneName;
-    row.resource = &SeededResource;
-    row.open = &Open;
-    row.hasEmptyRoad = true;
-    row.idleBehindThePopup = &IdleBehindThePopup;
-    row.openedFromTheList = &OnTheTutorial;
-    row.leaveForTheList = &LeaveForTheList;
-    row.winRound = &WinRound;
-    row.afterReplay = &AfterReplay;
-    row.loseRound = &LoseRound;
-    return row;
+    return {
+        .name = "Noosle",
+        .game = kNoosle,
+        .scene = NoosleGameController::kSceneName,
+        .resource = SeededResource,
+        .open = Open,
+        .winRound = WinRound,
+        .afterReplay = AfterReplay,
+        .loseRound = LoseRound,
+        .emptied = GameRoad::Emptied::kNewResource,
+        .idleBehindThePopup = IdleBehindThePopup,
+        .openedFromTheList = OnTheTutorial,
+        .leaveForTheList = LeaveForTheList,
+    };
 }

@@ -36,10 +36,7 @@ constexpr int kPeekaroo = 12;
 
 bool Active(const std::string& path) { return game_roads::ActiveAt(path); }
 
-PeekarooGameController* Game() {
-    auto* object = engine::GameObject::Find("GameController");
-    return object != nullptr ? object->GetComponent<PeekarooGameController>() : nullptr;
-}
+PeekarooGameController* Game() { return game_roads::ComponentAt<PeekarooGameController>("GameController"); }
 
 GameStates State() {
     auto* game = Game();
@@ -183,17 +180,16 @@ void IdleBehindThePopup(RoadApp&) {
 }  // namespace
 
 game_roads::GameRoad game_roads::PeekarooRoad() {
-    GameRoad row;
-    row.name = "Peekaroo";
-    row.game = kPeekaroo;
-    row.options = RoadApp::Frames(0.05f);
-    row.scene = PeekarooGameController::kSceneName;
-    row.resource = [](RoadApp& app) { return app.server.seeded().resourcesByGame.at(kPeekaroo).back(); };
-    row.lostResource = [](RoadApp& app) { return app.server.seeded().resourcesByGame.at(kPeekaroo).front(); };
-    row.open = &Open;
-    row.hasEmptyRoad = true;
-    row.emptied = GameRoad::Emptied::kQuestionsRemoved;
-    row.idleBehindThePopup = &IdleBehindThePopup;
-    row.loseRound = &LoseRound;
-    return row;
+    return {
+        .name = "Peekaroo",
+        .game = kPeekaroo,
+        .options = RoadApp::Frames(0.05f),
+        .scene = PeekarooGameController::kSceneName,
+        .resource = [](RoadApp& app) { return app.server.seeded().resourcesByGame.at(kPeekaroo).back(); },
+        .open = Open,
+        .lostResource = [](RoadApp& app) { return app.server.seeded().resourcesByGame.at(kPeekaroo).front(); },
+        .loseRound = LoseRound,
+        .emptied = GameRoad::Emptied::kQuestionsRemoved,
+        .idleBehindThePopup = IdleBehindThePopup,
+    };
 }

@@ -128,20 +128,19 @@ void LeaveForTheList(RoadApp& app, int64_t) {
 }  // namespace
 
 game_roads::GameRoad game_roads::ScribletRoad() {
-    GameRoad row;
-    row.name = "Scriblet";
-    row.game = kScriblet;
-    row.options = RoadApp::Frames(0.05f);
-    row.scene = GameController::kSceneName;
-    row.resource = &PickResource;
-    row.open = &Open;
-    row.hasEmptyRoad = true;
-    row.emptied = GameRoad::Emptied::kQuestionsRemoved;
-    row.idleBehindThePopup = &IdleBehindThePopup;
-    row.openedFromTheList = &OnTheTitle;
-    row.leaveForTheList = &LeaveForTheList;
-    row.winRound = &WinRound;
-    row.afterReplay = &AfterReplay;
-    row.loseRound = &StonesRound;
-    return row;
+    return {
+        .name = "Scriblet",
+        .game = kScriblet,
+        .options = RoadApp::Frames(0.05f),
+        .scene = GameController::kSceneName,
+        .resource = PickResource,
+        .open = Open,
+        .winRound = WinRound,
+        .afterReplay = AfterReplay,
+        .loseRound = StonesRound,
+        .emptied = GameRoad::Emptied::kQuestionsRemoved,
+        .idleBehindThePopup = IdleBehindThePopup,
+        .openedFromTheList = OnTheTitle,
+        .leaveForTheList = LeaveForTheList,
+    };
 }

@@ -463,21 +463,20 @@ TEST_F(WobblerGuestEndToEnd, TheGuestSeesTheHighFiveAndCommentsButtonsGreyAndIne
 }  // namespace
 
 game_roads::GameRoad game_roads::WobblerRoad() {
-    GameRoad row;
-    row.name = "Wobbler";
-    row.game = kWobbler;
-    row.options = RoadApp::Frames(0.02f);
-    row.scene = GameController::kSceneName;
-    row.resource = &FirstCardsResource;
-    row.lostResource = [](RoadApp& app) { return app.server.seeded().resourcesByGame.at(kWobbler).back(); };
-    row.open = &Open;
-    row.hasEmptyRoad = true;
-    row.emptied = GameRoad::Emptied::kQuestionsRemoved;
-    row.idleBehindThePopup = &IdleBehindThePopup;
-    row.openedFromTheList = &OnTheTitle;
-    row.leaveForTheList = &LeaveForTheList;
-    row.winRound = &WinRound;
-    row.afterReplay = &AfterReplay;
-    row.loseRound = &LoseRound;
-    return row;
+    return {
+        .name = "Wobbler",
+        .game = kWobbler,
+        .options = RoadApp::Frames(0.02f),
+        .scene = GameController::kSceneName,
+        .resource = FirstCardsResource,
+        .open = Open,
+        .winRound = WinRound,
+        .afterReplay = AfterReplay,
+        .lostResource = [](RoadApp& app) { return app.server.seeded().resourcesByGame.at(kWobbler).back(); },
+        .loseRound = LoseRound,
+        .emptied = GameRoad::Emptied::kQuestionsRemoved,
+        .idleBehindThePopup = IdleBehindThePopup,
+        .openedFromTheList = OnTheTitle,
+        .leaveForTheList = LeaveForTheList,
+    };
 }
