@@ -21,20 +21,18 @@
 
 namespace {
 
-using game_roads::Active;
-using game_roads::Posted;
-using game_roads::RoadApp;
+using namespace game_roads;
 using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::Quizmore::GameController;
 
 constexpr int kQuizmore = 3;
 
-GameController* Game() { return game_roads::ComponentAt<GameController>("GameController"); }
+GameController* Game() { return ComponentAt<GameController>("GameController"); }
 
 bool Ready() {
     auto* game = Game();
     return engine::SceneManager::activeSceneName() == GameController::kSceneName && game != nullptr &&
-           !game->_questionsList.empty() && !game_roads::Loading();
+           !game->_questionsList.empty() && !Loading();
 }
 
 // Chooses the resource as the game picker and a resource card do; waits until its first
@@ -70,7 +68,7 @@ void WinRound(RoadApp& app, int64_t, Posted& expected) {
     ASSERT_GT(questions, 1);
     EXPECT_FALSE(game->GameTitle->text().empty());
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(app, [](int i) { return i != 0; }));
-    ASSERT_TRUE(app.WaitFor(&game_roads::LeaderboardShown));
+    ASSERT_TRUE(app.WaitFor(&LeaderboardShown));
     EXPECT_TRUE(game->gameEnded());
     EXPECT_EQ(game->correctAnswers(), questions - 1);
     EXPECT_FALSE(Active(game->GamePanel));
@@ -88,11 +86,11 @@ void AfterReplay(RoadApp& app, int64_t) {
     EXPECT_FALSE(Game()->gameEnded());
     EXPECT_TRUE(Active(Game()->HomePanel));
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(app, [](int) { return true; }));
-    ASSERT_TRUE(app.WaitFor(&game_roads::LeaderboardShown));
+    ASSERT_TRUE(app.WaitFor(&LeaderboardShown));
     EXPECT_EQ(Game()->currentScore, 10);
-    EXPECT_EQ(game_roads::FinalScore(), "10");
+    EXPECT_EQ(FinalScore(), "10");
     ASSERT_TRUE(app.ui.Click("Canvas/LeaderboardPopup/Card/ExitButton"));
-    EXPECT_TRUE(app.WaitFor(&game_roads::OnTheStartScene));
+    EXPECT_TRUE(app.WaitFor(&OnTheStartScene));
 }
 
 class QuizmoreEndToEnd : public ::testing::Test, public RoadApp {

@@ -20,16 +20,14 @@
 
 namespace {
 
-using game_roads::Active;
-using game_roads::Posted;
-using game_roads::RoadApp;
+using namespace game_roads;
 using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::Burstly::Balloon;
 using ZeltorKorvo::Burstly::GameController;
 
 constexpr int kBurstly = 6;
 
-GameController* Game() { return game_roads::ComponentAt<GameController>("GameController"); }
+GameController* Game() { return ComponentAt<GameController>("GameController"); }
 
 float Middle() { return static_cast<float>(engine::Screen::height()) * 0.5f; }
 
@@ -37,8 +35,8 @@ float Middle() { return static_cast<float>(engine::Screen::height()) * 0.5f; }
 bool Loaded(bool orThePopup) {
     auto* game = Game();
     return engine::SceneManager::activeSceneName() == GameController::kSceneName && game != nullptr &&
-           (!game->resourceInfo().questions.empty() || (orThePopup && game_roads::ActiveAt("Canvas/PopUpMessage"))) &&
-           !game_roads::Loading();
+           (!game->resourceInfo().questions.empty() || (orThePopup && ActiveAt("Canvas/PopUpMessage"))) &&
+           !Loading();
 }
 bool IntroReady() { return Loaded(false); }
 
@@ -111,12 +109,12 @@ void AfterReplay(RoadApp& app, int64_t resource) {
     EXPECT_EQ(Game()->correctAnswers, 0);
     const int questions = static_cast<int>(Game()->resourceInfo().questions.size());
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(app, [](int) { return true; }));
-    ASSERT_TRUE(app.WaitFor(&game_roads::LeaderboardShown));
-    EXPECT_EQ(game_roads::FinalScore(), std::to_string(questions));
+    ASSERT_TRUE(app.WaitFor(&LeaderboardShown));
+    EXPECT_EQ(FinalScore(), std::to_string(questions));
     ASSERT_TRUE(app.WaitFor([&] { return app.PostedRows(resource) == 2; }));
     EXPECT_EQ(app.LastPosted(resource).score, questions);
     ASSERT_TRUE(app.ui.Click("Canvas/LeaderboardPopup/Card/ExitButton"));
-    EXPECT_TRUE(app.WaitFor(&game_roads::OnTheStartScene));
+    EXPECT_TRUE(app.WaitFor(&OnTheStartScene));
 }
 
 // The seeded resource without pictures or sounds, every balloon popped wrong.
@@ -134,7 +132,7 @@ void LoseRound(RoadApp& app, int64_t, Posted& expected) {
 void PlayAndLeaveForTheList(RoadApp& app, int64_t resource) {
     EXPECT_EQ(Game()->resourceInfo().id, resource);
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(app, [](int) { return true; }));
-    ASSERT_TRUE(app.WaitFor(&game_roads::LeaderboardShown));
+    ASSERT_TRUE(app.WaitFor(&LeaderboardShown));
     ASSERT_TRUE(app.WaitFor([&] { return app.PostedRows(resource) == 1; }));
     ASSERT_TRUE(app.ui.Click("Canvas/LeaderboardPopup/Card/ExitButton"));
 }

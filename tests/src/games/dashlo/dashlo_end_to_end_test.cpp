@@ -18,9 +18,7 @@ namespace {
 
 using dashlo_test::DashloDriver;
 using dashlo_test::Style;
-using game_roads::Active;
-using game_roads::Posted;
-using game_roads::RoadApp;
+using namespace game_roads;
 using ZeltorKorvo::Dashlo::GameManager;
 
 constexpr int kDashlo = 14;
@@ -35,7 +33,7 @@ void Open(RoadApp& app, int64_t resource) {
     ASSERT_TRUE(app.WaitFor([] {
         auto* game = DashloDriver::Game();
         return engine::SceneManager::activeSceneName() == GameManager::kSceneName && game != nullptr &&
-               (game->moving() || PopupShown(game)) && !game_roads::Loading();
+               (game->moving() || PopupShown(game)) && !Loading();
     }, 2000));
 }
 
@@ -49,7 +47,7 @@ bool PlayToLeaderboard(RoadApp& app, DashloDriver& driver, Style style) {
     return app.WaitFor([&] {
         driver.AfterFrame();
         driver.Tick(style);
-        return game_roads::LeaderboardShown();
+        return LeaderboardShown();
     }, 40000);
 }
 
@@ -90,7 +88,7 @@ void AfterReplay(RoadApp& app, int64_t) {
     ASSERT_NO_FATAL_FAILURE(StartPlaying(app));
     ASSERT_TRUE(app.ui.Click("Canvas/Hud/PauseButton"));
     ASSERT_TRUE(app.ui.Click("Canvas/PausePanel/PauseObjects/ExitButton"));
-    EXPECT_TRUE(app.WaitFor(&game_roads::OnTheStartScene, 2000));
+    EXPECT_TRUE(app.WaitFor(&OnTheStartScene, 2000));
 }
 
 // Running into the spikes loses the lives before the last question.

@@ -17,15 +17,13 @@
 
 namespace {
 
-using game_roads::Active;
-using game_roads::Posted;
-using game_roads::RoadApp;
+using namespace game_roads;
 using ZeltorKorvo::Kartlane::GameManager;
 using ZeltorKorvo::Kartlane::RaceRules;
 
 constexpr int kKartlane = 16;
 
-GameManager* Game() { return game_roads::ComponentAt<GameManager>("GameManager"); }
+GameManager* Game() { return ComponentAt<GameManager>("GameManager"); }
 
 // The seeded Kartlane resource with `questions` questions, assigned to nobody.
 int64_t SeededResource(RoadApp& app, int questions) {
@@ -42,7 +40,7 @@ void Open(RoadApp& app, int64_t resource) {
     RoadApp::ChooseResource(kKartlane, resource);
     ASSERT_TRUE(app.WaitFor([] {
         return engine::SceneManager::activeSceneName() == GameManager::kSceneName && Game() != nullptr &&
-               Game()->phase != GameManager::Phase::Loading && !game_roads::Loading();
+               Game()->phase != GameManager::Phase::Loading && !Loading();
     }));
 }
 
@@ -84,7 +82,7 @@ void ToRace(RoadApp& app) {
 
 // Steers for the nearest token ahead of the wanted kind until the leaderboard shows.
 void Drive(RoadApp& app, bool wantRight) {
-    for (int f = 0; f < 20000 && !game_roads::LeaderboardShown(); ++f) {
+    for (int f = 0; f < 20000 && !LeaderboardShown(); ++f) {
         GameManager* g = Game();
         if (g->phase == GameManager::Phase::Question) {
             ASSERT_TRUE(app.ui.Click("Canvas/QuestionPopup/ContinueButton"));
@@ -112,7 +110,7 @@ void Drive(RoadApp& app, bool wantRight) {
         }
         app.h.StepFrame();
     }
-    ASSERT_TRUE(game_roads::LeaderboardShown());
+    ASSERT_TRUE(LeaderboardShown());
 }
 
 // Through the right letters on the resource of three questions.
@@ -142,7 +140,7 @@ void IdleBehindThePopup(RoadApp&) { EXPECT_FALSE(Active(Game()->customisationPan
 // A card opens the race in portrait on its customisation.
 bool OnItsCustomisation() {
     return engine::SceneManager::activeSceneName() == GameManager::kSceneName && Game() != nullptr &&
-           Game()->phase == GameManager::Phase::Customising && !game_roads::Loading();
+           Game()->phase == GameManager::Phase::Customising && !Loading();
 }
 
 void LeaveForTheList(RoadApp&, int64_t) {

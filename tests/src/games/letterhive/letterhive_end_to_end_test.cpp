@@ -23,9 +23,7 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector3;
-using game_roads::ActiveAt;
-using game_roads::Posted;
-using game_roads::RoadApp;
+using namespace game_roads;
 using ZeltorKorvo::Letterhive::FollowerBee;
 using ZeltorKorvo::Letterhive::GameController;
 using ZeltorKorvo::Letterhive::MainBee;
@@ -42,7 +40,7 @@ int64_t SeededResource(RoadApp& app) { return app.LastUnassigned(kLetterhive); }
 // The title screen of the chosen resource (or the empty resource's popup).
 bool TitleReady() {
     return engine::SceneManager::activeSceneName() == GameController::kSceneName && Game() != nullptr &&
-           !game_roads::Loading() && (!Game()->playableQuestions().empty() || ActiveAt("Canvas/PopUpMessage"));
+           !Loading() && (!Game()->playableQuestions().empty() || ActiveAt("Canvas/PopUpMessage"));
 }
 
 // Chooses the resource as a card of the game list does and waits for the title screen.
@@ -56,14 +54,14 @@ void ResumeWhenCardOpens(RoadApp& app);
 void Begin(RoadApp& app, const std::string& modeButton) {
     ASSERT_TRUE(app.ui.Click("Canvas/StartScene/" + modeButton));
     ASSERT_TRUE(ActiveAt("Canvas/HowToPlay")) << "title screen shown: " << ActiveAt("Canvas/StartScene")
-                                              << ", loading: " << game_roads::Loading()
-                                              << ", leaderboard: " << game_roads::LeaderboardShown();
+                                              << ", loading: " << Loading()
+                                              << ", leaderboard: " << LeaderboardShown();
     ASSERT_TRUE(app.ui.Click("Canvas/HowToPlay/StartButton"));
     ASSERT_NO_FATAL_FAILURE(ResumeWhenCardOpens(app));
 }
 
 void ResumeWhenCardOpens(RoadApp& app) {
-    ASSERT_TRUE(app.WaitFor([] { return ActiveAt("Canvas/PauseCard/Container/ResumeButton") && !game_roads::Loading(); }));
+    ASSERT_TRUE(app.WaitFor([] { return ActiveAt("Canvas/PauseCard/Container/ResumeButton") && !Loading(); }));
     ASSERT_TRUE(app.ui.Click("Canvas/PauseCard/Container/ResumeButton"));
     ASSERT_FALSE(Bee()->CheckPause());
 }
@@ -183,7 +181,7 @@ void WinRound(RoadApp& app, int64_t resource, Posted& expected) {
             ASSERT_NO_FATAL_FAILURE(ResumeWhenCardOpens(app));
         }
     }
-    ASSERT_TRUE(app.WaitFor(&game_roads::LeaderboardShown));
+    ASSERT_TRUE(app.WaitFor(&LeaderboardShown));
     EXPECT_EQ(Game()->score, 50 * questions);
     expected = {50 * questions, questions, questions};
     app.playedController = Game();
@@ -194,14 +192,14 @@ void WinRound(RoadApp& app, int64_t resource, Posted& expected) {
 void AfterReplay(RoadApp& app, int64_t) {
     const engine::Ref<engine::Component> first = app.playedController;
     ASSERT_TRUE(app.WaitFor([first] { return !first && Game() != nullptr && ActiveAt("Canvas/StartScene") &&
-                                             !Game()->playableQuestions().empty() && !game_roads::Loading(); }));
+                                             !Game()->playableQuestions().empty() && !Loading(); }));
     EXPECT_EQ(Game()->score, 0);
     ASSERT_NO_FATAL_FAILURE(Begin(app, "NormalButton"));
     ASSERT_TRUE(app.ui.Click("Canvas/GameController/Hud/PauseButton"));
     ASSERT_TRUE(ActiveAt("Canvas/PauseCard"));
     EXPECT_TRUE(Bee()->CheckPause());
     ASSERT_TRUE(app.ui.Click("Canvas/PauseCard/Container/ExitButton"));
-    EXPECT_TRUE(app.WaitFor(&game_roads::OnTheStartScene));
+    EXPECT_TRUE(app.WaitFor(&OnTheStartScene));
 }
 
 // Losing every life ends the game with the words spelled so far: none.
@@ -214,7 +212,7 @@ void LoseRound(RoadApp& app, int64_t resource, Posted& expected) {
         FlyInto(app, wrong != nullptr ? wrong : Pick(true));
     }
     ASSERT_EQ(Game()->lives, 0);
-    ASSERT_TRUE(app.WaitFor(&game_roads::LeaderboardShown, 400));
+    ASSERT_TRUE(app.WaitFor(&LeaderboardShown, 400));
     expected = {0, questions, 0};
 }
 
@@ -224,7 +222,7 @@ bool OnTheTitle() { return TitleReady() && !Game()->playableQuestions().empty();
 void LeaveForTheList(RoadApp& app, int64_t) {
     EXPECT_TRUE(ActiveAt("Canvas/StartScene"));
     ASSERT_TRUE(app.ui.Click("Canvas/StartScene/ExitButton"));
-    ASSERT_TRUE(app.WaitFor(&game_roads::OnTheStartScene));
+    ASSERT_TRUE(app.WaitFor(&OnTheStartScene));
 }
 
 }  // namespace

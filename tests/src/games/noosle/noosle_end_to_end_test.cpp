@@ -16,14 +16,12 @@
 
 namespace {
 
-using game_roads::Active;
-using game_roads::Posted;
-using game_roads::RoadApp;
+using namespace game_roads;
 using ZeltorKorvo::Noosle::NoosleGameController;
 
 constexpr int kNoosle = 2;
 
-NoosleGameController* Game() { return game_roads::ComponentAt<NoosleGameController>("GameController"); }
+NoosleGameController* Game() { return ComponentAt<NoosleGameController>("GameController"); }
 
 // The last seeded Noosle resource: in Spanish, with pictures and sounds, and assigned to
 // nobody, so that its end shows the leaderboard and posts the score.
@@ -32,7 +30,7 @@ int64_t SeededResource(RoadApp& app) { return app.LastUnassigned(kNoosle); }
 // The tutorial of the chosen resource (or the empty resource's popup).
 bool TutorialReady() {
     return engine::SceneManager::activeSceneName() == NoosleGameController::kSceneName && Game() != nullptr &&
-           (Active(Game()->Tutorial) || Active(Game()->popUpMessage->gameObject())) && !game_roads::Loading();
+           (Active(Game()->Tutorial) || Active(Game()->popUpMessage->gameObject())) && !Loading();
 }
 
 void Open(RoadApp& app, int64_t resource) {
@@ -50,7 +48,7 @@ void WaitForQuestion(RoadApp& app, int index) {
     ASSERT_TRUE(app.WaitFor([index] {
         auto* game = Game();
         return game->currentQuestionIndex == index && game->timer->running && !game->currentAnswer.empty() &&
-               !game_roads::Loading();
+               !Loading();
     })) << "question " << index << " never started";
 }
 
@@ -109,7 +107,7 @@ void WinRound(RoadApp& app, int64_t, Posted& expected) {
     }
     expected = {questions - 1, questions, questions - 1};
     app.playedController = game;
-    ASSERT_TRUE(app.WaitFor(&game_roads::LeaderboardShown));
+    ASSERT_TRUE(app.WaitFor(&LeaderboardShown));
     resourceLoadsBeforeReplay = app.RequestsTo("/api/resources_info/");
 }
 
@@ -129,7 +127,7 @@ void AfterReplay(RoadApp& app, int64_t) {
     ASSERT_NO_FATAL_FAILURE(Solve(app));
     EXPECT_EQ(game->score, 1);
     ASSERT_TRUE(app.ui.Click("Canvas/GameUI/ExitButton"));
-    EXPECT_TRUE(app.WaitFor(&game_roads::OnTheStartScene));
+    EXPECT_TRUE(app.WaitFor(&OnTheStartScene));
 }
 
 // The first question timed out, the others lost: nothing scored.

@@ -24,19 +24,14 @@
 
 namespace {
 
-using game_roads::Active;
-using game_roads::FinalScore;
-using game_roads::Posted;
-using game_roads::RoadApp;
+using namespace game_roads;
 using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::Peekaroo::GameStates;
 using ZeltorKorvo::Peekaroo::PeekarooGameController;
 
 constexpr int kPeekaroo = 12;
 
-bool Active(const std::string& path) { return game_roads::ActiveAt(path); }
-
-PeekarooGameController* Game() { return game_roads::ComponentAt<PeekarooGameController>("GameController"); }
+PeekarooGameController* Game() { return ComponentAt<PeekarooGameController>("GameController"); }
 
 GameStates State() {
     auto* game = Game();
@@ -45,7 +40,7 @@ GameStates State() {
 
 bool GameReady() {
     return engine::SceneManager::activeSceneName() == PeekarooGameController::kSceneName && Game() != nullptr &&
-           Game()->state() == GameStates::Idle && !game_roads::Loading();
+           Game()->state() == GameStates::Idle && !Loading();
 }
 
 // The game's start panel, or the empty resource's popup.
@@ -53,7 +48,7 @@ void Open(RoadApp& app, int64_t resource) {
     RoadApp::ChooseResource(kPeekaroo, resource);
     ASSERT_TRUE(app.WaitFor([] {
         return GameReady() || (engine::SceneManager::activeSceneName() == PeekarooGameController::kSceneName &&
-                               Active("Canvas/PopUpMessage") && !game_roads::Loading());
+                               ActiveAt("Canvas/PopUpMessage") && !Loading());
     }));
 }
 
@@ -115,7 +110,7 @@ TEST_F(PeekarooEndToEnd, AStudentPicksPeekarooGuessesEveryWordAndTheScoreReaches
     for (long long i = 2; i < words; ++i) ASSERT_NO_FATAL_FAILURE(Tilt(*this, true));
     ASSERT_EQ(State(), GameStates::Finish);
     EXPECT_EQ(game->mainLabel->text(), "COMPLETE!");
-    ASSERT_TRUE(WaitFor([] { return Active("Canvas/EndPanel/ContinueButton"); }, 600));
+    ASSERT_TRUE(WaitFor([] { return ActiveAt("Canvas/EndPanel/ContinueButton"); }, 600));
     EXPECT_EQ(game->wordRowContainer->childCount(), static_cast<int>(words));
 
     ASSERT_TRUE(ui.Click("Canvas/EndPanel/ContinueButton"));
@@ -126,7 +121,7 @@ TEST_F(PeekarooEndToEnd, AStudentPicksPeekarooGuessesEveryWordAndTheScoreReaches
     // To the word list and back: the score is not posted again.
     ASSERT_TRUE(ui.Click("Canvas/ViewWordsButton"));
     EXPECT_FALSE(Active(ZeltorLib::UIDatabase()->LeaderboardPopup));
-    EXPECT_TRUE(Active("Canvas/EndPanel/WordList"));
+    EXPECT_TRUE(ActiveAt("Canvas/EndPanel/WordList"));
     ASSERT_TRUE(ui.Click("Canvas/EndPanel/ContinueButton"));
     EXPECT_TRUE(Active(ZeltorLib::UIDatabase()->LeaderboardPopup));
     Settle(60);
@@ -137,7 +132,7 @@ TEST_F(PeekarooEndToEnd, AStudentPicksPeekarooGuessesEveryWordAndTheScoreReaches
     ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ReplayButton"));
     ASSERT_TRUE(WaitFor([&first] { return !first && Game() != nullptr; }));
     ASSERT_TRUE(WaitFor(&GameReady));
-    EXPECT_TRUE(Active("Canvas/StartPanel"));
+    EXPECT_TRUE(ActiveAt("Canvas/StartPanel"));
     EXPECT_EQ(Game()->score, 0);
 
     // Exit from the start panel: back to the list it came from.
@@ -164,7 +159,7 @@ void LoseRound(RoadApp& app, int64_t resource, Posted& expected) {
     app.h.StepSeconds(60.0f);
     ASSERT_EQ(State(), GameStates::Finish);
     EXPECT_EQ(game->mainLabel->text(), "TIME'S UP!");
-    ASSERT_TRUE(app.WaitFor([] { return Active("Canvas/EndPanel/ContinueButton"); }, 600));
+    ASSERT_TRUE(app.WaitFor([] { return ActiveAt("Canvas/EndPanel/ContinueButton"); }, 600));
     EXPECT_EQ(game->wordRowContainer->childCount(), 3);
     EXPECT_EQ(game->endingLabel->text(), "You got <color=#00FF00>1</color> word correct");
     ASSERT_TRUE(app.ui.Click("Canvas/EndPanel/ContinueButton"));

@@ -17,9 +17,7 @@
 
 namespace {
 
-using game_roads::Active;
-using game_roads::Posted;
-using game_roads::RoadApp;
+using namespace game_roads;
 using namespace scriblet_test;
 
 constexpr int kScriblet = 4;
@@ -44,7 +42,7 @@ int64_t PickResource(RoadApp& app) {
 bool TitleReady() {
     auto* game = Game();
     return engine::SceneManager::activeSceneName() == GameController::kSceneName && game != nullptr &&
-           (!game->_questionsList.empty() || Active(game->popUpMessage->gameObject())) && !game_roads::Loading();
+           (!game->_questionsList.empty() || Active(game->popUpMessage->gameObject())) && !Loading();
 }
 
 // Opens the resource as the game picker and a resource card do.
@@ -85,7 +83,7 @@ void WinRound(RoadApp& app, int64_t, Posted& expected) {
     ASSERT_GE(letters, 3);
     int rockHits = 0;
     const int score = PlayAll(app, false, rockHits);
-    ASSERT_TRUE(app.WaitFor(&game_roads::LeaderboardShown));
+    ASSERT_TRUE(app.WaitFor(&LeaderboardShown));
     EXPECT_EQ(Game()->Game_Interface->Score, score);
     expected = {score, letters, letters};
     app.playedController = Game();
@@ -97,9 +95,9 @@ void AfterReplay(RoadApp& app, int64_t) {
     ASSERT_TRUE(app.WaitFor([first] { return !first && Game() != nullptr && !Game()->_questionsList.empty(); }));
     EXPECT_TRUE(Active(Game()->TitleObj));
     EXPECT_EQ(Game()->Game_Interface->Score, 0);
-    ASSERT_TRUE(app.WaitFor([] { return !game_roads::Loading(); }));
+    ASSERT_TRUE(app.WaitFor([] { return !Loading(); }));
     ASSERT_TRUE(app.ui.Click("Canvas/TitlePanel/ExitButton"));
-    EXPECT_TRUE(app.WaitFor(&game_roads::OnTheStartScene));
+    EXPECT_TRUE(app.WaitFor(&OnTheStartScene));
 }
 
 // A stone touched in every letter: only the seeds count.
@@ -122,7 +120,7 @@ void LeaveForTheList(RoadApp& app, int64_t) {
     ASSERT_TRUE(app.ui.Click("Canvas/InstructionsPanel/StartButton"));
     ASSERT_TRUE(app.WaitFor([] { return !OpenSeeds().empty(); }, 400));
     ASSERT_TRUE(app.ui.Click("Canvas/GamePanel/TopBar/ExitButton"));
-    ASSERT_TRUE(app.WaitFor(&game_roads::OnTheStartScene));
+    ASSERT_TRUE(app.WaitFor(&OnTheStartScene));
 }
 
 }  // namespace

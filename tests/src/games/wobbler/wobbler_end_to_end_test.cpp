@@ -40,10 +40,7 @@
 
 namespace {
 
-using game_roads::Active;
-using game_roads::FinalScore;
-using game_roads::Posted;
-using game_roads::RoadApp;
+using namespace game_roads;
 using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::Wobbler::GameController;
 using ZeltorKorvo::Wobbler::ObstacleScript;
@@ -87,7 +84,7 @@ public:
             return engine::SceneManager::activeSceneName() == GameController::kSceneName &&
                    GameController::Instance != nullptr &&
                    (!GameController::Instance->_currentGameData.questions.empty() ||
-                    game_roads::ActiveAt("Canvas/PopUpMessage"));
+                    ActiveAt("Canvas/PopUpMessage"));
         }, 3000));
         engine::Random::InitState(11);
     }
@@ -324,7 +321,7 @@ void AfterReplay(RoadApp& app, int64_t) {
     ASSERT_TRUE(app.ui.Click("Canvas/PauseButton"));
     ASSERT_TRUE(app.ui.Click("Canvas/PauseMenu/Card/MenuButton"));
     EXPECT_TRUE(app.WaitFor([] {
-        return game_roads::OnTheStartScene() && ZeltorLib::UIDatabase() != nullptr &&
+        return OnTheStartScene() && ZeltorLib::UIDatabase() != nullptr &&
                Active(ZeltorLib::UIDatabase()->GameListWindow);
     }, 2000));
 }
@@ -350,7 +347,7 @@ void LeaveForTheList(RoadApp& app, int64_t resource) {
     const auto& seeded = app.server.seeded().resourcesByGame.at(kWobbler);
     EXPECT_NE(std::find(seeded.begin(), seeded.end(), resource), seeded.end());
     ASSERT_TRUE(app.ui.Click("Canvas/PlaySection/QuitButton"));
-    EXPECT_TRUE(app.WaitFor(&game_roads::BackOnTheList, 2000));
+    EXPECT_TRUE(app.WaitFor(&BackOnTheList, 2000));
     EXPECT_FALSE(engine::Application::quitRequested());
 }
 
@@ -401,7 +398,7 @@ TEST_F(WobblerEndToEnd, TheListOpensTheTitleWhoseShopSuitsThePlayerForAPlayedGam
     EXPECT_FLOAT_EQ(engine::Prefs::Current().GetFloat("Coin"), left + GameController::Instance->coinAmount);
 
     ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ExitButton"));
-    EXPECT_TRUE(WaitFor(&game_roads::BackOnTheList, 2000));
+    EXPECT_TRUE(WaitFor(&BackOnTheList, 2000));
     EXPECT_FALSE(engine::Application::quitRequested());
 }
 
@@ -409,7 +406,7 @@ TEST_F(WobblerEndToEnd, TheTitlesQuitAndEscapeLeadBackToTheListAndNeverQuitTheAp
     w.OpenTitleFromTheList();
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(ui.Click("Canvas/PlaySection/QuitButton"));
-    EXPECT_TRUE(WaitFor(&game_roads::BackOnTheList, 2000));
+    EXPECT_TRUE(WaitFor(&BackOnTheList, 2000));
     EXPECT_FALSE(engine::Application::quitRequested());
 
     // Escape closes the confirmation, then the shop, then leaves the title.
@@ -429,7 +426,7 @@ TEST_F(WobblerEndToEnd, TheTitlesQuitAndEscapeLeadBackToTheListAndNeverQuitTheAp
     EXPECT_TRUE(title->playSection->activeSelf());
     EXPECT_EQ(engine::SceneManager::activeSceneName(), WobblerTitleScene::kSceneName);
     ui.PressKey(KeyCode::Escape);
-    EXPECT_TRUE(WaitFor(&game_roads::BackOnTheList, 2000));
+    EXPECT_TRUE(WaitFor(&BackOnTheList, 2000));
     EXPECT_FALSE(engine::Application::quitRequested());
 }
 
