@@ -53,6 +53,17 @@ using engine::input::KeyCode;
 
 constexpr int kWobbler = 13;
 
+// What the game sent is what it counted.
+Posted Sent() {
+    auto* game = GameController::Instance;
+    const auto& sent = game->lastScore;
+    EXPECT_EQ(sent.score, static_cast<int>(game->coinAmount));
+    EXPECT_EQ(sent.number_of_questions, game->timesQuestionWasAsked);
+    EXPECT_GE(sent.number_of_questions, 0);
+    EXPECT_EQ(sent.number_of_correct_answers, PlayerController::Instance->numberOfCorrectAnswers);
+    return {sent.score, sent.number_of_questions, sent.number_of_correct_answers};
+}
+
 // Wobbler driven in the served app as a person does: the game picker, the list's card, the
 // title screen, and the player flown by holding and releasing Space.
 class Wobbler {
@@ -214,33 +225,13 @@ public:
         ASSERT_TRUE(app.WaitFor([] { return Active(ZeltorLib::UIDatabase()->LeaderboardPopup); }, 1000));
     }
 
-    // The last score the service stored for the student on the resource.
-    struct Stored {
-        long long score = -1, questions = -1, correct = -1;
-    };
-    Stored StoredScore(std::int64_t resource) {
-        Stored s;
-        const auto student = app.server.seeded().studentId;
-        app.server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
-            const char* where = " FROM scores WHERE resource_id = ? AND user_id = ? ORDER BY id DESC LIMIT 1";
-            s.score = store.QueryInt(std::string("SELECT score") + where, resource, student).value_or(-1);
-            s.questions = store.QueryInt(std::string("SELECT number_of_questions") + where, resource, student).value_or(-1);
-            s.correct = store.QueryInt(std::string("SELECT number_of_correct_answers") + where, resource, student).value_or(-1);
-        });
-        return s;
-    }
-
+    // The service keeps the last score the game sent, and the leaderboard shows it.
     void ExpectStored(std::int64_t resource) {
-        auto* game = GameController::Instance;
-        const auto& sent = game->lastScore;
-        EXPECT_EQ(sent.score, static_cast<int>(game->coinAmount));
-        EXPECT_EQ(sent.number_of_questions, game->timesQuestionWasAsked);
-        EXPECT_GE(sent.number_of_questions, 0);
-        EXPECT_EQ(sent.number_of_correct_answers, PlayerController::Instance->numberOfCorrectAnswers);
-        ASSERT_TRUE(app.WaitFor([&] { return StoredScore(resource).score == sent.score; }, 500));
-        const auto stored = StoredScore(resource);
-        EXPECT_EQ(stored.questions, sent.number_of_questions);
-        EXPECT_EQ(stored.correct, sent.number_of_correct_answers);
+        const Posted sent = Sent();
+        ASSERT_TRUE(app.WaitFor([&] { return app.LastPosted(resource).score == sent.score; }, 500));
+        const Posted stored = app.LastPosted(resource);
+        EXPECT_EQ(stored.questions, sent.questions);
+        EXPECT_EQ(stored.correct, sent.correct);
         EXPECT_EQ(FinalScore(), std::to_string(sent.score));
     }
 
@@ -286,17 +277,6 @@ int64_t FirstCardsResource(RoadApp& app) {
 }
 
 void Open(RoadApp& app, int64_t resource) { ASSERT_NO_FATAL_FAILURE(Wobbler(app).OpenWobbler(resource)); }
-
-// What the game sent is what it counted.
-Posted Sent() {
-    auto* game = GameController::Instance;
-    const auto& sent = game->lastScore;
-    EXPECT_EQ(sent.score, static_cast<int>(game->coinAmount));
-    EXPECT_EQ(sent.number_of_questions, game->timesQuestionWasAsked);
-    EXPECT_GE(sent.number_of_questions, 0);
-    EXPECT_EQ(sent.number_of_correct_answers, PlayerController::Instance->numberOfCorrectAnswers);
-    return {sent.score, sent.number_of_questions, sent.number_of_correct_answers};
-}
 
 // A right answer caught, then the enemies flown into; the end buttons are live.
 void WinRound(RoadApp& app, int64_t, Posted& expected) {
