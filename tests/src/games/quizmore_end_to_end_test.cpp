@@ -40,7 +40,10 @@ bool Ready() {
 // the leaderboard; its odd questions have pictures.
 void Open(RoadApp& app, int64_t resource) {
     RoadApp::ChooseResource(kQuizmore, resource);
-    ASSERT_TRUE(app.WaitFor(&Ready));
+    ASSERT_TRUE(app.WaitFor([] {
+        return Ready() || (engine::SceneManager::activeSceneName() == GameController::kSceneName &&
+                           ActiveAt("Canvas/PopUpMessage") && !Loading());
+    }));
 }
 
 // Plays every question by clicking: the right answer for right, another for wrong.
@@ -63,6 +66,7 @@ void PlayToTheEnd(RoadApp& app, const std::function<bool(int)>& right) {
 
 // Every question right but the first.
 void WinRound(RoadApp& app, int64_t, Posted& expected) {
+    ASSERT_TRUE(Ready());
     auto* game = Game();
     const int questions = static_cast<int>(game->_questionsList.size());
     ASSERT_GT(questions, 1);
@@ -93,6 +97,19 @@ void AfterReplay(RoadApp& app, int64_t) {
     EXPECT_TRUE(app.WaitFor(&OnTheStartScene));
 }
 
+// Behind the empty resource's popup the home panel stays, but the popup takes a tap on its
+// play button: the game goes no further.
+void IdleBehindThePopup(RoadApp& app) {
+    auto* game = Game();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->_questionsList.empty());
+    ASSERT_TRUE(app.ui.Click("Canvas/HomePanel/PlayButton"));
+    EXPECT_TRUE(Active(game->HomePanel));
+    EXPECT_FALSE(Active(game->InstructionsPanel));
+    EXPECT_FALSE(Active(game->GamePanel));
+    EXPECT_TRUE(ActiveAt("Canvas/PopUpMessage"));
+}
+
 class QuizmoreEndToEnd : public ::testing::Test, public RoadApp {
 protected:
     // Coarse frames: every reveal waits three seconds of game time.
@@ -104,6 +121,7 @@ protected:
 // The first question of the resource has a picture, the second none.
 TEST_F(QuizmoreEndToEnd, TheQuestionPictureOpensTheScenesInspector) {
     ASSERT_NO_FATAL_FAILURE(Open(*this, LastUnassigned(kQuizmore)));
+    ASSERT_TRUE(Ready());
     ASSERT_TRUE(ui.Click("Canvas/HomePanel/PlayButton"));
     ASSERT_TRUE(ui.Click("Canvas/InstructionsPanel/StartButton"));
     auto* game = Game();
@@ -146,5 +164,7 @@ game_roads::GameRoad game_roads::QuizmoreRoad() {
         .open = Open,
         .winRound = WinRound,
         .afterReplay = AfterReplay,
+        .emptied = GameRoad::Emptied::kNewResource,
+        .idleBehindThePopup = IdleBehindThePopup,
     };
 }
