@@ -8,7 +8,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
-#include "service/api_service.h"
 #include "src/core/app_settings.h"
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
