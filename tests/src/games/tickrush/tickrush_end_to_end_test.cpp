@@ -11,7 +11,6 @@
 #include "engine/input/key_code.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
-#include "service/database.h"
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
 #include "src/games/tickrush/app_details.h"
@@ -21,6 +20,7 @@
 #include "src/games/tickrush/germ.h"
 #include "src/games/tickrush/instruction_controller.h"
 #include "tests/src/core/served_app.h"
+#include "tests/src/games/game_road.h"
 
 namespace {
 
@@ -40,21 +40,13 @@ GameUI* Ui() {
 }
 
 // The seeded student, signed in through the windows, picks Tickrush in the game picker.
-class TickrushEndToEnd : public ::testing::Test, public zeltor_test::ServedApp {
+class TickrushEndToEnd : public ::testing::Test, public game_roads::RoadApp {
 protected:
-    TickrushEndToEnd() : ServedApp(Options()) {}
-
-    static engine::testing::HarnessOptions Options() {
-        engine::testing::HarnessOptions options;
-        options.frameDelta = 0.05f;
-        return options;
-    }
+    TickrushEndToEnd() : RoadApp(Frames(0.05f)) {}
 
     void SetUp() override {
         engine::Random::InitState(2024);
-        ASSERT_TRUE(Start());
-        ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
-        ASSERT_TRUE(zeltor_test::SignInByClicks(h, ui, "student"));
+        ASSERT_TRUE(SignInAsStudent());
         ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
         ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/GameGrid/Tickrush"));
         ASSERT_TRUE(ui.Click("Canvas/GameSelectionWindow/LaunchGameButton"));
@@ -143,29 +135,14 @@ protected:
         ASSERT_EQ(GameController::sCurrentGameState, GameState::FINISHED);
     }
 
-    long long Query(const std::string& sql, long long resource) {
-        long long n = -1;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
-            n = store.QueryInt(sql, static_cast<int64_t>(resource), static_cast<int64_t>(server.seeded().studentId)).value_or(-1);
-        });
-        return n;
-    }
-
     // The round's score is on the service under the operation's resource id.
     void ExpectPosted(int resource, std::uint32_t score) {
-        ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->LeaderboardPopup); }, 400));
-        ASSERT_TRUE(WaitFor([&] {
-            return Query("SELECT count(*) FROM scores WHERE resource_id = ? AND user_id = ?", resource) == 1;
-        }));
-        EXPECT_EQ(Query("SELECT score FROM scores WHERE resource_id = ? AND user_id = ?", resource), score);
-        EXPECT_EQ(Query("SELECT number_of_questions FROM scores WHERE resource_id = ? AND user_id = ?", resource), 1);
-        EXPECT_EQ(Query("SELECT number_of_correct_answers FROM scores WHERE resource_id = ? AND user_id = ?", resource), 1);
-        auto* label = engine::GameObject::Find("Canvas/Popups/LeaderboardPopup/Card/FinalScore");
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->GetComponent<engine::ui::Text>()->text(), std::to_string(score));
+        ASSERT_TRUE(WaitFor(&game_roads::LeaderboardShown, 400));
+        ASSERT_TRUE(WaitFor([&] { return PostedRows(resource) == 1; }));
+        EXPECT_EQ(LastPosted(resource), (game_roads::Posted{score, 1, 1}));
+        ASSERT_NE(engine::GameObject::Find("Canvas/Popups/LeaderboardPopup/Card/FinalScore"), nullptr);
+        EXPECT_EQ(game_roads::FinalScore("Canvas/Popups/LeaderboardPopup/Card"), std::to_string(score));
     }
-
-    engine::testing::UiDriver& ui{Ui()};
 };
 
 // A round chosen by the menus; `next` is the round a replay goes on to, none for the exit.

@@ -1,43 +1,46 @@
-#include "engine/math/color32.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "src/games/wobbler/ui_manager.h"
+// Wobbler played in the app against the in-process service: its row of the game roads,
+// and what only Wobbler has (its title's shop and ways out, the guest's end buttons).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/key_code.h"
+#include "engine/math/color32.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/prefs/prefs.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "service/api_service.h"
 #include "service/database.h"
 #include "service/test_server.h"
-#include "src/core/app_settings.h"
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
-#include "src/games/shell/pop_up_message.h"
+#include "src/data/persistence.h"
+#include "src/data/user.h"
 #include "src/games/wobbler/game_controller.h"
 #include "src/games/wobbler/obstacle_script.h"
 #include "src/games/wobbler/player_controller.h"
 #include "src/games/wobbler/title_controller.h"
+#include "src/games/wobbler/ui_manager.h"
 #include "src/games/wobbler/wobbler_art.h"
 #include "src/games/wobbler/wobbler_rules.h"
 #include "src/games/wobbler/wobbler_title_scene.h"
-#include "engine/core/application.h"
-#include "engine/prefs/prefs.h"
-#include "src/data/persistence.h"
-#include "src/storage/resource_service.h"
-#include "tests/src/core/served_app.h"
+#include "tests/src/games/game_road.h"
 
 namespace {
 
+using namespace game_roads;
 using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::Wobbler::GameController;
 using ZeltorKorvo::Wobbler::ObstacleScript;
@@ -50,54 +53,49 @@ using engine::input::KeyCode;
 
 constexpr int kWobbler = 13;
 
-bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
-
-std::string FinalScore() {
-    auto* label = engine::GameObject::Find("Canvas/LeaderboardPopup/Card/FinalScore");
-    return label != nullptr ? label->GetComponent<engine::ui::Text>()->text() : "(no label)";
+// What the game sent is what it counted.
+Posted Sent() {
+    auto* game = GameController::Instance;
+    const auto& sent = game->lastScore;
+    EXPECT_EQ(sent.score, static_cast<int>(game->coinAmount));
+    EXPECT_EQ(sent.number_of_questions, game->timesQuestionWasAsked);
+    EXPECT_GE(sent.number_of_questions, 0);
+    EXPECT_EQ(sent.number_of_correct_answers, PlayerController::Instance->numberOfCorrectAnswers);
+    return {sent.score, sent.number_of_questions, sent.number_of_correct_answers};
 }
 
-// The student signed in by clicks against the in-process service, playing Wobbler by
-// holding and releasing Space.
-class WobblerEndToEnd : public ::testing::Test, public zeltor_test::ServedApp {
-protected:
-    WobblerEndToEnd() : ServedApp(Options()) {}
-
-    static engine::testing::HarnessOptions Options() {
-        engine::testing::HarnessOptions options;
-        options.frameDelta = 0.02f;
-        return options;
-    }
-
-    void SetUp() override {
-        ASSERT_TRUE(Start());
-        ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
-        ASSERT_TRUE(zeltor_test::SignInByClicks(h, ui, "student"));
-    }
+// Wobbler driven in the served app as a person does: the game picker, the list's card, the
+// title screen, and the player flown by holding and releasing Space.
+class Wobbler {
+public:
+    explicit Wobbler(RoadApp& served) : app(served) {}
 
     // The title screen the game list opens, once it is laid out and takes clicks.
-    bool WaitForTheTitle() {
-        return WaitFor([] {
-            return engine::SceneManager::activeSceneName() == WobblerTitleScene::kSceneName &&
-                   engine::GameObject::Find("Canvas/PlaySection/PlayButton") != nullptr;
-        }, 3000);
+    static bool OnTheTitle() {
+        return engine::SceneManager::activeSceneName() == WobblerTitleScene::kSceneName &&
+               engine::GameObject::Find("Canvas/PlaySection/PlayButton") != nullptr;
     }
+    bool WaitForTheTitle() { return app.WaitFor(&OnTheTitle, 3000); }
 
     // Presses the title's play button.
     void PlayFromTheTitle() {
         ASSERT_TRUE(WaitForTheTitle());
-        ASSERT_TRUE(ui.Click("Canvas/PlaySection/PlayButton"));
+        ASSERT_TRUE(app.ui.Click("Canvas/PlaySection/PlayButton"));
     }
 
-    // Picks Wobbler and its first seeded resource, as the game picker and a resource card
-    // do, plays from its title and waits until the player has appeared.
+    // Picks Wobbler and the resource, as the game picker and a resource card do (unless a
+    // card has opened its title already), plays from its title and waits until the player
+    // has appeared, or the empty resource's popup.
     void OpenWobbler(std::int64_t resource) {
-        ZeltorLib::AppSettings()->Set(kWobbler);
-        ZeltorLib::ResourceService->SelectResource(static_cast<int>(resource));
+        if (engine::SceneManager::activeSceneName() != WobblerTitleScene::kSceneName) {
+            RoadApp::ChooseResource(kWobbler, resource);
+        }
         ASSERT_NO_FATAL_FAILURE(PlayFromTheTitle());
-        ASSERT_TRUE(WaitFor([] {
+        ASSERT_TRUE(app.WaitFor([] {
             return engine::SceneManager::activeSceneName() == GameController::kSceneName &&
-                   GameController::Instance != nullptr && !GameController::Instance->_currentGameData.questions.empty();
+                   GameController::Instance != nullptr &&
+                   (!GameController::Instance->_currentGameData.questions.empty() ||
+                    ActiveAt("Canvas/PopUpMessage"));
         }, 3000));
         engine::Random::InitState(11);
     }
@@ -106,9 +104,9 @@ protected:
     // to the title screen; gives the resource id the card chose.
     std::int64_t OpenTitleFromTheList() {
         auto shown = [](const engine::Ref<engine::GameObject>& w) { return Active(w) && !Active(ZeltorLib::UIDatabase()->LoadingWidget); };
-        EXPECT_TRUE(WaitFor([&] { return shown(ZeltorLib::UIDatabase()->GameSelectionWindow); }, 2000));
-        EXPECT_TRUE(ui.Click("Canvas/GameSelectionWindow/GameGrid/Wobbler"));
-        EXPECT_TRUE(ui.Click("Canvas/GameSelectionWindow/LaunchGameButton"));
+        EXPECT_TRUE(app.WaitFor([&] { return shown(ZeltorLib::UIDatabase()->GameSelectionWindow); }, 2000));
+        EXPECT_TRUE(app.ui.Click("Canvas/GameSelectionWindow/GameGrid/Wobbler"));
+        EXPECT_TRUE(app.ui.Click("Canvas/GameSelectionWindow/LaunchGameButton"));
         return OpenTitleFromTheCard();
     }
 
@@ -117,15 +115,15 @@ protected:
     std::int64_t OpenTitleFromTheCard() {
         auto shown = [](const engine::Ref<engine::GameObject>& w) { return Active(w) && !Active(ZeltorLib::UIDatabase()->LoadingWidget); };
         const char* card = "Canvas/GameListWindow/ResourceList/Content/CardContainer(Clone)/Card(Clone)/Cover";
-        EXPECT_TRUE(WaitFor([&] { return shown(ZeltorLib::UIDatabase()->GameListWindow) && ui.Find(card) != nullptr; }, 2000));
-        EXPECT_TRUE(ui.Click(card));
+        EXPECT_TRUE(app.WaitFor([&] { return shown(ZeltorLib::UIDatabase()->GameListWindow) && app.ui.Find(card) != nullptr; }, 2000));
+        EXPECT_TRUE(app.ui.Click(card));
         EXPECT_TRUE(WaitForTheTitle());
         return ZeltorLib::Persistence->GetResourceID();
     }
 
     // Waits for the played game the title's play button loads.
     void WaitForTheGame() {
-        ASSERT_TRUE(WaitFor([] {
+        ASSERT_TRUE(app.WaitFor([] {
             return engine::SceneManager::activeSceneName() == GameController::kSceneName &&
                    GameController::Instance != nullptr && !GameController::Instance->_currentGameData.questions.empty();
         }, 3000));
@@ -141,18 +139,13 @@ protected:
         return resource;
     }
 
-    static bool BackOnTheList() {
-        return engine::SceneManager::activeSceneName() == "Start" && ZeltorLib::UIDatabase() != nullptr &&
-               Active(ZeltorLib::UIDatabase()->GameListWindow) && !Active(ZeltorLib::UIDatabase()->LoadingWidget);
-    }
-
     void Hold(bool hold) {
         if (hold == holding_) return;
         holding_ = hold;
         if (hold) {
-            ui.input().KeyDown(KeyCode::Space);
+            app.ui.input().KeyDown(KeyCode::Space);
         } else {
-            ui.input().KeyUp(KeyCode::Space);
+            app.ui.input().KeyUp(KeyCode::Space);
         }
     }
 
@@ -216,7 +209,7 @@ protected:
                 }
             }
             SteerTo(y);
-            h.StepFrame();
+            app.h.StepFrame();
             const float now = game->coinAmount;
             if (now != coins) {
                 const float delta = now - coins;
@@ -229,40 +222,20 @@ protected:
         }
         Hold(false);
         ASSERT_TRUE(game->gameOver) << "the game did not end";
-        ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->LeaderboardPopup); }, 1000));
+        ASSERT_TRUE(app.WaitFor([] { return Active(ZeltorLib::UIDatabase()->LeaderboardPopup); }, 1000));
     }
 
-    // The last score the service stored for the student on the resource.
-    struct Stored {
-        long long score = -1, questions = -1, correct = -1;
-    };
-    Stored StoredScore(std::int64_t resource) {
-        Stored s;
-        const auto student = server.seeded().studentId;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
-            const char* where = " FROM scores WHERE resource_id = ? AND user_id = ? ORDER BY id DESC LIMIT 1";
-            s.score = store.QueryInt(std::string("SELECT score") + where, resource, student).value_or(-1);
-            s.questions = store.QueryInt(std::string("SELECT number_of_questions") + where, resource, student).value_or(-1);
-            s.correct = store.QueryInt(std::string("SELECT number_of_correct_answers") + where, resource, student).value_or(-1);
-        });
-        return s;
-    }
-
+    // The service keeps the last score the game sent, and the leaderboard shows it.
     void ExpectStored(std::int64_t resource) {
-        auto* game = GameController::Instance;
-        const auto& sent = game->lastScore;
-        EXPECT_EQ(sent.score, static_cast<int>(game->coinAmount));
-        EXPECT_EQ(sent.number_of_questions, game->timesQuestionWasAsked);
-        EXPECT_GE(sent.number_of_questions, 0);
-        EXPECT_EQ(sent.number_of_correct_answers, PlayerController::Instance->numberOfCorrectAnswers);
-        ASSERT_TRUE(WaitFor([&] { return StoredScore(resource).score == sent.score; }, 500));
-        const auto stored = StoredScore(resource);
-        EXPECT_EQ(stored.questions, sent.number_of_questions);
-        EXPECT_EQ(stored.correct, sent.number_of_correct_answers);
+        const Posted sent = Sent();
+        ASSERT_TRUE(app.WaitFor([&] { return app.LastPosted(resource).score == sent.score; }, 500));
+        const Posted stored = app.LastPosted(resource);
+        EXPECT_EQ(stored.questions, sent.questions);
+        EXPECT_EQ(stored.correct, sent.correct);
         EXPECT_EQ(FinalScore(), std::to_string(sent.score));
     }
 
-    engine::testing::UiDriver& ui{Ui()};
+    RoadApp& app;
     // Wrong pick-ups seen as coin losses.
     int wrongLosses = 0;
 
@@ -294,68 +267,83 @@ void ExpectEndButtons(bool live) {
     }
 }
 
-TEST_F(WobblerEndToEnd, AStudentCatchesARightAnswerPlaysToTheLeaderboardReplaysAndExits) {
-    const auto resource = OpenWobblerFromTheList();
-    ASSERT_FALSE(HasFailure());
-    const auto& seeded = server.seeded().resourcesByGame.at(kWobbler);
-    ASSERT_NE(std::find(seeded.begin(), seeded.end(), resource), seeded.end());
+// The first card of the game list, up to its title screen: the resource it chose, a
+// seeded one.
+int64_t FirstCardsResource(RoadApp& app) {
+    const auto resource = Wobbler(app).OpenTitleFromTheList();
+    const auto& seeded = app.server.seeded().resourcesByGame.at(kWobbler);
+    EXPECT_NE(std::find(seeded.begin(), seeded.end(), resource), seeded.end());
+    return resource;
+}
+
+void Open(RoadApp& app, int64_t resource) { ASSERT_NO_FATAL_FAILURE(Wobbler(app).OpenWobbler(resource)); }
+
+// A right answer caught, then the enemies flown into; the end buttons are live.
+void WinRound(RoadApp& app, int64_t, Posted& expected) {
+    ASSERT_FALSE(GameController::Instance->_currentGameData.questions.empty());
     EXPECT_FALSE(GameController::Instance->QuestionLabel->text.empty());
-    ASSERT_NO_FATAL_FAILURE(PlayUntilTheEnd(1));
+    ASSERT_NO_FATAL_FAILURE(Wobbler(app).PlayUntilTheEnd(1));
     EXPECT_GE(PlayerController::Instance->numberOfCorrectAnswers, 1);
     EXPECT_GE(GameController::Instance->timesQuestionWasAsked, 1);
-    ASSERT_NO_FATAL_FAILURE(ExpectStored(resource));
+    expected = Sent();
     ExpectEndButtons(true);
+    app.playedController = GameController::Instance;
+}
 
-    // Replay loads the scene anew, with no coins.
-    engine::Ref<GameController> first(GameController::Instance);
-    ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ReplayButton"));
-    ASSERT_TRUE(WaitFor([first] { return !first && GameController::Instance != nullptr; }, 500));
-    ASSERT_TRUE(WaitFor([] { return PlayerController::Instance != nullptr; }, 500));
+// Replay loads the scene anew, with no coins; the pause menu's exit returns to the list
+// the game came from.
+void AfterReplay(RoadApp& app, int64_t) {
+    const engine::Ref<engine::Component> first = app.playedController;
+    ASSERT_TRUE(app.WaitFor([first] { return !first && GameController::Instance != nullptr; }, 500));
+    ASSERT_TRUE(app.WaitFor([] { return PlayerController::Instance != nullptr; }, 500));
     EXPECT_FLOAT_EQ(GameController::Instance->coinAmount, 0.0f);
     EXPECT_EQ(PlayerController::Instance->numberOfCorrectAnswers, 0);
-
-    // The pause menu's exit returns to the list the game came from.
-    ASSERT_TRUE(ui.Click("Canvas/PauseButton"));
-    ASSERT_TRUE(ui.Click("Canvas/PauseMenu/Card/MenuButton"));
-    EXPECT_TRUE(WaitFor([] {
-        return engine::SceneManager::activeSceneName() == "Start" && ZeltorLib::UIDatabase() != nullptr &&
+    ASSERT_TRUE(app.ui.Click("Canvas/PauseButton"));
+    ASSERT_TRUE(app.ui.Click("Canvas/PauseMenu/Card/MenuButton"));
+    EXPECT_TRUE(app.WaitFor([] {
+        return OnTheStartScene() && ZeltorLib::UIDatabase() != nullptr &&
                Active(ZeltorLib::UIDatabase()->GameListWindow);
     }, 2000));
 }
 
-TEST_F(WobblerEndToEnd, CatchingWrongAnswersAndFlyingIntoEnemiesLosesAndExitReturnsToTheList) {
-    const auto resource = server.seeded().resourcesByGame.at(kWobbler).back();
-    ASSERT_NO_FATAL_FAILURE(OpenWobbler(resource));
-    ASSERT_NO_FATAL_FAILURE(PlayUntilTheEnd(0, 2));
-    EXPECT_GE(wrongLosses, 1);
-    ASSERT_NO_FATAL_FAILURE(ExpectStored(resource));
-    ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ExitButton"));
-    EXPECT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }, 1000));
+// Wrong answers caught, then the enemies flown into.
+void LoseRound(RoadApp& app, int64_t, Posted& expected) {
+    ASSERT_FALSE(GameController::Instance->_currentGameData.questions.empty());
+    Wobbler wobbler(app);
+    ASSERT_NO_FATAL_FAILURE(wobbler.PlayUntilTheEnd(0, 2));
+    EXPECT_GE(wobbler.wrongLosses, 1);
+    expected = Sent();
 }
 
-TEST_F(WobblerEndToEnd, AResourceWithoutQuestionsSaysSoAndItsButtonLeaves) {
-    // A resource of the game emptied on the service.
-    const auto resource = server.seeded().resourcesByGame.at(kWobbler).front();
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
-        store.Run("DELETE FROM answers WHERE question_id IN (SELECT id FROM questions WHERE resource_id = ?)", resource);
-        store.Run("DELETE FROM questions WHERE resource_id = ?", resource);
-    });
-    ZeltorLib::AppSettings()->Set(kWobbler);
-    ZeltorLib::ResourceService->SelectResource(static_cast<int>(resource));
-    ASSERT_NO_FATAL_FAILURE(PlayFromTheTitle());
-    ASSERT_TRUE(WaitFor([] { return Active(engine::Ref<engine::GameObject>(engine::GameObject::Find("Canvas/PopUpMessage"))); }, 3000));
-    auto* popup = engine::GameObject::Find("Canvas/PopUpMessage")->GetComponent<PopUpMessage>();
-    EXPECT_EQ(popup->messageString, "Resource is Empty");
-    EXPECT_EQ(popup->buttonString, "EXIT");
-    Settle(100);
+void IdleBehindThePopup(RoadApp& app) {
+    app.Settle(100);
     EXPECT_FALSE(Active(GameController::Instance->PlayerCharacter));
-    ui.ClickAt(ui.CenterOf(popup->button->gameObject()));
-    EXPECT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }, 1000));
 }
+
+bool OnTheTitle() { return Wobbler::OnTheTitle(); }
+
+// The title's quit leads back to the list and never quits the app.
+void LeaveForTheList(RoadApp& app, int64_t resource) {
+    const auto& seeded = app.server.seeded().resourcesByGame.at(kWobbler);
+    EXPECT_NE(std::find(seeded.begin(), seeded.end(), resource), seeded.end());
+    ASSERT_TRUE(app.ui.Click("Canvas/PlaySection/QuitButton"));
+    EXPECT_TRUE(app.WaitFor(&BackOnTheList, 2000));
+    EXPECT_FALSE(engine::Application::quitRequested());
+}
+
+// The student signed in by clicks against the in-process service, playing Wobbler.
+class WobblerEndToEnd : public ::testing::Test, public RoadApp {
+protected:
+    WobblerEndToEnd() : RoadApp(Frames(0.02f)) {}
+
+    void SetUp() override { ASSERT_TRUE(SignInAsStudent()); }
+
+    Wobbler w{*this};
+};
 
 TEST_F(WobblerEndToEnd, TheListOpensTheTitleWhoseShopSuitsThePlayerForAPlayedGameAndExitReturnsToTheList) {
     engine::Prefs::Current().SetFloat("Coin", 1000.0f);
-    const auto resource = OpenTitleFromTheList();
+    const auto resource = w.OpenTitleFromTheList();
     ASSERT_FALSE(HasFailure());
     auto* title = engine::GameObject::Find("TitleController")->GetComponent<TitleController>();
     // The balance shows once the screen has started.
@@ -380,13 +368,13 @@ TEST_F(WobblerEndToEnd, TheListOpensTheTitleWhoseShopSuitsThePlayerForAPlayedGam
 
     // Play: the game wears the chosen suit, plays to the leaderboard and adds its coins.
     ASSERT_TRUE(ui.Click("Canvas/PlaySection/PlayButton"));
-    ASSERT_NO_FATAL_FAILURE(WaitForTheGame());
+    ASSERT_NO_FATAL_FAILURE(w.WaitForTheGame());
     EXPECT_EQ(engine::SceneManager::activeSceneName(), GameController::kSceneName);
     ASSERT_NE(PlayerController::Instance, nullptr);
     const auto suit = WobblerArt::SuitColour(2);
     EXPECT_EQ(PlayerController::Instance->bodyTint, suit);
-    ASSERT_NO_FATAL_FAILURE(PlayUntilTheEnd(1));
-    ASSERT_NO_FATAL_FAILURE(ExpectStored(resource));
+    ASSERT_NO_FATAL_FAILURE(w.PlayUntilTheEnd(1));
+    ASSERT_NO_FATAL_FAILURE(w.ExpectStored(resource));
     EXPECT_FLOAT_EQ(engine::Prefs::Current().GetFloat("Coin"), left + GameController::Instance->coinAmount);
 
     ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ExitButton"));
@@ -395,14 +383,14 @@ TEST_F(WobblerEndToEnd, TheListOpensTheTitleWhoseShopSuitsThePlayerForAPlayedGam
 }
 
 TEST_F(WobblerEndToEnd, TheTitlesQuitAndEscapeLeadBackToTheListAndNeverQuitTheApp) {
-    OpenTitleFromTheList();
+    w.OpenTitleFromTheList();
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(ui.Click("Canvas/PlaySection/QuitButton"));
     EXPECT_TRUE(WaitFor(&BackOnTheList, 2000));
     EXPECT_FALSE(engine::Application::quitRequested());
 
     // Escape closes the confirmation, then the shop, then leaves the title.
-    OpenTitleFromTheCard();
+    w.OpenTitleFromTheCard();
     ASSERT_FALSE(HasFailure());
     auto* title = engine::GameObject::Find("TitleController")->GetComponent<TitleController>();
     ASSERT_TRUE(ui.Click("Canvas/PlaySection/ShopButton"));
@@ -435,7 +423,7 @@ protected:
 };
 
 TEST_F(WobblerGuestEndToEnd, TheGuestSeesTheHighFiveAndCommentsButtonsGreyAndInertAtTheEnd) {
-    OpenWobblerFromTheList();
+    w.OpenWobblerFromTheList();
     ASSERT_FALSE(HasFailure());
     // Grey from the start of the game, before the end shows them.
     auto* hud = ZeltorKorvo::Wobbler::UIManager::Instance;
@@ -445,8 +433,27 @@ TEST_F(WobblerGuestEndToEnd, TheGuestSeesTheHighFiveAndCommentsButtonsGreyAndIne
     EXPECT_EQ(engine::Color32(hud->HighFiveButton->GetComponent<engine::ui::Image>()->color()),
               ZeltorKorvo::Wobbler::UIManager::kGuestTint);
     EXPECT_FALSE(hud->CommentsButton->GetComponent<engine::ui::Button>()->IsInteractable());
-    ASSERT_NO_FATAL_FAILURE(PlayUntilTheEnd(1));
+    ASSERT_NO_FATAL_FAILURE(w.PlayUntilTheEnd(1));
     ExpectEndButtons(false);
 }
 
 }  // namespace
+
+game_roads::GameRoad game_roads::WobblerRoad() {
+    return {
+        .name = "Wobbler",
+        .game = kWobbler,
+        .options = RoadApp::Frames(0.02f),
+        .scene = GameController::kSceneName,
+        .resource = FirstCardsResource,
+        .open = Open,
+        .winRound = WinRound,
+        .afterReplay = AfterReplay,
+        .lostResource = [](RoadApp& app) { return app.server.seeded().resourcesByGame.at(kWobbler).back(); },
+        .loseRound = LoseRound,
+        .emptied = GameRoad::Emptied::kQuestionsRemoved,
+        .idleBehindThePopup = IdleBehindThePopup,
+        .openedFromTheList = OnTheTitle,
+        .leaveForTheList = LeaveForTheList,
+    };
+}
