@@ -55,10 +55,14 @@ protected:
 
     const GameRoad& row() const { return GetParam(); }
 
+    // Opens the resource, and waits until what the game asked for as it opened is answered:
+    // a round steps its clock much faster than real time, and a request still running
+    // under it would time out in game time on a busy machine.
     int64_t OpenTheRoundsResource(int64_t (*which)(RoadApp&)) {
         const int64_t resource = which(*this);
         EXPECT_GT(resource, 0);
         if (resource > 0) row().open(*this, resource);
+        EXPECT_TRUE(WaitForQuiet());
         return resource;
     }
 

@@ -102,6 +102,9 @@ protected:
     // Plays until the clock runs out. Answering: taps the nearest germ whose problem shows
     // and types its answer, by the keypad or by the keyboard's number keys in turn.
     void PlayRound(bool answer) {
+        // The round's clock runs much faster than real time: nothing may still be waiting
+        // for the service under it, or it would time out in game time on a busy machine.
+        ASSERT_TRUE(WaitForQuiet());
         int turn = 0;
         for (int frame = 0; frame < 4000 && GameController::sCurrentGameState != GameState::FINISHED; ++frame) {
             if (!answer) {
