@@ -226,6 +226,7 @@ private:
     void FetchAhead(int index);
     UI::LoadingWidget* Loading() const;
 
+    // The phases' machinery; each works on this manager's scene references and state.
     CustomisationStage stage_;
     RaceInput input_;
     TokenRoller roller_;
