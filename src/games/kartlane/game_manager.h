@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,11 +25,16 @@
 #include "src/games/kartlane/audio_manager.h"
 #include "src/games/kartlane/car_customisation.h"
 #include "src/games/kartlane/countdown.h"
+#include "src/games/kartlane/customisation_stage.h"
 #include "src/games/kartlane/header_color.h"
 #include "src/games/kartlane/kart_art.h"
 #include "src/games/kartlane/white_animated_bg.h"
 #include "src/games/kartlane/intro_karts.h"
 #include "src/games/kartlane/kart_motion.h"
+#include "src/games/kartlane/race_contacts.h"
+#include "src/games/kartlane/race_input.h"
+#include "src/games/kartlane/race_scenery.h"
+#include "src/games/kartlane/token_roller.h"
 #include "src/games/kartlane/track_plan.h"
 #include "src/games/shell/game_session.h"
 #include "src/games/shell/pop_up_message.h"
@@ -207,7 +211,7 @@ public:
     void CollectToken(AnswerToken& token);
 
     // The customisation has left its title stage.
-    bool customisationBegun() const { return begun_; }
+    bool customisationBegun() const { return stage_.begun(); }
 
 private:
     void ShowOnly(engine::GameObject* panel);
@@ -215,55 +219,23 @@ private:
     void UseGameCamera();
     void ShowNextButton();
     void ShowFirstPage();
-    // Slides page `to` in and the page shown out, each from or to the side its order gives.
-    void ChangePage(int from, int to);
-    static void ShowPanel(const engine::Ref<engine::GameObject>& panel, const char* state);
-    static void HidePanel(const engine::Ref<engine::GameObject>& panel, const char* state, float delay);
-    static void PlayState(const engine::Ref<engine::GameObject>& object, const char* state);
     void ShowEmpty(const std::string& message);
-    void SpawnAICars();
     void UpdateCountdown();
     void StepRace(float dt);
-    void ReadInput();
-    void StepTiles();
-    void RecycleTile(const Segment& segment, float z);
-    void StepTokens(float dt);
-    void PlaceToken(AnswerToken& token);
-    void StepContacts();
-    // Contacts between computer karts: who spins out is decided from the receiving one.
-    void StepKartContacts();
-    void StepTunnelCamera(float dt);
-    void UpdateMinimap();
-    void UpdateStrip();
     void PrepareQuestion(int index);
     void FetchAhead(int index);
     UI::LoadingWidget* Loading() const;
-    // Gives the karts' routines their view of the race.
-    void WireAIManager();
-    // The tag of the nearest thing in the kart's lane within `distance` ahead or behind it.
-    std::string FirstInLane(const AIController& kart, float distance, bool ahead) const;
 
-    float prevZPos_ = 0.0f;
-    int prevRand_ = -1;
-    float lastPos_ = 0.0f;
-    int lastToken_ = -1;
-    int totalCorrectSpawned_ = 0;
+    // The phases' machinery; each works on this manager's scene references and state.
+    CustomisationStage stage_;
+    RaceInput input_;
+    TokenRoller roller_;
+    RaceContacts contacts_;
+    RaceScenery scenery_;
     float goTime_ = -1.0f;
     float loadAsked_ = 0.0f;
-    bool mouseDown_ = false;
-    float mouseTime_ = 0.0f;
-    engine::Vector3 mouseStart_;
-    std::vector<engine::Ref<engine::GameObject>> spills_;
-    std::vector<float> spillTimes_;
-    int stripToken_ = -1;
     // The computer karts' z, gathered again at every look at the places (kept to reuse its room).
     mutable std::vector<float> aiZs_;
-    // The place last written on the HUD, and its text.
-    int shownPlace_ = -1;
-    std::string shownPlaceText_;
-    // One bit per pair of computer karts touching now.
-    std::uint64_t kartContacts_ = 0;
-    bool begun_ = false;
 };
 
 }  // namespace ZeltorKorvo::Kartlane
