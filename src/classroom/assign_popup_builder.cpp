@@ -35,7 +35,8 @@ KidItem* StudentRowTemplate(engine::Transform* parent) {
     auto* row = rt->gameObject()->AddComponent<KidItem>();
     auto* toggle = P::CheckBox("Toggle", rt, 0.0f, 0.0f, 60.0f, "");
     row->toggle = toggle;
-    auto* icon = UiLayout::Place("UserIcon", rt, 64.0f, 4.0f, 48.0f, 48.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    auto* icon =
+        UiLayout::Place("UserIcon", rt, 64.0f, 4.0f, 48.0f, 48.0f)->gameObject()->AddComponent<engine::ui::Image>();
     icon->SetColor(Color::White());
     icon->SetSprite(UiLayout::SolidSprite(UiLayout::kNeutral, "kid_avatar_default"));
     row->userIcon = icon;
@@ -57,7 +58,8 @@ AssignPopup* AssignPopupBuilder::Build(engine::Transform* canvas) {
     auto* popup = go->AddComponent<AssignPopup>();
     engine::Ref<AssignPopup> self(popup);
 
-    auto* icon = UiLayout::Place("GameIcon", card, kInset, 16.0f, 64.0f, 64.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    auto* icon =
+        UiLayout::Place("GameIcon", card, kInset, 16.0f, 64.0f, 64.0f)->gameObject()->AddComponent<engine::ui::Image>();
     icon->SetColor(Color::White());
     popup->GameIcon = icon;
     popup->title = P::Text("Title", card, kInset + 76.0f, 16.0f, kInner - 76.0f, 64.0f, "", 24);
@@ -94,7 +96,7 @@ AssignPopup* AssignPopupBuilder::Build(engine::Transform* canvas) {
     auto* next = UiLayout::GlyphButton("NextClass", picker, kInner - kRow, 0.0f, ">");
     P::Fit(next, kInner - kRow, 0.0f, kRow, kRow);
     popup->classNameText = P::Text("ClassName", picker, kRow + 8.0f, 0.0f, kInner - 2 * kRow - 16.0f, kRow, "", 24,
-                                TextAnchor::MiddleCenter);
+                                   TextAnchor::MiddleCenter);
     previous->onClick.AddPersistentListener(self, &AssignPopup::PreviousClass);
     next->onClick.AddPersistentListener(self, &AssignPopup::NextClass);
     popup->selectAllToggle = P::CheckBox("SelectAll", recipients->transform(), kInset, 128.0f, kInner, "select_all");
@@ -108,8 +110,9 @@ AssignPopup* AssignPopupBuilder::Build(engine::Transform* canvas) {
     column->childAlignment = TextAnchor::UpperLeft;
     popup->content = list;
     popup->studentTemplate = StudentRowTemplate(area);
-    popup->noStudentsObject = P::Text("NoStudents", area, 0.0f, 0.0f, kInner, kRow, "no_students", 22,
-                                   TextAnchor::MiddleCenter)->gameObject();
+    popup->noStudentsObject =
+        P::Text("NoStudents", area, 0.0f, 0.0f, kInner, kRow, "no_students", 22, TextAnchor::MiddleCenter)
+            ->gameObject();
 
     engine::GameObject* message = P::TabPanel("MessagePanel", card, kPanelsY, kPanelsH);
     popup->messageObject = message;
@@ -120,7 +123,7 @@ AssignPopup* AssignPopupBuilder::Build(engine::Transform* canvas) {
     popup->dateObject = date;
     P::Text("DueDateLabel", date->transform(), kInset, 0.0f, kInner, kRow, "assign_due_date", 24);
     auto* dateButton = P::Button("DatePickerButton", date->transform(), kInset, 64.0f, kInner, "", UiLayout::kNeutral,
-                              UiLayout::kDark);
+                                 UiLayout::kDark);
     popup->datePickerButton = dateButton;
     popup->datePickerText = dateButton->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
     if (auto* key = dateButton->gameObject()->GetComponentInChildren<LocalizedText>(true)) key->SetEnabled(false);
@@ -130,17 +133,17 @@ AssignPopup* AssignPopupBuilder::Build(engine::Transform* canvas) {
     popup->nextButton = P::Button("NextButton", card, kInset, buttonsY, half, "next", UiLayout::kSecondary);
     popup->assignButton = P::Button("AssignButton", card, kInset, buttonsY, half, "assign", UiLayout::kPrimary);
     auto* close = P::Button("CloseButton", card, kInset + half + 16.0f, buttonsY, half, "close", UiLayout::kNeutral,
-                         UiLayout::kDark);
+                            UiLayout::kDark);
     popup->createNewButton = P::Button("CreateNewButton", card, kInset, buttonsY + kRow + 16.0f, kInner,
-                                    "assign_create_new", UiLayout::kNeutral, UiLayout::kDark);
+                                       "assign_create_new", UiLayout::kNeutral, UiLayout::kDark);
     popup->nextButton->onClick.AddPersistentListener(self, &AssignPopup::NextTab);
     popup->assignButton->onClick.AddPersistentListener(self, &AssignPopup::Assign);
     close->onClick.AddPersistentListener(self, &AssignPopup::Close);
     popup->createNewButton->onClick.AddPersistentListener(self, &AssignPopup::OpenCreationWindows);
 
     // The due-date picker opens over the wizard.
-    ZeltorKorvo::DatePickerPopup* picker2 = ZeltorKorvo::UI::DatePickerPopupBuilder::Build(canvas, UiLayout::kWidth,
-                                                                                            UiLayout::kHeight);
+    ZeltorKorvo::DatePickerPopup* picker2 =
+        ZeltorKorvo::UI::DatePickerPopupBuilder::Build(canvas, UiLayout::kWidth, UiLayout::kHeight);
     popup->datePickerPopup = picker2;
     engine::Ref<ZeltorKorvo::DatePickerPopup> pickerRef(picker2);
     dateButton->onClick.AddPersistentListener(self, [](AssignPopup* p) {

@@ -34,7 +34,8 @@ ClassRoomList* ClassRoomListBuilder::Build(engine::Transform* canvas) {
     auto* popup = go->AddComponent<ClassRoomList>();
     engine::Ref<ClassRoomList> self(popup);
 
-    auto* icon = UiLayout::Place("GameIcon", card, kInset, 16.0f, 64.0f, 64.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    auto* icon =
+        UiLayout::Place("GameIcon", card, kInset, 16.0f, 64.0f, 64.0f)->gameObject()->AddComponent<engine::ui::Image>();
     icon->SetColor(Color::White());
     popup->gameIcon = icon;
     P::Text("Title", card, kInset + 76.0f, 16.0f, kInner - 76.0f, 64.0f, "class_rooms_title", 28);
@@ -48,18 +49,18 @@ ClassRoomList* ClassRoomListBuilder::Build(engine::Transform* canvas) {
     auto* next = UiLayout::GlyphButton("NextClass", assignment, kInner - kRow, 0.0f, ">");
     P::Fit(next, kInner - kRow, 0.0f, kRow, kRow);
     popup->classroomName = P::Text("ClassroomName", assignment, kRow + 8.0f, 0.0f, kInner - 2 * kRow - 16.0f, kRow,
-                                "no_classes_found", 24, TextAnchor::MiddleCenter);
+                                   "no_classes_found", 24, TextAnchor::MiddleCenter);
     popup->classroomName->gameObject()->GetComponent<LocalizedText>()->SetEnabled(false);
     previous->onClick.AddPersistentListener(self, &ClassRoomList::PreviousClass);
     next->onClick.AddPersistentListener(self, &ClassRoomList::NextClass);
-    auto* addStudent = P::Button("AddStudentButton", recipient, 0.0f, 80.0f, kInner, "create_student_button",
-                              UiLayout::kSecondary);
+    auto* addStudent =
+        P::Button("AddStudentButton", recipient, 0.0f, 80.0f, kInner, "create_student_button", UiLayout::kSecondary);
     auto* addClass = P::Button("AddClassroomButton", recipient, 0.0f, 144.0f, kInner, "create_classroom_button",
-                            UiLayout::kSecondary);
+                               UiLayout::kSecondary);
     addStudent->onClick.AddPersistentListener(self, &ClassRoomList::ShowCreateStudent);
     addClass->onClick.AddPersistentListener(self, &ClassRoomList::OnAddClassroom);
-    auto* close = P::Button("CloseButton", card, kInset, kCardHeight - kRow - 20.0f, kInner, "close", UiLayout::kNeutral,
-                         UiLayout::kDark);
+    auto* close = P::Button("CloseButton", card, kInset, kCardHeight - kRow - 20.0f, kInner, "close",
+                            UiLayout::kNeutral, UiLayout::kDark);
     close->onClick.AddPersistentListener(self, &ClassRoomList::Close);
 
     // Each creation form is a layer over the card, hidden until its button opens it.
@@ -81,10 +82,10 @@ ClassRoomList* ClassRoomListBuilder::Build(engine::Transform* canvas) {
     popup->gradeDropDown = P::Dropdown("GradeDropDown", students, kInset, 364.0f, kInner);
     const float half = (kInner - 16.0f) / 2;
     const float formButtonsY = kCardHeight - kRow - 20.0f;
-    auto* createStudent = P::Button("CreateStudentButton", students, kInset, formButtonsY, half, "create",
-                                 UiLayout::kPrimary);
+    auto* createStudent =
+        P::Button("CreateStudentButton", students, kInset, formButtonsY, half, "create", UiLayout::kPrimary);
     auto* cancelStudent = P::Button("CancelButton", students, kInset + half + 16.0f, formButtonsY, half, "cancel",
-                                 UiLayout::kNeutral, UiLayout::kDark);
+                                    UiLayout::kNeutral, UiLayout::kDark);
     createStudent->onClick.AddPersistentListener(self, &ClassRoomList::CreateStudent);
     cancelStudent->onClick.AddPersistentListener(self, &ClassRoomList::HidePanels);
     // While a form is open, Enter creates and Escape cancels it, not the list below.
@@ -94,13 +95,14 @@ ClassRoomList* ClassRoomListBuilder::Build(engine::Transform* canvas) {
     popup->panelCreateClassroom = rooms->gameObject();
     P::Text("Heading", rooms, kInset, 16.0f, kInner, kRow, "create_classroom_button", 26);
     popup->createClassroomName = P::Input("ClassroomName", rooms, kInset, 88.0f, kInner, "classroom_name_hint");
-    popup->classRoomDescription = P::Input("ClassroomDescription", rooms, kInset, 160.0f, kInner,
-                                        "classroom_description_hint");
+    popup->classRoomDescription =
+        P::Input("ClassroomDescription", rooms, kInset, 160.0f, kInner, "classroom_description_hint");
     P::Text("TypeLabel", rooms, kInset, 228.0f, kInner, 36.0f, "class_type_label", 20);
     popup->classesTypesDropdown = P::Dropdown("ClassesTypesDropdown", rooms, kInset, 264.0f, kInner);
-    auto* createRoom = P::Button("CreateClassroomButton", rooms, kInset, formButtonsY, half, "create", UiLayout::kPrimary);
+    auto* createRoom =
+        P::Button("CreateClassroomButton", rooms, kInset, formButtonsY, half, "create", UiLayout::kPrimary);
     auto* cancelRoom = P::Button("CancelButton", rooms, kInset + half + 16.0f, formButtonsY, half, "cancel",
-                              UiLayout::kNeutral, UiLayout::kDark);
+                                 UiLayout::kNeutral, UiLayout::kDark);
     createRoom->onClick.AddPersistentListener(self, &ClassRoomList::CreateClassroom);
     cancelRoom->onClick.AddPersistentListener(self, &ClassRoomList::HidePanels);
     ZeltorKorvo::UI::DialogKeys::Ensure(rooms->gameObject())->defaultButton = createRoom;

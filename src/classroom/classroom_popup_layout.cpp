@@ -32,20 +32,20 @@ void ClassroomPopupLayout::Fit(engine::Component* widget, float x, float y, floa
 }
 
 engine::ui::Text* ClassroomPopupLayout::Text(const std::string& name, engine::Transform* parent, float x, float y,
-                                            float w, float h, const std::string& key, int size, TextAnchor anchor) {
+                                             float w, float h, const std::string& key, int size, TextAnchor anchor) {
     return ZeltorKorvo::UI::PopupLayout::Label(name, parent, x, y, w, h, key, size, anchor, UiLayout::kDark);
 }
 
 engine::ui::Button* ClassroomPopupLayout::Button(const std::string& name, engine::Transform* parent, float x, float y,
-                                                float w, const std::string& key, const Color& fill, const Color& ink) {
+                                                 float w, const std::string& key, const Color& fill, const Color& ink) {
     auto* button = UiLayout::MakeButton(name, parent, y, key, fill, ink);
     Fit(button, x, y, w, kRow);
     return button;
 }
 
 engine::ui::Button* ClassroomPopupLayout::SmallButton(const std::string& name, engine::Transform* parent, float x,
-                                                     float y, float w, float h, const std::string& key,
-                                                     const Color& fill) {
+                                                      float y, float w, float h, const std::string& key,
+                                                      const Color& fill) {
     auto* button = Button(name, parent, x, y, w, key, fill, Color::White());
     Fit(button, x, y, w, h);
     if (engine::Transform* label = button->transform()->Find("Text")) {
@@ -56,7 +56,7 @@ engine::ui::Button* ClassroomPopupLayout::SmallButton(const std::string& name, e
 }
 
 engine::ui::InputField* ClassroomPopupLayout::Input(const std::string& name, engine::Transform* parent, float x,
-                                                   float y, float w, const std::string& placeholderKey) {
+                                                    float y, float w, const std::string& placeholderKey) {
     auto* input = UiLayout::MakeInput(name, parent, y, placeholderKey, false);
     Fit(input, x, y, w, kRow);
     input->gameObject()->GetComponent<engine::ui::Image>()->SetColor(UiLayout::kNeutral);
@@ -64,7 +64,7 @@ engine::ui::InputField* ClassroomPopupLayout::Input(const std::string& name, eng
 }
 
 engine::ui::Dropdown* ClassroomPopupLayout::Dropdown(const std::string& name, engine::Transform* parent, float x,
-                                                    float y, float w) {
+                                                     float y, float w) {
     auto* dropdown = UiLayout::MakeDropdown(name, parent, y);
     Fit(dropdown, x, y, w, kRow);
     dropdown->gameObject()->GetComponent<engine::ui::Image>()->SetColor(UiLayout::kNeutral);
@@ -72,7 +72,7 @@ engine::ui::Dropdown* ClassroomPopupLayout::Dropdown(const std::string& name, en
 }
 
 engine::ui::Toggle* ClassroomPopupLayout::CheckBox(const std::string& name, engine::Transform* parent, float x, float y,
-                                                  float w, const std::string& key) {
+                                                   float w, const std::string& key) {
     auto* rt = UiLayout::Place(name, parent, x, y, w, kRow);
     rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
     auto* toggle = rt->gameObject()->AddComponent<engine::ui::Toggle>();
@@ -88,7 +88,7 @@ engine::ui::Toggle* ClassroomPopupLayout::CheckBox(const std::string& name, engi
 }
 
 engine::ui::Toggle* ClassroomPopupLayout::Tab(const std::string& name, engine::Transform* parent, float x, float w,
-                                             const std::string& key, engine::ui::Text** label) {
+                                              const std::string& key, engine::ui::Text** label) {
     auto* rt = UiLayout::Place(name, parent, x, 0.0f, w, kRow);
     auto* face = rt->gameObject()->AddComponent<engine::ui::Image>();
     face->SetColor(kTabOff);

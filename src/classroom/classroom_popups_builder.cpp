@@ -43,7 +43,8 @@ engine::GameObject* ClassroomPopupsBuilder::BuildSparkCardTemplate(engine::Trans
     go->AddComponent<engine::ui::Image>()->SetColor(Color::White());
     auto* card = go->AddComponent<ZeltorKorvo::AssingSparkCard>();
     engine::Ref<ZeltorKorvo::AssingSparkCard> self(card);
-    auto* cover = UiLayout::Place("Cover", rt, 0.0f, 0.0f, kWidth, 220.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    auto* cover =
+        UiLayout::Place("Cover", rt, 0.0f, 0.0f, kWidth, 220.0f)->gameObject()->AddComponent<engine::ui::Image>();
     cover->SetColor(Color::White());
     cover->SetSprite(UiLayout::SolidSprite(UiLayout::kNeutral, "spark_cover_default"));
     card->coverImage = cover;
@@ -53,7 +54,8 @@ engine::GameObject* ClassroomPopupsBuilder::BuildSparkCardTemplate(engine::Trans
     play->gameObject()->AddComponent<engine::ui::Image>()->SetColor(UiLayout::kPrimary);
     card->playImage = play->gameObject();
     card->title = P::Text("Title", rt, kPad, 232.0f, kWidth - 2 * kPad, 44.0f, "", 26);
-    auto* avatar = UiLayout::Place("Avatar", rt, kPad, 284.0f, 48.0f, 48.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    auto* avatar =
+        UiLayout::Place("Avatar", rt, kPad, 284.0f, 48.0f, 48.0f)->gameObject()->AddComponent<engine::ui::Image>();
     avatar->SetColor(Color::White());
     avatar->SetSprite(UiLayout::SolidSprite(UiLayout::kNeutral, "spark_avatar_default"));
     card->avatarImage = avatar;
@@ -75,11 +77,11 @@ engine::GameObject* ClassroomPopupsBuilder::BuildSparkCardTemplate(engine::Trans
     card->createSparkButton = button("CreateSparkButton", kPad, 480.0f, kWidth - 2 * kPad, "spark_create",
                                      UiLayout::kPrimary, Color::White());
     card->playButton = button("PlayButton", kPad, 540.0f, half, "spark_play", UiLayout::kSecondary, Color::White());
-    card->reviewButton = button("ReviewButton", 2 * kPad + half, 540.0f, half, "spark_review", UiLayout::kSecondary,
-                                Color::White());
+    card->reviewButton =
+        button("ReviewButton", 2 * kPad + half, 540.0f, half, "spark_review", UiLayout::kSecondary, Color::White());
     card->assignButton = button("AssignButton", kPad, 600.0f, half, "assign", UiLayout::kNeutral, UiLayout::kDark);
-    card->deleteButton = button("DeleteButton", 2 * kPad + half, 600.0f, half, "spark_delete", UiLayout::kBadge,
-                                Color::White());
+    card->deleteButton =
+        button("DeleteButton", 2 * kPad + half, 600.0f, half, "spark_delete", UiLayout::kBadge, Color::White());
     card->createSparkButton->onClick.AddPersistentListener(self, &ZeltorKorvo::AssingSparkCard::OnCreateSpark);
     card->playButton->onClick.AddPersistentListener(self, &ZeltorKorvo::AssingSparkCard::OnPlay);
     card->reviewButton->onClick.AddPersistentListener(self, &ZeltorKorvo::AssingSparkCard::OnReviewButtonSelected);

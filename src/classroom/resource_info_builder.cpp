@@ -81,7 +81,8 @@ ResourceInfoController* ResourceInfoBuilder::Build(engine::Transform* card, engi
     rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
     auto* panel = rt->gameObject()->AddComponent<ResourceInfoController>();
     engine::Ref<ResourceInfoController> self(panel);
-    auto* icon = UiLayout::Place("Icon", rt, kInset, 16.0f, 96.0f, 96.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    auto* icon =
+        UiLayout::Place("Icon", rt, kInset, 16.0f, 96.0f, 96.0f)->gameObject()->AddComponent<engine::ui::Image>();
     icon->SetColor(Color::White());
     icon->preserveAspect = true;
     icon->raycastTarget = false;
@@ -91,19 +92,22 @@ ResourceInfoController* ResourceInfoBuilder::Build(engine::Transform* card, engi
     constexpr float kListTop = 124.0f;
     const float actionsY = kHeight - 2 * kRow - 2 * 20.0f;
     auto* questions = ZeltorKorvo::UI::PopupLayout::ScrollList("Questions", rt, kInset, kListTop, kInner,
-                                                                actionsY - kListTop - 12.0f, 8.0f);
+                                                               actionsY - kListTop - 12.0f, 8.0f);
     panel->questionsParent = questions;
     // The questions stand out as cards on the panel's white.
     questions->parent()->gameObject()->GetComponent<engine::ui::Image>()->SetColor(Color::White());
     panel->questionItem = QuestionTemplate(templates, kInner - 12.0f);
     const float third = (kInner - 2 * 8.0f) / 3;
     panel->playButton = P::Button("PlayButton", rt, kInset, actionsY, third, "review_play", UiLayout::kSecondary);
-    panel->approveButton = P::Button("ApproveButton", rt, kInset + third + 8.0f, actionsY, third, "approve", UiLayout::kPrimary);
-    panel->rejectButton = P::Button("RejectButton", rt, kInset + 2 * (third + 8.0f), actionsY, third, "reject", UiLayout::kBadge);
+    panel->approveButton =
+        P::Button("ApproveButton", rt, kInset + third + 8.0f, actionsY, third, "approve", UiLayout::kPrimary);
+    panel->rejectButton =
+        P::Button("RejectButton", rt, kInset + 2 * (third + 8.0f), actionsY, third, "reject", UiLayout::kBadge);
     panel->playButton->onClick.AddPersistentListener(self, &ResourceInfoController::OnPlay);
     panel->approveButton->onClick.AddPersistentListener(self, &ResourceInfoController::ApproveResource);
     panel->rejectButton->onClick.AddPersistentListener(self, &ResourceInfoController::RejectResource);
-    auto* back = P::Button("BackButton", rt, kInset, kHeight - kRow - 20.0f, kInner, "back", UiLayout::kNeutral, UiLayout::kDark);
+    auto* back = P::Button("BackButton", rt, kInset, kHeight - kRow - 20.0f, kInner, "back", UiLayout::kNeutral,
+                           UiLayout::kDark);
     back->onClick.AddPersistentListener(self, &ResourceInfoController::Close);
     rt->gameObject()->SetActive(false);
     return panel;

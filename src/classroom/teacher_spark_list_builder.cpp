@@ -37,7 +37,7 @@ constexpr float kRow = P::kRow;
 // The status badge colours, one per status 1..6 (draft ... admin review), light enough
 // for dark text.
 const Color kStatusColours[] = {
-    {0.88f, 0.88f, 0.9f, 1.0f}, {1.0f, 0.9f, 0.6f, 1.0f}, {0.7f, 0.92f, 0.72f, 1.0f},
+    {0.88f, 0.88f, 0.9f, 1.0f}, {1.0f, 0.9f, 0.6f, 1.0f},   {0.7f, 0.92f, 0.72f, 1.0f},
     {0.72f, 0.84f, 1.0f, 1.0f}, {1.0f, 0.76f, 0.74f, 1.0f}, {0.86f, 0.78f, 0.98f, 1.0f},
 };
 constexpr float kReviewRow = 156.0f;
@@ -49,7 +49,8 @@ ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates) {
     row->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
     auto* student = row->gameObject()->AddComponent<ResourceListUserObject>();
     engine::Ref<ResourceListUserObject> self(student);
-    auto* avatar = UiLayout::Place("Avatar", row, 8.0f, 10.0f, 64.0f, 64.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    auto* avatar =
+        UiLayout::Place("Avatar", row, 8.0f, 10.0f, 64.0f, 64.0f)->gameObject()->AddComponent<engine::ui::Image>();
     avatar->SetColor(Color::White());
     avatar->preserveAspect = true;
     avatar->raycastTarget = false;
@@ -57,7 +58,8 @@ ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates) {
     const float textWidth = kInner - 88.0f - 124.0f;
     student->userName = P::Text("Name", row, 88.0f, 4.0f, textWidth, 32.0f, "", 22);
     student->Description = P::Text("Note", row, 88.0f, 38.0f, textWidth, 28.0f, "", 18);
-    auto* badge = UiLayout::Place("Status", row, 88.0f, 72.0f, 220.0f, 30.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    auto* badge =
+        UiLayout::Place("Status", row, 88.0f, 72.0f, 220.0f, 30.0f)->gameObject()->AddComponent<engine::ui::Image>();
     badge->raycastTarget = false;
     student->resourceStatusUI = badge;
     student->resourceStatusColor.assign(std::begin(kStatusColours), std::end(kStatusColours));
@@ -107,7 +109,8 @@ PostResourceScore* BuildScoreBox(engine::Transform* card) {
     auto* submit = P::Button("SubmitButton", box, kInset, 176.0f, half, "submit", UiLayout::kPrimary);
     submit->onClick.AddPersistentListener(self, &PostResourceScore::PostScore);
     submit->onClick.AddPersistentListener(self, &PostResourceScore::Close);
-    auto* close = P::Button("CloseButton", box, kInset + half + 8.0f, 176.0f, half, "close", UiLayout::kNeutral, UiLayout::kDark);
+    auto* close =
+        P::Button("CloseButton", box, kInset + half + 8.0f, 176.0f, half, "close", UiLayout::kNeutral, UiLayout::kDark);
     close->onClick.AddPersistentListener(self, &PostResourceScore::Close);
     rt->gameObject()->SetActive(false);
     return score;
@@ -127,7 +130,8 @@ engine::GameObject* TeacherSparkListBuilder::Build(engine::Transform* canvas) {
     popup->sparkListWindows = lists->gameObject();
     P::Text("Title", lists, kInset, 16.0f, kInner, kRow, "teacher_sparks_title", 28);
     popup->classesDropdown = P::Dropdown("ClassesDropdown", lists, kInset, 80.0f, kInner);
-    popup->classesDropdown->onValueChanged.AddPersistentListener(self, &TeacherSparkListController::OnClassDropdownChanges);
+    popup->classesDropdown->onValueChanged.AddPersistentListener(self,
+                                                                 &TeacherSparkListController::OnClassDropdownChanges);
     auto* tabs = UiLayout::Place("Tabs", lists, kInset, 148.0f, kInner, kRow);
     auto* group = tabs->gameObject()->AddComponent<engine::ui::ToggleGroup>();
     const float tabWidth = (kInner - 8.0f) / 2;
@@ -152,8 +156,8 @@ engine::GameObject* TeacherSparkListBuilder::Build(engine::Transform* canvas) {
     popup->resourceList = list;
     popup->emptyText = P::Text("EmptyText", lists, kInset, kListTop, kInner, kRow, "", 22, TextAnchor::MiddleCenter);
     popup->emptyText->gameObject()->SetActive(false);
-    auto* close = P::Button("CloseButton", lists, kInset, kCardHeight - kRow - 20.0f, kInner, "close", UiLayout::kNeutral,
-                         UiLayout::kDark);
+    auto* close = P::Button("CloseButton", lists, kInset, kCardHeight - kRow - 20.0f, kInner, "close",
+                            UiLayout::kNeutral, UiLayout::kDark);
     close->onClick.AddPersistentListener(self, &TeacherSparkListController::Close);
 
     // The card template, kept inactive.
@@ -169,7 +173,9 @@ engine::GameObject* TeacherSparkListBuilder::Build(engine::Transform* canvas) {
     tap->onClick.AddPersistentListener(engine::Ref<TeacherManagerCard>(manager), &TeacherManagerCard::OnClick);
     auto* sparkBody = UiLayout::Place("SparkBody", cardRt, 0.0f, 0.0f, kInner, kCardRow);
     manager->sparkBody = sparkBody->gameObject();
-    auto* sparkImage = UiLayout::Place("SparkImage", sparkBody, 8.0f, 16.0f, 80.0f, 80.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    auto* sparkImage = UiLayout::Place("SparkImage", sparkBody, 8.0f, 16.0f, 80.0f, 80.0f)
+                           ->gameObject()
+                           ->AddComponent<engine::ui::Image>();
     sparkImage->SetColor(Color::White());
     sparkImage->raycastTarget = false;
     manager->SparkImage = sparkImage;
@@ -177,21 +183,26 @@ engine::GameObject* TeacherSparkListBuilder::Build(engine::Transform* canvas) {
     manager->descSpark = P::Text("DescSpark", sparkBody, 100.0f, 68.0f, kInner - 196.0f, 36.0f, "", 20);
     auto* resourceBody = UiLayout::Place("ResourceBody", cardRt, 0.0f, 0.0f, kInner, kCardRow);
     manager->resourceBody = resourceBody->gameObject();
-    auto* resourceImage = UiLayout::Place("ResourceImage", resourceBody, 8.0f, 16.0f, 80.0f, 80.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    auto* resourceImage = UiLayout::Place("ResourceImage", resourceBody, 8.0f, 16.0f, 80.0f, 80.0f)
+                              ->gameObject()
+                              ->AddComponent<engine::ui::Image>();
     resourceImage->SetColor(Color::White());
     resourceImage->raycastTarget = false;
     manager->ResourceImage = resourceImage;
     manager->resourceTitle = P::Text("ResourceTitle", resourceBody, 100.0f, 12.0f, kInner - 196.0f, 88.0f, "", 22);
-    manager->completeText = P::Text("CompleteText", cardRt, kInner - 88.0f, 0.0f, 80.0f, kCardRow, "", 24,
-                                 TextAnchor::MiddleRight);
-    for (auto* text : cardRt->gameObject()->GetComponentsInChildren<engine::ui::Text>(true)) text->raycastTarget = false;
+    manager->completeText =
+        P::Text("CompleteText", cardRt, kInner - 88.0f, 0.0f, 80.0f, kCardRow, "", 24, TextAnchor::MiddleRight);
+    for (auto* text : cardRt->gameObject()->GetComponentsInChildren<engine::ui::Text>(true))
+        text->raycastTarget = false;
     popup->teacherResourcePrefab = manager;
 
     // A card's students.
     auto* details = UiLayout::Place("Details", card, 0.0f, 0.0f, kCardWidth, kCardHeight);
     details->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
     popup->detailsPanel = details->gameObject();
-    auto* header = UiLayout::Place("HeaderImage", details, kInset, 16.0f, 80.0f, 80.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    auto* header = UiLayout::Place("HeaderImage", details, kInset, 16.0f, 80.0f, 80.0f)
+                       ->gameObject()
+                       ->AddComponent<engine::ui::Image>();
     header->SetColor(Color::White());
     popup->detailsImage = header;
     popup->detailsTitle = P::Text("Title", details, kInset + 92.0f, 16.0f, kInner - 92.0f, 44.0f, "", 26);
@@ -203,8 +214,8 @@ engine::GameObject* TeacherSparkListBuilder::Build(engine::Transform* canvas) {
     rowColumn->childAlignment = TextAnchor::UpperLeft;
     popup->detailsContainer = rows;
     popup->detailsRowTemplate = ReviewRowTemplate(templates)->gameObject();
-    auto* back = P::Button("BackButton", details, kInset, kCardHeight - kRow - 20.0f, kInner, "back", UiLayout::kNeutral,
-                        UiLayout::kDark);
+    auto* back = P::Button("BackButton", details, kInset, kCardHeight - kRow - 20.0f, kInner, "back",
+                           UiLayout::kNeutral, UiLayout::kDark);
     back->onClick.AddPersistentListener(self, &TeacherSparkListController::CloseDetails);
     details->gameObject()->SetActive(false);
 

@@ -86,7 +86,8 @@ Popups::AssignResourcePopup* AssignResourcePopupBuilder::Build(Transform* canvas
     {
         auto* games = popup->gamesDropdown.Get();
         auto* icon = UiLayout::Place("Icon", games->transform(), 10.0f, 6.0f, 44.0f, 44.0f)
-                         ->gameObject()->AddComponent<engine::ui::Image>();
+                         ->gameObject()
+                         ->AddComponent<engine::ui::Image>();
         icon->raycastTarget = false;
         icon->SetEnabled(false);
         games->captionImage = icon;
@@ -96,10 +97,12 @@ Popups::AssignResourcePopup* AssignResourcePopupBuilder::Build(Transform* canvas
     }
     auto* titleGroup = UiLayout::Place("TitleGroup", card, 20.0f, 194.0f, innerW, 60.0f);
     popup->titleGroup = titleGroup->gameObject();
-    popup->titleField = PopupLayout::MakeInput("TitleInput", titleGroup, 0.0f, 0.0f, innerW, 60.0f, "assign_spark_title", false);
+    popup->titleField =
+        PopupLayout::MakeInput("TitleInput", titleGroup, 0.0f, 0.0f, innerW, 60.0f, "assign_spark_title", false);
     popup->assignmentMessage =
         PopupLayout::MakeInput("MessageInput", card, 20.0f, 262.0f, innerW, 100.0f, "assign_message_hint", true);
-    PopupLayout::Label("DueDateLabel", card, 20.0f, 372.0f, 180.0f, 56.0f, "assign_due_date", 22, TextAnchor::MiddleLeft);
+    PopupLayout::Label("DueDateLabel", card, 20.0f, 372.0f, 180.0f, 56.0f, "assign_due_date", 22,
+                       TextAnchor::MiddleLeft);
     UiLayout::GlyphButton("EarlierDate", card, 206.0f, 368.0f, "<")
         ->onClick.AddPersistentListener(Ref<Popup>(popup), &Popup::OnEarlierDate);
     // All the room between the two arrows: a date of two-digit month and day keeps to one line.
@@ -111,7 +114,8 @@ Popups::AssignResourcePopup* AssignResourcePopupBuilder::Build(Transform* canvas
         auto* open = dateButton->gameObject()->AddComponent<engine::ui::Button>();
         open->targetGraphic = face;
         open->onClick.AddPersistentListener(Ref<Popup>(popup), &Popup::DatePicker);
-        popup->dateText = P::Plain("DateText", dateButton, 0.0f, 4.0f, innerW - 320.0f, 56.0f, 22, TextAnchor::MiddleCenter);
+        popup->dateText =
+            P::Plain("DateText", dateButton, 0.0f, 4.0f, innerW - 320.0f, 56.0f, 22, TextAnchor::MiddleCenter);
         popup->dateText->raycastTarget = false;
     }
     UiLayout::GlyphButton("LaterDate", card, innerW - 44.0f, 368.0f, ">")
@@ -122,16 +126,18 @@ Popups::AssignResourcePopup* AssignResourcePopupBuilder::Build(Transform* canvas
     auto* all = PopupLayout::MakeButton("SelectAllButton", card, 20.0f, 748.0f, half, 60.0f, "select_all",
                                         PopupLayout::kNeutral, PopupLayout::kDark);
     all->onClick.AddPersistentListener(Ref<Popup>(popup), [](Popup* p) { p->SelectALlStudents(true); });
-    popup->selectedStudentsCount = P::Plain("SelectedCount", card, 36.0f + half, 748.0f, half, 60.0f, 22, TextAnchor::MiddleCenter);
+    popup->selectedStudentsCount =
+        P::Plain("SelectedCount", card, 36.0f + half, 748.0f, half, 60.0f, 22, TextAnchor::MiddleCenter);
     P::Button("CloseButton", card, 20.0f, 826.0f, half, 68.0f, "cancel", PopupLayout::kNeutral, popup, &Popup::Close,
-           PopupLayout::kDark);
+              PopupLayout::kDark);
     P::Button("AssignButton", card, 36.0f + half, 826.0f, half, 68.0f, "assign", kGo, popup,
-           &Popup::OnAssignButtonPressed);
+              &Popup::OnAssignButtonPressed);
     popup->datePicker = ZeltorKorvo::UI::DatePickerPopupBuilder::BuildWidget(go->transform(), kW, UiLayout::kHeight);
     // Closing shrinks the card away before the popup switches off.
     auto shrink = [card](const char* name, float length, float from, float to) {
         auto clip = std::make_shared<engine::anim::AnimationClip>(name, length);
-        clip->AddLocalScaleTrack(card, {{0.0f, engine::Vector3(from, from, 1.0f)}, {length, engine::Vector3(to, to, 1.0f)}});
+        clip->AddLocalScaleTrack(card,
+                                 {{0.0f, engine::Vector3(from, from, 1.0f)}, {length, engine::Vector3(to, to, 1.0f)}});
         return clip;
     };
     auto* animator = go->AddComponent<engine::anim::Animator>();

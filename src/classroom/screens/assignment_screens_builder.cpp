@@ -40,7 +40,9 @@ constexpr float kListW = P::kListW;
 constexpr float kRowW = P::kRowW;
 
 // A student of an assignment, with the reflection line.
-StudentItem* MakeStudentRow(Transform* parent) { return P::StudentRow(parent, true); }
+StudentItem* MakeStudentRow(Transform* parent) {
+    return P::StudentRow(parent, true);
+}
 
 AssignedResourceItem* MakeAssignmentRow(Transform* parent) {
     auto* rt = P::Row("AssignedResourceItem", parent, ClassroomScreensBuilder::kRowHeight);
@@ -53,7 +55,8 @@ AssignedResourceItem* MakeAssignmentRow(Transform* parent) {
     item->gameIcons = Widgets::GamesIconsAsset::Painted();
     item->resourceName = P::Plain("ResourceName", rt, 92.0f, 6.0f, kRowW - 206.0f, 44.0f, 24, TextAnchor::MiddleLeft);
     item->gameName = P::Plain("GameName", rt, 92.0f, 54.0f, 140.0f, 40.0f, 20, TextAnchor::MiddleLeft, kMuted);
-    item->assignmentDate = P::Plain("DueDate", rt, 244.0f, 54.0f, kRowW - 360.0f, 40.0f, 20, TextAnchor::MiddleLeft, kMuted);
+    item->assignmentDate =
+        P::Plain("DueDate", rt, 244.0f, 54.0f, kRowW - 360.0f, 40.0f, 20, TextAnchor::MiddleLeft, kMuted);
     item->assignmentDate->gameObject()->SetActive(false);
     item->assignmentDateCompleteRatio =
         P::Plain("CompleteRatio", rt, kRowW - 110.0f, 24.0f, 96.0f, 56.0f, 26, TextAnchor::MiddleCenter);
@@ -65,12 +68,13 @@ PostResourceScoreModern* BuildScorePopup(Transform* canvas) {
     auto* popup = go->AddComponent<PostResourceScoreModern>();
     auto* card = PopupLayout::Card("Card", go->transform(), 40.0f, 330.0f, kW - 80.0f, 260.0f);
     PopupLayout::Label("Title", card, 20.0f, 16.0f, kW - 120.0f, 48.0f, "score", 28, TextAnchor::MiddleCenter);
-    popup->scoreInput = PopupLayout::MakeInput("ScoreInput", card, 20.0f, 76.0f, kW - 120.0f, 68.0f, "score_hint", false);
+    popup->scoreInput =
+        PopupLayout::MakeInput("ScoreInput", card, 20.0f, 76.0f, kW - 120.0f, 68.0f, "score_hint", false);
     const float half = (kW - 136.0f) / 2;
     P::Button("CloseButton", card, 20.0f, 170.0f, half, 68.0f, "cancel", PopupLayout::kNeutral, popup,
-           &PostResourceScoreModern::Close, PopupLayout::kDark);
+              &PostResourceScoreModern::Close, PopupLayout::kDark);
     P::Button("SubmitButton", card, 36.0f + half, 170.0f, half, 68.0f, "submit", kGo, popup,
-           &PostResourceScoreModern::PostScore);
+              &PostResourceScoreModern::PostScore);
     return popup;
 }
 
@@ -80,15 +84,15 @@ void AssignmentScreensBuilder::BuildAssigned(Transform* canvas, ScreenManager& m
     Transform* bar = nullptr;
     auto* screen = P::MakeScreen<AssignedResourcesScreen>("AssignedResourcesScreen", canvas, &bar);
     P::BackGlyph(bar, screen, &AssignedResourcesScreen::Back);
-    screen->classroomName = P::Plain("Heading", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, 24, TextAnchor::MiddleLeft,
-                                  Color::White());
+    screen->classroomName =
+        P::Plain("Heading", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, 24, TextAnchor::MiddleLeft, Color::White());
     Transform* root = screen->transform();
     screen->dueDateHeaderText = PopupLayout::Label("DueDateHeader", root, 20.0f, 120.0f, kListW, 40.0f, "due_date", 20,
                                                    TextAnchor::MiddleRight, kMuted);
     screen->resourcesListParent = PopupLayout::ScrollList("AssignmentList", root, 20.0f, 170.0f, kListW, 640.0f, 10.0f);
     screen->assignedResourceItemPrefab = &MakeAssignmentRow;
     P::Button("NewAssignmentButton", root, 20.0f, 830.0f, kW - 40.0f, 72.0f, "new_assignment", kGo, screen,
-           &AssignedResourcesScreen::OnCreateNewAssignment);
+              &AssignedResourcesScreen::OnCreateNewAssignment);
     // A new assignment is made as from the class's own screen: a spark through the assign
     // popup, a resource by choosing it from the resource list.
     const auto details = [] {
@@ -108,12 +112,14 @@ void AssignmentScreensBuilder::BuildAssignmentDetails(Transform* canvas, ScreenM
     Transform* bar = nullptr;
     auto* screen = P::MakeScreen<AssignmentDetails>("AssignmentDetails", canvas, &bar);
     P::BackGlyph(bar, screen, &AssignmentDetails::Back);
-    screen->title = P::Plain("Title", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, 24, TextAnchor::MiddleLeft, Color::White());
+    screen->title =
+        P::Plain("Title", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, 24, TextAnchor::MiddleLeft, Color::White());
     Transform* root = screen->transform();
     screen->dueDate = P::Plain("DueDate", root, 20.0f, 116.0f, kListW, 60.0f, 30, TextAnchor::MiddleLeft);
-    screen->description = P::Plain("Description", root, 20.0f, 180.0f, kListW, 60.0f, 20, TextAnchor::UpperLeft, kMuted);
-    auto* reflection = PopupLayout::Label("HeaderReflection", root, 20.0f, 244.0f, kListW, 36.0f, "reflection_header", 20,
-                                          TextAnchor::MiddleLeft, kMuted);
+    screen->description =
+        P::Plain("Description", root, 20.0f, 180.0f, kListW, 60.0f, 20, TextAnchor::UpperLeft, kMuted);
+    auto* reflection = PopupLayout::Label("HeaderReflection", root, 20.0f, 244.0f, kListW, 36.0f, "reflection_header",
+                                          20, TextAnchor::MiddleLeft, kMuted);
     screen->headerReflection = reflection->gameObject();
     auto* status = PopupLayout::Label("HeaderGameName", root, 20.0f, 244.0f, kListW, 36.0f, "spark_header", 20,
                                       TextAnchor::MiddleLeft, kMuted);

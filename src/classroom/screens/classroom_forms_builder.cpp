@@ -36,14 +36,16 @@ void ClassroomFormsBuilder::BuildCreateClassroom(Transform* canvas, ScreenManage
                        TextAnchor::MiddleLeft, Color::White());
     Transform* root = screen->transform();
     screen->classroomName = UiLayout::MakeInput("ClassroomName", root, 150.0f, "classroom_name_hint", false);
-    screen->classroomDescription = UiLayout::MakeInput("ClassroomDescription", root, 240.0f, "classroom_description_hint", false);
-    PopupLayout::Label("TypeLabel", root, 40.0f, 330.0f, kW - 80.0f, 40.0f, "class_type_label", 22, TextAnchor::MiddleLeft);
+    screen->classroomDescription =
+        UiLayout::MakeInput("ClassroomDescription", root, 240.0f, "classroom_description_hint", false);
+    PopupLayout::Label("TypeLabel", root, 40.0f, 330.0f, kW - 80.0f, 40.0f, "class_type_label", 22,
+                       TextAnchor::MiddleLeft);
     screen->classesType = UiLayout::MakeDropdown("ClassType", root, 374.0f);
     auto* hint = PopupLayout::Label("NoTypesText", root, 40.0f, 456.0f, kW - 80.0f, 60.0f, "create_class_no_type", 20,
                                     TextAnchor::MiddleLeft, kMuted);
     screen->noTypesText = hint;
-    screen->createButton = P::Button("CreateButton", root, 40.0f, 530.0f, kW - 80.0f, 72.0f, "create", kGo,
-                                  screen, &CreateClassroom::OnCreateClass);
+    screen->createButton = P::Button("CreateButton", root, 40.0f, 530.0f, kW - 80.0f, 72.0f, "create", kGo, screen,
+                                     &CreateClassroom::OnCreateClass);
     screen->defaultButton = screen->createButton;
     P::Register(manager, ClassroomScreenName::CreateClassroom, screen);
 }
@@ -59,9 +61,10 @@ void ClassroomFormsBuilder::BuildCreateStudent(Transform* canvas, ScreenManager&
     screen->studentLastname = UiLayout::MakeInput("LastName", root, 240.0f, "last_name_hint", false);
     PopupLayout::Label("GradeLabel", root, 40.0f, 330.0f, kW - 80.0f, 40.0f, "grade_label", 22, TextAnchor::MiddleLeft);
     screen->grades = UiLayout::MakeDropdown("Grade", root, 374.0f);
-    screen->noGradesText = P::Plain("NoGradesText", root, 40.0f, 456.0f, kW - 80.0f, 60.0f, 20, TextAnchor::MiddleLeft, kMuted);
-    screen->createButton = P::Button("CreateButton", root, 40.0f, 530.0f, kW - 80.0f, 72.0f, "create", kGo,
-                                  screen, &CreateStudent::OnCreateStudent);
+    screen->noGradesText =
+        P::Plain("NoGradesText", root, 40.0f, 456.0f, kW - 80.0f, 60.0f, 20, TextAnchor::MiddleLeft, kMuted);
+    screen->createButton = P::Button("CreateButton", root, 40.0f, 530.0f, kW - 80.0f, 72.0f, "create", kGo, screen,
+                                     &CreateStudent::OnCreateStudent);
     screen->defaultButton = screen->createButton;
     P::Register(manager, ClassroomScreenName::CreateStudent, screen);
 }

@@ -16,7 +16,7 @@ using engine::ui::TextAnchor;
 using ZeltorKorvo::UI::UiLayout;
 
 engine::ui::Text* ClassroomScreenLayout::Plain(const std::string& name, Transform* parent, float x, float y, float w,
-                                             float h, int size, TextAnchor anchor, const Color& colour) {
+                                               float h, int size, TextAnchor anchor, const Color& colour) {
     return UiLayout::AddText(UiLayout::Place(name, parent, x, y, w, h), "", size, anchor, colour);
 }
 
@@ -30,7 +30,7 @@ engine::ui::RectTransform* ClassroomScreenLayout::Row(const std::string& name, T
 }
 
 RemotePicture* ClassroomScreenLayout::PictureAt(const std::string& name, Transform* owner, float x, float y, float w,
-                                               float h) {
+                                                float h) {
     auto* rt = UiLayout::Place(name, owner, x, y, w, h);
     auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
     image->preserveAspect = true;
@@ -73,8 +73,8 @@ StudentItem* ClassroomScreenLayout::StudentRow(Transform* parent, bool withRefle
     score->onClick.AddPersistentListener(Ref<StudentItem>(item), &StudentItem::OnScoreButton);
     auto* badge = UiLayout::Place("StatusBadge", rt, 92.0f, 48.0f, kRowW - 236.0f, 34.0f);
     item->resourceStatusImage = badge->gameObject()->AddComponent<engine::ui::Image>();
-    item->resourceStatusText = UiLayout::AddText(UiLayout::Fill("Text", badge), "", 18, TextAnchor::MiddleCenter,
-                                                 Color::White());
+    item->resourceStatusText =
+        UiLayout::AddText(UiLayout::Fill("Text", badge), "", 18, TextAnchor::MiddleCenter, Color::White());
     badge->gameObject()->SetActive(false);
     item->resourceStatusUI = badge->gameObject();
     // Dark enough for white words: draft, under review, approved, public, sent back, admin review.

@@ -57,7 +57,8 @@ ClassroomItem* MakeClassRow(Transform* parent) {
         const float x = 68.0f + col * static_cast<float>(i);
         PopupLayout::Label(std::string(names[i]) + "Label", rt, x, 50.0f, col - 16.0f, 26.0f, keys[i], 18,
                            TextAnchor::MiddleLeft, kMuted);
-        *counts[i] = P::Plain(std::string(names[i]) + "Count", rt, x, 76.0f, col - 16.0f, 26.0f, 22, TextAnchor::MiddleLeft);
+        *counts[i] =
+            P::Plain(std::string(names[i]) + "Count", rt, x, 76.0f, col - 16.0f, 26.0f, 22, TextAnchor::MiddleLeft);
     }
     return item;
 }
@@ -71,7 +72,7 @@ void TeacherDashboardBuilder::Build(Transform* canvas, ScreenManager& manager) {
     PopupLayout::Label("Title", bar, 100.0f, 20.0f, 250.0f, 70.0f, "class_rooms_title", 32, TextAnchor::MiddleLeft,
                        Color::White());
     P::Button("LogoutButton", bar, 360.0f, 24.0f, 164.0f, 62.0f, "profile_logout", UiLayout::kSecondary, screen,
-           &TeacherDashboard::OnLogoutButtonClicked);
+              &TeacherDashboard::OnLogoutButtonClicked);
     auto* content = PopupLayout::ScrollList("ClassList", screen->transform(), 20.0f, 170.0f, kListW, 560.0f, 10.0f);
     screen->classroomListParent = content;
     auto* scroll = P::ScrollOf(content);
@@ -83,11 +84,11 @@ void TeacherDashboardBuilder::Build(Transform* canvas, ScreenManager& manager) {
     hint->gameObject()->SetActive(false);
     screen->reloadText = hint->gameObject();
     P::Button("CreateClassroomButton", screen->transform(), 20.0f, 750.0f, kW - 40.0f, 72.0f, "create_classroom_button",
-           kGo, screen, &TeacherDashboard::OnCreateClassroom);
+              kGo, screen, &TeacherDashboard::OnCreateClassroom);
     P::Button("AssignResourceButton", screen->transform(), 20.0f, 836.0f, kHalf, 72.0f, "assign_resource_button",
-           UiLayout::kSecondary, screen, &TeacherDashboard::ShowResourceListScreen);
+              UiLayout::kSecondary, screen, &TeacherDashboard::ShowResourceListScreen);
     auto* create = P::Button("CreateResourceButton", screen->transform(), 40.0f + kHalf, 836.0f, kHalf, 72.0f, "create",
-                          UiLayout::kSecondary, screen, &TeacherDashboard::OnCreateNewResource);
+                             UiLayout::kSecondary, screen, &TeacherDashboard::OnCreateNewResource);
     screen->createResourceButton = create->gameObject();
     P::Register(manager, ClassroomScreenName::TeacherDashboard, screen);
 }

@@ -56,14 +56,17 @@ ReflectionsPopup* ResourceDetailPopupsBuilder::BuildReflections(Transform* canva
     spinner->gameObject()->AddComponent<engine::ui::Image>()->SetColor(UiLayout::kSecondary);
     spinner->gameObject()->SetActive(false);
     item->spinner = spinner->gameObject();
-    item->titleText = PopupLayout::Label("Title", row, 88.0f, 8.0f, innerW - 112.0f, 30.0f, "", 22, TextAnchor::MiddleLeft);
+    item->titleText =
+        PopupLayout::Label("Title", row, 88.0f, 8.0f, innerW - 112.0f, 30.0f, "", 22, TextAnchor::MiddleLeft);
     item->messageText =
         PopupLayout::Label("Message", row, 88.0f, 40.0f, innerW - 112.0f, 50.0f, "", 20, TextAnchor::UpperLeft);
     row->gameObject()->SetActive(false);
     popup->reflectionItemPrefab = row->gameObject();
-    popup->inputField = PopupLayout::MakeInput("ReflectionInput", card, 20.0f, inputY, innerW, 72.0f, "reflections_input", false);
+    popup->inputField =
+        PopupLayout::MakeInput("ReflectionInput", card, 20.0f, inputY, innerW, 72.0f, "reflections_input", false);
     popup->placeholder = dynamic_cast<engine::ui::Text*>(popup->inputField->placeholder.Get());
-    auto* guestNote = PopupLayout::Label("GuestNote", card, 20.0f, inputY, innerW, 72.0f, "", 22, TextAnchor::MiddleCenter);
+    auto* guestNote =
+        PopupLayout::Label("GuestNote", card, 20.0f, inputY, innerW, 72.0f, "", 22, TextAnchor::MiddleCenter);
     guestNote->gameObject()->SetActive(false);
     popup->guestNote = guestNote;
     const float buttonW = (innerW - 16.0f) / 2;
@@ -89,13 +92,15 @@ Popups::SubmitForApprovalPopup* ResourceDetailPopupsBuilder::BuildSubmitForAppro
         PopupLayout::Label("SubmitToAdmin", card, 20.0f, 20.0f, innerW, 150.0f, "", 26, TextAnchor::MiddleCenter);
     auto* fields = UiLayout::Place("NormalFields", card, 20.0f, 20.0f, innerW, 150.0f);
     popup->normalFields = fields->gameObject();
-    popup->submitToText = PopupLayout::Label("SubmitTo", fields, 0.0f, 0.0f, innerW, 60.0f, "", 24, TextAnchor::MiddleLeft);
+    popup->submitToText =
+        PopupLayout::Label("SubmitTo", fields, 0.0f, 0.0f, innerW, 60.0f, "", 24, TextAnchor::MiddleLeft);
     auto* drt = UiLayout::Place("ApproverDropdown", fields, 0.0f, 76.0f, innerW, 60.0f);
     auto* face = drt->gameObject()->AddComponent<engine::ui::Image>();
     face->SetColor(Color(0.93f, 0.94f, 0.96f, 1.0f));
     auto* list = drt->gameObject()->AddComponent<engine::ui::Dropdown>();
     list->targetGraphic = face;
-    list->captionText = P::TextAt("Label", drt, 12.0f, 0.0f, innerW - 24.0f, 60.0f, "", 24, TextAnchor::MiddleLeft, kInk);
+    list->captionText =
+        P::TextAt("Label", drt, 12.0f, 0.0f, innerW - 24.0f, 60.0f, "", 24, TextAnchor::MiddleLeft, kInk);
     popup->dropdown = list;
     const float buttonW = (innerW - 16.0f) / 2;
     PopupLayout::MakeButton("CancelButton", card, 20.0f, 246.0f, buttonW, 64.0f, "cancel", PopupLayout::kNeutral,

@@ -41,8 +41,8 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
 using engine::ui::TextAnchor;
-using ZeltorKorvo::UI::UiLayout;
 using Widgets::GamesIconsAsset;
+using ZeltorKorvo::UI::UiLayout;
 
 using P = ResourceScreenLayout;
 constexpr Color kInk = P::kInk;
@@ -79,19 +79,20 @@ GameObject* BuildCardTemplate(Transform* parent, float width, const std::shared_
     card->spinner->SetColor(Color(0.35f, 0.35f, 0.45f, 1.0f));
     card->spinner->raycastTarget = false;
     spinner->gameObject()->AddComponent<zeltorkorv::Spinner>();
-    card->resourceTitle = P::TextAt("Title", rt, 156.0f, 10.0f, width - 260.0f, 56.0f, "", 26, TextAnchor::UpperLeft, kInk);
+    card->resourceTitle =
+        P::TextAt("Title", rt, 156.0f, 10.0f, width - 260.0f, 56.0f, "", 26, TextAnchor::UpperLeft, kInk);
     card->creatorName = P::TextAt("Creator", rt, 156.0f, 70.0f, width - 260.0f, 32.0f, "", 20, TextAnchor::MiddleLeft,
-                               Color(0.3f, 0.3f, 0.36f, 1.0f));
+                                  Color(0.3f, 0.3f, 0.36f, 1.0f));
     auto* ribbon = UiLayout::Place("Ribbon", rt, 156.0f, 108.0f, width - 260.0f, 34.0f);
     card->ribbon = ribbon->gameObject()->AddComponent<engine::ui::Image>();
     card->ribbon->raycastTarget = false;
-    card->message = P::TextAt("DueDate", rt, 160.0f, 108.0f, width - 268.0f, 34.0f, "", 20, TextAnchor::MiddleLeft,
-                           Color::White());
+    card->message =
+        P::TextAt("DueDate", rt, 160.0f, 108.0f, width - 268.0f, 34.0f, "", 20, TextAnchor::MiddleLeft, Color::White());
     auto* plus = P::TextAt("Plus", rt, 100.0f, 100.0f, 40.0f, 40.0f, "+", 34, TextAnchor::MiddleCenter, Color::White());
     plus->backdrop = Color(0.55f, 0.25f, 0.75f, 1.0f);
     card->plusButton = plus->gameObject();
-    auto* play = P::ButtonAt("PlayButton", rt, width - 96.0f, 39.0f, 80.0f, 72.0f, "\xE2\x96\xB6", UiLayout::kPrimary, self,
-                          &ResourceCard::PlayGame);
+    auto* play = P::ButtonAt("PlayButton", rt, width - 96.0f, 39.0f, 80.0f, 72.0f, "\xE2\x96\xB6", UiLayout::kPrimary,
+                             self, &ResourceCard::PlayGame);
     card->playButton = play->gameObject();
     card->icons = icons;
     return go;
@@ -107,7 +108,8 @@ void BuildPopupsWhenMissing(Transform* canvas) {
         loading->Popup = panel->gameObject();
         loading->popupTitle = UiLayout::Label("Title", panel->transform(), 440.0f, 80.0f, "", 32,
                                               TextAnchor::MiddleCenter, Color::White());
-        auto* ring = UiLayout::Place("Spinner", panel->transform(), (UiLayout::kWidth - 72.0f) / 2, 356.0f, 72.0f, 72.0f);
+        auto* ring =
+            UiLayout::Place("Spinner", panel->transform(), (UiLayout::kWidth - 72.0f) / 2, 356.0f, 72.0f, 72.0f);
         ring->SetPivot(engine::Vector2(0.5f, 0.5f));
         ring->SetAnchoredPosition(engine::Vector2(UiLayout::kWidth / 2, -(356.0f + 36.0f)));
         auto* ringFace = ring->gameObject()->AddComponent<engine::ui::Image>();
@@ -127,7 +129,7 @@ void BuildPopupsWhenMissing(Transform* canvas) {
         box->popupTitle = P::TextAt("Title", card, 20.0f, 16.0f, 420.0f, 50.0f, "", 30, TextAnchor::MiddleCenter, kInk);
         box->PopupBody = P::TextAt("Body", card, 20.0f, 70.0f, 420.0f, 130.0f, "", 24, TextAnchor::MiddleCenter, kInk);
         P::ButtonAt("OkButton", card, 130.0f, 216.0f, 200.0f, 64.0f, "OK", UiLayout::kPrimary, Ref<SimplePopup>(box),
-                 &SimplePopup::ClosePopup);
+                    &SimplePopup::ClosePopup);
         box->InitSingleton();
         rt->gameObject()->SetActive(false);
     }
@@ -145,16 +147,16 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
     auto* bar = UiLayout::Place("TopBar", rt, 0.0f, 0.0f, UiLayout::kWidth, kBarHeight);
     bar->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBar);
     P::ButtonAt("BackButton", bar, 16.0f, 20.0f, 72.0f, 70.0f, "<", UiLayout::kSecondary, self,
-             &ResourceListScreen::OnBackButton);
+                &ResourceListScreen::OnBackButton);
     const auto icons = GamesIconsAsset::Painted();
     screen->gameIcon = Widgets::GameIconWidget::Create("GameIcon", bar, 100.0f, 20.0f, 70.0f, icons);
-    screen->gameTitle = P::TextAt("GameTitle", bar, 182.0f, 12.0f, 258.0f, 50.0f, "", 32, TextAnchor::MiddleLeft,
-                               Color::White());
-    screen->filterText = P::TextAt("FilterText", bar, 182.0f, 62.0f, 258.0f, 36.0f, "", 22, TextAnchor::MiddleLeft,
-                                Color::White());
+    screen->gameTitle =
+        P::TextAt("GameTitle", bar, 182.0f, 12.0f, 258.0f, 50.0f, "", 32, TextAnchor::MiddleLeft, Color::White());
+    screen->filterText =
+        P::TextAt("FilterText", bar, 182.0f, 62.0f, 258.0f, 36.0f, "", 22, TextAnchor::MiddleLeft, Color::White());
     screen->createNewResourceButton =
         P::ButtonAt("CreateButton", bar, UiLayout::kWidth - 88.0f, 20.0f, 72.0f, 70.0f, "+", UiLayout::kPrimary, self,
-                 &ResourceListScreen::OnCreateNewResource)
+                    &ResourceListScreen::OnCreateNewResource)
             ->gameObject();
 
     screen->searchWidget = SearchWidgetBuilder::Build(rt);
@@ -188,16 +190,17 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
     pooled->contentTemplate = list;
 
     auto* message = P::TextAt("ListMessage", rt, 40.0f, kListTop + 40.0f, UiLayout::kWidth - 80.0f, 120.0f, "", 24,
-                           TextAnchor::MiddleCenter, kInk);
+                              TextAnchor::MiddleCenter, kInk);
     message->raycastTarget = false;
     message->gameObject()->SetActive(false);
     screen->listMessage = message;
 
     auto* label = P::TextAt("UpdateLabel", rt, 0.0f, UiLayout::kHeight - 60.0f, UiLayout::kWidth, 50.0f, "\xE2\x86\xBB",
-                         30, TextAnchor::MiddleCenter, kInk);
+                            30, TextAnchor::MiddleCenter, kInk);
     label->gameObject()->SetActive(false);
     screen->UpdateLabel = label->gameObject();
-    auto* reload = UiLayout::Place("ReloadImage", rt, UiLayout::kWidth / 2 - 4.0f, UiLayout::kHeight - 120.0f, 8.0f, 60.0f);
+    auto* reload =
+        UiLayout::Place("ReloadImage", rt, UiLayout::kWidth / 2 - 4.0f, UiLayout::kHeight - 120.0f, 8.0f, 60.0f);
     reload->gameObject()->AddComponent<engine::ui::Image>()->SetColor(UiLayout::kSecondary);
     reload->SetLocalScale(engine::Vector3(1.0f, 0.0f, 0.0f));
     screen->reloadImage = reload;

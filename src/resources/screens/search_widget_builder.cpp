@@ -12,6 +12,7 @@
 #include "src/resources/screens/resource_screens_builder.h"
 #include "src/resources/screens/search_widget.h"
 #include "src/ui/custom_dropdown.h"
+#include "src/ui/popup_layout.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -22,6 +23,7 @@ using engine::Color;
 using engine::Ref;
 using engine::Transform;
 using engine::ui::TextAnchor;
+using ZeltorKorvo::UI::PopupLayout;
 using ZeltorKorvo::UI::UiLayout;
 
 using P = ResourceScreenLayout;
@@ -50,16 +52,17 @@ void BuildShortcuts(Transform* bar, SearchWidget* widget) {
         markFace->SetColor(kBar);
         markFace->raycastTarget = false;
         toggle->graphic = markFace;
-        P::TextAt("Label", trt, 8.0f, 0.0f, 242.0f, 40.0f, key, 20, TextAnchor::MiddleCenter, kInk)
-            ->gameObject()->AddComponent<LocalizedText>()->key = key;
+        PopupLayout::Label("Label", trt, 8.0f, 0.0f, 242.0f, 40.0f, key, 20, TextAnchor::MiddleCenter, kInk);
         return toggle;
     };
     widget->assignButton = shortcut("AssignToggle", 8.0f, "assigned");
     widget->offlineButton = shortcut("OfflineToggle", 274.0f, "offline");
-    widget->assignButton->onValueChanged.AddPersistentListener(self, [](SearchWidget* w, bool on) { w->OnAssignToggle(on); });
-    widget->offlineButton->onValueChanged.AddPersistentListener(self, [](SearchWidget* w, bool on) { w->OnOfflineToggle(on); });
+    widget->assignButton->onValueChanged.AddPersistentListener(self,
+                                                               [](SearchWidget* w, bool on) { w->OnAssignToggle(on); });
+    widget->offlineButton->onValueChanged.AddPersistentListener(
+        self, [](SearchWidget* w, bool on) { w->OnOfflineToggle(on); });
     auto* badge = P::TextAt("Badge", widget->assignButton->transform(), 226.0f, 4.0f, 28.0f, 28.0f, "!", 20,
-                         TextAnchor::MiddleCenter, Color::White());
+                            TextAnchor::MiddleCenter, Color::White());
     badge->backdrop = UiLayout::kBadge;
     badge->raycastTarget = false;
     badge->gameObject()->SetActive(false);
@@ -81,7 +84,8 @@ SearchWidget* SearchWidgetBuilder::Build(Transform* screen) {
         face->SetColor(Color::White());
         auto* d = drt->gameObject()->AddComponent<engine::ui::Dropdown>();
         d->targetGraphic = face;
-        d->captionText = P::TextAt("Label", drt, 8.0f, 0.0f, w - 16.0f, kFilterHeight, "", 20, TextAnchor::MiddleLeft, kInk);
+        d->captionText =
+            P::TextAt("Label", drt, 8.0f, 0.0f, w - 16.0f, kFilterHeight, "", 20, TextAnchor::MiddleLeft, kInk);
         return d;
     };
     widget->categoryDropdown = dropdown("CategoryDropdown", 8.0f, 200.0f);
@@ -93,18 +97,19 @@ SearchWidget* SearchWidgetBuilder::Build(Transform* screen) {
     auto* brt = UiLayout::Place("SearchBox", rt, 8.0f, kSearchRow, 372.0f, kFilterHeight);
     auto* boxFace = brt->gameObject()->AddComponent<engine::ui::Image>();
     boxFace->SetColor(Color::White());
-    auto* placeholder = P::TextAt("Placeholder", brt, 8.0f, 0.0f, 356.0f, kFilterHeight, "search_keyword", 20,
-                               TextAnchor::MiddleLeft, Color(0.4f, 0.4f, 0.46f, 1.0f));
-    placeholder->gameObject()->AddComponent<LocalizedText>()->key = "search_keyword";
+    auto* placeholder = PopupLayout::Label("Placeholder", brt, 8.0f, 0.0f, 356.0f, kFilterHeight, "search_keyword", 20,
+                                           TextAnchor::MiddleLeft, Color(0.4f, 0.4f, 0.46f, 1.0f));
     auto* box = brt->gameObject()->AddComponent<engine::ui::InputField>();
     box->targetGraphic = boxFace;
     box->placeholder = placeholder;
-    box->textComponent = P::TextAt("Text", brt, 8.0f, 0.0f, 356.0f, kFilterHeight, "", 20, TextAnchor::MiddleLeft, kInk);
+    box->textComponent =
+        P::TextAt("Text", brt, 8.0f, 0.0f, 356.0f, kFilterHeight, "", 20, TextAnchor::MiddleLeft, kInk);
     widget->searchBox = box;
-    box->onValueChanged.AddPersistentListener(self, [](SearchWidget* w, const std::string& text) { w->OnKeywordChange(text); });
+    box->onValueChanged.AddPersistentListener(
+        self, [](SearchWidget* w, const std::string& text) { w->OnKeywordChange(text); });
     box->onSubmit.AddPersistentListener(self, [](SearchWidget* w, const std::string&) { w->OnSearchProcess(); });
-    auto* search = P::ButtonAt("SearchButton", rt, 404.0f, kSearchRow, 112.0f, kFilterHeight, "search_button", UiLayout::kPrimary, self,
-                           &SearchWidget::OnSearchProcess);
+    auto* search = P::ButtonAt("SearchButton", rt, 404.0f, kSearchRow, 112.0f, kFilterHeight, "search_button",
+                               UiLayout::kPrimary, self, &SearchWidget::OnSearchProcess);
     search->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "search_button";
     // The grade dropdown's header shows the short grade names instead of its caption.
     auto* gradeHeader = widget->gradesDropdown->gameObject()->AddComponent<CustomDropdown>();
