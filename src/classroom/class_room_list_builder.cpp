@@ -12,7 +12,6 @@
 #include "src/ui/ui_layout.h"
 
 using engine::Color;
-using engine::ui::RectTransform;
 using engine::ui::TextAnchor;
 
 using ZeltorKorvo::UI::UiLayout;
