@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/media/sprite.h"
-#include "src/authoring/graphics_bank_obj_data.h"
+#include "src/authoring/screens/graphics_bank_obj_data.h"
 
 namespace engine::media {
 class Texture2D;

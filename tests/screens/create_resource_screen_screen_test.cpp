@@ -17,7 +17,7 @@
 #include "src/app/start_scene.h"
 #include "src/authoring/screens/add_question_panel.h"
 #include "src/authoring/call_out_bubble.h"
-#include "src/authoring/graphics_bank_element.h"
+#include "src/authoring/screens/graphics_bank_element.h"
 #include "src/authoring/graphics_bank_item.h"
 #include "src/authoring/picture_importer.h"
 #include "src/authoring/screens/create_resource_screen.h"

@@ -2,7 +2,7 @@
 // files: only the rows in view plus one have tiles, each in the cell of its entry; a slow
 // movement of the grid is stopped at once; and the chosen picture stays the chosen one
 // while its tile is used for other entries.
-#include "src/authoring/graphics_bank_scroller.h"
+#include "src/authoring/screens/graphics_bank_scroller.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "src/authoring/graphics_bank_element.h"
+#include "src/authoring/screens/graphics_bank_element.h"
 #include "src/authoring/graphics_bank_item.h"
 #include "src/authoring/picture_importer.h"
 #include "src/authoring/picture_importers_builder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "src/authoring/graphics_bank_obj_data.h"
+#include "src/authoring/screens/graphics_bank_obj_data.h"
 #include "src/ui/pooled_element.h"
 
 class graphicsBankItem;

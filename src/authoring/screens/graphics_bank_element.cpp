@@ -1,4 +1,4 @@
-#include "src/authoring/graphics_bank_element.h"
+#include "src/authoring/screens/graphics_bank_element.h"
 
 #include "engine/core/game_object.h"
 #include "src/authoring/graphics_bank_item.h"

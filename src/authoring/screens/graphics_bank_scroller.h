@@ -1,7 +1,7 @@
 #pragma once
 
-#include "src/authoring/graphics_bank_element.h"
-#include "src/authoring/graphics_bank_obj_data.h"
+#include "src/authoring/screens/graphics_bank_element.h"
+#include "src/authoring/screens/graphics_bank_obj_data.h"
 #include "src/ui/pooled_grid_controller.h"
 
 namespace ZeltorKorvoGames::UI::Screens {

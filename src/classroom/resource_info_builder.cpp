@@ -1,0 +1,122 @@
+#include "src/classroom/resource_info_builder.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/media/audio_source.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "src/classroom/classroom_popup_layout.h"
+#include "src/classroom/question_object.h"
+#include "src/classroom/resource_info_controller.h"
+#include "src/games/shell/enlarged_image_popup.h"
+#include "src/ui/popup_layout.h"
+#include "src/ui/ui_layout.h"
+
+using engine::Color;
+using engine::ui::RectTransform;
+using engine::ui::TextAnchor;
+
+using ZeltorKorvo::UI::UiLayout;
+
+namespace {
+
+using P = ClassroomPopupLayout;
+constexpr float kCardWidth = P::kCardWidth;
+constexpr float kInset = P::kInset;
+constexpr float kInner = P::kInner;
+constexpr float kRow = P::kRow;
+
+QuestionObject* QuestionTemplate(engine::Transform* templates, float width) {
+    constexpr float kHead = 96.0f;
+    constexpr float kAnswer = 40.0f;
+    auto* rt = UiLayout::Place("Question", templates, 0.0f, 0.0f, width, kHead);
+    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(UiLayout::kNeutral);
+    auto* question = rt->gameObject()->AddComponent<QuestionObject>();
+    engine::Ref<QuestionObject> self(question);
+    question->questionText = P::Text("QuestionText", rt, 8.0f, 2.0f, width - 16.0f, 44.0f, "", 20);
+    const float buttonWidth = (width - 16.0f - 2 * 8.0f) / 3;
+    auto button = [&](const std::string& name, int i, const std::string& key) {
+        const float x = 8.0f + static_cast<float>(i) * (buttonWidth + 8.0f);
+        return P::SmallButton(name, rt, x, 48.0f, buttonWidth, 44.0f, key, UiLayout::kSecondary);
+    };
+    question->showAnswerButton = button("ShowAnswerButton", 0, "review_answers");
+    question->playAudioButton = button("PlayAudioButton", 1, "review_listen");
+    question->showPictureButton = button("ShowPictureButton", 2, "review_picture");
+    question->showAnswerButton->onClick.AddPersistentListener(self, &QuestionObject::Expand);
+    question->playAudioButton->onClick.AddPersistentListener(self, &QuestionObject::PlayAudio);
+    question->showPictureButton->onClick.AddPersistentListener(self, &QuestionObject::OpenResourceImage);
+    // Offered once their sound and picture have arrived.
+    question->playAudioButton->gameObject()->SetActive(false);
+    question->showPictureButton->gameObject()->SetActive(false);
+    question->audioSource = rt->gameObject()->AddComponent<engine::media::AudioSource>();
+    auto* header = UiLayout::Place("Header", rt, 0.0f, kHead, width, kAnswer * 12.0f);
+    auto* items = UiLayout::Place("Answeritems", header, 8.0f, 0.0f, width - 16.0f, kAnswer * 12.0f);
+    auto* column = items->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
+    column->childForceExpandHeight = false;
+    column->childAlignment = TextAnchor::UpperLeft;
+    question->AnswerItemsParent = header->gameObject();
+    header->gameObject()->SetActive(false);
+    auto* answer = UiLayout::Place("Answer", templates, 0.0f, 0.0f, width - 16.0f, kAnswer);
+    answer->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(kAnswer);
+    answer->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
+    P::Text("Text", answer, 12.0f, 0.0f, width - 40.0f, kAnswer, "", 18)->raycastTarget = false;
+    answer->gameObject()->SetActive(false);
+    question->_answerItem = answer->gameObject();
+    question->questionItem = answer;
+    question->itemsColors[0] = Color(0.72f, 0.92f, 0.74f, 1.0f);
+    question->itemsColors[1] = Color(1.0f, 0.84f, 0.82f, 1.0f);
+    question->questionText->raycastTarget = false;
+    rt->gameObject()->SetActive(false);
+    return question;
+}
+
+}  // namespace
+
+ResourceInfoController* ResourceInfoBuilder::Build(engine::Transform* card, engine::Transform* templates) {
+    constexpr float kHeight = 900.0f;
+    auto* rt = UiLayout::Place("ResourceInfo", card, 0.0f, 0.0f, kCardWidth, kHeight);
+    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
+    auto* panel = rt->gameObject()->AddComponent<ResourceInfoController>();
+    engine::Ref<ResourceInfoController> self(panel);
+    auto* icon =
+        UiLayout::Place("Icon", rt, kInset, 16.0f, 96.0f, 96.0f)->gameObject()->AddComponent<engine::ui::Image>();
+    icon->SetColor(Color::White());
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    panel->icon = icon;
+    panel->Title = P::Text("Title", rt, kInset + 108.0f, 16.0f, kInner - 108.0f, 44.0f, "", 24);
+    panel->Description = P::Text("Description", rt, kInset + 108.0f, 62.0f, kInner - 108.0f, 50.0f, "", 18);
+    constexpr float kListTop = 124.0f;
+    const float actionsY = kHeight - 2 * kRow - 2 * 20.0f;
+    auto* questions = ZeltorKorvo::UI::PopupLayout::ScrollList("Questions", rt, kInset, kListTop, kInner,
+                                                               actionsY - kListTop - 12.0f, 8.0f);
+    panel->questionsParent = questions;
+    // The questions stand out as cards on the panel's white.
+    questions->parent()->gameObject()->GetComponent<engine::ui::Image>()->SetColor(Color::White());
+    panel->questionItem = QuestionTemplate(templates, kInner - 12.0f);
+    const float third = (kInner - 2 * 8.0f) / 3;
+    panel->playButton = P::Button("PlayButton", rt, kInset, actionsY, third, "review_play", UiLayout::kSecondary);
+    panel->approveButton =
+        P::Button("ApproveButton", rt, kInset + third + 8.0f, actionsY, third, "approve", UiLayout::kPrimary);
+    panel->rejectButton =
+        P::Button("RejectButton", rt, kInset + 2 * (third + 8.0f), actionsY, third, "reject", UiLayout::kBadge);
+    panel->playButton->onClick.AddPersistentListener(self, &ResourceInfoController::OnPlay);
+    panel->approveButton->onClick.AddPersistentListener(self, &ResourceInfoController::ApproveResource);
+    panel->rejectButton->onClick.AddPersistentListener(self, &ResourceInfoController::RejectResource);
+    auto* back = P::Button("BackButton", rt, kInset, kHeight - kRow - 20.0f, kInner, "back", UiLayout::kNeutral,
+                           UiLayout::kDark);
+    back->onClick.AddPersistentListener(self, &ResourceInfoController::Close);
+    rt->gameObject()->SetActive(false);
+    return panel;
+}
+
+ImageInspectorPopup* ResourceInfoBuilder::BuildPictureViewer(engine::Transform* root) {
+    ImageInspectorPopup* viewer = ImageInspectorPopup::Build(root);
+    if (viewer->popupImage) {
+        RectTransform::Cast(viewer->popupImage->transform())->SetSizeDelta(engine::Vector2(kInner, kInner));
+    }
+    return viewer;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+
+namespace ZeltorKorvoGames::UI::Popups {
+class AssignResourcePopup;
+}
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+// Builds the screen UI's assign popup over the canvas, hidden: class and game, title,
+// message, due date with its picker, and the students to choose; it shrinks away on close.
+class AssignResourcePopupBuilder {
+public:
+    static Popups::AssignResourcePopup* Build(engine::Transform* canvas);
+};
+
+}  // namespace ZeltorKorvoGames::UI::Screens

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+class ScreenManager;
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+// Builds the screen UI's forms that create a class room and a student, hidden, and
+// registers them.
+class ClassroomFormsBuilder {
+public:
+    static void BuildCreateClassroom(engine::Transform* canvas, ScreenManager& manager);
+    static void BuildCreateStudent(engine::Transform* canvas, ScreenManager& manager);
+};
+
+}  // namespace ZeltorKorvoGames::UI::Screens

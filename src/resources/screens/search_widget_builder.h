@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+
+namespace ZeltorKorvoGames::UI::Screens {
+
+class SearchWidget;
+
+// Builds the resource list's search band under the screen's top bar: the category, grade
+// and game filters, the keyword box with its button, and the "Assigned" and "Offline"
+// shortcuts.
+class SearchWidgetBuilder {
+public:
+    static SearchWidget* Build(engine::Transform* screen);
+};
+
+}  // namespace ZeltorKorvoGames::UI::Screens
