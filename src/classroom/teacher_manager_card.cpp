@@ -9,6 +9,7 @@
 #include "src/classroom/teacher_spark_list_controller.h"
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
+#include "src/data/shown_date.h"
 #include "src/games/shell/game_selection_window.h"
 #include "src/storage/web_utils.h"
 #include "src/web/web_api.h"
@@ -43,7 +44,7 @@ void TeacherManagerCard::Initialize(const ZeltorKorvo::Models::SimplifiedSparkDa
     }
     for (const auto& entry : item.data) {
         if (!entry.assignment_title.empty()) SetText(sparkTitle, entry.assignment_title);
-        if (!entry.assignment_date.empty()) SetText(descSpark, entry.assignment_date);
+        if (!entry.assignment_date.empty()) SetText(descSpark, ShownDate::Of(entry.assignment_date));
         if (!entry.message.empty()) sparkDescription = entry.message;
     }
     if (resourceBody) resourceBody->SetActive(false);

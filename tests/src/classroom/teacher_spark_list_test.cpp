@@ -4,6 +4,7 @@
 
 #include "src/classroom/teacher_spark_list_controller.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "service/database.h"
@@ -140,6 +141,8 @@ TEST_F(TeacherSparkListTest, TheSparkCardCountsTheHandedInGamesAndOpensItsStuden
     EXPECT_FALSE(card->resourceBody->activeSelf());
     EXPECT_EQ(card->sparkTitle->text(), "Make a spelling game");
     EXPECT_EQ(card->sparkDescription, "Use five animal words");
+    // When it was assigned, as every date of the app reads, not the service's own text.
+    EXPECT_THAT(card->descSpark->text(), ::testing::MatchesRegex("[0-9][0-9]?/[0-9][0-9]?/[0-9][0-9][0-9][0-9]"));
     EXPECT_EQ(card->completeText->text(), "1 / " + std::to_string(ClassSize()));
     // Only the student who made something has a row.
     ASSERT_EQ(card->singleSparkCardUserData.size(), 1u);
