@@ -187,10 +187,9 @@ void GulpfinGameController::PlayQuestionSound() {
 void GulpfinGameController::StartGame() {
     SetText(scoreAmountText, ScoreLabel(currentScore, maxScorePerLevel, " / "));
     if (auto* sounds = SoundManager::Instance()) sounds->StopSoundFromClip();
-    gameTimerStarter_ = true;
+    countDown_.Start();
     gameOver = false;
     reset_ = false;
-    gameTimerStarterNumber_ = 3.0f;
     HidePanel(instructionsUI);
     ShowPanel(gameUI);
     ShowPanel(gameUI1);
@@ -246,24 +245,7 @@ void GulpfinGameController::UpdateTimers() {
         SetText(timerText, timerLabel_.Digits(timer));
         if (auto* pulse = timerLabel_.Pulse(timerText)) pulse->speed = timer <= 5.5f ? 2.5f : timer <= 10.5f ? 1.5f : 0.0f;
     }
-    if (gameTimerStarter_ && gameTimerStarterNumber_ > 0.0f) {
-        gameTimerStarterNumber_ -= dt;
-        const std::string shown = WholeNumber(gameTimerStarterNumber_);
-        if (shown == "0") {
-            gameTimerStarterNumber_ = 0.0f;
-            return;
-        }
-        SetText(countDownText, shown);
-    } else if (gameTimerStarterNumber_ <= 0.0f) {
-        gameTimerStarterNumber_ -= dt;
-        // From -1 on the label is cleared below, in the same step.
-        if (gameTimerStarterNumber_ > -1.0f) SetText(countDownText, LocalizationManger::Localize("go"));
-    }
-    if (gameTimerStarterNumber_ <= -1.0f) {
-        SetText(countDownText, "");
-        gameTimerStarter_ = false;
-        SetActive(pauseButton, true);
-    }
+    countDown_.Step(dt, countDownText, pauseButton);
 }
 
 void GulpfinGameController::GameOverConditions() {
@@ -356,7 +338,7 @@ engine::Routine GulpfinGameController::ResetItAll() {
     LifeFeedback(3, engine::Color::Green());
     RebuildPool();
     gameStarted_ = false;
-    gameTimerStarter_ = false;
+    countDown_.Stop();
     reset_ = true;
     ++currentQuestion;
     SetActive(pauseButton, false);

@@ -15,6 +15,7 @@
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
 #include "src/games/gulpfin/answer_fish_structure.h"
+#include "src/games/gulpfin/count_down.h"
 #include "src/games/gulpfin/gulpfin_rules.h"
 #include "src/games/gulpfin/hud_controller.h"
 #include "src/games/gulpfin/timer_label.h"
@@ -127,8 +128,8 @@ public:
 
     bool GameIsPaused() const { return state_ == GameState::Pause; }
     bool gameStarted() const { return gameStarted_; }
-    bool gameTimerStarter() const { return gameTimerStarter_; }
-    float gameTimerStarterNumber() const { return gameTimerStarterNumber_; }
+    bool gameTimerStarter() const { return countDown_.running(); }
+    float gameTimerStarterNumber() const { return countDown_.number(); }
     bool resetDone() const { return reset_; }
     States states() const { return states_; }
     const std::shared_ptr<engine::media::AudioClip>& questionAudio() const { return questionAudio_; }
@@ -158,8 +159,7 @@ private:
     static engine::Ref<GulpfinGameController>& Live();
 
     bool gameStarted_ = false;
-    bool gameTimerStarter_ = false;
-    float gameTimerStarterNumber_ = 3.0f;
+    CountDown countDown_;
     bool reset_ = false;
     bool resourceSet_ = false;
     std::shared_ptr<engine::media::AudioClip> questionAudio_;
