@@ -17,6 +17,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/games/gulpfin/enemy_manager.h"
+#include "src/games/gulpfin/fish_tank.h"
 #include "src/games/gulpfin/sound_manager.h"
 #include "src/games/gulpfin/ui_scaling.h"
 #include "src/ui/zeltor_lib_ui.h"
@@ -47,73 +48,7 @@ auto WithPersistence(F f) {
     return f(ZeltorLib::Store());
 }
 
-// One answer of the wanted kind, drawn uniformly among the answers of that kind (which
-// is what drawing again until the kind comes up amounts to).
-const Models::Answer& Draw(const std::vector<const Models::Answer*>& kind) {
-    return *kind[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(kind.size())))];
-}
-
 }  // namespace
-
-// --- Rules ---
-
-std::vector<Models::Question> GulpfinGameController::PlayableQuestions(const std::vector<Models::Question>& questions) {
-    std::vector<Models::Question> playable;
-    for (const auto& question : questions) {
-        const bool hasRight = std::any_of(question.answer.begin(), question.answer.end(),
-                                          [](const Models::Answer& a) { return a.is_correct; });
-        if (!hasRight) {
-            engine::Log::Info("Gulpfin: question \"" + question.title + "\" has no right answer to eat; left out");
-            continue;
-        }
-        playable.push_back(question);
-    }
-    return playable;
-}
-
-std::vector<AnswerFishStructure> GulpfinGameController::FishListFor(const Models::Question& question) {
-    std::vector<const Models::Answer*> right, wrong;
-    for (const auto& a : question.answer) (a.is_correct ? right : wrong).push_back(&a);
-    std::vector<AnswerFishStructure> list;
-    if (right.empty() && wrong.empty()) return list;
-    const auto& rightKind = right.empty() ? wrong : right;
-    const auto& wrongKind = wrong.empty() ? right : wrong;
-    int rightCount = 0;
-    for (int j = 0; j < kFishPerQuestion; ++j) {
-        const bool wantRight = j % 3 == 0 && rightCount <= 10;
-        const Models::Answer& drawn = Draw(wantRight ? rightKind : wrongKind);
-        if (wantRight) ++rightCount;
-        list.push_back({drawn.is_correct, drawn.text});
-    }
-    return list;
-}
-
-float GulpfinGameController::AmountPerFish(int rightFish, int questions) {
-    if (rightFish <= 0 || questions <= 0) return 0.0f;
-    return 100.0f / static_cast<float>(rightFish) / static_cast<float>(questions);
-}
-
-float GulpfinGameController::MaxScorePerLevel(int questions, int question) {
-    if (questions <= 0) return 0.0f;
-    return 100.0f / static_cast<float>(questions) * static_cast<float>(question + 1);
-}
-
-std::string GulpfinGameController::WholeNumber(float value) {
-    const long n = std::lrint(value);  // the default rounding: to nearest, halves to even
-    return std::to_string(n);
-}
-
-std::string GulpfinGameController::TwoDigits(float value) {
-    const long n = std::lrint(value);
-    const long magnitude = n < 0 ? -n : n;
-    std::string digits = std::to_string(magnitude);
-    if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-    return n < 0 ? "-" + digits : digits;
-}
-
-std::string GulpfinGameController::ScoreLabel(float score, float maximum, const std::string& separator) {
-    return WholeNumber(score) + separator + WholeNumber(maximum);
-}
 
 // --- Life cycle ---
 
@@ -137,16 +72,7 @@ void GulpfinGameController::OnDestroy() {
 
 void GulpfinGameController::Start() { SetupGame(); }
 
-void GulpfinGameController::RebuildPool() {
-    poolOfFishes.clear();
-    if (!parentOfFishes) return;
-    // Bubbles of eaten fish live under the same parent for their one second: not fish.
-    for (engine::Transform* child : parentOfFishes->transform()->children()) {
-        if (child->gameObject()->GetComponent<EnemyManager>() == nullptr) continue;
-        child->gameObject()->SetActive(false);
-        poolOfFishes.emplace_back(child->gameObject());
-    }
-}
+void GulpfinGameController::RebuildPool() { poolOfFishes = FishTank::Pool(parentOfFishes); }
 
 UI::LoadingWidget* GulpfinGameController::Loading() const {
     if (loadingWidget) return loadingWidget.Get();
@@ -261,10 +187,9 @@ void GulpfinGameController::PlayQuestionSound() {
 void GulpfinGameController::StartGame() {
     SetText(scoreAmountText, ScoreLabel(currentScore, maxScorePerLevel, " / "));
     if (auto* sounds = SoundManager::Instance()) sounds->StopSoundFromClip();
-    gameTimerStarter_ = true;
+    countDown_.Start();
     gameOver = false;
     reset_ = false;
-    gameTimerStarterNumber_ = 3.0f;
     HidePanel(instructionsUI);
     ShowPanel(gameUI);
     ShowPanel(gameUI1);
@@ -313,50 +238,14 @@ bool GulpfinGameController::InPanelBeforePlay() const {
     return false;
 }
 
-UIScaling* GulpfinGameController::TimerPulse() {
-    if (!timerText) return nullptr;
-    if (timerPulseOf_.Get() != timerText.Get() || !timerPulse_) {
-        timerPulseOf_ = timerText;
-        timerPulse_ = engine::Ref<UIScaling>(timerText->gameObject()->GetComponent<UIScaling>());
-    }
-    return timerPulse_.Get();
-}
-
-const std::string& GulpfinGameController::TimerDigits() {
-    const long shown = std::lrint(timer);
-    if (!timerDigitsSet_ || shown != timerDigitsOf_) {
-        timerDigitsSet_ = true;
-        timerDigitsOf_ = shown;
-        timerDigits_ = TwoDigits(timer);
-    }
-    return timerDigits_;
-}
-
 void GulpfinGameController::UpdateTimers() {
     const float dt = engine::Time::deltaTime();
     if (gameStarted_) {
         timer -= dt;
-        SetText(timerText, TimerDigits());
-        if (auto* pulse = TimerPulse()) pulse->speed = timer <= 5.5f ? 2.5f : timer <= 10.5f ? 1.5f : 0.0f;
+        SetText(timerText, timerLabel_.Digits(timer));
+        if (auto* pulse = timerLabel_.Pulse(timerText)) pulse->speed = timer <= 5.5f ? 2.5f : timer <= 10.5f ? 1.5f : 0.0f;
     }
-    if (gameTimerStarter_ && gameTimerStarterNumber_ > 0.0f) {
-        gameTimerStarterNumber_ -= dt;
-        const std::string shown = WholeNumber(gameTimerStarterNumber_);
-        if (shown == "0") {
-            gameTimerStarterNumber_ = 0.0f;
-            return;
-        }
-        SetText(countDownText, shown);
-    } else if (gameTimerStarterNumber_ <= 0.0f) {
-        gameTimerStarterNumber_ -= dt;
-        // From -1 on the label is cleared below, in the same step.
-        if (gameTimerStarterNumber_ > -1.0f) SetText(countDownText, LocalizationManger::Localize("go"));
-    }
-    if (gameTimerStarterNumber_ <= -1.0f) {
-        SetText(countDownText, "");
-        gameTimerStarter_ = false;
-        SetActive(pauseButton, true);
-    }
+    countDown_.Step(dt, countDownText, pauseButton);
 }
 
 void GulpfinGameController::GameOverConditions() {
@@ -391,7 +280,7 @@ void GulpfinGameController::EnemyWrath(bool) {
     const auto& side = points.empty() ? others : points;
     std::vector<engine::Vector3> free;
     for (const auto& point : side) {
-        if (point && LaneIsFree(point->transform()->position())) free.push_back(point->transform()->position());
+        if (point && FishTank::LaneIsFree(parentOfFishes, point->transform()->position())) free.push_back(point->transform()->position());
     }
     if (!side.empty() && free.empty()) return;
     const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(poolOfFishes.size())));
@@ -404,7 +293,7 @@ void GulpfinGameController::EnemyWrath(bool) {
     auto* enemy = fish->GetComponent<EnemyManager>();
     if (enemy != nullptr) {
         // Never faster than a fish ahead in its lane, so that it never swims over it.
-        enemy->speed = std::min(engine::Random::Range(1.0f, 3.1f), SlowestInLane(at));
+        enemy->speed = std::min(engine::Random::Range(1.0f, 3.1f), FishTank::SlowestInLane(parentOfFishes, at));
         enemy->ShowAnswer(entry.text);
         enemy->isCorrect = entry.isCorrect;
     }
@@ -414,30 +303,6 @@ void GulpfinGameController::EnemyWrath(bool) {
     if (enemy != nullptr) enemy->Resume();
     fish->SetActive(true);
     ++fishAppearingIndex;
-}
-
-bool GulpfinGameController::InLane(const engine::GameObject& fish, const engine::Vector3& lane) {
-    return fish.activeSelf() && std::fabs(fish.transform()->position().y - lane.y) < kLaneHalfHeight;
-}
-
-bool GulpfinGameController::LaneIsFree(const engine::Vector3& entrance) const {
-    if (!parentOfFishes) return true;
-    for (engine::Transform* child : parentOfFishes->transform()->children()) {
-        const engine::GameObject& fish = *child->gameObject();
-        if (fish.GetComponent<EnemyManager>() == nullptr || !InLane(fish, entrance)) continue;
-        if (std::fabs(fish.transform()->position().x - entrance.x) < kLaneGap) return false;
-    }
-    return true;
-}
-
-float GulpfinGameController::SlowestInLane(const engine::Vector3& lane) const {
-    float slowest = 1e9f;
-    if (!parentOfFishes) return slowest;
-    for (engine::Transform* child : parentOfFishes->transform()->children()) {
-        auto* fish = child->gameObject()->GetComponent<EnemyManager>();
-        if (fish != nullptr && InLane(*child->gameObject(), lane)) slowest = std::min(slowest, fish->speed);
-    }
-    return slowest;
 }
 
 void GulpfinGameController::LifeFeedback(int counter, const engine::Color& colour) {
@@ -473,7 +338,7 @@ engine::Routine GulpfinGameController::ResetItAll() {
     LifeFeedback(3, engine::Color::Green());
     RebuildPool();
     gameStarted_ = false;
-    gameTimerStarter_ = false;
+    countDown_.Stop();
     reset_ = true;
     ++currentQuestion;
     SetActive(pauseButton, false);
@@ -503,14 +368,7 @@ engine::Routine GulpfinGameController::ResetItAll() {
 
 void GulpfinGameController::GameOver() {
     engine::Log::Info("");
-    if (parentOfFishes) {
-        for (engine::Transform* child : parentOfFishes->transform()->children()) {
-            engine::GameObject* fish = child->gameObject();
-            engine::Log::Info("t=" + fish->name + ", t.gameObject=" + fish->name +
-                              ", activeSelf=" + (fish->activeSelf() ? "True" : "False"));
-            if (fish->activeSelf()) fish->SetActive(false);
-        }
-    }
+    FishTank::Clear(parentOfFishes);
     HidePanel(gameUI1);
     HidePanel(gameUI2);
     HidePanel(gameUI3);
@@ -534,17 +392,11 @@ void GulpfinGameController::GameOver() {
 }
 
 void GulpfinGameController::PauseGame(bool pause) {
-    auto eachFish = [this](EnemyManager::FishState fishState) {
-        if (!parentOfFishes) return;
-        for (engine::Transform* child : parentOfFishes->transform()->children()) {
-            if (auto* enemy = child->gameObject()->GetComponent<EnemyManager>()) enemy->SetState(fishState);
-        }
-    };
     if (pause) {
         engine::Log::Info("PAUSE GAME");
         state_ = GameState::Pause;
         CancelInvoke(&GulpfinGameController::InvokingEnemyWrath);
-        eachFish(EnemyManager::FishState::Pause);
+        FishTank::SetState(parentOfFishes, EnemyManager::FishState::Pause);
         ShowPanel(gameUI1);
         ShowPanel(gameUI2);
         ShowPanel(gameUI3);
@@ -556,7 +408,7 @@ void GulpfinGameController::PauseGame(bool pause) {
     }
     state_ = GameState::Running;
     InvokeRepeating(&GulpfinGameController::InvokingEnemyWrath, 0.0f, fishRespawnRate);
-    eachFish(EnemyManager::FishState::Running);
+    FishTank::SetState(parentOfFishes, EnemyManager::FishState::Running);
     HidePanel(pauseMenu);
     HidePanel(pausingPanel2);
 }

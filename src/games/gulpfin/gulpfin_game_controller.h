@@ -15,7 +15,10 @@
 #include "src/data/resource.h"
 #include "src/data/score_records.h"
 #include "src/games/gulpfin/answer_fish_structure.h"
+#include "src/games/gulpfin/count_down.h"
+#include "src/games/gulpfin/gulpfin_rules.h"
 #include "src/games/gulpfin/hud_controller.h"
+#include "src/games/gulpfin/timer_label.h"
 #include "src/games/gulpfin/ui_element.h"
 #include "src/games/gulpfin/ui_scaling.h"
 #include "src/games/shell/game_session.h"
@@ -32,7 +35,7 @@ namespace ZeltorKorvo::Gulpfin {
 class GulpfinGameController : public engine::Component {
 public:
     static constexpr const char* kSceneName = "Gulpfin_Game";
-    static constexpr int kFishPerQuestion = 30;
+    static constexpr int kFishPerQuestion = GulpfinRules::kFishPerQuestion;
     static constexpr int kLives = 3;
 
     enum class GameState { Running = 0, Pause = 1 };
@@ -125,67 +128,45 @@ public:
 
     bool GameIsPaused() const { return state_ == GameState::Pause; }
     bool gameStarted() const { return gameStarted_; }
-    bool gameTimerStarter() const { return gameTimerStarter_; }
-    float gameTimerStarterNumber() const { return gameTimerStarterNumber_; }
+    bool gameTimerStarter() const { return countDown_.running(); }
+    float gameTimerStarterNumber() const { return countDown_.number(); }
     bool resetDone() const { return reset_; }
     States states() const { return states_; }
     const std::shared_ptr<engine::media::AudioClip>& questionAudio() const { return questionAudio_; }
     const std::shared_ptr<engine::media::AudioClip>& instructionClip() const { return instructionClip_; }
 
-    // --- The rules as plain functions ---
-    // The questions the game can play: those with answers and at least one right answer.
-    static std::vector<Models::Question> PlayableQuestions(const std::vector<Models::Question>& questions);
-    // Thirty entries, every third from the first right, the others wrong, drawn with
-    // repetition from the question's answers. A question without wrong answers fills those
-    // places with right ones; one without right answers fills everything with wrong ones;
-    // no answers give an empty list.
-    static std::vector<AnswerFishStructure> FishListFor(const Models::Question& question);
-    // 100 / right / questions in single precision (0 without right fish or questions).
-    static float AmountPerFish(int rightFish, int questions);
-    // 100 / questions times (question + 1).
-    static float MaxScorePerLevel(int questions, int question);
-    // Rounded half to even, at least two digits ("00").
-    static std::string TwoDigits(float value);
-    // Rounded half to even ("0").
-    static std::string WholeNumber(float value);
-    // The score label: rounded score, separator, rounded maximum.
-    static std::string ScoreLabel(float score, float maximum, const std::string& separator);
+    // --- The rules as plain functions (GulpfinRules) ---
+    static std::vector<Models::Question> PlayableQuestions(const std::vector<Models::Question>& questions) {
+        return GulpfinRules::PlayableQuestions(questions);
+    }
+    static std::vector<AnswerFishStructure> FishListFor(const Models::Question& question) {
+        return GulpfinRules::FishListFor(question);
+    }
+    static float AmountPerFish(int rightFish, int questions) { return GulpfinRules::AmountPerFish(rightFish, questions); }
+    static float MaxScorePerLevel(int questions, int question) { return GulpfinRules::MaxScorePerLevel(questions, question); }
+    static std::string TwoDigits(float value) { return GulpfinRules::TwoDigits(value); }
+    static std::string WholeNumber(float value) { return GulpfinRules::WholeNumber(value); }
+    static std::string ScoreLabel(float score, float maximum, const std::string& separator) {
+        return GulpfinRules::ScoreLabel(score, maximum, separator);
+    }
 
 private:
     int QuestionCount() const { return static_cast<int>(resource.questions.size()); }
-    // Fish swim in lanes, one lane to a spawn point's height and, as the scene places the
-    // points, one direction to a lane. A new fish needs the lane's entrance clear by
-    // kLaneGap and swims no faster than the fish already in its lane.
-    static constexpr float kLaneHalfHeight = 0.5f;
-    static constexpr float kLaneGap = 3.4f;
-    static bool InLane(const engine::GameObject& fish, const engine::Vector3& lane);
-    bool LaneIsFree(const engine::Vector3& entrance) const;
-    float SlowestInLane(const engine::Vector3& lane) const;
     void RebuildPool();
     // The intro, the tutorial or a question's instructions is open.
     bool InPanelBeforePlay() const;
     UI::LoadingWidget* Loading() const;
     static engine::Ref<GulpfinGameController>& Live();
 
-    // The timer's pulse, looked up again when the label changes or the pulse has gone.
-    UIScaling* TimerPulse();
-    // TwoDigits(timer), formatted again only when the shown number changes.
-    const std::string& TimerDigits();
-
     bool gameStarted_ = false;
-    bool gameTimerStarter_ = false;
-    float gameTimerStarterNumber_ = 3.0f;
+    CountDown countDown_;
     bool reset_ = false;
     bool resourceSet_ = false;
     std::shared_ptr<engine::media::AudioClip> questionAudio_;
     std::shared_ptr<engine::media::AudioClip> instructionClip_;
     GameState state_ = GameState::Running;
     States states_ = States::Start;
-    engine::Ref<engine::ui::Text> timerPulseOf_;
-    engine::Ref<UIScaling> timerPulse_;
-    bool timerDigitsSet_ = false;
-    long timerDigitsOf_ = 0;
-    std::string timerDigits_;
+    TimerLabel timerLabel_;
 };
 
 }  // namespace ZeltorKorvo::Gulpfin

@@ -5,14 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/physics/circle_collider2d.h"
-#include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
-#include "engine/routine/wait.h"
-#include "engine/text/text_case.h"
-#include "engine/text/utf8.h"
 #include "src/core/localization_manger.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
@@ -21,6 +15,7 @@
 #include "src/games/letterhive/instructions_controller.h"
 #include "src/games/letterhive/main_bee.h"
 #include "src/games/letterhive/pause_menu_controller.h"
+#include "src/games/letterhive/slot_row.h"
 #include "src/games/letterhive/wasp.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/zeltor_lib_ui.h"
@@ -47,28 +42,6 @@ void SetActive(const engine::Ref<GameObject>& object, bool active) {
 
 }  // namespace
 
-std::string GameController::TruncateWord(const std::string& description) {
-    std::string word;
-    for (char c : description) {
-        if (c != ' ') word.push_back(c);
-    }
-    return engine::text::Utf8::Substring(word, 0, kMaxLetters);
-}
-
-std::vector<std::string> GameController::Letters(const std::string& word) {
-    std::vector<std::string> out;
-    for (char32_t c : engine::text::Utf8::Decode(word)) {
-        std::string letter;
-        engine::text::Utf8::Append(letter, c);
-        out.push_back(std::move(letter));
-    }
-    return out;
-}
-
-std::string GameController::DecoyLetter(int draw) {
-    return std::string(1, static_cast<char>(engine::text::TextCase::ToLower(static_cast<char32_t>('A' + draw))));
-}
-
 bool GameController::TestEmptyResouce(const Models::Resource& resource) {
     return Games::GameSession::IsEmpty(resource);
 }
@@ -90,10 +63,7 @@ void GameController::Start() {
     auto playable = [self](const Models::Resource& loaded) {
         if (!self) return false;
         self->resource = loaded;
-        self->playable_.clear();
-        for (std::size_t i = 0; i < loaded.questions.size(); ++i) {
-            if (!TruncateWord(loaded.questions[i].description).empty()) self->playable_.push_back(static_cast<int>(i));
-        }
+        self->playable_ = LetterhiveRules::PlayableQuestions(loaded);
         // A resource whose questions give no word to spell cannot be played either.
         return !TestEmptyResouce(loaded) && !self->playable_.empty();
     };
@@ -234,21 +204,7 @@ void GameController::PickAWord() {
 }
 
 void GameController::SetupSlots() {
-    if (!slots) return;
-    engine::Transform* row = slots->transform();
-    if (slotStartPosition != Vector3::Zero()) {
-        row->SetLocalPosition(slotStartPosition);
-    } else {
-        slotStartPosition = row->localPosition();
-    }
-    const Vector3 p = row->localPosition();
-    engine::Log::Info("pos (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")");
-    const auto length = static_cast<float>(letters_.size());
-    row->SetLocalPosition(p - Vector3(6.0f + 8.9f * length, 0.0f, 0.0f));
-    // The slots past the word would peek in at the right edge: only the word's are shown.
-    for (int i = 0; i < row->childCount(); ++i) {
-        row->GetChild(i)->gameObject()->SetActive(i < static_cast<int>(letters_.size()));
-    }
+    if (slots) SlotRow::Arrange(slots->transform(), slotStartPosition, letters_.size());
 }
 
 void GameController::PlaceBees(int beesCount) {
@@ -279,35 +235,10 @@ GameObject* GameController::CreateBee(const std::string& letter) {
     return bee;
 }
 
-Vector3 GameController::GetRandomPosition() const {
-    float radius = 3.0f;
-    int drawn = 0;
-    while (true) {
-        const Vector3 point(engine::Random::Range(limit.left.x + 1.0f, limit.right.x - 2.0f),
-                            engine::Random::Range(limit.down.y + 1.5f, limit.up.y - 2.0f), 0.0f);
-        ++drawn;
-        if (drawn % 10 == 0) {
-            radius -= 1.0f;
-            if (radius < 0.0f) return point;
-        }
-        if (engine::physics::Physics2D::OverlapCircle(engine::Vector2(point.x, point.y), radius) == nullptr) return point;
-    }
-}
+Vector3 GameController::GetRandomPosition() const { return HiveField::FreePoint(limit); }
 
 void GameController::AddWasps() {
-    if (mode == GameMode::EASY) return;
-    if (currentLevel <= 1) {
-        AddWasp(WaspPhases::HORIZONTAL_MOVEMENT);
-    } else if (currentLevel == 2) {
-        if (Wasp::counter == 0) {
-            AddWasp(WaspPhases::HORIZONTAL_PINGPONG);
-            AddWasp(WaspPhases::HORIZONTAL_PINGPONG);
-        }
-    } else if (currentLevel == 3) {
-        AddWasp(WaspPhases::CHASE);
-    } else {
-        AddWasp(WaspPhases::FASTER_CHASE);
-    }
+    for (WaspPhases phase : LetterhiveRules::WaspsFor(mode, currentLevel, Wasp::counter)) AddWasp(phase);
 }
 
 void GameController::AddWasp(WaspPhases phase) {
@@ -389,48 +320,13 @@ void GameController::ShowWord() {
     Invoke(&GameController::GameOver, 3.0f);
 }
 
-void GameController::PlaceBeesInSlots() {
-    engine::Ref<GameObject> bee = FollowerBee::tail();
-    const int length = static_cast<int>(letters_.size());
-    for (int i = length - 1; i >= 0; --i) {
-        auto* follower = bee ? bee->GetComponent<FollowerBee>() : nullptr;
-        if (follower == nullptr) break;
-        const engine::Ref<GameObject> before = follower->previousBee;
-        if (worldSlots && i < worldSlots->transform()->childCount()) {
-            engine::Transform* slot = worldSlots->transform()->GetChild(i);
-            slot->SetPosition(GetBeeSlot(length - 1 - i));
-            follower->previousBee = engine::Ref<GameObject>(slot->gameObject());
-            follower->flyAwaySpeed = 1.0f;
-            follower->Park(slot->position(), 3.0f);
-        }
-        bee = before;
-    }
-    if (MainBee* main = MainBee::Instance().Get()) {
-        FollowerBee::tail() = engine::Ref<GameObject>(main->player ? main->player.Get() : main->gameObject());
-    }
-}
+void GameController::PlaceBeesInSlots() { SlotRow::ParkChain(worldSlots, static_cast<int>(letters_.size()), limit); }
 
-Vector3 GameController::GetBeeSlot(int index) const {
-    return Vector3(limit.right.x - 0.8f - 0.876f * static_cast<float>(index), limit.up.y - 0.75f, limit.right.z);
-}
+Vector3 GameController::GetBeeSlot(int index) const { return SlotRow::SlotPosition(limit, index); }
 
-void GameController::DestroyFollowers() {
-    for (GameObject* object : GameObject::FindGameObjectsWithTag("Follower")) {
-        AddParticles(object->transform()->position());
-        auto* follower = object->GetComponent<FollowerBee>();
-        if (follower != nullptr && !follower->collected) follower->RewardCompletion();
-    }
-    for (GameObject* object : GameObject::FindGameObjectsWithTag("Enemy")) {
-        AddParticles(object->transform()->position());
-        if (auto* collider = object->GetComponent<engine::physics::CircleCollider2D>()) engine::Object::Destroy(collider);
-        engine::Object::Destroy(object);
-    }
-}
+void GameController::DestroyFollowers() { HiveField::ClearForWord(particlesPrefab); }
 
-void GameController::AddParticles(const Vector3& position) {
-    if (!particlesPrefab) return;
-    if (GameObject* burst = particlesPrefab(position)) engine::Object::Destroy(burst, 1.0f);
-}
+void GameController::AddParticles(const Vector3& position) { HiveField::Sparkle(particlesPrefab, position); }
 
 void GameController::OnCheckGameIsComplete() {
     if (ended_) return;
@@ -470,24 +366,8 @@ void GameController::StopPendingWasps() { CancelInvoke(&GameController::AddWasps
 void GameController::OnReplaySound() {
     if (audioSource) audioSource->Stop();
     if (!InstructionsOn()) return;
-    if (ducking_) StopRoutine(muteVolumeCoroutineEnumerator_);
-    ducking_ = true;
-    muteVolumeCoroutineEnumerator_ = StartRoutine(MuteVolume(2.0f));
+    muteVolume_.Start(*this, 2.0f);
     if (audioSource && currentSound) audioSource->PlayOneShot(currentSound);
-}
-
-engine::Routine GameController::MuteVolume(float delay) {
-    if (bgMusic) bgMusic->SetVolume(0.0f);
-    SetWaspVolume(0.0f);
-    co_await engine::Wait::Seconds(delay);
-    float t = 0.0f;
-    while (t < 2.0f) {
-        t += engine::Time::deltaTime();
-        if (bgMusic) bgMusic->SetVolume(t / 3.0f * maxMusicVolume);
-        SetWaspVolume(t / 3.0f * maxWaspVolume);
-        co_await engine::Wait::Frame();
-    }
-    ducking_ = false;
 }
 
 void GameController::ReplayWordAudio() {
@@ -579,8 +459,7 @@ void GameController::ReloadScene() { engine::SceneManager::LoadScene(engine::Sce
 void GameController::OnExit() {
     if (bgMusic) bgMusic->Stop();
     if (beeBuzzingSFX) beeBuzzingSFX->Stop();
-    for (GameObject* object : GameObject::FindGameObjectsWithTag("Enemy")) engine::Object::Destroy(object);
-    for (GameObject* object : GameObject::FindGameObjectsWithTag("Follower")) engine::Object::Destroy(object);
+    HiveField::RemoveAll();
     if (auto* loading = Loading()) loading->Show(LocalizationManger::Localize("exiting_game"), true);
     session.Exit();
 }

@@ -18,6 +18,9 @@
 #include "src/data/score_records.h"
 #include "src/games/letterhive/camera_limits.h"
 #include "src/games/letterhive/game_mode.h"
+#include "src/games/letterhive/hive_field.h"
+#include "src/games/letterhive/letterhive_rules.h"
+#include "src/games/letterhive/volume_duck.h"
 #include "src/games/letterhive/wasp_phases.h"
 #include "src/games/shell/game_session.h"
 #include "src/games/shell/pop_up_message.h"
@@ -37,7 +40,7 @@ class PauseMenuController;
 class GameController : public engine::Component {
 public:
     static constexpr const char* kSceneName = "Letterhive_Game";
-    static constexpr int kMaxLetters = 15;
+    static constexpr int kMaxLetters = LetterhiveRules::kMaxLetters;
     static constexpr int kMaxLives = 3;
 
     // The controller of the running scene (dead once that scene is gone); kept on the heap
@@ -47,7 +50,7 @@ public:
         return *instance;
     }
 
-    using Template = std::function<engine::GameObject*(const engine::Vector3& position)>;
+    using Template = HiveField::Template;
 
     // --- Set in the scene ---
     Template followerBeePrefab;
@@ -155,12 +158,10 @@ public:
     // The wrong-bee sound, when the effects switch is on (a wasp's sting plays it too).
     void PlayIncorrect();
 
-    // The word of a description: every blank removed, then at most the first 15 code points.
-    static std::string TruncateWord(const std::string& description);
-    // The code points of a word, each as UTF-8 text.
-    static std::vector<std::string> Letters(const std::string& word);
-    // A decoy's letter: the random integer from 0 to 24 added to "A", lower-cased.
-    static std::string DecoyLetter(int draw);
+    // The word rules (LetterhiveRules).
+    static std::string TruncateWord(const std::string& description) { return LetterhiveRules::TruncateWord(description); }
+    static std::vector<std::string> Letters(const std::string& word) { return LetterhiveRules::Letters(word); }
+    static std::string DecoyLetter(int draw) { return LetterhiveRules::DecoyLetter(draw); }
 
     // The questions that give a word, in the resource's order (those whose description
     // is empty or only blanks give nothing to spell and are left out).
@@ -170,14 +171,13 @@ public:
     const std::vector<std::string>& letters() const { return letters_; }
 
 private:
-    engine::Routine MuteVolume(float delay);
     UI::LoadingWidget* Loading() const;
     void StopPendingWasps();
 
     std::vector<int> playable_;
     std::vector<std::string> letters_;
-    engine::RoutineHandle muteVolumeCoroutineEnumerator_{};
-    bool ducking_ = false;
+    // The music and the wasps ducked under the word's sound.
+    VolumeDuck muteVolume_;
     bool wordDone_ = false;
     bool lost_ = false;
     bool ended_ = false;

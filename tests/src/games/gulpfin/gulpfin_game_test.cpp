@@ -277,6 +277,45 @@ TEST(GulpfinGame, TheCountDownShowsThreeTwoOneAndGoWhileTheQuestionTimerRuns) {
     EXPECT_EQ(TextOf("Canvas/TimerBox/Timer"), "05");
 }
 
+TEST(GulpfinGame, TheCountDownsTextsComeOnTimeAndThePauseButtonWithTheEmptyLabel) {
+    GulpfinRun run(MakeResource(1));
+    run.StartFirstQuestion();
+    const float start = engine::Time::time();
+    // When each text of the count-down first shows, in seconds from the start.
+    struct Step {
+        std::string text;
+        float at;
+        bool pauseShown;
+    };
+    std::vector<Step> steps;
+    for (int i = 0; i < 120; ++i) {
+        run.Frame();
+        for (auto* fish : run.SwimmingFish()) run.LetGo(fish);
+        const std::string now = TextOf("Canvas/GameUI/CountDown");
+        if (steps.empty() || steps.back().text != now) {
+            steps.push_back({now, engine::Time::time() - start, run.Shown("Canvas/PauseButton")});
+        }
+    }
+    // The count is shown rounded, so "3" shows until it falls below 2.5; "go" has its
+    // second once the count reaches 0.
+    struct Expected {
+        const char* text;
+        float at;
+    };
+    const std::vector<Expected> expected = {{"3", 0.05f}, {"2", 0.55f}, {"1", 1.55f}, {"Go!", 2.55f}, {"", 3.55f}};
+    ASSERT_EQ(steps.size(), expected.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(expected[i].text);
+        EXPECT_EQ(steps[i].text, expected[i].text);
+        EXPECT_NEAR(steps[i].at, expected[i].at, 0.06f);
+        EXPECT_EQ(steps[i].pauseShown, i + 1 == steps.size()) << "the pause button comes with the empty label";
+    }
+    // From then on the label stays empty and the button shown.
+    for (int i = 0; i < 40; ++i) run.Frame();
+    EXPECT_EQ(TextOf("Canvas/GameUI/CountDown"), "");
+    EXPECT_TRUE(run.Shown("Canvas/PauseButton"));
+}
+
 TEST(GulpfinGame, PausingFreezesTimersAndFishAndResumingBringsAFishAtOnce) {
     GulpfinRun run(MakeResource(1), [](GulpfinGameController* c) {
         c->fishRespawnRate = 1.0f;

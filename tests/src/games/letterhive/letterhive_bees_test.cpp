@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -229,6 +230,54 @@ TEST(LetterhiveWasp, PhasesSetTheSpeedsAndTheWayOfFlying) {
         EXPECT_FLOAT_EQ(wasp->turnSpeed(), c.turn);
     }
     EXPECT_EQ(Wasp::counter, 4);
+}
+
+// The way a wasp flies, told from what it does.
+WaspPhases FlightOf(const Wasp& wasp) {
+    if (wasp.horizontal()) return wasp.bouncing() ? WaspPhases::HORIZONTAL_PINGPONG : WaspPhases::HORIZONTAL_MOVEMENT;
+    return wasp.speed() > wasp.chaseSpeed ? WaspPhases::FASTER_CHASE : WaspPhases::CHASE;
+}
+
+TEST(LetterhiveWasp, EachWordsLevelSendsItsOwnWaspsAndTheEasyModeNone) {
+    Flight run;
+    using ZeltorKorvo::Letterhive::GameMode;
+    struct Case {
+        const char* name;
+        GameMode mode;
+        int level;
+        bool waspAbout;  // a wasp already flies when the word's wasps come
+        std::vector<WaspPhases> sent;
+    };
+    const std::vector<Case> cases = {
+        {"easy, first word", GameMode::EASY, 1, false, {}},
+        {"easy, fourth word", GameMode::EASY, 4, false, {}},
+        {"first word", GameMode::NORMAL, 1, false, {WaspPhases::HORIZONTAL_MOVEMENT}},
+        {"first word, a wasp about", GameMode::NORMAL, 1, true, {WaspPhases::HORIZONTAL_MOVEMENT}},
+        {"second word", GameMode::NORMAL, 2, false, {WaspPhases::HORIZONTAL_PINGPONG, WaspPhases::HORIZONTAL_PINGPONG}},
+        {"second word, a wasp about", GameMode::NORMAL, 2, true, {}},
+        {"third word", GameMode::NORMAL, 3, false, {WaspPhases::CHASE}},
+        {"third word, a wasp about", GameMode::NORMAL, 3, true, {WaspPhases::CHASE}},
+        {"fourth word", GameMode::NORMAL, 4, false, {WaspPhases::FASTER_CHASE}},
+        {"ninth word", GameMode::NORMAL, 9, false, {WaspPhases::FASTER_CHASE}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto* object : engine::GameObject::FindGameObjectsWithTag("Enemy")) engine::Object::Destroy(object);
+        run.Frame();
+        ASSERT_EQ(Wasp::counter, 0);
+        if (c.waspAbout) run.game().AddWasp(WaspPhases::HORIZONTAL_MOVEMENT);
+        const auto before = engine::GameObject::FindGameObjectsWithTag("Enemy");
+        run.game().mode = c.mode;
+        run.game().currentLevel = c.level;
+        run.game().AddWasps();
+        std::vector<WaspPhases> sent;
+        for (auto* object : engine::GameObject::FindGameObjectsWithTag("Enemy")) {
+            if (std::find(before.begin(), before.end(), object) != before.end()) continue;
+            sent.push_back(FlightOf(*object->GetComponent<Wasp>()));
+        }
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(Wasp::counter, static_cast<int>(before.size() + c.sent.size()));
+    }
 }
 
 TEST(LetterhiveWasp, AHorizontalWaspTurnsBackAtTheEdgeAndAPingPongOneThenBounces) {
