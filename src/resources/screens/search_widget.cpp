@@ -37,6 +37,7 @@ void SearchWidget::Initialize() {
         }
         games->ClearOptions();
         games->AddOptions(texts);
+        NameUnlistedGame();
     }
     if (auto* hub = ZeltorKorvoGames::UI::Popups::Popups::instance.Get()) comfirmPopup = hub->confirmationPopup;
     engine::Ref<SearchWidget> self(this);
@@ -53,6 +54,18 @@ void SearchWidget::Initialize() {
             }
         });
     }
+}
+
+void SearchWidget::NameUnlistedGame() {
+    auto* games = gamesDropdown.Get();
+    if (games == nullptr || !games->captionText) return;
+    for (const auto& row : gameList) {
+        if (row.id == selectedGameID) return;
+    }
+    // A game the dropdown has no row for (the tube runner) is named as it is, not as the
+    // first row's game.
+    const std::string name = GameTypeConverter::GetGameNameByGameID(selectedGameID);
+    if (!name.empty()) games->captionText->SetText(name);
 }
 
 void SearchWidget::FillGrades() {
@@ -85,7 +98,18 @@ void SearchWidget::FillCategories() {
     categories->RefreshShownValue();
 }
 
-void SearchWidget::OnEnable() { SetActionOnReload(); }
+void SearchWidget::OnEnable() {
+    SetActionOnReload();
+    nameGameOnLateUpdate_ = true;
+}
+
+// The dropdown shows its row as it starts, after this widget was given its filter: an
+// unlisted game is named again once the frame's starts have run.
+void SearchWidget::LateUpdate() {
+    if (!nameGameOnLateUpdate_) return;
+    nameGameOnLateUpdate_ = false;
+    NameUnlistedGame();
+}
 
 void SearchWidget::Reset() {
     SetToggles(SearchFilterBy::searchAllResources);
@@ -153,6 +177,7 @@ void SearchWidget::UpdateFilter(const SearchFilter& shown) {
         }
     }
     if (gamesDropdown) gamesDropdown->SetValue(gameRow);
+    NameUnlistedGame();
     lastGameDropdownValue = gameRow;
     if (searchBox) searchBox->SetTextWithoutNotify(filter.keyword);
     isSettingFilter = false;

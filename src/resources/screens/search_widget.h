@@ -62,6 +62,7 @@ public:
     Core::Resource tickrushResource;
 
     void OnEnable() override;
+    void LateUpdate() override;
     // Fills the dropdowns and the grade header, takes the question from the popup hub and
     // follows the assignment badges and the language; run again by Reset.
     void Initialize();
@@ -86,6 +87,7 @@ public:
     void TestFilters();
 
 private:
+    void NameUnlistedGame();
     void FillGrades();
     void FillCategories();
     // The toggles as the shown category says, without a search.
@@ -93,6 +95,8 @@ private:
     void SetSearchText(const SearchFilter& shown);
     void SetSearchBox(const SearchFilter& shown);
     void StartTickrush();
+
+    bool nameGameOnLateUpdate_ = false;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -242,6 +242,17 @@ TEST_F(SearchWidgetRoadTest, AStudentOpensTheReviewOfTheirOwnGameFromMyGamesAndS
     EXPECT_FALSE(Shows(ClassroomScreenName::AssignmentDetails));
 }
 
+// The game dropdown names the game whose list is shown, also for the tube runner, which has
+// no row of its own in it.
+TEST_F(SearchWidgetRoadTest, TheGameDropdownNamesTheGameOfTheList) {
+    ASSERT_NO_FATAL_FAILURE(GuestOnList("Dashlo"));
+    EXPECT_EQ(List()->presenter()->GetFilter()->gameID, GameID::dashlo);
+    EXPECT_EQ(Bar()->gamesDropdown->captionText->text(), "Dashlo");
+    ASSERT_NO_FATAL_FAILURE(ChooseGame(GameID::noosle));
+    ASSERT_TRUE(WaitFor([this] { return ListSettled() && List()->presenter()->GetFilter()->gameID == GameID::noosle; }));
+    EXPECT_EQ(Bar()->gamesDropdown->captionText->text(), "Noosle");
+}
+
 TEST_F(SearchWidgetRoadTest, TheGuestHasNoBadgeAndAGameOpensOnAllItsResources) {
     ASSERT_NO_FATAL_FAILURE(GuestOnList("Quizmore"));
     EXPECT_FALSE(Bar()->anyAssignmentBadged->activeInHierarchy());
