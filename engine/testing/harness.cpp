@@ -32,7 +32,6 @@ Harness::~Harness() {
     Shutdown();
     Log::RemoveSink(sink_);
     for (const LogEntry& e : log_) {
-        if (e.level == LogLevel::Info) continue;
         bool declared = false;
         for (Expectation& x : expected_) {
             if (x.level == e.level && e.message.find(x.substring) != std::string::npos) {
@@ -40,7 +39,10 @@ Harness::~Harness() {
                 declared = true;
             }
         }
-        if (!declared) ADD_FAILURE() << "Undeclared engine " << ToString(e.level) << ": " << e.message;
+        // A plain note needs no declaration; an expected one must still come.
+        if (!declared && e.level != LogLevel::Info) {
+            ADD_FAILURE() << "Undeclared engine " << ToString(e.level) << ": " << e.message;
+        }
     }
     for (const Expectation& x : expected_) {
         if (!x.seen) {

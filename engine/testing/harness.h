@@ -55,7 +55,8 @@ public:
     void AdvanceRealtime(double seconds);
     double realtime() const { return clock_; }
 
-    // Declares a Warning or Error (by substring) the test provokes.
+    // Declares a Warning or Error (by substring) the test provokes, or an Info note it
+    // must see; either fails the test when it never came.
     void ExpectLog(LogLevel level, std::string substring);
     const std::vector<LogEntry>& log() const { return log_; }
     bool LogContains(LogLevel level, const std::string& substring) const;

@@ -11,7 +11,7 @@ ScreenHistoryManager::~ScreenHistoryManager() {
 }
 
 void ScreenHistoryManager::SetScreenData(const std::string& screenName, std::shared_ptr<ScreenData> screenData) {
-    engine::Log::Warning("Saved Screen: " + screenName);
+    engine::Log::Info("Saved Screen: " + screenName);
     lastScreenSelected_ = screenName;
     cachedScreenData_[screenName] = std::move(screenData);
 }
@@ -22,7 +22,7 @@ std::shared_ptr<ScreenData> ScreenHistoryManager::GetScreenData(const std::strin
 }
 
 std::shared_ptr<ScreenData> ScreenHistoryManager::GetLastScreenData() const {
-    engine::Log::Warning("Load Last Screen: " + lastScreenSelected_.value_or(""));
+    engine::Log::Info("Load Last Screen: " + lastScreenSelected_.value_or(""));
     return lastScreenSelected_ ? GetScreenData(*lastScreenSelected_) : nullptr;
 }
 

@@ -22,7 +22,8 @@ public:
     ScreenHistoryManager& operator=(const ScreenHistoryManager&) = delete;
 
     // Stores the record under the name, replacing an earlier one, and makes the name the
-    // last screen selected. Logs the warning "Saved Screen: " and the name.
+    // last screen selected. Notes "Saved Screen: " and the name in the log (below the
+    // terminal's level: nothing a user acts on).
     void SetScreenData(const std::string& screenName, std::shared_ptr<ScreenData> screenData);
     // The record stored under the name, or null.
     std::shared_ptr<ScreenData> GetScreenData(const std::string& screenName) const;
@@ -31,8 +32,8 @@ public:
     std::shared_ptr<T> GetScreenData(const std::string& screenName) const {
         return std::dynamic_pointer_cast<T>(GetScreenData(screenName));
     }
-    // The record of the last screen selected, or null. Logs the warning
-    // "Load Last Screen: " and that name.
+    // The record of the last screen selected, or null. Notes "Load Last Screen: " and
+    // that name in the log.
     std::shared_ptr<ScreenData> GetLastScreenData() const;
     // Removes every record; the last screen selected keeps its name.
     void ClearCache();

@@ -166,7 +166,7 @@ TEST_P(ResourceListScreenShot, AnEmptyListSaysSoWhereTheListWouldBe) {
 }
 
 TEST_P(ResourceListScreenShot, DetailIsLaidOutAndLegible) {
-    screen.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    screen.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ASSERT_NO_FATAL_FAILURE(OpenList());
     ResourceCard* card = list->zeltorPooledScroll->activeElements().front();
     // The tap itself is driven in the end-to-end test of the list.
@@ -203,7 +203,7 @@ TEST_P(ResourceListScreenShot, DetailIsLaidOutAndLegible) {
 }
 
 TEST_P(ResourceListScreenShot, ReflectionsPopupIsLaidOutAndLegible) {
-    screen.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    screen.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ASSERT_NO_FATAL_FAILURE(OpenList());
     ResourceCard* quiz = nullptr;
     for (ResourceCard* card : list->zeltorPooledScroll->activeElements()) {
@@ -247,7 +247,7 @@ TEST_P(ResourceListScreenShot, SubmitForApprovalPopupIsLaidOutAndLegible) {
 // The student's open assignment: the shortcut lit, the badge, and in the detail the to-do
 // mark and the teacher's message, all readable.
 TEST_P(ResourceListScreenShot, AnAssignmentsDetailIsLaidOutAndLegible) {
-    screen.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ResourceList");
+    screen.ExpectLog(engine::LogLevel::Info, "Saved Screen: ResourceList");
     ASSERT_NO_FATAL_FAILURE(OpenList());
     ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/ResourceList/SearchWidget/AssignToggle")));
     ASSERT_TRUE(WaitFor([this] {

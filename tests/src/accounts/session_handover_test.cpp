@@ -158,7 +158,7 @@ protected:
 };
 
 TEST_F(SessionHandoverTest, TheStudentAfterATeacherFindsNothingOfTheTeacher) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     const std::vector<std::string> mine = TeacherAssignsFromMyGames();
     ASSERT_FALSE(mine.empty());
     ASSERT_FALSE(HasFailure());
@@ -169,7 +169,7 @@ TEST_F(SessionHandoverTest, TheStudentAfterATeacherFindsNothingOfTheTeacher) {
 }
 
 TEST_F(SessionHandoverTest, TheStudentAfterATeacherWhoLeftByTheDrawerFindsNothingOfTheTeacher) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     const std::vector<std::string> mine = TeacherAssignsFromMyGames();
     ASSERT_FALSE(HasFailure());
     // The dashboard's own profile widget opens the drawer, whose logout ends the session.
@@ -442,7 +442,7 @@ TEST_F(SessionHandoverTest, TheProfileScreenOfflineAsksToGoToAllGames) {
 }
 
 TEST_F(SessionHandoverTest, AGuestIsToldToSignUpInsteadOfOfferedSend) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
     ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
     EXPECT_TRUE(App::reference->persistance->GetUser().isGuest);

@@ -218,14 +218,14 @@ TEST_P(LeavingAGame, ReopensTheScreenOfTheGameOrOfTheHistory) {
     auto record = std::make_shared<ClassroomDetailsData>();
     record->classID = 44;
     if (c.history != History::None) {
-        app.h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
+        app.h.ExpectLog(engine::LogLevel::Info, "Saved Screen: ");
         history.SetScreenData(c.history == History::UnknownScreen ? ScreenName::Assignedresources
                                                                   : ScreenName::TeacherClassDetail,
                               record);
         if (c.history == History::Cleared) history.ClearCache();
     }
     const bool readsHistory = c.appID != 11 && c.expected != nullptr;
-    if (readsHistory) app.h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ");
+    if (readsHistory) app.h.ExpectLog(engine::LogLevel::Info, "Load Last Screen: ");
     if (c.history == History::UnknownScreen) {
         app.h.ExpectLog(engine::LogLevel::Error, "no screen is registered as \"AssignedResourcesScreen\"");
     }

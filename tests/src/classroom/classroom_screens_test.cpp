@@ -560,7 +560,7 @@ TEST_F(ClassroomScreensTest, ASparkIsAssignedToTheClassAndItsConfirmationStays) 
 
 // The list of a class's assignments offers a new one of its own kind.
 TEST_F(ClassroomScreensTest, NewAssignmentOnTheSparkListOpensTheSparkPopupAndOnTheResourceListTheResources) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
     ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/SparkMenu/ViewSparksButton"));
@@ -586,7 +586,7 @@ TEST_F(ClassroomScreensTest, NewAssignmentOnTheSparkListOpensTheSparkPopupAndOnT
 }
 
 TEST_F(ClassroomScreensTest, AResourceIsAssignedFromItsDetailToTheChosenStudents) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     OpenedDetail opened;
     ASSERT_NO_FATAL_FAILURE(OpenFirstDetailFromClass("Room 4 Readers", true, &opened));
@@ -643,7 +643,7 @@ TEST_F(ClassroomScreensTest, AResourceIsAssignedFromItsDetailToTheChosenStudents
 
 // The service refuses a resource the student already has open; the popup says so and stays.
 TEST_F(ClassroomScreensTest, AResourceTheStudentAlreadyHasOpenIsReportedAsAlreadyAssigned) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     h.ExpectLog(engine::LogLevel::Error, "400");
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     OpenedDetail opened;
@@ -675,7 +675,7 @@ TEST_F(ClassroomScreensTest, AResourceTheStudentAlreadyHasOpenIsReportedAsAlread
 // detail it was made from among them, and only the confirmation stays; the list then
 // shows its cards again.
 TEST_F(ClassroomScreensTest, AnAssignmentPutsEveryOverlayAwayButItsConfirmation) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     auto* hub = ZeltorKorvoGames::UI::Popups::Popups::instance.Get();
     ASSERT_NE(hub, nullptr);
@@ -770,7 +770,7 @@ TEST_F(ClassroomScreensTest, TheAssignPopupRefusesInOrderAndFollowsTheChosenClas
 
 TEST_F(ClassroomScreensTest, TheTeacherScoresApprovesAndFindsTheStatusAfterPlaying) {
     // The screens keep their state in the history on the way down.
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen: ");
     const std::int64_t resource = StudentAnswersTheSpark();
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
@@ -838,7 +838,7 @@ TEST_F(ClassroomScreensTest, TheTeacherScoresApprovesAndFindsTheStatusAfterPlayi
 // A tap on a question's picture shows it full screen; the viewer's close puts it away and
 // leaves the student's answers as they were.
 TEST_F(ClassroomScreensTest, AQuestionPictureTappedOpensTheBigPicture) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen: ");
     const std::int64_t resource = StudentAnswersTheSpark();
     GiveMedia(resource);
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
@@ -871,7 +871,7 @@ TEST_F(ClassroomScreensTest, AQuestionPictureTappedOpensTheBigPicture) {
 }
 
 TEST_F(ClassroomScreensTest, ASparkSentBackForRevisionShowsItsNewStatus) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen: ");
     const std::int64_t resource = StudentAnswersTheSpark();
     GiveMedia(resource);
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
@@ -964,7 +964,7 @@ TEST_F(ClassroomScreensTest, AStudentSendsASparkThatCameBackToReviewAgain) {
 }
 
 TEST_F(ClassroomScreensTest, ADraftShownByTheReviewRuleStaysUnderReviewOnceListed) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen: ");
     const std::int64_t resource = StudentAnswersTheSpark();
     // Not yet sent to the teacher: shown as a draft.
     server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
@@ -1007,7 +1007,7 @@ TEST_F(ClassroomScreensTest, ADraftShownByTheReviewRuleStaysUnderReviewOnceListe
 // The teacher's class work shows what the student sent with the completion: the score the
 // service records and the reflection written for this assignment, not an older one.
 TEST_F(ClassroomScreensTest, ACompletedAssignmentShowsTheScoreAndReflectionTheStudentSent) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     const auto& seed = server.seeded();
     const std::int64_t quiz = seed.resourcesByGame.at(3).front();
     std::string title;
@@ -1035,7 +1035,7 @@ TEST_F(ClassroomScreensTest, ACompletedAssignmentShowsTheScoreAndReflectionTheSt
 }
 
 TEST_F(ClassroomScreensTest, AClassWithoutAssignmentsSaysSoAndLeavesNoSpinner) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen: ");
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     ASSERT_NO_FATAL_FAILURE(OpenClass("Math Explorers"));
     ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/ViewAssignedButton"));

@@ -36,7 +36,7 @@ TEST(App, TheRegistryIsBuiltOnceAndKeepsItsHistoryUntilThePlayerGoes) {
     auto* history = registry->Part<AppScreens>().screenHistoryManager.get();
     auto record = std::make_shared<ListData>();
     record->page = 4;
-    app->h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ResourceList");
+    app->h.ExpectLog(engine::LogLevel::Info, "Saved Screen: ResourceList");
     history->SetScreenData(ScreenName::ResourceListScreen, record);
 
     // Starting the first scene again makes a second hub, which gives way: same registry,

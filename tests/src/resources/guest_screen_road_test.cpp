@@ -35,7 +35,7 @@ class GuestScreenRoadTest : public zeltor_test::ClassroomScreensRoad,
                             public ::testing::WithParamInterface<GuestGame> {};
 
 TEST_P(GuestScreenRoadTest, TheGuestListsAndPlaysTheGamesResources) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     const GuestGame game = GetParam();
     ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
     ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
@@ -70,7 +70,7 @@ class GuestDetailRoadTest : public zeltor_test::ClassroomScreensRoad {};
 
 // The guest's detail offers no assignment, and a high five asks the service nothing.
 TEST_F(GuestDetailRoadTest, TheGuestIsNotOfferedWhatNeedsAnAccount) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
     ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
     ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Quizmore"));

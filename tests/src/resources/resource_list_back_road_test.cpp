@@ -19,7 +19,7 @@ class ResourceListBackRoadTest : public zeltor_test::ClassroomScreensRoad {
 protected:
     void ListThenBack(const std::string& expected) {
         // Back forgets the list's history entry.
-        h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ResourceList");
+        h.ExpectLog(engine::LogLevel::Info, "Saved Screen: ResourceList");
         ASSERT_TRUE(Lands(AccountScreenName::ResourceList));
         ASSERT_TRUE(WaitFor([] { return SpinnerHidden(); }));
         ASSERT_TRUE(Ui().Click("Canvas/ResourceList/TopBar/BackButton"));
@@ -61,7 +61,7 @@ TEST_F(ResourceListBackRoadTest, TheStudentGoesBackToTheGamePicker) {
 }
 
 TEST_F(ResourceListBackRoadTest, TheTeacherGoesBackToTheDashboardOrTheClassRoomItCameFrom) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ClassroomDetails");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen: ClassroomDetails");
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
     ASSERT_TRUE(Lands(AccountScreenName::TeacherDashboard));
     ASSERT_TRUE(WaitFor([] { return SpinnerHidden() && !RowTexts("Canvas/TeacherDashboard/ClassList/Content", "ClassName").empty(); }));

@@ -147,7 +147,7 @@ TEST_F(ResourceListScreenTest, PagesArriveByPullingUntilTheLastOne) {
 }
 
 TEST_F(ResourceListScreenTest, ACardOpensItsDetailAndAHighFiveCountsOnce) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ResourceListScreen* screen = OpenList();
     ASSERT_NE(screen, nullptr);
     ResourceCard* card = screen->zeltorPooledScroll->activeElements().front();
@@ -180,7 +180,7 @@ TEST_F(ResourceListScreenTest, ACardOpensItsDetailAndAHighFiveCountsOnce) {
 }
 
 TEST_F(ResourceListScreenTest, PlayingFromACardKeepsTheListsOwnQuery) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ResourceListScreen* screen = OpenList();
     ASSERT_NE(screen, nullptr);
     ResourceCard* card = screen->zeltorPooledScroll->activeElements().front();
@@ -230,7 +230,7 @@ TEST_F(ResourceListScreenTest, TheSearchBarQueriesByKeywordsAndGrade) {
 }
 
 TEST_F(ResourceListScreenTest, AReflectionIsListedWrittenAndCounted) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ResourceListScreen* screen = OpenList();
     ASSERT_NE(screen, nullptr);
     ResourceCard* quiz = nullptr;
@@ -267,7 +267,7 @@ TEST_F(ResourceListScreenTest, AReflectionIsListedWrittenAndCounted) {
 }
 
 TEST_F(ResourceListScreenTest, EnterSendsAReflectionAndClosesItsMessageAndEscapeKeepsTheDetail) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ResourceListScreen* screen = OpenList();
     ASSERT_NE(screen, nullptr);
     ASSERT_FALSE(screen->zeltorPooledScroll->activeElements().empty());
@@ -301,7 +301,7 @@ TEST_F(ResourceListScreenTest, EnterSendsAReflectionAndClosesItsMessageAndEscape
 }
 
 TEST_F(ResourceListScreenTest, ADownloadedResourceIsListedAndPlayedOffline) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ResourceListScreen* screen = OpenList();
     ASSERT_NE(screen, nullptr);
     ResourceCard* card = screen->zeltorPooledScroll->activeElements().front();
@@ -397,7 +397,7 @@ protected:
 // Delete asks first; "No" sends nothing, "Yes" deletes on the service and the list no
 // longer holds the resource.
 TEST_F(TeacherResourceListTest, DeleteAsksFirstAndDeletesOnlyAfterYes) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     std::int64_t id = 0;
     ResourceDetailScreen* detail = OpenOwnDraft(&id);
     ASSERT_NE(detail, nullptr);
@@ -432,7 +432,7 @@ TEST_F(TeacherResourceListTest, DeleteAsksFirstAndDeletesOnlyAfterYes) {
 }
 
 TEST_F(TeacherResourceListTest, ARefusedDeleteSaysSoAndTheDetailStays) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     h.ExpectLog(engine::LogLevel::Error, "500");
     std::int64_t id = 0;
     ResourceDetailScreen* detail = OpenOwnDraft(&id);
@@ -455,7 +455,7 @@ TEST_F(TeacherResourceListTest, ARefusedDeleteSaysSoAndTheDetailStays) {
 
 // The author's picture: the placeholder at once, the avatar once it has arrived.
 TEST_F(TeacherResourceListTest, TheDetailShowsTheAuthorsPicture) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     std::int64_t id = 0;
     ResourceDetailScreen* detail = OpenOwnDraft(&id);
     ASSERT_NE(detail, nullptr);
@@ -468,7 +468,7 @@ TEST_F(TeacherResourceListTest, TheDetailShowsTheAuthorsPicture) {
 }
 
 TEST_F(TeacherResourceListTest, ADraftOfMyOwnGoesToTheAdministratorsReview) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     const auto& seed = server.seeded();
     std::int64_t draft = 0;
     server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
@@ -521,7 +521,7 @@ TEST_F(TeacherResourceListTest, ADraftOfMyOwnGoesToTheAdministratorsReview) {
 
 TEST_F(TeacherResourceListTest, BackWithoutTheNetworkSaysWhyAndStays) {
     // Back forgets the list's history entry.
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ResourceListScreen* screen = OpenList();
     ASSERT_NE(screen, nullptr);
     ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = true;

@@ -31,7 +31,7 @@ using ZeltorKorvoGames::UI::Screens::SearchFilterBy;
 class ResourceUploadRoadTest : public zeltor_test::ClassroomScreensRoad {};
 
 TEST_F(ResourceUploadRoadTest, AResourceMadeOnTheDeviceIsUploadedFromItsDetail) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
     ASSERT_TRUE(Lands(AccountScreenName::TeacherDashboard));
     // Made on the device, as the editor does without a connection.

@@ -43,7 +43,7 @@ bool Active(const engine::Ref<engine::GameObject>& o) { return o && o->activeInH
 class ScreenRoadTest : public ::testing::Test, public zeltor_test::ServedApp {
 protected:
     void SetUp() override {
-        h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+        h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
         ASSERT_TRUE(Boot());
         ASSERT_TRUE(SignIn("student"));
         // As a player started on the screen UI: games come back to its menu scene.
@@ -120,7 +120,7 @@ TEST_F(ScreenRoadTest, AStudentAssignsAResourceToThemselvesAfterSayingYes) {
 }
 
 TEST_F(ScreenRoadTest, AGameFromTheDetailComesBackToTheSameListAndResource) {
-    h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ResourceList");
+    h.ExpectLog(engine::LogLevel::Info, "Load Last Screen: ResourceList");
     ASSERT_NO_FATAL_FAILURE(OpenQuizmoreList());
 
     // A keyword narrows the list to one resource; the way back keeps it.

@@ -145,7 +145,7 @@ TEST_F(SearchWidgetRoadTest, AStudentsGameWithOpenAssignmentsOpensOnThemAndTheBa
 // An open assignment's detail shows its to-do mark, not a control, in the assign
 // button's place, and the teacher's message under the description; a done one its mark.
 TEST_F(SearchWidgetRoadTest, AnAssignmentsDetailShowsItsToDoMarkAndTheMessage) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ASSERT_NO_FATAL_FAILURE(StudentOnList("Noosle"));
     ASSERT_TRUE(Ui().Click(std::string(kBar) + "/AssignToggle"));
     ASSERT_TRUE(WaitFor([this] {
@@ -175,7 +175,7 @@ TEST_F(SearchWidgetRoadTest, AnAssignmentsDetailShowsItsToDoMarkAndTheMessage) {
 // A student's own game that the teacher sent back: from My games its detail opens the
 // review, where it goes to review again; Back returns to the list the student came from.
 TEST_F(SearchWidgetRoadTest, AStudentOpensTheReviewOfTheirOwnGameFromMyGamesAndSendsItAgain) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     const auto& seed = server.seeded();
     std::int64_t made = 0;
     server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {

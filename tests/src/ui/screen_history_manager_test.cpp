@@ -20,18 +20,18 @@ TEST(ScreenHistoryManager, TheLastSavedNameGivesTheLastScreenData) {
     engine::testing::Harness h;
     ScreenHistoryManager history;
     EXPECT_FALSE(history.lastScreenSelected().has_value());
-    h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ");
+    h.ExpectLog(engine::LogLevel::Info, "Load Last Screen: ");
     EXPECT_EQ(history.GetLastScreenData(), nullptr);
 
     auto list = std::make_shared<ListData>();
     list->page = 3;
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ResourceList");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen: ResourceList");
     history.SetScreenData(ScreenName::ResourceListScreen, list);
     auto room = std::make_shared<ClassData>();
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ClassroomDetails");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen: ClassroomDetails");
     history.SetScreenData(ScreenName::TeacherClassDetail, room);
     EXPECT_EQ(history.lastScreenSelected(), std::optional<std::string>("ClassroomDetails"));
-    h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ClassroomDetails");
+    h.ExpectLog(engine::LogLevel::Info, "Load Last Screen: ClassroomDetails");
     EXPECT_EQ(history.GetLastScreenData(), room);
     // The earlier record stays under its own name.
     EXPECT_EQ(history.GetScreenData(ScreenName::ResourceListScreen), list);
@@ -45,8 +45,8 @@ TEST(ScreenHistoryManager, TheLastSavedNameGivesTheLastScreenData) {
 
 TEST(ScreenHistoryManager, ClearCacheEmptiesTheRecordsButKeepsTheLastName) {
     engine::testing::Harness h;
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ");
-    h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ResourceList");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen: ");
+    h.ExpectLog(engine::LogLevel::Info, "Load Last Screen: ResourceList");
     ScreenHistoryManager history;
     history.SetScreenData(ScreenName::ResourceListScreen, std::make_shared<ListData>());
     history.ClearCache();
@@ -57,7 +57,7 @@ TEST(ScreenHistoryManager, ClearCacheEmptiesTheRecordsButKeepsTheLastName) {
 
 TEST(ScreenHistoryManager, TypedReadsGiveNullForAnotherType) {
     engine::testing::Harness h;
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen: ResourceList");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen: ResourceList");
     ScreenHistoryManager history;
     auto list = std::make_shared<ListData>();
     list->page = 2;

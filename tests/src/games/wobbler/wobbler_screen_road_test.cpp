@@ -33,8 +33,8 @@ using ZeltorKorvoGames::UI::Screens::ResourceListScreen;
 class WobblerScreenRoad : public ::testing::Test, public zeltor_test::ServedApp {
 protected:
     void SetUp() override {
-        h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
-        h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ResourceList");
+        h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
+        h.ExpectLog(engine::LogLevel::Info, "Load Last Screen: ResourceList");
         ASSERT_TRUE(Boot());
         ASSERT_TRUE(SignIn("student"));
         // As a player started on the screen UI: games come back to its menu scene.
