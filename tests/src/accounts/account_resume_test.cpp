@@ -278,4 +278,44 @@ TEST_F(AccountResumeTest, ARefusedTokenBehindAKeptRecordLeadsToTheLoginScreenWit
     EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->HasData());
 }
 
+// The dashboard's own request can be the one the service refuses first (on a loaded machine
+// the other requests of the resumed session answer later): the refusal is told once, by the
+// session's end, and neither that request nor the later refused ones put an error over it.
+TEST_F(AccountResumeTest, ARefusalOfTheDashboardsOwnRequestIsToldOnceByTheSessionsEnd) {
+    ASSERT_NO_FATAL_FAILURE(Boot(""));
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
+    ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::TeacherDashboard); }));
+    // The resume's other requests wait at the service, so that the class list answers first.
+    const std::vector<std::string> held = {"api/grades_subjects/", "api/v2/assignment_list/"};
+    for (const std::string& path : held) {
+        zeltor::service::FaultRule hold;
+        hold.path = path;
+        hold.hold = true;
+        server.faults().Add(hold);
+    }
+    const int classLists = RequestsTo("GET /api/classes/ 403");
+    ASSERT_NO_FATAL_FAILURE(RestartRefused("teacher", ""));
+    ASSERT_TRUE(WaitFor([&] { return RequestsTo("GET /api/classes/ 403") > classLists; }));
+    ASSERT_NO_FATAL_FAILURE(ExpectSentToLogIn());
+    const std::string told = LocalizationManger::Localize(ZeltorKorvoGames::UI::Screens::SessionRefusal::kMessageKey);
+    auto stillTold = [&] {
+        SimplePopup* popup = SimplePopup::instance.Get();
+        return popup != nullptr && popup->Popup->activeInHierarchy() && popup->PopupBody->text() == told &&
+               popup->popupTitle->text().empty();
+    };
+    // The class list's own failure comes a frame after the refusal.
+    zeltor_test::WaitForServed(*h, [] { return false; }, 30, 0.0f, 1, std::chrono::milliseconds(0));
+    EXPECT_TRUE(stillTold()) << SimplePopup::instance->popupTitle->text() << ": "
+                             << SimplePopup::instance->PopupBody->text();
+    // The held requests are refused too, after the session has ended.
+    int released = 0;
+    for (const std::string& path : held) released += server.faults().Release(path);
+    EXPECT_GT(released, 0);
+    zeltor_test::WaitForServed(*h, [] { return false; }, 60, 0.0f, 1, std::chrono::milliseconds(0));
+    EXPECT_TRUE(stillTold()) << SimplePopup::instance->popupTitle->text() << ": "
+                             << SimplePopup::instance->PopupBody->text();
+    EXPECT_TRUE(Shows(AccountScreenName::Login));
+    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+}
+
 }  // namespace
