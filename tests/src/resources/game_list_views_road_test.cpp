@@ -44,6 +44,29 @@ protected:
         return nullptr;
     }
 
+    static ZeltorKorvo::SearchController& Bar() { return *List()->searchController; }
+
+    // The tabs shown bold: exactly the current one.
+    static std::vector<std::string> BoldTabs() {
+        std::vector<std::string> bold;
+        ZeltorKorvo::SearchController& c = Bar();
+        for (auto* label : {c.offlinePlay.Get(), c.allGames.Get(), c.myGames.Get(), c.assigned.Get(), c.favorites.Get(),
+                            c.review.Get()}) {
+            if (label != nullptr && label->fontStyle == c.boldedFont) bold.push_back(label->gameObject()->name);
+        }
+        return bold;
+    }
+    static std::string Name(engine::ui::Text* label) { return label != nullptr ? label->gameObject()->name : "(none)"; }
+
+    // The connection drops: the web layer marks the app offline and says so, as on a
+    // request that could not reach the service.
+    static void LoseTheConnection() {
+        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
+        ZeltorLib::WebAPI->isOffline = true;
+        ZeltorLib::WebAPI->OnIsOffline.Raise();
+    }
+    static void Reconnect() { engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable); }
+
     std::string StoredTitle(int resourceId) {
         std::string title;
         server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
@@ -83,6 +106,41 @@ TEST_F(GameListViewsRoadTest, AnEditedTitleShowsOnTheListTheEditorReturnsTo) {
         << (CardOf(id) != nullptr ? CardOf(id)->title->text() : "(no card of the resource)");
     EXPECT_TRUE(List()->searchController->filter.searchMyresources);
     EXPECT_EQ(List()->searchController->currentTab.Get(), List()->searchController->myGames.Get());
+}
+
+// Offline the list turns to the stored resources under the Stored tab; back online, the
+// tab that is bold is always the one whose list is shown: after a tap on All games, and
+// when another game's list opens.
+TEST_F(GameListViewsRoadTest, TheBoldTabFollowsTheListAcrossAReconnection) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
+    ASSERT_NO_FATAL_FAILURE(OpenGameList());
+    ASSERT_TRUE(WaitFor([] { return ListSettled() && !Titles().empty(); }));
+    EXPECT_EQ(BoldTabs(), std::vector<std::string>{Name(Bar().allGames.Get())});
+
+    LoseTheConnection();
+    ASSERT_TRUE(WaitFor([] { return ListSettled() && Bar().filter.getOfflineResources; }));
+    EXPECT_EQ(BoldTabs(), std::vector<std::string>{Name(Bar().offlinePlay.Get())});
+    EXPECT_TRUE(Titles().empty()) << "nothing is stored on this device";
+
+    Reconnect();
+    ui->ClickAt(ui->CenterOf(Bar().allGamesBtn->gameObject()));
+    ASSERT_TRUE(WaitFor([] { return ListSettled() && !Titles().empty(); }));
+    EXPECT_FALSE(Bar().filter.getOfflineResources);
+    EXPECT_EQ(BoldTabs(), std::vector<std::string>{Name(Bar().allGames.Get())});
+
+    // Offline again, then back online, and another game's list.
+    LoseTheConnection();
+    ASSERT_TRUE(WaitFor([] { return ListSettled() && Bar().filter.getOfflineResources; }));
+    Reconnect();
+    ASSERT_TRUE(ui->Click("Canvas/GameListWindow/TopBar/BackButton"));
+    ASSERT_TRUE(WaitFor([] { return Current(Db().GameSelectionWindow); }));
+    ASSERT_TRUE(ui->Click("Canvas/GameSelectionWindow/GameGrid/Noosle"));
+    ASSERT_TRUE(ui->Click("Canvas/GameSelectionWindow/LaunchGameButton"));
+    ASSERT_TRUE(WaitFor([] { return ListSettled(); }));
+    h->StepFrames(30);
+    const std::string shown = Bar().filter.getOfflineResources ? Name(Bar().offlinePlay.Get()) : Name(Bar().allGames.Get());
+    EXPECT_EQ(BoldTabs(), std::vector<std::string>{shown});
+    EXPECT_EQ(Bar().currentTab.Get() != nullptr ? Name(Bar().currentTab.Get()) : "(none)", shown);
 }
 
 }  // namespace
