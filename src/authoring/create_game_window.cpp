@@ -19,6 +19,7 @@
 #include "src/storage/local_storage.h"
 #include "src/storage/offline_resource_creation.h"
 #include "src/storage/web_utils.h"
+#include "src/ui/home_list_request.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/window_manager.h"
@@ -293,6 +294,7 @@ void CreateGameWindow::OnSaveAndAddQuestions() {
     createQuestionPanel->SetResource(resource, sparkID);
     engine::Ref<CreateGameWindow> self(this);
     createQuestionPanel->OnCompleteCreateGame = [self] {
+        UI::HomeListRequest::openOnMyGames = true;
         if (self) self->Close();
     };
 }

@@ -117,7 +117,7 @@ void AuthServiceAdapter::Autologin(std::function<void()> onComplete, std::functi
     if (webService_ == nullptr) return;
     webService_->AutoLogin(
         [onComplete = std::move(onComplete)] {
-            engine::Log::Warning("Autologin completed");
+            engine::Log::Info("Autologin completed");
             if (App::reference != nullptr && App::reference->gradesSubjectService) {
                 App::reference->gradesSubjectService->GetGradeSubjects([](const auto&) {}, [](const ErrorInfo&) {});
             }

@@ -10,10 +10,14 @@ class WebRequest;
 struct ErrorInfo {
     std::string error;
     std::string message;
-    // The web layer has told the user already (no reply, or one that could not be read) and
-    // offered to try again: the screen only takes its wait down.
+    // The user has been told already and the screen only takes its wait down: the web layer
+    // told of no reply, or of one that could not be read, and offered to try again; or the
+    // service refused the session, which the app tells once as the session's end.
     bool told = false;
 
-    // The request's error text and its response text.
+    // The request's error text and its response text; told when the service refused the
+    // session the request was made in.
     static ErrorInfo FromWWW(const engine::net::WebRequest& www);
+    // "403 Forbidden" to a request that carried the session's token (not to a sign-in).
+    static bool SessionRefused(const engine::net::WebRequest& www);
 };

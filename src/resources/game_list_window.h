@@ -9,6 +9,7 @@
 #include "engine/core/signal.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "src/ui/home_list_request.h"
 #include "src/ui/window.h"
 
 namespace ZeltorKorvo {
@@ -26,8 +27,8 @@ namespace ZeltorKorvo::Panels {
 class GameListWindow : public Window {
 public:
     // The next Initialize opens the My games tab, then clears the flag (set by the create
-    // window when it hands over to the question editor).
-    static inline bool initWithMyGames = false;
+    // window once the question editor has saved the resource it handed over).
+    static inline bool& initWithMyGames = UI::HomeListRequest::openOnMyGames;
 
     // --- Set by the scene builder ---
     engine::Ref<engine::ui::Image> selectedGameImage;

@@ -111,7 +111,7 @@ void AssignResourcePopup::OpenAssignPopup() {
             [live](const ErrorInfo& error) {
                 if (live.expired()) return;
                 ClassroomPopups::HideSpinner();
-                ClassroomPopups::Message("Error:", error.error);
+                if (!error.told) ClassroomPopups::Message("Error:", error.error);
             });
     } else if (role == ::Core::UserType::Parent && held) {
         RefreshStudentslList({*held});

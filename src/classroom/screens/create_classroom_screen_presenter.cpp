@@ -52,7 +52,7 @@ void CreateClassroomScreenPresenter::OnComplete(int) {
 }
 
 void CreateClassroomScreenPresenter::OnError(const ErrorInfo& error) {
-    if (view != nullptr) view->ShowError(error.message.empty() ? error.error : error.message);
+    if (view != nullptr && !error.told) view->ShowError(error.message.empty() ? error.error : error.message);
 }
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -34,7 +34,7 @@ void CreateStudentScreenPresenter::Open() {
             },
             // No spinner is up for the grade list.
             [this, live](const ErrorInfo& error) {
-                if (!live.expired() && view != nullptr) view->ShowError(error.error);
+                if (!live.expired() && view != nullptr && !error.told) view->ShowError(error.error);
             });
     }
     if (view != nullptr) view->ClearFields();
@@ -96,7 +96,7 @@ std::string CreateStudentScreenPresenter::GetStudentType(int gradeId) const {
 
 void CreateStudentScreenPresenter::OnFail(const ErrorInfo& error) {
     if (view == nullptr) return;
-    view->ShowError(error.error);
+    if (!error.told) view->ShowError(error.error);
     view->HideSpinner();
 }
 

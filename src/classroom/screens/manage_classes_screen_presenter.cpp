@@ -75,7 +75,8 @@ void ManageClassesScreenPresenter::LoadCounts(const std::vector<std::shared_ptr<
 }
 
 void ManageClassesScreenPresenter::_OnFail(const ErrorInfo& error) {
-    if (view == nullptr) return;
+    // A refused session has been told as the session's end, over which nothing more shows.
+    if (view == nullptr || error.told) return;
     view->ShowError(error.error);
 }
 

@@ -119,10 +119,12 @@ protected:
         ASSERT_TRUE(WaitFor([] { return !SimplePopup::instance->Popup->activeSelf(); }));
     }
 
-    // The service forgets the account's tokens, then the player starts again on its data.
+    // The service forgets the account's tokens, then the player starts again on its data
+    // (`warning`: what the boot is expected to warn of; empty: nothing).
     void RestartRefused(const std::string& role, const std::string& warning) {
         RevokeTokens(role);
-        bootWarnings = {warning};
+        bootWarnings.clear();
+        if (!warning.empty()) bootWarnings.push_back(warning);
         bootErrors = {"403 Forbidden"};
         ASSERT_NO_FATAL_FAILURE(Restart());
     }
@@ -138,6 +140,13 @@ protected:
         })) << SimplePopup::instance->PopupBody->text();
         EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
         EXPECT_FALSE(ZeltorKorvo::ZeltorLib::Persistence->HasCredentials());
+    }
+
+    // The stored session was resumed, and said so below the default level: a resume is
+    // nothing a user has to act on.
+    void ExpectResumedQuietly() const {
+        EXPECT_TRUE(h->LogContains(engine::LogLevel::Info, "Autologin completed"));
+        EXPECT_FALSE(h->LogContains(engine::LogLevel::Warning, "Autologin completed"));
     }
 
     int RequestsTo(const std::string& path) const {
@@ -189,11 +198,11 @@ TEST_F(AccountResumeTest, AStudentIsResumedWhereTheRoutingSendsThem) {
     EXPECT_EQ(seen.shown, "student");
 
     const int tokens = TokenRequests();
-    bootWarnings = {"Autologin completed"};
     ASSERT_NO_FATAL_FAILURE(Restart());
     // No login: the stored session is resumed and the student, still without a grade,
     // goes to the grade choice.
     EXPECT_TRUE(WaitFor([] { return Shows(AccountScreenName::GradeSelect); }));
+    ExpectResumedQuietly();
     EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->HasData());
     EXPECT_EQ(TokenRequests(), tokens);
 }
@@ -201,11 +210,11 @@ TEST_F(AccountResumeTest, AStudentIsResumedWhereTheRoutingSendsThem) {
 TEST_F(AccountResumeTest, AResumedTeacherIsSentToTheDashboardAndALogoutResumesNothing) {
     ASSERT_NO_FATAL_FAILURE(Boot(""));
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
-    bootWarnings = {"Autologin completed"};
     ASSERT_NO_FATAL_FAILURE(Restart());
     ASSERT_TRUE(WaitFor([] { return ZeltorKorvo::ZeltorLib::User->HasData(); }));
     // The resumed teacher is on the dashboard.
     EXPECT_TRUE(WaitFor([] { return Shows(AccountScreenName::TeacherDashboard); }));
+    ExpectResumedQuietly();
 
     App::reference->authService->Logout();
     App::reference->persistance->ClearUserSession();
@@ -220,11 +229,11 @@ TEST_F(AccountResumeTest, ASavedSessionIsRoutedByItsRoleWithoutTheLoginScreen) {
     ASSERT_NO_FATAL_FAILURE(Boot(""));
     ASSERT_NO_FATAL_FAILURE(SignIn("parent"));
     ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::ParentClass); }));
-    bootWarnings = {"Autologin completed"};
     ASSERT_NO_FATAL_FAILURE(Restart());
     bool sawLogin = false;
     EXPECT_TRUE(WaitNoting([] { return Shows(AccountScreenName::ParentClass); }, sawLogin));
     EXPECT_FALSE(sawLogin);
+    ExpectResumedQuietly();
     EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->HasData());
     // The resumed session was stored with its role, which the registry's router went by.
     const std::shared_ptr<SessionData> session = App::reference->persistance->LoadSessionData();
@@ -257,14 +266,56 @@ TEST_F(AccountResumeTest, ARefusedTokenBehindAKeptRecordLeadsToTheLoginScreenWit
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
     ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::TeacherDashboard); }));
     // The kept record routes at once; the service refuses the first request of the session.
-    ASSERT_NO_FATAL_FAILURE(RestartRefused("teacher", "Autologin completed"));
+    ASSERT_NO_FATAL_FAILURE(RestartRefused("teacher", ""));
     ASSERT_NO_FATAL_FAILURE(ExpectSentToLogIn());
+    // The kept record resumed the session before the service refused it.
+    ExpectResumedQuietly();
 
     // Signing in again works as usual.
     ASSERT_NO_FATAL_FAILURE(DismissMessage());
     ASSERT_NO_FATAL_FAILURE(LogIn("teacher"));
     EXPECT_TRUE(WaitFor([] { return Shows(AccountScreenName::TeacherDashboard); }));
     EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->HasData());
+}
+
+// The dashboard's own request can be the one the service refuses first (on a loaded machine
+// the other requests of the resumed session answer later): the refusal is told once, by the
+// session's end, and neither that request nor the later refused ones put an error over it.
+TEST_F(AccountResumeTest, ARefusalOfTheDashboardsOwnRequestIsToldOnceByTheSessionsEnd) {
+    ASSERT_NO_FATAL_FAILURE(Boot(""));
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
+    ASSERT_TRUE(WaitFor([] { return Shows(AccountScreenName::TeacherDashboard); }));
+    // The resume's other requests wait at the service, so that the class list answers first.
+    const std::vector<std::string> held = {"api/grades_subjects/", "api/v2/assignment_list/"};
+    for (const std::string& path : held) {
+        zeltor::service::FaultRule hold;
+        hold.path = path;
+        hold.hold = true;
+        server.faults().Add(hold);
+    }
+    const int classLists = RequestsTo("GET /api/classes/ 403");
+    ASSERT_NO_FATAL_FAILURE(RestartRefused("teacher", ""));
+    ASSERT_TRUE(WaitFor([&] { return RequestsTo("GET /api/classes/ 403") > classLists; }));
+    ASSERT_NO_FATAL_FAILURE(ExpectSentToLogIn());
+    const std::string told = LocalizationManger::Localize(ZeltorKorvoGames::UI::Screens::SessionRefusal::kMessageKey);
+    auto stillTold = [&] {
+        SimplePopup* popup = SimplePopup::instance.Get();
+        return popup != nullptr && popup->Popup->activeInHierarchy() && popup->PopupBody->text() == told &&
+               popup->popupTitle->text().empty();
+    };
+    // The class list's own failure comes a frame after the refusal.
+    zeltor_test::WaitForServed(*h, [] { return false; }, 30, 0.0f, 1, std::chrono::milliseconds(0));
+    EXPECT_TRUE(stillTold()) << SimplePopup::instance->popupTitle->text() << ": "
+                             << SimplePopup::instance->PopupBody->text();
+    // The held requests are refused too, after the session has ended.
+    int released = 0;
+    for (const std::string& path : held) released += server.faults().Release(path);
+    EXPECT_GT(released, 0);
+    zeltor_test::WaitForServed(*h, [] { return false; }, 60, 0.0f, 1, std::chrono::milliseconds(0));
+    EXPECT_TRUE(stillTold()) << SimplePopup::instance->popupTitle->text() << ": "
+                             << SimplePopup::instance->PopupBody->text();
+    EXPECT_TRUE(Shows(AccountScreenName::Login));
+    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
 }
 
 }  // namespace

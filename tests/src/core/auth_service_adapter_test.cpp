@@ -181,10 +181,12 @@ TEST_F(AuthServiceAdapterTest, AutologinAfterASignInSignsTheSameUserInAgain) {
     ASSERT_TRUE(Await([&](auto ok, auto fail) { Auth().Login(account.username, account.password, ok, fail); }));
     // The stored tokens stay; the user in memory goes, as after a restart.
     ZeltorLib::User->DeleteData();
-    h.ExpectLog(engine::LogLevel::Warning, "Autologin completed");
     int completed = 0;
     Auth().Autologin([&] { ++completed; }, [] { ADD_FAILURE() << "autologin failed"; });
     ASSERT_TRUE(WaitFor([&] { return completed > 0; }));
+    // Told below the default level: a resumed session is nothing a user has to act on.
+    EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "Autologin completed"));
+    EXPECT_FALSE(h.LogContains(engine::LogLevel::Warning, "Autologin completed"));
     EXPECT_EQ(ZeltorLib::User->Username(), account.username);
 }
 
