@@ -212,8 +212,8 @@ protected:
 // The student completes the one open Quizmore assignment and goes back to the picker at
 // once (well within the badges' reload window): its count is gone, as the list is empty.
 TEST_F(AssignmentRoadTest, AfterTheStudentCompletesTheAssignmentThePickerShowsNoCount) {
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
-    h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ResourceList");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Load Last Screen: ResourceList");
     ASSERT_NO_FATAL_FAILURE(SignIn("student"));
     ASSERT_NO_FATAL_FAILURE(ChooseGradeOnFirstSignIn());
     ASSERT_TRUE(WaitFor([] { return QuizmoreBadge() == "1"; })) << QuizmoreBadge();
@@ -245,8 +245,8 @@ TEST_F(AssignmentRoadTest, AfterTheStudentCompletesTheAssignmentThePickerShowsNo
 // the class's work.
 TEST_F(AssignmentRoadTest, ATeachersNewStudentCompletesTheAssignmentAndTheTeacherSeesTheResult) {
     using Name = ClassroomScreenName;
-    h.ExpectLog(engine::LogLevel::Warning, "Saved Screen");
-    h.ExpectLog(engine::LogLevel::Warning, "Load Last Screen: ResourceList");
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Load Last Screen: ResourceList");
     constexpr const char* kClassRows = "Canvas/TeacherDashboard/ClassList/Content";
     const std::string className = "Sea Readers";
 
