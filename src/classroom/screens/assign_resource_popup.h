@@ -5,17 +5,17 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/text/date_time.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/core/app_settings.h"
 #include "src/data/class_info.h"
 #include "src/data/game_id.h"
 #include "src/data/screen_resource.h"
-#include "src/classroom/screens/classroom_services.h"
 
 namespace engine {
 class Transform;

@@ -6,9 +6,9 @@
 
 #include "engine/core/ref.h"
 #include "src/classroom/screens/assigned_resource_screen_presenter.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/i_assigned_resources_screen_view.h"
 #include "src/ui/zeltor_screen.h"
-#include "src/classroom/screens/classroom_services.h"
 
 namespace engine {
 class Transform;

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/core/ref.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/data/assigned_item_data.h"
 #include "src/data/class_info.h"
 #include "src/ui/zeltor_screen.h"
-#include "src/classroom/screens/classroom_services.h"
 
 namespace engine {
 class GameObject;

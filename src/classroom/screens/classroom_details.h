@@ -7,9 +7,9 @@
 #include "engine/core/ref.h"
 #include "src/classroom/screens/class_detail_screen_presenter.h"
 #include "src/classroom/screens/classroom_details_data.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/i_class_detail_screen_view.h"
 #include "src/ui/zeltor_screen.h"
-#include "src/classroom/screens/classroom_services.h"
 
 namespace engine {
 class GameObject;

@@ -12,10 +12,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_anchor.h"
 #include "src/classroom/screens/classroom_screens_builder.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/remote_sound.h"
 #include "src/ui/popup_layout.h"
 #include "src/ui/ui_layout.h"
-#include "src/classroom/screens/classroom_services.h"
 
 namespace engine::ui {
 class ScrollRect;

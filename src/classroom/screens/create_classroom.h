@@ -2,14 +2,14 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/core/ref.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/create_classroom_screen_presenter.h"
 #include "src/classroom/screens/i_create_classroom_screen_view.h"
 #include "src/ui/zeltor_screen.h"
-#include "src/classroom/screens/classroom_services.h"
 
 namespace engine::ui {
 class Button;

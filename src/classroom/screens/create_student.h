@@ -1,14 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/core/ref.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/create_student_screen_presenter.h"
 #include "src/classroom/screens/i_create_student_screen_view.h"
 #include "src/ui/zeltor_screen.h"
-#include "src/classroom/screens/classroom_services.h"
 
 namespace engine::ui {
 class Button;

@@ -3,13 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "src/data/screen_resource.h"
 #include "src/classroom/screens/classroom_services.h"
+#include "src/data/screen_resource.h"
 
 namespace engine {
 class GameObject;

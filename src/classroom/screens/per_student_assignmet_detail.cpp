@@ -13,8 +13,8 @@
 #include "src/classroom/screens/revise_approve_popup.h"
 #include "src/classroom/screens/student_item.h"
 #include "src/data/i_persistance.h"
-#include "src/ui/screen_history_manager.h"
 #include "src/data/i_resource_service.h"
+#include "src/ui/screen_history_manager.h"
 
 namespace UI::Screens {
 

@@ -6,11 +6,11 @@
 
 #include "engine/core/ref.h"
 #include "src/classroom/screens/classroom_screen_name.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/i_per_student_assignmet_detail_view.h"
 #include "src/classroom/screens/per_student_assignmet_detail_presenter.h"
 #include "src/data/screen_user.h"
 #include "src/ui/zeltor_screen.h"
-#include "src/classroom/screens/classroom_services.h"
 
 namespace engine {
 class GameObject;

@@ -6,9 +6,9 @@
 #include "src/classroom/screens/classroom_popups.h"
 #include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/classroom/screens/classroom_screen_name.h"
-#include "src/data/i_approval_service.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/data/error_info.h"
+#include "src/data/i_approval_service.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvoGames::UI::Popups {

@@ -6,8 +6,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "src/data/game_id.h"
 #include "src/classroom/screens/classroom_services.h"
+#include "src/data/game_id.h"
 
 namespace engine::ui {
 class InputField;

@@ -11,8 +11,8 @@
 #include "src/classroom/screens/classroom_popups.h"
 #include "src/classroom/screens/classroom_routes.h"
 #include "src/classroom/screens/classroom_screen_name.h"
-#include "src/data/i_persistance.h"
 #include "src/core/manage_classroom_service_adapter.h"
+#include "src/data/i_persistance.h"
 #include "src/data/screen_resource.h"
 #include "src/ui/screen_manager.h"
 

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/core/ref.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/i_manage_classes_screen_view.h"
 #include "src/classroom/screens/manage_classes_screen_presenter.h"
 #include "src/ui/zeltor_screen.h"
-#include "src/classroom/screens/classroom_services.h"
 
 namespace engine {
 class GameObject;

@@ -2,16 +2,16 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "src/data/screen_resource.h"
 #include "src/resources/i_resource_card.h"
+#include "src/resources/screens/resource_screen_services.h"
 #include "src/resources/screens/scroll_object_data.h"
 #include "src/ui/pooled_scroll_rect_element.h"
-#include "src/resources/screens/resource_screen_services.h"
 
 namespace engine {
 class GameObject;

@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "src/data/game_id.h"
@@ -11,8 +11,8 @@
 #include "src/data/screen_search_filter.h"
 #include "src/resources/screens/i_resource_list_screen_view.h"
 #include "src/resources/screens/resource_list_screen_presenter.h"
-#include "src/ui/zeltor_screen.h"
 #include "src/resources/screens/resource_screen_services.h"
+#include "src/ui/zeltor_screen.h"
 
 namespace engine {
 class GameObject;

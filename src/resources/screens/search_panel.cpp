@@ -7,9 +7,9 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
-#include "src/data/i_persistance.h"
 #include "src/data/game_type_converter.h"
 #include "src/data/grade_converter.h"
+#include "src/data/i_persistance.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
