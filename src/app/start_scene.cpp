@@ -17,6 +17,7 @@
 #include "src/accounts/school_choice_builder.h"
 #include "src/accounts/select_school_popup.h"
 #include "src/classroom/class_room_list.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/create_classroom.h"
 #include "src/accounts/forgot_password_window.h"
 #include "src/accounts/login_window.h"
@@ -41,6 +42,7 @@
 #include "src/resources/game_list_window_builder.h"
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
+#include "src/resources/screens/resource_screen_services.h"
 #include "src/resources/screens/resource_screens_builder.h"
 #include "src/resources/screens/search_panel_builder.h"
 #include "src/app/popup_hub_builder.h"
@@ -55,6 +57,7 @@
 #include "src/classroom/screens/per_student_assignmet_detail.h"
 #include "src/classroom/screens/teacher_dashboard.h"
 #include "src/games/shell/reflections_popup_builder.h"
+#include "src/ui/app_screens.h"
 #include "src/ui/gradient.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/no_connection_popup_builder.h"
@@ -92,6 +95,49 @@ ZeltorKorvoGames::UI::Screens::AccountServices AccountServicesOf(App* registry, 
     services.events = ZeltorLib::Events;
     services.webAPI = engine::Ref<Web::WebAPI>(ZeltorLib::WebAPI);
     services.screens = engine::Ref<ScreenManager>(&manager);
+    return services;
+}
+
+// What the resource screens are made with: the registry's entries (none without a
+// registry) and the first hub's user record.
+ZeltorKorvoGames::UI::Screens::ResourceScreenServices ResourceServicesOf(App* registry, ScreenManager& manager) {
+    ZeltorKorvoGames::UI::Screens::ResourceScreenServices services;
+    if (registry != nullptr) {
+        services.localization = registry->localization;
+        services.persistance = registry->persistance;
+        services.networkService = registry->networkService;
+        services.resourceService = registry->resourceService;
+        services.resourcesService = registry->resourcesService;
+        services.approvalService = registry->approvalServiice;
+        services.assignmentService = registry->assignmentService;
+        services.screenHistoryManager = registry->Part<AppScreens>().screenHistoryManager;
+    }
+    services.screens = engine::Ref<ScreenManager>(&manager);
+    services.user = ZeltorLib::User;
+    return services;
+}
+
+// What the class-room screens are made with: the registry's entries (none without a
+// registry) and the first hub's services, which outlast every menu scene.
+ZeltorKorvoGames::UI::Screens::ClassroomServices ClassroomServicesOf(App* registry, ScreenManager& manager) {
+    ZeltorKorvoGames::UI::Screens::ClassroomServices services;
+    if (registry != nullptr) {
+        services.persistance = registry->persistance;
+        services.localization = registry->localization;
+        services.networkService = registry->networkService;
+        services.classroomService = registry->classroomService;
+        services.studentService = registry->studentService;
+        services.resourceService = registry->resourceService;
+        services.resourcesService = registry->resourcesService;
+        services.approvalService = registry->approvalServiice;
+        services.sparkDownloader = registry->sparkDownloaderAdapter;
+        services.resourceDownloader = registry->resourceDownloaderAdapter;
+        services.screenHistoryManager = registry->Part<AppScreens>().screenHistoryManager;
+    }
+    services.screens = engine::Ref<ScreenManager>(&manager);
+    services.service = ZeltorLib::Service;
+    services.webAPI = engine::Ref<Web::WebAPI>(ZeltorLib::WebAPI);
+    services.store = &ZeltorLib::Store();
     return services;
 }
 
@@ -375,13 +421,15 @@ void NewStartScene::Build(engine::Scene&) {
     if (auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true)) {
         ::UI::Widgets::ProfileDrawerBuilder::BuildWidget(picker->transform(), 20.0f, 744.0f, 300.0f, drawer);
     }
-    ZeltorKorvoGames::UI::Screens::ResourceScreensBuilder::Build(root, *manager);
-    ZeltorKorvoGames::UI::Screens::SearchPanelBuilder::Build(root);
+    const auto resourceServices = ResourceServicesOf(App::reference, *manager);
+    ZeltorKorvoGames::UI::Screens::ResourceScreensBuilder::Build(root, *manager, resourceServices);
+    ZeltorKorvoGames::UI::Screens::SearchPanelBuilder::Build(root, resourceServices);
     LinkResourceEditor(root, *manager);
     SchoolChoiceBuilder::BuildPopup(root);
     // Last: the class-room builder lifts the shared overlays (menus, spinner, question and,
     // on top, the message box) above every screen built before it.
-    ZeltorKorvoGames::UI::Screens::ClassroomScreensBuilder::Build(root, *manager);
+    ZeltorKorvoGames::UI::Screens::ClassroomScreensBuilder::Build(root, *manager,
+                                                              ClassroomServicesOf(App::reference, *manager));
     if (auto* drawer = engine::Object::FindObjectOfType<::UI::Widgets::UserProfileDrawer>(true)) {
         ::UI::Widgets::ProfileDrawerBuilder::BuildClassroomWidgets(*manager, drawer);
     }

@@ -13,10 +13,10 @@
 #include "src/classroom/screens/assigned_resources_screen.h"
 #include "src/classroom/screens/classroom_popups.h"
 #include "src/classroom/screens/selectable_student_item.h"
-#include "src/core/app.h"
+#include "src/data/i_manage_classes_service.h"
 #include "src/core/zeltor_analytics.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/error_info.h"
+#include "src/data/i_persistance.h"
 #include "src/ui/popups.h"
 #include "src/data/game_type_converter.h"
 #include "src/data/screen_user.h"
@@ -35,10 +35,6 @@ namespace {
 
 using Screens::GameID;
 using Screens::GameTypeConverter;
-
-IPersistance* Persistance() {
-    return App::reference != nullptr && App::reference->persistance ? App::reference->persistance.get() : nullptr;
-}
 
 }  // namespace
 
@@ -74,7 +70,7 @@ void AssignResourcePopup::OpenAssignPopup() {
     // An opening during the exit animation keeps the popup up.
     CancelInvoke(&AssignResourcePopup::SwitchOff);
     if (auto* anim = animator.Get(); anim != nullptr && anim->HasState(kShownState)) anim->Play(kShownState, 0);
-    IPersistance* persistance = Persistance();
+    IPersistance* persistance = services_.persistance.get();
     currentClassID_ = persistance != nullptr ? persistance->GetSelectedClass() : 0;
     const std::string className = persistance != nullptr ? persistance->GetSelectedClassName() : std::string();
     std::shared_ptr<ClassInfo> held = persistance != nullptr ? persistance->GetClassInfo() : nullptr;
@@ -98,10 +94,10 @@ void AssignResourcePopup::OpenAssignPopup() {
     RefreshStudentslList({});
     gameObject()->SetActive(true);
     const std::string role = persistance != nullptr ? persistance->GetUserType() : std::string();
-    if (role == ::Core::UserType::Teacher && App::reference != nullptr && App::reference->classroomService) {
+    if (role == ::Core::UserType::Teacher && services_.classroomService) {
         ClassroomPopups::ShowSpinner("LOADING");
         std::weak_ptr<bool> live = alive_;
-        App::reference->classroomService->GetClassesList(
+        services_.classroomService->GetClassesList(
             [this, live](const std::vector<ClassInfo>& classes) {
                 if (live.expired()) return;
                 FillClasses(classes);
@@ -179,7 +175,7 @@ void AssignResourcePopup::ShiftDate(int days) {
 }
 
 void AssignResourcePopup::SetResource(const Core::Resource& resource) {
-    IPersistance* persistance = Persistance();
+    IPersistance* persistance = services_.persistance.get();
     currentClassID_ = persistance != nullptr ? persistance->GetSelectedClass() : currentClassID_;
     resourceID = resource.id;
     gameID = resource.gameID;
@@ -294,7 +290,7 @@ void AssignResourcePopup::OnAssignButtonPressed() {
     std::weak_ptr<bool> live = alive_;
     engine::Ref<AssignResourcePopup> self(this);
     if (!isAssignSparkPopup) {
-        auto* service = ZeltorKorvo::ZeltorLib::Service;
+        ZeltorKorvo::Web::WebService* service = services_.service;
         if (service == nullptr) return;
         ZeltorKorvo::Web::AssignData data;
         data.resourceID = resourceID;
@@ -314,7 +310,7 @@ void AssignResourcePopup::OnAssignButtonPressed() {
             });
         return;
     }
-    auto* api = ZeltorKorvo::ZeltorLib::WebAPI;
+    ZeltorKorvo::Web::WebAPI* api = services_.webAPI.Get();
     if (api == nullptr) return;
     engine::Log::Info("assigned");
     ZeltorKorvo::Web::AssignSparkData data;
@@ -341,7 +337,7 @@ void AssignResourcePopup::OnAssigned(bool spark, int classIndex) {
         // The new assignment is fetched whatever the screen holds.
         assigned->needReload = true;
         std::shared_ptr<ClassInfo> shown;
-        IPersistance* persistance = Persistance();
+        IPersistance* persistance = services_.persistance.get();
         const int classId =
             classIndex >= 0 && static_cast<std::size_t>(classIndex) < classIDs.size() ? classIDs[static_cast<std::size_t>(classIndex)] : currentClassID_;
         for (const ClassInfo& info : allClassInfo) {
@@ -354,10 +350,10 @@ void AssignResourcePopup::OnAssigned(bool spark, int classIndex) {
         assigned->classData = shown;
         if (spark) {
             assigned->SetSparkScreen();
-            assigned->resourceProviderService = App::reference ? App::reference->sparkDownloaderAdapter : nullptr;
+            assigned->resourceProviderService = services_.sparkDownloader;
         } else {
             assigned->SetResourceScreen();
-            assigned->resourceProviderService = App::reference ? App::reference->resourceDownloaderAdapter : nullptr;
+            assigned->resourceProviderService = services_.resourceDownloader;
         }
         manager->ChangeTo(assigned);
     }

@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/text/date_time.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/core/app_settings.h"
 #include "src/data/class_info.h"
 #include "src/data/game_id.h"
@@ -44,6 +46,9 @@ class SelectableStudentItem;
 // and leaves the confirmation up until it is dismissed.
 class AssignResourcePopup : public engine::Component {
 public:
+    explicit AssignResourcePopup(Screens::ClassroomServices services) : services_(std::move(services)) {}
+    const Screens::ClassroomServices& services() const { return services_; }
+
     engine::Ref<engine::ui::InputField> titleField;
     engine::Ref<engine::Transform> studentsListParent;
     std::function<SelectableStudentItem*(engine::Transform* parent)> studentRowPrefab;
@@ -116,6 +121,8 @@ private:
 
 public:
     ~AssignResourcePopup() override;
+
+    Screens::ClassroomServices services_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Popups

@@ -61,10 +61,10 @@ Popups::SelectableStudentItem* MakeSelectableRow(Transform* parent) {
 
 }  // namespace
 
-Popups::AssignResourcePopup* AssignResourcePopupBuilder::Build(Transform* canvas) {
+Popups::AssignResourcePopup* AssignResourcePopupBuilder::Build(Transform* canvas, const ClassroomServices& services) {
     using Popup = Popups::AssignResourcePopup;
     GameObject* go = PopupLayout::Overlay("AssignResourcePopup", canvas);
-    auto* popup = go->AddComponent<Popup>();
+    auto* popup = go->AddComponent<Popup>(services);
     const float cardW = kW - 40.0f;
     const float innerW = cardW - 40.0f;
     auto* card = PopupLayout::Card("Card", go->transform(), 20.0f, 24.0f, cardW, 912.0f);

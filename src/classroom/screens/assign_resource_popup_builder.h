@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/classroom/screens/classroom_services.h"
+
 namespace engine {
 class Transform;
 }
@@ -14,7 +16,7 @@ namespace ZeltorKorvoGames::UI::Screens {
 // message, due date with its picker, and the students to choose; it shrinks away on close.
 class AssignResourcePopupBuilder {
 public:
-    static Popups::AssignResourcePopup* Build(engine::Transform* canvas);
+    static Popups::AssignResourcePopup* Build(engine::Transform* canvas, const ClassroomServices& services);
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

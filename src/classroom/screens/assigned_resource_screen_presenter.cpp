@@ -3,9 +3,7 @@
 #include "src/classroom/screens/assigned_resource_screen_data.h"
 #include "src/classroom/screens/classroom_popups.h"
 #include "src/classroom/screens/classroom_screen_cache.h"
-#include "src/core/app.h"
 #include "src/data/error_info.h"
-#include "src/ui/app_screens.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_name.h"
 
@@ -16,7 +14,7 @@ void AssignedResourceScreenPresenter::LoadResources() {
     ClassroomPopups::Release(spinner_);
     spinner_ = ClassroomPopups::ShowOwnedSpinner("LOADING");
     auto& cache = ClassroomScreenCache::Get();
-    auto* history = App::reference != nullptr ? App::reference->Part<AppScreens>().screenHistoryManager.get() : nullptr;
+    ScreenHistoryManager* history = screenHistoryManager.get();
     if (auto record = history != nullptr ? history->GetScreenData<AssignedResourceScreenData>(ScreenName::Assignedresources)
                                          : nullptr) {
         cache.cacheAssignmentData = record->assignedData;

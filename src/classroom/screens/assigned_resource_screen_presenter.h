@@ -7,6 +7,8 @@
 #include "src/data/i_get_assignment_service.h"
 #include "src/data/i_resources_service.h"
 
+class ScreenHistoryManager;
+
 namespace ZeltorKorvoGames::UI::Screens {
 
 // Loads a class's assigned resources or sparks, from the history record, the cache of
@@ -17,6 +19,8 @@ public:
     std::shared_ptr<Core::Models::IGetAssignmentService> resourceService;
     int classID = 0;
     std::shared_ptr<Core::Models::IResourcesService> resourcesService;
+    // Where the list shown last is kept for the way back from a game.
+    std::shared_ptr<ScreenHistoryManager> screenHistoryManager;
     bool needreload = true;
     std::shared_ptr<ClassInfo> classData;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);

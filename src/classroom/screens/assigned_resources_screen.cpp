@@ -10,8 +10,7 @@
 #include "src/classroom/screens/classroom_popups.h"
 #include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/classroom/screens/classroom_screen_name.h"
-#include "src/core/app.h"
-#include "src/ui/app_screens.h"
+#include "src/data/i_resources_service.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 
@@ -22,7 +21,8 @@ AssignedResourcesScreen::~AssignedResourcesScreen() { presenter_.alive.reset(); 
 void AssignedResourcesScreen::Initialize() {
     ZeltorScreen::Initialize();
     presenter_.view = this;
-    if (App::reference != nullptr) presenter_.resourcesService = App::reference->resourcesService;
+    presenter_.resourcesService = services_.resourcesService;
+    presenter_.screenHistoryManager = services_.screenHistoryManager;
 }
 
 std::string AssignedResourcesScreen::ScreenTypeName(bool spark) const {
@@ -89,12 +89,12 @@ void AssignedResourcesScreen::OnLoadAssignmentDetails(const Core::Models::Assign
     details->classInfo = classData;
     details->assignment = assignment;
     details->isSpark = isSparkResource;
-    if (App::reference != nullptr && App::reference->Part<AppScreens>().screenHistoryManager) {
+    if (services_.screenHistoryManager) {
         auto record = std::make_shared<AssignedResourceScreenData>();
         record->assignedData = ClassroomScreenCache::Get().cacheAssignmentData;
         record->classData = classData;
         record->isSparkResource = isSparkResource;
-        App::reference->Part<AppScreens>().screenHistoryManager->SetScreenData(ScreenName::Assignedresources, record);
+        services_.screenHistoryManager->SetScreenData(ScreenName::Assignedresources, record);
     }
     manager->ChangeTo(details);
 }

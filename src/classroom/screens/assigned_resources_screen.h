@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/core/ref.h"
 #include "src/classroom/screens/assigned_resource_screen_presenter.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/i_assigned_resources_screen_view.h"
 #include "src/ui/zeltor_screen.h"
 
@@ -23,6 +25,9 @@ class AssignedResourceItem;
 // assignment with its completion count. A row opens the assignment's students.
 class AssignedResourcesScreen : public ZeltorScreen, public IAssignedResourcesScreenView {
 public:
+    explicit AssignedResourcesScreen(ClassroomServices services) : services_(std::move(services)) {}
+    const ClassroomServices& services() const { return services_; }
+
     int currentClassroomID = 0;
     engine::Ref<engine::Transform> resourcesListParent;
     std::function<AssignedResourceItem*(engine::Transform* parent)> assignedResourceItemPrefab;
@@ -63,6 +68,8 @@ private:
     std::string ScreenTypeName(bool spark) const;
 
     AssignedResourceScreenPresenter presenter_;
+
+    ClassroomServices services_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -11,9 +11,8 @@
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/post_resource_score_modern.h"
 #include "src/classroom/screens/student_item.h"
-#include "src/core/app.h"
+#include "src/data/i_get_assignment_service.h"
 #include "src/data/resource_report.h"
-#include "src/ui/app_screens.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 #include "src/data/shown_date.h"
@@ -34,7 +33,7 @@ void AssignmentDetails::Initialize() { ZeltorScreen::Initialize(); }
 
 void AssignmentDetails::Open() {
     ZeltorScreen::Open();
-    auto* history = App::reference != nullptr ? App::reference->Part<AppScreens>().screenHistoryManager.get() : nullptr;
+    ScreenHistoryManager* history = services_.screenHistoryManager.get();
     if (auto record = history != nullptr ? history->GetScreenData<AssignedDetailData>(ScreenName::AssignedResourceDetail)
                                          : nullptr) {
         isSpark = true;
@@ -84,8 +83,8 @@ void AssignmentDetails::FillStudentsList() {
     auto* parent = studentsListParent.Get();
     if (parent == nullptr || !studentItemPrefab) return;
     std::shared_ptr<ZeltorKorvo::Models::SimplifiedResourceData> report;
-    if (!isSpark && App::reference != nullptr && App::reference->resourceDownloaderAdapter) {
-        report = App::reference->resourceDownloaderAdapter->GetResourceData();
+    if (!isSpark && services_.resourceDownloader) {
+        report = services_.resourceDownloader->GetResourceData();
     }
     engine::Ref<AssignmentDetails> self(this);
     int index = 0;
@@ -114,10 +113,10 @@ void AssignmentDetails::FillStudentsList() {
 }
 
 void AssignmentDetails::OnOpenAssignment() {
-    if (App::reference == nullptr || !App::reference->Part<AppScreens>().screenHistoryManager) return;
+    if (!services_.screenHistoryManager) return;
     auto record = std::make_shared<AssignedDetailData>();
     record->assignedData = assignment;
-    App::reference->Part<AppScreens>().screenHistoryManager->SetScreenData(ScreenName::AssignedResourceDetail, record);
+    services_.screenHistoryManager->SetScreenData(ScreenName::AssignedResourceDetail, record);
 }
 
 void AssignmentDetails::Back() {

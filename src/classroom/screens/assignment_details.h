@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/core/ref.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/data/assigned_item_data.h"
 #include "src/data/class_info.h"
 #include "src/ui/zeltor_screen.h"
@@ -25,6 +27,9 @@ class StudentItem;
 // each student who made a resource, with its status and a score the teacher can set.
 class AssignmentDetails : public ZeltorScreen {
 public:
+    explicit AssignmentDetails(ClassroomServices services) : services_(std::move(services)) {}
+    const ClassroomServices& services() const { return services_; }
+
     engine::Ref<engine::Transform> studentsListParent;
     std::function<StudentItem*(engine::Transform* parent)> studentItemPrefab;
     std::shared_ptr<ClassInfo> classInfo;
@@ -47,6 +52,8 @@ public:
 private:
     void FillStudentsList();
     void DestroyRows();
+
+    ClassroomServices services_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

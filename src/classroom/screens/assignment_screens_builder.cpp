@@ -63,9 +63,9 @@ AssignedResourceItem* MakeAssignmentRow(Transform* parent) {
     return item;
 }
 
-PostResourceScoreModern* BuildScorePopup(Transform* canvas) {
+PostResourceScoreModern* BuildScorePopup(Transform* canvas, const ClassroomServices& services) {
     GameObject* go = PopupLayout::Overlay("ScorePopup", canvas);
-    auto* popup = go->AddComponent<PostResourceScoreModern>();
+    auto* popup = go->AddComponent<PostResourceScoreModern>(services);
     auto* card = PopupLayout::Card("Card", go->transform(), 40.0f, 330.0f, kW - 80.0f, 260.0f);
     PopupLayout::Label("Title", card, 20.0f, 16.0f, kW - 120.0f, 48.0f, "score", 28, TextAnchor::MiddleCenter);
     popup->scoreInput =
@@ -80,9 +80,10 @@ PostResourceScoreModern* BuildScorePopup(Transform* canvas) {
 
 }  // namespace
 
-void AssignmentScreensBuilder::BuildAssigned(Transform* canvas, ScreenManager& manager) {
+void AssignmentScreensBuilder::BuildAssigned(Transform* canvas, ScreenManager& manager,
+                                             const ClassroomServices& services) {
     Transform* bar = nullptr;
-    auto* screen = P::MakeScreen<AssignedResourcesScreen>("AssignedResourcesScreen", canvas, &bar);
+    auto* screen = P::MakeScreen<AssignedResourcesScreen>("AssignedResourcesScreen", canvas, &bar, services);
     P::BackGlyph(bar, screen, &AssignedResourcesScreen::Back);
     screen->classroomName =
         P::Plain("Heading", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, 24, TextAnchor::MiddleLeft, Color::White());
@@ -108,9 +109,10 @@ void AssignmentScreensBuilder::BuildAssigned(Transform* canvas, ScreenManager& m
     P::Register(manager, ClassroomScreenName::AssignedResources, screen);
 }
 
-void AssignmentScreensBuilder::BuildAssignmentDetails(Transform* canvas, ScreenManager& manager) {
+void AssignmentScreensBuilder::BuildAssignmentDetails(Transform* canvas, ScreenManager& manager,
+                                                      const ClassroomServices& services) {
     Transform* bar = nullptr;
-    auto* screen = P::MakeScreen<AssignmentDetails>("AssignmentDetails", canvas, &bar);
+    auto* screen = P::MakeScreen<AssignmentDetails>("AssignmentDetails", canvas, &bar, services);
     P::BackGlyph(bar, screen, &AssignmentDetails::Back);
     screen->title =
         P::Plain("Title", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, 24, TextAnchor::MiddleLeft, Color::White());
@@ -126,7 +128,7 @@ void AssignmentScreensBuilder::BuildAssignmentDetails(Transform* canvas, ScreenM
     screen->headerGameName = status->gameObject();
     screen->studentsListParent = PopupLayout::ScrollList("StudentList", root, 20.0f, 286.0f, kListW, 640.0f, 8.0f);
     screen->studentItemPrefab = &MakeStudentRow;
-    screen->scorePopup = BuildScorePopup(canvas);
+    screen->scorePopup = BuildScorePopup(canvas, services);
     P::Register(manager, ClassroomScreenName::AssignmentDetails, screen);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/classroom/screens/classroom_services.h"
+
 namespace engine {
 class Transform;
 }
@@ -11,8 +13,9 @@ namespace ZeltorKorvoGames::UI::Screens {
 // assigned resources and sparks, and one assignment's students with the score popup.
 class AssignmentScreensBuilder {
 public:
-    static void BuildAssigned(engine::Transform* canvas, ScreenManager& manager);
-    static void BuildAssignmentDetails(engine::Transform* canvas, ScreenManager& manager);
+    static void BuildAssigned(engine::Transform* canvas, ScreenManager& manager, const ClassroomServices& services);
+    static void BuildAssignmentDetails(engine::Transform* canvas, ScreenManager& manager,
+                                       const ClassroomServices& services);
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

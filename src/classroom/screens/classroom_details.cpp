@@ -18,10 +18,11 @@
 #include "src/classroom/screens/kid_work_panel.h"
 #include "src/classroom/screens/manage_classes_screen_presenter.h"
 #include "src/classroom/screens/student_item.h"
-#include "src/core/app.h"
+#include "src/data/i_get_assignment_service.h"
+#include "src/data/i_manage_classes_service.h"
 #include "src/data/error_info.h"
+#include "src/data/i_persistance.h"
 #include "src/data/screen_user.h"
-#include "src/ui/app_screens.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 
@@ -46,11 +47,10 @@ ClassroomDetails::~ClassroomDetails() { alive_.reset(); }
 void ClassroomDetails::Initialize() {
     ZeltorScreen::Initialize();
     needRefresh = true;
-    if (App::reference == nullptr) return;
-    persistance_ = App::reference->persistance;
+    persistance_ = services_.persistance;
     presenter_.view = this;
-    presenter_.classroomService = App::reference->classroomService;
-    presenter_.screenHistoryManager = App::reference->Part<AppScreens>().screenHistoryManager;
+    presenter_.classroomService = services_.classroomService;
+    presenter_.screenHistoryManager = services_.screenHistoryManager;
 }
 
 bool ClassroomDetails::IsParent() const { return presenter_.userType == ::Core::UserType::Parent; }
@@ -333,11 +333,11 @@ void ClassroomDetails::OpenAssigned(bool spark) {
         if (spark) {
             assigned->needReload = assigned->isSparkResource ? screen->needRefresh : true;
             assigned->SetSparkScreen();
-            assigned->resourceProviderService = App::reference ? App::reference->sparkDownloaderAdapter : nullptr;
+            assigned->resourceProviderService = screen->services_.sparkDownloader;
         } else {
             assigned->needReload = true;
             assigned->SetResourceScreen();
-            assigned->resourceProviderService = App::reference ? App::reference->resourceDownloaderAdapter : nullptr;
+            assigned->resourceProviderService = screen->services_.resourceDownloader;
         }
         screen->SaveScreenData();
         manager->ChangeTo(assigned);

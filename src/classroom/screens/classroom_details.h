@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/core/ref.h"
 #include "src/classroom/screens/class_detail_screen_presenter.h"
 #include "src/classroom/screens/classroom_details_data.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/i_class_detail_screen_view.h"
 #include "src/ui/zeltor_screen.h"
 
@@ -33,6 +35,9 @@ class StudentItem;
 // on a screen opened from here.
 class ClassroomDetails : public ZeltorScreen, public IClassDetailScreenView {
 public:
+    explicit ClassroomDetails(ClassroomServices services) : services_(std::move(services)) {}
+    const ClassroomServices& services() const { return services_; }
+
     engine::Ref<engine::Transform> studentsListParent;
     std::function<StudentItem*(engine::Transform* parent)> studentItemPrefab;
     engine::Ref<engine::ui::Text> classroomName;
@@ -94,6 +99,8 @@ private:
     std::shared_ptr<IPersistance> persistance_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::shared_ptr<bool> spinner_;
+
+    ClassroomServices services_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

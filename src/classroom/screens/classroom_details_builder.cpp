@@ -51,11 +51,11 @@ engine::ui::Button* MakeKidWorkRow(Transform* parent) {
 }
 
 // Over My Kids, below its bar: one child's games waiting for the parent's approval.
-KidWorkPanel* BuildKidWork(Transform* root) {
+KidWorkPanel* BuildKidWork(Transform* root, const ClassroomServices& services) {
     auto* rt = UiLayout::Place("KidWork", root, 0.0f, ClassroomScreensBuilder::kBarHeight, kW,
                                UiLayout::kHeight - ClassroomScreensBuilder::kBarHeight);
     rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kScreenBack);
-    auto* panel = rt->gameObject()->AddComponent<KidWorkPanel>();
+    auto* panel = rt->gameObject()->AddComponent<KidWorkPanel>(services);
     panel->title = P::Plain("Title", rt, 20.0f, 10.0f, kListW, 60.0f, 24, TextAnchor::MiddleLeft);
     panel->listParent = PopupLayout::ScrollList("WorkList", rt, 20.0f, 80.0f, kListW, 600.0f, 8.0f);
     panel->rowPrefab = &MakeKidWorkRow;
@@ -71,9 +71,10 @@ KidWorkPanel* BuildKidWork(Transform* root) {
 
 }  // namespace
 
-void ClassroomDetailsBuilder::Build(Transform* canvas, ScreenManager& manager, Popups::AssignResourcePopup* popup) {
+void ClassroomDetailsBuilder::Build(Transform* canvas, ScreenManager& manager, const ClassroomServices& services,
+                                    Popups::AssignResourcePopup* popup) {
     Transform* bar = nullptr;
-    auto* screen = P::MakeScreen<ClassroomDetails>("ClassroomDetails", canvas, &bar);
+    auto* screen = P::MakeScreen<ClassroomDetails>("ClassroomDetails", canvas, &bar, services);
     auto* back = UiLayout::GlyphButton("BackButton", bar, 16.0f, 20.0f, "<");
     back->onClick.AddPersistentListener(Ref<ClassroomDetails>(screen), &ClassroomDetails::ShowManageClassroomScreen);
     screen->backButton = back->gameObject();
@@ -118,7 +119,7 @@ void ClassroomDetailsBuilder::Build(Transform* canvas, ScreenManager& manager, P
     screen->classActions = {Ref<engine::ui::Button>(add), Ref<engine::ui::Button>(assign),
                             Ref<engine::ui::Button>(spark)};
     screen->assignPopup = popup;
-    screen->kidWork = BuildKidWork(root);
+    screen->kidWork = BuildKidWork(root, services);
     P::Register(manager, ClassroomScreenName::ClassroomDetails, screen);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/classroom/screens/classroom_services.h"
+
 namespace engine {
 class Transform;
 }
@@ -16,7 +18,8 @@ namespace ZeltorKorvoGames::UI::Screens {
 // child's games waiting for approval. `popup` is the assign popup its buttons open.
 class ClassroomDetailsBuilder {
 public:
-    static void Build(engine::Transform* canvas, ScreenManager& manager, Popups::AssignResourcePopup* popup);
+    static void Build(engine::Transform* canvas, ScreenManager& manager, const ClassroomServices& services,
+                      Popups::AssignResourcePopup* popup);
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -28,9 +28,10 @@ constexpr float kW = P::kW;
 
 }  // namespace
 
-void ClassroomFormsBuilder::BuildCreateClassroom(Transform* canvas, ScreenManager& manager) {
+void ClassroomFormsBuilder::BuildCreateClassroom(Transform* canvas, ScreenManager& manager,
+                                                 const ClassroomServices& services) {
     Transform* bar = nullptr;
-    auto* screen = P::MakeScreen<CreateClassroom>("CreateClassroom", canvas, &bar);
+    auto* screen = P::MakeScreen<CreateClassroom>("CreateClassroom", canvas, &bar, services);
     P::BackGlyph(bar, screen, &CreateClassroom::NavigateBack);
     PopupLayout::Label("Title", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, "create_classroom_button", 30,
                        TextAnchor::MiddleLeft, Color::White());
@@ -50,9 +51,10 @@ void ClassroomFormsBuilder::BuildCreateClassroom(Transform* canvas, ScreenManage
     P::Register(manager, ClassroomScreenName::CreateClassroom, screen);
 }
 
-void ClassroomFormsBuilder::BuildCreateStudent(Transform* canvas, ScreenManager& manager) {
+void ClassroomFormsBuilder::BuildCreateStudent(Transform* canvas, ScreenManager& manager,
+                                               const ClassroomServices& services) {
     Transform* bar = nullptr;
-    auto* screen = P::MakeScreen<CreateStudent>("CreateStudent", canvas, &bar);
+    auto* screen = P::MakeScreen<CreateStudent>("CreateStudent", canvas, &bar, services);
     P::BackGlyph(bar, screen, &CreateStudent::NavigateBack);
     PopupLayout::Label("Title", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, "create_student_button", 30,
                        TextAnchor::MiddleLeft, Color::White());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/classroom/screens/classroom_services.h"
+
 namespace engine {
 class Transform;
 }
@@ -11,8 +13,10 @@ namespace ZeltorKorvoGames::UI::Screens {
 // registers them.
 class ClassroomFormsBuilder {
 public:
-    static void BuildCreateClassroom(engine::Transform* canvas, ScreenManager& manager);
-    static void BuildCreateStudent(engine::Transform* canvas, ScreenManager& manager);
+    static void BuildCreateClassroom(engine::Transform* canvas, ScreenManager& manager,
+                                     const ClassroomServices& services);
+    static void BuildCreateStudent(engine::Transform* canvas, ScreenManager& manager,
+                                   const ClassroomServices& services);
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -1,14 +1,21 @@
 #include "src/classroom/screens/classroom_popups.h"
 
 #include "engine/core/log.h"
-#include "src/core/app.h"
+#include "src/classroom/screens/classroom_services.h"
+#include "src/core/i_localization.h"
 #include "src/core/zeltor_analytics.h"
-#include "src/ui/app_screens.h"
+#include "src/data/i_network_service.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/screen_name.h"
 #include "src/ui/simple_popup.h"
+
+void ClassroomPopups::Bind(const ZeltorKorvoGames::UI::Screens::ClassroomServices& services) {
+    network_ = services.networkService;
+    localization_ = services.localization;
+    screens_ = services.screens;
+}
 
 void ClassroomPopups::ShowSpinner(const std::string& title) {
     if (LoadingPopup* spinner = LoadingPopup::instance.Get()) spinner->ShowLoadingPopup(title);
@@ -53,18 +60,16 @@ void ClassroomPopups::AskOfflineAtOpening(std::function<void()> onNo, bool openi
 }
 
 bool ClassroomPopups::IsOnline() {
-    if (App::reference == nullptr || !App::reference->networkService) return true;
-    return App::reference->networkService->IsOnline();
+    const std::shared_ptr<INetworkService> network = network_.lock();
+    return !network || network->IsOnline();
 }
 
 std::string ClassroomPopups::Text(const std::string& key) {
-    if (App::reference == nullptr || !App::reference->localization) return key;
-    return App::reference->localization->GetText(key);
+    const std::shared_ptr<ILocalization> localization = localization_.lock();
+    return localization ? localization->GetText(key) : key;
 }
 
-ScreenManager* ClassroomPopups::Screens() {
-    return App::reference != nullptr ? App::reference->Part<AppScreens>().screenManager.Get() : nullptr;
-}
+ScreenManager* ClassroomPopups::Screens() { return screens_.Get(); }
 
 void ClassroomPopups::ScreenVisit(const std::string& name) { ZeltorAnalytics::Instance().ScreenVisit(name); }
 

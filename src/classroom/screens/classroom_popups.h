@@ -6,15 +6,25 @@
 
 #include "engine/core/ref.h"
 
+class ILocalization;
+class INetworkService;
 class ScreenManager;
 namespace ZeltorKorvoGames::UI::Popups {
 class ConfirmationPopup;
+}
+namespace ZeltorKorvoGames::UI::Screens {
+struct ClassroomServices;
 }
 
 // The shared overlays as the class-room screens use them: the counted spinner, the
 // message box, the yes/no question, and the registry's helpers they all need.
 class ClassroomPopups {
 public:
+    // The network, the texts and the screen manager the helpers below use, bound by the
+    // builder of the class-room screens. Held weakly: once the registry or the menu has
+    // gone, the helpers answer as without them.
+    static void Bind(const ZeltorKorvoGames::UI::Screens::ClassroomServices& services);
+
     // The question the class-room screens ask; built with them.
     static inline engine::Ref<ZeltorKorvoGames::UI::Popups::ConfirmationPopup> confirmation;
 
@@ -36,10 +46,15 @@ public:
     static void AskOfflineAtOpening(std::function<void()> onNo, bool openingShowedSpinner);
 
     static bool IsOnline();
-    // The localized text of a key (the key itself without a registry).
+    // The localized text of a key (the key itself without the registry's texts).
     static std::string Text(const std::string& key);
     static ScreenManager* Screens();
     static void ScreenVisit(const std::string& name);
     // Changes to the screen registered under the name; false without it.
     static bool ChangeTo(const std::string& name);
+
+private:
+    static inline std::weak_ptr<INetworkService> network_;
+    static inline std::weak_ptr<ILocalization> localization_;
+    static inline engine::Ref<ScreenManager> screens_;
 };

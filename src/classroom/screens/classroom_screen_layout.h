@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_anchor.h"
 #include "src/classroom/screens/classroom_screens_builder.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/remote_sound.h"
 #include "src/ui/popup_layout.h"
 #include "src/ui/ui_layout.h"
@@ -58,13 +59,15 @@ public:
         return button;
     }
 
-    // The screen's object under the canvas, with its background and top bar; gives the bar.
+    // The screen's object under the canvas, made with `services`, with its background and
+    // top bar; gives the bar.
     template <class TScreen>
-    static TScreen* MakeScreen(const std::string& name, engine::Transform* canvas, engine::Transform** bar) {
+    static TScreen* MakeScreen(const std::string& name, engine::Transform* canvas, engine::Transform** bar,
+                               const ClassroomServices& services) {
         using ZeltorKorvo::UI::UiLayout;
         auto* rt = UiLayout::Fill(name, canvas);
         rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kScreenBack);
-        auto* screen = rt->gameObject()->AddComponent<TScreen>();
+        auto* screen = rt->gameObject()->AddComponent<TScreen>(services);
         auto* top = UiLayout::Place("TopBar", rt, 0.0f, 0.0f, kW, ClassroomScreensBuilder::kBarHeight);
         top->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBar);
         *bar = top;

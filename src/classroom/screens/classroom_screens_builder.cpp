@@ -23,15 +23,16 @@ namespace ZeltorKorvoGames::UI::Screens {
 
 using engine::Transform;
 
-void ClassroomScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
-    auto* popup = AssignResourcePopupBuilder::Build(canvas);
-    TeacherDashboardBuilder::Build(canvas, manager);
-    ClassroomDetailsBuilder::Build(canvas, manager, popup);
-    ClassroomFormsBuilder::BuildCreateClassroom(canvas, manager);
-    ClassroomFormsBuilder::BuildCreateStudent(canvas, manager);
-    AssignmentScreensBuilder::BuildAssigned(canvas, manager);
-    AssignmentScreensBuilder::BuildAssignmentDetails(canvas, manager);
-    PerStudentAssignmetDetailBuilder::Build(canvas, manager);
+void ClassroomScreensBuilder::Build(Transform* canvas, ScreenManager& manager, const ClassroomServices& services) {
+    ClassroomPopups::Bind(services);
+    auto* popup = AssignResourcePopupBuilder::Build(canvas, services);
+    TeacherDashboardBuilder::Build(canvas, manager, services);
+    ClassroomDetailsBuilder::Build(canvas, manager, services, popup);
+    ClassroomFormsBuilder::BuildCreateClassroom(canvas, manager, services);
+    ClassroomFormsBuilder::BuildCreateStudent(canvas, manager, services);
+    AssignmentScreensBuilder::BuildAssigned(canvas, manager, services);
+    AssignmentScreensBuilder::BuildAssignmentDetails(canvas, manager, services);
+    PerStudentAssignmetDetailBuilder::Build(canvas, manager, services);
     // The picker's yes/no question serves these screens too.
     for (const auto& entry : manager.screenDataList) {
         if (auto* picker = dynamic_cast<GameSelectionScreen*>(entry.screen.Get())) {

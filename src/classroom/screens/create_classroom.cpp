@@ -8,8 +8,6 @@
 #include "src/classroom/screens/classroom_popups.h"
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/teacher_dashboard.h"
-#include "src/core/app.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/screen_user.h"
 #include "src/ui/screen_manager.h"
@@ -21,15 +19,13 @@ CreateClassroom::~CreateClassroom() { presenter_.alive.reset(); }
 void CreateClassroom::Initialize() {
     ZeltorScreen::Initialize();
     presenter_.view = this;
-    if (App::reference != nullptr) {
-        presenter_.classroomService = App::reference->classroomService;
-        presenter_.localization = App::reference->localization;
-    }
+    presenter_.classroomService = services_.classroomService;
+    presenter_.localization = services_.localization;
 }
 
 bool CreateClassroom::HasSchool() const {
     if (isUserInSchool) return isUserInSchool();
-    return ZeltorKorvo::ZeltorLib::Store().GetSchoolID() > 0;
+    return services_.store != nullptr && services_.store->GetSchoolID() > 0;
 }
 
 void CreateClassroom::OpenSchoolChoice() const {

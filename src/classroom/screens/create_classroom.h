@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/create_classroom_screen_presenter.h"
 #include "src/classroom/screens/i_create_classroom_screen_view.h"
 #include "src/ui/zeltor_screen.h"
@@ -23,6 +25,9 @@ namespace ZeltorKorvoGames::UI::Screens {
 // which reloads.
 class CreateClassroom : public ZeltorScreen, public ICreateClassroomScreenView {
 public:
+    explicit CreateClassroom(ClassroomServices services) : services_(std::move(services)) {}
+    const ClassroomServices& services() const { return services_; }
+
     engine::Ref<engine::ui::InputField> classroomName;
     engine::Ref<engine::ui::InputField> classroomDescription;
     engine::Ref<engine::ui::Dropdown> classesType;
@@ -59,6 +64,8 @@ private:
     void OpenSchoolChoice() const;
 
     CreateClassroomScreenPresenter presenter_;
+
+    ClassroomServices services_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -9,7 +9,9 @@
 #include "src/classroom/screens/classroom_popups.h"
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/teacher_dashboard.h"
-#include "src/core/app.h"
+#include "src/core/i_localization.h"
+#include "src/data/i_persistance.h"
+#include "src/data/i_student_service.h"
 #include "src/data/screen_user.h"
 #include "src/ui/screen_manager.h"
 
@@ -20,15 +22,15 @@ CreateStudent::~CreateStudent() { presenter_.alive.reset(); }
 void CreateStudent::Initialize() {
     ZeltorScreen::Initialize();
     presenter_.view = this;
-    if (App::reference != nullptr) presenter_.studentService = App::reference->studentService;
+    presenter_.studentService = services_.studentService;
 }
 
 void CreateStudent::Open() {
     ClassroomPopups::ScreenVisit("create_student");
     ZeltorScreen::Open();
     presenter_.classID = classID;
-    presenter_.forParent = App::reference != nullptr && App::reference->persistance &&
-                           App::reference->persistance->GetUser().userType == ::Core::UserType::Parent;
+    presenter_.forParent =
+        services_.persistance && services_.persistance->GetUser().userType == ::Core::UserType::Parent;
     presenter_.Open();
     if (!ClassroomPopups::IsOnline()) {
         ClassroomPopups::AskOfflineAtOpening([] { ClassroomPopups::ChangeTo(ClassroomScreenName::ClassroomDetails); }, false);
@@ -119,7 +121,7 @@ void CreateStudent::DisableButton() {
 }
 
 void CreateStudent::AddGradesDropdown(const ZeltorKorvo::Models::GradeSubjectsList2& gradeSubjects) {
-    const std::string language = App::reference && App::reference->localization ? App::reference->localization->GetLanguage() : "en";
+    const std::string language = services_.localization ? services_.localization->GetLanguage() : "en";
     std::vector<std::string> names;
     gradeIDs.clear();
     for (const auto& grade : gradeSubjects.GradeSubjectList) {

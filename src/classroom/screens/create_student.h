@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/create_student_screen_presenter.h"
 #include "src/classroom/screens/i_create_student_screen_view.h"
 #include "src/ui/zeltor_screen.h"
@@ -23,6 +25,9 @@ namespace ZeltorKorvoGames::UI::Screens {
 // (a parent returns to My Kids); back returns to the class details.
 class CreateStudent : public ZeltorScreen, public ICreateStudentScreenView {
 public:
+    explicit CreateStudent(ClassroomServices services) : services_(std::move(services)) {}
+    const ClassroomServices& services() const { return services_; }
+
     engine::Ref<engine::ui::InputField> studentName;
     engine::Ref<engine::ui::InputField> studentLastname;
     engine::Ref<engine::ui::Dropdown> grades;
@@ -54,6 +59,8 @@ public:
 
 private:
     CreateStudentScreenPresenter presenter_;
+
+    ClassroomServices services_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

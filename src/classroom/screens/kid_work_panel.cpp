@@ -9,7 +9,6 @@
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/classroom/screens/per_student_assignmet_detail.h"
 #include "src/core/resource_converter.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/game_type_converter.h"
 #include "src/data/post_data.h"
 #include "src/data/resource.h"
@@ -17,8 +16,6 @@
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
-
-using ZeltorKorvo::ZeltorLib;
 
 namespace {
 
@@ -50,7 +47,8 @@ void KidWorkPanel::Open(int studentID, const std::string& name) {
     ClearRows();
     shown_.clear();
     if (auto* empty = emptyText.Get()) empty->SetActive(false);
-    if (ZeltorLib::WebAPI == nullptr) return;
+    ZeltorKorvo::Web::WebAPI* api = services_.webAPI.Get();
+    if (api == nullptr) return;
     const int request = ++request_;
     ClassroomPopups::Release(spinner_);
     std::shared_ptr<bool> token = spinner_ = ClassroomPopups::ShowOwnedSpinner("LOADING");
@@ -58,7 +56,7 @@ void KidWorkPanel::Open(int studentID, const std::string& name) {
     ZeltorKorvo::Web::PostData filter;
     filter.AddField("game", "");
     std::weak_ptr<bool> live = alive_;
-    ZeltorLib::WebAPI->GetGamesToReview(
+    api->GetGamesToReview(
         filter,
         [this, live, request, token, studentID](const ZeltorKorvo::Models::ResourceList& list) {
             ClassroomPopups::Release(token);

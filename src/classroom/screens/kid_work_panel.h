@@ -3,10 +3,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/data/screen_resource.h"
 
 namespace engine {
@@ -25,6 +27,9 @@ namespace ZeltorKorvoGames::UI::Screens {
 // it or sends it back. Close returns to My Kids.
 class KidWorkPanel : public engine::Component {
 public:
+    explicit KidWorkPanel(ClassroomServices services) : services_(std::move(services)) {}
+    const ClassroomServices& services() const { return services_; }
+
     engine::Ref<engine::ui::Text> title;
     engine::Ref<engine::Transform> listParent;
     // A row: a button with the texts "Title" and "Game" below it.
@@ -50,6 +55,8 @@ private:
     std::vector<Core::Resource> shown_;
     std::shared_ptr<bool> spinner_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+    ClassroomServices services_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -52,7 +52,7 @@ void ManageClassesScreenPresenter::OnComplete(const std::vector<ClassInfo>& list
 
 void ManageClassesScreenPresenter::LoadCounts(const std::vector<std::shared_ptr<ClassInfo>>& records) {
     // A list that arrives after a sign-out asks nothing more.
-    auto* api = ZeltorKorvo::ZeltorLib::WebAPI;
+    ZeltorKorvo::Web::WebAPI* api = webAPI.Get();
     if (!classroomService || api == nullptr || api->loginData.access_token.empty()) return;
     std::weak_ptr<bool> live = alive;
     for (const auto& record : records) {

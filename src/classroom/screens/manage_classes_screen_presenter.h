@@ -9,6 +9,9 @@
 #include "src/data/i_manage_classes_service.h"
 
 struct ErrorInfo;
+namespace ZeltorKorvo::Web {
+class WebAPI;
+}
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -17,6 +20,8 @@ namespace ZeltorKorvoGames::UI::Screens {
 class ManageClassesScreenPresenter {
 public:
     std::shared_ptr<IManageClassesService> classroomService;
+    // The hub's API, whose session tells whether the counts may still be asked for.
+    engine::Ref<ZeltorKorvo::Web::WebAPI> webAPI;
     // The dashboard; a reply after it is gone is dropped.
     IManageClassesScreenView* view = nullptr;
     // Cleared by the view's destruction, so replies never reach a dead view.

@@ -12,7 +12,9 @@
 #include "src/classroom/screens/remote_sound.h"
 #include "src/classroom/screens/revise_approve_popup.h"
 #include "src/classroom/screens/student_item.h"
-#include "src/core/app.h"
+#include "src/data/i_persistance.h"
+#include "src/data/i_resource_service.h"
+#include "src/ui/screen_history_manager.h"
 
 namespace UI::Screens {
 
@@ -29,7 +31,8 @@ PerStudentAssignmetDetail::~PerStudentAssignmetDetail() { presenter_.alive.reset
 
 void PerStudentAssignmetDetail::Initialize() {
     presenter_.view = this;
-    if (App::reference != nullptr) presenter_.service = App::reference->resourceService;
+    presenter_.service = services_.resourceService;
+    presenter_.screenHistoryManager = services_.screenHistoryManager;
     ZeltorScreen::Initialize();
 }
 
@@ -50,7 +53,7 @@ void PerStudentAssignmetDetail::Open() {
     presenter_.spinner = spinner_;
     ClearScreen();
     if (auto* popup = submitForAprobalPopUp.Get()) popup->Close();
-    user = App::reference != nullptr && App::reference->persistance ? App::reference->persistance->GetUser() : Core::User{};
+    user = services_.persistance ? services_.persistance->GetUser() : Core::User{};
     const bool student = user.userType == Core::UserType::Student;
     auto show = [](auto* object, bool shown) {
         if (object != nullptr) object->gameObject()->SetActive(shown);

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/ref.h"
 #include "src/classroom/screens/classroom_screen_name.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/i_per_student_assignmet_detail_view.h"
 #include "src/classroom/screens/per_student_assignmet_detail_presenter.h"
 #include "src/data/screen_user.h"
@@ -35,6 +37,10 @@ class QuestionCardView;
 // send-to-revision button instead.
 class PerStudentAssignmetDetail : public ZeltorScreen, public IPerStudentAssignmetDetailView {
 public:
+    explicit PerStudentAssignmetDetail(ZeltorKorvoGames::UI::Screens::ClassroomServices services)
+        : services_(std::move(services)) {}
+    const ZeltorKorvoGames::UI::Screens::ClassroomServices& services() const { return services_; }
+
     engine::Ref<engine::ui::Text> resourceTitle;
     engine::Ref<engine::ui::Text> resourceDescription;
     // The resource's picture, and its sound with the button that plays it.
@@ -80,6 +86,8 @@ private:
     std::shared_ptr<bool> spinner_;
 
     PerStudentAssignmetDetailPresenter presenter_;
+
+    ZeltorKorvoGames::UI::Screens::ClassroomServices services_;
 };
 
 }  // namespace UI::Screens

@@ -78,10 +78,11 @@ constexpr float kHalf = P::kHalf;
     return card;
 }
 
-ZeltorKorvoGames::UI::Popups::ReviseApprovePopup* BuildReviewPopup(Transform* canvas) {
+ZeltorKorvoGames::UI::Popups::ReviseApprovePopup* BuildReviewPopup(Transform* canvas,
+                                                                   const ClassroomServices& services) {
     using ZeltorKorvoGames::UI::Popups::ReviseApprovePopup;
     GameObject* go = PopupLayout::Overlay("ReviseApprovePopup", canvas);
-    auto* popup = go->AddComponent<ReviseApprovePopup>();
+    auto* popup = go->AddComponent<ReviseApprovePopup>(services);
     auto* card = PopupLayout::Card("Card", go->transform(), 20.0f, 280.0f, kW - 40.0f, 360.0f);
     popup->message =
         PopupLayout::MakeInput("MessageInput", card, 20.0f, 24.0f, kW - 80.0f, 200.0f, "revise_message_hint", true);
@@ -99,10 +100,11 @@ ZeltorKorvoGames::UI::Popups::ReviseApprovePopup* BuildReviewPopup(Transform* ca
 
 }  // namespace
 
-void PerStudentAssignmetDetailBuilder::Build(Transform* canvas, ScreenManager& manager) {
+void PerStudentAssignmetDetailBuilder::Build(Transform* canvas, ScreenManager& manager,
+                                             const ClassroomServices& services) {
     using Detail = ::UI::Screens::PerStudentAssignmetDetail;
     Transform* bar = nullptr;
-    auto* screen = P::MakeScreen<Detail>("PerStudentAssignmentDetail", canvas, &bar);
+    auto* screen = P::MakeScreen<Detail>("PerStudentAssignmentDetail", canvas, &bar, services);
     P::BackGlyph(bar, screen, &Detail::Back);
     screen->resourceTitle =
         P::Plain("ResourceTitle", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, 28, TextAnchor::MiddleLeft, Color::White());
@@ -124,7 +126,7 @@ void PerStudentAssignmetDetailBuilder::Build(Transform* canvas, ScreenManager& m
                            UiLayout::kSecondary, screen, &Detail::OnSendToRevision);
     send->gameObject()->SetActive(false);
     screen->sendToRevisionButton = send;
-    screen->submitForAprobalPopUp = BuildReviewPopup(canvas);
+    screen->submitForAprobalPopUp = BuildReviewPopup(canvas, services);
     P::Register(manager, ClassroomScreenName::PerStudentAssignmentDetail, screen);
 }
 

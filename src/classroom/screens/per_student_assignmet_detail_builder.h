@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/classroom/screens/classroom_services.h"
+
 namespace engine {
 class Transform;
 }
@@ -12,7 +14,7 @@ namespace ZeltorKorvoGames::UI::Screens {
 // popup.
 class PerStudentAssignmetDetailBuilder {
 public:
-    static void Build(engine::Transform* canvas, ScreenManager& manager);
+    static void Build(engine::Transform* canvas, ScreenManager& manager, const ClassroomServices& services);
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -2,16 +2,14 @@
 
 #include "engine/core/log.h"
 #include "src/classroom/screens/classroom_popups.h"
-#include "src/core/app.h"
 #include "src/data/error_info.h"
-#include "src/ui/app_screens.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_name.h"
 
 namespace UI::Screens {
 
 void PerStudentAssignmetDetailPresenter::OnOpen() {
-    auto* history = App::reference != nullptr ? App::reference->Part<AppScreens>().screenHistoryManager.get() : nullptr;
+    ScreenHistoryManager* history = screenHistoryManager.get();
     if (auto record = history != nullptr
                           ? history->GetScreenData<PerStudentAssignmentDetailData>(ScreenName::PerStudentAssignmentDetail)
                           : nullptr) {
@@ -44,11 +42,11 @@ void PerStudentAssignmetDetailPresenter::OnComplete(const ZeltorKorvoGames::Core
 }
 
 void PerStudentAssignmetDetailPresenter::Play(std::uint32_t handedStatus) {
-    if (App::reference != nullptr && App::reference->Part<AppScreens>().screenHistoryManager) {
+    if (screenHistoryManager) {
         auto record = std::make_shared<PerStudentAssignmentDetailData>();
         record->resource = resource;
         record->handedStatus = handedStatus;
-        App::reference->Part<AppScreens>().screenHistoryManager->SetScreenData(ScreenName::PerStudentAssignmentDetail, record);
+        screenHistoryManager->SetScreenData(ScreenName::PerStudentAssignmentDetail, record);
     }
     if (service) service->OnPlay(resource);
 }

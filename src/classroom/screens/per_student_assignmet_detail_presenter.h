@@ -6,6 +6,8 @@
 #include "src/classroom/screens/per_student_assignment_detail_data.h"
 #include "src/data/i_resource_service.h"
 
+class ScreenHistoryManager;
+
 namespace UI::Screens {
 
 // Loads the student's resource (or takes it back from the history after a game) and
@@ -13,6 +15,8 @@ namespace UI::Screens {
 class PerStudentAssignmetDetailPresenter {
 public:
     std::shared_ptr<IResourceService> service;
+    // Where the opened resource is kept for the way back from its game.
+    std::shared_ptr<ScreenHistoryManager> screenHistoryManager;
     IPerStudentAssignmetDetailView* view = nullptr;
     ZeltorKorvoGames::Core::Resource resource;
     std::shared_ptr<PerStudentAssignmentDetailData> resourceData;

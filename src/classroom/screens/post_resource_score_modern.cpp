@@ -8,7 +8,6 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "src/classroom/screens/classroom_popups.h"
-#include "src/core/zeltor_lib.h"
 #include "src/web/web_api.h"
 
 void PostResourceScoreModern::Init(int idResource, bool isSpark, engine::Ref<engine::ui::Text> scoreText) {
@@ -44,7 +43,7 @@ void PostResourceScoreModern::PostScore() {
     resourceID = 0;
     if (!_isSpark) return;
     engine::Log::Info("SCORE POSTED");
-    auto* api = ZeltorKorvo::ZeltorLib::WebAPI;
+    ZeltorKorvo::Web::WebAPI* api = services_.webAPI.Get();
     if (api == nullptr || !ClassroomPopups::IsOnline()) {
         ClassroomPopups::Message("Message:", ClassroomPopups::Text("score_not_saved"));
         return;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "src/classroom/screens/classroom_services.h"
 
 namespace engine::ui {
 class InputField;
@@ -13,6 +16,10 @@ class Text;
 // request is told to the teacher and leaves the row as it was.
 class PostResourceScoreModern : public engine::Component {
 public:
+    explicit PostResourceScoreModern(ZeltorKorvoGames::UI::Screens::ClassroomServices services)
+        : services_(std::move(services)) {}
+    const ZeltorKorvoGames::UI::Screens::ClassroomServices& services() const { return services_; }
+
     engine::Ref<engine::ui::InputField> scoreInput;
     // 0 when none is held.
     int resourceID = 0;
@@ -27,4 +34,7 @@ public:
 
     // The typed score clamped to 0..100; false when the text is not a whole number.
     static bool ParseScore(const std::string& text, int& score);
+
+private:
+    ZeltorKorvoGames::UI::Screens::ClassroomServices services_;
 };

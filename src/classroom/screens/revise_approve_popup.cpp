@@ -6,9 +6,9 @@
 #include "src/classroom/screens/classroom_popups.h"
 #include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/classroom/screens/classroom_screen_name.h"
-#include "src/core/app.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/data/error_info.h"
+#include "src/data/i_approval_service.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvoGames::UI::Popups {
@@ -45,13 +45,13 @@ void ReviseApprovePopup::OpenWithResourceId(int id, UI::Screens::GameID game) {
 }
 
 void ReviseApprovePopup::OnSubmit() {
-    if (App::reference == nullptr || !App::reference->approvalServiice) return;
+    if (!services_.approvalService) return;
     const int sent = approvalStatus;
     const int resource = resourceId;
     const UI::Screens::GameID game = gameID;
     const std::string done = completeMessage;
     engine::Ref<ReviseApprovePopup> self(this);
-    App::reference->approvalServiice->ChangeResourceApprovalStatus(
+    services_.approvalService->ChangeResourceApprovalStatus(
         static_cast<ZeltorKorvo::ApprovalStatus>(sent), resource, message ? message->text() : std::string(),
         [self, sent, resource, game, done] {
             ClassroomScreenCache::Get().SetResourceStatus(resource, sent);

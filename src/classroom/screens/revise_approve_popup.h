@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/data/game_id.h"
 
 namespace engine::ui {
@@ -21,6 +23,9 @@ namespace ZeltorKorvoGames::UI::Popups {
 // the popup open.
 class ReviseApprovePopup : public engine::Component {
 public:
+    explicit ReviseApprovePopup(Screens::ClassroomServices services) : services_(std::move(services)) {}
+    const Screens::ClassroomServices& services() const { return services_; }
+
     engine::Ref<engine::ui::InputField> message;
     engine::Ref<engine::ui::Text> submitText;
     engine::Ref<engine::ui::Text> heading;
@@ -40,6 +45,9 @@ public:
     void OnSubmit();
     void OnCancel() { Close(); }
     void Close();
+
+private:
+    Screens::ClassroomServices services_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Popups

@@ -11,8 +11,8 @@
 #include "src/classroom/screens/classroom_popups.h"
 #include "src/classroom/screens/classroom_routes.h"
 #include "src/classroom/screens/classroom_screen_name.h"
-#include "src/core/app.h"
 #include "src/core/manage_classroom_service_adapter.h"
+#include "src/data/i_persistance.h"
 #include "src/data/screen_resource.h"
 #include "src/ui/screen_manager.h"
 
@@ -24,6 +24,7 @@ void TeacherDashboard::Initialize() {
     ZeltorScreen::Initialize();
     presenter_.view = this;
     presenter_.classroomService = std::make_shared<ManageClassroomServiceAdapter>();
+    presenter_.webAPI = services_.webAPI;
 }
 
 void TeacherDashboard::Open() {
@@ -134,9 +135,7 @@ void TeacherDashboard::ShowSpinner() { ClassroomPopups::ShowSpinner("Loading cla
 void TeacherDashboard::HideSpinner() { ClassroomPopups::HideSpinner(); }
 
 void TeacherDashboard::OnCreateNewResource() {
-    if (App::reference != nullptr && App::reference->persistance) {
-        App::reference->persistance->ClearEditData();
-    }
+    if (services_.persistance) services_.persistance->ClearEditData();
     ScreenManager* manager = ClassroomPopups::Screens();
     ZeltorScreen* editor = manager != nullptr ? manager->GetScreenByName(ClassroomScreenName::CreateResource) : nullptr;
     if (editor == nullptr) return;

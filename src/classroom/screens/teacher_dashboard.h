@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/core/ref.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/i_manage_classes_screen_view.h"
 #include "src/classroom/screens/manage_classes_screen_presenter.h"
 #include "src/ui/zeltor_screen.h"
@@ -27,6 +29,9 @@ class ClassroomItem;
 // when the list is pulled down past its top and let go.
 class TeacherDashboard : public ZeltorScreen, public IManageClassesScreenView {
 public:
+    explicit TeacherDashboard(ClassroomServices services) : services_(std::move(services)) {}
+    const ClassroomServices& services() const { return services_; }
+
     // How far (in content units) the list must be pulled before a release reloads it.
     static constexpr float kPullThreshold = 870.0f;
 
@@ -69,6 +74,8 @@ private:
     void DestroyRows();
 
     ManageClassesScreenPresenter presenter_;
+
+    ClassroomServices services_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

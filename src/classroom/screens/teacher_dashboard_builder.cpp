@@ -65,9 +65,9 @@ ClassroomItem* MakeClassRow(Transform* parent) {
 
 }  // namespace
 
-void TeacherDashboardBuilder::Build(Transform* canvas, ScreenManager& manager) {
+void TeacherDashboardBuilder::Build(Transform* canvas, ScreenManager& manager, const ClassroomServices& services) {
     Transform* bar = nullptr;
-    auto* screen = P::MakeScreen<TeacherDashboard>("TeacherDashboard", canvas, &bar);
+    auto* screen = P::MakeScreen<TeacherDashboard>("TeacherDashboard", canvas, &bar, services);
     P::BackGlyph(bar, screen, &TeacherDashboard::NavigateBack);
     PopupLayout::Label("Title", bar, 100.0f, 20.0f, 250.0f, 70.0f, "class_rooms_title", 32, TextAnchor::MiddleLeft,
                        Color::White());

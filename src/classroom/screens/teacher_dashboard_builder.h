@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/classroom/screens/classroom_services.h"
+
 namespace engine {
 class Transform;
 }
@@ -11,7 +13,7 @@ namespace ZeltorKorvoGames::UI::Screens {
 // class rooms, and the buttons that create a class room or a resource or assign one.
 class TeacherDashboardBuilder {
 public:
-    static void Build(engine::Transform* canvas, ScreenManager& manager);
+    static void Build(engine::Transform* canvas, ScreenManager& manager, const ClassroomServices& services);
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -7,8 +7,9 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "src/core/app.h"
-#include "src/core/zeltor_lib.h"
+#include "src/core/i_localization.h"
+#include "src/data/i_persistance.h"
+#include "src/data/i_resource_service.h"
 #include "src/data/user.h"
 #include "src/data/error_info.h"
 #include "src/data/screen_reflection.h"
@@ -17,9 +18,8 @@
 
 namespace {
 
-std::string Localized(const std::string& key) {
-    App* app = App::reference;
-    return app != nullptr && app->localization ? app->localization->GetText(key) : key;
+std::string Localized(ILocalization* localization, const std::string& key) {
+    return localization != nullptr ? localization->GetText(key) : key;
 }
 
 void Message(const std::string& heading, const std::string& body) {
@@ -28,9 +28,8 @@ void Message(const std::string& heading, const std::string& body) {
 
 }  // namespace
 
-bool ReflectionsPopup::UserIsGuest() {
-    App* app = App::reference;
-    return app != nullptr && app->persistance && app->persistance->GetUser().isGuest;
+bool ReflectionsPopup::UserIsGuest() const {
+    return services_.persistance && services_.persistance->GetUser().isGuest;
 }
 
 void ReflectionsPopup::Open() {
@@ -42,14 +41,14 @@ void ReflectionsPopup::Open() {
     if (inputField) inputField->gameObject()->SetActive(!guest);
     if (submitButton) submitButton->SetActive(!guest);
     if (guestNote) {
-        guestNote->SetText(Localized("reflections_guest"));
+        guestNote->SetText(Localized(services_.localization.get(), "reflections_guest"));
         guestNote->gameObject()->SetActive(guest);
     }
 }
 
 void ReflectionsPopup::ResetFields() {
     if (inputField) inputField->SetTextWithoutNotify("");
-    if (placeholder) placeholder->SetText(Localized("reflections_input"));
+    if (placeholder) placeholder->SetText(Localized(services_.localization.get(), "reflections_input"));
 }
 
 int ReflectionsPopup::RowCount() const {
@@ -63,7 +62,7 @@ int ReflectionsPopup::RowCount() const {
 
 void ReflectionsPopup::SetResource(const ZeltorKorvoGames::Core::Resource& shown) {
     resource = shown;
-    if (title) title->SetText(Localized("reflections_for") + ": " + shown.title);
+    if (title) title->SetText(Localized(services_.localization.get(), "reflections_for") + ": " + shown.title);
     if (content) {
         for (int i = content->childCount() - 1; i >= 0; --i) {
             engine::GameObject* row = content->GetChild(i)->gameObject();
@@ -71,13 +70,12 @@ void ReflectionsPopup::SetResource(const ZeltorKorvoGames::Core::Resource& shown
             engine::Object::Destroy(row);
         }
     }
-    App* app = App::reference;
-    if (app == nullptr || !app->resourceService) return;
+    if (!services_.resourceService) return;
     // A guest trying the app has no session: the service would refuse the list.
-    if (UserIsGuest() && (ZeltorKorvo::ZeltorLib::User == nullptr || !ZeltorKorvo::ZeltorLib::User->HasData())) return;
+    if (UserIsGuest() && (services_.user == nullptr || !services_.user->HasData())) return;
     const int request = ++request_;
     engine::Ref<ReflectionsPopup> self(this);
-    app->resourceService->GetReflections(
+    services_.resourceService->GetReflections(
         shown.id,
         [self, request](const std::vector<ZeltorKorvoGames::Core::Models::Reflection>& list) {
             ReflectionsPopup* popup = self.Get();
@@ -96,19 +94,18 @@ void ReflectionsPopup::SetResource(const ZeltorKorvoGames::Core::Resource& shown
 }
 
 void ReflectionsPopup::OnSubmit() {
-    App* app = App::reference;
     if (UserIsGuest()) {
         Close();
         return;
     }
     const std::string text = inputField ? inputField->text() : "";
     if (text.empty()) {
-        if (placeholder) placeholder->SetText(Localized("no_message"));
+        if (placeholder) placeholder->SetText(Localized(services_.localization.get(), "no_message"));
         return;
     }
-    if (app == nullptr || !app->resourceService) return;
+    if (!services_.resourceService) return;
     engine::Ref<ReflectionsPopup> self(this);
-    app->resourceService->PostReflection(text, resource.id, [self] {
+    services_.resourceService->PostReflection(text, resource.id, [self] {
         Message("Message", "Your message have been sent");
         ReflectionsPopup* popup = self.Get();
         if (popup == nullptr) return;

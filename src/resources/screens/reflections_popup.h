@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "src/data/screen_resource.h"
+#include "src/resources/screens/resource_screen_services.h"
 
 namespace engine {
 class GameObject;
@@ -19,6 +21,10 @@ class Text;
 // to write a new one.
 class ReflectionsPopup : public engine::Component {
 public:
+    explicit ReflectionsPopup(ZeltorKorvoGames::UI::Screens::ResourceScreenServices services)
+        : services_(std::move(services)) {}
+    const ZeltorKorvoGames::UI::Screens::ResourceScreenServices& services() const { return services_; }
+
     static constexpr float kHideSeconds = 0.3f;
 
     // Run after a reflection was sent.
@@ -47,7 +53,9 @@ public:
 
 private:
     void Deactivate();
-    static bool UserIsGuest();
+    bool UserIsGuest() const;
     // Counts the lists asked for, so that a late reply for an earlier resource is dropped.
     int request_ = 0;
+
+    ZeltorKorvoGames::UI::Screens::ResourceScreenServices services_;
 };

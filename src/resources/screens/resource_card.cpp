@@ -6,11 +6,10 @@
 #include "engine/ui/image.h"
 #include "engine/media/sprite.h"
 #include "engine/ui/text.h"
-#include "src/core/app.h"
+#include "src/data/i_resource_service.h"
 #include "src/resources/screens/resource_list_data.h"
 #include "src/storage/loader_utils.h"
 #include "src/storage/resource_loader.h"
-#include "src/ui/app_screens.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/screen_history_manager.h"
 #include "src/games/shell/widgets/games_icons_asset.h"
@@ -116,17 +115,17 @@ void ResourceCard::PlayGame() {
     playResource_ = resource;
     if (onBeforePlay) {
         onBeforePlay();
-    } else if (App::reference != nullptr && App::reference->Part<AppScreens>().screenHistoryManager) {
+    } else if (services_.screenHistoryManager) {
         auto data = std::make_shared<ResourceListData>();
         data->filter = SearchFilter::DefaultFilter();
-        App::reference->Part<AppScreens>().screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
+        services_.screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
     }
     if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("LOADING");
     Invoke(&ResourceCard::StartGame, kPlayDelaySeconds);
 }
 
 void ResourceCard::StartGame() {
-    if (App::reference != nullptr && App::reference->resourceService) App::reference->resourceService->OnPlay(playResource_);
+    if (services_.resourceService) services_.resourceService->OnPlay(playResource_);
 }
 
 void ResourceCard::HideSpinner() { Show(spinner, false); }

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "src/data/screen_resource.h"
 #include "src/resources/i_resource_card.h"
+#include "src/resources/screens/resource_screen_services.h"
 #include "src/resources/screens/scroll_object_data.h"
 #include "src/ui/pooled_scroll_rect_element.h"
 
@@ -34,6 +36,9 @@ namespace ZeltorKorvoGames::UI::Screens {
 // resource and a play control that starts its game.
 class ResourceCard : public ZeltorKorvo::UI::PooledScrollRectElement<ScrollObjectData>, public ZeltorKorvo::IResourceCard {
 public:
+    explicit ResourceCard(ResourceScreenServices services) : services_(std::move(services)) {}
+    const ResourceScreenServices& services() const { return services_; }
+
     // Between the play control and the game's start.
     static constexpr float kPlayDelaySeconds = 1.0f;
     // The spinner stays over a downloaded picture while it fades in.
@@ -83,6 +88,8 @@ private:
     Core::Resource playResource_;
     // Counts the pictures asked for, so a late download for an earlier resource is dropped.
     int imageRequest_ = 0;
+
+    ResourceScreenServices services_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -30,10 +30,11 @@ constexpr Color kInk = P::kInk;
 
 }  // namespace
 
-ReflectionsPopup* ResourceDetailPopupsBuilder::BuildReflections(Transform* canvas) {
+ReflectionsPopup* ResourceDetailPopupsBuilder::BuildReflections(Transform* canvas,
+                                                                const ResourceScreenServices& services) {
     using ZeltorKorvo::UI::PopupLayout;
     GameObject* go = PopupLayout::Overlay("ScreenReflectionsPopup", canvas);
-    auto* popup = go->AddComponent<ReflectionsPopup>();
+    auto* popup = go->AddComponent<ReflectionsPopup>(services);
     Ref<ReflectionsPopup> self(popup);
     const float cardW = UiLayout::kWidth - 40.0f;
     const float cardH = UiLayout::kHeight - 120.0f;
@@ -80,11 +81,12 @@ ReflectionsPopup* ResourceDetailPopupsBuilder::BuildReflections(Transform* canva
     return popup;
 }
 
-Popups::SubmitForApprovalPopup* ResourceDetailPopupsBuilder::BuildSubmitForApproval(Transform* canvas) {
+Popups::SubmitForApprovalPopup* ResourceDetailPopupsBuilder::BuildSubmitForApproval(
+    Transform* canvas, const ResourceScreenServices& services) {
     using ZeltorKorvo::UI::PopupLayout;
     using ZeltorKorvoGames::UI::Popups::SubmitForApprovalPopup;
     GameObject* go = PopupLayout::Overlay("ScreenSubmitForApprovalPopup", canvas);
-    auto* popup = go->AddComponent<SubmitForApprovalPopup>();
+    auto* popup = go->AddComponent<SubmitForApprovalPopup>(services);
     Ref<SubmitForApprovalPopup> self(popup);
     auto* card = PopupLayout::Card("Card", go->transform(), 20.0f, 300.0f, UiLayout::kWidth - 40.0f, 330.0f);
     const float innerW = UiLayout::kWidth - 80.0f;

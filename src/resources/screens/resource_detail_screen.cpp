@@ -7,17 +7,19 @@
 #include "engine/ui/image.h"
 #include "engine/text/date_time.h"
 #include "engine/ui/text.h"
-#include "src/core/app.h"
+#include "src/core/i_localization.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/data/assign_resource_data.h"
 #include "src/data/error_info.h"
 #include "src/data/i_assignment_service.h"
+#include "src/data/i_network_service.h"
+#include "src/data/i_persistance.h"
 #include "src/data/game_type_converter.h"
+#include "src/data/i_resource_service.h"
 #include "src/resources/screens/reflections_popup.h"
 #include "src/resources/screens/submit_for_approval_popup.h"
 #include "src/resources/screens/resource_list_data.h"
 #include "src/resources/screens/resource_list_screen.h"
-#include "src/ui/app_screens.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/popups.h"
 #include "src/ui/loading_popup.h"
@@ -54,15 +56,13 @@ bool Settled(std::uint32_t status) {
            status == static_cast<std::uint32_t>(ResourceDetailScreen::ResourceStatus::Public);
 }
 
-App* Registry() { return App::reference; }
-
 }  // namespace
 
 void ResourceDetailScreen::Open() {
     ZeltorAnalytics::Instance().ScreenVisit("resource_detail");
     CancelInvoke(&ResourceDetailScreen::Deactivate);
     gameObject()->SetActive(true);
-    if (App* app = Registry(); app != nullptr && app->persistance) user = app->persistance->GetUser();
+    if (services_.persistance) user = services_.persistance->GetUser();
 }
 
 void ResourceDetailScreen::SetResource(const Core::Resource& shown) {
@@ -168,9 +168,7 @@ void ResourceDetailScreen::SetImageSprite(std::shared_ptr<engine::media::Sprite>
 }
 
 void ResourceDetailScreen::Close() {
-    if (App* app = Registry(); app != nullptr && app->Part<AppScreens>().screenHistoryManager) {
-        app->Part<AppScreens>().screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
-    }
+    if (services_.screenHistoryManager) services_.screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
     if (onClose) onClose();
     Invoke(&ResourceDetailScreen::Deactivate, kHideSeconds);
 }
@@ -181,9 +179,7 @@ void ResourceDetailScreen::OnDisable() {
     // Still active itself: its screen or its scene is going, and the history stays for
     // the way back.
     if (gameObject()->activeSelf()) return;
-    if (App* app = Registry(); app != nullptr && app->Part<AppScreens>().screenHistoryManager) {
-        app->Part<AppScreens>().screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
-    }
+    if (services_.screenHistoryManager) services_.screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
     if (onClose) onClose();
 }
 
@@ -197,19 +193,18 @@ void ResourceDetailScreen::ShowMessage(const std::string& message) {
 
 void ResourceDetailScreen::OnPlay() {
     if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("LOADING");
-    if (App* app = Registry(); app != nullptr && app->resourceService) app->resourceService->OnPlay(resource);
+    if (services_.resourceService) services_.resourceService->OnPlay(resource);
 }
 
 void ResourceDetailScreen::OnShare() {
-    if (App* app = Registry(); app != nullptr && app->resourceService) app->resourceService->Share(resource);
+    if (services_.resourceService) services_.resourceService->Share(resource);
 }
 
 void ResourceDetailScreen::OnHi5() {
-    App* app = Registry();
-    if (user.isGuest || app == nullptr || !app->resourceService) return;
+    if (user.isGuest || !services_.resourceService) return;
     engine::Ref<ResourceDetailScreen> self(this);
     const int id = resource.id;
-    app->resourceService->Hi5(
+    services_.resourceService->Hi5(
         id,
         [self, id] {
             ResourceDetailScreen* detail = self.Get();
@@ -247,8 +242,7 @@ void ResourceDetailScreen::OnDelete() {
 }
 
 void ResourceDetailScreen::DeleteConfirmed() {
-    App* app = Registry();
-    if (app == nullptr || !app->resourceService) return;
+    if (!services_.resourceService) return;
     engine::Ref<ResourceDetailScreen> self(this);
     auto done = [self] {
         if (auto* detail = self.Get()) {
@@ -260,19 +254,18 @@ void ResourceDetailScreen::DeleteConfirmed() {
         if (auto* detail = self.Get()) detail->ShowError("Can't delete resource");
     };
     if (searchFilter.searchBy() == SearchFilterBy::searchOfflineResources) {
-        app->resourceService->DeleteLocal(resource, done, failed);
+        services_.resourceService->DeleteLocal(resource, done, failed);
     } else {
-        app->resourceService->Delete(resource.id, done, failed);
+        services_.resourceService->Delete(resource.id, done, failed);
     }
 }
 
 void ResourceDetailScreen::OnDownload() {
-    App* app = Registry();
-    if (app == nullptr || !app->resourceService) return;
+    if (!services_.resourceService) return;
     if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("Downloading");
     engine::Ref<ResourceDetailScreen> self(this);
     const Core::Resource shown = resource;
-    app->resourceService->DownloadGame(
+    services_.resourceService->DownloadGame(
         resource.id,
         [self, shown] {
             if (auto* loading = LoadingPopup::instance.Get()) loading->CloseLoadingPopup();
@@ -288,17 +281,15 @@ void ResourceDetailScreen::OnDownload() {
 }
 
 void ResourceDetailScreen::OnUpload() {
-    App* app = Registry();
-    if (app == nullptr || !app->resourceService || !app->networkService) return;
+    if (!services_.resourceService || !services_.networkService) return;
     engine::Ref<ResourceDetailScreen> self(this);
-    app->networkService->CheckInternet(
-        [self] {
+    services_.networkService->CheckInternet(
+        [self, resources = services_.resourceService] {
             ResourceDetailScreen* detail = self.Get();
-            App* registry = Registry();
-            if (detail == nullptr || registry == nullptr || !registry->resourceService) return;
+            if (detail == nullptr) return;
             Interactable(detail->uploadButton, false);
             const Core::Resource shown = detail->resource;
-            registry->resourceService->UploadGame(
+            resources->UploadGame(
                 shown,
                 [self, shown] {
                     ResourceDetailScreen* d = self.Get();
@@ -317,13 +308,10 @@ void ResourceDetailScreen::OnUpload() {
                     d->ShowError("Could not upload resource");
                 });
         },
-        [self] {
+        [self, localization = services_.localization] {
             ResourceDetailScreen* detail = self.Get();
-            App* registry = Registry();
             if (detail == nullptr) return;
-            detail->ShowError(registry != nullptr && registry->localization
-                                  ? registry->localization->GetText("error_offline_mode2")
-                                  : "error_offline_mode2");
+            detail->ShowError(localization ? localization->GetText("error_offline_mode2") : "error_offline_mode2");
         });
 }
 
@@ -342,10 +330,9 @@ void ResourceDetailScreen::OnToggleMore() {
 }
 
 void ResourceDetailScreen::OnEdit() {
-    App* app = Registry();
-    if (app != nullptr && app->persistance) app->persistance->SaveEditData(resource);
+    if (services_.persistance) services_.persistance->SaveEditData(resource);
     Close();
-    ScreenManager* manager = app != nullptr ? app->Part<AppScreens>().screenManager.Get() : nullptr;
+    ScreenManager* manager = services_.screens.Get();
     ZeltorScreen* editor = manager != nullptr ? manager->GetScreenByName(ResourceListScreen::kEditorName) : nullptr;
     if (editor == nullptr) return;
     if (auto* opener = dynamic_cast<ZeltorKorvo::UI::ResourceEditorScreen*>(editor)) {
@@ -386,8 +373,7 @@ void ResourceDetailScreen::OnAssign() {
 }
 
 void ResourceDetailScreen::AssignToMyself() {
-    App* app = Registry();
-    if (app == nullptr || !app->assignmentService) return;
+    if (!services_.assignmentService) return;
     AssignResourceData data;
     data.kidsIDs = std::to_string(user.userID);
     data.resourceID = resource.id;
@@ -395,7 +381,7 @@ void ResourceDetailScreen::AssignToMyself() {
     data.classID = 0;
     data.message = "Assigned to myself";
     engine::Ref<ResourceDetailScreen> self(this);
-    app->assignmentService->AssignResource(
+    services_.assignmentService->AssignResource(
         data,
         [self] {
             if (auto* detail = self.Get()) detail->ShowMessage("The resource has been assigned to yourself.");

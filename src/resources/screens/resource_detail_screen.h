@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -9,6 +10,7 @@
 #include "src/data/screen_resource.h"
 #include "src/data/screen_search_filter.h"
 #include "src/data/screen_user.h"
+#include "src/resources/screens/resource_screen_services.h"
 
 namespace engine {
 class GameObject;
@@ -40,6 +42,9 @@ namespace ZeltorKorvoGames::UI::Screens {
 // approval and creation status and the user's role.
 class ResourceDetailScreen : public engine::Component {
 public:
+    explicit ResourceDetailScreen(ResourceScreenServices services) : services_(std::move(services)) {}
+    const ResourceScreenServices& services() const { return services_; }
+
     // Approval states of a resource.
     enum class ResourceStatus { Draft = 1, UnderReview = 2, Approved = 3, Public = 4, Rejected = 5, AdminUnderReview = 6 };
     static constexpr float kHideSeconds = 0.33f;
@@ -132,6 +137,8 @@ private:
 
     // Counts the author pictures asked for: only the last one asked is shown.
     int authorRequest_ = 0;
+
+    ResourceScreenServices services_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -38,11 +38,12 @@ constexpr Color kBar = P::kBar;
 }  // namespace
 
 ResourceDetailScreen* ResourceDetailScreenBuilder::Build(Transform* parent,
-                                                         const std::shared_ptr<const GamesIconsAsset>& icons) {
+                                                         const std::shared_ptr<const GamesIconsAsset>& icons,
+                                                         const ResourceScreenServices& services) {
     auto* rt = UiLayout::Fill("ResourceDetail", parent);
     GameObject* go = rt->gameObject();
     go->AddComponent<engine::ui::Image>()->SetColor(kScreenBack);
-    auto* d = go->AddComponent<ResourceDetailScreen>();
+    auto* d = go->AddComponent<ResourceDetailScreen>(services);
     Ref<ResourceDetailScreen> self(d);
     P::ButtonAt("CloseButton", rt, 16.0f, 16.0f, 72.0f, 64.0f, "<", kBar, self, &ResourceDetailScreen::OnClose);
     d->titleText = P::TextAt("Title", rt, 100.0f, 16.0f, 348.0f, 64.0f, "", 30, TextAnchor::MiddleLeft, kInk);

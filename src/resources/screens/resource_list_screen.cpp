@@ -9,14 +9,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
-#include "src/core/app.h"
+#include "src/core/i_localization.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/data/game_type_converter.h"
+#include "src/data/i_network_service.h"
+#include "src/data/i_persistance.h"
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_data.h"
 #include "src/resources/screens/search_widget.h"
 #include "src/resources/screens/zeltor_scroll.h"
-#include "src/ui/app_screens.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/resource_editor_screen.h"
 #include "src/ui/screen_history_manager.h"
@@ -53,10 +54,10 @@ void ResourceListScreen::Initialize() {
             if (child->gameObject()->name != "Spacer") engine::Object::Destroy(child->gameObject());
         }
     }
-    App* app = App::reference;
-    presenter_ = std::make_unique<ResourceListScreenPresenter>(
-        this, app != nullptr ? app->resourcesService.get() : nullptr, app != nullptr ? app->persistance.get() : nullptr,
-        app != nullptr ? app->Part<AppScreens>().screenHistoryManager.get() : nullptr, app != nullptr ? app->networkService.get() : nullptr);
+    presenter_ = std::make_unique<ResourceListScreenPresenter>(this, services_.resourcesService.get(),
+                                                               services_.persistance.get(),
+                                                               services_.screenHistoryManager.get(),
+                                                               services_.networkService.get());
     if (auto* widget = searchWidget.Get()) {
         widget->Initialize();
         engine::Ref<ResourceListScreen> self(this);
@@ -78,8 +79,7 @@ void ResourceListScreen::Open() {
         }
     }
     if (createNewResourceButton) {
-        App* app = App::reference;
-        const bool guest = app != nullptr && app->persistance && app->persistance->GetUser().isGuest;
+        const bool guest = services_.persistance && services_.persistance->GetUser().isGuest;
         createNewResourceButton->SetActive(!guest);
     }
     if (presenter_) presenter_->OnOpen();
@@ -190,9 +190,7 @@ void ResourceListScreen::ShowMessage(const std::string& message) {
     // An empty list is said where the list would be: the shared message box may lie
     // behind this screen.
     if (listMessage && message == ResourceListScreenPresenter::kEmptyListMessage) {
-        App* app = App::reference;
-        listMessage->SetText(app != nullptr && app->localization ? app->localization->GetText("resource_list_empty")
-                                                                 : message);
+        listMessage->SetText(services_.localization ? services_.localization->GetText("resource_list_empty") : message);
         listMessage->gameObject()->SetActive(true);
         return;
     }
@@ -216,24 +214,22 @@ void ResourceListScreen::RefreshFilter(const SearchFilter& filter) {
 }
 
 void ResourceListScreen::KeepHistoryForPlay() {
-    App* app = App::reference;
-    if (app == nullptr || !app->Part<AppScreens>().screenHistoryManager) return;
+    if (!services_.screenHistoryManager) return;
     auto data = std::make_shared<ResourceListData>();
     data->filter = presenter_ && presenter_->GetFilter() ? *presenter_->GetFilter() : searchFilter;
     data->cachedResourcesList = cachedResourcesList;
-    app->Part<AppScreens>().screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
+    services_.screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
 }
 
 void ResourceListScreen::OpenResourceDetail(const Core::Resource& resource, std::shared_ptr<engine::media::Sprite> sprite) {
-    App* app = App::reference;
-    if (app != nullptr && app->Part<AppScreens>().screenHistoryManager) {
+    if (services_.screenHistoryManager) {
         auto data = std::make_shared<ResourceListData>();
         data->cachedResourcesList = cachedResourcesList;
         data->resourceId = resource.id;
         data->openedResourceSprite = sprite;
         data->openedResource = resource;
         data->filter = presenter_ && presenter_->GetFilter() ? *presenter_->GetFilter() : searchFilter;
-        app->Part<AppScreens>().screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
+        services_.screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
     }
     ResourceDetailScreen* detail = resourceDetailScreen.Get();
     if (detail == nullptr) return;
@@ -295,20 +291,19 @@ void ResourceListScreen::ApplyFilter(const SearchFilter& filter) {
 }
 
 bool ResourceListScreen::GoBack() {
-    App* app = App::reference;
-    if (app != nullptr && app->Part<AppScreens>().screenHistoryManager) app->Part<AppScreens>().screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
-    const std::string userType = app != nullptr && app->persistance ? app->persistance->GetUserType() : "";
+    if (services_.screenHistoryManager) services_.screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
+    const std::string userType = services_.persistance ? services_.persistance->GetUserType() : "";
     // Only teachers and parents have class rooms: a student, the guest and a user not
     // signed in (offline) go back to the game picker, as does anyone who came from it.
     if ((userType != "teacher" && userType != "parent") || cameFrom_ == ScreenName::GameSelectionScreen) {
         GoToGameSelection();
         return true;
     }
-    if (app == nullptr || !app->networkService || app->networkService->IsOnline()) {
+    if (!services_.networkService || services_.networkService->IsOnline()) {
         GoToTeacherClassDetails();
         return true;
     }
-    ShowMessage(app->localization ? app->localization->GetText("error_offline_mode2") : "error_offline_mode2");
+    ShowMessage(services_.localization ? services_.localization->GetText("error_offline_mode2") : "error_offline_mode2");
     return true;
 }
 
@@ -328,8 +323,7 @@ void ResourceListScreen::GoToTeacherClassDetails() {
 void ResourceListScreen::OnCreateNewResource() {
     ZeltorScreen* screen = screenManager ? screenManager->GetScreenByName(kEditorName) : nullptr;
     if (screen == nullptr) return;
-    App* app = App::reference;
-    if (app != nullptr && app->persistance) app->persistance->ClearEditData();
+    if (services_.persistance) services_.persistance->ClearEditData();
     if (auto* editor = dynamic_cast<ZeltorKorvo::UI::ResourceEditorScreen*>(screen)) editor->SetComingFrom(this);
     screenManager->ChangeTo(screen);
 }

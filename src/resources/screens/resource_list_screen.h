@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -10,6 +11,7 @@
 #include "src/data/screen_search_filter.h"
 #include "src/resources/screens/i_resource_list_screen_view.h"
 #include "src/resources/screens/resource_list_screen_presenter.h"
+#include "src/resources/screens/resource_screen_services.h"
 #include "src/ui/zeltor_screen.h"
 
 namespace engine {
@@ -37,6 +39,9 @@ class ZeltorScroll;
 // shows the same list and the same opened resource.
 class ResourceListScreen : public ZeltorScreen, public IResourceListScreenView {
 public:
+    explicit ResourceListScreen(ResourceScreenServices services) : services_(std::move(services)) {}
+    const ResourceScreenServices& services() const { return services_; }
+
     static constexpr const char* kName = "ResourceList";
     // The name under which the resource editor is registered.
     static constexpr const char* kEditorName = "CreateResource";
@@ -102,6 +107,8 @@ private:
     std::unique_ptr<ResourceListScreenPresenter> presenter_;
     // The name of the screen the list was last opened from; empty after a game.
     std::string cameFrom_;
+
+    ResourceScreenServices services_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

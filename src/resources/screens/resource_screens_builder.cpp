@@ -49,7 +49,8 @@ constexpr Color kInk = P::kInk;
 constexpr Color kScreenBack = P::kScreenBack;
 constexpr Color kBar = P::kBar;
 
-GameObject* BuildCardTemplate(Transform* parent, float width, const std::shared_ptr<const GamesIconsAsset>& icons) {
+GameObject* BuildCardTemplate(Transform* parent, float width, const std::shared_ptr<const GamesIconsAsset>& icons,
+                              const ResourceScreenServices& services) {
     using Builder = ResourceScreensBuilder;
     auto* rt = UiLayout::Place("ResourceCard", parent, 0.0f, 0.0f, width, Builder::kCardHeight);
     GameObject* go = rt->gameObject();
@@ -59,7 +60,7 @@ GameObject* BuildCardTemplate(Transform* parent, float width, const std::shared_
     element->SetMinHeight(Builder::kCardHeight);
     auto* back = go->AddComponent<engine::ui::Image>();
     back->SetColor(Color::White());
-    auto* card = go->AddComponent<ResourceCard>();
+    auto* card = go->AddComponent<ResourceCard>(services);
     Ref<ResourceCard> self(card);
     auto* tap = go->AddComponent<engine::ui::Button>();
     tap->targetGraphic = back;
@@ -137,11 +138,11 @@ void BuildPopupsWhenMissing(Transform* canvas) {
 
 }  // namespace
 
-void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
+void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager, const ResourceScreenServices& services) {
     auto* rt = UiLayout::Fill(ResourceListScreen::kName, canvas);
     GameObject* go = rt->gameObject();
     go->AddComponent<engine::ui::Image>()->SetColor(kScreenBack);
-    auto* screen = go->AddComponent<ResourceListScreen>();
+    auto* screen = go->AddComponent<ResourceListScreen>(services);
     Ref<ResourceListScreen> self(screen);
 
     auto* bar = UiLayout::Place("TopBar", rt, 0.0f, 0.0f, UiLayout::kWidth, kBarHeight);
@@ -159,7 +160,7 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
                     &ResourceListScreen::OnCreateNewResource)
             ->gameObject();
 
-    screen->searchWidget = SearchWidgetBuilder::Build(rt);
+    screen->searchWidget = SearchWidgetBuilder::Build(rt, services);
 
     const float height = UiLayout::kHeight - kListTop;
     auto* list = UiLayout::Place("List", rt, 0.0f, kListTop, UiLayout::kWidth, height);
@@ -180,7 +181,7 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
     scroll->horizontal = false;
     scroll->vertical = true;
     // Cards are made inside the pooled list's own object, copied under the content.
-    GameObject* cardTemplate = BuildCardTemplate(list, UiLayout::kWidth - 40.0f, icons);
+    GameObject* cardTemplate = BuildCardTemplate(list, UiLayout::kWidth - 40.0f, icons, services);
     auto* pooled = list->gameObject()->AddComponent<ZeltorScroll>();
     pooled->scrollRect = scroll;
     pooled->Template = cardTemplate;
@@ -208,9 +209,9 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager) {
     screen->content = content;
     screen->scrollView = scroll;
     screen->zeltorPooledScroll = pooled;
-    screen->resourceDetailScreen = ResourceDetailScreenBuilder::Build(rt, icons);
-    screen->resourceDetailScreen->reflectionsPopup = ResourceDetailPopupsBuilder::BuildReflections(canvas);
-    screen->resourceDetailScreen->submitForApprovalPopup = ResourceDetailPopupsBuilder::BuildSubmitForApproval(canvas);
+    screen->resourceDetailScreen = ResourceDetailScreenBuilder::Build(rt, icons, services);
+    screen->resourceDetailScreen->reflectionsPopup = ResourceDetailPopupsBuilder::BuildReflections(canvas, services);
+    screen->resourceDetailScreen->submitForApprovalPopup = ResourceDetailPopupsBuilder::BuildSubmitForApproval(canvas, services);
     go->SetActive(false);
 
     manager.screenDataList.push_back({ResourceListScreen::kName, Ref<ZeltorScreen>(screen)});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/resources/screens/resource_screen_services.h"
+
 namespace engine {
 class Transform;
 }
@@ -10,6 +12,8 @@ namespace ZeltorKorvoGames::UI::Screens {
 // Builds the screen UI's resource browsing in the menu scene: the resource list screen
 // with its pooled cards and the detail overlay, registered with the manager as
 // "ResourceList". Builds a loading spinner and a message box too when the scene has none.
+// The list, its cards, the detail with its popups and the search band are made with
+// `services`.
 class ResourceScreensBuilder {
 public:
     static constexpr float kCardHeight = 150.0f;
@@ -17,7 +21,7 @@ public:
     static constexpr float kListTop = 256.0f;
     static constexpr float kBarHeight = 110.0f;
 
-    static void Build(engine::Transform* canvas, ScreenManager& manager);
+    static void Build(engine::Transform* canvas, ScreenManager& manager, const ResourceScreenServices& services);
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -7,9 +7,9 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
-#include "src/core/app.h"
 #include "src/data/game_type_converter.h"
 #include "src/data/grade_converter.h"
+#include "src/data/i_persistance.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -28,7 +28,7 @@ void SearchPanel::Open() {
     if (mainPanel) mainPanel->SetActive(true);
     if (!gamesDropdown) return;
     GameID saved = GameID::noGame;
-    if (App* app = App::reference; app != nullptr && app->persistance) saved = app->persistance->GetSavedGame();
+    if (services_.persistance) saved = services_.persistance->GetSavedGame();
     const auto found = std::find(gameIDs.begin(), gameIDs.end(), saved);
     gamesDropdown->SetValue(found == gameIDs.end() ? 0 : static_cast<int>(found - gameIDs.begin()));
 }

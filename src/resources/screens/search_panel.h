@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "src/data/game_id.h"
 #include "src/data/screen_search_filter.h"
+#include "src/resources/screens/resource_screen_services.h"
 
 namespace engine {
 class GameObject;
@@ -26,6 +28,9 @@ namespace ZeltorKorvoGames::UI::Screens {
 // scene, hidden; the popup hub hides it with the other overlays, and nothing opens it.
 class SearchPanel : public engine::Component {
 public:
+    explicit SearchPanel(ResourceScreenServices services) : services_(std::move(services)) {}
+    const ResourceScreenServices& services() const { return services_; }
+
     engine::Ref<engine::ui::Dropdown> gamesDropdown;
     engine::Ref<engine::ui::Dropdown> gradesDropdown;
     engine::Ref<engine::GameObject> mainPanel;
@@ -56,6 +61,8 @@ private:
     // The chosen game and grade into the current filter.
     void TakeGameAndGrade();
     void Raise();
+
+    ResourceScreenServices services_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -9,7 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
-#include "src/core/app.h"
+#include "src/core/i_localization.h"
 #include "src/data/grade_converter.h"
 #include "src/resources/screens/search_panel.h"
 #include "src/ui/popup_layout.h"
@@ -62,9 +62,9 @@ engine::ui::Dropdown* Choice(const std::string& name, Transform* parent, float y
 
 }  // namespace
 
-SearchPanel* SearchPanelBuilder::Build(Transform* canvas) {
+SearchPanel* SearchPanelBuilder::Build(Transform* canvas, const ResourceScreenServices& services) {
     engine::GameObject* go = PopupLayout::Overlay("SearchPanel", canvas);
-    auto* panel = go->AddComponent<SearchPanel>();
+    auto* panel = go->AddComponent<SearchPanel>(services);
     Ref<SearchPanel> self(panel);
     auto* card = PopupLayout::Card("MainPanel", go->transform(), 20.0f, 150.0f, kCardW, 640.0f);
     panel->mainPanel = card->gameObject();
@@ -83,8 +83,7 @@ SearchPanel* SearchPanelBuilder::Build(Transform* canvas) {
     std::vector<std::string> grades;
     for (const auto& grade : GradeConverter::GetListOfGrades()) grades.push_back(GradeConverter::GetGradeNameByID2(grade.old_id));
     // The "all" row: a label the grade table does not know reads as every grade.
-    App* app = App::reference;
-    grades.front() = app != nullptr && app->localization ? app->localization->GetText("all_grade_bar") : "All";
+    grades.front() = services.localization ? services.localization->GetText("all_grade_bar") : "All";
     panel->gradesDropdown = Choice("GradeDropdown", card, 228.0f, grades);
     panel->searchInputField = PopupLayout::MakeInput("Keyword", card, 20.0f, 304.0f, kInnerW, kRow, "search_keyword", false);
     panel->searchInputField->onValueChanged.AddPersistentListener(

@@ -7,8 +7,11 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "src/core/app.h"
+#include "src/core/i_localization.h"
+#include "src/data/i_network_service.h"
+#include "src/data/i_persistance.h"
 #include "src/core/assignment_request_manager.h"
+#include "src/data/i_resource_service.h"
 #include "src/ui/custom_dropdown.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/loading_popup.h"
@@ -18,9 +21,8 @@ namespace ZeltorKorvoGames::UI::Screens {
 
 namespace {
 
-std::string Localized(const std::string& key) {
-    App* app = App::reference;
-    return app != nullptr && app->localization ? app->localization->GetText(key) : key;
+std::string Localized(ILocalization* localization, const std::string& key) {
+    return localization != nullptr ? localization->GetText(key) : key;
 }
 
 }  // namespace
@@ -44,10 +46,10 @@ void SearchWidget::Initialize() {
     AssignmentRequestManager::instance().onAllBadgetReloaded = [self] {
         if (auto* widget = self.Get()) widget->SetActionOnReload();
     };
-    if (App* app = App::reference; app != nullptr && app->localization) {
+    if (services_.localization) {
         // The category names and the "all grades" row are the dropdowns' own options: built
         // again in the new language.
-        app->localization->OnAddChangeListener(this, [self] {
+        services_.localization->OnAddChangeListener(this, [self] {
             if (auto* widget = self.Get()) {
                 widget->FillGrades();
                 widget->FillCategories();
@@ -73,7 +75,7 @@ void SearchWidget::FillGrades() {
         const int shown = grades->value();
         std::vector<std::string> texts;
         for (const auto& row : gradesList) {
-            texts.push_back(row.old_id < 0 ? Localized("all_grade_bar") : GradeConverter::GetGradeNameByID2(row.old_id));
+            texts.push_back(row.old_id < 0 ? Localized(services_.localization.get(), "all_grade_bar") : GradeConverter::GetGradeNameByID2(row.old_id));
         }
         grades->ClearOptions();
         grades->AddOptions(texts);
@@ -81,7 +83,7 @@ void SearchWidget::FillGrades() {
         grades->RefreshShownValue();
     }
     if (auto* header = customDropdown.Get()) {
-        header->grades = {Localized("all_grade_bar"), "pK", "k", "1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th",
+        header->grades = {Localized(services_.localization.get(), "all_grade_bar"), "pK", "k", "1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th",
                           "9th", "10th", "11th", "12th"};
         header->UpdateHeader();
     }
@@ -92,8 +94,8 @@ void SearchWidget::FillCategories() {
     if (categories == nullptr) return;
     const int shown = categories->value();
     categories->ClearOptions();
-    categories->AddOptions({Localized("all_games"), Localized("my_games"), Localized("assigned"), Localized("favorites"),
-                            Localized("offline")});
+    categories->AddOptions({Localized(services_.localization.get(), "all_games"), Localized(services_.localization.get(), "my_games"), Localized(services_.localization.get(), "assigned"), Localized(services_.localization.get(), "favorites"),
+                            Localized(services_.localization.get(), "offline")});
     categories->SetValueWithoutNotify(shown);
     categories->RefreshShownValue();
 }
@@ -241,8 +243,7 @@ void SearchWidget::OnGameChangeDropdown(int index) {
     }
     filter.page = 1;
     filter.gameID = row.id;
-    App* app = App::reference;
-    const bool online = app != nullptr && app->networkService && app->networkService->IsOnline();
+    const bool online = services_.networkService && services_.networkService->IsOnline();
     if (online && !isSettingFilter) {
         const auto loader = AssignmentRequestManager::instance().GetLoaderBy(GameTypeConverter::GetGameIDs(row.id));
         // A game with open assignments opens on them.
@@ -255,7 +256,7 @@ void SearchWidget::OnGameChangeDropdown(int index) {
 void SearchWidget::OnKeywordChange(const std::string& text) { filter.keyword = text; }
 
 void SearchWidget::OnSearch() {
-    if (App* app = App::reference; app != nullptr && app->persistance) selectedGameID = app->persistance->GetSavedGame();
+    if (services_.persistance) selectedGameID = services_.persistance->GetSavedGame();
 }
 
 void SearchWidget::TestFilters() {
@@ -307,7 +308,7 @@ void SearchWidget::GotoTickrush() {
 }
 
 void SearchWidget::StartTickrush() {
-    if (App* app = App::reference; app != nullptr && app->resourceService) app->resourceService->OnPlay(tickrushResource);
+    if (services_.resourceService) services_.resourceService->OnPlay(tickrushResource);
 }
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -10,6 +11,7 @@
 #include "src/data/grade_converter.h"
 #include "src/data/screen_resource.h"
 #include "src/data/screen_search_filter.h"
+#include "src/resources/screens/resource_screen_services.h"
 
 namespace engine {
 class GameObject;
@@ -33,6 +35,9 @@ namespace ZeltorKorvoGames::UI::Screens {
 // arithmetic game asks first and starts it directly, as it has no resource list.
 class SearchWidget : public engine::Component {
 public:
+    explicit SearchWidget(ResourceScreenServices services) : services_(std::move(services)) {}
+    const ResourceScreenServices& services() const { return services_; }
+
     static constexpr float kTickrushDelaySeconds = 0.5f;
 
     std::function<void(const SearchFilter&)> onSearchFilter;
@@ -97,6 +102,8 @@ private:
     void StartTickrush();
 
     bool nameGameOnLateUpdate_ = false;
+
+    ResourceScreenServices services_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -71,12 +71,12 @@ void BuildShortcuts(Transform* bar, SearchWidget* widget) {
 
 }  // namespace
 
-SearchWidget* SearchWidgetBuilder::Build(Transform* screen) {
+SearchWidget* SearchWidgetBuilder::Build(Transform* screen, const ResourceScreenServices& services) {
     using Builder = ResourceScreensBuilder;
     auto* rt = UiLayout::Place("SearchWidget", screen, 0.0f, Builder::kBarHeight, UiLayout::kWidth,
                                Builder::kListTop - Builder::kBarHeight);
     rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.2f, 0.42f, 0.78f, 1.0f));
-    auto* widget = rt->gameObject()->AddComponent<SearchWidget>();
+    auto* widget = rt->gameObject()->AddComponent<SearchWidget>(services);
     Ref<SearchWidget> self(widget);
     auto dropdown = [&](const std::string& name, float x, float w) {
         auto* drt = UiLayout::Place(name, rt, x, kFilterRow, w, kFilterHeight);

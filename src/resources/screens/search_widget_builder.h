@@ -1,5 +1,7 @@
 #pragma once
 
+#include "src/resources/screens/resource_screen_services.h"
+
 namespace engine {
 class Transform;
 }
@@ -10,10 +12,10 @@ class SearchWidget;
 
 // Builds the resource list's search band under the screen's top bar: the category, grade
 // and game filters, the keyword box with its button, and the "Assigned" and "Offline"
-// shortcuts.
+// shortcuts. The band is made with `services`.
 class SearchWidgetBuilder {
 public:
-    static SearchWidget* Build(engine::Transform* screen);
+    static SearchWidget* Build(engine::Transform* screen, const ResourceScreenServices& services);
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -8,8 +8,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
-#include "src/core/app.h"
+#include "src/core/i_localization.h"
+#include "src/data/i_approval_service.h"
 #include "src/data/error_info.h"
+#include "src/data/i_persistance.h"
 #include "src/resources/screens/user_option.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/simple_popup.h"
@@ -19,9 +21,8 @@ namespace ZeltorKorvoGames::UI::Popups {
 
 namespace {
 
-std::string Localized(const std::string& key) {
-    App* app = App::reference;
-    return app != nullptr && app->localization ? app->localization->GetText(key) : key;
+std::string Localized(ILocalization* localization, const std::string& key) {
+    return localization != nullptr ? localization->GetText(key) : key;
 }
 
 void CloseLoading() {
@@ -40,32 +41,31 @@ void Show(const engine::Ref<T>& component, bool shown) {
 }  // namespace
 
 void SubmitForApprovalPopup::OpenWithResourceId(int id) {
-    App* app = App::reference;
     resourceId = id;
     CancelInvoke(&SubmitForApprovalPopup::Deactivate);
     gameObject()->SetActive(true);
     if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("LOADING");
-    student_ = app != nullptr && app->persistance && app->persistance->GetUser().userType == "student";
+    student_ = services_.persistance && services_.persistance->GetUser().userType == "student";
     const int opening = ++opening_;
     if (!student_) {
         Show(normalFields, false);
         Show(dropdown, false);
         Show(submitToAdminText, true);
-        if (submitToAdminText) submitToAdminText->SetText(Localized("submit_to_admin"));
+        if (submitToAdminText) submitToAdminText->SetText(Localized(services_.localization.get(), "submit_to_admin"));
         if (submitButton) submitButton->SetInteractable(true);
         CloseLoading();
         return;
     }
     Show(normalFields, true);
     Show(submitToAdminText, false);
-    if (submitToText) submitToText->SetText(Localized("submit_to"));
+    if (submitToText) submitToText->SetText(Localized(services_.localization.get(), "submit_to"));
     if (submitButton) submitButton->SetInteractable(false);
-    if (app == nullptr || !app->approvalServiice) {
+    if (!services_.approvalService) {
         CloseLoading();
         return;
     }
     engine::Ref<SubmitForApprovalPopup> self(this);
-    app->approvalServiice->GetApprovalUsers(
+    services_.approvalService->GetApprovalUsers(
         [self, opening](const ZeltorKorvo::Models::Approvers& approvers) {
             CloseLoading();
             SubmitForApprovalPopup* popup = self.Get();
@@ -104,16 +104,19 @@ void SubmitForApprovalPopup::OpenWithResourceId(int id) {
 }
 
 void SubmitForApprovalPopup::OnSubmit() {
-    App* app = App::reference;
-    if (app == nullptr || !app->approvalServiice) return;
+    if (!services_.approvalService) return;
     engine::Ref<SubmitForApprovalPopup> self(this);
-    auto done = [self] {
-        if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("", Localized("submission_successful"));
+    auto done = [self, localization = services_.localization] {
+        if (auto* box = SimplePopup::instance.Get()) {
+            box->PopupMessage("", Localized(localization.get(), "submission_successful"));
+        }
         if (auto* popup = self.Get()) popup->Close();
     };
-    auto failed = [](const ErrorInfo& error) {
+    auto failed = [localization = services_.localization](const ErrorInfo& error) {
         if (error.error.find("400 Bad Request") == std::string::npos) return;
-        if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("", Localized("error_game_submission"));
+        if (auto* box = SimplePopup::instance.Get()) {
+            box->PopupMessage("", Localized(localization.get(), "error_game_submission"));
+        }
     };
     if (student_) {
         engine::ui::Dropdown* list = dropdown.Get();
@@ -121,11 +124,11 @@ void SubmitForApprovalPopup::OnSubmit() {
         auto* option = dynamic_cast<UserOption*>(list->options[static_cast<std::size_t>(list->value())].get());
         // Nobody to send it to.
         if (option == nullptr) return;
-        app->approvalServiice->SubmitForAproval(resourceId, option->userId, done, failed);
+        services_.approvalService->SubmitForAproval(resourceId, option->userId, done, failed);
         return;
     }
-    app->approvalServiice->ChangeResourceApprovalStatus(ZeltorKorvo::ApprovalStatus::ADMIN_APPROVAL, resourceId, "", done,
-                                                         failed);
+    services_.approvalService->ChangeResourceApprovalStatus(ZeltorKorvo::ApprovalStatus::ADMIN_APPROVAL, resourceId, "",
+                                                            done, failed);
 }
 
 void SubmitForApprovalPopup::Close() { Invoke(&SubmitForApprovalPopup::Deactivate, kHideSeconds); }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "src/resources/screens/resource_screen_services.h"
 
 namespace engine {
 class GameObject;
@@ -18,6 +21,10 @@ namespace ZeltorKorvoGames::UI::Popups {
 // teacher or parent sends their own resource to the administrators' review.
 class SubmitForApprovalPopup : public engine::Component {
 public:
+    explicit SubmitForApprovalPopup(ZeltorKorvoGames::UI::Screens::ResourceScreenServices services)
+        : services_(std::move(services)) {}
+    const ZeltorKorvoGames::UI::Screens::ResourceScreenServices& services() const { return services_; }
+
     static constexpr float kHideSeconds = 0.3f;
 
     engine::Ref<engine::ui::Dropdown> dropdown;
@@ -37,6 +44,8 @@ private:
     bool student_ = false;
     // Counts the openings, so that a late approver list for an earlier one is dropped.
     int opening_ = 0;
+
+    ZeltorKorvoGames::UI::Screens::ResourceScreenServices services_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Popups

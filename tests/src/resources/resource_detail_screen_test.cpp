@@ -16,6 +16,7 @@
 #include "src/core/app.h"
 #include "src/data/error_info.h"
 #include "src/resources/screens/resource_detail_screen.h"
+#include "src/resources/screens/resource_screen_services.h"
 #include "src/ui/simple_popup.h"
 #include "tests/src/fake_persistance.h"
 
@@ -68,7 +69,7 @@ protected:
         app->persistance = persistance;
         h.LoadScene("Detail", [this](engine::Scene&) {
             GameObject* root = GameObject::Create<engine::ui::RectTransform>("Detail");
-            detail = root->AddComponent<ResourceDetailScreen>();
+            detail = root->AddComponent<ResourceDetailScreen>(Services());
             detail->shareGroup = Child(root, "Share");
             detail->assignGroup = Child(root, "AssignGroup");
             detail->assignButton = ButtonUnder(detail->assignGroup.Get(), "Assign");
@@ -86,6 +87,14 @@ protected:
         });
     }
     using GameObject = engine::GameObject;
+    // What the menu scene would make the overlay with: the registry's entries.
+    ZeltorKorvoGames::UI::Screens::ResourceScreenServices Services() const {
+        ZeltorKorvoGames::UI::Screens::ResourceScreenServices services;
+        services.resourceService = app->resourceService;
+        services.networkService = app->networkService;
+        services.persistance = app->persistance;
+        return services;
+    }
     static GameObject* Child(GameObject* parent, const std::string& name) {
         return GameObject::Create<engine::ui::RectTransform>(name, parent->transform());
     }
@@ -188,7 +197,7 @@ TEST_F(ResourceDetailScreenTest, AnUploadSaysItSucceededOrWhyNot) {
     SimplePopup* box = nullptr;
     h.LoadScene("DetailWithBox", [this, &box](engine::Scene&) {
         GameObject* root = GameObject::Create<engine::ui::RectTransform>("Detail");
-        detail = root->AddComponent<ResourceDetailScreen>();
+        detail = root->AddComponent<ResourceDetailScreen>(Services());
         detail->uploadButton = ButtonUnder(root, "Upload");
         GameObject* message = GameObject::Create<engine::ui::RectTransform>("SimplePopup");
         box = message->AddComponent<SimplePopup>();

@@ -14,6 +14,8 @@
 #include "engine/net/reachability.h"
 #include "service/database.h"
 #include "src/core/zeltor_lib.h"
+#include "src/resources/screens/resource_screen_services.h"
+#include "src/resources/screens/search_panel.h"
 #include "src/ui/app_screens.h"
 #include "src/web/web_api.h"
 #include "src/data/persistence.h"
@@ -121,6 +123,59 @@ protected:
         Ui().PointerUp(point);
     }
 };
+
+// The menu scene makes the list, its cards, the detail with its popups and both search
+// bars with the registry's services and the hub's user: one left without them would show
+// or send nothing.
+TEST_F(ResourceListScreenTest, EveryScreenIsMadeWithTheRegistrysServices) {
+    using ZeltorKorvoGames::UI::Screens::ResourceScreenServices;
+    using ZeltorKorvoGames::UI::Screens::SearchPanel;
+    using ZeltorKorvoGames::UI::Screens::SearchWidget;
+    ResourceListScreen* screen = OpenList();
+    ASSERT_NE(screen, nullptr);
+    App* registry = App::reference;
+    ScreenManager* manager = registry->Part<AppScreens>().screenManager.Get();
+    ASSERT_NE(manager, nullptr);
+    auto* history = registry->Part<AppScreens>().screenHistoryManager.get();
+    ASSERT_NE(history, nullptr);
+    for (bool filled : {!!registry->localization, !!registry->persistance, !!registry->networkService,
+                        !!registry->resourceService, !!registry->resourcesService, !!registry->approvalServiice,
+                        !!registry->assignmentService, ZeltorKorvo::ZeltorLib::User != nullptr}) {
+        ASSERT_TRUE(filled);
+    }
+    auto expectTheRegistrys = [&](const ResourceScreenServices& services, const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(services.localization, registry->localization);
+        EXPECT_EQ(services.persistance, registry->persistance);
+        EXPECT_EQ(services.networkService, registry->networkService);
+        EXPECT_EQ(services.resourceService, registry->resourceService);
+        EXPECT_EQ(services.resourcesService, registry->resourcesService);
+        EXPECT_EQ(services.approvalService, registry->approvalServiice);
+        EXPECT_EQ(services.assignmentService, registry->assignmentService);
+        EXPECT_EQ(services.screenHistoryManager.get(), history);
+        EXPECT_EQ(services.screens.Get(), manager);
+        EXPECT_EQ(services.user, ZeltorKorvo::ZeltorLib::User);
+    };
+    expectTheRegistrys(screen->services(), "list");
+    // Every card, the pooled ones shown included, is a copy of one made with them.
+    int cards = 0;
+    for (const ResourceCard* card : engine::Object::FindObjectsOfType<ResourceCard>(true)) {
+        ++cards;
+        expectTheRegistrys(card->services(), "card");
+    }
+    EXPECT_GT(cards, 1);
+    ASSERT_TRUE(screen->resourceDetailScreen);
+    expectTheRegistrys(screen->resourceDetailScreen->services(), "detail");
+    ASSERT_TRUE(screen->resourceDetailScreen->reflectionsPopup);
+    expectTheRegistrys(screen->resourceDetailScreen->reflectionsPopup->services(), "reflections");
+    ASSERT_TRUE(screen->resourceDetailScreen->submitForApprovalPopup);
+    expectTheRegistrys(screen->resourceDetailScreen->submitForApprovalPopup->services(), "approval");
+    ASSERT_TRUE(screen->searchWidget);
+    expectTheRegistrys(screen->searchWidget->services(), "search band");
+    auto* panel = engine::Object::FindObjectOfType<SearchPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    expectTheRegistrys(panel->services(), "search panel");
+}
 
 TEST_F(ResourceListScreenTest, PagesArriveByPullingUntilTheLastOne) {
     AddQuizmoreResources(10);

@@ -2,6 +2,7 @@
 // each control edits the query it hands on.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -11,7 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "src/core/app.h"
+#include "src/resources/screens/resource_screen_services.h"
 #include "src/resources/screens/search_widget.h"
 #include "tests/src/fake_persistance.h"
 
@@ -25,9 +26,13 @@ using ZeltorKorvoGames::UI::Screens::SearchWidget;
 class SearchWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.LoadScene("Search", [this](engine::Scene&) {
+        // The bar reads the saved game through the persistance it is made with.
+        persistance = std::make_shared<FakePersistance>("student");
+        ZeltorKorvoGames::UI::Screens::ResourceScreenServices services;
+        services.persistance = persistance;
+        h.LoadScene("Search", [this, services](engine::Scene&) {
             auto* root = engine::GameObject::Create<engine::ui::RectTransform>("SearchWidget");
-            widget = root->AddComponent<SearchWidget>();
+            widget = root->AddComponent<SearchWidget>(services);
             engine::Ref<SearchWidget> self(widget);
             widget->categoryDropdown = MakeDropdown(root, "Category");
             widget->gradesDropdown = MakeDropdown(root, "Grade");
@@ -58,6 +63,7 @@ protected:
     }
 
     engine::testing::Harness h;
+    std::shared_ptr<FakePersistance> persistance;
     SearchWidget* widget = nullptr;
     std::vector<SearchFilter> searches;
 };
@@ -147,10 +153,7 @@ TEST_F(SearchWidgetTest, TheCheckControlShowsTheNextGameAndTheSeventhGrade) {
 
 // OnSearch makes the saved game the one the shortcuts search, and searches nothing.
 TEST_F(SearchWidgetTest, OnSearchTakesTheSavedGameForTheShortcuts) {
-    App app;
-    auto persistance = std::make_shared<FakePersistance>("student");
     persistance->SaveGame(GameID::letterhive);
-    app.persistance = persistance;
     SearchFilter f = SearchFilter::DefaultFilter();
     f.gameID = GameID::quizmore;
     widget->UpdateFilter(f);
