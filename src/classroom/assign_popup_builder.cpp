@@ -24,13 +24,10 @@ using ZeltorKorvo::UI::UiLayout;
 namespace {
 
 using P = ClassroomPopupLayout;
-constexpr float kInset = P::kInset;
-constexpr float kInner = P::kInner;
-constexpr float kRow = P::kRow;
 
 KidItem* StudentRowTemplate(engine::Transform* parent) {
-    auto* rt = UiLayout::Place("StudentRow", parent, 0.0f, 0.0f, kInner, kRow);
-    rt->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(kRow);
+    auto* rt = UiLayout::Place("StudentRow", parent, 0.0f, 0.0f, P::kInner, P::kRow);
+    rt->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(P::kRow);
     auto* row = rt->gameObject()->AddComponent<KidItem>();
     auto* toggle = P::CheckBox("Toggle", rt, 0.0f, 0.0f, 60.0f, "");
     row->toggle = toggle;
@@ -39,8 +36,8 @@ KidItem* StudentRowTemplate(engine::Transform* parent) {
     icon->SetColor(Color::White());
     icon->SetSprite(UiLayout::SolidSprite(UiLayout::kNeutral, "kid_avatar_default"));
     row->userIcon = icon;
-    row->usernameText = P::Text("Username", rt, 124.0f, 0.0f, kInner - 124.0f, kRow, "", 22);
-    auto* spinner = P::Text("Spinner", rt, 64.0f, 0.0f, 48.0f, kRow, "", 18, TextAnchor::MiddleCenter);
+    row->usernameText = P::Text("Username", rt, 124.0f, 0.0f, P::kInner - 124.0f, P::kRow, "", 22);
+    auto* spinner = P::Text("Spinner", rt, 64.0f, 0.0f, 48.0f, P::kRow, "", 18, TextAnchor::MiddleCenter);
     spinner->SetText("...");
     spinner->gameObject()->SetActive(false);
     row->spinner = spinner->gameObject();
@@ -58,13 +55,13 @@ AssignPopup* AssignPopupBuilder::Build(engine::Transform* canvas) {
     engine::Ref<AssignPopup> self(popup);
 
     auto* icon =
-        UiLayout::Place("GameIcon", card, kInset, 16.0f, 64.0f, 64.0f)->gameObject()->AddComponent<engine::ui::Image>();
+        UiLayout::Place("GameIcon", card, P::kInset, 16.0f, 64.0f, 64.0f)->gameObject()->AddComponent<engine::ui::Image>();
     icon->SetColor(Color::White());
     popup->GameIcon = icon;
-    popup->title = P::Text("Title", card, kInset + 76.0f, 16.0f, kInner - 76.0f, 64.0f, "", 24);
+    popup->title = P::Text("Title", card, P::kInset + 76.0f, 16.0f, P::kInner - 76.0f, 64.0f, "", 24);
 
-    auto* tabs = UiLayout::Place("Tabs", card, kInset, 96.0f, kInner, kRow);
-    const float tabWidth = (kInner - 16.0f) / 3;
+    auto* tabs = UiLayout::Place("Tabs", card, P::kInset, 96.0f, P::kInner, P::kRow);
+    const float tabWidth = (P::kInner - 16.0f) / 3;
     engine::ui::Text* recipientsLabel = nullptr;
     popup->dateTab = P::Tab("DateTab", tabs, 0.0f, tabWidth, "assign_tab_date", nullptr);
     popup->recipientsTab = P::Tab("RecipientsTab", tabs, tabWidth + 8.0f, tabWidth, "student", &recipientsLabel);
@@ -87,22 +84,22 @@ AssignPopup* AssignPopupBuilder::Build(engine::Transform* canvas) {
     // Recipients first, so that the date panel starts in front.
     engine::GameObject* recipients = P::TabPanel("RecipientsPanel", card, kPanelsY, kPanelsH);
     popup->recipientsObject = recipients;
-    popup->assignSelf = P::CheckBox("AssignSelf", recipients->transform(), kInset, 0.0f, kInner, "assign_to_myself");
-    auto* picker = UiLayout::Place("ClassPicker", recipients->transform(), kInset, 64.0f, kInner, kRow);
+    popup->assignSelf = P::CheckBox("AssignSelf", recipients->transform(), P::kInset, 0.0f, P::kInner, "assign_to_myself");
+    auto* picker = UiLayout::Place("ClassPicker", recipients->transform(), P::kInset, 64.0f, P::kInner, P::kRow);
     popup->classPickerObject = picker->gameObject();
     auto* previous = UiLayout::GlyphButton("PreviousClass", picker, 0.0f, 0.0f, "<");
-    P::Fit(previous, 0.0f, 0.0f, kRow, kRow);
-    auto* next = UiLayout::GlyphButton("NextClass", picker, kInner - kRow, 0.0f, ">");
-    P::Fit(next, kInner - kRow, 0.0f, kRow, kRow);
-    popup->classNameText = P::Text("ClassName", picker, kRow + 8.0f, 0.0f, kInner - 2 * kRow - 16.0f, kRow, "", 24,
+    P::Fit(previous, 0.0f, 0.0f, P::kRow, P::kRow);
+    auto* next = UiLayout::GlyphButton("NextClass", picker, P::kInner - P::kRow, 0.0f, ">");
+    P::Fit(next, P::kInner - P::kRow, 0.0f, P::kRow, P::kRow);
+    popup->classNameText = P::Text("ClassName", picker, P::kRow + 8.0f, 0.0f, P::kInner - 2 * P::kRow - 16.0f, P::kRow, "", 24,
                                    TextAnchor::MiddleCenter);
     previous->onClick.AddPersistentListener(self, &AssignPopup::PreviousClass);
     next->onClick.AddPersistentListener(self, &AssignPopup::NextClass);
-    popup->selectAllToggle = P::CheckBox("SelectAll", recipients->transform(), kInset, 128.0f, kInner, "select_all");
+    popup->selectAllToggle = P::CheckBox("SelectAll", recipients->transform(), P::kInset, 128.0f, P::kInner, "select_all");
     popup->selectAllToggle->onValueChanged.AddPersistentListener(self, &AssignPopup::UserSelectionToggle);
-    auto* area = UiLayout::Place("UserAssignment", recipients->transform(), kInset, 192.0f, kInner, kPanelsH - 200.0f);
+    auto* area = UiLayout::Place("UserAssignment", recipients->transform(), P::kInset, 192.0f, P::kInner, kPanelsH - 200.0f);
     popup->userAssignment = area->gameObject();
-    auto* list = UiLayout::Place("Content", area, 0.0f, 0.0f, kInner, kPanelsH - 200.0f);
+    auto* list = UiLayout::Place("Content", area, 0.0f, 0.0f, P::kInner, kPanelsH - 200.0f);
     auto* column = list->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
     column->spacing = 4.0f;
     column->childForceExpandHeight = false;
@@ -110,30 +107,30 @@ AssignPopup* AssignPopupBuilder::Build(engine::Transform* canvas) {
     popup->content = list;
     popup->studentTemplate = StudentRowTemplate(area);
     popup->noStudentsObject =
-        P::Text("NoStudents", area, 0.0f, 0.0f, kInner, kRow, "no_students", 22, TextAnchor::MiddleCenter)
+        P::Text("NoStudents", area, 0.0f, 0.0f, P::kInner, P::kRow, "no_students", 22, TextAnchor::MiddleCenter)
             ->gameObject();
 
     engine::GameObject* message = P::TabPanel("MessagePanel", card, kPanelsY, kPanelsH);
     popup->messageObject = message;
-    popup->titleField = P::Input("TitleField", message->transform(), kInset, 0.0f, kInner, "assign_spark_title");
-    popup->messageField = P::Input("MessageField", message->transform(), kInset, 72.0f, kInner, "assign_message_hint");
+    popup->titleField = P::Input("TitleField", message->transform(), P::kInset, 0.0f, P::kInner, "assign_spark_title");
+    popup->messageField = P::Input("MessageField", message->transform(), P::kInset, 72.0f, P::kInner, "assign_message_hint");
 
     engine::GameObject* date = P::TabPanel("DatePanel", card, kPanelsY, kPanelsH);
     popup->dateObject = date;
-    P::Text("DueDateLabel", date->transform(), kInset, 0.0f, kInner, kRow, "assign_due_date", 24);
-    auto* dateButton = P::Button("DatePickerButton", date->transform(), kInset, 64.0f, kInner, "", UiLayout::kNeutral,
+    P::Text("DueDateLabel", date->transform(), P::kInset, 0.0f, P::kInner, P::kRow, "assign_due_date", 24);
+    auto* dateButton = P::Button("DatePickerButton", date->transform(), P::kInset, 64.0f, P::kInner, "", UiLayout::kNeutral,
                                  UiLayout::kDark);
     popup->datePickerButton = dateButton;
     popup->datePickerText = dateButton->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
     if (auto* key = dateButton->gameObject()->GetComponentInChildren<LocalizedText>(true)) key->SetEnabled(false);
 
-    const float half = (kInner - 16.0f) / 2;
+    const float half = (P::kInner - 16.0f) / 2;
     const float buttonsY = kPanelsY + kPanelsH + 16.0f;
-    popup->nextButton = P::Button("NextButton", card, kInset, buttonsY, half, "next", UiLayout::kSecondary);
-    popup->assignButton = P::Button("AssignButton", card, kInset, buttonsY, half, "assign", UiLayout::kPrimary);
-    auto* close = P::Button("CloseButton", card, kInset + half + 16.0f, buttonsY, half, "close", UiLayout::kNeutral,
+    popup->nextButton = P::Button("NextButton", card, P::kInset, buttonsY, half, "next", UiLayout::kSecondary);
+    popup->assignButton = P::Button("AssignButton", card, P::kInset, buttonsY, half, "assign", UiLayout::kPrimary);
+    auto* close = P::Button("CloseButton", card, P::kInset + half + 16.0f, buttonsY, half, "close", UiLayout::kNeutral,
                             UiLayout::kDark);
-    popup->createNewButton = P::Button("CreateNewButton", card, kInset, buttonsY + kRow + 16.0f, kInner,
+    popup->createNewButton = P::Button("CreateNewButton", card, P::kInset, buttonsY + P::kRow + 16.0f, P::kInner,
                                        "assign_create_new", UiLayout::kNeutral, UiLayout::kDark);
     popup->nextButton->onClick.AddPersistentListener(self, &AssignPopup::NextTab);
     popup->assignButton->onClick.AddPersistentListener(self, &AssignPopup::Assign);

@@ -19,10 +19,6 @@ using ZeltorKorvo::UI::UiLayout;
 namespace {
 
 using P = ClassroomPopupLayout;
-constexpr float kCardWidth = P::kCardWidth;
-constexpr float kInset = P::kInset;
-constexpr float kInner = P::kInner;
-constexpr float kRow = P::kRow;
 
 }  // namespace
 
@@ -34,56 +30,56 @@ ClassRoomList* ClassRoomListBuilder::Build(engine::Transform* canvas) {
     engine::Ref<ClassRoomList> self(popup);
 
     auto* icon =
-        UiLayout::Place("GameIcon", card, kInset, 16.0f, 64.0f, 64.0f)->gameObject()->AddComponent<engine::ui::Image>();
+        UiLayout::Place("GameIcon", card, P::kInset, 16.0f, 64.0f, 64.0f)->gameObject()->AddComponent<engine::ui::Image>();
     icon->SetColor(Color::White());
     popup->gameIcon = icon;
-    P::Text("Title", card, kInset + 76.0f, 16.0f, kInner - 76.0f, 64.0f, "class_rooms_title", 28);
+    P::Text("Title", card, P::kInset + 76.0f, 16.0f, P::kInner - 76.0f, 64.0f, "class_rooms_title", 28);
 
-    auto* recipient = UiLayout::Place("Recipients", card, kInset, 100.0f, kInner, 200.0f);
+    auto* recipient = UiLayout::Place("Recipients", card, P::kInset, 100.0f, P::kInner, 200.0f);
     popup->recipientObject = recipient->gameObject();
-    auto* assignment = UiLayout::Place("UserAssignment", recipient, 0.0f, 0.0f, kInner, kRow);
+    auto* assignment = UiLayout::Place("UserAssignment", recipient, 0.0f, 0.0f, P::kInner, P::kRow);
     popup->userAssignment = assignment->gameObject();
     auto* previous = UiLayout::GlyphButton("PreviousClass", assignment, 0.0f, 0.0f, "<");
-    P::Fit(previous, 0.0f, 0.0f, kRow, kRow);
-    auto* next = UiLayout::GlyphButton("NextClass", assignment, kInner - kRow, 0.0f, ">");
-    P::Fit(next, kInner - kRow, 0.0f, kRow, kRow);
-    popup->classroomName = P::Text("ClassroomName", assignment, kRow + 8.0f, 0.0f, kInner - 2 * kRow - 16.0f, kRow,
+    P::Fit(previous, 0.0f, 0.0f, P::kRow, P::kRow);
+    auto* next = UiLayout::GlyphButton("NextClass", assignment, P::kInner - P::kRow, 0.0f, ">");
+    P::Fit(next, P::kInner - P::kRow, 0.0f, P::kRow, P::kRow);
+    popup->classroomName = P::Text("ClassroomName", assignment, P::kRow + 8.0f, 0.0f, P::kInner - 2 * P::kRow - 16.0f, P::kRow,
                                    "no_classes_found", 24, TextAnchor::MiddleCenter);
     popup->classroomName->gameObject()->GetComponent<LocalizedText>()->SetEnabled(false);
     previous->onClick.AddPersistentListener(self, &ClassRoomList::PreviousClass);
     next->onClick.AddPersistentListener(self, &ClassRoomList::NextClass);
     auto* addStudent =
-        P::Button("AddStudentButton", recipient, 0.0f, 80.0f, kInner, "create_student_button", UiLayout::kSecondary);
-    auto* addClass = P::Button("AddClassroomButton", recipient, 0.0f, 144.0f, kInner, "create_classroom_button",
+        P::Button("AddStudentButton", recipient, 0.0f, 80.0f, P::kInner, "create_student_button", UiLayout::kSecondary);
+    auto* addClass = P::Button("AddClassroomButton", recipient, 0.0f, 144.0f, P::kInner, "create_classroom_button",
                                UiLayout::kSecondary);
     addStudent->onClick.AddPersistentListener(self, &ClassRoomList::ShowCreateStudent);
     addClass->onClick.AddPersistentListener(self, &ClassRoomList::OnAddClassroom);
-    auto* close = P::Button("CloseButton", card, kInset, kCardHeight - kRow - 20.0f, kInner, "close",
+    auto* close = P::Button("CloseButton", card, P::kInset, kCardHeight - P::kRow - 20.0f, P::kInner, "close",
                             UiLayout::kNeutral, UiLayout::kDark);
     close->onClick.AddPersistentListener(self, &ClassRoomList::Close);
 
     // Each creation form is a layer over the card, hidden until its button opens it.
     auto makeLayer = [&](const std::string& name) {
-        auto* layer = UiLayout::Place(name + "Layer", card, 0.0f, 0.0f, kCardWidth, kCardHeight);
+        auto* layer = UiLayout::Place(name + "Layer", card, 0.0f, 0.0f, P::kCardWidth, kCardHeight);
         layer->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
-        auto* panel = UiLayout::Place(name, layer, 0.0f, 0.0f, kCardWidth, kCardHeight);
+        auto* panel = UiLayout::Place(name, layer, 0.0f, 0.0f, P::kCardWidth, kCardHeight);
         layer->gameObject()->SetActive(false);
         return panel;
     };
     auto* students = makeLayer("PanelCreateStudents");
     popup->panelCreateStudents = students->gameObject();
-    P::Text("Heading", students, kInset, 16.0f, kInner, kRow, "create_student_button", 26);
-    popup->studentFirstname = P::Input("StudentFirstname", students, kInset, 88.0f, kInner, "first_name_hint");
-    popup->studentLastName = P::Input("StudentLastName", students, kInset, 160.0f, kInner, "last_name_hint");
-    P::Text("ClassLabel", students, kInset, 228.0f, kInner, 36.0f, "class_room_label", 20);
-    popup->classDropDown = P::Dropdown("ClassDropDown", students, kInset, 264.0f, kInner);
-    P::Text("GradeLabel", students, kInset, 328.0f, kInner, 36.0f, "grade_label", 20);
-    popup->gradeDropDown = P::Dropdown("GradeDropDown", students, kInset, 364.0f, kInner);
-    const float half = (kInner - 16.0f) / 2;
-    const float formButtonsY = kCardHeight - kRow - 20.0f;
+    P::Text("Heading", students, P::kInset, 16.0f, P::kInner, P::kRow, "create_student_button", 26);
+    popup->studentFirstname = P::Input("StudentFirstname", students, P::kInset, 88.0f, P::kInner, "first_name_hint");
+    popup->studentLastName = P::Input("StudentLastName", students, P::kInset, 160.0f, P::kInner, "last_name_hint");
+    P::Text("ClassLabel", students, P::kInset, 228.0f, P::kInner, 36.0f, "class_room_label", 20);
+    popup->classDropDown = P::Dropdown("ClassDropDown", students, P::kInset, 264.0f, P::kInner);
+    P::Text("GradeLabel", students, P::kInset, 328.0f, P::kInner, 36.0f, "grade_label", 20);
+    popup->gradeDropDown = P::Dropdown("GradeDropDown", students, P::kInset, 364.0f, P::kInner);
+    const float half = (P::kInner - 16.0f) / 2;
+    const float formButtonsY = kCardHeight - P::kRow - 20.0f;
     auto* createStudent =
-        P::Button("CreateStudentButton", students, kInset, formButtonsY, half, "create", UiLayout::kPrimary);
-    auto* cancelStudent = P::Button("CancelButton", students, kInset + half + 16.0f, formButtonsY, half, "cancel",
+        P::Button("CreateStudentButton", students, P::kInset, formButtonsY, half, "create", UiLayout::kPrimary);
+    auto* cancelStudent = P::Button("CancelButton", students, P::kInset + half + 16.0f, formButtonsY, half, "cancel",
                                     UiLayout::kNeutral, UiLayout::kDark);
     createStudent->onClick.AddPersistentListener(self, &ClassRoomList::CreateStudent);
     cancelStudent->onClick.AddPersistentListener(self, &ClassRoomList::HidePanels);
@@ -92,15 +88,15 @@ ClassRoomList* ClassRoomListBuilder::Build(engine::Transform* canvas) {
 
     auto* rooms = makeLayer("PanelCreateClassroom");
     popup->panelCreateClassroom = rooms->gameObject();
-    P::Text("Heading", rooms, kInset, 16.0f, kInner, kRow, "create_classroom_button", 26);
-    popup->createClassroomName = P::Input("ClassroomName", rooms, kInset, 88.0f, kInner, "classroom_name_hint");
+    P::Text("Heading", rooms, P::kInset, 16.0f, P::kInner, P::kRow, "create_classroom_button", 26);
+    popup->createClassroomName = P::Input("ClassroomName", rooms, P::kInset, 88.0f, P::kInner, "classroom_name_hint");
     popup->classRoomDescription =
-        P::Input("ClassroomDescription", rooms, kInset, 160.0f, kInner, "classroom_description_hint");
-    P::Text("TypeLabel", rooms, kInset, 228.0f, kInner, 36.0f, "class_type_label", 20);
-    popup->classesTypesDropdown = P::Dropdown("ClassesTypesDropdown", rooms, kInset, 264.0f, kInner);
+        P::Input("ClassroomDescription", rooms, P::kInset, 160.0f, P::kInner, "classroom_description_hint");
+    P::Text("TypeLabel", rooms, P::kInset, 228.0f, P::kInner, 36.0f, "class_type_label", 20);
+    popup->classesTypesDropdown = P::Dropdown("ClassesTypesDropdown", rooms, P::kInset, 264.0f, P::kInner);
     auto* createRoom =
-        P::Button("CreateClassroomButton", rooms, kInset, formButtonsY, half, "create", UiLayout::kPrimary);
-    auto* cancelRoom = P::Button("CancelButton", rooms, kInset + half + 16.0f, formButtonsY, half, "cancel",
+        P::Button("CreateClassroomButton", rooms, P::kInset, formButtonsY, half, "create", UiLayout::kPrimary);
+    auto* cancelRoom = P::Button("CancelButton", rooms, P::kInset + half + 16.0f, formButtonsY, half, "cancel",
                                  UiLayout::kNeutral, UiLayout::kDark);
     createRoom->onClick.AddPersistentListener(self, &ClassRoomList::CreateClassroom);
     cancelRoom->onClick.AddPersistentListener(self, &ClassRoomList::HidePanels);

@@ -24,10 +24,6 @@ using ZeltorKorvo::UI::UiLayout;
 namespace {
 
 using P = ClassroomPopupLayout;
-constexpr float kCardWidth = P::kCardWidth;
-constexpr float kInset = P::kInset;
-constexpr float kInner = P::kInner;
-constexpr float kRow = P::kRow;
 
 QuestionObject* QuestionTemplate(engine::Transform* templates, float width) {
     constexpr float kHead = 96.0f;
@@ -77,36 +73,36 @@ QuestionObject* QuestionTemplate(engine::Transform* templates, float width) {
 
 ResourceInfoController* ResourceInfoBuilder::Build(engine::Transform* card, engine::Transform* templates) {
     constexpr float kHeight = 900.0f;
-    auto* rt = UiLayout::Place("ResourceInfo", card, 0.0f, 0.0f, kCardWidth, kHeight);
+    auto* rt = UiLayout::Place("ResourceInfo", card, 0.0f, 0.0f, P::kCardWidth, kHeight);
     rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
     auto* panel = rt->gameObject()->AddComponent<ResourceInfoController>();
     engine::Ref<ResourceInfoController> self(panel);
     auto* icon =
-        UiLayout::Place("Icon", rt, kInset, 16.0f, 96.0f, 96.0f)->gameObject()->AddComponent<engine::ui::Image>();
+        UiLayout::Place("Icon", rt, P::kInset, 16.0f, 96.0f, 96.0f)->gameObject()->AddComponent<engine::ui::Image>();
     icon->SetColor(Color::White());
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     panel->icon = icon;
-    panel->Title = P::Text("Title", rt, kInset + 108.0f, 16.0f, kInner - 108.0f, 44.0f, "", 24);
-    panel->Description = P::Text("Description", rt, kInset + 108.0f, 62.0f, kInner - 108.0f, 50.0f, "", 18);
+    panel->Title = P::Text("Title", rt, P::kInset + 108.0f, 16.0f, P::kInner - 108.0f, 44.0f, "", 24);
+    panel->Description = P::Text("Description", rt, P::kInset + 108.0f, 62.0f, P::kInner - 108.0f, 50.0f, "", 18);
     constexpr float kListTop = 124.0f;
-    const float actionsY = kHeight - 2 * kRow - 2 * 20.0f;
-    auto* questions = ZeltorKorvo::UI::PopupLayout::ScrollList("Questions", rt, kInset, kListTop, kInner,
+    const float actionsY = kHeight - 2 * P::kRow - 2 * 20.0f;
+    auto* questions = ZeltorKorvo::UI::PopupLayout::ScrollList("Questions", rt, P::kInset, kListTop, P::kInner,
                                                                actionsY - kListTop - 12.0f, 8.0f);
     panel->questionsParent = questions;
     // The questions stand out as cards on the panel's white.
     questions->parent()->gameObject()->GetComponent<engine::ui::Image>()->SetColor(Color::White());
-    panel->questionItem = QuestionTemplate(templates, kInner - 12.0f);
-    const float third = (kInner - 2 * 8.0f) / 3;
-    panel->playButton = P::Button("PlayButton", rt, kInset, actionsY, third, "review_play", UiLayout::kSecondary);
+    panel->questionItem = QuestionTemplate(templates, P::kInner - 12.0f);
+    const float third = (P::kInner - 2 * 8.0f) / 3;
+    panel->playButton = P::Button("PlayButton", rt, P::kInset, actionsY, third, "review_play", UiLayout::kSecondary);
     panel->approveButton =
-        P::Button("ApproveButton", rt, kInset + third + 8.0f, actionsY, third, "approve", UiLayout::kPrimary);
+        P::Button("ApproveButton", rt, P::kInset + third + 8.0f, actionsY, third, "approve", UiLayout::kPrimary);
     panel->rejectButton =
-        P::Button("RejectButton", rt, kInset + 2 * (third + 8.0f), actionsY, third, "reject", UiLayout::kBadge);
+        P::Button("RejectButton", rt, P::kInset + 2 * (third + 8.0f), actionsY, third, "reject", UiLayout::kBadge);
     panel->playButton->onClick.AddPersistentListener(self, &ResourceInfoController::OnPlay);
     panel->approveButton->onClick.AddPersistentListener(self, &ResourceInfoController::ApproveResource);
     panel->rejectButton->onClick.AddPersistentListener(self, &ResourceInfoController::RejectResource);
-    auto* back = P::Button("BackButton", rt, kInset, kHeight - kRow - 20.0f, kInner, "back", UiLayout::kNeutral,
+    auto* back = P::Button("BackButton", rt, P::kInset, kHeight - P::kRow - 20.0f, P::kInner, "back", UiLayout::kNeutral,
                            UiLayout::kDark);
     back->onClick.AddPersistentListener(self, &ResourceInfoController::Close);
     rt->gameObject()->SetActive(false);
@@ -116,7 +112,7 @@ ResourceInfoController* ResourceInfoBuilder::Build(engine::Transform* card, engi
 ImageInspectorPopup* ResourceInfoBuilder::BuildPictureViewer(engine::Transform* root) {
     ImageInspectorPopup* viewer = ImageInspectorPopup::Build(root);
     if (viewer->popupImage) {
-        RectTransform::Cast(viewer->popupImage->transform())->SetSizeDelta(engine::Vector2(kInner, kInner));
+        RectTransform::Cast(viewer->popupImage->transform())->SetSizeDelta(engine::Vector2(P::kInner, P::kInner));
     }
     return viewer;
 }

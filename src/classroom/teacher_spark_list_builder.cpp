@@ -28,10 +28,6 @@ using ZeltorKorvo::UI::UiLayout;
 namespace {
 
 using P = ClassroomPopupLayout;
-constexpr float kCardWidth = P::kCardWidth;
-constexpr float kInset = P::kInset;
-constexpr float kInner = P::kInner;
-constexpr float kRow = P::kRow;
 
 // The status badge colours, one per status 1..6 (draft ... admin review), light enough
 // for dark text.
@@ -43,7 +39,7 @@ constexpr float kReviewRow = 156.0f;
 constexpr float kRowButton = 44.0f;
 
 ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates) {
-    auto* row = UiLayout::Place("StudentRow", templates, 0.0f, 0.0f, kInner, kReviewRow);
+    auto* row = UiLayout::Place("StudentRow", templates, 0.0f, 0.0f, P::kInner, kReviewRow);
     row->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(kReviewRow);
     row->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
     auto* student = row->gameObject()->AddComponent<ResourceListUserObject>();
@@ -54,7 +50,7 @@ ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates) {
     avatar->preserveAspect = true;
     avatar->raycastTarget = false;
     student->Avatar = avatar;
-    const float textWidth = kInner - 88.0f - 124.0f;
+    const float textWidth = P::kInner - 88.0f - 124.0f;
     student->userName = P::Text("Name", row, 88.0f, 4.0f, textWidth, 32.0f, "", 22);
     student->Description = P::Text("Note", row, 88.0f, 38.0f, textWidth, 28.0f, "", 18);
     auto* badge =
@@ -64,7 +60,7 @@ ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates) {
     student->resourceStatusColor.assign(std::begin(kStatusColours), std::end(kStatusColours));
     UiLayout::AddText(UiLayout::Fill("Text", badge->transform()), "", 16, TextAnchor::MiddleCenter, UiLayout::kDark);
     // The score opens the score box; its face is the score itself.
-    auto* score = P::Text("Score", row, kInner - 104.0f, 10.0f, 96.0f, 92.0f, "", 24, TextAnchor::MiddleCenter);
+    auto* score = P::Text("Score", row, P::kInner - 104.0f, 10.0f, 96.0f, 92.0f, "", 24, TextAnchor::MiddleCenter);
     score->backdrop = UiLayout::kNeutral;
     score->raycastTarget = true;
     auto* scoreButton = score->gameObject()->AddComponent<engine::ui::Button>();
@@ -74,7 +70,7 @@ ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates) {
     student->scoreButton = scoreButton;
     auto* menu = UiLayout::Place("HamburgerButton", row, 0.0f, 0.0f, 0.0f, 0.0f);
     student->hamburgerButton = menu->gameObject();
-    const float buttonWidth = (kInner - 16.0f - 2 * 8.0f) / 3;
+    const float buttonWidth = (P::kInner - 16.0f - 2 * 8.0f) / 3;
     auto rowButton = [&](const std::string& name, int i, const std::string& key, const Color& fill) {
         const float x = 8.0f + static_cast<float>(i) * (buttonWidth + 8.0f);
         return P::SmallButton(name, row, x, 106.0f, buttonWidth, kRowButton, key, fill);
@@ -95,21 +91,21 @@ ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates) {
 
 // The score box: a number from 0 to 100 for the student's game.
 PostResourceScore* BuildScoreBox(engine::Transform* card) {
-    auto* rt = UiLayout::Place("ScoreBox", card, 0.0f, 0.0f, kCardWidth, 900.0f);
+    auto* rt = UiLayout::Place("ScoreBox", card, 0.0f, 0.0f, P::kCardWidth, 900.0f);
     rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.5f));
-    auto* box = UiLayout::Place("Box", rt, kInset, 300.0f, kInner, 260.0f);
+    auto* box = UiLayout::Place("Box", rt, P::kInset, 300.0f, P::kInner, 260.0f);
     box->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
     auto* score = rt->gameObject()->AddComponent<PostResourceScore>();
     engine::Ref<PostResourceScore> self(score);
-    P::Text("Title", box, kInset, 16.0f, kInner - 2 * kInset, 60.0f, "review_score_title", 22);
-    score->scoreInput = P::Input("ScoreInput", box, kInset, 84.0f, kInner - 2 * kInset, "review_score_hint");
+    P::Text("Title", box, P::kInset, 16.0f, P::kInner - 2 * P::kInset, 60.0f, "review_score_title", 22);
+    score->scoreInput = P::Input("ScoreInput", box, P::kInset, 84.0f, P::kInner - 2 * P::kInset, "review_score_hint");
     score->scoreInput->SetContentType(engine::ui::InputField::ContentType::IntegerNumber);
-    const float half = (kInner - 2 * kInset - 8.0f) / 2;
-    auto* submit = P::Button("SubmitButton", box, kInset, 176.0f, half, "submit", UiLayout::kPrimary);
+    const float half = (P::kInner - 2 * P::kInset - 8.0f) / 2;
+    auto* submit = P::Button("SubmitButton", box, P::kInset, 176.0f, half, "submit", UiLayout::kPrimary);
     submit->onClick.AddPersistentListener(self, &PostResourceScore::PostScore);
     submit->onClick.AddPersistentListener(self, &PostResourceScore::Close);
     auto* close =
-        P::Button("CloseButton", box, kInset + half + 8.0f, 176.0f, half, "close", UiLayout::kNeutral, UiLayout::kDark);
+        P::Button("CloseButton", box, P::kInset + half + 8.0f, 176.0f, half, "close", UiLayout::kNeutral, UiLayout::kDark);
     close->onClick.AddPersistentListener(self, &PostResourceScore::Close);
     rt->gameObject()->SetActive(false);
     return score;
@@ -125,15 +121,15 @@ engine::GameObject* TeacherSparkListBuilder::Build(engine::Transform* canvas) {
     auto* popup = go->AddComponent<TeacherSparkListController>();
     engine::Ref<TeacherSparkListController> self(popup);
 
-    auto* lists = UiLayout::Place("SparkListWindows", card, 0.0f, 0.0f, kCardWidth, kCardHeight);
+    auto* lists = UiLayout::Place("SparkListWindows", card, 0.0f, 0.0f, P::kCardWidth, kCardHeight);
     popup->sparkListWindows = lists->gameObject();
-    P::Text("Title", lists, kInset, 16.0f, kInner, kRow, "teacher_sparks_title", 28);
-    popup->classesDropdown = P::Dropdown("ClassesDropdown", lists, kInset, 80.0f, kInner);
+    P::Text("Title", lists, P::kInset, 16.0f, P::kInner, P::kRow, "teacher_sparks_title", 28);
+    popup->classesDropdown = P::Dropdown("ClassesDropdown", lists, P::kInset, 80.0f, P::kInner);
     popup->classesDropdown->onValueChanged.AddPersistentListener(self,
                                                                  &TeacherSparkListController::OnClassDropdownChanges);
-    auto* tabs = UiLayout::Place("Tabs", lists, kInset, 148.0f, kInner, kRow);
+    auto* tabs = UiLayout::Place("Tabs", lists, P::kInset, 148.0f, P::kInner, P::kRow);
     auto* group = tabs->gameObject()->AddComponent<engine::ui::ToggleGroup>();
-    const float tabWidth = (kInner - 8.0f) / 2;
+    const float tabWidth = (P::kInner - 8.0f) / 2;
     auto* sparks = P::Tab("SparksTab", tabs, 0.0f, tabWidth, "teacher_sparks_tab", nullptr);
     auto* resources = P::Tab("ResourcesTab", tabs, tabWidth + 8.0f, tabWidth, "teacher_resources_tab", nullptr);
     sparks->SetIsOnWithoutNotify(true);
@@ -146,23 +142,23 @@ engine::GameObject* TeacherSparkListBuilder::Build(engine::Transform* canvas) {
         if (on) p->FillWithResources(true);
     });
     constexpr float kListTop = 216.0f;
-    const float listHeight = kCardHeight - kListTop - kRow - 40.0f;
-    auto* list = UiLayout::Place("ResourceList", lists, kInset, kListTop, kInner, listHeight);
+    const float listHeight = kCardHeight - kListTop - P::kRow - 40.0f;
+    auto* list = UiLayout::Place("ResourceList", lists, P::kInset, kListTop, P::kInner, listHeight);
     auto* column = list->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
     column->spacing = 8.0f;
     column->childForceExpandHeight = false;
     column->childAlignment = TextAnchor::UpperLeft;
     popup->resourceList = list;
-    popup->emptyText = P::Text("EmptyText", lists, kInset, kListTop, kInner, kRow, "", 22, TextAnchor::MiddleCenter);
+    popup->emptyText = P::Text("EmptyText", lists, P::kInset, kListTop, P::kInner, P::kRow, "", 22, TextAnchor::MiddleCenter);
     popup->emptyText->gameObject()->SetActive(false);
-    auto* close = P::Button("CloseButton", lists, kInset, kCardHeight - kRow - 20.0f, kInner, "close",
+    auto* close = P::Button("CloseButton", lists, P::kInset, kCardHeight - P::kRow - 20.0f, P::kInner, "close",
                             UiLayout::kNeutral, UiLayout::kDark);
     close->onClick.AddPersistentListener(self, &TeacherSparkListController::Close);
 
     // The card template, kept inactive.
     auto* templates = UiLayout::Place("Templates", card, 0.0f, 0.0f, 0.0f, 0.0f);
     templates->gameObject()->SetActive(false);
-    auto* cardRt = UiLayout::Place("TeacherCard", templates, 0.0f, 0.0f, kInner, kCardRow);
+    auto* cardRt = UiLayout::Place("TeacherCard", templates, 0.0f, 0.0f, P::kInner, kCardRow);
     cardRt->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(kCardRow);
     auto* face = cardRt->gameObject()->AddComponent<engine::ui::Image>();
     face->SetColor(UiLayout::kNeutral);
@@ -170,7 +166,7 @@ engine::GameObject* TeacherSparkListBuilder::Build(engine::Transform* canvas) {
     tap->targetGraphic = face;
     auto* manager = cardRt->gameObject()->AddComponent<TeacherManagerCard>();
     tap->onClick.AddPersistentListener(engine::Ref<TeacherManagerCard>(manager), &TeacherManagerCard::OnClick);
-    auto* sparkBody = UiLayout::Place("SparkBody", cardRt, 0.0f, 0.0f, kInner, kCardRow);
+    auto* sparkBody = UiLayout::Place("SparkBody", cardRt, 0.0f, 0.0f, P::kInner, kCardRow);
     manager->sparkBody = sparkBody->gameObject();
     auto* sparkImage = UiLayout::Place("SparkImage", sparkBody, 8.0f, 16.0f, 80.0f, 80.0f)
                            ->gameObject()
@@ -178,9 +174,9 @@ engine::GameObject* TeacherSparkListBuilder::Build(engine::Transform* canvas) {
     sparkImage->SetColor(Color::White());
     sparkImage->raycastTarget = false;
     manager->SparkImage = sparkImage;
-    manager->sparkTitle = P::Text("SparkTitle", sparkBody, 100.0f, 8.0f, kInner - 196.0f, 60.0f, "", 22);
-    manager->descSpark = P::Text("DescSpark", sparkBody, 100.0f, 68.0f, kInner - 196.0f, 36.0f, "", 20);
-    auto* resourceBody = UiLayout::Place("ResourceBody", cardRt, 0.0f, 0.0f, kInner, kCardRow);
+    manager->sparkTitle = P::Text("SparkTitle", sparkBody, 100.0f, 8.0f, P::kInner - 196.0f, 60.0f, "", 22);
+    manager->descSpark = P::Text("DescSpark", sparkBody, 100.0f, 68.0f, P::kInner - 196.0f, 36.0f, "", 20);
+    auto* resourceBody = UiLayout::Place("ResourceBody", cardRt, 0.0f, 0.0f, P::kInner, kCardRow);
     manager->resourceBody = resourceBody->gameObject();
     auto* resourceImage = UiLayout::Place("ResourceImage", resourceBody, 8.0f, 16.0f, 80.0f, 80.0f)
                               ->gameObject()
@@ -188,32 +184,32 @@ engine::GameObject* TeacherSparkListBuilder::Build(engine::Transform* canvas) {
     resourceImage->SetColor(Color::White());
     resourceImage->raycastTarget = false;
     manager->ResourceImage = resourceImage;
-    manager->resourceTitle = P::Text("ResourceTitle", resourceBody, 100.0f, 12.0f, kInner - 196.0f, 88.0f, "", 22);
+    manager->resourceTitle = P::Text("ResourceTitle", resourceBody, 100.0f, 12.0f, P::kInner - 196.0f, 88.0f, "", 22);
     manager->completeText =
-        P::Text("CompleteText", cardRt, kInner - 88.0f, 0.0f, 80.0f, kCardRow, "", 24, TextAnchor::MiddleRight);
+        P::Text("CompleteText", cardRt, P::kInner - 88.0f, 0.0f, 80.0f, kCardRow, "", 24, TextAnchor::MiddleRight);
     for (auto* text : cardRt->gameObject()->GetComponentsInChildren<engine::ui::Text>(true))
         text->raycastTarget = false;
     popup->teacherResourcePrefab = manager;
 
     // A card's students.
-    auto* details = UiLayout::Place("Details", card, 0.0f, 0.0f, kCardWidth, kCardHeight);
+    auto* details = UiLayout::Place("Details", card, 0.0f, 0.0f, P::kCardWidth, kCardHeight);
     details->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
     popup->detailsPanel = details->gameObject();
-    auto* header = UiLayout::Place("HeaderImage", details, kInset, 16.0f, 80.0f, 80.0f)
+    auto* header = UiLayout::Place("HeaderImage", details, P::kInset, 16.0f, 80.0f, 80.0f)
                        ->gameObject()
                        ->AddComponent<engine::ui::Image>();
     header->SetColor(Color::White());
     popup->detailsImage = header;
-    popup->detailsTitle = P::Text("Title", details, kInset + 92.0f, 16.0f, kInner - 92.0f, 44.0f, "", 26);
-    popup->detailsDescription = P::Text("Description", details, kInset + 92.0f, 60.0f, kInner - 92.0f, 40.0f, "", 20);
-    auto* rows = UiLayout::Place("ListContainer", details, kInset, 116.0f, kInner, kCardHeight - 116.0f - kRow - 40.0f);
+    popup->detailsTitle = P::Text("Title", details, P::kInset + 92.0f, 16.0f, P::kInner - 92.0f, 44.0f, "", 26);
+    popup->detailsDescription = P::Text("Description", details, P::kInset + 92.0f, 60.0f, P::kInner - 92.0f, 40.0f, "", 20);
+    auto* rows = UiLayout::Place("ListContainer", details, P::kInset, 116.0f, P::kInner, kCardHeight - 116.0f - P::kRow - 40.0f);
     auto* rowColumn = rows->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
     rowColumn->spacing = 0.0f;
     rowColumn->childForceExpandHeight = false;
     rowColumn->childAlignment = TextAnchor::UpperLeft;
     popup->detailsContainer = rows;
     popup->detailsRowTemplate = ReviewRowTemplate(templates)->gameObject();
-    auto* back = P::Button("BackButton", details, kInset, kCardHeight - kRow - 20.0f, kInner, "back",
+    auto* back = P::Button("BackButton", details, P::kInset, kCardHeight - P::kRow - 20.0f, P::kInner, "back",
                            UiLayout::kNeutral, UiLayout::kDark);
     back->onClick.AddPersistentListener(self, &TeacherSparkListController::CloseDetails);
     details->gameObject()->SetActive(false);

@@ -37,9 +37,6 @@ using ZeltorKorvo::UI::PopupLayout;
 using ZeltorKorvo::UI::UiLayout;
 
 using P = ClassroomScreenLayout;
-constexpr Color kGo = P::kGo;
-constexpr float kW = P::kW;
-constexpr float kRowW = P::kRowW;
 
 Popups::SelectableStudentItem* MakeSelectableRow(Transform* parent) {
     auto* rt = P::Row("SelectableStudentItem", parent, 60.0f);
@@ -50,12 +47,12 @@ Popups::SelectableStudentItem* MakeSelectableRow(Transform* parent) {
     box->gameObject()->AddComponent<engine::ui::Image>()->SetColor(PopupLayout::kNeutral);
     auto* mark = UiLayout::Place("Check", box, 6.0f, 6.0f, 24.0f, 24.0f);
     auto* check = mark->gameObject()->AddComponent<engine::ui::Image>();
-    check->SetColor(kGo);
+    check->SetColor(P::kGo);
     toggle->graphic = check;
     toggle->SetIsOnWithoutNotify(false);
     item->toggle = toggle;
     item->studentAvatar = P::PictureAt("Avatar", rt, 58.0f, 6.0f, 48.0f, 48.0f);
-    item->studentName = P::Plain("StudentName", rt, 120.0f, 0.0f, kRowW - 140.0f, 60.0f, 22, TextAnchor::MiddleLeft);
+    item->studentName = P::Plain("StudentName", rt, 120.0f, 0.0f, P::kRowW - 140.0f, 60.0f, 22, TextAnchor::MiddleLeft);
     return item;
 }
 
@@ -65,7 +62,7 @@ Popups::AssignResourcePopup* AssignResourcePopupBuilder::Build(Transform* canvas
     using Popup = Popups::AssignResourcePopup;
     GameObject* go = PopupLayout::Overlay("AssignResourcePopup", canvas);
     auto* popup = go->AddComponent<Popup>(services);
-    const float cardW = kW - 40.0f;
+    const float cardW = P::kW - 40.0f;
     const float innerW = cardW - 40.0f;
     auto* card = PopupLayout::Card("Card", go->transform(), 20.0f, 24.0f, cardW, 912.0f);
     popup->title = P::Plain("Title", card, 20.0f, 10.0f, innerW, 50.0f, 26, TextAnchor::MiddleCenter);
@@ -130,9 +127,9 @@ Popups::AssignResourcePopup* AssignResourcePopupBuilder::Build(Transform* canvas
         P::Plain("SelectedCount", card, 36.0f + half, 748.0f, half, 60.0f, 22, TextAnchor::MiddleCenter);
     P::Button("CloseButton", card, 20.0f, 826.0f, half, 68.0f, "cancel", PopupLayout::kNeutral, popup, &Popup::Close,
               PopupLayout::kDark);
-    P::Button("AssignButton", card, 36.0f + half, 826.0f, half, 68.0f, "assign", kGo, popup,
+    P::Button("AssignButton", card, 36.0f + half, 826.0f, half, 68.0f, "assign", P::kGo, popup,
               &Popup::OnAssignButtonPressed);
-    popup->datePicker = ZeltorKorvo::UI::DatePickerPopupBuilder::BuildWidget(go->transform(), kW, UiLayout::kHeight);
+    popup->datePicker = ZeltorKorvo::UI::DatePickerPopupBuilder::BuildWidget(go->transform(), P::kW, UiLayout::kHeight);
     // Closing shrinks the card away before the popup switches off.
     auto shrink = [card](const char* name, float length, float from, float to) {
         auto clip = std::make_shared<engine::anim::AnimationClip>(name, length);

@@ -33,11 +33,6 @@ using engine::ui::TextAnchor;
 using ZeltorKorvo::UI::PopupLayout;
 
 using P = ClassroomScreenLayout;
-constexpr Color kMuted = P::kMuted;
-constexpr Color kGo = P::kGo;
-constexpr float kW = P::kW;
-constexpr float kListW = P::kListW;
-constexpr float kRowW = P::kRowW;
 
 // A student of an assignment, with the reflection line.
 StudentItem* MakeStudentRow(Transform* parent) {
@@ -53,27 +48,27 @@ AssignedResourceItem* MakeAssignmentRow(Transform* parent) {
     item->iconPicture = P::PictureAt("Icon", rt, 12.0f, 20.0f, 64.0f, 64.0f);
     item->resourceIcon = item->iconPicture->image;
     item->gameIcons = Widgets::GamesIconsAsset::Painted();
-    item->resourceName = P::Plain("ResourceName", rt, 92.0f, 6.0f, kRowW - 206.0f, 44.0f, 24, TextAnchor::MiddleLeft);
-    item->gameName = P::Plain("GameName", rt, 92.0f, 54.0f, 140.0f, 40.0f, 20, TextAnchor::MiddleLeft, kMuted);
+    item->resourceName = P::Plain("ResourceName", rt, 92.0f, 6.0f, P::kRowW - 206.0f, 44.0f, 24, TextAnchor::MiddleLeft);
+    item->gameName = P::Plain("GameName", rt, 92.0f, 54.0f, 140.0f, 40.0f, 20, TextAnchor::MiddleLeft, P::kMuted);
     item->assignmentDate =
-        P::Plain("DueDate", rt, 244.0f, 54.0f, kRowW - 360.0f, 40.0f, 20, TextAnchor::MiddleLeft, kMuted);
+        P::Plain("DueDate", rt, 244.0f, 54.0f, P::kRowW - 360.0f, 40.0f, 20, TextAnchor::MiddleLeft, P::kMuted);
     item->assignmentDate->gameObject()->SetActive(false);
     item->assignmentDateCompleteRatio =
-        P::Plain("CompleteRatio", rt, kRowW - 110.0f, 24.0f, 96.0f, 56.0f, 26, TextAnchor::MiddleCenter);
+        P::Plain("CompleteRatio", rt, P::kRowW - 110.0f, 24.0f, 96.0f, 56.0f, 26, TextAnchor::MiddleCenter);
     return item;
 }
 
 PostResourceScoreModern* BuildScorePopup(Transform* canvas, const ClassroomServices& services) {
     GameObject* go = PopupLayout::Overlay("ScorePopup", canvas);
     auto* popup = go->AddComponent<PostResourceScoreModern>(services);
-    auto* card = PopupLayout::Card("Card", go->transform(), 40.0f, 330.0f, kW - 80.0f, 260.0f);
-    PopupLayout::Label("Title", card, 20.0f, 16.0f, kW - 120.0f, 48.0f, "score", 28, TextAnchor::MiddleCenter);
+    auto* card = PopupLayout::Card("Card", go->transform(), 40.0f, 330.0f, P::kW - 80.0f, 260.0f);
+    PopupLayout::Label("Title", card, 20.0f, 16.0f, P::kW - 120.0f, 48.0f, "score", 28, TextAnchor::MiddleCenter);
     popup->scoreInput =
-        PopupLayout::MakeInput("ScoreInput", card, 20.0f, 76.0f, kW - 120.0f, 68.0f, "score_hint", false);
-    const float half = (kW - 136.0f) / 2;
+        PopupLayout::MakeInput("ScoreInput", card, 20.0f, 76.0f, P::kW - 120.0f, 68.0f, "score_hint", false);
+    const float half = (P::kW - 136.0f) / 2;
     P::Button("CloseButton", card, 20.0f, 170.0f, half, 68.0f, "cancel", PopupLayout::kNeutral, popup,
               &PostResourceScoreModern::Close, PopupLayout::kDark);
-    P::Button("SubmitButton", card, 36.0f + half, 170.0f, half, 68.0f, "submit", kGo, popup,
+    P::Button("SubmitButton", card, 36.0f + half, 170.0f, half, 68.0f, "submit", P::kGo, popup,
               &PostResourceScoreModern::PostScore);
     return popup;
 }
@@ -86,13 +81,13 @@ void AssignmentScreensBuilder::BuildAssigned(Transform* canvas, ScreenManager& m
     auto* screen = P::MakeScreen<AssignedResourcesScreen>("AssignedResourcesScreen", canvas, &bar, services);
     P::BackGlyph(bar, screen, &AssignedResourcesScreen::Back);
     screen->classroomName =
-        P::Plain("Heading", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, 24, TextAnchor::MiddleLeft, Color::White());
+        P::Plain("Heading", bar, 100.0f, 20.0f, P::kW - 120.0f, 70.0f, 24, TextAnchor::MiddleLeft, Color::White());
     Transform* root = screen->transform();
-    screen->dueDateHeaderText = PopupLayout::Label("DueDateHeader", root, 20.0f, 120.0f, kListW, 40.0f, "due_date", 20,
-                                                   TextAnchor::MiddleRight, kMuted);
-    screen->resourcesListParent = PopupLayout::ScrollList("AssignmentList", root, 20.0f, 170.0f, kListW, 640.0f, 10.0f);
+    screen->dueDateHeaderText = PopupLayout::Label("DueDateHeader", root, 20.0f, 120.0f, P::kListW, 40.0f, "due_date", 20,
+                                                   TextAnchor::MiddleRight, P::kMuted);
+    screen->resourcesListParent = PopupLayout::ScrollList("AssignmentList", root, 20.0f, 170.0f, P::kListW, 640.0f, 10.0f);
     screen->assignedResourceItemPrefab = &MakeAssignmentRow;
-    P::Button("NewAssignmentButton", root, 20.0f, 830.0f, kW - 40.0f, 72.0f, "new_assignment", kGo, screen,
+    P::Button("NewAssignmentButton", root, 20.0f, 830.0f, P::kW - 40.0f, 72.0f, "new_assignment", P::kGo, screen,
               &AssignedResourcesScreen::OnCreateNewAssignment);
     // A new assignment is made as from the class's own screen: a spark through the assign
     // popup, a resource by choosing it from the resource list.
@@ -115,18 +110,18 @@ void AssignmentScreensBuilder::BuildAssignmentDetails(Transform* canvas, ScreenM
     auto* screen = P::MakeScreen<AssignmentDetails>("AssignmentDetails", canvas, &bar, services);
     P::BackGlyph(bar, screen, &AssignmentDetails::Back);
     screen->title =
-        P::Plain("Title", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, 24, TextAnchor::MiddleLeft, Color::White());
+        P::Plain("Title", bar, 100.0f, 20.0f, P::kW - 120.0f, 70.0f, 24, TextAnchor::MiddleLeft, Color::White());
     Transform* root = screen->transform();
-    screen->dueDate = P::Plain("DueDate", root, 20.0f, 116.0f, kListW, 60.0f, 30, TextAnchor::MiddleLeft);
+    screen->dueDate = P::Plain("DueDate", root, 20.0f, 116.0f, P::kListW, 60.0f, 30, TextAnchor::MiddleLeft);
     screen->description =
-        P::Plain("Description", root, 20.0f, 180.0f, kListW, 60.0f, 20, TextAnchor::UpperLeft, kMuted);
-    auto* reflection = PopupLayout::Label("HeaderReflection", root, 20.0f, 244.0f, kListW, 36.0f, "reflection_header",
-                                          20, TextAnchor::MiddleLeft, kMuted);
+        P::Plain("Description", root, 20.0f, 180.0f, P::kListW, 60.0f, 20, TextAnchor::UpperLeft, P::kMuted);
+    auto* reflection = PopupLayout::Label("HeaderReflection", root, 20.0f, 244.0f, P::kListW, 36.0f, "reflection_header",
+                                          20, TextAnchor::MiddleLeft, P::kMuted);
     screen->headerReflection = reflection->gameObject();
-    auto* status = PopupLayout::Label("HeaderGameName", root, 20.0f, 244.0f, kListW, 36.0f, "spark_header", 20,
-                                      TextAnchor::MiddleLeft, kMuted);
+    auto* status = PopupLayout::Label("HeaderGameName", root, 20.0f, 244.0f, P::kListW, 36.0f, "spark_header", 20,
+                                      TextAnchor::MiddleLeft, P::kMuted);
     screen->headerGameName = status->gameObject();
-    screen->studentsListParent = PopupLayout::ScrollList("StudentList", root, 20.0f, 286.0f, kListW, 640.0f, 8.0f);
+    screen->studentsListParent = PopupLayout::ScrollList("StudentList", root, 20.0f, 286.0f, P::kListW, 640.0f, 8.0f);
     screen->studentItemPrefab = &MakeStudentRow;
     screen->scorePopup = BuildScorePopup(canvas, services);
     P::Register(manager, ClassroomScreenName::AssignmentDetails, screen);

@@ -27,13 +27,6 @@ using ZeltorKorvo::UI::PopupLayout;
 using ZeltorKorvo::UI::UiLayout;
 
 using P = ClassroomScreenLayout;
-constexpr Color kScreenBack = P::kScreenBack;
-constexpr Color kMuted = P::kMuted;
-constexpr Color kGo = P::kGo;
-constexpr float kW = P::kW;
-constexpr float kListW = P::kListW;
-constexpr float kRowW = P::kRowW;
-constexpr float kHalf = P::kHalf;
 
 // A student of a class room: name and level.
 StudentItem* MakeKidRow(Transform* parent) {
@@ -45,25 +38,25 @@ engine::ui::Button* MakeKidWorkRow(Transform* parent) {
     auto* rt = P::Row("KidWorkItem", parent, 88.0f);
     auto* button = rt->gameObject()->AddComponent<engine::ui::Button>();
     button->targetGraphic = rt->gameObject()->GetComponent<engine::ui::Image>();
-    P::Plain("Title", rt, 20.0f, 4.0f, kRowW - 40.0f, 44.0f, 24, TextAnchor::MiddleLeft);
-    P::Plain("Game", rt, 20.0f, 48.0f, kRowW - 40.0f, 34.0f, 18, TextAnchor::MiddleLeft, kMuted);
+    P::Plain("Title", rt, 20.0f, 4.0f, P::kRowW - 40.0f, 44.0f, 24, TextAnchor::MiddleLeft);
+    P::Plain("Game", rt, 20.0f, 48.0f, P::kRowW - 40.0f, 34.0f, 18, TextAnchor::MiddleLeft, P::kMuted);
     return button;
 }
 
 // Over My Kids, below its bar: one child's games waiting for the parent's approval.
 KidWorkPanel* BuildKidWork(Transform* root, const ClassroomServices& services) {
-    auto* rt = UiLayout::Place("KidWork", root, 0.0f, ClassroomScreensBuilder::kBarHeight, kW,
+    auto* rt = UiLayout::Place("KidWork", root, 0.0f, ClassroomScreensBuilder::kBarHeight, P::kW,
                                UiLayout::kHeight - ClassroomScreensBuilder::kBarHeight);
-    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kScreenBack);
+    rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(P::kScreenBack);
     auto* panel = rt->gameObject()->AddComponent<KidWorkPanel>(services);
-    panel->title = P::Plain("Title", rt, 20.0f, 10.0f, kListW, 60.0f, 24, TextAnchor::MiddleLeft);
-    panel->listParent = PopupLayout::ScrollList("WorkList", rt, 20.0f, 80.0f, kListW, 600.0f, 8.0f);
+    panel->title = P::Plain("Title", rt, 20.0f, 10.0f, P::kListW, 60.0f, 24, TextAnchor::MiddleLeft);
+    panel->listParent = PopupLayout::ScrollList("WorkList", rt, 20.0f, 80.0f, P::kListW, 600.0f, 8.0f);
     panel->rowPrefab = &MakeKidWorkRow;
-    auto* empty = PopupLayout::Label("EmptyText", rt, 20.0f, 90.0f, kListW, 60.0f, "kid_nothing_waiting", 22,
-                                     TextAnchor::MiddleCenter, kMuted);
+    auto* empty = PopupLayout::Label("EmptyText", rt, 20.0f, 90.0f, P::kListW, 60.0f, "kid_nothing_waiting", 22,
+                                     TextAnchor::MiddleCenter, P::kMuted);
     empty->gameObject()->SetActive(false);
     panel->emptyText = empty->gameObject();
-    P::Button("CloseButton", rt, 20.0f, 700.0f, kW - 40.0f, 72.0f, "close", UiLayout::kSecondary, panel,
+    P::Button("CloseButton", rt, 20.0f, 700.0f, P::kW - 40.0f, 72.0f, "close", UiLayout::kSecondary, panel,
               &KidWorkPanel::Close);
     rt->gameObject()->SetActive(false);
     return panel;
@@ -79,12 +72,12 @@ void ClassroomDetailsBuilder::Build(Transform* canvas, ScreenManager& manager, c
     back->onClick.AddPersistentListener(Ref<ClassroomDetails>(screen), &ClassroomDetails::ShowManageClassroomScreen);
     screen->backButton = back->gameObject();
     screen->classroomName =
-        P::Plain("ClassroomName", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, 30, TextAnchor::MiddleLeft, Color::White());
+        P::Plain("ClassroomName", bar, 100.0f, 20.0f, P::kW - 120.0f, 70.0f, 30, TextAnchor::MiddleLeft, Color::White());
     Transform* root = screen->transform();
     PopupLayout::Label("SparksLabel", root, 20.0f, 124.0f, 136.0f, 44.0f, "sparks_count", 22, TextAnchor::MiddleLeft);
     screen->sparksCount = P::Plain("SparksCount", root, 176.0f, 124.0f, 76.0f, 44.0f, 26, TextAnchor::MiddleLeft);
     auto* sparkLoading =
-        P::Plain("SparkLoading", root, 176.0f, 124.0f, 76.0f, 44.0f, 26, TextAnchor::MiddleLeft, kMuted);
+        P::Plain("SparkLoading", root, 176.0f, 124.0f, 76.0f, 44.0f, 26, TextAnchor::MiddleLeft, P::kMuted);
     sparkLoading->SetText("...");
     sparkLoading->gameObject()->SetActive(false);
     screen->sparkLoading = sparkLoading->gameObject();
@@ -93,28 +86,28 @@ void ClassroomDetailsBuilder::Build(Transform* canvas, ScreenManager& manager, c
     screen->assignedResourcesCount =
         P::Plain("AssignedCount", root, 436.0f, 124.0f, 84.0f, 44.0f, 26, TextAnchor::MiddleLeft);
     auto* assignedLoading =
-        P::Plain("AssignmentLoading", root, 436.0f, 124.0f, 84.0f, 44.0f, 26, TextAnchor::MiddleLeft, kMuted);
+        P::Plain("AssignmentLoading", root, 436.0f, 124.0f, 84.0f, 44.0f, 26, TextAnchor::MiddleLeft, P::kMuted);
     assignedLoading->SetText("...");
     assignedLoading->gameObject()->SetActive(false);
     screen->assignmentLoading = assignedLoading->gameObject();
-    screen->studentsListParent = PopupLayout::ScrollList("StudentList", root, 20.0f, 180.0f, kListW, 470.0f, 8.0f);
+    screen->studentsListParent = PopupLayout::ScrollList("StudentList", root, 20.0f, 180.0f, P::kListW, 470.0f, 8.0f);
     screen->studentItemPrefab = &MakeKidRow;
-    auto* add = P::Button("AddStudentButton", root, 20.0f, 666.0f, kHalf, 72.0f, "create_student_button", kGo, screen,
+    auto* add = P::Button("AddStudentButton", root, 20.0f, 666.0f, P::kHalf, 72.0f, "create_student_button", P::kGo, screen,
                           &ClassroomDetails::OnAddStudent);
-    auto* assign = P::Button("AssignResourceButton", root, 40.0f + kHalf, 666.0f, kHalf, 72.0f,
-                             "assign_resource_button", kGo, screen, &ClassroomDetails::OnAssignResourceButton);
-    auto* menu = UiLayout::Place("SparkMenu", root, 20.0f, 752.0f, kW - 40.0f, 72.0f);
+    auto* assign = P::Button("AssignResourceButton", root, 40.0f + P::kHalf, 666.0f, P::kHalf, 72.0f,
+                             "assign_resource_button", P::kGo, screen, &ClassroomDetails::OnAssignResourceButton);
+    auto* menu = UiLayout::Place("SparkMenu", root, 20.0f, 752.0f, P::kW - 40.0f, 72.0f);
     screen->sparkMenu = menu->gameObject();
-    auto* spark = P::Button("AssignSparkButton", menu, 0.0f, 0.0f, kHalf, 72.0f, "assign_spark_button",
+    auto* spark = P::Button("AssignSparkButton", menu, 0.0f, 0.0f, P::kHalf, 72.0f, "assign_spark_button",
                             UiLayout::kSecondary, screen, &ClassroomDetails::OnAssignSpark);
-    P::Button("ViewSparksButton", menu, 20.0f + kHalf, 0.0f, kHalf, 72.0f, "view_sparks", UiLayout::kSecondary, screen,
+    P::Button("ViewSparksButton", menu, 20.0f + P::kHalf, 0.0f, P::kHalf, 72.0f, "view_sparks", UiLayout::kSecondary, screen,
               &ClassroomDetails::ShowAssignedSpark);
     // In the spark menu's place, which a parent does not see.
-    screen->logoutButton = P::Button("LogoutButton", root, 20.0f, 752.0f, kW - 40.0f, 72.0f, "profile_logout",
+    screen->logoutButton = P::Button("LogoutButton", root, 20.0f, 752.0f, P::kW - 40.0f, 72.0f, "profile_logout",
                                      UiLayout::kSecondary, screen, &ClassroomDetails::OnLogoutButtonClicked)
                                ->gameObject();
     screen->viewAssignedResourcesButton =
-        P::Button("ViewAssignedButton", root, 20.0f, 838.0f, kW - 40.0f, 72.0f, "view_assigned", UiLayout::kSecondary,
+        P::Button("ViewAssignedButton", root, 20.0f, 838.0f, P::kW - 40.0f, 72.0f, "view_assigned", UiLayout::kSecondary,
                   screen, &ClassroomDetails::ShowAssignedResources);
     screen->classActions = {Ref<engine::ui::Button>(add), Ref<engine::ui::Button>(assign),
                             Ref<engine::ui::Button>(spark)};

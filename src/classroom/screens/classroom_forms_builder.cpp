@@ -22,9 +22,6 @@ using ZeltorKorvo::UI::PopupLayout;
 using ZeltorKorvo::UI::UiLayout;
 
 using P = ClassroomScreenLayout;
-constexpr Color kMuted = P::kMuted;
-constexpr Color kGo = P::kGo;
-constexpr float kW = P::kW;
 
 }  // namespace
 
@@ -33,19 +30,19 @@ void ClassroomFormsBuilder::BuildCreateClassroom(Transform* canvas, ScreenManage
     Transform* bar = nullptr;
     auto* screen = P::MakeScreen<CreateClassroom>("CreateClassroom", canvas, &bar, services);
     P::BackGlyph(bar, screen, &CreateClassroom::NavigateBack);
-    PopupLayout::Label("Title", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, "create_classroom_button", 30,
+    PopupLayout::Label("Title", bar, 100.0f, 20.0f, P::kW - 120.0f, 70.0f, "create_classroom_button", 30,
                        TextAnchor::MiddleLeft, Color::White());
     Transform* root = screen->transform();
     screen->classroomName = UiLayout::MakeInput("ClassroomName", root, 150.0f, "classroom_name_hint", false);
     screen->classroomDescription =
         UiLayout::MakeInput("ClassroomDescription", root, 240.0f, "classroom_description_hint", false);
-    PopupLayout::Label("TypeLabel", root, 40.0f, 330.0f, kW - 80.0f, 40.0f, "class_type_label", 22,
+    PopupLayout::Label("TypeLabel", root, 40.0f, 330.0f, P::kW - 80.0f, 40.0f, "class_type_label", 22,
                        TextAnchor::MiddleLeft);
     screen->classesType = UiLayout::MakeDropdown("ClassType", root, 374.0f);
-    auto* hint = PopupLayout::Label("NoTypesText", root, 40.0f, 456.0f, kW - 80.0f, 60.0f, "create_class_no_type", 20,
-                                    TextAnchor::MiddleLeft, kMuted);
+    auto* hint = PopupLayout::Label("NoTypesText", root, 40.0f, 456.0f, P::kW - 80.0f, 60.0f, "create_class_no_type", 20,
+                                    TextAnchor::MiddleLeft, P::kMuted);
     screen->noTypesText = hint;
-    screen->createButton = P::Button("CreateButton", root, 40.0f, 530.0f, kW - 80.0f, 72.0f, "create", kGo, screen,
+    screen->createButton = P::Button("CreateButton", root, 40.0f, 530.0f, P::kW - 80.0f, 72.0f, "create", P::kGo, screen,
                                      &CreateClassroom::OnCreateClass);
     screen->defaultButton = screen->createButton;
     P::Register(manager, ClassroomScreenName::CreateClassroom, screen);
@@ -56,16 +53,16 @@ void ClassroomFormsBuilder::BuildCreateStudent(Transform* canvas, ScreenManager&
     Transform* bar = nullptr;
     auto* screen = P::MakeScreen<CreateStudent>("CreateStudent", canvas, &bar, services);
     P::BackGlyph(bar, screen, &CreateStudent::NavigateBack);
-    PopupLayout::Label("Title", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, "create_student_button", 30,
+    PopupLayout::Label("Title", bar, 100.0f, 20.0f, P::kW - 120.0f, 70.0f, "create_student_button", 30,
                        TextAnchor::MiddleLeft, Color::White());
     Transform* root = screen->transform();
     screen->studentName = UiLayout::MakeInput("FirstName", root, 150.0f, "first_name_hint", false);
     screen->studentLastname = UiLayout::MakeInput("LastName", root, 240.0f, "last_name_hint", false);
-    PopupLayout::Label("GradeLabel", root, 40.0f, 330.0f, kW - 80.0f, 40.0f, "grade_label", 22, TextAnchor::MiddleLeft);
+    PopupLayout::Label("GradeLabel", root, 40.0f, 330.0f, P::kW - 80.0f, 40.0f, "grade_label", 22, TextAnchor::MiddleLeft);
     screen->grades = UiLayout::MakeDropdown("Grade", root, 374.0f);
     screen->noGradesText =
-        P::Plain("NoGradesText", root, 40.0f, 456.0f, kW - 80.0f, 60.0f, 20, TextAnchor::MiddleLeft, kMuted);
-    screen->createButton = P::Button("CreateButton", root, 40.0f, 530.0f, kW - 80.0f, 72.0f, "create", kGo, screen,
+        P::Plain("NoGradesText", root, 40.0f, 456.0f, P::kW - 80.0f, 60.0f, 20, TextAnchor::MiddleLeft, P::kMuted);
+    screen->createButton = P::Button("CreateButton", root, 40.0f, 530.0f, P::kW - 80.0f, 72.0f, "create", P::kGo, screen,
                                      &CreateStudent::OnCreateStudent);
     screen->defaultButton = screen->createButton;
     P::Register(manager, ClassroomScreenName::CreateStudent, screen);

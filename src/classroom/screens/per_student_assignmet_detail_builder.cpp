@@ -35,21 +35,15 @@ using ZeltorKorvo::UI::PopupLayout;
 using ZeltorKorvo::UI::UiLayout;
 
 using P = ClassroomScreenLayout;
-constexpr Color kMuted = P::kMuted;
-constexpr Color kGo = P::kGo;
-constexpr float kW = P::kW;
-constexpr float kListW = P::kListW;
-constexpr float kRowW = P::kRowW;
-constexpr float kHalf = P::kHalf;
 
 ::UI::Screens::QuestionCardAnswerItem* MakeAnswerRow(Transform* parent) {
-    auto* rt = UiLayout::Place("AnswerItem", parent, 0.0f, 0.0f, kRowW - 40.0f, 44.0f);
+    auto* rt = UiLayout::Place("AnswerItem", parent, 0.0f, 0.0f, P::kRowW - 40.0f, 44.0f);
     auto* element = rt->gameObject()->AddComponent<engine::ui::LayoutElement>();
     element->SetPreferredHeight(44.0f);
     auto* item = rt->gameObject()->AddComponent<::UI::Screens::QuestionCardAnswerItem>();
     item->background = rt->gameObject()->AddComponent<engine::ui::Image>();
-    item->text = P::Plain("Text", rt, 12.0f, 0.0f, kRowW - 116.0f, 44.0f, 20, TextAnchor::MiddleLeft, Color::White());
-    item->picture = P::PictureAt("Picture", rt, kRowW - 88.0f, 2.0f, 40.0f, 40.0f);
+    item->text = P::Plain("Text", rt, 12.0f, 0.0f, P::kRowW - 116.0f, 44.0f, 20, TextAnchor::MiddleLeft, Color::White());
+    item->picture = P::PictureAt("Picture", rt, P::kRowW - 88.0f, 2.0f, 40.0f, 40.0f);
     return item;
 }
 
@@ -57,18 +51,18 @@ constexpr float kHalf = P::kHalf;
     constexpr float kCardH = 270.0f;
     auto* rt = P::Row("QuestionCard", parent, kCardH);
     auto* card = rt->gameObject()->AddComponent<::UI::Screens::QuestionCardView>();
-    card->text = P::Plain("Question", rt, 16.0f, 6.0f, kRowW - 172.0f, 56.0f, 22, TextAnchor::MiddleLeft);
+    card->text = P::Plain("Question", rt, 16.0f, 6.0f, P::kRowW - 172.0f, 56.0f, 22, TextAnchor::MiddleLeft);
     card->questionAudio =
-        P::SoundAt("SoundButton", rt, kRowW - 150.0f, 2.0f, card, &::UI::Screens::QuestionCardView::PlayQuestionAudio);
-    card->picture = P::PictureAt("Picture", rt, kRowW - 78.0f, 4.0f, 66.0f, 60.0f);
-    auto* open = UiLayout::Place("PictureButton", rt, kRowW - 78.0f, 4.0f, 66.0f, 60.0f);
+        P::SoundAt("SoundButton", rt, P::kRowW - 150.0f, 2.0f, card, &::UI::Screens::QuestionCardView::PlayQuestionAudio);
+    card->picture = P::PictureAt("Picture", rt, P::kRowW - 78.0f, 4.0f, 66.0f, 60.0f);
+    auto* open = UiLayout::Place("PictureButton", rt, P::kRowW - 78.0f, 4.0f, 66.0f, 60.0f);
     auto* openFace = open->gameObject()->AddComponent<engine::ui::Image>();
     openFace->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
     auto* openButton = open->gameObject()->AddComponent<engine::ui::Button>();
     openButton->targetGraphic = openFace;
     openButton->onClick.AddPersistentListener(Ref<::UI::Screens::QuestionCardView>(card),
                                               &::UI::Screens::QuestionCardView::ShowBigImage);
-    auto* answers = UiLayout::Place("Answers", rt, 20.0f, 70.0f, kRowW - 40.0f, kCardH - 76.0f);
+    auto* answers = UiLayout::Place("Answers", rt, 20.0f, 70.0f, P::kRowW - 40.0f, kCardH - 76.0f);
     auto* group = answers->gameObject()->AddComponent<engine::ui::VerticalLayoutGroup>();
     group->spacing = 6.0f;
     group->childControlHeight = false;
@@ -83,13 +77,13 @@ ZeltorKorvoGames::UI::Popups::ReviseApprovePopup* BuildReviewPopup(Transform* ca
     using ZeltorKorvoGames::UI::Popups::ReviseApprovePopup;
     GameObject* go = PopupLayout::Overlay("ReviseApprovePopup", canvas);
     auto* popup = go->AddComponent<ReviseApprovePopup>(services);
-    auto* card = PopupLayout::Card("Card", go->transform(), 20.0f, 280.0f, kW - 40.0f, 360.0f);
+    auto* card = PopupLayout::Card("Card", go->transform(), 20.0f, 280.0f, P::kW - 40.0f, 360.0f);
     popup->message =
-        PopupLayout::MakeInput("MessageInput", card, 20.0f, 24.0f, kW - 80.0f, 200.0f, "revise_message_hint", true);
-    const float half = (kW - 96.0f) / 2;
+        PopupLayout::MakeInput("MessageInput", card, 20.0f, 24.0f, P::kW - 80.0f, 200.0f, "revise_message_hint", true);
+    const float half = (P::kW - 96.0f) / 2;
     P::Button("CancelButton", card, 20.0f, 268.0f, half, 68.0f, "cancel", PopupLayout::kNeutral, popup,
               &ReviseApprovePopup::OnCancel, PopupLayout::kDark);
-    auto* submit = P::Button("SubmitButton", card, 36.0f + half, 268.0f, half, 68.0f, "approve", kGo, popup,
+    auto* submit = P::Button("SubmitButton", card, 36.0f + half, 268.0f, half, 68.0f, "approve", P::kGo, popup,
                              &ReviseApprovePopup::OnSubmit);
     auto* label = submit->gameObject()->GetComponentInChildren<engine::ui::Text>(true);
     // The label's word is set at each opening.
@@ -107,22 +101,22 @@ void PerStudentAssignmetDetailBuilder::Build(Transform* canvas, ScreenManager& m
     auto* screen = P::MakeScreen<Detail>("PerStudentAssignmentDetail", canvas, &bar, services);
     P::BackGlyph(bar, screen, &Detail::Back);
     screen->resourceTitle =
-        P::Plain("ResourceTitle", bar, 100.0f, 20.0f, kW - 120.0f, 70.0f, 28, TextAnchor::MiddleLeft, Color::White());
+        P::Plain("ResourceTitle", bar, 100.0f, 20.0f, P::kW - 120.0f, 70.0f, 28, TextAnchor::MiddleLeft, Color::White());
     Transform* root = screen->transform();
     screen->resourceIcon = P::PictureAt("ResourceIcon", root, 20.0f, 116.0f, 96.0f, 76.0f);
-    screen->resourceDescription = P::Plain("ResourceDescription", root, 126.0f, 120.0f, kListW - 182.0f, 70.0f, 20,
-                                           TextAnchor::UpperLeft, kMuted);
+    screen->resourceDescription = P::Plain("ResourceDescription", root, 126.0f, 120.0f, P::kListW - 182.0f, 70.0f, 20,
+                                           TextAnchor::UpperLeft, P::kMuted);
     screen->resourceAudio =
-        P::SoundAt("SoundButton", root, kW - 84.0f, 122.0f, screen, &Detail::OnPlayDescriptionAudio);
-    screen->statusText = P::Plain("StatusText", root, 20.0f, 198.0f, kListW, 34.0f, 20, TextAnchor::MiddleLeft);
-    screen->questionCardParent = PopupLayout::ScrollList("QuestionList", root, 20.0f, 238.0f, kListW, 518.0f, 10.0f);
+        P::SoundAt("SoundButton", root, P::kW - 84.0f, 122.0f, screen, &Detail::OnPlayDescriptionAudio);
+    screen->statusText = P::Plain("StatusText", root, 20.0f, 198.0f, P::kListW, 34.0f, 20, TextAnchor::MiddleLeft);
+    screen->questionCardParent = PopupLayout::ScrollList("QuestionList", root, 20.0f, 238.0f, P::kListW, 518.0f, 10.0f);
     screen->questionCardPrefab = &MakeQuestionCard;
-    P::Button("PlayButton", root, 20.0f, 770.0f, kW - 40.0f, 64.0f, "spark_play", kGo, screen, &Detail::OnPlay);
+    P::Button("PlayButton", root, 20.0f, 770.0f, P::kW - 40.0f, 64.0f, "spark_play", P::kGo, screen, &Detail::OnPlay);
     screen->aproveButton =
-        P::Button("ApproveButton", root, 20.0f, 848.0f, kHalf, 72.0f, "approve", kGo, screen, &Detail::OnApprove);
-    screen->reviseButton = P::Button("ReviseButton", root, 40.0f + kHalf, 848.0f, kHalf, 72.0f, "revise",
+        P::Button("ApproveButton", root, 20.0f, 848.0f, P::kHalf, 72.0f, "approve", P::kGo, screen, &Detail::OnApprove);
+    screen->reviseButton = P::Button("ReviseButton", root, 40.0f + P::kHalf, 848.0f, P::kHalf, 72.0f, "revise",
                                      UiLayout::kSecondary, screen, &Detail::OnRevise);
-    auto* send = P::Button("SendToRevisionButton", root, 20.0f, 848.0f, kW - 40.0f, 72.0f, "send_to_revision",
+    auto* send = P::Button("SendToRevisionButton", root, 20.0f, 848.0f, P::kW - 40.0f, 72.0f, "send_to_revision",
                            UiLayout::kSecondary, screen, &Detail::OnSendToRevision);
     send->gameObject()->SetActive(false);
     screen->sendToRevisionButton = send;

@@ -29,13 +29,6 @@ using ZeltorKorvo::UI::PopupLayout;
 using ZeltorKorvo::UI::UiLayout;
 
 using P = ClassroomScreenLayout;
-constexpr Color kBar = P::kBar;
-constexpr Color kMuted = P::kMuted;
-constexpr Color kGo = P::kGo;
-constexpr float kW = P::kW;
-constexpr float kListW = P::kListW;
-constexpr float kRowW = P::kRowW;
-constexpr float kHalf = P::kHalf;
 
 ClassroomItem* MakeClassRow(Transform* parent) {
     auto* rt = P::Row("ClassroomItem", parent, ClassroomScreensBuilder::kRowHeight);
@@ -45,18 +38,18 @@ ClassroomItem* MakeClassRow(Transform* parent) {
     click->onClick.AddPersistentListener(Ref<ClassroomItem>(item), &ClassroomItem::OnClick);
     item->button = click;
     auto* back = UiLayout::Place("DarkBackground", rt, 0.0f, 0.0f, 8.0f, ClassroomScreensBuilder::kRowHeight);
-    back->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBar);
+    back->gameObject()->AddComponent<engine::ui::Image>()->SetColor(P::kBar);
     item->background = back->gameObject();
     item->classImage = P::PictureAt("ClassImage", rt, 10.0f, 30.0f, 44.0f, 44.0f);
-    item->className = P::Plain("ClassName", rt, 68.0f, 6.0f, kRowW - 80.0f, 42.0f, 26, TextAnchor::MiddleLeft);
-    const float col = (kRowW - 68.0f) / 3;
+    item->className = P::Plain("ClassName", rt, 68.0f, 6.0f, P::kRowW - 80.0f, 42.0f, 26, TextAnchor::MiddleLeft);
+    const float col = (P::kRowW - 68.0f) / 3;
     const char* keys[3] = {"student", "sparks_count", "assigned_count"};
     engine::Ref<engine::ui::Text>* counts[3] = {&item->studentsCount, &item->sparksCount, &item->assignmentsCount};
     const char* names[3] = {"Students", "Sparks", "Assignments"};
     for (int i = 0; i < 3; ++i) {
         const float x = 68.0f + col * static_cast<float>(i);
         PopupLayout::Label(std::string(names[i]) + "Label", rt, x, 50.0f, col - 16.0f, 26.0f, keys[i], 18,
-                           TextAnchor::MiddleLeft, kMuted);
+                           TextAnchor::MiddleLeft, P::kMuted);
         *counts[i] =
             P::Plain(std::string(names[i]) + "Count", rt, x, 76.0f, col - 16.0f, 26.0f, 22, TextAnchor::MiddleLeft);
     }
@@ -73,21 +66,21 @@ void TeacherDashboardBuilder::Build(Transform* canvas, ScreenManager& manager, c
                        Color::White());
     P::Button("LogoutButton", bar, 360.0f, 24.0f, 164.0f, 62.0f, "profile_logout", UiLayout::kSecondary, screen,
               &TeacherDashboard::OnLogoutButtonClicked);
-    auto* content = PopupLayout::ScrollList("ClassList", screen->transform(), 20.0f, 170.0f, kListW, 560.0f, 10.0f);
+    auto* content = PopupLayout::ScrollList("ClassList", screen->transform(), 20.0f, 170.0f, P::kListW, 560.0f, 10.0f);
     screen->classroomListParent = content;
     auto* scroll = P::ScrollOf(content);
     scroll->movementType = engine::ui::ScrollRect::MovementType::Elastic;
     screen->scrollView = scroll;
     screen->classroomItemPrefab = &MakeClassRow;
-    auto* hint = PopupLayout::Label("ReloadText", screen->transform(), 20.0f, 120.0f, kListW, 44.0f, "pull_to_reload",
+    auto* hint = PopupLayout::Label("ReloadText", screen->transform(), 20.0f, 120.0f, P::kListW, 44.0f, "pull_to_reload",
                                     22, TextAnchor::MiddleCenter);
     hint->gameObject()->SetActive(false);
     screen->reloadText = hint->gameObject();
-    P::Button("CreateClassroomButton", screen->transform(), 20.0f, 750.0f, kW - 40.0f, 72.0f, "create_classroom_button",
-              kGo, screen, &TeacherDashboard::OnCreateClassroom);
-    P::Button("AssignResourceButton", screen->transform(), 20.0f, 836.0f, kHalf, 72.0f, "assign_resource_button",
+    P::Button("CreateClassroomButton", screen->transform(), 20.0f, 750.0f, P::kW - 40.0f, 72.0f, "create_classroom_button",
+              P::kGo, screen, &TeacherDashboard::OnCreateClassroom);
+    P::Button("AssignResourceButton", screen->transform(), 20.0f, 836.0f, P::kHalf, 72.0f, "assign_resource_button",
               UiLayout::kSecondary, screen, &TeacherDashboard::ShowResourceListScreen);
-    auto* create = P::Button("CreateResourceButton", screen->transform(), 40.0f + kHalf, 836.0f, kHalf, 72.0f, "create",
+    auto* create = P::Button("CreateResourceButton", screen->transform(), 40.0f + P::kHalf, 836.0f, P::kHalf, 72.0f, "create",
                              UiLayout::kSecondary, screen, &TeacherDashboard::OnCreateNewResource);
     screen->createResourceButton = create->gameObject();
     P::Register(manager, ClassroomScreenName::TeacherDashboard, screen);

@@ -26,7 +26,6 @@ using engine::ui::TextAnchor;
 using ZeltorKorvo::UI::UiLayout;
 
 using P = ResourceScreenLayout;
-constexpr Color kInk = P::kInk;
 
 }  // namespace
 
@@ -102,7 +101,7 @@ Popups::SubmitForApprovalPopup* ResourceDetailPopupsBuilder::BuildSubmitForAppro
     auto* list = drt->gameObject()->AddComponent<engine::ui::Dropdown>();
     list->targetGraphic = face;
     list->captionText =
-        P::TextAt("Label", drt, 12.0f, 0.0f, innerW - 24.0f, 60.0f, "", 24, TextAnchor::MiddleLeft, kInk);
+        P::TextAt("Label", drt, 12.0f, 0.0f, innerW - 24.0f, 60.0f, "", 24, TextAnchor::MiddleLeft, P::kInk);
     popup->dropdown = list;
     const float buttonW = (innerW - 16.0f) / 2;
     PopupLayout::MakeButton("CancelButton", card, 20.0f, 246.0f, buttonW, 64.0f, "cancel", PopupLayout::kNeutral,

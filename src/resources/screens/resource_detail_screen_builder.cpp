@@ -31,9 +31,6 @@ using ZeltorKorvo::UI::PopupLayout;
 using ZeltorKorvo::UI::UiLayout;
 
 using P = ResourceScreenLayout;
-constexpr Color kInk = P::kInk;
-constexpr Color kScreenBack = P::kScreenBack;
-constexpr Color kBar = P::kBar;
 
 }  // namespace
 
@@ -42,30 +39,30 @@ ResourceDetailScreen* ResourceDetailScreenBuilder::Build(Transform* parent,
                                                          const ResourceScreenServices& services) {
     auto* rt = UiLayout::Fill("ResourceDetail", parent);
     GameObject* go = rt->gameObject();
-    go->AddComponent<engine::ui::Image>()->SetColor(kScreenBack);
+    go->AddComponent<engine::ui::Image>()->SetColor(P::kScreenBack);
     auto* d = go->AddComponent<ResourceDetailScreen>(services);
     Ref<ResourceDetailScreen> self(d);
-    P::ButtonAt("CloseButton", rt, 16.0f, 16.0f, 72.0f, 64.0f, "<", kBar, self, &ResourceDetailScreen::OnClose);
-    d->titleText = P::TextAt("Title", rt, 100.0f, 16.0f, 348.0f, 64.0f, "", 30, TextAnchor::MiddleLeft, kInk);
+    P::ButtonAt("CloseButton", rt, 16.0f, 16.0f, 72.0f, 64.0f, "<", P::kBar, self, &ResourceDetailScreen::OnClose);
+    d->titleText = P::TextAt("Title", rt, 100.0f, 16.0f, 348.0f, 64.0f, "", 30, TextAnchor::MiddleLeft, P::kInk);
     auto* picture = UiLayout::Place("Picture", rt, 120.0f, 96.0f, 300.0f, 220.0f);
     d->image = picture->gameObject()->AddComponent<engine::ui::Image>();
     d->image->raycastTarget = false;
     d->gameIcon = Widgets::GameIconWidget::Create("GameIcon", rt, 40.0f, 324.0f, 38.0f, icons);
-    d->gameText = P::TextAt("Game", rt, 86.0f, 326.0f, 414.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
+    d->gameText = P::TextAt("Game", rt, 86.0f, 326.0f, 414.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, P::kInk);
     auto* author = UiLayout::Place("AuthorIcon", rt, 40.0f, 362.0f, 34.0f, 34.0f);
     d->authorIcon = author->gameObject()->AddComponent<engine::ui::Image>();
     d->authorIcon->preserveAspect = true;
     d->authorIcon->raycastTarget = false;
     d->defaultSprite = UiLayout::SolidSprite(engine::Color32(170, 186, 214, 255), "DefaultAuthorPicture");
     d->authorIcon->SetSprite(d->defaultSprite);
-    d->authorText = P::TextAt("Author", rt, 90.0f, 362.0f, 410.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, kInk);
+    d->authorText = P::TextAt("Author", rt, 90.0f, 362.0f, 410.0f, 34.0f, "", 22, TextAnchor::MiddleLeft, P::kInk);
     // In words: the font has no eye to draw.
-    auto* views = P::TextAt("ViewsLabel", rt, 40.0f, 398.0f, 110.0f, 34.0f, "Views", 22, TextAnchor::MiddleLeft, kInk);
+    auto* views = P::TextAt("ViewsLabel", rt, 40.0f, 398.0f, 110.0f, 34.0f, "Views", 22, TextAnchor::MiddleLeft, P::kInk);
     views->gameObject()->AddComponent<LocalizedText>()->key = "card_views";
-    d->viewsText = P::TextAt("Views", rt, 160.0f, 398.0f, 80.0f, 34.0f, "0", 22, TextAnchor::MiddleLeft, kInk);
+    d->viewsText = P::TextAt("Views", rt, 160.0f, 398.0f, 80.0f, 34.0f, "0", 22, TextAnchor::MiddleLeft, P::kInk);
     d->reflectionsText =
-        P::TextAt("Reflections", rt, 460.0f, 398.0f, 60.0f, 34.0f, "0", 22, TextAnchor::MiddleLeft, kInk);
-    auto* reflect = P::ButtonAt("ReflectButton", rt, 300.0f, 392.0f, 150.0f, 46.0f, "reflect", kBar, self,
+        P::TextAt("Reflections", rt, 460.0f, 398.0f, 60.0f, 34.0f, "0", 22, TextAnchor::MiddleLeft, P::kInk);
+    auto* reflect = P::ButtonAt("ReflectButton", rt, 300.0f, 392.0f, 150.0f, 46.0f, "reflect", P::kBar, self,
                                 &ResourceDetailScreen::OnReflect);
     reflect->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "reflect";
     auto* ribbon = UiLayout::Place("Ribbon", rt, 40.0f, 436.0f, 460.0f, 36.0f);
@@ -75,7 +72,7 @@ ResourceDetailScreen* ResourceDetailScreenBuilder::Build(Transform* parent,
     d->dueDateText =
         P::TextAt("DueDate", ribbon, 8.0f, 0.0f, 444.0f, 36.0f, "", 20, TextAnchor::MiddleLeft, Color::White());
     d->descriptionText =
-        P::TextAt("Description", rt, 40.0f, 480.0f, 460.0f, 150.0f, "", 22, TextAnchor::UpperLeft, kInk);
+        P::TextAt("Description", rt, 40.0f, 480.0f, 460.0f, 150.0f, "", 22, TextAnchor::UpperLeft, P::kInk);
 
     auto* play = P::ButtonAt("PlayButton", rt, 40.0f, 640.0f, 220.0f, 64.0f, "\xE2\x96\xB6", UiLayout::kPrimary, self,
                              &ResourceDetailScreen::OnPlay);
@@ -84,18 +81,18 @@ ResourceDetailScreen* ResourceDetailScreenBuilder::Build(Transform* parent,
     // out on the light screen, and its label is dark on both.
     auto* hi5Frame = UiLayout::Place("Hi5Frame", rt, 278.0f, 638.0f, 144.0f, 68.0f);
     auto* frame = hi5Frame->gameObject()->AddComponent<engine::ui::Image>();
-    frame->SetColor(kBar);
+    frame->SetColor(P::kBar);
     frame->raycastTarget = false;
     auto* hi5 =
-        P::ButtonAt("Hi5Button", rt, 280.0f, 640.0f, 140.0f, 64.0f, "Hi5", kBar, self, &ResourceDetailScreen::OnHi5);
-    hi5->gameObject()->GetComponentInChildren<engine::ui::Text>(true)->SetColor(kInk);
+        P::ButtonAt("Hi5Button", rt, 280.0f, 640.0f, 140.0f, 64.0f, "Hi5", P::kBar, self, &ResourceDetailScreen::OnHi5);
+    hi5->gameObject()->GetComponentInChildren<engine::ui::Text>(true)->SetColor(P::kInk);
     d->hi5Image = hi5->image();
-    d->hi5Text = P::TextAt("Hi5Count", rt, 436.0f, 640.0f, 80.0f, 64.0f, "0", 24, TextAnchor::MiddleLeft, kInk);
-    d->downloadButton = P::ButtonAt("DownloadButton", rt, 40.0f, 716.0f, 220.0f, 64.0f, "\xE2\xAC\x87", kBar, self,
+    d->hi5Text = P::TextAt("Hi5Count", rt, 436.0f, 640.0f, 80.0f, 64.0f, "0", 24, TextAnchor::MiddleLeft, P::kInk);
+    d->downloadButton = P::ButtonAt("DownloadButton", rt, 40.0f, 716.0f, 220.0f, 64.0f, "\xE2\xAC\x87", P::kBar, self,
                                     &ResourceDetailScreen::OnDownload);
-    d->uploadButton = P::ButtonAt("UploadButton", rt, 40.0f, 716.0f, 220.0f, 64.0f, "\xE2\xAC\x86", kBar, self,
+    d->uploadButton = P::ButtonAt("UploadButton", rt, 40.0f, 716.0f, 220.0f, 64.0f, "\xE2\xAC\x86", P::kBar, self,
                                   &ResourceDetailScreen::OnUpload);
-    auto* share = P::ButtonAt("ShareButton", rt, 280.0f, 716.0f, 220.0f, 64.0f, "Share", kBar, self,
+    auto* share = P::ButtonAt("ShareButton", rt, 280.0f, 716.0f, 220.0f, 64.0f, "Share", P::kBar, self,
                               &ResourceDetailScreen::OnShare);
     d->shareGroup = share->gameObject();
     // In the top corner: it stays in sight while the menu it opens is shown below.
@@ -127,14 +124,14 @@ ResourceDetailScreen* ResourceDetailScreenBuilder::Build(Transform* parent,
     auto* menu = UiLayout::Place("MoreMenu", rt, 40.0f, 792.0f, 460.0f, 140.0f);
     d->moreMenu = menu->gameObject();
     d->editButton =
-        P::ButtonAt("EditButton", menu, 0.0f, 0.0f, 220.0f, 60.0f, "Edit", kBar, self, &ResourceDetailScreen::OnEdit)
+        P::ButtonAt("EditButton", menu, 0.0f, 0.0f, 220.0f, 60.0f, "Edit", P::kBar, self, &ResourceDetailScreen::OnEdit)
             ->gameObject();
-    d->approvalButton = P::ButtonAt("ApprovalButton", menu, 0.0f, 72.0f, 280.0f, 60.0f, "submit_for_approval", kBar,
+    d->approvalButton = P::ButtonAt("ApprovalButton", menu, 0.0f, 72.0f, 280.0f, 60.0f, "submit_for_approval", P::kBar,
                                     self, &ResourceDetailScreen::OnSubmitForApproval)
                             ->gameObject();
     d->approvalButton->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key =
         "submit_for_approval";
-    auto* review = P::ButtonAt("ReviewButton", menu, 296.0f, 72.0f, 164.0f, 60.0f, "open_review", kBar, self,
+    auto* review = P::ButtonAt("ReviewButton", menu, 296.0f, 72.0f, 164.0f, 60.0f, "open_review", P::kBar, self,
                                &ResourceDetailScreen::OnOpenReview);
     review->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "open_review";
     review->gameObject()->SetActive(false);

@@ -45,9 +45,6 @@ using Widgets::GamesIconsAsset;
 using ZeltorKorvo::UI::UiLayout;
 
 using P = ResourceScreenLayout;
-constexpr Color kInk = P::kInk;
-constexpr Color kScreenBack = P::kScreenBack;
-constexpr Color kBar = P::kBar;
 
 GameObject* BuildCardTemplate(Transform* parent, float width, const std::shared_ptr<const GamesIconsAsset>& icons,
                               const ResourceScreenServices& services) {
@@ -81,7 +78,7 @@ GameObject* BuildCardTemplate(Transform* parent, float width, const std::shared_
     card->spinner->raycastTarget = false;
     spinner->gameObject()->AddComponent<zeltorkorv::Spinner>();
     card->resourceTitle =
-        P::TextAt("Title", rt, 156.0f, 10.0f, width - 260.0f, 56.0f, "", 26, TextAnchor::UpperLeft, kInk);
+        P::TextAt("Title", rt, 156.0f, 10.0f, width - 260.0f, 56.0f, "", 26, TextAnchor::UpperLeft, P::kInk);
     card->creatorName = P::TextAt("Creator", rt, 156.0f, 70.0f, width - 260.0f, 32.0f, "", 20, TextAnchor::MiddleLeft,
                                   Color(0.3f, 0.3f, 0.36f, 1.0f));
     auto* ribbon = UiLayout::Place("Ribbon", rt, 156.0f, 108.0f, width - 260.0f, 34.0f);
@@ -127,8 +124,8 @@ void BuildPopupsWhenMissing(Transform* canvas) {
         box->Popup = shade->gameObject();
         auto* card = UiLayout::Place("Card", shade->transform(), 40.0f, 330.0f, 460.0f, 300.0f);
         card->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
-        box->popupTitle = P::TextAt("Title", card, 20.0f, 16.0f, 420.0f, 50.0f, "", 30, TextAnchor::MiddleCenter, kInk);
-        box->PopupBody = P::TextAt("Body", card, 20.0f, 70.0f, 420.0f, 130.0f, "", 24, TextAnchor::MiddleCenter, kInk);
+        box->popupTitle = P::TextAt("Title", card, 20.0f, 16.0f, 420.0f, 50.0f, "", 30, TextAnchor::MiddleCenter, P::kInk);
+        box->PopupBody = P::TextAt("Body", card, 20.0f, 70.0f, 420.0f, 130.0f, "", 24, TextAnchor::MiddleCenter, P::kInk);
         P::ButtonAt("OkButton", card, 130.0f, 216.0f, 200.0f, 64.0f, "OK", UiLayout::kPrimary, Ref<SimplePopup>(box),
                     &SimplePopup::ClosePopup);
         box->InitSingleton();
@@ -141,12 +138,12 @@ void BuildPopupsWhenMissing(Transform* canvas) {
 void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager, const ResourceScreenServices& services) {
     auto* rt = UiLayout::Fill(ResourceListScreen::kName, canvas);
     GameObject* go = rt->gameObject();
-    go->AddComponent<engine::ui::Image>()->SetColor(kScreenBack);
+    go->AddComponent<engine::ui::Image>()->SetColor(P::kScreenBack);
     auto* screen = go->AddComponent<ResourceListScreen>(services);
     Ref<ResourceListScreen> self(screen);
 
     auto* bar = UiLayout::Place("TopBar", rt, 0.0f, 0.0f, UiLayout::kWidth, kBarHeight);
-    bar->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBar);
+    bar->gameObject()->AddComponent<engine::ui::Image>()->SetColor(P::kBar);
     P::ButtonAt("BackButton", bar, 16.0f, 20.0f, 72.0f, 70.0f, "<", UiLayout::kSecondary, self,
                 &ResourceListScreen::OnBackButton);
     const auto icons = GamesIconsAsset::Painted();
@@ -191,13 +188,13 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager, co
     pooled->contentTemplate = list;
 
     auto* message = P::TextAt("ListMessage", rt, 40.0f, kListTop + 40.0f, UiLayout::kWidth - 80.0f, 120.0f, "", 24,
-                              TextAnchor::MiddleCenter, kInk);
+                              TextAnchor::MiddleCenter, P::kInk);
     message->raycastTarget = false;
     message->gameObject()->SetActive(false);
     screen->listMessage = message;
 
     auto* label = P::TextAt("UpdateLabel", rt, 0.0f, UiLayout::kHeight - 60.0f, UiLayout::kWidth, 50.0f, "\xE2\x86\xBB",
-                            30, TextAnchor::MiddleCenter, kInk);
+                            30, TextAnchor::MiddleCenter, P::kInk);
     label->gameObject()->SetActive(false);
     screen->UpdateLabel = label->gameObject();
     auto* reload =

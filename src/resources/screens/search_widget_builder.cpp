@@ -27,8 +27,6 @@ using ZeltorKorvo::UI::PopupLayout;
 using ZeltorKorvo::UI::UiLayout;
 
 using P = ResourceScreenLayout;
-constexpr Color kInk = P::kInk;
-constexpr Color kBar = P::kBar;
 
 // The filters' and the search row's controls are as tall as a finger needs, one row over
 // the other in the band between the bar and the list.
@@ -49,10 +47,10 @@ void BuildShortcuts(Transform* bar, SearchWidget* widget) {
         // On: a bar under the label.
         auto* mark = UiLayout::Place("Checkmark", trt, 6.0f, 40.0f, 246.0f, 6.0f);
         auto* markFace = mark->gameObject()->AddComponent<engine::ui::Image>();
-        markFace->SetColor(kBar);
+        markFace->SetColor(P::kBar);
         markFace->raycastTarget = false;
         toggle->graphic = markFace;
-        PopupLayout::Label("Label", trt, 8.0f, 0.0f, 242.0f, 40.0f, key, 20, TextAnchor::MiddleCenter, kInk);
+        PopupLayout::Label("Label", trt, 8.0f, 0.0f, 242.0f, 40.0f, key, 20, TextAnchor::MiddleCenter, P::kInk);
         return toggle;
     };
     widget->assignButton = shortcut("AssignToggle", 8.0f, "assigned");
@@ -85,7 +83,7 @@ SearchWidget* SearchWidgetBuilder::Build(Transform* screen, const ResourceScreen
         auto* d = drt->gameObject()->AddComponent<engine::ui::Dropdown>();
         d->targetGraphic = face;
         d->captionText =
-            P::TextAt("Label", drt, 8.0f, 0.0f, w - 16.0f, kFilterHeight, "", 20, TextAnchor::MiddleLeft, kInk);
+            P::TextAt("Label", drt, 8.0f, 0.0f, w - 16.0f, kFilterHeight, "", 20, TextAnchor::MiddleLeft, P::kInk);
         return d;
     };
     widget->categoryDropdown = dropdown("CategoryDropdown", 8.0f, 200.0f);
@@ -103,7 +101,7 @@ SearchWidget* SearchWidgetBuilder::Build(Transform* screen, const ResourceScreen
     box->targetGraphic = boxFace;
     box->placeholder = placeholder;
     box->textComponent =
-        P::TextAt("Text", brt, 8.0f, 0.0f, 356.0f, kFilterHeight, "", 20, TextAnchor::MiddleLeft, kInk);
+        P::TextAt("Text", brt, 8.0f, 0.0f, 356.0f, kFilterHeight, "", 20, TextAnchor::MiddleLeft, P::kInk);
     widget->searchBox = box;
     box->onValueChanged.AddPersistentListener(
         self, [](SearchWidget* w, const std::string& text) { w->OnKeywordChange(text); });
