@@ -18,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "service/api_service.h"
 #include "service/database.h"
 #include "service/test_server.h"
 #include "src/app/boot_scene.h"

@@ -127,7 +127,7 @@ protected:
     // The resource's status as the service keeps it.
     int64_t Status() {
         int64_t status = 0;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             status = store.QueryInt("SELECT status FROM resources WHERE id = ?", resourceId).value_or(0);
         });
         return status;

@@ -25,7 +25,7 @@ class ResourceListPanelTest : public GameListTest {
 protected:
     std::string TitleOf(int64_t id) {
         std::string title;
-        server.api().WithStore([&](Database& db, MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](Database& db, MediaStore&) {
             title = db.QueryText("SELECT title FROM resources WHERE id = ?", id).value_or("");
         });
         return title;
@@ -34,7 +34,7 @@ protected:
     // Public English resources of a game, newest first, as the search lists them.
     std::vector<std::string> PublicTitles(int game) {
         std::vector<std::string> out;
-        server.api().WithStore([&](Database& db, MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](Database& db, MediaStore&) {
             auto st = db.Prepare(
                 "SELECT title FROM resources WHERE game = ? AND status = 4 AND language = 1 AND deleted = 0 ORDER BY "
                 "id DESC");
@@ -45,7 +45,7 @@ protected:
     }
 
     void AddPublicResources(int game, int count) {
-        server.api().WithStore([&](Database& db, MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](Database& db, MediaStore&) {
             for (int i = 0; i < count; ++i) {
                 db.Run("INSERT INTO resources(owner_id, title, description, game, language, grade_id, subject_id, "
                        "type, status, image, sound, views, created_at, updated_at) VALUES (?, ?, 'More', ?, 1, 7, 1, "
@@ -69,7 +69,7 @@ TEST_F(ResourceListPanelTest, EachFilterFlagListsItsSource) {
     const auto& quiz = server.seeded().resourcesByGame.at(kQuizmore);
     const int64_t favourite = quiz[0];  // high-fived and assigned by the seed
     const int64_t own = quiz[1];
-    server.api().WithStore([&](Database& db, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& db, MediaStore&) {
         db.Run("UPDATE resources SET owner_id = ?, status = 1 WHERE id = ?", server.seeded().studentId, own);
     });
     ZeltorKorvo::Models::Resource stored;
@@ -317,7 +317,7 @@ TEST_F(ResourceListPanelTest, TheReplyOfAnOlderQueryIsDropped) {
     SignIn("student.mika", "reading2020");
     SelectGame(kQuizmore);
     const int64_t own = server.seeded().resourcesByGame.at(kQuizmore)[1];
-    server.api().WithStore([&](Database& db, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& db, MediaStore&) {
         db.Run("UPDATE resources SET owner_id = ?, status = 1 WHERE id = ?", server.seeded().studentId, own);
     });
     ActivePanel();

@@ -29,6 +29,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/testing/harness.h"
 #include "engine/text/percent_encoding.h"
+#include "service/api_service.h"
 #include "service/test_server.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"

@@ -11,6 +11,7 @@
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
 #include "engine/ui/text.h"
+#include "service/api_service.h"
 #include "service/database.h"
 #include "service/test_server.h"
 #include "src/core/app_settings.h"

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/text.h"
+#include "service/api_service.h"
 #include "service/database.h"
 #include "service/test_server.h"
 #include "src/core/app_settings.h"

@@ -9,6 +9,7 @@
 #include "engine/input/key_code.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "service/api_service.h"
 #include "service/database.h"
 #include "service/test_server.h"
 #include "src/core/app_settings.h"

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
+#include "service/api_service.h"
 #include "service/database.h"
 #include "service/test_server.h"
 #include "src/core/app_settings.h"

@@ -9,6 +9,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/text.h"
+#include "service/api_service.h"
 #include "service/database.h"
 #include "service/test_server.h"
 #include "src/core/app_settings.h"

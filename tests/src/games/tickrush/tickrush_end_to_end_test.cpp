@@ -11,6 +11,7 @@
 #include "engine/input/key_code.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
+#include "service/api_service.h"
 #include "service/database.h"
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
