@@ -23,6 +23,7 @@
 #include "service/database.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/zeltor_lib_ui.h"
+#include "src/web/web_service.h"
 #include "tests/screens/menu_screen_support.h"
 
 namespace {

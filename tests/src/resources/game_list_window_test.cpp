@@ -13,6 +13,7 @@
 #include "src/ui/scroll_snap.h"
 #include "src/ui/window_manager.h"
 #include "src/ui/zeltor_lib_ui.h"
+#include "src/web/web_api.h"
 #include "tests/src/resources/game_list_test_support.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "src/resources/resource_card_container.h"
 #include "src/storage/local_storage.h"
 #include "src/ui/notification_popup.h"
+#include "src/web/web_api.h"
 #include "tests/src/resources/game_list_test_support.h"
 
 namespace {
