@@ -1,5 +1,6 @@
 #include "service/test_server.h"
 
+#include "service/api_service.h"
 #include "service/database.h"
 
 namespace zeltor::service {

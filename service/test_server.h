@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "service/api_service.h"
 #include "service/fault_controls.h"
 #include "service/http_server.h"
 #include "service/seeder.h"
 #include "service/service_config.h"
 
 namespace zeltor::service {
+
+// Callers of api() include "service/api_service.h": it brings the JSON library, which most
+// tests that only start the service do not need.
+class ApiService;
 
 // The stand-in service started in-process on an ephemeral loopback port, for tests: an
 // in-memory store with the seed content (unless turned off), fault controls, and the request

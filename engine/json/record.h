@@ -16,7 +16,8 @@
 // Writing: one key per declared field, named exactly as the field, in declaration order.
 // Declare a nested record's ZK_RECORD before the records that hold it.
 
-#include <tuple>
+#include <cstddef>
+#include <utility>
 
 namespace engine::json {
 
@@ -33,6 +34,39 @@ template <class C, class M>
 constexpr FieldEntry<C, M> Field(const char* name, M C::*member) {
     return FieldEntry<C, M>{name, member};
 }
+
+// A record's field table: its entries in declaration order. Its own small list rather than
+// a std::tuple, which costs the compiler many times more for a record of many fields, in
+// every source that includes a header of records.
+template <std::size_t I, class F>
+struct FieldSlot {
+    F entry;
+};
+
+template <std::size_t I, class F>
+constexpr const F& FieldAt(const FieldSlot<I, F>& slot) {
+    return slot.entry;
+}
+
+template <class Indices, class... F>
+struct FieldSlots;
+
+template <std::size_t... I, class... F>
+struct FieldSlots<std::index_sequence<I...>, F...> : FieldSlot<I, F>... {
+    constexpr explicit FieldSlots(F... entries) : FieldSlot<I, F>{entries}... {}
+
+    // Calls fn with every entry, in order.
+    template <class Fn>
+    constexpr decltype(auto) Apply(Fn&& fn) const {
+        return std::forward<Fn>(fn)(static_cast<const FieldSlot<I, F>&>(*this).entry...);
+    }
+};
+
+template <class... F>
+struct FieldList : FieldSlots<std::index_sequence_for<F...>, F...> {
+    static constexpr std::size_t size = sizeof...(F);
+    constexpr FieldList(F... entries) : FieldSlots<std::index_sequence_for<F...>, F...>(entries...) {}
+};
 
 }  // namespace detail
 
@@ -57,8 +91,8 @@ concept Record = requires(const T* record) { ZkRecordFields(record); };
 #define ZK_JSON_FIELD_ENTRY(field) ::engine::json::detail::Field(#field, &ZkSelf::field),
 
 // Declares the JSON mapping of `Type` over the listed public fields.
-#define ZK_RECORD(Type, ...)                                                    \
-    [[maybe_unused]] constexpr auto ZkRecordFields(const Type*) {               \
-        using ZkSelf [[maybe_unused]] = Type;                                   \
-        return std::tuple{ZK_JSON_FOR_EACH(ZK_JSON_FIELD_ENTRY, __VA_ARGS__)}; \
+#define ZK_RECORD(Type, ...)                                                                          \
+    [[maybe_unused]] constexpr auto ZkRecordFields(const Type*) {                                     \
+        using ZkSelf [[maybe_unused]] = Type;                                                         \
+        return ::engine::json::detail::FieldList{ZK_JSON_FOR_EACH(ZK_JSON_FIELD_ENTRY, __VA_ARGS__)}; \
     }

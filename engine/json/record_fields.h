@@ -25,7 +25,6 @@
 #include <limits>
 #include <string>
 #include <type_traits>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -341,29 +340,26 @@ constexpr auto FieldsOf() {
 
 template <class T>
 void ReadRecord(const Json& object, T& record) {
-    std::apply([&](const auto&... field) { (ReadField(object, field.name, record.*(field.member)), ...); },
-               FieldsOf<T>());
+    FieldsOf<T>().Apply([&](const auto&... field) { (ReadField(object, field.name, record.*(field.member)), ...); });
 }
 
 // Finds every field's member in one pass over the object, then reads them in order.
 template <class T>
 void ReadRecord(const TextTree& tree, std::uint32_t node, T& record) {
     static constexpr auto fields = FieldsOf<T>();
-    static constexpr std::size_t count = std::tuple_size_v<std::remove_const_t<decltype(fields)>>;
-    static constexpr auto names = std::apply(
-        [](const auto&... field) { return std::array<std::string_view, count>{std::string_view(field.name)...}; },
-        fields);
+    static constexpr std::size_t count = std::remove_const_t<decltype(fields)>::size;
+    static constexpr auto names = fields.Apply(
+        [](const auto&... field) { return std::array<std::string_view, count>{std::string_view(field.name)...}; });
     std::array<std::uint32_t, count> found{};
     tree.MatchMembers(node, std::span<const std::string_view>(names.data(), count), found.data());
     [&]<std::size_t... I>(std::index_sequence<I...>) {
-        (ReadField(tree, found[I], record.*(std::get<I>(fields).member)), ...);
+        (ReadField(tree, found[I], record.*(FieldAt<I>(fields).member)), ...);
     }(std::make_index_sequence<count>{});
 }
 
 template <class T>
 void WriteRecord(Json& object, const T& record) {
-    std::apply([&](const auto&... field) { (WriteField(object, field.name, record.*(field.member)), ...); },
-               FieldsOf<T>());
+    FieldsOf<T>().Apply([&](const auto&... field) { (WriteField(object, field.name, record.*(field.member)), ...); });
 }
 
 }  // namespace detail

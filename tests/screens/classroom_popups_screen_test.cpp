@@ -23,6 +23,7 @@
 #include "service/database.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/zeltor_lib_ui.h"
+#include "src/web/web_service.h"
 #include "tests/screens/menu_screen_support.h"
 
 namespace {
@@ -144,7 +145,7 @@ TEST_P(ClassroomPopupsScreen, ClassRoomPopupAndItsFormsAreLaidOutAndLegible) {
 
 TEST_P(ClassroomPopupsScreen, TeacherSparkListAndAStudentListAreLaidOutAndLegible) {
     ASSERT_NO_FATAL_FAILURE(SignInTeacher());
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         store.Run("INSERT INTO resources(owner_id, title, description, game, language, type, status, created_at, "
                   "updated_at) VALUES (?, 'Animal spelling', 'Mine', 15, 1, 1, '2', 0, 0)",
                   server.seeded().studentId);
@@ -172,7 +173,7 @@ TEST_P(ClassroomPopupsScreen, TeacherSparkListAndAStudentListAreLaidOutAndLegibl
 
 TEST_P(ClassroomPopupsScreen, AStudentsGameDetailsAndTheScoreBoxAreLaidOutAndLegible) {
     ASSERT_NO_FATAL_FAILURE(SignInTeacher());
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         store.Run("INSERT INTO resources(owner_id, title, description, game, language, type, status, created_at, "
                   "updated_at) VALUES (?, 'Animal spelling', 'Five animal words', 15, 1, 1, '2', 0, 0)",
                   server.seeded().studentId);

@@ -14,8 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -30,7 +28,6 @@
 #include "src/data/user.h"
 #include "src/data/web_settings.h"
 #include "src/core/ui_database.h"
-#include "src/web/web_service.h"
 #include "tests/screens/screen_player.h"
 #include "tests/src/core/served_app_support.h"
 
@@ -51,25 +48,7 @@ protected:
     // Boots the app against the service and signs in a seeded account (the student unless
     // `role` names another); the login hook opens the game picker. `atStart` runs once the
     // start window shows.
-    void BootAndSignIn(const std::function<void()>& atStart = {}, const std::string& role = "student") {
-        engine::Log::SetConsoleEnabled(false);
-        ASSERT_TRUE(zeltor_test::BootServed(screen, server));
-        ASSERT_TRUE(WaitFor([] {
-            auto* db = ZeltorKorvo::ZeltorLib::UIDatabase();
-            return engine::SceneManager::activeSceneName() == "Start" && db != nullptr && Active(db->Start.Get());
-        }));
-        if (atStart) {
-            ASSERT_NO_FATAL_FAILURE(atStart());
-        }
-        std::string username, password;
-        ASSERT_TRUE(zeltor_test::SeededAccount(role, &username, &password));
-        bool done = false;
-        ZeltorKorvo::ZeltorLib::Service->Login(username, password, [&done] { done = true; });
-        ASSERT_TRUE(WaitFor([&done] { return done && ZeltorKorvo::ZeltorLib::User->HasData(); }));
-        ASSERT_TRUE(WaitFor([] { return Active(Db().GameSelectionWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
-        ASSERT_EQ(engine::Screen::width(), 540);
-        ASSERT_EQ(engine::Screen::height(), 960);
-    }
+    void BootAndSignIn(const std::function<void()>& atStart = {}, const std::string& role = "student");
 
     int DrawnPixels(const engine::Rect& r, engine::Color32 backdrop) const { return screen.DrawnPixels(r, backdrop); }
     static bool Overlap(const engine::Rect& a, const engine::Rect& b) { return ScreenPlayer::Overlap(a, b); }

@@ -1,3 +1,4 @@
+#include "service/api_service.h"
 #include "service/database.h"
 #include "tests/service/service_fixture.h"
 

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "service/api_service.h"
 #include "service/database.h"
 #include "service/form_body.h"
 #include "service/json_builder.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "service/api_service.h"
 #include "service/database.h"
 #include "service/media_synth.h"
 #include "service/picture_painter.h"

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "service/api_service.h"
 #include "service/database.h"
 #include "tests/service/service_fixture.h"
 

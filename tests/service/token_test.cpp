@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "service/api_service.h"
 #include "tests/service/service_fixture.h"
 
 namespace zeltor::service::testing {

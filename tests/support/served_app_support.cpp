@@ -7,8 +7,14 @@
 #include "engine/net/player_hooks.h"
 #include "engine/net/reachability.h"
 #include "engine/net/request_pump.h"
+#include "service/api_service.h"
 
 namespace zeltor_test {
+
+void WithServiceStore(zeltor::service::TestServer& server,
+                      const std::function<void(zeltor::service::Database&, zeltor::service::MediaStore&)>& fn) {
+    server.api().WithStore(fn);
+}
 
 void WaitForReplies(int ms) { engine::net::RequestPump::Current().Wait(std::chrono::milliseconds(ms)); }
 

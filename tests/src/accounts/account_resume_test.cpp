@@ -108,7 +108,7 @@ protected:
     // The service forgets every token of the account.
     void RevokeTokens(const std::string& role) {
         const std::string username = server.config().seedAccounts.at(role).username;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             store.Run("DELETE FROM tokens WHERE user_id = (SELECT id FROM users WHERE username = ?)", username);
         });
     }

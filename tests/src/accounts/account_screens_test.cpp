@@ -316,7 +316,7 @@ TEST_F(AccountScreensTest, ANewParentAndANewTeacherSignUpAndThenLogIn) {
         ASSERT_TRUE(Lands(AccountScreenName::Login));
         EXPECT_TRUE(PopupShows(LocalizationManger::Localize("user_was_created")));
         std::string stored;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             stored = store.QueryText("SELECT grp FROM users WHERE username = ?", username).value_or("(none)");
         });
         EXPECT_EQ(stored, group);
@@ -477,7 +477,7 @@ TEST_F(AccountScreensTest, TheProfileEditChecksNamesAndSendsThem) {
     ASSERT_TRUE(WaitFor([&] { return PopupShows("Info updated succesfully"); }));
     std::string stored;
     const auto& account = server.config().seedAccounts.at("teacher");
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         stored = store.QueryText("SELECT first_name FROM users WHERE username = ?", account.username).value_or("");
     });
     EXPECT_EQ(stored, "Anabel");

@@ -72,7 +72,7 @@ TEST_F(ForgotPasswordServed, AFailedRequestIsRetriedOnceInLowerCaseAndSucceeds) 
     std::string user, password;
     ASSERT_TRUE(zeltor_test::SeededAccount("teacher", &user, &password));
     std::string mail;
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         mail = store.QueryText("SELECT email FROM users WHERE username = ?", user).value_or("");
     });
     ASSERT_NE(mail.find('@'), std::string::npos);

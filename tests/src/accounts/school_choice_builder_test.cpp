@@ -61,7 +61,7 @@ bool Shown(const std::string& path) {
 // The seeded teacher's record names no school and nothing is stored on the device.
 template <class Server>
 void TakeTheTeachersSchool(Server& server) {
-    server.api().WithStore([&](Database& store, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
         store.Run("UPDATE users SET school_id = 0 WHERE id = ?", server.seeded().teacherId);
     });
 }
@@ -69,7 +69,7 @@ void TakeTheTeachersSchool(Server& server) {
 template <class Server>
 std::int64_t SchoolOfClass(Server& server, const std::string& name) {
     std::int64_t school = -1;
-    server.api().WithStore([&](Database& store, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
         school = store.QueryInt("SELECT school_id FROM classes WHERE name = ? AND owner_id = ?", name,
                                 server.seeded().teacherId)
                      .value_or(-1);

@@ -151,7 +151,7 @@ TEST_F(SchoolSelectionTest, ANewSearchReplacesTheRowsAndAnEmptyOneSendsNothing) 
 }
 
 TEST_F(SchoolSelectionTest, OnlyTheFirstTenFoundSchoolsAreListed) {
-    server.api().WithStore([](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         for (int i = 1; i <= 25; ++i) {
             store.Run("INSERT INTO schools(name, city, state, country) VALUES (?, 'Lakeside', 'WA', 'United States')",
                       "Oakwood School " + std::to_string(100 + i));

@@ -91,7 +91,7 @@ protected:
     // The stored account: its group and whether it has a picture; "" when there is none.
     std::string StoredGroup(const std::string& username, bool* hasAvatar = nullptr, std::string* first = nullptr) {
         std::string group;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             group = store.QueryText("SELECT grp FROM users WHERE username = ?", username).value_or("");
             if (hasAvatar != nullptr) {
                 *hasAvatar = !store.QueryText("SELECT avatar FROM users WHERE username = ?", username).value_or("").empty();

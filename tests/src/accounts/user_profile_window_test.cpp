@@ -69,7 +69,7 @@ protected:
 
     std::string Stored(const std::string& column, const std::string& username) {
         std::string value;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             value = store.QueryText("SELECT " + column + " FROM users WHERE username = ?", username).value_or("?");
         });
         return value;
@@ -244,7 +244,7 @@ TEST_F(UserProfileRoad, ATeacherPicksAProfilePictureFromTheGalleryAndItIsSaved) 
     EXPECT_FALSE(after.empty());
     EXPECT_NE(after, before) << "the picked picture is stored as the new avatar";
     std::string bytes;
-    server.api().WithStore([&](zeltor::service::Database&, zeltor::service::MediaStore& media) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database&, zeltor::service::MediaStore& media) {
         if (auto item = media.Load(after)) bytes = item->bytes;
     });
     auto stored = engine::media::Texture2D::FromEncoded(

@@ -54,7 +54,7 @@ protected:
 
     int StoredInt(const std::string& sql) {
         int value = -1;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             value = static_cast<int>(store.QueryInt(sql).value_or(-1));
         });
         return value;
@@ -135,7 +135,7 @@ TEST_F(CreateGameWindowRoad, AnEditedResourceShowsItsValuesAndKeepsItsId) {
     const int id = StoredInt("SELECT id FROM resources WHERE game = 3 AND deleted = 0 ORDER BY id LIMIT 1");
     ASSERT_GT(id, 0);
     int gradeId = 0, subjectId = 0;
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         store.Run("UPDATE resources SET language = 2 WHERE id = ?", id);
         gradeId = static_cast<int>(store.QueryInt("SELECT grade_id FROM resources WHERE id = ?", id).value_or(0));
         subjectId = static_cast<int>(store.QueryInt("SELECT subject_id FROM resources WHERE id = ?", id).value_or(0));

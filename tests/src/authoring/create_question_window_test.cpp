@@ -84,7 +84,7 @@ protected:
 
     int StoredInt(const std::string& sql, const std::string& arg) {
         int value = -1;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             value = static_cast<int>(store.QueryInt(sql, arg).value_or(-1));
         });
         return value;
@@ -542,7 +542,7 @@ TEST_F(CreateQuestionWindowRoad, AQuestionTakesItsPictureFromTheBankThroughThePi
     ASSERT_TRUE(ui->Click(std::string(kQuestions) + "BottomBar/SaveAndFinishButton"));
     ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow) && !Active(Db().LoadingWidget); }));
     std::string image;
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         image = store.QueryText("SELECT image FROM questions WHERE title = ?", std::string("Which is yellow?")).value_or("");
     });
     EXPECT_FALSE(image.empty());

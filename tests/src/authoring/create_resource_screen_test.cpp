@@ -401,7 +401,7 @@ TEST_F(CreateResourceRoadTest, SavingAgainAfterAFailedQuestionUpdatesTheResource
     EXPECT_EQ(RequestsTo("api/create_resource/"), 1);
     EXPECT_EQ(RequestsTo("api/edit_resource/"), 1);
     std::int64_t made = 0;
-    server.api().WithStore([&made](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&made](zeltor::service::Database& db, zeltor::service::MediaStore&) {
         made = db.QueryInt("SELECT COUNT(*) FROM resources WHERE title = ? AND deleted = 0", "Saved twice").value_or(0);
     });
     EXPECT_EQ(made, 1);
@@ -450,7 +450,7 @@ TEST_F(CreateResourceRoadTest, AnEditSentWhileTheWebClientCountsAsOfflineCarries
     ZeltorLib::WebAPI->isOffline = false;
 
     std::vector<std::string> kinds;
-    server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore& media) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore& media) {
         const auto kindOf = [&media](const std::string& name) {
             auto item = media.Load(name);
             return item ? zeltor::service::MediaStore::ContentTypeOf(item->bytes) : "(" + name + ")";

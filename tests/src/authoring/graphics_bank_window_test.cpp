@@ -90,7 +90,7 @@ TEST_F(GraphicsBankRoad, ABankPictureBecomesTheCoverAndIsSavedWithTheGame) {
     ASSERT_TRUE(ui->Click("Canvas/CreateQuestionWindow/BottomBar/SaveAndFinishButton"));
     ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow) && !Active(Db().LoadingWidget); }));
     std::string image;
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         image = store.QueryText("SELECT image FROM resources WHERE title = ?", std::string("Pets")).value_or("");
     });
     EXPECT_FALSE(image.empty());

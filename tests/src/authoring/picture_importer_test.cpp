@@ -86,7 +86,7 @@ protected:
     }
 
     void AddGraphics(int categoryId, int count) {
-        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore& media) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore& media) {
             const std::string png = MediaBytes(db, media, "SELECT image FROM graphics ORDER BY id LIMIT 1");
             for (int i = 0; i < count; ++i) {
                 db.Run("INSERT INTO graphics(category_id, user_id, name, image, created_at) VALUES (?, 0, ?, ?, ?)",
@@ -104,7 +104,7 @@ protected:
 
     std::string StoredQuestionPicture(const std::string& title) {
         std::string type;
-        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore& media) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore& media) {
             const std::string name = db.QueryText("SELECT image FROM questions WHERE title = ?", title).value_or("");
             if (auto item = media.Load(name)) type = zeltor::service::MediaStore::ContentTypeOf(item->bytes);
         });
@@ -207,7 +207,7 @@ TEST_F(PictureImporterRoad, ACategoryAndAKeywordNarrowTheSearch) {
 // nothing, and a keyword search looks in every category instead of reading past the
 // empty list of category ids.
 TEST_F(PictureImporterRoad, WithNoCategoriesTheBankSaysSoAndAKeywordSearchesThemAll) {
-    server.api().WithStore([](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [](zeltor::service::Database& db, zeltor::service::MediaStore&) {
         // The categories are gone from the list the service gives; their pictures stay,
         // but none is left in the first one.
         db.Run("DELETE FROM graphics WHERE category_id = 1");

@@ -102,14 +102,14 @@ protected:
 
     std::string StoredText(const std::string& sql, const std::string& arg) {
         std::string value;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             value = store.QueryText(sql, arg).value_or("");
         });
         return value;
     }
     std::string MediaBytes(const std::string& name) {
         std::string bytes;
-        server.api().WithStore([&](zeltor::service::Database&, zeltor::service::MediaStore& media) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database&, zeltor::service::MediaStore& media) {
             if (auto item = media.Load(name)) bytes = item->bytes;
         });
         return bytes;
@@ -118,7 +118,7 @@ protected:
     // brackets when it names no stored file).
     std::string StoredKind(const std::string& sql, const std::string& arg) {
         std::string kind;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore& media) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore& media) {
             const std::string name = store.QueryText(sql, arg).value_or("");
             if (name.empty()) return;
             auto item = media.Load(name);

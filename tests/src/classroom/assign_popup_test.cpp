@@ -42,12 +42,12 @@ protected:
     }
     int64_t Count(const std::string& sql) {
         int64_t n = 0;
-        server.api().WithStore([&](Database& store, MediaStore&) { n = store.QueryInt(sql).value_or(0); });
+        zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) { n = store.QueryInt(sql).value_or(0); });
         return n;
     }
     int64_t FirstResource() {
         int64_t id = 0;
-        server.api().WithStore([&](Database& store, MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
             id = store.QueryInt("SELECT id FROM resources WHERE status = '4' AND deleted = 0 ORDER BY id").value_or(0);
         });
         return id;
@@ -313,7 +313,7 @@ TEST_F(AssignPopupTest, AStudentSeesOnlyDateAndMessageAndAssignsToThemself) {
 
 TEST_F(AssignPopupTest, TheClassPickerWrapsAroundBothWays) {
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
-    server.api().WithStore([&](Database& store, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
         store.Run("INSERT INTO classes(owner_id, name, description, type_id, school_id, created_at, updated_at) VALUES "
                   "(?, 'Second room', 'Two', (SELECT min(id) FROM class_types), 0, '', '')",
                   server.seeded().teacherId);
@@ -334,7 +334,7 @@ TEST_F(AssignPopupTest, TheClassPickerWrapsAroundBothWays) {
 
 TEST_F(AssignPopupTest, ATeacherWithoutClassesSeesNoClassesAndMustAssignToThemself) {
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
-    server.api().WithStore([&](Database& store, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
         store.Run("UPDATE classes SET owner_id = ? WHERE owner_id = ?", server.seeded().parentId, server.seeded().teacherId);
     });
     ASSERT_NE(ZeltorLibUI::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
@@ -387,7 +387,7 @@ TEST_F(AssignPopupTest, ATeacherCreatesAClassRoomAndThenAStudentInIt) {
     ASSERT_TRUE(WaitFor([&] { return Wizard()->classes.size() == roomsBefore + 1; }));
     ASSERT_TRUE(WaitFor([&] { return RequestsTo("/api/relate_class_with_school/") == 1; }));
     int64_t newRoom = 0;
-    server.api().WithStore([&](Database& store, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
         newRoom = store.QueryInt("SELECT id FROM classes WHERE name = 'Room 7B'").value_or(0);
     });
 

@@ -30,7 +30,7 @@ protected:
 
     // The student has made a game for the seeded spark assignment (not yet handed in).
     void GiveTheStudentAGameForTheSpark() {
-        server.api().WithStore([&](Database& store, MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
             store.Run("INSERT INTO resources(owner_id, title, description, game, language, type, status, created_at, "
                       "updated_at) VALUES (?, 'My spelling game', 'Mine', 15, 1, 1, '1', 0, 0)",
                       server.seeded().studentId);
@@ -56,7 +56,7 @@ protected:
     }
     bool Deleted(int64_t id) {
         int64_t deleted = 0;
-        server.api().WithStore([&](Database& store, MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
             deleted = store.QueryInt("SELECT deleted FROM resources WHERE id = ?", id).value_or(-1);
         });
         return deleted == 1;

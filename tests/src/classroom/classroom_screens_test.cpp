@@ -182,7 +182,7 @@ protected:
 
     std::int64_t QueryInt(const std::string& sql, std::int64_t arg) {
         std::int64_t value = -1;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             value = store.QueryInt(sql, arg).value_or(-1);
         });
         return value;
@@ -193,7 +193,7 @@ protected:
     std::int64_t StudentAnswersTheSpark() {
         const auto& seed = server.seeded();
         std::int64_t resource = 0;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             store.Run("INSERT INTO resources(owner_id, title, description, game, status, created_at, updated_at) VALUES "
                       "(?, 'Animal words', 'Five animals', 15, 2, '2030-01-02 10:00:00', '2030-01-02 10:00:00')",
                       seed.studentId);
@@ -272,7 +272,7 @@ protected:
     // Gives the student's resource the pictures and sounds of a seeded resource that has them.
     void GiveMedia(std::int64_t resource) {
         const std::int64_t quiz = server.seeded().resourcesByGame.at(3).front();
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             store.Run("UPDATE resources SET image = (SELECT image FROM resources WHERE id = ?), sound = (SELECT sound "
                       "FROM resources WHERE id = ?) WHERE id = ?",
                       quiz, quiz, resource);
@@ -606,7 +606,7 @@ TEST_F(ClassroomScreensTest, TheDueDateComesFromThePickerAndClosingPlaysTheExit)
     ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/AssignButton"));
     ASSERT_TRUE(Lands(Name::AssignedResources));
     std::string due;
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         due = store.QueryText("SELECT due_date FROM assignments WHERE title = 'Make a quiz'").value_or("");
     });
     EXPECT_EQ(due, std::to_string(year) + "/02/03");
@@ -755,7 +755,7 @@ TEST_F(ClassroomScreensTest, AResourceTheStudentAlreadyHasOpenIsReportedAsAlread
     ASSERT_TRUE(WaitFor([&] { return RowTexts(rows, "StudentName").size() == 2 && SpinnerHidden(); }));
     auto* first = Find(rows + "/SelectableStudentItem0")->GetComponent<ZeltorKorvoGames::UI::Popups::SelectableStudentItem>();
     // The first student already has it open, from an earlier assignment.
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         store.Run("INSERT INTO assignments(assigner_id, class_id, resource_id, is_spark, game, title, message, due_date, "
                   "created_at) VALUES (?, ?, ?, 0, 3, 'Earlier', 'Earlier', '2030/06/30', 0)",
                   server.seeded().teacherId, server.seeded().classIds[0], chosen.id);
@@ -1020,7 +1020,7 @@ TEST_F(ClassroomScreensTest, ASparkSentBackForRevisionShowsItsNewStatus) {
 TEST_F(ClassroomScreensTest, AStudentSendsASparkThatCameBackToReviewAgain) {
     const std::int64_t resource = StudentAnswersTheSpark();
     // The teacher sent it back.
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         store.Run("UPDATE resources SET status = 5 WHERE id = ?", resource);
         store.Run("UPDATE approvals SET status = 5 WHERE resource_id = ?", resource);
     });
@@ -1067,7 +1067,7 @@ TEST_F(ClassroomScreensTest, ADraftShownByTheReviewRuleStaysUnderReviewOnceListe
     h.ExpectLog(engine::LogLevel::Info, "Saved Screen: ");
     const std::int64_t resource = StudentAnswersTheSpark();
     // Not yet sent to the teacher: shown as a draft.
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         store.Run("DELETE FROM approvals WHERE resource_id = ?", resource);
     });
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
@@ -1090,7 +1090,7 @@ TEST_F(ClassroomScreensTest, ADraftShownByTheReviewRuleStaysUnderReviewOnceListe
     EXPECT_TRUE(found);
 
     // Sent to the teacher meanwhile: the next showing says under review.
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         store.Run("INSERT INTO approvals(resource_id, approver_id, status, created_at) VALUES (?, ?, 2, '2030')", resource,
                   server.seeded().teacherId);
     });
@@ -1111,7 +1111,7 @@ TEST_F(ClassroomScreensTest, ACompletedAssignmentShowsTheScoreAndReflectionTheSt
     const auto& seed = server.seeded();
     const std::int64_t quiz = seed.resourcesByGame.at(3).front();
     std::string title;
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         title = store.QueryText("SELECT title FROM resources WHERE id = ?", quiz).value_or("");
         // The student's score and completion, as the end of the game sends them.
         store.Run("UPDATE assignment_students SET score = 11, completed = 1, completed_date = '2030-01-03', "
@@ -1184,7 +1184,7 @@ TEST_F(ClassroomScreensTest, AParentTapsAChildAndApprovesTheGameTheChildSent) {
     const auto& seed = server.seeded();
     auto sent = [&](std::int64_t owner, const std::string& title, std::int64_t approver) {
         std::int64_t id = 0;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             store.Run("INSERT INTO resources(owner_id, title, description, game, status, created_at, updated_at) VALUES "
                       "(?, ?, 'Made at home', 3, 2, '2030-01-02 10:00:00', '2030-01-02 10:00:00')",
                       owner, title);

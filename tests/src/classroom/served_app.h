@@ -27,7 +27,7 @@ struct ClassroomApp : ServedApp {
     // The service's number of open assignments of a game for a user, read from its store.
     int OpenAssignments(std::int64_t userId, int game) {
         int count = 0;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             count = static_cast<int>(store.QueryInt("SELECT COUNT(*) FROM assignments a JOIN assignment_students s ON "
                                                     "s.assignment_id = a.id WHERE s.student_id = ? AND a.game = ? AND "
                                                     "s.completed = 0",
@@ -41,7 +41,7 @@ struct ClassroomApp : ServedApp {
     void AssignAnother(int game) {
         const auto& seed = server.seeded();
         const std::int64_t resource = seed.resourcesByGame.at(game).back();
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             store.Run("INSERT INTO assignments(assigner_id, class_id, resource_id, is_spark, game, title, message, "
                       "due_date, created_at) VALUES (?, ?, ?, 0, ?, 'One more', 'Today', '2030/06/30', 0)",
                       seed.teacherId, seed.classIds.at(0), resource, game);

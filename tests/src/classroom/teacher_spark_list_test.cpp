@@ -52,7 +52,7 @@ protected:
     // The seeded student has made and handed in a game for the seeded spark.
     int64_t HandInTheSpark() {
         int64_t made = 0;
-        server.api().WithStore([&](Database& store, MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
             store.Run("INSERT INTO resources(owner_id, title, description, game, language, type, status, created_at, "
                       "updated_at) VALUES (?, 'Animal spelling', 'Mine', 15, 1, 1, '2', 0, 0)",
                       server.seeded().studentId);
@@ -64,14 +64,14 @@ protected:
         return made;
     }
     void ListForReview(int64_t resource) {
-        server.api().WithStore([&](Database& store, MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
             store.Run("INSERT INTO approvals(resource_id, approver_id, status, created_at) VALUES (?, ?, 2, '')", resource,
                       server.seeded().teacherId);
         });
     }
     int64_t StatusOf(int64_t resource) {
         int64_t status = 0;
-        server.api().WithStore([&](Database& store, MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
             status = store.QueryInt("SELECT status FROM resources WHERE id = ?", resource).value_or(0);
         });
         return status;
@@ -79,7 +79,7 @@ protected:
     // Two questions: one with right answers R1, R2 among wrong W1, W2, a picture and a
     // sound; one without answers, with a picture.
     void AddQuestions(int64_t resource) {
-        server.api().WithStore([&](Database& store, MediaStore& media) {
+        zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore& media) {
             const std::string picture = media.Store(zeltor::service::MakePng(8, 8, 0xff0000, 0x00ff00));
             const std::string sound = media.Store(zeltor::service::MakeWav(440.0, 0.5));
             store.Run("INSERT INTO questions(resource_id, title, ord, image, sound, created_at, updated_at) VALUES (?, "
@@ -119,7 +119,7 @@ protected:
     }
     int64_t ClassSize() {
         int64_t n = 0;
-        server.api().WithStore([&](Database& store, MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
             n = store.QueryInt("SELECT count(*) FROM class_students WHERE class_id = ?", server.seeded().classIds[0])
                     .value_or(0);
         });
@@ -196,7 +196,7 @@ TEST_F(TeacherSparkListTest, AStudentWhoFinishedAGameShowsTheirReflectionOnIt) {
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
     const auto& seed = server.seeded();
     int64_t resource = 0;
-    server.api().WithStore([&](Database& store, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
         resource = store.QueryInt("SELECT a.resource_id FROM assignments a JOIN assignment_students s ON "
                                   "s.assignment_id = a.id WHERE a.is_spark = 0 AND a.class_id = ? AND s.student_id = ? "
                                   "ORDER BY a.id",
@@ -235,7 +235,7 @@ TEST_F(TeacherSparkListTest, AStudentWhoFinishedAGameShowsTheirReflectionOnIt) {
     ASSERT_TRUE(WaitFor([&] { return Text(row, "Note") == "Fun with sea animals"; }));
     engine::Log::RemoveSink(sink);
     std::string username;
-    server.api().WithStore([&](Database& store, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
         auto st = store.Prepare("SELECT username FROM users WHERE id = ?");
         st.BindAll(seed.studentId);
         if (st.Step()) username = st.Text(0);
@@ -316,7 +316,7 @@ TEST_F(TeacherSparkListTest, SwitchingTabsDuringAFillDropsTheOldReply) {
 
 TEST_F(TeacherSparkListTest, ATeacherWithoutClassesIsToldSoAndNothingIsAsked) {
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
-    server.api().WithStore([&](Database& store, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
         store.Run("UPDATE classes SET owner_id = ? WHERE owner_id = ?", server.seeded().parentId,
                   server.seeded().teacherId);
     });
@@ -391,7 +391,7 @@ TEST_F(TeacherSparkListTest, ARowSendsAGameBackStraightAwayAndAFailureChangesNot
     EXPECT_EQ(Badge(row), "Sent back");
     EXPECT_EQ(row->resourceStatusUI->color(), row->resourceStatusColor[4]);
     std::string message;
-    server.api().WithStore([&](Database& store, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
         auto st = store.Prepare("SELECT message FROM approvals WHERE resource_id = ?");
         st.BindAll(made);
         if (st.Step()) message = st.Text(0);
@@ -573,7 +573,7 @@ TEST_F(TeacherSparkListTest, TheScoreBoxClampsTheScoreAndTheRowShowsWhatWasSaved
     EXPECT_EQ(RequestsTo("/api/v2/sparks_score/"), before + 1);
     EXPECT_EQ(row->userData->userScore, 100);
     int64_t stored = 0;
-    server.api().WithStore([&](Database& store, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
         stored = store.QueryInt("SELECT score FROM assignment_students WHERE answer_resource_id = ?", made).value_or(-1);
     });
     EXPECT_EQ(stored, 100);
@@ -597,7 +597,7 @@ TEST(PostResourceScoreParse, AWholeNumberIsClampedAndAnythingElseSendsNothing) {
 TEST_F(TeacherSparkListTest, ARowShowsTheStudentsAvatarFromTheServicesAddress) {
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
     HandInTheSpark();
-    server.api().WithStore([&](Database& store, MediaStore& media) {
+    zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore& media) {
         store.Run("UPDATE users SET avatar = ? WHERE id = ?", media.Store(zeltor::service::MakePng(4, 4, 0x0000ff, 0xffffff)),
                   server.seeded().studentId);
     });

@@ -38,7 +38,7 @@ protected:
 
     int EmptyClass() {
         int id = 0;
-        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
             db.Run("INSERT INTO classes(owner_id, name, description, type_id, icon, school_id, created_at, updated_at) "
                    "VALUES (?, 'Empty', 'Nobody here', 1, '', 1, 0, 0)",
                    server.seeded().teacherId);

@@ -40,7 +40,7 @@ protected:
 
     std::string Stored(const std::string& sql, const std::string& username) {
         std::string value;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             value = store.QueryText(sql, username).value_or("(none)");
         });
         return value;

@@ -25,7 +25,7 @@ protected:
 
     int StoredInt(const std::string& sql) {
         int value = -1;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             value = static_cast<int>(store.QueryInt(sql).value_or(-1));
         });
         return value;
@@ -58,7 +58,7 @@ TEST_F(GraphicsBankServiceRoad, CategoriesFillTheDropdownInTheOrderOfTheirIds) {
         SCOPED_TRACE(i);
         const int id = (*ids)[i];
         int matches = 0;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             matches = static_cast<int>(store.QueryInt("SELECT COUNT(*) FROM graphics_categories WHERE id = ? AND name = ?",
                                                       static_cast<int64_t>(id), dropdown->options[i]->text)
                                            .value_or(0));

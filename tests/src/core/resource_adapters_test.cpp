@@ -74,7 +74,7 @@ protected:
 
     void AddSparkFor(int game) {
         const auto& seed = server.seeded();
-        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
             db.Run("INSERT INTO assignments(assigner_id, class_id, is_spark, assignment_type, game, title, message, "
                    "due_date, created_at) VALUES (?, ?, 1, 15, ?, 'Make a sums game', 'Ten sums', '2030/07/15', 0)",
                    seed.teacherId, seed.classIds.at(0), game);

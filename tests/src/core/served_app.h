@@ -17,7 +17,6 @@
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
-#include "src/web/web_service.h"
 #include "tests/src/core/served_app_support.h"
 
 namespace zeltor_test {
@@ -68,24 +67,9 @@ public:
 
     // Signs in with a seeded account ("student", "teacher", ...) through the session
     // service, as the login window does, and waits for the game picker.
-    [[nodiscard]] bool SignIn(const std::string& account) {
-        const auto& accounts = server.config().seedAccounts;
-        auto found = accounts.find(account);
-        if (found == accounts.end()) {
-            ADD_FAILURE() << "no seeded account " << account;
-            return false;
-        }
-        ZeltorKorvo::ZeltorLib::Service->Login(found->second.username, found->second.password, {});
-        return WaitFor([] {
-            return ZeltorKorvo::ZeltorLib::User->HasData() && db().GameSelectionWindow->activeSelf();
-        }, 2000);
-    }
+    [[nodiscard]] bool SignIn(const std::string& account);
 
-    [[nodiscard]] bool SignInAsGuest() {
-        ZeltorKorvo::ZeltorLib::Service->GuestLogin({});
-        return WaitFor([] { return ZeltorKorvo::ZeltorLib::User->isGuest() && db().GameSelectionWindow->activeSelf(); },
-                       2000);
-    }
+    [[nodiscard]] bool SignInAsGuest();
 
     // Requests the service received whose log line names the path.
     int RequestsTo(const std::string& path) const {

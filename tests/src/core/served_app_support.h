@@ -20,7 +20,18 @@
 #include "src/data/web_settings.h"
 #include "src/core/ui_database.h"
 
+namespace zeltor::service {
+class Database;
+class MediaStore;
+}  // namespace zeltor::service
+
 namespace zeltor_test {
+
+// Runs fn on the running service's store and media files, between its requests. Compiled
+// once in the support library, so that a fixture that reads the store needs nothing of the
+// service's request handling (and its JSON library).
+void WithServiceStore(zeltor::service::TestServer& server,
+                      const std::function<void(zeltor::service::Database&, zeltor::service::MediaStore&)>& fn);
 
 // The helpers take the test harness, or any test player with the same StepFrame,
 // player() and ExpectLog (the screenshot tests' player).

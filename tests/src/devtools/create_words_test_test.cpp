@@ -50,7 +50,7 @@ protected:
 
     std::string Query(const std::string& sql, int64_t key) {
         std::string out;
-        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
             out = db.QueryText(sql, key).value_or("<none>");
         });
         return out;
@@ -58,7 +58,7 @@ protected:
 
     int64_t Count(const std::string& sql, int64_t key, const std::string& text) {
         int64_t out = -1;
-        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
             out = db.QueryInt(sql, key, text).value_or(-1);
         });
         return out;

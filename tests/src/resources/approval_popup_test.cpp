@@ -32,7 +32,7 @@ protected:
     void SetUpReview() {
         SignIn("teacher.rivera", "lessons2468");
         resourceId = server.seeded().resourcesByGame.at(4)[0];
-        server.api().WithStore([&](Database& db, MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](Database& db, MediaStore&) {
             const int64_t teacher = db.QueryInt("SELECT id FROM users WHERE username = ?", "teacher.rivera").value_or(0);
             db.Run("INSERT INTO approvals(resource_id, approver_id, status, created_at) VALUES (?, ?, 2, '2025-01-01')",
                    resourceId, teacher);
@@ -65,7 +65,7 @@ TEST_F(ApprovalPopupTest, TheReviewButtonApprovesAndAnnouncesTheSubmitButtonReje
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(Status(), 6);
     std::string kept;
-    server.api().WithStore([&](Database& db, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& db, MediaStore&) {
         kept = db.QueryText("SELECT message FROM approvals WHERE resource_id = ?", resourceId).value_or("");
     });
     EXPECT_EQ(kept, "Nice work");

@@ -39,8 +39,6 @@
 #include "src/core/search_filter.h"
 #include "src/ui/loading_widget.h"
 #include "src/core/ui_database.h"
-#include "src/web/web_api.h"
-#include "src/web/web_service.h"
 #include "tests/src/core/served_app.h"
 
 namespace gamelisttest {
@@ -77,13 +75,7 @@ protected:
     void TearDown() override { h.Shutdown(); }
 
 
-    void SignIn(const std::string& username, const std::string& password) {
-        bool done = false;
-        ZeltorLib::Service->Login(username, password, [&done] { done = true; });
-        ASSERT_TRUE(WaitFor([&] { return done && ZeltorLib::User->HasData(); })) << username;
-        // The login hook opens the game picker; let its requests finish.
-        WaitForQuiet();
-    }
+    void SignIn(const std::string& username, const std::string& password);
 
     // Selects and persists a game as the game picker does.
     void SelectGame(int gameId) { ZeltorLib::AppSettings()->Set(gameId); }
@@ -127,7 +119,7 @@ protected:
     // The resource's status as the service keeps it.
     int64_t Status() {
         int64_t status = 0;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             status = store.QueryInt("SELECT status FROM resources WHERE id = ?", resourceId).value_or(0);
         });
         return status;

@@ -13,6 +13,7 @@
 #include "src/ui/scroll_snap.h"
 #include "src/ui/window_manager.h"
 #include "src/ui/zeltor_lib_ui.h"
+#include "src/web/web_api.h"
 #include "tests/src/resources/game_list_test_support.h"
 
 namespace {
@@ -44,7 +45,7 @@ protected:
 
     std::vector<std::string> PublicTitles(int game) {
         std::vector<std::string> out;
-        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
             auto st = db.Prepare(
                 "SELECT title FROM resources WHERE game = ? AND status = 4 AND language = 1 AND deleted = 0 ORDER BY "
                 "id DESC");
@@ -250,7 +251,7 @@ TEST_F(GameListWindowTest, TheBackButtonLeadsToTheGamePicker) {
 TEST_F(GameListWindowTest, TheGradeBarGlidesToAStopWhenADragEnds) {
     // Quizmore offers every grade, so the bar is longer than the screen.
     const auto& seed = server.seeded();
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         for (int grade : {5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19}) {
             store.Run("INSERT INTO resources(owner_id, title, description, game, language, grade_id, subject_id, type, "
                       "status, image, sound, views, created_at, updated_at) VALUES (?, 'Every grade', '', 3, 1, ?, 1, "

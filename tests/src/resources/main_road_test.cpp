@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/testing/fake_platform.h"
@@ -104,7 +102,7 @@ protected:
     // The game's public resources in the list's language, newest first, as the list shows them.
     std::vector<std::string> SeededTitles(int game, const std::string& keyword = "") {
         std::vector<std::string> out;
-        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
             auto st = db.Prepare(
                 "SELECT title FROM resources WHERE game = ? AND status = 4 AND language = 1 AND deleted = 0 AND "
                 "title LIKE ? ORDER BY id DESC");
@@ -116,7 +114,7 @@ protected:
 
     int ScoresOf(int resourceId, int64_t userId, int score) {
         int n = 0;
-        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
             auto st = db.Prepare("SELECT count(*) FROM scores WHERE resource_id = ? AND user_id = ? AND score = ?");
             st.BindAll(resourceId, userId, score);
             if (st.Step()) n = static_cast<int>(st.Int(0));

@@ -7,6 +7,7 @@
 #include "src/resources/resource_card_container.h"
 #include "src/storage/local_storage.h"
 #include "src/ui/notification_popup.h"
+#include "src/web/web_api.h"
 #include "tests/src/resources/game_list_test_support.h"
 
 namespace {
@@ -259,7 +260,7 @@ TEST_F(ResourceCardTest, PicturesShowWhenTheyArriveAndAFailedLoadKeepsTheDefault
     SignIn("student.mika", "reading2020");
     const int64_t withMedia = server.seeded().resourcesByGame.at(3)[0];
     std::string image;
-    server.api().WithStore([&](Database& db, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& db, MediaStore&) {
         image = db.QueryText("SELECT image FROM resources WHERE id = ?", withMedia).value_or("");
     });
     ASSERT_FALSE(image.empty());
@@ -348,7 +349,7 @@ TEST_F(ResourceCardTest, HighFiveTwiceReturnsToTheFirstCount) {
     EXPECT_EQ(card->hiFives->text(), "4");
     EXPECT_EQ(card->hiFiveImage->sprite(), card->highFiveFalse);
     int64_t stored = -1;
-    server.api().WithStore([&](Database& db, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& db, MediaStore&) {
         stored = db.QueryInt("SELECT count(*) FROM high_fives WHERE resource_id = ?", id).value_or(-1);
     });
     EXPECT_EQ(stored, 0);
@@ -413,7 +414,7 @@ TEST_F(ResourceCardTest, ServerDeleteRemovesTheSlotOnlyOnSuccess) {
     EXPECT_TRUE(db().NotificationPopup->activeSelf());
     EXPECT_EQ(popupText(), "The game was deleted.");
     int64_t gone = 0;
-    server.api().WithStore([&](Database& db, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& db, MediaStore&) {
         gone = db.QueryInt("SELECT deleted FROM resources WHERE id = ?", id).value_or(0);
     });
     EXPECT_EQ(gone, 1);

@@ -1,67 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/json/record.h"
-#include "service/database.h"
 #include "src/classroom/assing_spark_card.h"
 #include "src/storage/local_storage.h"
 #include "src/ui/notification_popup.h"
-#include "tests/src/resources/game_list_test_support.h"
-#include "engine/json/record_io.h"
+#include "tests/src/resources/resource_list_panel_fixture.h"
 
 namespace {
 
-using gamelisttest::GameListTest;
 using ZeltorKorvo::AssingSparkCard;
 using ZeltorKorvo::SearchFilter;
 using ZeltorKorvo::ZeltorLib;
+using resourcelisttest::kQuizmore;
 using zeltor::service::Database;
 using zeltor::service::MediaStore;
-
-constexpr int kQuizmore = 3;
-
-class ResourceListPanelTest : public GameListTest {
-protected:
-    std::string TitleOf(int64_t id) {
-        std::string title;
-        server.api().WithStore([&](Database& db, MediaStore&) {
-            title = db.QueryText("SELECT title FROM resources WHERE id = ?", id).value_or("");
-        });
-        return title;
-    }
-
-    // Public English resources of a game, newest first, as the search lists them.
-    std::vector<std::string> PublicTitles(int game) {
-        std::vector<std::string> out;
-        server.api().WithStore([&](Database& db, MediaStore&) {
-            auto st = db.Prepare(
-                "SELECT title FROM resources WHERE game = ? AND status = 4 AND language = 1 AND deleted = 0 ORDER BY "
-                "id DESC");
-            st.BindAll(game);
-            while (st.Step()) out.push_back(st.Text(0));
-        });
-        return out;
-    }
-
-    void AddPublicResources(int game, int count) {
-        server.api().WithStore([&](Database& db, MediaStore&) {
-            for (int i = 0; i < count; ++i) {
-                db.Run("INSERT INTO resources(owner_id, title, description, game, language, grade_id, subject_id, "
-                       "type, status, image, sound, views, created_at, updated_at) VALUES (?, ?, 'More', ?, 1, 7, 1, "
-                       "'5', 4, '', '', 0, '2030-01-01', '2030-01-01')",
-                       server.seeded().teacherId, "Extra " + std::to_string(i + 1), game);
-            }
-        });
-    }
-
-    ZeltorKorvo::Web::WebAPI& Api() { return *ZeltorLib::WebAPI; }
-
-    void GoOffline() {
-        Api().forceOffline = true;
-        Api().isOffline = true;
-    }
-};
+using resourcelisttest::ResourceListPanelTest;
 
 TEST_F(ResourceListPanelTest, EachFilterFlagListsItsSource) {
     SignIn("student.mika", "reading2020");
@@ -69,7 +21,7 @@ TEST_F(ResourceListPanelTest, EachFilterFlagListsItsSource) {
     const auto& quiz = server.seeded().resourcesByGame.at(kQuizmore);
     const int64_t favourite = quiz[0];  // high-fived and assigned by the seed
     const int64_t own = quiz[1];
-    server.api().WithStore([&](Database& db, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& db, MediaStore&) {
         db.Run("UPDATE resources SET owner_id = ?, status = 1 WHERE id = ?", server.seeded().studentId, own);
     });
     ZeltorKorvo::Models::Resource stored;
@@ -196,79 +148,6 @@ TEST_F(ResourceListPanelTest, AnAssignmentListIsNeverPaged) {
     EXPECT_EQ(Cards().size(), 1u);
 }
 
-TEST_F(ResourceListPanelTest, TheAssignmentsCacheIsKeptUnderTheGameOfItsList) {
-    SignIn("student.mika", "reading2020");
-    // The stored choice says Noosle while the list is Quizmore's (a choice restored
-    // without being written back): the file must carry the list's game.
-    SelectGame(2);
-    ZeltorLib::AppSettings()->Set(kQuizmore, "quizmore");
-    ASSERT_EQ(ZeltorLib::Persistence->LoadSelectedGameID(), 2);
-    const int user = ZeltorLib::User->ID();
-    const std::string quizFile = ZeltorKorvo::ResourceListPanel::SparksCachePath(user, kQuizmore);
-    EXPECT_EQ(quizFile, DataPath("Json/" + std::to_string(user) + "_3_Sparks.json"));
-    EXPECT_EQ(ZeltorKorvo::ResourceListPanel::CurrentSparksCachePath(), quizFile);
-    ActivePanel();
-    SearchFilter filter;
-    filter.SearchByMyAssignments();
-    ASSERT_TRUE(Fetch(filter));
-    ASSERT_EQ(Cards().size(), 1u);
-    ASSERT_TRUE(std::filesystem::exists(quizFile));
-    EXPECT_FALSE(std::filesystem::exists(ZeltorKorvo::ResourceListPanel::SparksCachePath(user, 2)));
-    auto stored = engine::json::FromJson<ZeltorKorvo::Models::AssignmentListV2>(ReadFile(quizFile));
-    ASSERT_TRUE(stored);
-    ASSERT_EQ(stored->results.size(), 1u);
-    EXPECT_EQ(stored->results[0].resource.id, server.seeded().resourcesByGame.at(kQuizmore)[0]);
-
-    // Offline the list comes from that file: a spark task and a count of 17 in it show
-    // through the page count, a plain assignment is not listed offline.
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(ReadFile(quizFile));
-    json["count"] = 17;
-    nlohmann::ordered_json spark = json["results"][0];
-    spark["id"] = 777;
-    spark["is_spark_assignment"] = true;
-    json["results"].push_back(spark);
-    { std::ofstream(quizFile, std::ios::binary) << json.dump(); }
-    GoOffline();
-    const int requests = RequestsTo("assignment_list");
-    ASSERT_TRUE(Fetch(filter));
-    EXPECT_EQ(RequestsTo("assignment_list"), requests);
-    EXPECT_EQ(Panel()->totalPageNumber, 3);
-    EXPECT_TRUE(Cards().empty());
-    EXPECT_FALSE(Panel()->noGamesMessage->activeSelf());
-    // The spark task is listed as a spark card.
-    std::vector<int> sparkCards;
-    for (auto* sparkCard : Panel()->listContainer->gameObject()->GetComponentsInChildren<AssingSparkCard>()) {
-        sparkCards.push_back(sparkCard->resource.id);
-    }
-    EXPECT_EQ(sparkCards, std::vector<int>{777});
-    // The list read is written back as it was read.
-    auto rewritten = engine::json::FromJson<ZeltorKorvo::Models::AssignmentListV2>(ReadFile(quizFile));
-    ASSERT_TRUE(rewritten);
-    EXPECT_EQ(rewritten->count, 17);
-    EXPECT_EQ(rewritten->results.size(), 2u);
-}
-
-TEST_F(ResourceListPanelTest, AnotherUsersOrGamesCacheIsNeverRead) {
-    SignIn("student.mika", "reading2020");
-    SelectGame(kQuizmore);
-    const int user = ZeltorLib::User->ID();
-    const std::string list = R"({"count":9,"next":"","results":[{"id":5,"is_spark_assignment":true}]})";
-    WriteFile(DataPath("Json/" + std::to_string(user + 1) + "_3_Sparks.json"), list);
-    WriteFile(DataPath("Json/" + std::to_string(user) + "_2_Sparks.json"), list);
-    auto* panel = ActivePanel();
-    panel->totalPageNumber = 42;
-    GoOffline();
-    SearchFilter filter;
-    filter.SearchByMyAssignments();
-    ASSERT_TRUE(Fetch(filter));
-    EXPECT_FALSE(LoadingShown());
-    EXPECT_EQ(panel->totalPageNumber, 42);
-    EXPECT_TRUE(Cards().empty());
-    EXPECT_FALSE(h.LogContains(engine::LogLevel::Info, "CARD ID: 5"));
-    EXPECT_TRUE(panel->listContainer->gameObject()->GetComponentsInChildren<AssingSparkCard>(true).empty());
-    EXPECT_FALSE(std::filesystem::exists(ZeltorKorvo::ResourceListPanel::SparksCachePath(user, kQuizmore)));
-}
-
 TEST_F(ResourceListPanelTest, CardsAreMadeWithOrWithoutTheNoGamesMessage) {
     SignIn("student.mika", "reading2020");
     SelectGame(kQuizmore);
@@ -317,7 +196,7 @@ TEST_F(ResourceListPanelTest, TheReplyOfAnOlderQueryIsDropped) {
     SignIn("student.mika", "reading2020");
     SelectGame(kQuizmore);
     const int64_t own = server.seeded().resourcesByGame.at(kQuizmore)[1];
-    server.api().WithStore([&](Database& db, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& db, MediaStore&) {
         db.Run("UPDATE resources SET owner_id = ?, status = 1 WHERE id = ?", server.seeded().studentId, own);
     });
     ActivePanel();

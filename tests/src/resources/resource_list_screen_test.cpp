@@ -72,7 +72,7 @@ protected:
     // Quizmore resources beyond the three seeded, all public.
     void AddQuizmoreResources(int count) {
         const auto& seed = server.seeded();
-        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
             for (int i = 0; i < count; ++i) {
                 db.Run("INSERT INTO resources(owner_id, title, description, game, language, grade_id, subject_id, type, "
                        "status, image, sound, views, created_at, updated_at) VALUES (?, ?, 'More questions', 3, 1, 8, 1, "
@@ -414,7 +414,7 @@ protected:
     // A draft of the teacher's own, opened from the teacher's games by a tap on its card.
     ResourceDetailScreen* OpenOwnDraft(std::int64_t* id) {
         const auto& seed = server.seeded();
-        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
             db.Run("INSERT INTO resources(owner_id, title, description, game, language, grade_id, subject_id, type, "
                    "status, image, sound, views, created_at, updated_at) VALUES (?, 'Draft to delete', 'Mine', 3, 1, 8, "
                    "1, '5', 1, '', '', 0, 0, 0)",
@@ -442,7 +442,7 @@ protected:
 
     std::int64_t Deleted(std::int64_t id) {
         std::int64_t deleted = -1;
-        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
             deleted = db.QueryInt("SELECT deleted FROM resources WHERE id = ?", id).value_or(-1);
         });
         return deleted;
@@ -526,7 +526,7 @@ TEST_F(TeacherResourceListTest, ADraftOfMyOwnGoesToTheAdministratorsReview) {
     h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     const auto& seed = server.seeded();
     std::int64_t draft = 0;
-    server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
         db.Run("INSERT INTO resources(owner_id, title, description, game, language, grade_id, subject_id, type, status, "
                "image, sound, views, created_at, updated_at) VALUES (?, 'My draft quiz', 'Not yet public', 3, 1, 8, 1, "
                "'5', 1, '', '', 0, 0, 0)",
@@ -566,7 +566,7 @@ TEST_F(TeacherResourceListTest, ADraftOfMyOwnGoesToTheAdministratorsReview) {
     Settle(5);
     EXPECT_EQ(SimplePopup::instance->PopupBody->text(), "Your game was sent for approval.");
     std::optional<std::int64_t> status;
-    server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
         status = db.QueryInt("SELECT status FROM resources WHERE id = ?", draft);
     });
     EXPECT_EQ(status, 6);

@@ -83,7 +83,7 @@ TEST_F(ResourceUploadRoadTest, AResourceMadeOnTheDeviceIsUploadedFromItsDetail) 
     ASSERT_TRUE(WaitFor([] { return MessageShows("Resource uploaded successfully"); }, 3000)) << MessageBody();
     // On the service, and the list shows the user's own games.
     std::int64_t uploaded = 0;
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         uploaded = store.QueryInt("SELECT count(*) FROM resources WHERE title = 'Made on the device' AND deleted = 0").value_or(0);
     });
     EXPECT_EQ(uploaded, 1);

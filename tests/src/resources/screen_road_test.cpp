@@ -90,7 +90,7 @@ TEST_F(ScreenRoadTest, AStudentAssignsAResourceToThemselvesAfterSayingYes) {
     const std::string popup = question->gameObject()->name;
     auto assignments = [this, id] {
         int64_t n = 0;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             n = store.QueryInt("SELECT count(*) FROM assignments a JOIN assignment_students s ON s.assignment_id = a.id "
                                "JOIN users u ON u.id = s.student_id WHERE a.resource_id = ? AND a.class_id = 0 AND "
                                "u.username = ? AND a.message = 'Assigned to myself'",

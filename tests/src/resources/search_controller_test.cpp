@@ -135,7 +135,7 @@ protected:
     // The server grade ids of the game's public resources in the language.
     std::set<int> PublicGrades(int game, int language) {
         std::set<int> grades;
-        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
             for (int g : {5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19}) {
                 auto n = db.QueryInt(
                     "SELECT count(*) FROM resources WHERE game = ? AND status = 4 AND language = ? AND grade_id = ? AND "
@@ -148,7 +148,7 @@ protected:
     }
 
     void AddResource(int game, int grade, int status, int64_t owner, int language = 1) {
-        server.api().WithStore([&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore&) {
             db.Run("INSERT INTO resources(owner_id, title, description, game, language, grade_id, status, created_at, "
                    "updated_at) VALUES (?, 'Extra', '', ?, ?, ?, ?, '', '')",
                    owner, game, language, grade, status);

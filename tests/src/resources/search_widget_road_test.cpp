@@ -178,7 +178,7 @@ TEST_F(SearchWidgetRoadTest, AStudentOpensTheReviewOfTheirOwnGameFromMyGamesAndS
     h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     const auto& seed = server.seeded();
     std::int64_t made = 0;
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         store.Run("INSERT INTO resources(owner_id, title, description, game, status, grade_id, created_at, updated_at) "
                   "VALUES (?, 'My sea quiz', 'Fish and whales', 3, 5, 0, '2030-01-02 10:00:00', '2030-01-02 10:00:00')",
                   seed.studentId);
@@ -189,7 +189,7 @@ TEST_F(SearchWidgetRoadTest, AStudentOpensTheReviewOfTheirOwnGameFromMyGamesAndS
     ASSERT_NO_FATAL_FAILURE(StudentOnList("Quizmore"));
     // Of the grade the student chose.
     const int grade = List()->presenter()->GetFilter()->gradeId;
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         store.Run("UPDATE resources SET grade_id = ? WHERE id = ?", grade, made);
     });
     // "My games" in the category dropdown.
@@ -232,7 +232,7 @@ TEST_F(SearchWidgetRoadTest, AStudentOpensTheReviewOfTheirOwnGameFromMyGamesAndS
     ASSERT_TRUE(WaitFor([] { return MessageShows(LocalizationManger::Localize("submission_successful")); }));
     ASSERT_NO_FATAL_FAILURE(Dismiss());
     std::int64_t status = 0;
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         status = store.QueryInt("SELECT status FROM resources WHERE id = ?", made).value_or(0);
     });
     EXPECT_EQ(status, 2);

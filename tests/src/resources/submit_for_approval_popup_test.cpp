@@ -31,7 +31,7 @@ protected:
     // Signs in and gives the user a private resource of their own.
     void SetUpOwnResource(const std::string& username, const std::string& password) {
         SignIn(username, password);
-        server.api().WithStore([&](Database& db, MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](Database& db, MediaStore&) {
             const int64_t owner = db.QueryInt("SELECT id FROM users WHERE username = ?", username).value_or(0);
             db.Run("INSERT INTO resources(owner_id, title, description, game, language, type, status, created_at, "
                    "updated_at) VALUES (?, 'My own game', 'Mine', 3, 1, 1, '1', 0, 0)",
@@ -43,7 +43,7 @@ protected:
     }
     int64_t ApproverOf() {
         int64_t approver = 0;
-        server.api().WithStore([&](Database& db, MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](Database& db, MediaStore&) {
             approver = db.QueryInt("SELECT approver_id FROM approvals WHERE resource_id = ?", resourceId).value_or(0);
         });
         return approver;
@@ -107,7 +107,7 @@ TEST_F(SubmitForApprovalTest, ATeacherSendsItToTheAdministratorsWithoutChoosing)
 
 TEST_F(SubmitForApprovalTest, AStudentWithNobodyLinkedCannotSubmitAndIsToldWhy) {
     ASSERT_NO_FATAL_FAILURE(SetUpOwnResource("student.mika", "reading2020"));
-    server.api().WithStore([&](Database& db, MediaStore&) {
+    zeltor_test::WithServiceStore(server, [&](Database& db, MediaStore&) {
         db.Run("DELETE FROM parent_children");
         db.Run("DELETE FROM class_students");
     });

@@ -1,0 +1,147 @@
+#include "tests/src/web/web_test_support.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "service/api_service.h"
+
+namespace webtest {
+
+// A responder that hands each request to the stand-in service's API, as its own server
+// would; without a backend every request gets 404.
+RecordingServer::Responder ForwardTo(zeltor::service::TestServer* backend) {
+    return [backend](const SeenRequest& seen, httplib::Response& res) {
+        zeltor::service::ApiService* api = backend != nullptr ? &backend->api() : nullptr;
+        if (api == nullptr) {
+            res.status = 404;
+            res.set_content("{}", "application/json");
+            return;
+        }
+        zeltor::service::HttpRequest request;
+        request.method = seen.method;
+        const std::size_t q = seen.target.find('?');
+        const std::string rawPath = q == std::string::npos ? seen.target : seen.target.substr(0, q);
+        request.query = q == std::string::npos ? std::string() : seen.target.substr(q + 1);
+        request.path = engine::text::PercentEncoding::DecodeComponent(rawPath).value_or(rawPath);
+        for (const auto& [name, value] : seen.headers) request.headers.emplace(name, value);
+        request.body = seen.body;
+        const zeltor::service::HttpResponse response = api->Handle(request);
+        res.status = response.status;
+        for (const auto& [name, value] : response.headers) res.set_header(name, value);
+        res.set_content(response.body, response.contentType.c_str());
+    };
+}
+
+// The output of a program run from an argv vector with `input` on its standard input;
+// nullopt when it cannot be started or fails.
+std::optional<std::string> RunProgram(const std::vector<std::string>& argv, const std::string& input) {
+    int in[2];
+    int out[2];
+    if (pipe(in) != 0) return std::nullopt;
+    if (pipe(out) != 0) {
+        close(in[0]);
+        close(in[1]);
+        return std::nullopt;
+    }
+    const pid_t pid = fork();
+    if (pid < 0) return std::nullopt;
+    if (pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        close(in[0]);
+        close(in[1]);
+        close(out[0]);
+        close(out[1]);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    std::size_t written = 0;
+    while (written < input.size()) {
+        const ssize_t n = write(in[1], input.data() + written, input.size() - written);
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    close(in[1]);
+    std::string result;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof(buffer))) > 0) result.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return result;
+}
+
+// A closed loopback port: connections to it are refused.
+std::string ClosedAddress() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t length = sizeof(address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+}
+
+// Whether an executable python3 is on the search path (looked up, not started: starting the
+// interpreter takes a good part of a second on a busy machine).
+bool HavePython() {
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path != nullptr ? path : "";
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        std::string folder(rest.substr(0, colon));
+        if (folder.empty()) folder = ".";
+        if (access((folder + "/python3").c_str(), X_OK) == 0) return true;
+        if (colon == std::string_view::npos) break;
+        rest.remove_prefix(colon + 1);
+    }
+    return false;
+}
+
+void WebTest::SetUp() {
+    // The harness reads every entry; the console stays quiet.
+    engine::Log::SetConsoleEnabled(false);
+    engine::net::AttachToRun();
+    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
+    prefs = std::make_unique<engine::Prefs>(harness.dataPath());
+    engine::Prefs::SetCurrent(prefs.get());
+    ASSERT_TRUE(server.Start()) << server.error();
+    ASSERT_TRUE(proxy.Start());
+    std::string error;
+    std::optional<ZeltorKorvo::WebSettings> loaded =
+        ZeltorKorvo::WebSettings::Load(ZeltorKorvo::WebSettings::DefaultPath(), &error);
+    ASSERT_TRUE(loaded) << error;
+    settings = *loaded;
+    settings.customUrl = proxy.baseUrl();
+    settings.environment = ZeltorKorvo::UrlEnum::CustomServer;
+    BootHub();
+}
+
+void WebTest::BootHub() {
+    ZeltorKorvo::WebSettings applied = settings;
+    harness.LoadScene("Boot", [this, applied](engine::Scene&) {
+        engine::GameObject* hub = engine::GameObject::Create("Hub");
+        api = hub->AddComponent<ZeltorKorvo::Web::WebAPI>();
+        api->ApplySettings(applied);
+    });
+    ASSERT_NE(api.Get(), nullptr);
+    persistence = std::make_unique<ZeltorKorvo::Persistence>();
+    persistence->currentUser = &user;
+    api->persistence = persistence.get();
+    service = std::make_unique<ZeltorKorvo::Web::WebService>(*api, *persistence, user);
+    service->guestUsername = settings.guestUsername;
+    service->guestPassword = settings.guestPassword;
+}
+
+}  // namespace webtest
