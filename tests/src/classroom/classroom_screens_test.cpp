@@ -52,6 +52,7 @@
 #include "src/ui/screen_history_manager.h"
 #include "src/classroom/screens/assigned_resource_item.h"
 #include "src/games/shell/widgets/games_icons_asset.h"
+#include "src/web/web_api.h"
 #include "tests/src/classroom/classroom_screens_road.h"
 
 namespace {

@@ -181,6 +181,8 @@ TEST_F(ResourceAdaptersTest, AFailedSearchReportsTheRequestsTexts) {
 
 TEST_F(ResourceAdaptersTest, AssignmentsAreKeptForOfflineUseSparksOnly) {
     ASSERT_TRUE(SignIn("student"));
+    // The picker's own assignment counts are in before this test counts requests.
+    ASSERT_TRUE(WaitForQuiet());
     AddSparkFor(3);
     App::reference->persistance->SaveGame(GameID::quizmore);
     ASSERT_TRUE(Ask(Query(SearchFilterBy::searchMyAssignments, GameID::quizmore)));
