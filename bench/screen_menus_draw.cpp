@@ -10,8 +10,6 @@
 
 #include <time.h>
 
-#include <chrono>
-#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -108,19 +106,13 @@ void DrawFrames(benchmark::State& state, const Menu& menu) {
     engine::render::Renderer& renderer = app.screen().player().renderer();
     renderer.SetKeepLayers(!full);
     app.screen().StepFrames(3);
-    const auto start = std::chrono::steady_clock::now();
-    const double cpu = zkbench::DrawnFrames::ThreadCpuSeconds();
-    for (auto _ : state) app.screen().StepFrame();
-    const double frames = static_cast<double>(state.iterations());
-    const double ms = (zkbench::DrawnFrames::ThreadCpuSeconds() - cpu) * 1000.0 / frames;
-    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+    const auto times = zkbench::DrawnFrames::TimeOnThread(state, [&app] { app.screen().StepFrame(); });
     bool drew = false;
     const std::string mode = zkbench::DrawnFrames::Mode(renderer, false, &drew);
     renderer.SetKeepLayers(true);
     if (!drew) state.SkipWithError(("the frames were not drawn: " + mode).c_str());
-    char wall[64];
-    std::snprintf(wall, sizeof wall, " (wall %.3f ms); ", wallMs);
-    state.SetLabel(zkbench::BoundCheck::Below(full ? "in full" : "processor time", ms, kFrameBoundMs) + wall + mode);
+    state.SetLabel(zkbench::BoundCheck::Below(full ? "in full" : "processor time", times.cpuMs, kFrameBoundMs) +
+                   zkbench::DrawnFrames::WallNote(times.wallMs) + mode);
 }
 
 void BM_ScreenStartFrame(benchmark::State& state) { DrawFrames(state, {AccountScreenName::Start, nullptr}); }

@@ -15,7 +15,6 @@
 #include <time.h>
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,24 +114,17 @@ void DrawFrames(benchmark::State& state, Screen which) {
     app.screen().StepFrames(3);
     // The figure is the processor time the frame takes on its thread: on a shared machine
     // the wall time also counts the turns other programs take (shown beside it).
-    const auto start = std::chrono::steady_clock::now();
-    const double cpu = zkbench::DrawnFrames::ThreadCpuSeconds();
-    for (auto _ : state) app.screen().StepFrame();
-    const double frames = static_cast<double>(state.iterations());
-    const double ms = (zkbench::DrawnFrames::ThreadCpuSeconds() - cpu) * 1000.0 / frames;
-    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+    const auto times = zkbench::DrawnFrames::TimeOnThread(state, [&app] { app.screen().StepFrame(); });
     bool drew = false;
     const std::string mode = zkbench::DrawnFrames::Mode(app.screen().player().renderer(), false, &drew);
     engine::ui::Graphic::SetDrawMeshesAsTriangles(false);
     app.screen().player().renderer().SetKeepLayers(true);
     if (!drew) state.SkipWithError(("the frames were not drawn: " + mode).c_str());
-    char wall[64];
-    std::snprintf(wall, sizeof wall, " (wall %.3f ms); ", wallMs);
     const char* what = triangles ? "in full, every mesh as triangles" : full ? "in full" : "processor time";
     // Every mesh as triangles is how the menus were drawn before: there to compare with.
-    state.SetLabel((triangles ? zkbench::BoundCheck::Beside(what, ms, kFrameBoundMs)
-                              : zkbench::BoundCheck::Below(what, ms, kFrameBoundMs)) +
-                   wall + mode);
+    state.SetLabel((triangles ? zkbench::BoundCheck::Beside(what, times.cpuMs, kFrameBoundMs)
+                              : zkbench::BoundCheck::Below(what, times.cpuMs, kFrameBoundMs)) +
+                   zkbench::DrawnFrames::WallNote(times.wallMs) + mode);
 }
 
 void BM_StartWindowFrame(benchmark::State& state) { DrawFrames(state, Screen::Start); }

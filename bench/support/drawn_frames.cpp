@@ -80,4 +80,21 @@ double DrawnFrames::ThreadCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+DrawnFrames::ThreadTimes DrawnFrames::TimeOnThread(benchmark::State& state, const std::function<void()>& step) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpu = ThreadCpuSeconds();
+    for (auto _ : state) step();
+    const double frames = static_cast<double>(state.iterations());
+    ThreadTimes times;
+    times.cpuMs = (ThreadCpuSeconds() - cpu) * 1000.0 / frames;
+    times.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+    return times;
+}
+
+std::string DrawnFrames::WallNote(double wallMs) {
+    char note[64];
+    std::snprintf(note, sizeof note, " (wall %.3f ms); ", wallMs);
+    return note;
+}
+
 }  // namespace zkbench

@@ -45,6 +45,16 @@ public:
     // Processor time this thread has used, in seconds: on a shared machine a frame's wall
     // time also counts the turns other programs take.
     static double ThreadCpuSeconds();
+
+    struct ThreadTimes {
+        double cpuMs = 0.0;   // a frame's processor time on this thread
+        double wallMs = 0.0;  // and its wall time
+    };
+    // The benchmark's loop, each pass running `step`, timed by this thread's processor
+    // time, with the wall time beside it.
+    static ThreadTimes TimeOnThread(benchmark::State& state, const std::function<void()>& step);
+    // " (wall 1.234 ms); ", for a label that leads with the processor time.
+    static std::string WallNote(double wallMs);
 };
 
 }  // namespace zkbench
