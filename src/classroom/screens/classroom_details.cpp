@@ -79,7 +79,7 @@ void ClassroomDetails::Open() {
         Show(backButton, false);
         Show(sparkMenu, false);
         Show(logoutButton, true);
-        if (auto* button = viewAssignedResourcesButton.Get()) button->SetInteractable(false);
+        ShowAssignedResourcesButton(false);
         SetClassActions(true);
     } else {
         auto history = presenter_.screenHistoryManager
@@ -97,7 +97,7 @@ void ClassroomDetails::Open() {
             Show(backButton, true);
             Show(sparkMenu, true);
             Show(logoutButton, false);
-            if (auto* button = viewAssignedResourcesButton.Get()) button->SetInteractable(true);
+            ShowAssignedResourcesButton(true);
             SetClassActions(classData != nullptr);
             return;
         }
@@ -123,7 +123,7 @@ void ClassroomDetails::Open() {
         Show(backButton, true);
         Show(sparkMenu, true);
         Show(logoutButton, false);
-        if (auto* button = viewAssignedResourcesButton.Get()) button->SetInteractable(true);
+        ShowAssignedResourcesButton(true);
         SetClassActions(classData != nullptr);
         if (!classData) ClassroomPopups::Message("Message:", ClassroomPopups::Text("no_class_chosen"));
     }
@@ -131,6 +131,15 @@ void ClassroomDetails::Open() {
         persistance_->SetSelectedClass(classData->classID);
         persistance_->SetSelectedClassName(classData->className);
     }
+}
+
+// A parent's My Kids has no assigned resources to view: the button is not there for them,
+// rather than there and dead.
+void ClassroomDetails::ShowAssignedResourcesButton(bool shown) {
+    auto* button = viewAssignedResourcesButton.Get();
+    if (button == nullptr) return;
+    button->SetInteractable(shown);
+    button->gameObject()->SetActive(shown);
 }
 
 void ClassroomDetails::SetClassActions(bool enabled) {

@@ -92,6 +92,7 @@ private:
     void SaveScreenData();
     void ShowCounts(bool shown);
     void SetClassActions(bool enabled);
+    void ShowAssignedResourcesButton(bool shown);
     void OpenAssigned(bool spark);
     bool IsParent() const;
 

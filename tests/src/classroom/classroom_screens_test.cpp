@@ -1173,6 +1173,8 @@ TEST_F(ClassroomScreensTest, AParentSeesMyKidsWithoutTheTeachersActions) {
     EXPECT_FALSE(details->backButton->activeSelf());
     EXPECT_FALSE(details->sparkMenu->activeSelf());
     EXPECT_FALSE(details->viewAssignedResourcesButton->interactable());
+    // Nothing of a class's assignments to view on My Kids: the button is not offered.
+    EXPECT_FALSE(details->viewAssignedResourcesButton->gameObject()->activeSelf());
     EXPECT_EQ(App::reference->persistance->GetSelectedClass(), 0);
     EXPECT_EQ(App::reference->persistance->GetSelectedClassName(), "My Kids");
     EXPECT_EQ(RequestsTo("api/v2/sparks_data/"), 0);
