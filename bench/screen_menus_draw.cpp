@@ -72,8 +72,8 @@ private:
             std::string username, password;
             if (!zeltor_test::SeededAccount(menu.role, &username, &password)) return false;
             bool done = false;
-            ZeltorKorvo::ZeltorLib::Service->Login(username, password, [&done] { done = true; });
-            if (!WaitFor([&done] { return done && ZeltorKorvo::ZeltorLib::User->HasData(); })) return false;
+            ZeltorKorvo::ZeltorLib::Service().Login(username, password, [&done] { done = true; });
+            if (!WaitFor([&done] { return done && ZeltorKorvo::ZeltorLib::User().HasData(); })) return false;
         }
         manager->ChangeTo(menu.screen);
         if (!WaitFor([manager, &menu] {

@@ -73,8 +73,8 @@ private:
         std::string username, password;
         if (!zeltor_test::SeededAccount("student", &username, &password)) return false;
         bool done = false;
-        ZeltorKorvo::ZeltorLib::Service->Login(username, password, [&done] { done = true; });
-        if (!WaitFor([&done] { return done && ZeltorKorvo::ZeltorLib::User->HasData(); })) return false;
+        ZeltorKorvo::ZeltorLib::Service().Login(username, password, [&done] { done = true; });
+        if (!WaitFor([&done] { return done && ZeltorKorvo::ZeltorLib::User().HasData(); })) return false;
         if (!WaitFor([] { return Active(Db().GameSelectionWindow.Get()) && !Active(Db().LoadingWidget.Get()); })) {
             return false;
         }

@@ -7,12 +7,12 @@ namespace ZeltorKorvo::Panels {
 
 void ForceLoginPopup::Login() {
     gameObject()->SetActive(false);
-    if (ZeltorLib::Instance != nullptr) ZeltorLib::Instance->OpenLoginWindow();
+    if (ZeltorLib::IsUp()) ZeltorLib::Instance().OpenLoginWindow();
 }
 
 void ForceLoginPopup::Register() {
     gameObject()->SetActive(false);
-    if (ZeltorLib::Instance != nullptr) ZeltorLib::Instance->OpenRegistrationWindow();
+    if (ZeltorLib::IsUp()) ZeltorLib::Instance().OpenRegistrationWindow();
 }
 
 void ForceLoginPopup::Close() { gameObject()->SetActive(false); }

@@ -23,7 +23,7 @@ void ChangeToLogin() {
 
 void ForgotPasswordWindow::Initialize() {
     Window::Initialize();
-    webAPI = ZeltorLib::WebAPI;
+    webAPI = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
 }
 
 void ForgotPasswordWindow::AddEventListeners() {
@@ -45,7 +45,7 @@ void ForgotPasswordWindow::OnSend() {
         ShowErrorMessage(LocalizationManger::Localize("forgot_password_no_credentials"));
         return;
     }
-    if (webAPI == nullptr) webAPI = ZeltorLib::WebAPI;
+    if (webAPI == nullptr) webAPI = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     if (webAPI == nullptr) {
         ShowErrorMessage(LocalizationManger::Localize("error_occured"));
         return;

@@ -27,7 +27,7 @@ void ChangeTo(engine::Ref<engine::GameObject> UI::UIDatabase::*entry) {
 
 void LoginWindow::Initialize() {
     Window::Initialize();
-    webService = ZeltorLib::Service;
+    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
 }
 
 void LoginWindow::AddEventListeners() {
@@ -49,7 +49,7 @@ void LoginWindow::OnLogin() {
         return;
     }
     if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show(LocalizationManger::Localize("loading"), false);
-    if (webService == nullptr) webService = ZeltorLib::Service;
+    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (webService == nullptr) {
         engine::Log::Error("LoginWindow: no session service; cannot sign in");
         if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();

@@ -14,11 +14,11 @@ namespace ZeltorKorvo {
 
 void PanelSelectSchool::Start() {
     if (popupManager == nullptr) popupManager = ZeltorLibUI::Popups;
-    if (webApi == nullptr) webApi = ZeltorLib::WebAPI;
+    if (webApi == nullptr) webApi = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
 }
 
 void PanelSelectSchool::OpenCreateClassPanel() {
-    if (ZeltorLib::User != nullptr && ZeltorLib::User->HasData() && ZeltorLib::User->SchoolID() > 0) {
+    if (ZeltorLib::IsUp() && ZeltorLib::User().HasData() && ZeltorLib::User().SchoolID() > 0) {
         if (auto* panel = panelCreateClassRoom.Get()) panel->SetActive(true);
         return;
     }
@@ -30,7 +30,7 @@ void PanelSelectSchool::OpenCreateClassPanel() {
 }
 
 void PanelSelectSchool::FillSchoolsItems() {
-    if (webApi == nullptr) webApi = ZeltorLib::WebAPI;
+    if (webApi == nullptr) webApi = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     if (popupManager == nullptr) popupManager = ZeltorLibUI::Popups;
     if (auto* button = SelectSchool.Get()) button->SetInteractable(false);
     engine::Ref<engine::ui::Button> select = SelectSchool;

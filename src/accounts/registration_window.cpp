@@ -34,14 +34,14 @@ void HideLoading() {
 
 void RegistrationWindow::Initialize() {
     Window::Initialize();
-    webService = ZeltorLib::Service;
+    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     const bool student = selectedRole == Role::Student;
     if (auto* panel = profilePictureImporterPanel.Get()) {
         panel->Initialize();
         panel->EnableButtons(!student);
         // The service lends its graphics bank to signed-in users only (the guest included).
         if (panel->graphicsBankButton) {
-            panel->graphicsBankButton->gameObject()->SetActive(ZeltorLib::User != nullptr && ZeltorLib::User->HasData());
+            panel->graphicsBankButton->gameObject()->SetActive(ZeltorLib::IsUp() && ZeltorLib::User().HasData());
         }
     }
     if (profilePicture && pictureRole_ != selectedRole) {
@@ -117,7 +117,7 @@ void RegistrationWindow::OnRegister() {
         ShowErrorMessage(LocalizationManger::Localize(failed));
         return;
     }
-    if (webService == nullptr) webService = ZeltorLib::Service;
+    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (webService == nullptr) {
         engine::Log::Error("RegistrationWindow: no session service; the account cannot be created");
         ShowErrorMessage(LocalizationManger::Localize("error_occured"));

@@ -11,7 +11,7 @@
 namespace ZeltorKorvo {
 
 void SelectSchoolPopup::Start() {
-    if (webApi == nullptr) webApi = ZeltorLib::WebAPI;
+    if (webApi == nullptr) webApi = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
 }
 
 void SelectSchoolPopup::OpenPanel() {
@@ -27,7 +27,7 @@ bool SelectSchoolPopup::IsUserInSchool() {
 }
 
 void SelectSchoolPopup::FillSchoolsItems() {
-    if (webApi == nullptr) webApi = ZeltorLib::WebAPI;
+    if (webApi == nullptr) webApi = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     if (auto* button = selectSchool.Get()) button->SetInteractable(false);
     engine::Ref<engine::ui::Button> select = selectSchool;
     SchoolSearch::Fill(

@@ -34,7 +34,7 @@ void StoreLanguage(const std::string& code) {
 
 void StartWindow::Initialize() {
     Window::Initialize();
-    webService = ZeltorLib::Service;
+    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (!languageDropdown) return;
     languageDropdown->ClearOptions();
     languageDropdown->AddOptions(std::vector<std::string>{"English", "Español"});
@@ -76,7 +76,7 @@ void StartWindow::OnLoginButtonClick() {
 void StartWindow::OnGuestButtonClick() {
     engine::Log::Info("Guest Login Button click");
     if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show(LocalizationManger::Localize("processing"), false);
-    if (webService == nullptr) webService = ZeltorLib::Service;
+    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (webService == nullptr) {
         engine::Log::Error("StartWindow: no session service; the guest cannot sign in");
         if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();

@@ -32,7 +32,7 @@ void HideLoading() {
 }
 
 bool Offline() {
-    Web::WebAPI* api = ZeltorLib::WebAPI;
+    Web::WebAPI* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     if (api == nullptr) return true;
     api->CheckIsOffline();
     return api->isOffline;
@@ -44,8 +44,8 @@ void UserProfileWindow::Initialize() {
     Window::Initialize();
     if (manageClassroomButton) manageClassroomButton->gameObject()->SetActive(false);
     if (profilePictureImporterPanel) profilePictureImporterPanel->Initialize();
-    user = ZeltorLib::User;
-    webService = ZeltorLib::Service;
+    user = (ZeltorLib::IsUp() ? &ZeltorLib::User() : nullptr);
+    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (Offline() || webService == nullptr) {
         SetEditable(false);
         // Read-only offline: no new picture either.
@@ -173,7 +173,7 @@ void UserProfileWindow::SaveChangesButtonClicked() {
         if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowErrorPopup(LocalizationManger::Localize(failed));
         return;
     }
-    if (webService == nullptr) webService = ZeltorLib::Service;
+    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (webService == nullptr) {
         engine::Log::Error("UserProfileWindow: no session service; the profile cannot be saved");
         return;

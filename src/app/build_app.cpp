@@ -36,18 +36,23 @@ namespace ZeltorLibAdapter {
 // through App::reference, or a hub service.
 std::unique_ptr<App> BuildApp::CreateApp() {
     auto app = std::make_unique<App>();
+    // A registry built without the hub (a test's) gets adapters over no service.
+    using ZeltorKorvo::ZeltorLib;
+    const bool hubUp = ZeltorLib::IsUp();
+    ZeltorKorvo::Web::WebAPI* webAPI = hubUp ? &ZeltorLib::WebAPI() : nullptr;
+    ZeltorKorvo::Web::WebService* service = hubUp ? &ZeltorLib::Service() : nullptr;
     app->studentService = std::make_shared<StudentServiceAdapter>();
-    app->persistance = std::make_shared<PersistanceAdapter>([] { return ZeltorKorvo::ZeltorLib::User; });
+    app->persistance = std::make_shared<PersistanceAdapter>([] { return ZeltorLib::IsUp() ? &ZeltorLib::User() : nullptr; });
     app->assignmentBadgeService = std::make_shared<AssignmentBadgeServiceAdapter>();
     app->Part<AppScreens>().screenManager = engine::Object::FindObjectOfType<ScreenManager>();
     app->Part<AppScreens>().screenHistoryManager = std::make_shared<ScreenHistoryManager>();
     app->Part<AppAccounts>().autologin = std::make_shared<Autologin>();
     engine::Ref<ScreenManager> screens = app->Part<AppScreens>().screenManager;
-    app->authService = std::make_shared<AuthServiceAdapter>(ZeltorKorvo::ZeltorLib::Service, [screens] {
+    app->authService = std::make_shared<AuthServiceAdapter>(service, [screens] {
         if (ScreenManager* manager = screens.Get()) manager->ResetAllScreens();
     });
     app->localization = std::make_shared<LocalizationAdapter>();
-    app->resourcesService = std::make_shared<ResourcesServiceAdapter>(ZeltorKorvo::ZeltorLib::WebAPI);
+    app->resourcesService = std::make_shared<ResourcesServiceAdapter>(webAPI);
     ResourceServiceAdapter::LoadingHooks loading;
     loading.show = [](const std::string& title) {
         if (auto* popup = LoadingPopup::instance.Get()) popup->ShowLoadingPopup(title);
@@ -55,11 +60,11 @@ std::unique_ptr<App> BuildApp::CreateApp() {
     loading.close = [] {
         if (auto* popup = LoadingPopup::instance.Get()) popup->CloseLoadingPopup();
     };
-    auto* hub = ZeltorKorvo::ZeltorLib::Instance;
+    auto* hub = hubUp ? &ZeltorLib::Instance() : nullptr;
     app->resourceService =
         std::make_shared<ResourceServiceAdapter>(hub != nullptr ? hub->zeltorLibLifeCycle : engine::Ref<ZeltorKorvo::ZeltorLibLifeCycle>(), loading);
-    app->classroomService = std::make_shared<ManageClassroomServiceAdapter>();
-    app->userService = std::make_shared<UserServiceAdapter>(ZeltorKorvo::ZeltorLib::Service);
+    app->classroomService = std::make_shared<ManageClassroomServiceAdapter>(webAPI);
+    app->userService = std::make_shared<UserServiceAdapter>(service);
     app->sparkDownloaderAdapter = std::make_shared<SparkDownloaderAdapter>();
     app->resourceDownloaderAdapter = std::make_shared<ResourceDownloaderAdapter>();
     app->audioService = std::make_shared<AudioServiceAdapter>();

@@ -45,7 +45,7 @@ void ChangeTo(const engine::Ref<engine::GameObject>& window) {
 // user while the registry has no persistence service.
 std::string StoredUserType() {
     if (App::reference != nullptr && App::reference->persistance) return App::reference->persistance->GetUserType();
-    return ZeltorLib::User != nullptr ? ZeltorLib::User->Group() : std::string();
+    return ZeltorLib::IsUp() ? ZeltorLib::User().Group() : std::string();
 }
 
 }  // namespace
@@ -121,21 +121,21 @@ void GamesBundleLifeCycle::OnSceneLoaded(std::shared_ptr<ZeltorKorvo::UI::UIData
         ZeltorLibUI::WindowManager->SetBackgroundObject(UIDatabase->windowBackground.Get());
         ZeltorLibUI::WindowManager->LoadBackgroundColor();
     }
-    if (ZeltorLib::User != nullptr && ZeltorLib::User->HasData()) return;
-    auto* service = ZeltorLib::Service;
+    if (ZeltorLib::IsUp() && ZeltorLib::User().HasData()) return;
+    auto* service = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (service != nullptr) {
         engine::Ref<GamesBundleLifeCycle> self(this);
         service->OnLoginCompleteCallback = [self] {
             if (self) self->OnLoginComplete();
         };
     }
-    if (ZeltorLib::ResourceService != nullptr) {
+    if (ZeltorLib::IsUp()) {
         engine::Ref<GamesBundleLifeCycle> self(this);
-        ZeltorLib::ResourceService->OnSelectResource = [self](int id) {
+        ZeltorLib::ResourceService().OnSelectResource = [self](int id) {
             if (self) self->SelectResource(id);
         };
     }
-    const auto link = ZeltorLib::DeepLink != nullptr ? ZeltorLib::DeepLink->GetLatestReferringLinkProperties()
+    const auto link = ZeltorLib::IsUp() ? ZeltorLib::DeepLink().GetLatestReferringLinkProperties()
                                                      : engine::platform::LinkParameters{};
     if (!link.empty()) {
         SignInForLink(link);
@@ -154,7 +154,7 @@ void GamesBundleLifeCycle::OnSceneLoaded(std::shared_ptr<ZeltorKorvo::UI::UIData
     } else {
         ShowStartWindow();
     }
-    if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->PlayBackground();
+    if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().PlayBackground();
 }
 
 // The deep-link manager opens the linked game or resource once the user's record is in;
@@ -165,7 +165,7 @@ void GamesBundleLifeCycle::SignInForLink(const engine::platform::LinkParameters&
     engine::json::Json properties = engine::json::Json::object();
     for (const auto& [name, value] : link) properties[name] = value;
     engine::Log::Info("A link arrived: " + engine::net::RedactJson(engine::json::Dump(properties)));
-    auto* service = ZeltorLib::Service;
+    auto* service = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (service == nullptr) return;
     engine::Ref<GamesBundleLifeCycle> self(this);
     auto onFailure = [self](engine::net::WebRequest& request) {
@@ -182,9 +182,9 @@ void GamesBundleLifeCycle::SignInForLink(const engine::platform::LinkParameters&
 }
 
 void GamesBundleLifeCycle::SelectResource(int value) {
-    if (ZeltorLib::AudioManager != nullptr && ZeltorLib::AudioManager->musicPlayer &&
-        ZeltorLib::AudioManager->musicPlayer->isPlaying()) {
-        ZeltorLib::AudioManager->StopBackground();
+    if (ZeltorLib::IsUp() && ZeltorLib::AudioManager().musicPlayer &&
+        ZeltorLib::AudioManager().musicPlayer->isPlaying()) {
+        ZeltorLib::AudioManager().StopBackground();
     }
     ZeltorKorvo::Persistence& persistence = ZeltorLib::Store();
     ZeltorKorvo::Games::GameSession::Choose(value);
@@ -227,7 +227,7 @@ engine::Routine GamesBundleLifeCycle::LoadStartSceneComingFromGame(std::function
         co_return;
     }
     ReopenScreenAfterGame();
-    if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->PlayBackground();
+    if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().PlayBackground();
 }
 
 void GamesBundleLifeCycle::ReopenScreenAfterGame() {
@@ -257,8 +257,8 @@ void GamesBundleLifeCycle::ReopenScreenAfterGame() {
 
 void GamesBundleLifeCycle::ShowLeaderboard(const ZeltorKorvo::Models::GeneralScore& generalScore,
                                            std::function<void()> ShowStartScene, std::function<void()> ShowGameList) {
-    if (ZeltorLib::Instance == nullptr) return;
-    ZeltorKorvo::EndOfGame::ShowLeaderboard(*ZeltorLib::Instance, generalScore, std::move(ShowStartScene),
+    if (!ZeltorLib::IsUp()) return;
+    ZeltorKorvo::EndOfGame::ShowLeaderboard(*(ZeltorLib::IsUp() ? &ZeltorLib::Instance() : nullptr), generalScore, std::move(ShowStartScene),
                                             std::move(ShowGameList));
 }
 

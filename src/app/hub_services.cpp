@@ -11,6 +11,7 @@
 #include "src/core/asset_database.h"
 #include "src/core/audio_database.h"
 #include "src/core/audio_manager.h"
+#include "src/core/deep_link_manager.h"
 #include "src/core/event_manager.h"
 #include "src/core/localization_manger.h"
 #include "src/core/ui_database.h"
@@ -54,84 +55,84 @@ struct Services {
     std::unique_ptr<PopupManager> popups;
     std::unique_ptr<UI::WindowUI> windows;
     std::unique_ptr<Panels::CoCreationService> coCreation;
+    // Holds the resource service: made after it, so it goes first.
+    std::unique_ptr<Web::DeepLinkManager> deepLink;
     std::unique_ptr<App> app;
 };
 
 void HideLoading() {
-    if (ZeltorLib::Windows != nullptr) ZeltorLib::Windows->HideLoading();
+    if (ZeltorLib::IsUp()) ZeltorLib::Windows().HideLoading();
 }
 
 // The services that live on the hub's object: the web client and the offline store.
-void MakeWebServices(ZeltorLib& hub, Services& o) {
-    ZeltorLib::WebAPI = hub.gameObject()->GetComponent<Web::WebAPI>();
-    ZeltorLib::localStorage = hub.gameObject()->GetComponent<Storage::LocalStorage>();
+void MakeWebServices(ZeltorLib& hub, ZeltorLib::Slots& slots, Services& o) {
+    slots.webAPI = hub.gameObject()->GetComponent<Web::WebAPI>();
+    slots.localStorage = hub.gameObject()->GetComponent<Storage::LocalStorage>();
     ZeltorLib::RecordCreation("WebAPI");
-    auto* localStorage = ZeltorLib::localStorage;
+    auto* localStorage = slots.localStorage;
     if (localStorage != nullptr) {
         localStorage->onLocalResourceDownloaded = [] {
-            if (ZeltorLib::Events != nullptr) ZeltorLib::Events->BroadcastOnLocalResourceDownloaded();
+            if (ZeltorLib::IsUp()) ZeltorLib::Events().BroadcastOnLocalResourceDownloaded();
         };
         localStorage->onLocalResourceUploaded = [] {
-            if (ZeltorLib::Events != nullptr) ZeltorLib::Events->BroadcastOnLocalResourceUploaded();
+            if (ZeltorLib::IsUp()) ZeltorLib::Events().BroadcastOnLocalResourceUploaded();
         };
         localStorage->hideLoadingWidget = HideLoading;
         ZeltorLib::RecordCreation("LocalStorage");
     }
-    auto* webAPI = ZeltorLib::WebAPI;
+    auto* webAPI = slots.webAPI;
     if (webAPI == nullptr) {
         engine::Log::Error("ZeltorLib: the hub object has no WebAPI; signing in is not possible");
         return;
     }
-    webAPI->persistence = ZeltorLib::Persistence;
-    o.service = std::make_unique<Web::WebService>(*webAPI, *ZeltorLib::Persistence, *ZeltorLib::User);
-    ZeltorLib::Service = o.service.get();
-    ZeltorLib::Service->guestUsername = hub.guestUsername;
-    ZeltorLib::Service->guestPassword = hub.guestPassword;
+    webAPI->persistence = &ZeltorLib::Store();
+    o.service = std::make_unique<Web::WebService>(*webAPI, ZeltorLib::Store(), ZeltorLib::User());
+    slots.service = o.service.get();
+    ZeltorLib::Service().guestUsername = hub.guestUsername;
+    ZeltorLib::Service().guestPassword = hub.guestPassword;
     ZeltorLib::RecordCreation("WebService");
     if (localStorage != nullptr) {
         o.resourceService = std::make_unique<Web::ResourceService>(*webAPI, *localStorage);
         o.resourceService->OnLoadGivenUp = [] {
-            if (ZeltorLib::Instance != nullptr && ZeltorLib::Instance->zeltorLibLifeCycle) {
-                ZeltorLib::Instance->zeltorLibLifeCycle->OnExitGame({});
+            if (ZeltorLib::IsUp() && ZeltorLib::Instance().zeltorLibLifeCycle) {
+                ZeltorLib::Instance().zeltorLibLifeCycle->OnExitGame({});
             }
         };
-        ZeltorLib::ResourceService = o.resourceService.get();
+        slots.resourceService = o.resourceService.get();
         ZeltorLib::RecordCreation("ResourceService");
     }
     o.multimediaService = std::make_unique<Web::MultimediaService>(*webAPI);
-    ZeltorLib::MultimediaService = o.multimediaService.get();
+    slots.multimediaService = o.multimediaService.get();
     o.completions = std::make_unique<Web::AssignmentCompletionQueue>(*webAPI);
-    ZeltorLib::Completions = o.completions.get();
-    ZeltorLib::Completions->currentUser = [] {
-        return ZeltorLib::User != nullptr && ZeltorLib::User->HasData() ? ZeltorLib::User->ID() : 0;
+    slots.completions = o.completions.get();
+    ZeltorLib::Completions().currentUser = [] {
+        return ZeltorLib::IsUp() && ZeltorLib::User().HasData() ? ZeltorLib::User().ID() : 0;
     };
     ZeltorLib::RecordCreation("MultimediaService");
 }
 
 // The web client's answers that concern the whole app.
-void WireWebHooks() {
-    auto* service = ZeltorLib::Service;
+void WireWebHooks(ZeltorLib::Slots& slots) {
+    auto* service = slots.service;
     if (service == nullptr) return;
     service->SetGenericErrorCallback([](engine::net::WebRequest& www) {
-        if (ZeltorLib::Instance != nullptr) ZeltorLib::Instance->DefaultError(&www);
+        if (ZeltorLib::IsUp()) ZeltorLib::Instance().DefaultError(&www);
     });
     service->postLoginCallback = [] {
         engine::Log::Info("postLoginCallback");
-        if (ZeltorLib::Service != nullptr) ZeltorLib::Service->GetGradeSubjects([](const auto&) {});
-        auto* user = ZeltorLib::User;
-        if (ZeltorLib::Completions != nullptr && user != nullptr && user->HasData()) {
-            ZeltorLib::Completions->SendKept(user->ID());
-        }
+        if (!ZeltorLib::IsUp()) return;
+        ZeltorLib::Service().GetGradeSubjects([](const auto&) {});
+        if (ZeltorLib::User().HasData()) ZeltorLib::Completions().SendKept(ZeltorLib::User().ID());
     };
-    auto& hooks = ZeltorLib::WebAPI->hooks;
+    auto& hooks = ZeltorLib::WebAPI().hooks;
     hooks.onForbidden = [] {
-        const bool signedIn = ZeltorLib::User != nullptr && ZeltorLib::User->HasData();
-        if (ZeltorLib::Service != nullptr) ZeltorLib::Service->Logout();
+        const bool signedIn = ZeltorLib::IsUp() && ZeltorLib::User().HasData();
+        if (ZeltorLib::IsUp()) ZeltorLib::Service().Logout();
         ZeltorLib::ForgetSession();
         HideLoading();
         auto* db = ZeltorLib::UIDatabase();
-        if (db != nullptr && db->Start && ZeltorLib::Windows != nullptr) {
-            ZeltorLib::Windows->ChangeTo(db->Start.Get());
+        if (db != nullptr && db->Start && ZeltorLib::IsUp()) {
+            ZeltorLib::Windows().ChangeTo(db->Start.Get());
         } else if (signedIn && App::reference != nullptr) {
             // The screen UI: the user was signed in with a session the service no longer takes.
             ZeltorKorvoGames::UI::Screens::SessionRefusal::Show(App::reference->Part<AppScreens>().screenManager.Get());
@@ -141,14 +142,14 @@ void WireWebHooks() {
     hooks.onUnreadableReply = [] { ZeltorLib::TellUnreadableReply(); };
     hooks.onBadRequest = [] {
         const std::string text = LocalizationManger::Localize("error_occured");
-        if (ZeltorLib::Windows != nullptr) {
-            ZeltorLib::Windows->ShowErrorPopup(text);
+        if (ZeltorLib::IsUp()) {
+            ZeltorLib::Windows().ShowErrorPopup(text);
         } else if (ZeltorLibUI::Popups != nullptr) {
             ZeltorLibUI::Popups->ShowErrorPopup(text);  // the screen UI
         }
     };
     hooks.selectedAppName = [] {
-        return ZeltorLib::Instance != nullptr ? ZeltorLib::Instance->appSettings.appName : std::string();
+        return ZeltorLib::IsUp() ? ZeltorLib::Instance().appSettings.appName : std::string();
     };
 }
 
@@ -157,58 +158,65 @@ void WireWebHooks() {
 std::shared_ptr<void> HubServices::Create(ZeltorLib& hub) {
     auto owned = std::make_shared<Services>();
     Services& o = *owned;
+    ZeltorLib::Slots& slots = ZeltorLib::slots_;
 
     o.persistence = std::make_unique<ZeltorKorvo::Persistence>();
-    ZeltorLib::Persistence = o.persistence.get();
+    slots.persistence = o.persistence.get();
     ZeltorLib::RecordCreation("Persistence");
-    hub.appSettings.persistence = ZeltorLib::Persistence;
-    hub.appSettings.Set(ZeltorLib::Persistence->LoadSelectedGameID(), ZeltorLib::Persistence->LoadSelectedName());
+    hub.appSettings.persistence = &ZeltorLib::Store();
+    hub.appSettings.Set(ZeltorLib::Store().LoadSelectedGameID(), ZeltorLib::Store().LoadSelectedName());
     ZeltorLib::RecordCreation("AppSettings");
     o.assetDatabase = ZeltorKorvo::AssetDatabase::Load("Asset Database");
-    ZeltorLib::AssetDatabase = o.assetDatabase.get();
+    slots.assetDatabase = o.assetDatabase.get();
     o.audioDatabase = ZeltorKorvo::AudioDatabase::Load("Audio Database");
-    ZeltorLib::AudioDatabase = o.audioDatabase.get();
+    slots.audioDatabase = o.audioDatabase.get();
     ZeltorLib::RecordCreation("AssetDatabase");
     ZeltorLib::RecordCreation("AudioDatabase");
     o.audioManager =
-        std::make_unique<ZeltorKorvo::AudioManager>(ZeltorLib::AudioDatabase, ZeltorLib::Persistence, &hub);
-    ZeltorLib::AudioManager = o.audioManager.get();
+        std::make_unique<ZeltorKorvo::AudioManager>(&ZeltorLib::AudioDatabase(), &ZeltorLib::Store(), &hub);
+    slots.audioManager = o.audioManager.get();
     ZeltorLib::RecordCreation("AudioManager");
     o.events = std::make_unique<::EventManager>();
-    ZeltorLib::Events = o.events.get();
+    slots.events = o.events.get();
     ZeltorLib::RecordCreation("EventManager");
     o.user = std::make_unique<ZeltorKorvo::User>();
-    ZeltorLib::User = o.user.get();
-    ZeltorLib::Persistence->currentUser = ZeltorLib::User;
+    slots.user = o.user.get();
+    ZeltorLib::Store().currentUser = &ZeltorLib::User();
     ZeltorLib::RecordCreation("User");
-    MakeWebServices(hub, o);
-    o.windowManager = std::make_unique<UI::WindowManager>(ZeltorLib::Persistence);
+    MakeWebServices(hub, slots, o);
+    o.windowManager = std::make_unique<UI::WindowManager>(&ZeltorLib::Store());
     ZeltorLibUI::WindowManager = o.windowManager.get();
     o.popups = std::make_unique<PopupManager>();
     ZeltorLibUI::Popups = o.popups.get();
     ZeltorLibUI::ClearAtEnd();
     o.windows = std::make_unique<UI::WindowUI>();
-    ZeltorLib::Windows = o.windows.get();
+    slots.windows = o.windows.get();
     ZeltorLib::RecordCreation("WindowManager");
     ZeltorLib::RecordCreation("PopupManager");
-    if (ZeltorLib::WebAPI != nullptr) {
-        o.coCreation = std::make_unique<Panels::CoCreationService>(*ZeltorLib::WebAPI);
-        ZeltorLib::CoCreation = o.coCreation.get();
+    if (slots.webAPI != nullptr) {
+        o.coCreation = std::make_unique<Panels::CoCreationService>(ZeltorLib::WebAPI());
+        slots.coCreation = o.coCreation.get();
         // The loading widget of whichever scene is current when a save runs.
-        ZeltorLib::CoCreation->showLoading = [](const std::string& key) {
-            if (ZeltorLib::Windows == nullptr) return;
-            ZeltorLib::Windows->ShowLoading(LocalizationManger::Localize(key), false);
+        ZeltorLib::CoCreation().showLoading = [](const std::string& key) {
+            if (!ZeltorLib::IsUp()) return;
+            ZeltorLib::Windows().ShowLoading(LocalizationManger::Localize(key), false);
         };
-        ZeltorLib::CoCreation->hideLoading = HideLoading;
+        ZeltorLib::CoCreation().hideLoading = HideLoading;
         ZeltorLib::RecordCreation("CoCreationService");
     }
 
     ZeltorLibUI::WindowManager->SetProperties([](Panels::Window& window) {
-        if (ZeltorLib::Instance == nullptr) return;
-        window.SetWindowDatabase(ZeltorLib::Instance->uiDatabase);
+        if (!ZeltorLib::IsUp()) return;
+        window.SetWindowDatabase(ZeltorLib::Instance().uiDatabase);
         window.SetLoadingWidget(ZeltorLibUI::LoadingWidget());
     });
-    WireWebHooks();
+    if (slots.resourceService != nullptr) {
+        o.deepLink = std::make_unique<Web::DeepLinkManager>(hub.appSettings, *slots.resourceService);
+        slots.deepLink = o.deepLink.get();
+    }
+    // From here on every service is there, or the menus cannot run.
+    if (!ZeltorLib::MarkUp()) return owned;
+    WireWebHooks(slots);
     if (App::reference == nullptr) {
         o.app = ZeltorLibAdapter::BuildApp::CreateApp();
         o.app->Initialize();

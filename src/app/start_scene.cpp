@@ -90,10 +90,10 @@ ZeltorKorvoGames::UI::Screens::AccountServices AccountServicesOf(App* registry, 
         services.userService = registry->userService;
         services.autologin = registry->Part<AppAccounts>().autologin;
     }
-    services.user = ZeltorLib::User;
-    services.service = ZeltorLib::Service;
-    services.events = ZeltorLib::Events;
-    services.webAPI = engine::Ref<Web::WebAPI>(ZeltorLib::WebAPI);
+    services.user = (ZeltorLib::IsUp() ? &ZeltorLib::User() : nullptr);
+    services.service = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
+    services.events = (ZeltorLib::IsUp() ? &ZeltorLib::Events() : nullptr);
+    services.webAPI = engine::Ref<Web::WebAPI>((ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr));
     services.screens = engine::Ref<ScreenManager>(&manager);
     return services;
 }
@@ -113,7 +113,7 @@ ZeltorKorvoGames::UI::Screens::ResourceScreenServices ResourceServicesOf(App* re
         services.screenHistoryManager = registry->Part<AppScreens>().screenHistoryManager;
     }
     services.screens = engine::Ref<ScreenManager>(&manager);
-    services.user = ZeltorLib::User;
+    services.user = (ZeltorLib::IsUp() ? &ZeltorLib::User() : nullptr);
     return services;
 }
 
@@ -135,8 +135,8 @@ ZeltorKorvoGames::UI::Screens::ClassroomServices ClassroomServicesOf(App* regist
         services.screenHistoryManager = registry->Part<AppScreens>().screenHistoryManager;
     }
     services.screens = engine::Ref<ScreenManager>(&manager);
-    services.service = ZeltorLib::Service;
-    services.webAPI = engine::Ref<Web::WebAPI>(ZeltorLib::WebAPI);
+    services.service = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
+    services.webAPI = engine::Ref<Web::WebAPI>((ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr));
     services.store = &ZeltorLib::Store();
     return services;
 }

@@ -22,7 +22,7 @@ namespace ZeltorKorvo::Panels {
 
 namespace {
 
-bool Offline() { return ZeltorLib::WebAPI != nullptr && ZeltorLib::WebAPI->isOffline; }
+bool Offline() { return ZeltorLib::IsUp() && ZeltorLib::WebAPI().isOffline; }
 
 void Put(engine::Component* c, float x, float w, float h, float rowHeight) {
     if (c == nullptr) return;

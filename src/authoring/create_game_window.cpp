@@ -39,12 +39,12 @@ void HideLoading() {
 
 std::string PersistedLanguage() { return ZeltorLib::Store().Language(); }
 
-bool Offline() { return ZeltorLib::WebAPI == nullptr || ZeltorLib::WebAPI->isOffline; }
+bool Offline() { return !ZeltorLib::IsUp() || ZeltorLib::WebAPI().isOffline; }
 
 }  // namespace
 
 void CreateGameWindow::Start() {
-    webService = ZeltorLib::Service;
+    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (errorText) errorText->gameObject()->SetActive(false);
     ResetDropdowns();
 }
@@ -52,12 +52,12 @@ void CreateGameWindow::Start() {
 void CreateGameWindow::Initialize() {
     Window::Initialize();
     if (profilePictureImporter) profilePictureImporter->Initialize();
-    coCreation = ZeltorLib::CoCreation;
-    if (ZeltorLib::WebAPI != nullptr) (void)ZeltorLib::WebAPI->CheckIsOffline();
-    offlineResourceCreation = ZeltorLib::localStorage != nullptr
-                                  ? ZeltorLib::localStorage->offlineResourceCreation.get()
+    coCreation = (ZeltorLib::IsUp() ? &ZeltorLib::CoCreation() : nullptr);
+    if (ZeltorLib::IsUp()) (void)ZeltorLib::WebAPI().CheckIsOffline();
+    offlineResourceCreation = ZeltorLib::IsUp()
+                                  ? ZeltorLib::localStorage().offlineResourceCreation.get()
                                   : nullptr;
-    if (webService == nullptr) webService = ZeltorLib::Service;
+    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     UpdateAddQuestionsButton();
     engine::Log::Info("creation windows initialize");
 }
@@ -114,7 +114,7 @@ void CreateGameWindow::ResetDropdowns() {
     gradeIDs.clear();
     subjectIDs.clear();
     UpdateAddQuestionsButton();
-    if (webService == nullptr) webService = ZeltorLib::Service;
+    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (webService == nullptr) return;
     engine::Ref<CreateGameWindow> self(this);
     webService->GetGradeSubjects([self](const Models::GradeSubjectsList& list) {
@@ -196,7 +196,7 @@ std::string CreateGameWindow::GetBase64Texture() const {
 void CreateGameWindow::SetResource(const Models::Resource& edited) {
     resource = edited;
     if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show(LocalizationManger::Localize("loading_game"), false);
-    if (webService == nullptr) webService = ZeltorLib::Service;
+    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (webService == nullptr) {
         HideLoading();
         return;

@@ -33,15 +33,15 @@ void HideLoading() {
     if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
 }
 
-bool Offline() { return ZeltorLib::WebAPI == nullptr || ZeltorLib::WebAPI->isOffline; }
+bool Offline() { return !ZeltorLib::IsUp() || ZeltorLib::WebAPI().isOffline; }
 
 }  // namespace
 
 void CreateQuestionWindow::Initialize() {
     Window::Initialize();
-    coCreation = ZeltorLib::CoCreation;
+    coCreation = (ZeltorLib::IsUp() ? &ZeltorLib::CoCreation() : nullptr);
     offlineCreation =
-        ZeltorLib::localStorage != nullptr ? ZeltorLib::localStorage->offlineResourceCreation.get() : nullptr;
+        ZeltorLib::IsUp() ? ZeltorLib::localStorage().offlineResourceCreation.get() : nullptr;
     currentGameConfiguration = createQuestionConfigurations.GetWindowGameConfiguration();
     ConfigureWindow();
     ResetAddItemButton();
@@ -362,7 +362,7 @@ void CreateQuestionWindow::OnHeaderSaved(int resourceId) {
     Models::Resource saved;
     saved.id = resourceId;
     resource = saved;
-    Web::WebAPI* api = ZeltorLib::WebAPI;
+    Web::WebAPI* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     if (sparkID > 0 && api != nullptr && !api->isOffline) {
         engine::Ref<CreateQuestionWindow> self(this);
         const int round = saveRound_;

@@ -15,7 +15,7 @@ namespace ZeltorKorvo {
 
 namespace {
 
-bool Offline() { return ZeltorLib::WebAPI == nullptr || ZeltorLib::WebAPI->isOffline; }
+bool Offline() { return !ZeltorLib::IsUp() || ZeltorLib::WebAPI().isOffline; }
 
 }  // namespace
 

@@ -31,7 +31,7 @@ void HideLoading() {
 
 }  // namespace
 
-bool GraphicsBankWindow::Offline() const { return ZeltorLib::WebAPI == nullptr || ZeltorLib::WebAPI->isOffline; }
+bool GraphicsBankWindow::Offline() const { return !ZeltorLib::IsUp() || ZeltorLib::WebAPI().isOffline; }
 
 void GraphicsBankWindow::Pick(std::function<void(std::shared_ptr<engine::media::Sprite>)> onPicked,
                               engine::GameObject* returnTo) {
@@ -43,9 +43,9 @@ void GraphicsBankWindow::Pick(std::function<void(std::shared_ptr<engine::media::
 
 void GraphicsBankWindow::Initialize() {
     Window::Initialize();
-    if (ZeltorLib::WebAPI != nullptr) (void)ZeltorLib::WebAPI->CheckIsOffline();
+    if (ZeltorLib::IsUp()) (void)ZeltorLib::WebAPI().CheckIsOffline();
     if (!Offline()) {
-        webService = ZeltorLib::Service;
+        webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
         if (webService != nullptr) {
             engine::Ref<GraphicsBankWindow> self(this);
             webService->GetGraphicsBankCategories([self](const Models::GraphicsBankCategoryListData& reply) {
@@ -135,7 +135,7 @@ void GraphicsBankWindow::Search() {
         GetGraphics(GraphicsBankSamples::EnsureSamples());
         return;
     }
-    if (webService == nullptr) webService = ZeltorLib::Service;
+    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (webService == nullptr) {
         HideLoading();
         return;

@@ -31,7 +31,7 @@ GraphicsBankImage* GraphicsImagePool::CreateReusable() {
         auto marked = listToggle;
         view->toggle->onClick.AddListener([self, marked] {
             if (!self) return;
-            if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->PlayToggleClick(true);
+            if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().PlayToggleClick(true);
             if (marked) marked(self.Get());
         });
     }

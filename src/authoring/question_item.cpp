@@ -94,7 +94,7 @@ AnswerItem* QuestionItem::AddAnswer(bool correct) {
     AnswerItem* answer = makeAnswerRow(transform());
     if (answer == nullptr) return nullptr;
     answer->ConfigureItem(answerConfiguration);
-    if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->AddAudioListeners(answer->gameObject());
+    if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().AddAudioListeners(answer->gameObject());
     answerItems.emplace_back(answer);
     engine::Ref<QuestionItem> self(this);
     answer->OnDeleteItem = [self](AnswerItem* gone) {

@@ -40,11 +40,11 @@ void Front(engine::GameObject* panel) {
 
 }  // namespace
 
-bool AssignPopup::UserIs(std::string_view group) { return ZeltorLib::User != nullptr && ZeltorLib::User->Is(group); }
+bool AssignPopup::UserIs(std::string_view group) { return ZeltorLib::IsUp() && ZeltorLib::User().Is(group); }
 
 void AssignPopup::Initialize() {
     Popup::Initialize();
-    webService = ZeltorLib::Service;
+    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     popupManager = ZeltorLibUI::Popups;
     Shown(createNewButton, UserIs(ZeltorKorvo::UserGroupType::Teacher));
     assignTabs = {dateTabString, recipientsTabString, messageTabString};
@@ -285,7 +285,7 @@ std::string AssignPopup::GetKidsIDs() const {
     for (KidItem* row : Rows()) {
         if (row->IsSelected()) add(row->GetKidData().id);
     }
-    if (assignSelf && assignSelf->isOn() && ZeltorLib::User != nullptr) add(ZeltorLib::User->ID());
+    if (assignSelf && assignSelf->isOn() && ZeltorLib::IsUp()) add(ZeltorLib::User().ID());
     return ids;
 }
 
@@ -365,8 +365,8 @@ void AssignPopup::Assign() {
     spark.title = titleField ? titleField->text() : "";
     spark.dueDate = assignmentDate;
     spark.classID = GetClassID();
-    if (ZeltorLib::WebAPI == nullptr) return;
-    ZeltorLib::WebAPI->AssignSpark(spark, [self] {
+    if (!ZeltorLib::IsUp()) return;
+    ZeltorLib::WebAPI().AssignSpark(spark, [self] {
         if (ZeltorLibUI::Popups != nullptr) {
             ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize("assignment_success"));
         }

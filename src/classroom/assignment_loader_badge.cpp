@@ -63,7 +63,7 @@ void AssignmentLoaderBadge::Start() {
 void AssignmentLoaderBadge::Refresh() {
     App* app = App::reference;
     if (app == nullptr || !app->networkService || !app->networkService->IsOnline()) return;
-    if (ZeltorKorvo::ZeltorLib::User != nullptr && ZeltorKorvo::ZeltorLib::User->isGuest()) return;
+    if (ZeltorKorvo::ZeltorLib::IsUp() && ZeltorKorvo::ZeltorLib::User().isGuest()) return;
     auto& manager = AssignmentRequestManager::instance();
     manager.SetNeedRefresh();
     assignmentLoader = manager.GetLoaderBy(static_cast<APIGameIDs>(ServerGameId(id)));

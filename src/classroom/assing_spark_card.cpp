@@ -41,18 +41,18 @@ void Offered(const engine::Ref<engine::ui::Button>& button, bool on) {
     if (button) button->SetInteractable(on);
 }
 
-std::string BaseUrl() { return ZeltorLib::WebAPI != nullptr ? ZeltorLib::WebAPI->baseUrl : std::string(); }
+std::string BaseUrl() { return ZeltorLib::IsUp() ? ZeltorLib::WebAPI().baseUrl : std::string(); }
 
-bool Offline() { return ZeltorLib::WebAPI != nullptr && ZeltorLib::WebAPI->isOffline; }
+bool Offline() { return ZeltorLib::IsUp() && ZeltorLib::WebAPI().isOffline; }
 
 }  // namespace
 
 void AssingSparkCard::Awake() { TakeHub(); }
 
 void AssingSparkCard::TakeHub() {
-    webService = ZeltorLib::Service;
+    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     popupManager = ZeltorLibUI::Popups;
-    eventManager = ZeltorLib::Events;
+    eventManager = (ZeltorLib::IsUp() ? &ZeltorLib::Events() : nullptr);
 }
 
 void AssingSparkCard::SetSearchFilter(SearchFilter* searchFilter) {
@@ -80,7 +80,7 @@ void AssingSparkCard::Initialize() {
     Offered(assignButton, made && db != nullptr && db->AssignPopup);
     // Making the game needs the create-game window: where the scene has none, it is not offered.
     if (createSparkButton) createSparkButton->gameObject()->SetActive(db != nullptr && db->CreateGameWindow);
-    if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->AddAudioListeners(gameObject());
+    if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().AddAudioListeners(gameObject());
 }
 
 void AssingSparkCard::LoadCoverImage(const std::string& url) {
@@ -157,7 +157,7 @@ void AssingSparkCard::OnCreateSpark() {
     if (db == nullptr || !db->CreateGameWindow || ZeltorLibUI::WindowManager == nullptr) return;
     ZeltorLibUI::WindowManager->ChangeTo(db->CreateGameWindow.Get());
     // The game saved from there completes this spark assignment.
-    if (ZeltorLib::CoCreation != nullptr) ZeltorLib::CoCreation->sparkID = resource.id;
+    if (ZeltorLib::IsUp()) ZeltorLib::CoCreation().sparkID = resource.id;
 }
 
 void AssingSparkCard::OnPlay() {

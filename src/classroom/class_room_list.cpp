@@ -61,8 +61,8 @@ std::string ClassRoomList::Trimmed(const std::string& text) {
 }
 
 void ClassRoomList::TakeHub() {
-    webAPI = ZeltorLib::WebAPI;
-    webService = ZeltorLib::Service;
+    webAPI = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
+    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     popupManager = ZeltorLibUI::Popups;
     if (ZeltorKorvo::Web::AppSettings* settings = ZeltorLib::AppSettings()) gameID = static_cast<int>(settings->appID);
 }
@@ -87,7 +87,7 @@ void ClassRoomList::Fill(engine::ui::Dropdown* dropdown, const std::vector<std::
 
 void ClassRoomList::RefreshInfo() {
     if (webService == nullptr) TakeHub();
-    if (ZeltorLib::User == nullptr || !ZeltorLib::User->Is(ZeltorKorvo::UserGroupType::Teacher)) return;
+    if (!ZeltorLib::IsUp() || !ZeltorLib::User().Is(ZeltorKorvo::UserGroupType::Teacher)) return;
     if (webService == nullptr || webAPI == nullptr) return;
     Shown(userAssignment.Get(), true);
     Shown(recipientObject.Get(), true);
@@ -266,7 +266,7 @@ void ClassRoomList::CreateClassroom() {
     webAPI->CreateClass(data, [self](int classId) {
         ClassRoomList* popup = self.Get();
         if (popup == nullptr || popup->webAPI == nullptr) return;
-        const int userId = ZeltorLib::User != nullptr ? ZeltorLib::User->ID() : 0;
+        const int userId = ZeltorLib::IsUp() ? ZeltorLib::User().ID() : 0;
         const int schoolId = ZeltorLib::Store().GetSchoolID();
         popup->webAPI->RelateClassWithSchoolRequest(userId, schoolId, classId);
         popup->OnStudentCreated.Invoke();

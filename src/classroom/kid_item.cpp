@@ -12,7 +12,7 @@ void KidItem::SetKidData(const ZeltorKorvo::Models::KidData& data) {
     kidData = data;
     if (usernameText) usernameText->SetText(kidData.username);
     if (kidData.avatar.empty() || !gameObject()->activeInHierarchy()) return;
-    const std::string base = ZeltorKorvo::ZeltorLib::WebAPI != nullptr ? ZeltorKorvo::ZeltorLib::WebAPI->baseUrl : "";
+    const std::string base = ZeltorKorvo::ZeltorLib::IsUp() ? ZeltorKorvo::ZeltorLib::WebAPI().baseUrl : "";
     StartRoutine(LoadPicture(PictureUrl(kidData.avatar, base)));
 }
 

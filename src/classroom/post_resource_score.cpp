@@ -37,10 +37,10 @@ void PostResourceScore::PostScore() {
     const std::optional<int> score = scoreInput ? ParseScore(scoreInput->text()) : std::nullopt;
     if (!score) return;
     engine::Log::Info("Score posted: " + std::to_string(*score));
-    if (_isSpark && resourceID != 0 && ZeltorKorvo::ZeltorLib::WebAPI != nullptr) {
+    if (_isSpark && resourceID != 0 && ZeltorKorvo::ZeltorLib::IsUp()) {
         engine::Ref<PostResourceScore> self(this);
         const int sent = *score;
-        ZeltorKorvo::ZeltorLib::WebAPI->SparksScore(resourceID, sent, [self, sent] {
+        ZeltorKorvo::ZeltorLib::WebAPI().SparksScore(resourceID, sent, [self, sent] {
             PostResourceScore* box = self.Get();
             if (box == nullptr) return;
             engine::Log::Info("Score saved.");

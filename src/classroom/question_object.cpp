@@ -78,7 +78,7 @@ void QuestionObject::OnEnable() {
 void QuestionObject::OnDisable() {
     if (!playing_) return;
     playing_ = false;
-    if (ZeltorKorvo::ZeltorLib::AudioManager != nullptr) ZeltorKorvo::ZeltorLib::AudioManager->PauseAudio(false);
+    if (ZeltorKorvo::ZeltorLib::IsUp()) ZeltorKorvo::ZeltorLib::AudioManager().PauseAudio(false);
 }
 
 void QuestionObject::SetQuestionImage(std::shared_ptr<engine::media::Sprite> sprite) {
@@ -123,10 +123,10 @@ void QuestionObject::PlayAudio() {
 
 engine::Routine QuestionObject::PlayThrough() {
     playing_ = true;
-    ZeltorKorvo::AudioManager* audio = ZeltorKorvo::ZeltorLib::AudioManager;
+    ZeltorKorvo::AudioManager* audio = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::AudioManager() : nullptr);
     if (audio != nullptr) audio->PauseAudio(true);
     audioSource->Play();
     co_await engine::Wait::Seconds(audioSource->clip()->Length());
-    if (ZeltorKorvo::ZeltorLib::AudioManager != nullptr) ZeltorKorvo::ZeltorLib::AudioManager->PauseAudio(false);
+    if (ZeltorKorvo::ZeltorLib::IsUp()) ZeltorKorvo::ZeltorLib::AudioManager().PauseAudio(false);
     playing_ = false;
 }

@@ -62,12 +62,12 @@ void ResourceInfoController::Init(int resourceID, int resourceStatus, StatusChan
     SetInteractable(approveButton, false);
     SetInteractable(rejectButton, false);
     const int generation = ++generation_;
-    if (ZeltorLib::Service == nullptr) {
+    if (!ZeltorLib::IsUp()) {
         if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLibUI::LoadingWidget()) loading->Hide();
         return;
     }
     engine::Ref<ResourceInfoController> self(this);
-    ZeltorLib::Service->GetResource(
+    ZeltorLib::Service().GetResource(
         resourceID,
         [self, generation, resourceStatus](const ZeltorKorvo::Models::Resource& reply) {
             ResourceInfoController* panel = self.Get();
@@ -125,8 +125,8 @@ std::vector<QuestionObject*> ResourceInfoController::Questions() const {
 void ResourceInfoController::OnPlay() {
     if (currentResourceID == 0) return;
     if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLibUI::LoadingWidget()) loading->Show("", false);
-    if (ZeltorLib::Events != nullptr) ZeltorLib::Events->BroadcastOnResourceSelected(currentResourceID);
-    if (ZeltorLib::ResourceService != nullptr) ZeltorLib::ResourceService->SelectResource(currentResourceID);
+    if (ZeltorLib::IsUp()) ZeltorLib::Events().BroadcastOnResourceSelected(currentResourceID);
+    if (ZeltorLib::IsUp()) ZeltorLib::ResourceService().SelectResource(currentResourceID);
 }
 
 void ResourceInfoController::OpenApproval(int mode, int status) {

@@ -54,9 +54,9 @@ void ResourceListUserObject::Init(const AssignmentSparkUserData& userdata) {
 }
 
 void ResourceListUserObject::RequestReflections() {
-    if (ZeltorLib::WebAPI == nullptr || resourceID == 0) return;
+    if (!ZeltorLib::IsUp() || resourceID == 0) return;
     engine::Ref<ResourceListUserObject> self(this);
-    ZeltorLib::WebAPI->GetReflection(
+    ZeltorLib::WebAPI().GetReflection(
         resourceID, [self](const std::optional<std::vector<ZeltorKorvo::Models::Reflection>>& list) {
             ResourceListUserObject* row = self.Get();
             if (row == nullptr || !list) return;
@@ -118,7 +118,7 @@ void ResourceListUserObject::RefreshActions() {
 
 void ResourceListUserObject::OnEnable() {
     if (avatarURL.empty()) return;
-    const std::string base = ZeltorLib::WebAPI != nullptr ? ZeltorLib::WebAPI->baseUrl : "";
+    const std::string base = ZeltorLib::IsUp() ? ZeltorLib::WebAPI().baseUrl : "";
     StartRoutine(LoadSprite2(KidItem::PictureUrl(avatarURL, base)));
 }
 
@@ -173,10 +173,10 @@ void ResourceListUserObject::ReviewResource() {
 }
 
 void ResourceListUserObject::SendStatus(bool approve) {
-    if (ZeltorLib::Service == nullptr || !IsSparkRow()) return;
+    if (!ZeltorLib::IsUp() || !IsSparkRow()) return;
     const auto status = approve ? ZeltorKorvo::ApprovalStatus::PARENT_APPROVED : ZeltorKorvo::ApprovalStatus::PARENT_REJECTED;
     engine::Ref<ResourceListUserObject> self(this);
-    ZeltorLib::Service->ChangeResourceApprovalStatus(
+    ZeltorLib::Service().ChangeResourceApprovalStatus(
         status, resourceID, approve ? "" : kRejectMessage,
         [self, approve, status] {
             if (ZeltorLibUI::Popups != nullptr) {

@@ -61,7 +61,7 @@ void TeacherManagerCard::InitializeResource(const ZeltorKorvo::Models::Simplifie
     const auto& resource = entry->resourceData;
     CardID = resource.id;
     if (!resource.type_image.empty() && gameObject()->activeInHierarchy()) {
-        const std::string base = ZeltorLib::WebAPI != nullptr ? ZeltorLib::WebAPI->baseUrl : std::string();
+        const std::string base = ZeltorLib::IsUp() ? ZeltorLib::WebAPI().baseUrl : std::string();
         StartRoutine(LoadSprite(KidItem::PictureUrl(resource.type_image, base)));
     }
     singleSparkCardUserData.clear();

@@ -64,16 +64,16 @@ int TeacherSparkListController::ShownStatus(const AssignmentSparkUserData& recor
 void TeacherSparkListController::Initialize() {
     Popup::Initialize();
     // What the last signed-in teacher had under review is not this one's.
-    const int user = ZeltorLib::User != nullptr ? ZeltorLib::User->ID() : 0;
+    const int user = ZeltorLib::IsUp() ? ZeltorLib::User().ID() : 0;
     if (statusCacheOwner != user) {
         statusCacheList.clear();
         statusCacheOwner = user;
     }
     CloseDetails();
-    if (ZeltorLib::Service == nullptr) return;
+    if (!ZeltorLib::IsUp()) return;
     ShowLoading();
     engine::Ref<TeacherSparkListController> self(this);
-    ZeltorLib::Service->GetClasses([self](const ZeltorKorvo::Models::ClassListData& classes) {
+    ZeltorLib::Service().GetClasses([self](const ZeltorKorvo::Models::ClassListData& classes) {
         if (TeacherSparkListController* list = self.Get()) list->AddDropdownClasses(classes);
     });
 }
@@ -150,7 +150,7 @@ void TeacherSparkListController::FillWithResources(bool isTrue) {
 
 void TeacherSparkListController::RefreshStatusCache(std::function<void()> callback) {
     statusCacheList.clear();
-    if (ZeltorLib::WebAPI == nullptr) return;
+    if (!ZeltorLib::IsUp()) return;
     ZeltorKorvo::Web::PostData filter;
     const ZeltorKorvo::Web::AppSettings* settings = ZeltorLib::AppSettings();
     filter.AddField("game", settings != nullptr ? settings->appName : std::string());
@@ -158,7 +158,7 @@ void TeacherSparkListController::RefreshStatusCache(std::function<void()> callba
     filter.AddField("draft", "true");
     const int generation = fillGeneration;
     engine::Ref<TeacherSparkListController> self(this);
-    ZeltorLib::WebAPI->GetGamesToReview(
+    ZeltorLib::WebAPI().GetGamesToReview(
         filter,
         [self, generation, callback = std::move(callback)](const ZeltorKorvo::Models::ResourceList& list) {
             for (const auto& resource : list.Resources) statusCacheList[resource.id] = resource;
@@ -170,12 +170,12 @@ void TeacherSparkListController::RefreshStatusCache(std::function<void()> callba
 }
 
 void TeacherSparkListController::FillCards() {
-    if (FillingCards || !HasClass() || ZeltorLib::WebAPI == nullptr) return;
+    if (FillingCards || !HasClass() || !ZeltorLib::IsUp()) return;
     FillingCards = true;
     ShowLoading();
     const int generation = fillGeneration;
     engine::Ref<TeacherSparkListController> self(this);
-    ZeltorLib::WebAPI->GetTeachersAssignmentsSparks(
+    ZeltorLib::WebAPI().GetTeachersAssignmentsSparks(
         classIDs[static_cast<std::size_t>(selectedClassIndex)], kReportType,
         [self, generation](const ZeltorKorvo::Models::SimplifiedSparkData& report) {
             TeacherSparkListController* list = self.Get();
@@ -202,13 +202,13 @@ void TeacherSparkListController::FillCards() {
 }
 
 void TeacherSparkListController::FillCardsResources() {
-    if (FillingCards || !HasClass() || ZeltorLib::WebAPI == nullptr) return;
+    if (FillingCards || !HasClass() || !ZeltorLib::IsUp()) return;
     FillingCards = true;
     ShowLoading();
     const int classroom = classIDs[static_cast<std::size_t>(selectedClassIndex)];
     const int generation = fillGeneration;
     engine::Ref<TeacherSparkListController> self(this);
-    ZeltorLib::WebAPI->GetTeachersAssignmentsResource(
+    ZeltorLib::WebAPI().GetTeachersAssignmentsResource(
         classroom, kReportType,
         [self, generation, classroom](const ZeltorKorvo::Models::SimplifiedResourceData& report) {
             TeacherSparkListController* list = self.Get();

@@ -9,12 +9,12 @@ using ZeltorLibAdapter::ReportTo;
 
 void ApprovalServiceAdapter::GetApprovalUsers(std::function<void(const ZeltorKorvo::Models::Approvers&)> onComplete,
                                               std::function<void(const ErrorInfo&)> onFail) {
-    if (auto* api = ZeltorKorvo::ZeltorLib::WebAPI) api->GetApprovalUsers(std::move(onComplete), ReportTo(std::move(onFail)));
+    if (auto* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr)) api->GetApprovalUsers(std::move(onComplete), ReportTo(std::move(onFail)));
 }
 
 void ApprovalServiceAdapter::SubmitForAproval(int resourceId, int userId, std::function<void()> onComplete,
                                               std::function<void(const ErrorInfo&)> onFail) {
-    if (auto* api = ZeltorKorvo::ZeltorLib::WebAPI) {
+    if (auto* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr)) {
         api->SubmitForAproval(resourceId, userId, Optional(std::move(onComplete)), ReportTo(std::move(onFail)));
     }
 }
@@ -22,7 +22,7 @@ void ApprovalServiceAdapter::SubmitForAproval(int resourceId, int userId, std::f
 void ApprovalServiceAdapter::ChangeResourceApprovalStatus(ZeltorKorvo::ApprovalStatus status, int resourceId,
                                                           const std::string& message, std::function<void()> onComplete,
                                                           std::function<void(const ErrorInfo&)> onFail) {
-    if (auto* api = ZeltorKorvo::ZeltorLib::WebAPI) {
+    if (auto* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr)) {
         api->ChangeResourceApprovalStatus(status, resourceId, message, Optional(std::move(onComplete)),
                                           ReportTo(std::move(onFail)));
     }

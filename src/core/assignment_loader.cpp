@@ -8,7 +8,7 @@
 
 void AssignmentLoader::LoadData(std::function<void()> OnComplete, bool force) {
     if (!needRefresh && !force) return;
-    auto* api = ZeltorKorvo::ZeltorLib::WebAPI;
+    auto* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
     if (api == nullptr) {
         engine::Log::Warning("AssignmentLoader: no web client; the open assignments of " + ToString(appId) +
                              " are not loaded");

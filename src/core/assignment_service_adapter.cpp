@@ -8,7 +8,7 @@
 
 void AssignmentServiceAdapter::AssignResource(const AssignResourceData& data, std::function<void()> onComplete,
                                               std::function<void(const ErrorInfo&)> onFail) {
-    auto* service = ZeltorKorvo::ZeltorLib::Service;
+    auto* service = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::Service() : nullptr);
     if (service == nullptr) return;
     ZeltorKorvo::Web::AssignData assign;
     assign.resourceID = data.resourceID;

@@ -5,7 +5,7 @@
 #include "src/core/zeltor_lib.h"
 
 void AudioServiceAdapter::PlayClip(std::shared_ptr<engine::media::AudioClip> clip) {
-    auto* manager = ZeltorKorvo::ZeltorLib::AudioManager;
+    auto* manager = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::AudioManager() : nullptr);
     if (manager == nullptr || !clip) return;
     auto sound = std::make_shared<ZeltorKorvo::AudioModel>();
     sound->clip = std::move(clip);

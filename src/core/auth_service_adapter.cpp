@@ -14,7 +14,7 @@
 #include "engine/json/record_io.h"
 
 std::string AuthServiceAdapter::GetUserType() {
-    const ZeltorKorvo::User* user = ZeltorKorvo::ZeltorLib::User;
+    const ZeltorKorvo::User* user = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::User() : nullptr);
     const std::string group = user != nullptr ? user->Group() : std::string();
     if (group == "teacher") return "Teacher";
     if (group == "parent") return "Parent";
@@ -23,7 +23,7 @@ std::string AuthServiceAdapter::GetUserType() {
 
 void AuthServiceAdapter::ResetPassword(const std::string& username, const std::string& email,
                                        std::function<void()> onSuccess, std::function<void(const ErrorInfo&)> onFail) {
-    auto* api = ZeltorKorvo::ZeltorLib::WebAPI;
+    auto* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
     if (api == nullptr) return;
     api->ForgotPassword(
         username, email,

@@ -6,7 +6,7 @@
 
 void GradesSubjectsAdapter::GetGradeSubjects(std::function<void(const ZeltorKorvo::Models::GradeSubjectsList&)> onComplete,
                                              std::function<void(const ErrorInfo&)> onFail) {
-    if (auto* api = ZeltorKorvo::ZeltorLib::WebAPI) {
+    if (auto* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr)) {
         api->GetGradeSubjects(std::move(onComplete), ZeltorLibAdapter::ReportTo(std::move(onFail)));
     }
 }

@@ -4,7 +4,7 @@
 #include "src/core/zeltor_lib.h"
 #include "src/web/web_service.h"
 
-GraphicsBankService::GraphicsBankService() : webService(ZeltorKorvo::ZeltorLib::Service) {}
+GraphicsBankService::GraphicsBankService() : webService((ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::Service() : nullptr)) {}
 
 void GraphicsBankService::GetGraphicsBankCategories(
     engine::Ref<engine::ui::Dropdown> dropdown, std::function<void(std::shared_ptr<std::vector<int>>)> categoriesCallback) {

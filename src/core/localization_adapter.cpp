@@ -9,8 +9,8 @@
 using ZeltorKorvo::ZeltorLib;
 
 LocalizationAdapter::~LocalizationAdapter() {
-    if (ZeltorLib::Events == nullptr) return;
-    for (const auto& [key, token] : listeners_) ZeltorLib::Events->OnLanguageChanged.Remove(token);
+    if (events_ == nullptr || events_ != LocalizationManger::LanguageEvents()) return;
+    for (const auto& [key, token] : listeners_) events_->OnLanguageChanged.Remove(token);
 }
 
 std::string LocalizationAdapter::GetText(const std::string& key) {
@@ -21,17 +21,20 @@ std::string LocalizationAdapter::GetText(const std::string& key) {
 std::string LocalizationAdapter::GetLanguage() {
     if (App::reference != nullptr && App::reference->persistance) return App::reference->persistance->GetSavedLanguage();
     // Made before and without the hub too (the registry's own tests): then nothing is stored.
-    return ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->Language() : "en";
+    return ZeltorLib::IsUp() ? ZeltorLib::Store().Language() : "en";
 }
 
 void LocalizationAdapter::SetLanguage(const std::string& code) {
-    if (ZeltorLib::Persistence != nullptr) ZeltorLib::Persistence->SaveLanguage(code);
+    if (ZeltorLib::IsUp()) ZeltorLib::Store().SaveLanguage(code);
     if (auto* manager = LocalizationManger::instance()) manager->ChangeLanguage(code);
 }
 
 void LocalizationAdapter::OnAddChangeListener(const void* listenerKey, std::function<void()> onChangeCallback) {
-    if (ZeltorLib::Events == nullptr) return;
-    auto& event = ZeltorLib::Events->OnLanguageChanged;
+    ::EventManager* events = LocalizationManger::LanguageEvents();
+    if (events == nullptr) return;
+    if (events != events_) listeners_.clear();
+    events_ = events;
+    auto& event = events->OnLanguageChanged;
     auto it = listeners_.find(listenerKey);
     if (it != listeners_.end()) event.Remove(it->second);
     listeners_[listenerKey] = event.Add(std::move(onChangeCallback));

@@ -5,6 +5,8 @@
 #include "engine/core/event.h"
 #include "src/core/i_localization.h"
 
+class EventManager;
+
 // The screen UI's localization service over LocalizationManger and the hub's events.
 class LocalizationAdapter : public ILocalization {
 public:
@@ -17,4 +19,6 @@ public:
 
 private:
     std::map<const void*, engine::Event<>::Token> listeners_;
+    // The event manager the listeners are on, while it is still the one changes are told to.
+    ::EventManager* events_ = nullptr;
 };

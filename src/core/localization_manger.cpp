@@ -40,12 +40,18 @@ void LocalizationManger::Awake() {
     std::string saved = "en";
     if (App::reference != nullptr && App::reference->persistance) {
         saved = App::reference->persistance->GetSavedLanguage();
-    } else if (ZeltorKorvo::ZeltorLib::Persistence != nullptr) {
+    } else if (ZeltorKorvo::ZeltorLib::IsUp()) {
         // Without the screen UI's store, the language the window UI keeps; a scene without
         // the hub (a game opened on its own, a test's) starts in English.
-        saved = ZeltorKorvo::ZeltorLib::Persistence->Language();
+        saved = ZeltorKorvo::ZeltorLib::Store().Language();
     }
     ChangeLanguage(saved);
+}
+
+::EventManager* LocalizationManger::LanguageEvents() {
+    LocalizationManger* live = instance();
+    if (live != nullptr && live->events != nullptr) return live->events;
+    return ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::Events() : nullptr;
 }
 
 std::string LocalizationManger::GetLocalizedString(const std::string& key) {
@@ -66,7 +72,7 @@ void LocalizationManger::ChangeLanguage(const std::string& languageID) {
     currentLanguage_ = it == table_.possibleLanguages.end() ? nullptr : &it->second;
     currentCode_ = code;
     if (App::reference != nullptr && App::reference->persistance) App::reference->persistance->SaveCurrentLanguage(code);
-    if (ZeltorKorvo::ZeltorLib::Events != nullptr) ZeltorKorvo::ZeltorLib::Events->BroadcastOnLanguageChanged();
+    if (::EventManager* told = events != nullptr ? events : LanguageEvents()) told->BroadcastOnLanguageChanged();
 }
 
 std::string LocalizationManger::GetLanguageCode(int index) const {

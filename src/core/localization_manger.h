@@ -11,17 +11,24 @@
 // The string table of the app: reads the localization text when it wakes and keeps the
 // texts of the current language. The first live manager is `instance`; a later one
 // destroys its own object.
+class EventManager;
+
 class LocalizationManger : public engine::Component {
 public:
     static LocalizationManger* instance();
     // The key's text in the current language of the live table; the key itself when
     // there is no table (or no text for the key).
     static std::string Localize(const std::string& key);
+    // Where language changes are told: the live manager's own `events` when it was given
+    // one, else the hub's; null when neither is there.
+    static ::EventManager* LanguageEvents();
 
     // The table text set in the scene; empty: the text asset named "Localization".
     std::string csvFile;
     char lineSeperater = '\n';
     char fieldSeperator = ',';
+    // Where a language change is told; the hub's own event manager when left empty.
+    ::EventManager* events = nullptr;
 
     void Awake() override;
 

@@ -3,22 +3,19 @@
 #include "engine/core/game_object.h"
 #include "src/core/event_manager.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 
 void LocalizedText::Start() {
     text = gameObject()->GetComponent<engine::ui::Text>();
     UpdateString();
-    if (ZeltorKorvo::ZeltorLib::Events != nullptr) {
-        ZeltorKorvo::ZeltorLib::Events->OnLanguageChanged.Add(this, &LocalizedText::UpdateString);
-        subscribed_ = true;
-    }
+    subscribed_ = LocalizationManger::LanguageEvents();
+    if (subscribed_ != nullptr) subscribed_->OnLanguageChanged.Add(this, &LocalizedText::UpdateString);
 }
 
 void LocalizedText::OnDestroy() {
-    if (subscribed_ && ZeltorKorvo::ZeltorLib::Events != nullptr) {
-        ZeltorKorvo::ZeltorLib::Events->OnLanguageChanged.Remove(this, &LocalizedText::UpdateString);
+    if (subscribed_ != nullptr && subscribed_ == LocalizationManger::LanguageEvents()) {
+        subscribed_->OnLanguageChanged.Remove(this, &LocalizedText::UpdateString);
     }
-    subscribed_ = false;
+    subscribed_ = nullptr;
 }
 
 void LocalizedText::UpdateString() {

@@ -6,6 +6,8 @@
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
 
+class EventManager;
+
 // Shows the text of `key` in the label on its object and refreshes it on every language
 // change while it exists.
 class LocalizedText : public engine::Component {
@@ -18,5 +20,6 @@ public:
     void UpdateString();
 
 private:
-    bool subscribed_ = false;
+    // The event manager subscribed to, while it is still the one language changes are told to.
+    ::EventManager* subscribed_ = nullptr;
 };

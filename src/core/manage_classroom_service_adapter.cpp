@@ -25,7 +25,7 @@ std::string ManageClassroomServiceAdapter::GetZeltorLibLanguage() {
 
 void ManageClassroomServiceAdapter::GetClassesTypes(
     std::function<void(const ZeltorKorvo::Models::ClassesTypesList&)> successCallback) {
-    if (auto* api = ZeltorLib::WebAPI) {
+    if (auto* api = webAPI_) {
         (void)api->GetClassesTypes([successCallback = std::move(successCallback)](const auto& types) {
             if (successCallback) successCallback(types);
         });
@@ -34,7 +34,7 @@ void ManageClassroomServiceAdapter::GetClassesTypes(
 
 void ManageClassroomServiceAdapter::CreateClassroom(const ClassroomData& classroom, std::function<void(int)> onComplete,
                                                     std::function<void(const ErrorInfo&)> onError) {
-    auto* api = ZeltorLib::WebAPI;
+    auto* api = webAPI_;
     if (api == nullptr) return;
     ZeltorKorvo::Web::CreateClassData data;
     data.className = classroom.name;
@@ -59,7 +59,7 @@ void ManageClassroomServiceAdapter::CreateClassroom(const ClassroomData& classro
 
 void ManageClassroomServiceAdapter::GetClassesList(std::function<void(const std::vector<ClassInfo>&)> onComplete,
                                                    std::function<void(const ErrorInfo&)> onFail) {
-    auto* api = ZeltorLib::WebAPI;
+    auto* api = webAPI_;
     if (api == nullptr) return;
     (void)api->GetClasses(
         [onComplete = std::move(onComplete)](const ZeltorKorvo::Models::ClassListData& list) {
@@ -87,7 +87,7 @@ void ManageClassroomServiceAdapter::LoadClassDetail(int classId, std::function<v
 void ManageClassroomServiceAdapter::GetClassroomAssignmentData(
     int classId, std::function<void(const ClassroomAssignmentData&)> onComplete,
     std::function<void(const ErrorInfo&)> onFail) {
-    auto* api = ZeltorLib::WebAPI;
+    auto* api = webAPI_;
     if (api == nullptr) return;
     auto record = std::make_shared<ClassroomAssignmentData>();
     api->GetTeachersAssignmentsSparks(
@@ -110,15 +110,15 @@ void ManageClassroomServiceAdapter::GetClassroomAssignmentData(
 
 void ManageClassroomServiceAdapter::LoadKids(
     std::function<void(const std::vector<ZeltorKorvo::Models::KidData>&)> onComplete) {
-    auto* api = ZeltorLib::WebAPI;
+    auto* api = webAPI_;
     if (api == nullptr) return;
     (void)api->GetKids(
         [onComplete = std::move(onComplete)](const ZeltorKorvo::Models::ClassData& data) {
             if (onComplete) onComplete(data.students);
         },
         [](engine::net::WebRequest&) {
-            if (ZeltorLib::Windows != nullptr) {
-                ZeltorLib::Windows->ShowErrorPopup(LocalizationManger::Localize("kids_fail_load"));
+            if (ZeltorLib::IsUp()) {
+                ZeltorLib::Windows().ShowErrorPopup(LocalizationManger::Localize("kids_fail_load"));
             }
         });
 }

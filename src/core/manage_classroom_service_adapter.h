@@ -2,12 +2,18 @@
 
 #include "src/data/i_manage_classes_service.h"
 
+namespace ZeltorKorvo::Web {
+class WebAPI;
+}
+
 // The screen UI's class rooms over the hub's web client: types, creation (tied to the
 // user's school afterwards), the list, the assignment counts and a parent's children.
 // Every failure reaches the caller with the request's texts; a class room that was made
 // but could not be tied to the school is reported too.
 class ManageClassroomServiceAdapter : public IManageClassesService {
 public:
+    // `webAPI` may be null (a menu built without the hub): nothing is then asked.
+    explicit ManageClassroomServiceAdapter(ZeltorKorvo::Web::WebAPI* webAPI) : webAPI_(webAPI) {}
     std::string GetZeltorLibLanguage() override;
     void GetClassesTypes(std::function<void(const ZeltorKorvo::Models::ClassesTypesList&)> successCallback) override;
     void CreateClassroom(const ClassroomData& classroomData, std::function<void(int)> onComplete,
@@ -19,4 +25,7 @@ public:
     void GetClassroomAssignmentData(int classId, std::function<void(const ClassroomAssignmentData&)> onComplete,
                                     std::function<void(const ErrorInfo&)> onFail) override;
     void LoadKids(std::function<void(const std::vector<ZeltorKorvo::Models::KidData>&)> onComplete) override;
+
+private:
+    ZeltorKorvo::Web::WebAPI* webAPI_;
 };

@@ -8,13 +8,13 @@
 using ZeltorKorvo::ZeltorLib;
 
 bool NetworkServiceAdapter::IsOnline() {
-    auto* api = ZeltorLib::WebAPI;
+    auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     if (api == nullptr || api->forceOffline) return false;
     return !api->CheckIsOffline();
 }
 
 void NetworkServiceAdapter::CheckInternet(std::function<void()> onOnline, std::function<void()> onOffline) {
-    auto* api = ZeltorLib::WebAPI;
+    auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     if (api == nullptr) {
         if (onOffline) onOffline();
         return;
@@ -23,7 +23,7 @@ void NetworkServiceAdapter::CheckInternet(std::function<void()> onOnline, std::f
 }
 
 engine::Routine NetworkServiceAdapter::Check(std::function<void()> onOnline, std::function<void()> onOffline) {
-    auto* api = ZeltorLib::WebAPI;
+    auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     if (api == nullptr || api->forceOffline) {
         if (onOffline) onOffline();
         co_await engine::Wait::Frame();

@@ -16,7 +16,7 @@ using New = Core::ResourceCreationStatus;
 using UI::Screens::GameTypeConverter;
 
 std::uint32_t AppTypeID() {
-    if (ZeltorKorvo::ZeltorLib::Instance != nullptr) return ZeltorKorvo::ZeltorLib::Instance->appSettings.appTypeID;
+    if (ZeltorKorvo::ZeltorLib::IsUp()) return ZeltorKorvo::ZeltorLib::Instance().appSettings.appTypeID;
     return ZeltorKorvo::Web::AppSettings{}.appTypeID;
 }
 

@@ -33,7 +33,7 @@ void FillReflections(const std::vector<ZeltorKorvo::Models::Reflection>& reflect
 void ResourceDownloaderAdapter::GetAssignmentData(
     int classID, std::function<void(std::shared_ptr<std::vector<AssignedItemData>>)> onComplete,
     std::function<void(const ErrorInfo&)>) {
-    auto* api = ZeltorKorvo::ZeltorLib::WebAPI;
+    auto* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
     if (api == nullptr) return;
     api->GetTeachersAssignmentsResource(
         classID, 5,

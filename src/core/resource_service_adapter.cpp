@@ -25,14 +25,14 @@ using ZeltorKorvoGames::ResourceConverter;
 using ZeltorKorvoGames::UI::Screens::GameTypeConverter;
 
 ZeltorKorvo::Models::Resource ResourceServiceAdapter::StoredOrConverted(const ZeltorKorvoGames::Core::Resource& resource) {
-    if (ZeltorLib::localStorage != nullptr) {
-        if (auto stored = ZeltorLib::localStorage->GetLocalResource(resource.id)) return *stored;
+    if (ZeltorLib::IsUp()) {
+        if (auto stored = ZeltorLib::localStorage().GetLocalResource(resource.id)) return *stored;
     }
     return ResourceConverter::ConvertToOldResource(resource);
 }
 
 void ResourceServiceAdapter::Hi5(int resourceId, std::function<void()> onComplete, std::function<void()> onFail) {
-    auto* api = ZeltorLib::WebAPI;
+    auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     if (api == nullptr) return;
     api->PostHighFive(
         resourceId,
@@ -46,8 +46,8 @@ void ResourceServiceAdapter::Hi5(int resourceId, std::function<void()> onComplet
 
 void ResourceServiceAdapter::Delete(int resourceId, std::function<void()> onComplete,
                                     std::function<void(const ErrorInfo&)> onFail) {
-    if (ZeltorLib::Service == nullptr) return;
-    ZeltorLib::Service->DeleteResource(
+    if (!ZeltorLib::IsUp()) return;
+    ZeltorLib::Service().DeleteResource(
         resourceId,
         [onComplete = std::move(onComplete)] {
             if (onComplete) onComplete();
@@ -57,20 +57,20 @@ void ResourceServiceAdapter::Delete(int resourceId, std::function<void()> onComp
 
 void ResourceServiceAdapter::DeleteLocal(const ZeltorKorvoGames::Core::Resource& resource,
                                          std::function<void()> onComplete, std::function<void(const ErrorInfo&)> onFail) {
-    if (ZeltorLib::localStorage == nullptr) {
+    if (!ZeltorLib::IsUp()) {
         if (onFail) onFail(ErrorInfo{"no offline store", ""});
         return;
     }
-    ZeltorLib::localStorage->DeleteResource(StoredOrConverted(resource));
+    ZeltorLib::localStorage().DeleteResource(StoredOrConverted(resource));
     if (onComplete) onComplete();
 }
 
 void ResourceServiceAdapter::UploadGame(const ZeltorKorvoGames::Core::Resource& resource,
                                         std::function<void()> onComplete, std::function<void(const ErrorInfo&)> onFail) {
-    if (ZeltorLib::localStorage == nullptr) return;
+    if (!ZeltorLib::IsUp()) return;
     if (loading_.show) loading_.show("Uploading...");
     auto close = loading_.close;
-    (void)ZeltorLib::localStorage->Upload(
+    (void)ZeltorLib::localStorage().Upload(
         StoredOrConverted(resource),
         [onComplete, close] {
             if (onComplete) onComplete();
@@ -84,8 +84,8 @@ void ResourceServiceAdapter::UploadGame(const ZeltorKorvoGames::Core::Resource& 
 
 void ResourceServiceAdapter::DownloadGame(int resourceId, std::function<void()> onComplete,
                                           std::function<void(const ErrorInfo&)> onFail) {
-    if (ZeltorLib::localStorage == nullptr) return;
-    std::shared_ptr<Storage::LocalDownloader> download = ZeltorLib::localStorage->Download(resourceId);
+    if (!ZeltorLib::IsUp()) return;
+    std::shared_ptr<Storage::LocalDownloader> download = ZeltorLib::localStorage().Download(resourceId);
     if (!download) return;
     download->OnComplete = [onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
@@ -105,7 +105,7 @@ void ResourceServiceAdapter::OnPlay(const ZeltorKorvoGames::Core::Resource& reso
 }
 
 void ResourceServiceAdapter::Share(const ZeltorKorvoGames::Core::Resource& resource) {
-    auto* links = ZeltorLib::DeepLink;
+    auto* links = (ZeltorLib::IsUp() ? &ZeltorLib::DeepLink() : nullptr);
     if (links == nullptr) return;
     ZeltorKorvo::Models::Resource shared;
     shared.game = static_cast<std::uint32_t>(GameTypeConverter::GetGameIDs(resource.gameID));
@@ -120,7 +120,7 @@ void ResourceServiceAdapter::Share(const ZeltorKorvoGames::Core::Resource& resou
 void ResourceServiceAdapter::GetReflections(
     int resourceId, std::function<void(const std::vector<ZeltorKorvoGames::Core::Models::Reflection>&)> onComplete,
     std::function<void(const ErrorInfo&)> onFail) {
-    auto* api = ZeltorLib::WebAPI;
+    auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     if (api == nullptr) return;
     api->GetReflection(
         resourceId,
@@ -135,8 +135,8 @@ void ResourceServiceAdapter::GetReflections(
 }
 
 void ResourceServiceAdapter::PostReflection(const std::string& text, int resourceId, std::function<void()> onComplete) {
-    if (ZeltorLib::Service == nullptr) return;
-    ZeltorLib::Service->PostReflection(text, resourceId, [onComplete = std::move(onComplete)] {
+    if (!ZeltorLib::IsUp()) return;
+    ZeltorLib::Service().PostReflection(text, resourceId, [onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
     });
 }
@@ -144,9 +144,9 @@ void ResourceServiceAdapter::PostReflection(const std::string& text, int resourc
 void ResourceServiceAdapter::GetResourceInfo(int resourceId,
                                              std::function<void(const ZeltorKorvoGames::Core::Resource&)> onComplete,
                                              std::function<void(const ErrorInfo&)> onFail) {
-    if (ZeltorLib::Service == nullptr) return;
+    if (!ZeltorLib::IsUp()) return;
     engine::Log::Info("Get resource of : " + std::to_string(resourceId));
-    ZeltorLib::Service->GetResource(
+    ZeltorLib::Service().GetResource(
         resourceId,
         [onComplete = std::move(onComplete)](const ZeltorKorvo::Models::Resource& resource) {
             if (onComplete) onComplete(ResourceConverter::ConvertToNewResource(resource));

@@ -80,13 +80,13 @@ void ResourcesServiceAdapter::QueryServer(const Filter& newQuery, ListCallback o
 
     // Nobody signed in (the screen UI's guest tries the app without a session): the
     // service would refuse every list, so the games kept on the device are listed.
-    const bool signedIn = ZeltorKorvo::ZeltorLib::User != nullptr && ZeltorKorvo::ZeltorLib::User->HasData();
+    const bool signedIn = ZeltorKorvo::ZeltorLib::IsUp() && ZeltorKorvo::ZeltorLib::User().HasData();
     if (filter.getOfflineResources || !signedIn) {
-        if (ZeltorKorvo::ZeltorLib::localStorage == nullptr) {
+        if (!ZeltorKorvo::ZeltorLib::IsUp()) {
             OnFetchFromServerComplete(tag, {});
             return;
         }
-        ZeltorKorvo::ZeltorLib::localStorage->GetLocalResources(
+        ZeltorKorvo::ZeltorLib::localStorage().GetLocalResources(
             [this, tag](const ZeltorKorvo::Models::ResourceList& list) { OnFetchFromServerComplete(tag, list); }, game,
             query.page);
         return;

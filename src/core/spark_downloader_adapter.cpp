@@ -13,7 +13,7 @@ using ZeltorKorvoGames::UI::Screens::GameTypeConverter;
 void SparkDownloaderAdapter::GetAssignmentData(
     int classID, std::function<void(std::shared_ptr<std::vector<AssignedItemData>>)> onComplete,
     std::function<void(const ErrorInfo&)>) {
-    auto* api = ZeltorKorvo::ZeltorLib::WebAPI;
+    auto* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
     if (api == nullptr) return;
     api->GetTeachersAssignmentsSparks(
         classID, 5, [classID, onComplete = std::move(onComplete)](const ZeltorKorvo::Models::SimplifiedSparkData& report) {

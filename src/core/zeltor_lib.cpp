@@ -1,5 +1,8 @@
 #include "src/core/zeltor_lib.h"
 
+#include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -20,7 +23,6 @@ namespace ZeltorKorvo {
 struct ZeltorLib::Owned {
     engine::Ref<ZeltorLib> live;
     std::shared_ptr<void> services;
-    std::unique_ptr<Web::DeepLinkManager> deepLink;
     std::vector<std::string> order;
 };
 
@@ -44,10 +46,67 @@ std::unique_ptr<Persistence>& StandInStore() {
     return store;
 }
 
+template <class T>
+T& Door(T* slot, const char* name) {
+    if (slot == nullptr) {
+        engine::Log::Error(std::string("ZeltorLib: ") + name + " was asked for before the hub was up");
+        std::abort();
+    }
+    return *slot;
+}
+
 }  // namespace
 
+ZeltorLib& ZeltorLib::Instance() { return Door(slots_.instance, "the hub"); }
+Web::WebService& ZeltorLib::Service() { return Door(slots_.service, "the web service"); }
+Web::ResourceService& ZeltorLib::ResourceService() { return Door(slots_.resourceService, "the resource service"); }
+Web::MultimediaService& ZeltorLib::MultimediaService() {
+    return Door(slots_.multimediaService, "the multimedia service");
+}
+Web::AssignmentCompletionQueue& ZeltorLib::Completions() { return Door(slots_.completions, "the completions"); }
+AssetDatabase& ZeltorLib::AssetDatabase() { return Door(slots_.assetDatabase, "the asset database"); }
+AudioDatabase& ZeltorLib::AudioDatabase() { return Door(slots_.audioDatabase, "the audio database"); }
+AudioManager& ZeltorLib::AudioManager() { return Door(slots_.audioManager, "the audio manager"); }
+::EventManager& ZeltorLib::Events() { return Door(slots_.events, "the event manager"); }
+Panels::CoCreationService& ZeltorLib::CoCreation() { return Door(slots_.coCreation, "the co-creation service"); }
+User& ZeltorLib::User() { return Door(slots_.user, "the user"); }
+Web::WebAPI& ZeltorLib::WebAPI() { return Door(slots_.webAPI, "the web client"); }
+Storage::LocalStorage& ZeltorLib::localStorage() { return Door(slots_.localStorage, "the local storage"); }
+HubWindows& ZeltorLib::Windows() { return Door(slots_.windows, "the windows"); }
+Web::DeepLinkManager& ZeltorLib::DeepLink() { return Door(slots_.deepLink, "the deep link manager"); }
+
+const char* ZeltorLib::MissingService() {
+    const Slots& s = slots_;
+    const std::pair<const void*, const char*> all[] = {
+        {s.instance, "Instance"},       {s.service, "Service"},
+        {s.resourceService, "ResourceService"},
+        {s.multimediaService, "MultimediaService"},
+        {s.completions, "Completions"}, {s.assetDatabase, "AssetDatabase"},
+        {s.audioDatabase, "AudioDatabase"},
+        {s.audioManager, "AudioManager"},
+        {s.events, "Events"},           {s.persistence, "Persistence"},
+        {s.coCreation, "CoCreation"},   {s.user, "User"},
+        {s.webAPI, "WebAPI"},           {s.localStorage, "LocalStorage"},
+        {s.windows, "Windows"},         {s.deepLink, "DeepLink"},
+    };
+    for (const auto& [slot, name] : all) {
+        if (slot == nullptr) return name;
+    }
+    return nullptr;
+}
+
+bool ZeltorLib::MarkUp() {
+    if (const char* missing = MissingService()) {
+        engine::Log::Error(std::string("ZeltorLib: the hub's services are incomplete (no ") + missing +
+                           "); the menus cannot run");
+        return false;
+    }
+    up_ = true;
+    return true;
+}
+
 Persistence& ZeltorLib::Store() {
-    if (Persistence != nullptr) return *Persistence;
+    if (slots_.persistence != nullptr) return *slots_.persistence;
     auto& standIn = StandInStore();
     if (!standIn) {
         standIn = std::make_unique<ZeltorKorvo::Persistence>();
@@ -56,64 +115,36 @@ Persistence& ZeltorLib::Store() {
     return *standIn;
 }
 
-UI::UIDatabase* ZeltorLib::UIDatabase() { return Instance != nullptr ? Instance->uiDatabase.get() : nullptr; }
-Web::AppSettings* ZeltorLib::AppSettings() { return Instance != nullptr ? &Instance->appSettings : nullptr; }
+UI::UIDatabase* ZeltorLib::UIDatabase() {
+    return slots_.instance != nullptr ? slots_.instance->uiDatabase.get() : nullptr;
+}
+Web::AppSettings* ZeltorLib::AppSettings() {
+    return slots_.instance != nullptr ? &slots_.instance->appSettings : nullptr;
+}
 
 void ZeltorLib::ResetStatics() {
-    if (owned_ != nullptr) {
-        // The deep link manager holds the resource service: it goes first.
-        owned_->deepLink.reset();
-        owned_->services.reset();
-    }
+    up_ = false;
+    if (owned_ != nullptr) owned_->services.reset();
     delete owned_;
     owned_ = nullptr;
     completionKept_ = false;
-    Instance = nullptr;
-    Service = nullptr;
-    ResourceService = nullptr;
-    MultimediaService = nullptr;
-    Completions = nullptr;
-    localStorage = nullptr;
-    AssetDatabase = nullptr;
-    AudioDatabase = nullptr;
-    AudioManager = nullptr;
-    Events = nullptr;
-    Persistence = nullptr;
-    CoCreation = nullptr;
-    User = nullptr;
-    WebAPI = nullptr;
-    Windows = nullptr;
-    DeepLink = nullptr;
+    slots_ = Slots{};
 }
 
 void ZeltorLib::Start() {
-    if (Instance != this || ResourceService == nullptr || owned_ == nullptr) return;
+    if (!up_ || slots_.instance != this) return;
     WireDeepLink();
 }
 
 void ZeltorLib::WireDeepLink() {
-    auto& o = *owned_;
-    o.deepLink = std::make_unique<Web::DeepLinkManager>(appSettings, *ResourceService);
-    DeepLink = o.deepLink.get();
-    DeepLink->showLoadingWidget = [] {
-        if (Windows != nullptr) Windows->ShowLoading("", false);
-    };
-    DeepLink->hideLoadingWidget = [] {
-        if (Windows != nullptr) Windows->HideLoading();
-    };
-    DeepLink->openGameListWindow = [] {
-        if (Instance != nullptr) Instance->ShowGamelist();
-    };
-    DeepLink->localize = [](const std::string& key) { return LocalizationManger::Localize(key); };
-    DeepLink->showNotification = [](const std::string& text) {
-        if (Windows != nullptr) Windows->ShowNotificationMessage(text);
-    };
+    Web::DeepLinkManager& links = DeepLink();
+    links.showLoadingWidget = [] { Windows().ShowLoading("", false); };
+    links.hideLoadingWidget = [] { Windows().HideLoading(); };
+    links.openGameListWindow = [] { Instance().ShowGamelist(); };
+    links.localize = [](const std::string& key) { return LocalizationManger::Localize(key); };
+    links.showNotification = [](const std::string& text) { Windows().ShowNotificationMessage(text); };
     // The session starts once the signed-in user's record is in.
-    if (Service != nullptr) {
-        Service->startDeepLinkSession = [] {
-            if (DeepLink != nullptr) DeepLink->StartSession();
-        };
-    }
+    Service().startDeepLinkSession = [] { DeepLink().StartSession(); };
 }
 
 void ZeltorLib::Awake() {
@@ -128,20 +159,20 @@ void ZeltorLib::Awake() {
     }
     Owned& o = *owned_;
     o.live = this;
-    Instance = this;
+    slots_.instance = this;
     engine::Object::KeepAcrossScenes(this);
     engine::Log::SetConsoleEnabled(debugLogEnabled);
-    if (createServices) {
-        o.services = createServices(*this);
-    } else {
+    if (!createServices) {
         engine::Log::Error("ZeltorLib: the hub was given no services; start the app from the Boot scene");
+        return;
     }
+    o.services = createServices(*this);
 }
 
 // A developer's key: which language the user has chosen.
 void ZeltorLib::Update() {
-    if (engine::input::Input::GetKeyDown(engine::input::KeyCode::Keypad1) && Persistence != nullptr) {
-        engine::Log::Info("This is the language you currently are " + Persistence->Language());
+    if (engine::input::Input::GetKeyDown(engine::input::KeyCode::Keypad1) && up_) {
+        engine::Log::Info("This is the language you currently are " + Store().Language());
     }
 }
 
@@ -151,7 +182,7 @@ void ZeltorLib::OnUIDatabaseReady(std::shared_ptr<UI::UIDatabase> database) {
 }
 
 void ZeltorLib::GetLoadingWidgetFromUIDatabase(const UI::UIDatabase& database) {
-    if (Windows != nullptr) Windows->TakeLoadingWidget(database);
+    if (up_) Windows().TakeLoadingWidget(database);
 }
 
 void ZeltorLib::ShowLeaderboard(const Models::GeneralScore& generalScore, std::function<void()> ShowStartScene,

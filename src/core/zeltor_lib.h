@@ -45,6 +45,26 @@ class Persistence;
 class User;
 class ZeltorLibLifeCycle;
 
+// Written by HubServices while the first hub wakes, cleared when its player shuts down.
+struct ZeltorLibSlots {
+    class ZeltorLib* instance = nullptr;
+    Web::WebService* service = nullptr;
+    Web::ResourceService* resourceService = nullptr;
+    Web::MultimediaService* multimediaService = nullptr;
+    Web::AssignmentCompletionQueue* completions = nullptr;
+    ZeltorKorvo::AssetDatabase* assetDatabase = nullptr;
+    ZeltorKorvo::AudioDatabase* audioDatabase = nullptr;
+    ZeltorKorvo::AudioManager* audioManager = nullptr;
+    ::EventManager* events = nullptr;
+    ZeltorKorvo::Persistence* persistence = nullptr;
+    Panels::CoCreationService* coCreation = nullptr;
+    ZeltorKorvo::User* user = nullptr;
+    Web::WebAPI* webAPI = nullptr;
+    Storage::LocalStorage* localStorage = nullptr;
+    HubWindows* windows = nullptr;
+    Web::DeepLinkManager* deepLink = nullptr;
+};
+
 // The static service hub of the window UI: one component on the first scene's hub
 // object (with WebAPI and LocalStorage), kept across scene loads. When the first hub
 // wakes, the services are made once (by `createServices`, which the Boot scene hands in)
@@ -52,26 +72,30 @@ class ZeltorLibLifeCycle;
 // down, when every static member is cleared.
 class ZeltorLib : public engine::Component {
 public:
-    // --- Static services (set once, at the first hub's wake) ---
-    static inline ZeltorLib* Instance = nullptr;
-    static inline Web::WebService* Service = nullptr;
-    static inline Web::ResourceService* ResourceService = nullptr;
-    static inline Web::MultimediaService* MultimediaService = nullptr;
+    // --- The hub's services, made once at the first hub's wake ---
+    // Each accessor gives the service itself: once the hub is up (IsUp) none is missing.
+    // Asking before the hub is up is a fault of the caller: it is logged and the player
+    // stops. Windows and screens get what they use from the builders that make them; only
+    // the app's own wiring and the builders ask the hub.
+    static bool IsUp() { return up_; }
+    static ZeltorLib& Instance();
+    static Web::WebService& Service();
+    static Web::ResourceService& ResourceService();
+    static Web::MultimediaService& MultimediaService();
     // The confirmed assignment completions, kept until the service has them.
-    static inline Web::AssignmentCompletionQueue* Completions = nullptr;
-    static inline ZeltorKorvo::AssetDatabase* AssetDatabase = nullptr;
-    static inline ZeltorKorvo::AudioDatabase* AudioDatabase = nullptr;
-    static inline ZeltorKorvo::AudioManager* AudioManager = nullptr;
-    static inline ::EventManager* Events = nullptr;
-    static inline ZeltorKorvo::Persistence* Persistence = nullptr;
-    static inline Panels::CoCreationService* CoCreation = nullptr;
-    static inline ZeltorKorvo::User* User = nullptr;
-    static inline Web::WebAPI* WebAPI = nullptr;
-    static inline Storage::LocalStorage* localStorage = nullptr;
+    static Web::AssignmentCompletionQueue& Completions();
+    static ZeltorKorvo::AssetDatabase& AssetDatabase();
+    static ZeltorKorvo::AudioDatabase& AudioDatabase();
+    static ZeltorKorvo::AudioManager& AudioManager();
+    static ::EventManager& Events();
+    static Panels::CoCreationService& CoCreation();
+    static ZeltorKorvo::User& User();
+    static Web::WebAPI& WebAPI();
+    static Storage::LocalStorage& localStorage();
     // The menus' windows, loading widget and popups as the hub drives them.
-    static inline HubWindows* Windows = nullptr;
-    // Made at the hub's start, once every object of the first scene has woken.
-    static inline Web::DeepLinkManager* DeepLink = nullptr;
+    static HubWindows& Windows();
+    // Its session starts at the hub's start, once every object of the first scene has woken.
+    static Web::DeepLinkManager& DeepLink();
 
     // --- Set in the scene ---
     // Makes and publishes the services at the first hub's wake; the result owns them.
@@ -89,9 +113,9 @@ public:
     ZeltorLib();
     ~ZeltorLib() override;
 
-    // The one store of the run: the hub's once it is up (never null then). A game scene
-    // opened without the hub shares one stand-in store for the player's run instead, made
-    // on first use and dropped when the player shuts down.
+    // The one store of the run: the hub's once it is up. A game scene opened without the
+    // hub shares one stand-in store for the player's run instead, made on first use and
+    // dropped when the player shuts down.
     static ZeltorKorvo::Persistence& Store();
     static UI::UIDatabase* UIDatabase();
     static Web::AppSettings* AppSettings();
@@ -135,8 +159,17 @@ public:
     }
     void EnableKeyboard(const std::string&) {}
 
+    using Slots = ZeltorLibSlots;
+
 private:
+    friend class HubServices;
     struct Owned;
+    static inline Slots slots_;
+    static inline bool up_ = false;
+    // The name of the first empty slot, or null when every service is there.
+    static const char* MissingService();
+    // The hub is up once every slot is filled; says so, or logs the one missing.
+    static bool MarkUp();
     static void ResetStatics();
     static void RequestPermissions();
     void WireDeepLink();

@@ -22,15 +22,15 @@ namespace ZeltorKorvo {
 namespace {
 
 void ChangeTo(engine::GameObject* window) {
-    if (ZeltorLib::Windows != nullptr) ZeltorLib::Windows->ChangeTo(window);
+    if (ZeltorLib::IsUp()) ZeltorLib::Windows().ChangeTo(window);
 }
 
 void ShowLoading(const std::string& text, bool exitGame) {
-    if (ZeltorLib::Windows != nullptr) ZeltorLib::Windows->ShowLoading(text, exitGame);
+    if (ZeltorLib::IsUp()) ZeltorLib::Windows().ShowLoading(text, exitGame);
 }
 
 void HideLoading() {
-    if (ZeltorLib::Windows != nullptr) ZeltorLib::Windows->HideLoading();
+    if (ZeltorLib::IsUp()) ZeltorLib::Windows().HideLoading();
 }
 
 // From a game scene: leaves it behind the loading widget, then opens the menu scene's
@@ -73,16 +73,17 @@ void ZeltorLib::OpenRegistrationWindow() {
 }
 
 void ZeltorLib::Logout() {
-    if (Service != nullptr) Service->Logout();
+    if (up_) Service().Logout();
     ForgetSession();
     if (zeltorLibLifeCycle) zeltorLibLifeCycle->OnLogout();
 }
 
 void ZeltorLib::ForgetSession() {
-    if (User != nullptr) {
-        User->assignmentCount = 0;
-        User->gamesToApproveCount = 0;
-        User->gradeButtonSelected.clear();
+    if (up_) {
+        ZeltorKorvo::User& user = User();
+        user.assignmentCount = 0;
+        user.gamesToApproveCount = 0;
+        user.gradeButtonSelected.clear();
     }
     if (App::reference != nullptr && App::reference->persistance) App::reference->persistance->ClearUserSession();
     AssignmentRequestManager::instance().ForgetCounts();
@@ -104,18 +105,20 @@ void ZeltorLib::TellUnreadableReply() {
 }
 
 void ZeltorLib::OfferTryAgain(const char* key) {
-    const bool resume = Windows != nullptr && Windows->ReleaseLoading();
+    if (!up_) return;
+    const bool resume = Windows().ReleaseLoading();
     const std::string message = LocalizationManger::Localize(key);
     const auto tryAgain = [resume] {
-        if (Windows != nullptr && resume) Windows->ResumeLoading();
-        if (WebAPI != nullptr) WebAPI->RetryUnanswered();
+        if (!up_) return;
+        if (resume) Windows().ResumeLoading();
+        WebAPI().RetryUnanswered();
     };
     const auto closeNotice = [] {
-        if (WebAPI != nullptr) WebAPI->DropUnanswered();
+        if (up_) WebAPI().DropUnanswered();
     };
-    if (Windows != nullptr && Windows->ShowNoConnectionPopup(message, tryAgain, closeNotice)) return;
+    if (Windows().ShowNoConnectionPopup(message, tryAgain, closeNotice)) return;
     // A scene without the popup: the plain error message, and nothing to try again.
-    if (Windows != nullptr) Windows->ShowErrorPopup(message);
+    Windows().ShowErrorPopup(message);
     closeNotice();
 }
 
@@ -133,13 +136,11 @@ void ZeltorLib::DefaultError(engine::net::WebRequest* www) {
 void ZeltorLib::DefaultError(const std::string* errorText) {
     if (errorText != nullptr && errorText->find('4') != std::string::npos) {
         engine::Log::Info("Showing error popup: " + *errorText);
-        if (Windows != nullptr) {
-            Windows->ShowErrorPopup(LocalizationManger::Localize("error_occured") + "\n" + *errorText);
-        }
+        if (up_) Windows().ShowErrorPopup(LocalizationManger::Localize("error_occured") + "\n" + *errorText);
     } else if (engine::SceneManager::activeSceneName() != "Start") {
         if (zeltorLibLifeCycle) zeltorLibLifeCycle->OnExitGame({});
-    } else if (Windows != nullptr) {
-        Windows->ShowNotificationMessage(LocalizationManger::Localize("error_occured"));
+    } else if (up_) {
+        Windows().ShowNotificationMessage(LocalizationManger::Localize("error_occured"));
     }
     HideLoading();
 }

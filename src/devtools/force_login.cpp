@@ -9,8 +9,8 @@
 namespace ZeltorKorvo::DevTools {
 
 void ForceLogin::Start() {
-    auto* service = ZeltorLib::Service;
-    if (service == nullptr || ZeltorLib::Persistence == nullptr) {
+    auto* service = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
+    if (service == nullptr || !ZeltorLib::IsUp()) {
         engine::Log::Error("ForceLogin: no hub services; the scene needs the hub object");
         return;
     }
@@ -19,7 +19,7 @@ void ForceLogin::Start() {
         SwitchControllerOn();
         return;
     }
-    ZeltorLib::Persistence->SetResourceID(resourceID);
+    ZeltorLib::Store().SetResourceID(resourceID);
     engine::Ref<ForceLogin> self(this);
     service->Login(
         username, password,
@@ -34,7 +34,7 @@ void ForceLogin::Start() {
 }
 
 bool ForceLogin::HasResources() const {
-    return ZeltorLib::Persistence != nullptr && ZeltorLib::Persistence->resource.id != 0;
+    return ZeltorLib::IsUp() && ZeltorLib::Store().resource.id != 0;
 }
 
 void ForceLogin::SwitchControllerOn() {

@@ -15,18 +15,18 @@
 namespace ZeltorKorvo::DevTools {
 
 void ResourceGameOpener::Start() {
-    if (ZeltorLib::Service == nullptr || ZeltorLib::ResourceService == nullptr || ZeltorLib::Persistence == nullptr) {
+    if (!ZeltorLib::IsUp() || !ZeltorLib::IsUp() || !ZeltorLib::IsUp()) {
         engine::Log::Error("ResourceGameOpener: no hub services; the scene needs the hub object");
         return;
     }
-    const int resourceId = ZeltorLib::Persistence->GetResourceID();
+    const int resourceId = ZeltorLib::Store().GetResourceID();
     if (resourceId < 1) {
         engine::Log::Warning("ResourceGameOpener: no resource stored to open (resource id " +
                              std::to_string(resourceId) + ")");
         return;
     }
     engine::Ref<ResourceGameOpener> self(this);
-    ZeltorLib::Service->GetResource(
+    ZeltorLib::Service().GetResource(
         resourceId,
         [self, resourceId](const Models::Resource& resource) {
             if (self) self->Open(resourceId, resource.game);
@@ -39,7 +39,7 @@ void ResourceGameOpener::Start() {
 
 void ResourceGameOpener::Open(int resourceId, std::uint32_t game) {
     auto* settings = ZeltorLib::AppSettings();
-    if (settings == nullptr || ZeltorLib::ResourceService == nullptr) return;
+    if (settings == nullptr || !ZeltorLib::IsUp()) return;
     settings->Set(static_cast<int>(game));
     if (settings->appID != game) {
         engine::Log::Warning("ResourceGameOpener: resource " + std::to_string(resourceId) + " is of game " +
@@ -47,14 +47,14 @@ void ResourceGameOpener::Open(int resourceId, std::uint32_t game) {
         return;
     }
     // A first scene without menus has not hooked the selection to the life cycle yet.
-    auto& select = ZeltorLib::ResourceService->OnSelectResource;
-    if (!select && ZeltorLib::Instance != nullptr && ZeltorLib::Instance->zeltorLibLifeCycle) {
-        engine::Ref<ZeltorLibLifeCycle> lifeCycle = ZeltorLib::Instance->zeltorLibLifeCycle;
+    auto& select = ZeltorLib::ResourceService().OnSelectResource;
+    if (!select && ZeltorLib::IsUp() && ZeltorLib::Instance().zeltorLibLifeCycle) {
+        engine::Ref<ZeltorLibLifeCycle> lifeCycle = ZeltorLib::Instance().zeltorLibLifeCycle;
         select = [lifeCycle](int id) {
             if (lifeCycle) lifeCycle->SelectResource(id);
         };
     }
-    ZeltorLib::ResourceService->SelectResource(resourceId);
+    ZeltorLib::ResourceService().SelectResource(resourceId);
 }
 
 }  // namespace ZeltorKorvo::DevTools

@@ -18,7 +18,7 @@ void ApprovalPopup::OnEnable() {
 
 void ApprovalPopup::Initialize() {
     Popup::Initialize();
-    WebService = ZeltorLib::Service;
+    WebService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     onAnyButtonSelected = nullptr;
 }
 

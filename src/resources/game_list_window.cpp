@@ -25,7 +25,7 @@ std::uint32_t SelectedGame() {
 
 std::string Language() { return ZeltorLib::Store().Language(); }
 
-bool UserIsGuest() { return ZeltorLib::User != nullptr && ZeltorLib::User->isGuest(); }
+bool UserIsGuest() { return ZeltorLib::IsUp() && ZeltorLib::User().isGuest(); }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void GameListWindow::Initialize() {
     searchController->OnFilterBy = [panel](SearchFilter& filter) {
         if (panel) panel->FilterBy(filter);
     };
-    const bool parentOrTeacher = ZeltorLib::User != nullptr && ZeltorLib::User->isParentOrTeacher();
+    const bool parentOrTeacher = ZeltorLib::IsUp() && ZeltorLib::User().isParentOrTeacher();
     for (const auto& object : approvalSpecificGameObjects) {
         if (object) object->SetActive(parentOrTeacher);
     }
@@ -57,7 +57,7 @@ void GameListWindow::Initialize() {
         searchController->RefreshToReviewCount();
     }
     searchController->InitTabText();
-    if (Web::WebAPI* api = ZeltorLib::WebAPI; api != nullptr) {
+    if (Web::WebAPI* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr); api != nullptr) {
         if (api->isOffline) {
             OnIsOffline();
         } else {
@@ -65,7 +65,7 @@ void GameListWindow::Initialize() {
             api->OnIsOffline.Add(this, &GameListWindow::OnIsOffline);
         }
     }
-    const std::string grade = ZeltorLib::User != nullptr ? ZeltorLib::User->gradeButtonSelected : std::string();
+    const std::string grade = ZeltorLib::IsUp() ? ZeltorLib::User().gradeButtonSelected : std::string();
     engine::Log::Info("SET GRADE: " + grade);
     if (searchController) searchController->SetGrade(grade);
     lastIsGuest = UserIsGuest();
@@ -83,11 +83,11 @@ void GameListWindow::AddEventListeners() {
 void GameListWindow::RaiseCreateGame() { onCreateGameButtonClick.Invoke(); }
 
 void GameListWindow::OnDestroy() {
-    if (ZeltorLib::WebAPI != nullptr) ZeltorLib::WebAPI->OnIsOffline.Remove(this, &GameListWindow::OnIsOffline);
+    if (ZeltorLib::IsUp()) ZeltorLib::WebAPI().OnIsOffline.Remove(this, &GameListWindow::OnIsOffline);
 }
 
 void GameListWindow::OnCreateGameButtonClicked() {
-    if (ZeltorLib::WebAPI != nullptr) (void)ZeltorLib::WebAPI->CheckIsOffline();
+    if (ZeltorLib::IsUp()) (void)ZeltorLib::WebAPI().CheckIsOffline();
     auto* db = ZeltorLib::UIDatabase();
     if (db != nullptr && db->CreateGameWindow && ZeltorLibUI::WindowManager != nullptr) {
         // A new resource starts from an empty form.

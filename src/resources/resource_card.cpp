@@ -53,17 +53,17 @@ void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value
     if (text) text->SetText(value);
 }
 
-bool IsGuest() { return ZeltorLib::User != nullptr && ZeltorLib::User->isGuest(); }
+bool IsGuest() { return ZeltorLib::IsUp() && ZeltorLib::User().isGuest(); }
 
 }  // namespace
 
 void ResourceCard::Awake() { TakeHubServices(); }
 
 void ResourceCard::TakeHubServices() {
-    webService = ZeltorLib::Service;
+    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     popupManager = ZeltorLibUI::Popups;
-    eventManager = ZeltorLib::Events;
-    if (ZeltorLib::Instance != nullptr) uiDatabase = ZeltorLib::Instance->uiDatabase;
+    eventManager = (ZeltorLib::IsUp() ? &ZeltorLib::Events() : nullptr);
+    if (ZeltorLib::IsUp()) uiDatabase = ZeltorLib::Instance().uiDatabase;
 }
 
 void ResourceCard::SetCardData(const Models::Resource& data) { resource = data; }
@@ -77,7 +77,7 @@ void ResourceCard::SetSearchFilter(SearchFilter* searchFilter) {
 }
 
 void ResourceCard::Initialize() {
-    User* signedIn = ZeltorLib::User;
+    User* signedIn = (ZeltorLib::IsUp() ? &ZeltorLib::User() : nullptr);
     const bool parentOrTeacher = signedIn != nullptr && signedIn->isParentOrTeacher();
     SetShown(shareButton, parentOrTeacher && resource.status == ResourceStatus::Public);
 
@@ -128,7 +128,7 @@ void ResourceCard::Initialize() {
     WriteCounts();
     LoadCoverImage(resource.resource_image);
     LoadAvatarImage(resource.creator_avatar);
-    if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->AddAudioListeners(gameObject());
+    if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().AddAudioListeners(gameObject());
 
     if (filter != nullptr && filter->searchMyresources && resource.status != ResourceStatus::Public && assignButton) {
         assignButton->SetInteractable(false);
@@ -277,7 +277,7 @@ void ResourceCard::OnReflection() {
 }
 
 void ResourceCard::OnShare() {
-    if (ZeltorLib::DeepLink != nullptr) ZeltorLib::DeepLink->GenerateLink(resource);
+    if (ZeltorLib::IsUp()) ZeltorLib::DeepLink().GenerateLink(resource);
 }
 
 void ResourceCard::OnAssign() {
@@ -309,7 +309,7 @@ void ResourceCard::OnAssign() {
 
 void ResourceCard::OnAssignedToMyself(const std::string& message, const engine::text::DateTime& date) {
     resource.assigned = true;
-    resource.assigned_by = ZeltorLib::User != nullptr ? ZeltorLib::User->Username() : std::string();
+    resource.assigned_by = ZeltorLib::IsUp() ? ZeltorLib::User().Username() : std::string();
     resource.due_date = engine::text::DateTimeFormat::Format(date, "yyyy-MM-dd");
     resource.message = message;
     SetAssignState();
@@ -352,31 +352,31 @@ void ResourceCard::DeleteLocalResource() {
     engine::Ref<ResourceCard> self(this);
     popupManager->ShowConfirmationPopup(LocalizationManger::Localize("are_you_sure_delete_resource"), [self] {
         if (!self) return;
-        if (ZeltorLib::localStorage != nullptr) ZeltorLib::localStorage->DeleteResource(self->resource);
+        if (ZeltorLib::IsUp()) ZeltorLib::localStorage().DeleteResource(self->resource);
         if (self->eventManager != nullptr) self->eventManager->BroadcastOnResourceDeleted();
     });
 }
 
 void ResourceCard::DownloadResource() {
-    if (ZeltorLib::localStorage != nullptr) (void)ZeltorLib::localStorage->Download(resource.id);
+    if (ZeltorLib::IsUp()) (void)ZeltorLib::localStorage().Download(resource.id);
 }
 
 void ResourceCard::UploadResource() {
-    if (ZeltorLib::WebAPI == nullptr || ZeltorLib::localStorage == nullptr) return;
+    if (!ZeltorLib::IsUp() || !ZeltorLib::IsUp()) return;
     StartRoutine(Upload());
 }
 
 engine::Routine ResourceCard::Upload() {
     // The probe's answer decides: the flag it leaves is read after it has come back, not
     // while it is still under way.
-    engine::Ref<Web::WebAPI> api(ZeltorLib::WebAPI);
+    engine::Ref<Web::WebAPI> api((ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr));
     co_await api->CheckInternetConnectionCoroutine();
     if (!api || api->isOffline) {
         if (popupManager != nullptr) popupManager->ShowErrorPopup(LocalizationManger::Localize("error_offline_mode2"));
         co_return;
     }
     if (uploadButton) uploadButton->SetInteractable(false);
-    if (ZeltorLib::localStorage != nullptr) (void)ZeltorLib::localStorage->Upload(resource, {}, {});
+    if (ZeltorLib::IsUp()) (void)ZeltorLib::localStorage().Upload(resource, {}, {});
 }
 
 void ResourceCard::OnSubmitForApproval() {
@@ -400,7 +400,7 @@ void ResourceCard::OpenApprovalPopup(bool announce) {
     popup->SetResourceID(resource.id);
     if (announce) {
         popup->onAnyButtonSelected = [] {
-            if (ZeltorLib::Events != nullptr) ZeltorLib::Events->BroadcastOnResourceApprovedOrRejected();
+            if (ZeltorLib::IsUp()) ZeltorLib::Events().BroadcastOnResourceApprovedOrRejected();
         };
     }
 }

@@ -48,7 +48,7 @@ void ResourceListPanel::Awake() {
     webAPI = Web::WebAPI::Instance();
     if (auto* db = ZeltorLib::UIDatabase(); db != nullptr && db->Card) cardPrefab = db->Card;
     popupManager = ZeltorLibUI::Popups;
-    resourceService = ZeltorLib::ResourceService;
+    resourceService = (ZeltorLib::IsUp() ? &ZeltorLib::ResourceService() : nullptr);
     if (!scrollView) scrollView = gameObject()->GetComponentInChildren<engine::ui::ScrollRect>(true);
     currentPageNumber = 1;
     if (auto* db = ZeltorLib::UIDatabase(); db != nullptr && db->LoadingWidget) {
@@ -83,8 +83,8 @@ void ResourceListPanel::FetchFromServer(SearchFilter& filter) {
     };
     Web::WebAPI* api = webAPI.Get();
     if (filter.getOfflineResources) {
-        if (ZeltorLib::localStorage != nullptr) {
-            ZeltorLib::localStorage->GetLocalResources(onList, game, 0);
+        if (ZeltorLib::IsUp()) {
+            ZeltorLib::localStorage().GetLocalResources(onList, game, 0);
         } else {
             HideLoading();
         }
@@ -104,8 +104,8 @@ void ResourceListPanel::FetchFromServer(SearchFilter& filter) {
     } else if (filter.searchMyReviews) {
         Web::PostData form;
         if (filter.gradeId != -1) form.AddField("grade_id", std::to_string(filter.gradeId));
-        if (ZeltorLib::Service != nullptr) {
-            ZeltorLib::Service->GetGamesToReview(form, onList);
+        if (ZeltorLib::IsUp()) {
+            ZeltorLib::Service().GetGamesToReview(form, onList);
         } else {
             HideLoading();
         }
@@ -118,7 +118,7 @@ void ResourceListPanel::FetchFromServer(SearchFilter& filter) {
 }
 
 void ResourceListPanel::ReadSparksCache(std::uint32_t gameId) {
-    const std::int32_t userId = ZeltorLib::User != nullptr ? ZeltorLib::User->ID() : 0;
+    const std::int32_t userId = ZeltorLib::IsUp() ? ZeltorLib::User().ID() : 0;
     const std::string path = SparksCachePath(userId, gameId);
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) {
@@ -192,7 +192,7 @@ void ResourceListPanel::OnFetchFromServerComplete(const Models::ResourceList& li
 }
 
 void ResourceListPanel::OnFetchSparksFromServerComplete(const Models::AssignmentListV2& list, std::uint32_t gameId) {
-    const std::int32_t userId = ZeltorLib::User != nullptr ? ZeltorLib::User->ID() : 0;
+    const std::int32_t userId = ZeltorLib::IsUp() ? ZeltorLib::User().ID() : 0;
     const std::string path = SparksCachePath(userId, gameId);
     if (!Storage::FileSaver().SaveString(engine::json::ToJsonText(list), path)) {
         engine::Log::Warning("The assignments could not be stored in " + path);
@@ -262,7 +262,7 @@ void ResourceListPanel::CreateCard2(const Models::AssigmentResult& assignment) {
         popup->Initialize(0);
         popup->SetResourceID(resourceId);
         popup->onAnyButtonSelected = [] {
-            if (ZeltorLib::Events != nullptr) ZeltorLib::Events->BroadcastOnResourceApprovedOrRejected();
+            if (ZeltorLib::IsUp()) ZeltorLib::Events().BroadcastOnResourceApprovedOrRejected();
         };
     });
     card->SetCardData(assignment);
@@ -276,7 +276,7 @@ std::string ResourceListPanel::SparksCachePath(std::int32_t userId, std::uint32_
 }
 
 std::string ResourceListPanel::CurrentSparksCachePath() {
-    return SparksCachePath(ZeltorLib::User != nullptr ? ZeltorLib::User->ID() : 0, SelectedGame());
+    return SparksCachePath(ZeltorLib::IsUp() ? ZeltorLib::User().ID() : 0, SelectedGame());
 }
 
 void ResourceListPanel::ShowLoading() {

@@ -215,10 +215,10 @@ void BuildGuestButtons(Transform* bar, SearchController* c) {
         MakeSmallButton("SignUpButton", rt, 2 * kPad + width, 2.0f, width, kRowHeight, "start_signup", kSecondary);
     Ref<SearchController> self(c);
     login->onClick.AddPersistentListener(self, [](SearchController*) {
-        if (ZeltorLib::Instance != nullptr) ZeltorLib::Instance->OpenLoginWindow();
+        if (ZeltorLib::IsUp()) ZeltorLib::Instance().OpenLoginWindow();
     });
     signUp->onClick.AddPersistentListener(self, [](SearchController*) {
-        if (ZeltorLib::Instance != nullptr) ZeltorLib::Instance->OpenRegistrationWindow();
+        if (ZeltorLib::IsUp()) ZeltorLib::Instance().OpenRegistrationWindow();
     });
     rt->gameObject()->SetActive(false);
     c->guestOverrideForcedLoginSignupButtons.emplace_back(rt->gameObject());

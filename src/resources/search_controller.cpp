@@ -40,8 +40,8 @@ bool NeedsService(const SearchFilter& f) { return !f.getOfflineResources && !f.s
 }  // namespace
 
 void SearchController::Awake() {
-    webService = ZeltorLib::Service;
-    user = ZeltorLib::User;
+    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
+    user = (ZeltorLib::IsUp() ? &ZeltorLib::User() : nullptr);
     filter = SearchFilter();
     buttonToGrade.clear();
     gradeIndexes.clear();
@@ -49,7 +49,7 @@ void SearchController::Awake() {
         buttonToGrade[kGradeKeys[i]] = kGradeIds[i];
         gradeIndexes.emplace_back(kGradeKeys[i]);
     }
-    if (auto* events = ZeltorLib::Events) {
+    if (auto* events = (ZeltorLib::IsUp() ? &ZeltorLib::Events() : nullptr)) {
         events->OnResourceDeleted.Add(this, &SearchController::OnResourceDeleted);
         events->OnLocalResourceUploaded.Add(this, &SearchController::MyGames_OnClick);
         events->OnLocalResourceDownloaded.Add(this, &SearchController::GoToOffline);
@@ -57,11 +57,11 @@ void SearchController::Awake() {
         events->OnResourceApprovedOrRejected.Add(this, &SearchController::RefreshToReviewCount);
     }
     InitTabText();
-    if (auto* api = ZeltorLib::WebAPI) (void)api->CheckIsOffline([] {});
+    if (auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr)) (void)api->CheckIsOffline([] {});
 }
 
 void SearchController::OnDestroy() {
-    if (auto* events = ZeltorLib::Events) {
+    if (auto* events = (ZeltorLib::IsUp() ? &ZeltorLib::Events() : nullptr)) {
         events->OnResourceDeleted.Remove(this, &SearchController::OnResourceDeleted);
         events->OnLocalResourceUploaded.Remove(this, &SearchController::MyGames_OnClick);
         events->OnLocalResourceDownloaded.Remove(this, &SearchController::GoToOffline);
@@ -71,7 +71,7 @@ void SearchController::OnDestroy() {
 }
 
 bool SearchController::IsOffline() const {
-    const auto* api = ZeltorLib::WebAPI;
+    const auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     return api != nullptr && api->isOffline;
 }
 
@@ -241,7 +241,7 @@ void SearchController::ToggleTabs(bool isActive) {
 }
 
 void SearchController::SetCurrentTab(engine::ui::Text* label) {
-    if (auto* api = ZeltorLib::WebAPI) (void)api->CheckIsOffline();
+    if (auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr)) (void)api->CheckIsOffline();
     if (IsOffline() && label != offlinePlay.Get() && label != assigned.Get()) return;
     if (auto* old = currentTab.Get()) old->fontStyle = normalFont;
     currentTab = label;
@@ -258,7 +258,7 @@ void SearchController::DoFilter(SearchFilter& searchFilter) {
 }
 
 void SearchController::ShowOfflineErrorPopup() {
-    auto* api = ZeltorLib::WebAPI;
+    auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     if (api == nullptr) return;
     engine::Ref<SearchController> self(this);
     (void)api->CheckIsOffline([self] {
@@ -383,7 +383,7 @@ void SearchController::RefreshAssignedCount() {
     const int stored = StoredAssignmentCount();
     if (auto* badge = assignmentBadge.Get()) badge->SetText(std::to_string(stored));
     if (isGuest || (user != nullptr && user->isGuest())) return;
-    auto* api = ZeltorLib::WebAPI;
+    auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     auto* settings = ZeltorLib::AppSettings();
     if (api == nullptr || settings == nullptr) return;
     engine::Ref<SearchController> self(this);

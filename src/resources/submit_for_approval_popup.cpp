@@ -29,12 +29,12 @@ void Shown(engine::GameObject* object, bool on) {
 }  // namespace
 
 bool SubmitForApprovalPopup::IsStudent() {
-    return ZeltorLib::User != nullptr && ZeltorLib::User->Is(ZeltorKorvo::UserGroupType::Student);
+    return ZeltorLib::IsUp() && ZeltorLib::User().Is(ZeltorKorvo::UserGroupType::Student);
 }
 
 void SubmitForApprovalPopup::Initialize() {
     Popup::Initialize();
-    webService = ZeltorLib::Service;
+    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     popupManager = ZeltorLibUI::Popups;
     Interactable(usersPicker.Get(), false);
     Refresh();

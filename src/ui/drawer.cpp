@@ -20,7 +20,7 @@ namespace ZeltorKorvo {
 
 namespace {
 
-bool UserIsGuest() { return ZeltorLib::User != nullptr && ZeltorLib::User->isGuest(); }
+bool UserIsGuest() { return ZeltorLib::IsUp() && ZeltorLib::User().isGuest(); }
 
 // An entry is shown only when the window it opens is part of the scene.
 void ShowWhenPresent(DrawerToggle* entry, const engine::Ref<engine::GameObject>& window) {
@@ -88,7 +88,7 @@ void Drawer::ConfigureUserOptions() {
         ShowWhenPresent(gameSelectionToggle.Get(), UIDatabase->GameSelectionWindow);
         // A spark goes to a whole class: only a teacher has one to give it to. Tickrush has no
         // spark of its own (its row would send Kartlane's), as the screen UI's game list says too.
-        const bool teacher = ZeltorLib::User != nullptr && ZeltorLib::User->Is(UserGroupType::Teacher);
+        const bool teacher = ZeltorLib::IsUp() && ZeltorLib::User().Is(UserGroupType::Teacher);
         const Web::AppSettings* settings = ZeltorLib::AppSettings();
         const bool sparkGame = settings == nullptr || settings->appID != static_cast<std::uint32_t>(APIGameIDs::tickrush);
         if (assignToggle) assignToggle->gameObject()->SetActive(teacher && sparkGame && UIDatabase->AssignPopup);
@@ -97,10 +97,10 @@ void Drawer::ConfigureUserOptions() {
 
 void Drawer::ToggleHome() {
     if (!homeToggle) return;
-    const bool teacher = ZeltorLib::User != nullptr && ZeltorLib::User->Is(UserGroupType::Teacher);
+    const bool teacher = ZeltorLib::IsUp() && ZeltorLib::User().Is(UserGroupType::Teacher);
     homeToggle->gameObject()->SetActive(teacher && UIDatabase != nullptr && UIDatabase->GameListWindow);
     bool offline = false;
-    if (Web::WebAPI* api = ZeltorLib::WebAPI; api != nullptr) {
+    if (Web::WebAPI* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr); api != nullptr) {
         api->CheckIsOffline();
         offline = api->isOffline;
     }

@@ -23,7 +23,7 @@ void DrawerToggle::AddListener(engine::Signal<>& event) {
         DrawerToggle* entry = self.Get();
         if (entry == nullptr) return;
         entry->Toggle(isOn);
-        if (isOn && ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->PlayButtonClick(true);
+        if (isOn && ZeltorLib::IsUp()) ZeltorLib::AudioManager().PlayButtonClick(true);
     });
 }
 

@@ -9,13 +9,13 @@
 namespace ZeltorKorvo {
 
 void Popup::Initialize() {
-    assetDatabase = ZeltorLib::AssetDatabase;
+    assetDatabase = (ZeltorLib::IsUp() ? &ZeltorLib::AssetDatabase() : nullptr);
     RefreshListeners();
 }
 
 void Popup::RefreshListeners() {
     RemoveAllListeners();
-    if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->AddAudioListeners(gameObject());
+    if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().AddAudioListeners(gameObject());
     AddEventListeners();
 }
 

@@ -11,7 +11,7 @@
 namespace ZeltorKorvo {
 
 PopupManager::PopupManager() {
-    if (ZeltorLib::Instance != nullptr) uiDatabase = ZeltorLib::Instance->uiDatabase;
+    if (ZeltorLib::IsUp()) uiDatabase = ZeltorLib::Instance().uiDatabase;
 }
 
 Popup* PopupManager::AddPopup(engine::GameObject* popup) {

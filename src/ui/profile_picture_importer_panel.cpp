@@ -40,7 +40,7 @@ void ProfilePictureImporterPanel::Initialize() {
     maxImageSize = engine::Vector2(250.0f, 250.0f);
     if (fitPicture && targetImage && targetImage->sprite()) SetImageSize(*targetImage->sprite());
     if (graphicsBankButton) {
-        const bool online = ZeltorLib::WebAPI != nullptr && !ZeltorLib::WebAPI->isOffline;
+        const bool online = ZeltorLib::IsUp() && !ZeltorLib::WebAPI().isOffline;
         graphicsBankButton->SetInteractable(online);
         graphicsBankButton->onClick.RemoveAllListeners();
         graphicsBankButton->onClick.AddListener([self] {

@@ -325,7 +325,7 @@ void RecordAudio::ShowPlay(bool shown) {
 void RecordAudio::PauseMusic(bool pause) {
     if (pause == musicPaused_) return;
     musicPaused_ = pause;
-    if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->PauseAudio(pause);
+    if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().PauseAudio(pause);
 }
 
 }  // namespace ZeltorKorvo

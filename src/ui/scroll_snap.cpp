@@ -63,8 +63,8 @@ void ScrollSnap::OnEndDrag(engine::ui::PointerEventData&) {
     if (snap_.valid()) StopRoutine(snap_);
     snapping_ = true;
     snap_ = StartRoutine(Glide(current, goal, snapDuration));
-    auto* audio = ZeltorKorvo::ZeltorLib::AudioManager;
-    auto* sounds = ZeltorKorvo::ZeltorLib::AudioDatabase;
+    auto* audio = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::AudioManager() : nullptr);
+    auto* sounds = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::AudioDatabase() : nullptr);
     if (audio != nullptr && sounds != nullptr) audio->PlaySFX(sounds->sfx_gradelist, true);
 }
 

@@ -56,15 +56,15 @@ void Listen(engine::ui::Toggle* toggle, SettingsWindow* window, Method method) {
 
 void SettingsWindow::Initialize() {
     Window::Initialize();
-    webService = ZeltorLib::Service;
+    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     LoadPersistenceData();
     SetToggleSpriteState(englishToggle.Get());
     SetToggleSpriteState(spanishToggle.Get());
     for (engine::ui::Toggle* t : {musicToggle.Get(), sfxToggle.Get(), instructionToggle.Get(), vibrationToggle.Get()}) {
         SetToggleSpriteState(t);
     }
-    const bool guest = ZeltorLib::User != nullptr && ZeltorLib::User->HasData() &&
-                       ZeltorLib::User->ID() == User::GuestUserID;
+    const bool guest = ZeltorLib::IsUp() && ZeltorLib::User().HasData() &&
+                       ZeltorLib::User().ID() == User::GuestUserID;
     if (guestLoginButton) guestLoginButton->gameObject()->SetActive(guest);
     if (guestSignUpButton) guestSignUpButton->gameObject()->SetActive(guest);
     if (logoutButton) logoutButton->gameObject()->SetActive(!guest);
@@ -98,7 +98,7 @@ void SettingsWindow::AddEventListeners() {
         sfxToggle->onValueChanged.RemoveAllListeners();
         sfxToggle->onValueChanged.AddListener([self](bool isOn) {
             if (SettingsWindow* w = self.Get()) w->OnSFXToggle(isOn);
-            if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->PlayToggleClick(true);
+            if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().PlayToggleClick(true);
         });
     }
     Listen(instructionToggle.Get(), this, &SettingsWindow::OnInstructionToggle);
@@ -176,8 +176,8 @@ void SettingsWindow::ShowSoundSwitch(engine::ui::Toggle* toggle) {
 }
 
 void SettingsWindow::OnMusicToggle(bool isOn) {
-    if (ZeltorLib::AudioManager != nullptr) {
-        ZeltorLib::AudioManager->MuteMusic(isOn);
+    if (ZeltorLib::IsUp()) {
+        ZeltorLib::AudioManager().MuteMusic(isOn);
     } else {
         Store().SetMusicVolume(isOn);
     }
@@ -185,8 +185,8 @@ void SettingsWindow::OnMusicToggle(bool isOn) {
 }
 
 void SettingsWindow::OnSFXToggle(bool isOn) {
-    if (ZeltorLib::AudioManager != nullptr) {
-        ZeltorLib::AudioManager->MuteSFX(isOn);
+    if (ZeltorLib::IsUp()) {
+        ZeltorLib::AudioManager().MuteSFX(isOn);
     } else {
         Store().SetSFXVolume(isOn);
     }
@@ -220,17 +220,17 @@ void SettingsWindow::ShowWindow(engine::GameObject* window) {
 }
 
 void SettingsWindow::OnLogoutButtonClicked() {
-    if (ZeltorLib::Instance != nullptr) ZeltorLib::Instance->Logout();
+    if (ZeltorLib::IsUp()) ZeltorLib::Instance().Logout();
     ShowWindow(uiDatabase ? uiDatabase->Start.Get() : nullptr);
 }
 
 void SettingsWindow::OnGuestSignUpButtonClicked() {
-    if (ZeltorLib::Instance != nullptr) ZeltorLib::Instance->Logout();
+    if (ZeltorLib::IsUp()) ZeltorLib::Instance().Logout();
     ShowWindow(uiDatabase ? uiDatabase->RoleRegistrationWindow.Get() : nullptr);
 }
 
 void SettingsWindow::OnGuestLoginButtonClicked() {
-    if (ZeltorLib::Instance != nullptr) ZeltorLib::Instance->Logout();
+    if (ZeltorLib::IsUp()) ZeltorLib::Instance().Logout();
     ShowWindow(uiDatabase ? uiDatabase->Login.Get() : nullptr);
 }
 

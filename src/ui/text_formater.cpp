@@ -28,16 +28,14 @@ std::string TextFormater::Format(const std::string& value, int maxLetters, bool 
 void TextFormater::Start() {
     text = gameObject()->GetComponent<engine::ui::Text>();
     Invoke(&TextFormater::UpdateString, kDelaySeconds);
-    if (ZeltorKorvo::ZeltorLib::Events != nullptr) {
-        ZeltorKorvo::ZeltorLib::Events->OnLanguageChanged.Add(this, &TextFormater::OnLanguageChanged);
+    if (events != nullptr) {
+        events->OnLanguageChanged.Add(this, &TextFormater::OnLanguageChanged);
         subscribed_ = true;
     }
 }
 
 void TextFormater::OnDestroy() {
-    if (subscribed_ && ZeltorKorvo::ZeltorLib::Events != nullptr) {
-        ZeltorKorvo::ZeltorLib::Events->OnLanguageChanged.Remove(this, &TextFormater::OnLanguageChanged);
-    }
+    if (subscribed_) events->OnLanguageChanged.Remove(this, &TextFormater::OnLanguageChanged);
 }
 
 void TextFormater::OnLanguageChanged() { Invoke(&TextFormater::UpdateString, kDelaySeconds); }

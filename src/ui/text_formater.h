@@ -6,6 +6,8 @@
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
 
+class EventManager;
+
 // Cuts its label to maxLetters characters (then "...") and upper-cases it when asked,
 // 0.01 s after it starts and after every language change.
 class TextFormater : public engine::Component {
@@ -14,6 +16,8 @@ public:
     bool uppercase = false;
     int maxLetters = 0;
     std::string myText;
+    // Where language changes are told; set by whoever places the label (none: no reformatting).
+    ::EventManager* events = nullptr;
 
     void Start() override;
     void OnDestroy() override;

@@ -1,14 +1,12 @@
 #include "src/ui/version_widget.h"
 
 #include "engine/core/application.h"
-#include "src/core/zeltor_lib.h"
 #include "src/web/web_api.h"
 
 void VersionWidget::Start() {
     if (versionText) versionText->SetText("Ver: " + engine::Application::version());
     if (!serverText) return;
-    auto* api = ZeltorKorvo::ZeltorLib::WebAPI != nullptr ? ZeltorKorvo::ZeltorLib::WebAPI
-                                                          : ZeltorKorvo::Web::WebAPI::Instance();
+    auto* api = webAPI != nullptr ? webAPI : ZeltorKorvo::Web::WebAPI::Instance();
     // Without a web client there is no environment to show.
     if (api == nullptr) return;
     switch (api->_url) {

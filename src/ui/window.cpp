@@ -15,8 +15,8 @@ namespace ZeltorKorvo::Panels {
 void Window::Initialize() {
     windowManager = ZeltorLibUI::WindowManager;
     popupManager = ZeltorLibUI::Popups;
-    assetDatabase = ZeltorLib::AssetDatabase;
-    if (ZeltorLib::Instance != nullptr) uiDatabase = ZeltorLib::Instance->uiDatabase;
+    assetDatabase = (ZeltorLib::IsUp() ? &ZeltorLib::AssetDatabase() : nullptr);
+    if (ZeltorLib::IsUp()) uiDatabase = ZeltorLib::Instance().uiDatabase;
     if (assetDatabase != nullptr) {
         AssignAssets();
     } else {
@@ -28,7 +28,7 @@ void Window::Initialize() {
 
 void Window::RefreshListeners() {
     RemoveAllListeners();
-    if (ZeltorLib::AudioManager != nullptr) ZeltorLib::AudioManager->AddAudioListeners(gameObject());
+    if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().AddAudioListeners(gameObject());
     AddEventListeners();
 }
 

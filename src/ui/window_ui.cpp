@@ -47,7 +47,7 @@ void WindowUI::ShowNotificationMessage(const std::string& message) {
 }
 
 void WindowUI::TakeLoadingWidget(const UI::UIDatabase& database) {
-    if (ZeltorLib::Instance == nullptr) return;
+    if (!ZeltorLib::IsUp()) return;
     ZeltorLibUI::loadingWidget =
         database.LoadingWidget ? database.LoadingWidget->GetComponent<LoadingWidget>() : nullptr;
 }

@@ -7,7 +7,7 @@
 namespace ZeltorKorvo {
 
 UI::LoadingWidget* ZeltorLibUI::LoadingWidget() {
-    return ZeltorLib::Instance != nullptr ? loadingWidget.Get() : nullptr;
+    return ZeltorLib::IsUp() ? loadingWidget.Get() : nullptr;
 }
 
 void ZeltorLibUI::ClearAtEnd() {

@@ -41,12 +41,12 @@ protected:
         ASSERT_TRUE(zeltor_test::BootServed(screen, server));
         ASSERT_TRUE(WaitFor([] { return ZeltorKorvo::ZeltorLib::UIDatabase() != nullptr && Active(Db().Start.Get()); }));
         LocalizationManger::instance()->ChangeLanguage(GetParam());
-        ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
+        ZeltorKorvo::ZeltorLib::Store().SaveLanguage(GetParam());
         std::string username, password;
         ASSERT_TRUE(zeltor_test::SeededAccount(account, &username, &password));
         bool done = false;
-        ZeltorKorvo::ZeltorLib::Service->Login(username, password, [&done] { done = true; });
-        ASSERT_TRUE(WaitFor([&done] { return done && ZeltorKorvo::ZeltorLib::User->HasData(); }));
+        ZeltorKorvo::ZeltorLib::Service().Login(username, password, [&done] { done = true; });
+        ASSERT_TRUE(WaitFor([&done] { return done && ZeltorKorvo::ZeltorLib::User().HasData(); }));
         ASSERT_TRUE(WaitFor([] { return Active(Db().GameSelectionWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
     }
 

@@ -24,7 +24,7 @@ protected:
 TEST_P(CreateGameWindowScreen, TheFormIsLaidOutFilledAndLegible) {
     ASSERT_NO_FATAL_FAILURE(BootAndSignIn());
     LocalizationManger::instance()->ChangeLanguage(GetParam());
-    ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
+    ZeltorKorvo::ZeltorLib::Store().SaveLanguage(GetParam());
     ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/GameGrid/Quizmore")));
     ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/LaunchGameButton")));
     ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));

@@ -26,7 +26,7 @@ protected:
 TEST_P(CreateQuestionWindowScreen, RowsAndButtonsAreLaidOutAndLegible) {
     ASSERT_NO_FATAL_FAILURE(BootAndSignIn());
     LocalizationManger::instance()->ChangeLanguage(GetParam());
-    ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
+    ZeltorKorvo::ZeltorLib::Store().SaveLanguage(GetParam());
     ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/GameGrid/Quizmore")));
     ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/LaunchGameButton")));
     ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
@@ -85,7 +85,7 @@ TEST_P(CreateQuestionWindowScreen, RowsAndButtonsAreLaidOutAndLegible) {
 TEST_P(CreateQuestionWindowScreen, AnswerRowsWithPictureAndSoundAreLaidOutAndLegible) {
     ASSERT_NO_FATAL_FAILURE(BootAndSignIn());
     LocalizationManger::instance()->ChangeLanguage(GetParam());
-    ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
+    ZeltorKorvo::ZeltorLib::Store().SaveLanguage(GetParam());
     ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/GameGrid/Burstly")));
     ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/LaunchGameButton")));
     ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
@@ -127,7 +127,7 @@ TEST_P(CreateQuestionWindowScreen, AnswerRowsWithPictureAndSoundAreLaidOutAndLeg
 TEST_P(CreateQuestionWindowScreen, PagedWordsShowOneRowAboveThePagingBar) {
     ASSERT_NO_FATAL_FAILURE(BootAndSignIn());
     LocalizationManger::instance()->ChangeLanguage(GetParam());
-    ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
+    ZeltorKorvo::ZeltorLib::Store().SaveLanguage(GetParam());
     ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/GameGrid/Peekaroo")));
     ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/LaunchGameButton")));
     ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));

@@ -43,7 +43,7 @@ protected:
     void OpenEditor(GameID game) {
         ASSERT_NO_FATAL_FAILURE(BootAndSignIn());
         LocalizationManger::instance()->ChangeLanguage(GetParam());
-        ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
+        ZeltorKorvo::ZeltorLib::Store().SaveLanguage(GetParam());
         App::reference->persistance->SaveGame(game);
         App::reference->persistance->SaveGrade(-1);
         engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);

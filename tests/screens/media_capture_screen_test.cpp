@@ -35,7 +35,7 @@ protected:
     void SignInAs(const std::string& role) {
         ASSERT_NO_FATAL_FAILURE(BootAndSignIn({}, role));
         LocalizationManger::instance()->ChangeLanguage(GetParam());
-        ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
+        ZeltorKorvo::ZeltorLib::Store().SaveLanguage(GetParam());
         screen.StepFrames(2);
     }
     void CheckTexts(engine::GameObject* root) {

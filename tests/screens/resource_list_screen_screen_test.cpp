@@ -41,7 +41,7 @@ protected:
     void OpenList() {
         ASSERT_NO_FATAL_FAILURE(BootAndSignIn());
         LocalizationManger::instance()->ChangeLanguage(GetParam());
-        ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
+        ZeltorKorvo::ZeltorLib::Store().SaveLanguage(GetParam());
         App::reference->persistance->SaveGame(GameID::quizmore);
         App::reference->persistance->SaveGrade(-1);
         engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);

@@ -33,7 +33,7 @@ protected:
         ASSERT_NE(LocalizationManger::instance(), nullptr);
         // As the settings window chooses a language: the texts and the stored choice.
         LocalizationManger::instance()->ChangeLanguage(GetParam());
-        ZeltorKorvo::ZeltorLib::Persistence->SaveLanguage(GetParam());
+        ZeltorKorvo::ZeltorLib::Store().SaveLanguage(GetParam());
         ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/GameGrid/Quizmore")));
         ASSERT_TRUE(screen.Click(At("Canvas/GameSelectionWindow/LaunchGameButton")));
         ASSERT_TRUE(WaitFor([] { return Active(Db().GameListWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
@@ -189,10 +189,10 @@ TEST_P(SettingsDrawerScreen, ProfileWindowIsLaidOutAndLegible) {
     for (auto* control : controls) EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(control)));
     // The signed-in student's own names fill the fields.
     auto* first = At("Canvas/UserProfileWindow/FirstName")->GetComponent<engine::ui::InputField>();
-    EXPECT_EQ(first->text(), ZeltorKorvo::ZeltorLib::User->FirstName());
+    EXPECT_EQ(first->text(), ZeltorKorvo::ZeltorLib::User().FirstName());
     EXPECT_FALSE(first->text().empty());
     auto* username = At("Canvas/UserProfileWindow/Username")->GetComponent<engine::ui::InputField>();
-    EXPECT_EQ(username->text(), ZeltorKorvo::ZeltorLib::User->Username());
+    EXPECT_EQ(username->text(), ZeltorKorvo::ZeltorLib::User().Username());
     EXPECT_FALSE(username->text().empty());
     ExpectReachable(window);
     // The title, four labels, four values and the save button's text.

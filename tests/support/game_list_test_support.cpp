@@ -6,8 +6,8 @@ namespace gamelisttest {
 
 void GameListTest::SignIn(const std::string& username, const std::string& password) {
     bool done = false;
-    ZeltorLib::Service->Login(username, password, [&done] { done = true; });
-    ASSERT_TRUE(WaitFor([&] { return done && ZeltorLib::User->HasData(); })) << username;
+    ZeltorLib::Service().Login(username, password, [&done] { done = true; });
+    ASSERT_TRUE(WaitFor([&] { return done && ZeltorLib::User().HasData(); })) << username;
     // The login hook opens the game picker; let its requests finish.
     WaitForQuiet();
 }

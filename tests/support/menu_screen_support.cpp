@@ -17,8 +17,8 @@ void MenuScreen::BootAndSignIn(const std::function<void()>& atStart, const std::
     std::string username, password;
     ASSERT_TRUE(zeltor_test::SeededAccount(role, &username, &password));
     bool done = false;
-    ZeltorKorvo::ZeltorLib::Service->Login(username, password, [&done] { done = true; });
-    ASSERT_TRUE(WaitFor([&done] { return done && ZeltorKorvo::ZeltorLib::User->HasData(); }));
+    ZeltorKorvo::ZeltorLib::Service().Login(username, password, [&done] { done = true; });
+    ASSERT_TRUE(WaitFor([&done] { return done && ZeltorKorvo::ZeltorLib::User().HasData(); }));
     ASSERT_TRUE(WaitFor([] { return Active(Db().GameSelectionWindow.Get()) && !Active(Db().LoadingWidget.Get()); }));
     ASSERT_EQ(engine::Screen::width(), 540);
     ASSERT_EQ(engine::Screen::height(), 960);

@@ -11,15 +11,15 @@ bool ServedApp::SignIn(const std::string& account) {
         ADD_FAILURE() << "no seeded account " << account;
         return false;
     }
-    ZeltorKorvo::ZeltorLib::Service->Login(found->second.username, found->second.password, {});
+    ZeltorKorvo::ZeltorLib::Service().Login(found->second.username, found->second.password, {});
     return WaitFor([] {
-        return ZeltorKorvo::ZeltorLib::User->HasData() && db().GameSelectionWindow->activeSelf();
+        return ZeltorKorvo::ZeltorLib::User().HasData() && db().GameSelectionWindow->activeSelf();
     }, 2000);
 }
 
 bool ServedApp::SignInAsGuest() {
-    ZeltorKorvo::ZeltorLib::Service->GuestLogin({});
-    return WaitFor([] { return ZeltorKorvo::ZeltorLib::User->isGuest() && db().GameSelectionWindow->activeSelf(); },
+    ZeltorKorvo::ZeltorLib::Service().GuestLogin({});
+    return WaitFor([] { return ZeltorKorvo::ZeltorLib::User().isGuest() && db().GameSelectionWindow->activeSelf(); },
                    2000);
 }
 

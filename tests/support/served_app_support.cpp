@@ -62,10 +62,10 @@ bool SignInByClicks(engine::testing::Harness& h, engine::testing::UiDriver& ui, 
         return false;
     }
     const bool in = WaitForServed(
-        h, [] { return ZeltorKorvo::ZeltorLib::User != nullptr && ZeltorKorvo::ZeltorLib::User->HasData(); }, frames,
+        h, [] { return ZeltorKorvo::ZeltorLib::IsUp() && ZeltorKorvo::ZeltorLib::User().HasData(); }, frames,
         0.0f, 1);
     if (!in) ADD_FAILURE() << "the sign-in of " << role << " did not complete";
-    return in && !ZeltorKorvo::ZeltorLib::User->isGuest();
+    return in && !ZeltorKorvo::ZeltorLib::User().isGuest();
 }
 
 }  // namespace zeltor_test

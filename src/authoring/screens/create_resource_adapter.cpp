@@ -89,7 +89,7 @@ public:
 
     static std::shared_ptr<SaveEnd> Make(std::function<void(const ErrorInfo&)> onError) {
         auto end = std::make_shared<SaveEnd>(std::move(onError));
-        WebAPI* api = ZeltorKorvo::ZeltorLib::WebAPI;
+        WebAPI* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
         if (api == nullptr) return end;
         end->api_ = engine::Ref<WebAPI>(api);
         std::weak_ptr<SaveEnd> weak = end;
@@ -202,7 +202,7 @@ void CreateResourceAdapter::CreateResource(const ResourceData& resourceData, std
 
 void CreateResourceAdapter::CreateResourceOnline(const ResourceData& resourceData, std::function<void(int)> onComplete,
                                                  std::function<void(const ErrorInfo&)> onError) {
-    WebAPI* api = ZeltorKorvo::ZeltorLib::WebAPI;
+    WebAPI* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
     if (api == nullptr) {
         if (onError) onError(ErrorInfo{NoReplyText(), ""});
         return;
@@ -218,7 +218,7 @@ void CreateResourceAdapter::CreateResourceOnline(const ResourceData& resourceDat
             id, *record,
             [end, id, sparkId, onComplete] {
                 if (end->Ended()) return;
-                WebAPI* web = ZeltorKorvo::ZeltorLib::WebAPI;
+                WebAPI* web = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
                 if (sparkId <= 0 || !Online() || web == nullptr) {
                     if (end->End() && onComplete) onComplete(id);
                     return;
@@ -254,7 +254,7 @@ void CreateResourceAdapter::CreateResourceOnline(const ResourceData& resourceDat
 }
 
 int CreateResourceAdapter::StoreOnDevice(const ResourceData& resourceData, int keepId) {
-    auto* storage = ZeltorKorvo::ZeltorLib::localStorage;
+    auto* storage = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::localStorage() : nullptr);
     if (storage == nullptr || !storage->offlineResourceCreation) return 0;
     ZeltorKorvo::OfflineResourceCreation& offline = *storage->offlineResourceCreation;
     std::vector<QuestionData> questions;
@@ -304,7 +304,7 @@ void CreateResourceAdapter::EditResource(const ResourceData& resourceData, std::
         }
         return;
     }
-    WebAPI* api = ZeltorKorvo::ZeltorLib::WebAPI;
+    WebAPI* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
     if (api == nullptr) {
         if (onError) onError(ErrorInfo{NoReplyText(), ""});
         return;
@@ -331,7 +331,7 @@ void CreateResourceAdapter::EditResource(const ResourceData& resourceData, std::
 void CreateResourceAdapter::SaveQuestions(int resourceId, const ResourceData& resourceData,
                                           std::function<void()> onComplete, const std::vector<int>& questionsToDelete,
                                           std::function<void(const ErrorInfo&)> onError) {
-    WebAPI* api = ZeltorKorvo::ZeltorLib::WebAPI;
+    WebAPI* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
     struct Batch {
         int pending = 0;
         bool failed = false;

@@ -10,7 +10,7 @@ namespace ZeltorKorvoGames::UI::Screens {
 std::string RemoteMedia::SiteAddress(const std::string& pathOrAddress) {
     // A file on the device is a whole address too.
     if (pathOrAddress.rfind("file://", 0) == 0) return pathOrAddress;
-    const std::string base = ZeltorKorvo::ZeltorLib::WebAPI != nullptr ? ZeltorKorvo::ZeltorLib::WebAPI->url : "";
+    const std::string base = ZeltorKorvo::ZeltorLib::IsUp() ? ZeltorKorvo::ZeltorLib::WebAPI().url : "";
     return ZeltorKorvo::WebUtils::AddressBelow(base, pathOrAddress);
 }
 

@@ -12,6 +12,7 @@
 #include "src/classroom/screens/classroom_routes.h"
 #include "src/classroom/screens/classroom_screen_name.h"
 #include "src/core/manage_classroom_service_adapter.h"
+#include "src/web/web_api.h"
 #include "src/data/i_persistance.h"
 #include "src/data/screen_resource.h"
 #include "src/ui/screen_manager.h"
@@ -23,7 +24,7 @@ TeacherDashboard::~TeacherDashboard() { presenter_.alive.reset(); }
 void TeacherDashboard::Initialize() {
     ZeltorScreen::Initialize();
     presenter_.view = this;
-    presenter_.classroomService = std::make_shared<ManageClassroomServiceAdapter>();
+    presenter_.classroomService = std::make_shared<ManageClassroomServiceAdapter>(services_.webAPI.Get());
     presenter_.webAPI = services_.webAPI;
 }
 

@@ -29,8 +29,8 @@ void UIController::InitUI(const Models::Resource& resource, std::function<void()
     };
     if (downloadResourceInstructionsAssets) {
         downloadResourceInstructionsAssets(resource, std::move(arrived));
-    } else if (ZeltorLib::MultimediaService != nullptr) {
-        ZeltorLib::MultimediaService->DownloadResourceInstructionsAssets(resource, std::move(arrived));
+    } else if (ZeltorLib::IsUp()) {
+        ZeltorLib::MultimediaService().DownloadResourceInstructionsAssets(resource, std::move(arrived));
     } else {
         arrived({});
     }
@@ -60,7 +60,7 @@ void UIController::PlaySoundFromURL(const std::string& url) {
 
 void UIController::EndGame(const std::string&) {
     if (gameUI) gameUI->Hide();
-    if (ZeltorLib::User != nullptr && ZeltorLib::User->isGuest()) ShowPopupGuest();
+    if (ZeltorLib::IsUp() && ZeltorLib::User().isGuest()) ShowPopupGuest();
 }
 
 void UIController::ShowPopupGuest() {
@@ -72,8 +72,8 @@ void UIController::ShowPopupGuest() {
 
 void UIController::ShareResource() {
     // The deep-link manager is the hub's: a game opened without the hub shares nothing.
-    if (ZeltorLib::DeepLink == nullptr) return;
-    ZeltorLib::DeepLink->GenerateLink(ZeltorLib::Store().resource);
+    if (!ZeltorLib::IsUp()) return;
+    ZeltorLib::DeepLink().GenerateLink(ZeltorLib::Store().resource);
 }
 
 }  // namespace ZeltorKorvo::Burstly

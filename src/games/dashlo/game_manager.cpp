@@ -155,7 +155,7 @@ void GameManager::Update() {
     // A resource that never comes (a lost connection, a failed request) ends in a message
     // whose button leaves the game.
     if (!resourceArrived && !loadFailed_ && session.door().loadResourceData) {
-        const bool offline = ZeltorLib::WebAPI != nullptr && ZeltorLib::WebAPI->isOffline;
+        const bool offline = ZeltorLib::IsUp() && ZeltorLib::WebAPI().isOffline;
         if (offline || engine::Time::realtimeSinceStartup() - loadStartedAt_ > kLoadTimeout) ShowLoadFailure();
     }
 

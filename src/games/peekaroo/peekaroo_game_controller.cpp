@@ -389,7 +389,7 @@ void PeekarooGameController::ShowLeaderboard() {
         return;
     }
     // The resource the app chose to play; without a hub, the one this scene loaded.
-    const std::size_t questions = ZeltorLib::Persistence != nullptr ? ZeltorLib::Persistence->resource.questions.size()
+    const std::size_t questions = ZeltorLib::IsUp() ? ZeltorLib::Store().resource.questions.size()
                                                                     : currentGameData.questions.size();
     Models::GeneralScore result;
     result.number_of_questions = static_cast<int>(questions);

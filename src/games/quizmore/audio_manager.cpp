@@ -45,7 +45,7 @@ void AudioManager::OnDestroy() {
 void AudioManager::PlayServer(const std::string& soundFile) {
     if (!InstructionSoundOn() || soundFile.empty()) return;
     std::string address = soundFile;
-    if (ZeltorLib::WebAPI != nullptr && ZeltorLib::WebAPI->isOffline) {
+    if (ZeltorLib::IsUp() && ZeltorLib::WebAPI().isOffline) {
         auto stored = Storage::LocalStorage::AudioFile(soundFile);
         if (!stored) return;
         address = "file://" + *stored;

@@ -328,7 +328,7 @@ void GameController::GamePause() {
 
 void GameController::LoadSprite(std::string url, engine::Ref<engine::ui::Image> image) {
     if (url.empty()) return;
-    if (ZeltorLib::WebAPI != nullptr && ZeltorLib::WebAPI->isOffline) {
+    if (ZeltorLib::IsUp() && ZeltorLib::WebAPI().isOffline) {
         auto stored = Storage::LocalStorage::ImageFile(url);
         if (!stored) return;
         url = "file://" + *stored;

@@ -98,8 +98,8 @@ void GameController::Start() {
     auto fetch = [self] {
         if (self) self->FetchGameInformation();
     };
-    if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->InitWebGL(fetch);
+    if (ZeltorLib::IsUp()) {
+        ZeltorLib::Instance().InitWebGL(fetch);
     } else {
         fetch();
     }

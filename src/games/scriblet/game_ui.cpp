@@ -22,7 +22,7 @@ bool InstructionSoundOn() {
     return ZeltorLib::Store().GetInstructionVolume();
 }
 
-bool Offline() { return ZeltorLib::WebAPI != nullptr && ZeltorLib::WebAPI->isOffline; }
+bool Offline() { return ZeltorLib::IsUp() && ZeltorLib::WebAPI().isOffline; }
 
 // A label's fade sits on the label or on the panel that holds it with its backing.
 FadeObject* FadeOf(const engine::GameObject* object) {

@@ -103,18 +103,18 @@ void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& gene
             if (!self) return;
             const std::string text = popupRef && popupRef->reflection ? popupRef->reflection->text() : std::string();
             if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show("", false);
-            auto* service = ZeltorLib::Service;
+            auto* service = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
             if (service == nullptr) return;
             service->PostReflection(text, resource.id, {});
-            auto* completions = ZeltorLib::Completions;
-            if (completions == nullptr || ZeltorLib::User == nullptr) {
+            auto* completions = (ZeltorLib::IsUp() ? &ZeltorLib::Completions() : nullptr);
+            if (completions == nullptr || !ZeltorLib::IsUp()) {
                 if (leaderboardRef) leaderboardRef->PostScore(generalScore);
                 return;
             }
             // Kept with its score until the service has both: without a connection they are
             // sent later, as they were made.
             completions->Complete(
-                ZeltorLib::User->ID(), resource.id, text,
+                ZeltorLib::User().ID(), resource.id, text,
                 [self, resource] {
                     ZeltorAnalytics::Instance().ResourceAssignmentCompleted(GameIdName(resource.game), resource.id);
                     if (self && self->zeltorLibLifeCycle) self->zeltorLibLifeCycle->OnExitGame({});

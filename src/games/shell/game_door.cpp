@@ -13,10 +13,10 @@ namespace ZeltorKorvo::Games {
 namespace {
 
 Web::MultimediaService* Media(const std::string& game) {
-    if (ZeltorLib::MultimediaService == nullptr) {
+    if (!ZeltorLib::IsUp()) {
         engine::Log::Error(game + ": no multimedia service; start the app from the Boot scene");
     }
-    return ZeltorLib::MultimediaService;
+    return (ZeltorLib::IsUp() ? &ZeltorLib::MultimediaService() : nullptr);
 }
 
 }  // namespace
@@ -25,11 +25,11 @@ GameDoor GameDoor::FromHub(const std::string& game) {
     GameDoor door;
     door.resourceId = [] { return GameSession::Chosen(); };
     door.loadResourceData = [game](int id, std::function<void(const Models::Resource&)> done) {
-        if (ZeltorLib::ResourceService == nullptr) {
+        if (!ZeltorLib::IsUp()) {
             engine::Log::Error(game + ": no resource service; start the app from the Boot scene");
             return;
         }
-        ZeltorLib::ResourceService->LoadResourceData(id, std::move(done));
+        ZeltorLib::ResourceService().LoadResourceData(id, std::move(done));
     };
     door.downloadResourceInstructionsAssets = [game](const Models::Resource& resource, Done done) {
         if (auto* service = Media(game)) service->DownloadResourceInstructionsAssets(resource, std::move(done));

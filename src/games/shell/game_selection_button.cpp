@@ -14,8 +14,8 @@ void GameSelectionButton::Awake() {
 }
 
 void GameSelectionButton::Refresh() {
-    auto* api = ZeltorKorvo::ZeltorLib::WebAPI;
-    auto* user = ZeltorKorvo::ZeltorLib::User;
+    auto* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
+    auto* user = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::User() : nullptr);
     if (api == nullptr || api->isOffline) return;
     // Nobody signed in: there is no student to ask for (and the request would be refused).
     if (user == nullptr || !user->HasData()) return;

@@ -38,7 +38,7 @@ void GameSelectionWindow::Initialize() {
         launchGameButton->onClick.AddListener(this, &GameSelectionWindow::RaiseLaunch);
     }
     // One reachability check for all badges: the badges of an offline app send nothing.
-    const bool offline = ZeltorLib::WebAPI != nullptr && ZeltorLib::WebAPI->CheckIsOffline();
+    const bool offline = ZeltorLib::IsUp() && ZeltorLib::WebAPI().CheckIsOffline();
     for (std::size_t i = 0; i < gameDataList.size(); ++i) {
         GameSelectData& entry = gameDataList[i];
         SpriteToggle* toggle = entry.toggle.Get();
@@ -69,8 +69,8 @@ void GameSelectionWindow::Initialize() {
         }
     }
     // The relays keep their listeners across showings, so the sounds are added once.
-    if (!soundsAdded_ && ZeltorLib::AudioManager != nullptr) {
-        ZeltorLib::AudioManager->AddAudioListeners(gameObject());
+    if (!soundsAdded_ && ZeltorLib::IsUp()) {
+        ZeltorLib::AudioManager().AddAudioListeners(gameObject());
         soundsAdded_ = true;
     }
 }
@@ -102,12 +102,12 @@ void GameSelectionWindow::SelectGame(const GameSelectData& entry) {
 
 void GameSelectionWindow::LaunchGame() {
     auto* settings = ZeltorLib::AppSettings();
-    if (settings == nullptr || ZeltorLib::Instance == nullptr) {
+    if (settings == nullptr || !ZeltorLib::IsUp()) {
         engine::Log::Error("GameSelectionWindow: no hub; the game cannot be launched");
         return;
     }
     settings->Set(static_cast<int>(selectedGameID));
-    if (auto* lifeCycle = ZeltorLib::Instance->zeltorLibLifeCycle.Get()) {
+    if (auto* lifeCycle = ZeltorLib::Instance().zeltorLibLifeCycle.Get()) {
         lifeCycle->SelectGame(selectedGameID);
     } else {
         engine::Log::Error("GameSelectionWindow: the hub has no life cycle; the game cannot be launched");

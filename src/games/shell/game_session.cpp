@@ -94,8 +94,8 @@ bool GameSession::Start(const engine::Ref<UI::LoadingWidget>& loading, const eng
 void GameSession::End(const Models::GeneralScore& score, std::function<void()> replay, std::function<void()> exit) const {
     if (door_.showLeaderboard) {
         door_.showLeaderboard(score, std::move(replay), std::move(exit));
-    } else if (ZeltorLib::Instance != nullptr) {
-        ZeltorLib::Instance->ShowLeaderboard(score, std::move(replay), std::move(exit));
+    } else if (ZeltorLib::IsUp()) {
+        ZeltorLib::Instance().ShowLeaderboard(score, std::move(replay), std::move(exit));
     } else {
         engine::Log::Error(game_ + ": no hub to show the leaderboard; set showLeaderboard");
     }
@@ -106,7 +106,7 @@ void GameSession::Exit() const {
         door_.exitGame();
         return;
     }
-    if (ZeltorLib::Instance != nullptr) ZeltorLib::Instance->ExitGame();
+    if (ZeltorLib::IsUp()) ZeltorLib::Instance().ExitGame();
 }
 
 }  // namespace ZeltorKorvo::Games

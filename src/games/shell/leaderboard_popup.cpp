@@ -37,14 +37,14 @@ void SetButtonLive(const engine::Ref<engine::ui::Button>& button, bool live) {
 
 }  // namespace
 
-bool LeaderboardPopup::IsGuest() { return ZeltorLib::User != nullptr && ZeltorLib::User->isGuest(); }
+bool LeaderboardPopup::IsGuest() { return ZeltorLib::IsUp() && ZeltorLib::User().isGuest(); }
 
 void LeaderboardPopup::Initialize() {
     Popup::Initialize();
     SetButtonsState();
-    webService = ZeltorLib::Service;
+    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     persistence = &ZeltorLib::Store();
-    uiDatabase = ZeltorLib::Instance != nullptr ? ZeltorLib::Instance->uiDatabase : nullptr;
+    uiDatabase = ZeltorLib::IsUp() ? ZeltorLib::Instance().uiDatabase : nullptr;
     popupsManager = ZeltorLibUI::Popups;
     HideShareButtonIfResourceIsNotPublic();
     SetHighFiveImage();
@@ -113,8 +113,8 @@ void LeaderboardPopup::ShowPopupGuest() {
 
 void LeaderboardPopup::PostScore(const Models::GeneralScore& generalScore) {
     if (finalScoreText) finalScoreText->SetText(std::to_string(generalScore.score));
-    auto* service = webService != nullptr ? webService : ZeltorLib::Service;
-    const bool offline = ZeltorLib::WebAPI != nullptr && ZeltorLib::WebAPI->isOffline;
+    auto* service = webService != nullptr ? webService : (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
+    const bool offline = ZeltorLib::IsUp() && ZeltorLib::WebAPI().isOffline;
     if (IsGuest() || offline || service == nullptr) {
         FillScoreboard();
         return;
@@ -126,7 +126,7 @@ void LeaderboardPopup::PostScore(const Models::GeneralScore& generalScore) {
 }
 
 void LeaderboardPopup::FillScoreboard() {
-    auto* service = webService != nullptr ? webService : ZeltorLib::Service;
+    auto* service = webService != nullptr ? webService : (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (service == nullptr) return;
     engine::Ref<LeaderboardPopup> self(this);
     service->GetScores([self](const Models::ScoreResult& results) {
@@ -173,7 +173,7 @@ void LeaderboardPopup::OnHighFive() {
         ShowPopupGuest();
         return;
     }
-    auto* service = webService != nullptr ? webService : ZeltorLib::Service;
+    auto* service = webService != nullptr ? webService : (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (service == nullptr || persistence == nullptr) return;
     engine::Ref<LeaderboardPopup> self(this);
     service->PostHighFive(persistence->resource.id, [self] {
@@ -202,8 +202,8 @@ void LeaderboardPopup::OnReflection() {
 }
 
 void LeaderboardPopup::ShareResource() {
-    if (ZeltorLib::DeepLink == nullptr || persistence == nullptr) return;
-    ZeltorLib::DeepLink->GenerateLink(persistence->resource);
+    if (!ZeltorLib::IsUp() || persistence == nullptr) return;
+    ZeltorLib::DeepLink().GenerateLink(persistence->resource);
 }
 
 void LeaderboardPopup::OnReplay() {

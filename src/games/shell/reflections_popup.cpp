@@ -17,8 +17,8 @@ namespace ZeltorKorvo::Panels {
 
 void ReflectionsPopup::Initialize() {
     Popup::Initialize();
-    webService = ZeltorLib::Service;
-    resourceService = ZeltorLib::ResourceService;
+    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
+    resourceService = (ZeltorLib::IsUp() ? &ZeltorLib::ResourceService() : nullptr);
     // Each opening starts with an empty list; replies of earlier openings are dropped.
     ++fetch_;
     if (content) ObjectExtensions::DestroyChildren(content.Get());
@@ -52,7 +52,7 @@ void ReflectionsPopup::OnEnable() {
 void ReflectionsPopup::SetResource(const Models::Resource& shown) {
     resource = shown;
     const int fetch = ++fetch_;
-    auto* service = resourceService != nullptr ? resourceService : ZeltorLib::ResourceService;
+    auto* service = resourceService != nullptr ? resourceService : (ZeltorLib::IsUp() ? &ZeltorLib::ResourceService() : nullptr);
     if (service != nullptr) {
         engine::Ref<ReflectionsPopup> self(this);
         service->GetReflections(resource.id,
@@ -79,7 +79,7 @@ void ReflectionsPopup::OnGetReflectionsCallback(const std::optional<std::vector<
 }
 
 void ReflectionsPopup::OnSubmitButtonClicked() {
-    if (ZeltorLib::User != nullptr && ZeltorLib::User->isGuest()) {
+    if (ZeltorLib::IsUp() && ZeltorLib::User().isGuest()) {
         auto* db = ZeltorLib::UIDatabase();
         if (db != nullptr && db->GuestPopup) {
             db->GuestPopup->SetActive(true);
@@ -93,7 +93,7 @@ void ReflectionsPopup::OnSubmitButtonClicked() {
         SetPlaceholder("no_message");
         return;
     }
-    auto* service = webService != nullptr ? webService : ZeltorLib::Service;
+    auto* service = webService != nullptr ? webService : (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (service == nullptr) return;
     engine::Ref<ReflectionsPopup> self(this);
     service->PostReflection(text, resource.id, [self] {

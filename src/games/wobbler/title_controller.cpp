@@ -150,8 +150,8 @@ void TitleController::QuitBtn_Onclick() {
     if (loadingWidget) loadingWidget->Show(LocalizationManger::Localize("exiting_game"), true);
     if (exitGame) {
         exitGame();
-    } else if (ZeltorLib::Instance != nullptr && ZeltorLib::Instance->zeltorLibLifeCycle) {
-        ZeltorLib::Instance->zeltorLibLifeCycle->OnExitGame({});
+    } else if (ZeltorLib::IsUp() && ZeltorLib::Instance().zeltorLibLifeCycle) {
+        ZeltorLib::Instance().zeltorLibLifeCycle->OnExitGame({});
     } else {
         engine::Log::Error("TitleController.QuitBtn_Onclick: no life cycle to leave by; set exitGame");
     }

@@ -42,7 +42,7 @@ void UIManager::Awake() {
 }
 
 void UIManager::GreyOutForGuest() {
-    if (ZeltorLib::User == nullptr || !ZeltorLib::User->isGuest()) return;
+    if (!ZeltorLib::IsUp() || !ZeltorLib::User().isGuest()) return;
     for (const auto* object : {&HighFiveButton, &CommentsButton}) {
         if (!*object) continue;
         if (auto* button = (*object)->GetComponent<engine::ui::Button>()) button->SetInteractable(false);

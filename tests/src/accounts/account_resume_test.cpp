@@ -94,7 +94,7 @@ protected:
         ASSERT_TRUE(ui->Type("Canvas/LoginScreen/Username", account.username));
         ASSERT_TRUE(ui->Type("Canvas/LoginScreen/Password", account.password));
         ASSERT_TRUE(ui->Click("Canvas/LoginScreen/LoginButton"));
-        ASSERT_TRUE(WaitFor([] { return ZeltorKorvo::ZeltorLib::User->HasData(); }));
+        ASSERT_TRUE(WaitFor([] { return ZeltorKorvo::ZeltorLib::User().HasData(); }));
     }
 
     // Steps until `pred` holds, noting whether the login screen showed on the way.
@@ -138,8 +138,8 @@ protected:
             SimplePopup* popup = SimplePopup::instance.Get();
             return popup != nullptr && popup->Popup->activeInHierarchy() && popup->PopupBody->text() == told;
         })) << SimplePopup::instance->PopupBody->text();
-        EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
-        EXPECT_FALSE(ZeltorKorvo::ZeltorLib::Persistence->HasCredentials());
+        EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User().HasData());
+        EXPECT_FALSE(ZeltorKorvo::ZeltorLib::Store().HasCredentials());
     }
 
     // The stored session was resumed, and said so below the default level: a resume is
@@ -203,7 +203,7 @@ TEST_F(AccountResumeTest, AStudentIsResumedWhereTheRoutingSendsThem) {
     // goes to the grade choice.
     EXPECT_TRUE(WaitFor([] { return Shows(AccountScreenName::GradeSelect); }));
     ExpectResumedQuietly();
-    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->HasData());
+    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User().HasData());
     EXPECT_EQ(TokenRequests(), tokens);
 }
 
@@ -211,7 +211,7 @@ TEST_F(AccountResumeTest, AResumedTeacherIsSentToTheDashboardAndALogoutResumesNo
     ASSERT_NO_FATAL_FAILURE(Boot(""));
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
     ASSERT_NO_FATAL_FAILURE(Restart());
-    ASSERT_TRUE(WaitFor([] { return ZeltorKorvo::ZeltorLib::User->HasData(); }));
+    ASSERT_TRUE(WaitFor([] { return ZeltorKorvo::ZeltorLib::User().HasData(); }));
     // The resumed teacher is on the dashboard.
     EXPECT_TRUE(WaitFor([] { return Shows(AccountScreenName::TeacherDashboard); }));
     ExpectResumedQuietly();
@@ -222,7 +222,7 @@ TEST_F(AccountResumeTest, AResumedTeacherIsSentToTheDashboardAndALogoutResumesNo
     ASSERT_NO_FATAL_FAILURE(Restart());
     zeltor_test::WaitForServed(*h, [] { return false; }, 60, 0.0f, 1, std::chrono::milliseconds(0));
     EXPECT_TRUE(Shows(AccountScreenName::Start));
-    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User().HasData());
 }
 
 TEST_F(AccountResumeTest, ASavedSessionIsRoutedByItsRoleWithoutTheLoginScreen) {
@@ -234,7 +234,7 @@ TEST_F(AccountResumeTest, ASavedSessionIsRoutedByItsRoleWithoutTheLoginScreen) {
     EXPECT_TRUE(WaitNoting([] { return Shows(AccountScreenName::ParentClass); }, sawLogin));
     EXPECT_FALSE(sawLogin);
     ExpectResumedQuietly();
-    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->HasData());
+    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User().HasData());
     // The resumed session was stored with its role, which the registry's router went by.
     const std::shared_ptr<SessionData> session = App::reference->persistance->LoadSessionData();
     ASSERT_NE(session, nullptr);
@@ -275,7 +275,7 @@ TEST_F(AccountResumeTest, ARefusedTokenBehindAKeptRecordLeadsToTheLoginScreenWit
     ASSERT_NO_FATAL_FAILURE(DismissMessage());
     ASSERT_NO_FATAL_FAILURE(LogIn("teacher"));
     EXPECT_TRUE(WaitFor([] { return Shows(AccountScreenName::TeacherDashboard); }));
-    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->HasData());
+    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User().HasData());
 }
 
 // The dashboard's own request can be the one the service refuses first (on a loaded machine
@@ -315,7 +315,7 @@ TEST_F(AccountResumeTest, ARefusalOfTheDashboardsOwnRequestIsToldOnceByTheSessio
     EXPECT_TRUE(stillTold()) << SimplePopup::instance->popupTitle->text() << ": "
                              << SimplePopup::instance->PopupBody->text();
     EXPECT_TRUE(Shows(AccountScreenName::Login));
-    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User().HasData());
 }
 
 }  // namespace

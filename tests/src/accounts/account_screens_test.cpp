@@ -134,11 +134,11 @@ TEST_F(AccountScreensTest, EachRoleLandsOnItsFirstScreen) {
         SCOPED_TRACE(role);
         ASSERT_NO_FATAL_FAILURE(SignInSeeded(role));
         EXPECT_TRUE(Lands(screen));
-        EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->HasData());
+        EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User().HasData());
         // Signing out leaves nothing of the user behind; the start screen asks for no resume.
         App::reference->authService->Logout();
         App::reference->persistance->ClearUserSession();
-        EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+        EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User().HasData());
         manager->ChangeTo(AccountScreenName::Start);
         ASSERT_TRUE(Lands(AccountScreenName::Start));
     }
@@ -202,7 +202,7 @@ TEST_F(AccountScreensTest, AWrongPasswordTellsSoAndTheButtonWorksAgain) {
     ASSERT_TRUE(WaitFor([&] { return PopupShows(LocalizationManger::Localize("invalid_credentials")); }));
     EXPECT_TRUE(LoginButton()->interactable());
     EXPECT_TRUE(Shows(AccountScreenName::Login));
-    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User().HasData());
 }
 
 TEST_F(AccountScreensTest, MissingFieldsAreNamedAndNothingIsSent) {
@@ -254,17 +254,17 @@ TEST_F(AccountScreensTest, AGuestIsSignedInWithTheGuestAccount) {
     EXPECT_NE(session->userType, "student");
     EXPECT_NE(session->userType, "teacher");
     EXPECT_NE(session->userType, "parent");
-    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->isGuest());
+    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User().isGuest());
     EXPECT_EQ(RequestsTo("token"), before + 1);
 }
 
 // Without a connection the guest still gets the picker, with the games kept on the device.
 TEST_F(AccountScreensTest, AnOfflineGuestGetsThePickerWithoutSigningIn) {
-    ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = true;
+    ZeltorKorvo::ZeltorLib::WebAPI().forceOffline = true;
     const int before = RequestsTo("token");
     ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
     EXPECT_TRUE(Lands(AccountScreenName::GameSelection));
-    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User().HasData());
     EXPECT_EQ(RequestsTo("token"), before);
 }
 
@@ -415,7 +415,7 @@ TEST_F(AccountScreensTest, TheDrawerShowsTheUserAndLogoutLeavesNothingBehind) {
     auto* widget = engine::GameObject::Find("Canvas/GameSelectionScreen/UserProfileWidget")
                        ->GetComponent<::UI::Widgets::UserProfileWidget>();
     ASSERT_NE(widget, nullptr);
-    ASSERT_FALSE(ZeltorKorvo::ZeltorLib::User->data()->avatar.empty());
+    ASSERT_FALSE(ZeltorKorvo::ZeltorLib::User().data()->avatar.empty());
     ASSERT_TRUE(WaitFor([] { return App::reference->persistance->GetCurrentAvatarSprite() != nullptr; }));
     const auto avatar = App::reference->persistance->GetCurrentAvatarSprite();
     EXPECT_EQ(widget->image->sprite(), avatar);
@@ -425,7 +425,7 @@ TEST_F(AccountScreensTest, TheDrawerShowsTheUserAndLogoutLeavesNothingBehind) {
     EXPECT_TRUE(drawer->pictureDisplay->gameObject()->activeSelf());
     EXPECT_EQ(Line(drawer->nameDisplay), "Mika");
     // The service names the grade in the user record; the drawer shows that name.
-    const std::string grade = ZeltorKorvo::ZeltorLib::User->data()->grade;
+    const std::string grade = ZeltorKorvo::ZeltorLib::User().data()->grade;
     EXPECT_FALSE(grade.empty());
     EXPECT_EQ(Line(drawer->gradeDisplay), grade);
     EXPECT_EQ(Line(drawer->bitrhdateDisplay), "2018");
@@ -435,7 +435,7 @@ TEST_F(AccountScreensTest, TheDrawerShowsTheUserAndLogoutLeavesNothingBehind) {
     ASSERT_TRUE(Ui().Click("Canvas/UserProfileDrawer/Panel/LogoutButton"));
     EXPECT_TRUE(Lands(AccountScreenName::Start));
     EXPECT_FALSE(drawer->gameObject()->activeSelf());
-    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User().HasData());
     EXPECT_EQ(App::reference->persistance->LoadSessionData(), nullptr);
     EXPECT_EQ(App::reference->persistance->GetCurrentAvatarSprite(), nullptr);
     // Nothing to resume: a fresh menu stays on the start screen and asks nothing.
@@ -603,8 +603,8 @@ TEST_F(AccountScreensTest, EveryScreenIsMadeWithTheRegistrysServices) {
     drawer->Open();
     EXPECT_EQ(drawer->presenter()->persistance, registry->persistance);
     EXPECT_EQ(drawer->presenter()->authenticationService, registry->authService);
-    EXPECT_EQ(drawer->services().events, ZeltorKorvo::ZeltorLib::Events);
-    EXPECT_EQ(drawer->services().webAPI.Get(), ZeltorKorvo::ZeltorLib::WebAPI);
+    EXPECT_EQ(drawer->services().events, &ZeltorKorvo::ZeltorLib::Events());
+    EXPECT_EQ(drawer->services().webAPI.Get(), &ZeltorKorvo::ZeltorLib::WebAPI());
     EXPECT_EQ(drawer->services().screens.Get(), manager);
     drawer->Close();
 

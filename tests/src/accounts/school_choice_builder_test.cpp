@@ -101,7 +101,7 @@ protected:
 TEST_F(WindowSchoolChoiceTest, ATeacherWithoutASchoolChoosesOneAndTheNewClassRoomGoesToIt) {
     TakeTheTeachersSchool(server);
     ASSERT_NO_FATAL_FAILURE(OpenClassRooms());
-    ASSERT_EQ(ZeltorLib::Persistence->GetSchoolID(), 0);
+    ASSERT_EQ(ZeltorLib::Store().GetSchoolID(), 0);
 
     ASSERT_TRUE(Ui().Click(std::string(kCard) + "/Recipients/AddClassroomButton"));
     EXPECT_TRUE(Shown(kSearch));
@@ -132,14 +132,14 @@ TEST_F(WindowSchoolChoiceTest, ATeacherWithoutASchoolChoosesOneAndTheNewClassRoo
     EXPECT_FALSE(Interactable(Search("SelectButton")));
     ASSERT_TRUE(Ui().Click(Search("SelectButton")));
     EXPECT_FALSE(Shown(kForm));
-    EXPECT_EQ(ZeltorLib::Persistence->GetSchoolID(), 0);
+    EXPECT_EQ(ZeltorLib::Store().GetSchoolID(), 0);
 
     Ui().ClickAt(Ui().CenterOf(row->gameObject()));
     EXPECT_TRUE(Interactable(Search("SelectButton")));
     ASSERT_TRUE(Ui().Click(Search("SelectButton")));
     EXPECT_FALSE(Shown(kSearch));
     ASSERT_TRUE(Shown(kForm));
-    EXPECT_EQ(ZeltorLib::Persistence->GetSchoolID(), 2);
+    EXPECT_EQ(ZeltorLib::Store().GetSchoolID(), 2);
 
     ASSERT_TRUE(Ui().Type(std::string(kForm) + "/ClassroomName", "Garden Club"));
     ASSERT_TRUE(Ui().Type(std::string(kForm) + "/ClassroomDescription", "Plants and seeds"));
@@ -158,7 +158,7 @@ TEST_F(WindowSchoolChoiceTest, CloseLeavesTheFormShutAndTheNextOpeningSearchesAf
     ASSERT_TRUE(Ui().Click(Search("CloseButton")));
     EXPECT_FALSE(Shown(kSearch));
     EXPECT_FALSE(Shown(kForm));
-    EXPECT_EQ(ZeltorLib::Persistence->GetSchoolID(), 0);
+    EXPECT_EQ(ZeltorLib::Store().GetSchoolID(), 0);
 
     // The record still names no school: the next press asks again, with the old rows gone.
     ASSERT_TRUE(Ui().Click(std::string(kCard) + "/Recipients/AddClassroomButton"));
@@ -219,7 +219,7 @@ TEST_F(ScreenSchoolChoiceTest, ATeacherWithoutASchoolIsAskedOnTheCreateScreenAnd
     EXPECT_TRUE(Interactable(Popup("SelectButton")));
     ASSERT_TRUE(Ui().Click(Popup("SelectButton")));
     EXPECT_FALSE(PopupShown());
-    EXPECT_EQ(ZeltorLib::Persistence->GetSchoolID(), 3);
+    EXPECT_EQ(ZeltorLib::Store().GetSchoolID(), 3);
 
     ASSERT_TRUE(Ui().Click("Canvas/CreateClassroom/CreateButton"));
     ASSERT_TRUE(Lands(ClassroomScreenName::TeacherDashboard)) << MessageBody();

@@ -97,16 +97,16 @@ TEST_F(SchoolSelectionTest, TheWindowChoiceSelectsOnlyAToggledRow) {
     EXPECT_EQ(rows[0]->schoolNameText->text(), "Colegio Río Claro");
     // Rows alone do not make a choice: Select waits for a toggled row.
     EXPECT_FALSE(parts.select->interactable());
-    const int before = ZeltorKorvo::ZeltorLib::Persistence->GetSchoolID();
+    const int before = ZeltorKorvo::ZeltorLib::Store().GetSchoolID();
     panel->ButtonSelectSchool();
     EXPECT_FALSE(parts.create->activeSelf());
-    EXPECT_EQ(ZeltorKorvo::ZeltorLib::Persistence->GetSchoolID(), before);
+    EXPECT_EQ(ZeltorKorvo::ZeltorLib::Store().GetSchoolID(), before);
 
     Settle(1);  // the rows listen to their toggles from their first frame on
     rows[0]->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
     EXPECT_TRUE(parts.select->interactable());
     panel->ButtonSelectSchool();
-    EXPECT_EQ(ZeltorKorvo::ZeltorLib::Persistence->GetSchoolID(), 2);
+    EXPECT_EQ(ZeltorKorvo::ZeltorLib::Store().GetSchoolID(), 2);
     EXPECT_TRUE(parts.create->activeSelf());
     EXPECT_FALSE(parts.search->activeSelf());
 }
@@ -145,7 +145,7 @@ TEST_F(SchoolSelectionTest, ANewSearchReplacesTheRowsAndAnEmptyOneSendsNothing) 
     ASSERT_TRUE(WaitFor([&] { return parts.Rows().size() == 1 && parts.Rows()[0]->schoolID == 2; }));
     parts.Rows()[0]->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
     popup->ButtonSelectSchool();
-    EXPECT_EQ(ZeltorKorvo::ZeltorLib::Persistence->GetSchoolID(), 2);
+    EXPECT_EQ(ZeltorKorvo::ZeltorLib::Store().GetSchoolID(), 2);
     EXPECT_TRUE(ZeltorKorvo::SelectSchoolPopup::IsUserInSchool());
     EXPECT_FALSE(parts.root->activeSelf());
 }

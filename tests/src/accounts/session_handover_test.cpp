@@ -194,7 +194,7 @@ TEST_F(SessionHandoverTest, AParentReachesTheDrawerFromTheClassAndLogsOutThere) 
     ASSERT_TRUE(Ui().Click("Canvas/UserProfileDrawer/Panel/LogoutButton"));
     ASSERT_TRUE(Lands(AccountScreenName::Start));
     EXPECT_EQ(App::reference->persistance->LoadSessionData(), nullptr);
-    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User->HasData());
+    EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User().HasData());
 }
 
 // The English and Spanish texts of the string table.

@@ -124,8 +124,8 @@ TEST_P(SignUpEachRole, RegistersSignsInAndCanSignInAgain) {
     ASSERT_NO_FATAL_FAILURE(OpenAndFill(c.button, f));
     ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/RegisterButton"));
     ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
-    EXPECT_TRUE(ZeltorLib::User->HasData());
-    EXPECT_FALSE(ZeltorLib::User->isGuest());
+    EXPECT_TRUE(ZeltorLib::User().HasData());
+    EXPECT_FALSE(ZeltorLib::User().isGuest());
     EXPECT_EQ(PopupText(db().NotificationPopup), "Your account is ready. Welcome!");
     EXPECT_FALSE(Active(db().LoadingWidget));
     EXPECT_EQ(roles()->selectedRole, RoleRegistrationPanel::Role::None);
@@ -142,7 +142,7 @@ TEST_P(SignUpEachRole, RegistersSignsInAndCanSignInAgain) {
 
     // Signed out, then in again by clicks with the password as typed (capitals
     // included): the login's lower-case retry meets the lower-cased password.
-    ZeltorLib::Instance->Logout();
+    ZeltorLib::Instance().Logout();
     db().NotificationPopup->SetActive(false);
     ZeltorLibUI::WindowManager->ChangeTo(db().Start.Get());
     ASSERT_TRUE(ui.Click("Canvas/StartWindow/LoginButton"));
@@ -150,16 +150,16 @@ TEST_P(SignUpEachRole, RegistersSignsInAndCanSignInAgain) {
     ASSERT_TRUE(ui.Type("Canvas/LoginWindow/Password", f.password));
     ASSERT_TRUE(ui.Click("Canvas/LoginWindow/LoginButton"));
     ASSERT_TRUE(WaitForServed(h, [] {
-        return ZeltorLib::User->HasData() && Active(ZeltorLib::UIDatabase()->GameSelectionWindow) &&
+        return ZeltorLib::User().HasData() && Active(ZeltorLib::UIDatabase()->GameSelectionWindow) &&
                !Active(ZeltorLib::UIDatabase()->LoadingWidget);
     }));
-    EXPECT_FALSE(ZeltorLib::User->isGuest());
-    EXPECT_EQ(ZeltorLib::User->Username(), stored);
-    EXPECT_EQ(ZeltorLib::User->Group(), c.group);
+    EXPECT_FALSE(ZeltorLib::User().isGuest());
+    EXPECT_EQ(ZeltorLib::User().Username(), stored);
+    EXPECT_EQ(ZeltorLib::User().Group(), c.group);
     // The first attempt, as typed, is refused before the lower-cased one succeeds: that
     // refusal is not the last word and shows no error popup.
     EXPECT_FALSE(Active(db().ErrorPopup)) << PopupText(db().ErrorPopup);
-    ZeltorLib::Instance->Logout();
+    ZeltorLib::Instance().Logout();
     ZeltorLibUI::WindowManager->ChangeTo(db().Start.Get());
 
     // Signed out after a sign-up, the sign-up road starts afresh: no role is chosen.
@@ -181,7 +181,7 @@ TEST_F(SignUpWindows, AWrongPasswordWithCapitalsIsRefusedWithTheErrorPopup) {
     ASSERT_NO_FATAL_FAILURE(OpenAndFill("StudentButton", f));
     ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/RegisterButton"));
     ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }));
-    ZeltorLib::Instance->Logout();
+    ZeltorLib::Instance().Logout();
     db().NotificationPopup->SetActive(false);
     ZeltorLibUI::WindowManager->ChangeTo(db().Start.Get());
 
@@ -193,7 +193,7 @@ TEST_F(SignUpWindows, AWrongPasswordWithCapitalsIsRefusedWithTheErrorPopup) {
     ASSERT_TRUE(ui.Click("Canvas/LoginWindow/LoginButton"));
     ASSERT_TRUE(WaitForServed(h, [] { return Active(ZeltorLib::UIDatabase()->ErrorPopup); }));
     EXPECT_EQ(PopupText(db().ErrorPopup), "Wrong user name or password.");
-    EXPECT_FALSE(ZeltorLib::User->HasData());
+    EXPECT_FALSE(ZeltorLib::User().HasData());
     EXPECT_FALSE(Active(db().GameSelectionWindow));
 }
 
@@ -203,7 +203,7 @@ TEST_F(SignUpWindows, EnterInTheLastFieldSendsTheForm) {
     ASSERT_NO_FATAL_FAILURE(OpenAndFill("StudentButton", f));
     ASSERT_TRUE(ui.Click("Canvas/RegistrationWindow/Password"));
     ui.PressKey(engine::input::KeyCode::Return);
-    ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::User->HasData(); }));
+    ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::User().HasData(); }));
     EXPECT_EQ(StoredGroup("enterkid"), "student");
 }
 
@@ -286,7 +286,7 @@ TEST_F(SignUpWindows, RefusalsShowALocalizedMessageAndNeverTheRawReply) {
         ASSERT_TRUE(WaitForServed(h, [&] { return PopupText(db().ErrorPopup) == c.shown; }))
             << PopupText(db().ErrorPopup);
         EXPECT_FALSE(Active(db().LoadingWidget));
-        EXPECT_FALSE(ZeltorLib::User->HasData());
+        EXPECT_FALSE(ZeltorLib::User().HasData());
         EXPECT_TRUE(Active(db().RegistrationWindow)) << "the form stays for another try";
         EXPECT_EQ(form()->username->text(), f.username);
         db().ErrorPopup->SetActive(false);
@@ -353,7 +353,7 @@ TEST_F(SignUpWindows, AParentsCameraPictureIsSentAndStaysWhileTheFormIsShownAgai
     EXPECT_EQ(StoredGroup("foto.madre", &avatar), "parent");
     EXPECT_TRUE(avatar);
     // A new form (after the sign-up) starts from the default picture again.
-    ZeltorLib::Instance->Logout();
+    ZeltorLib::Instance().Logout();
     db().NotificationPopup->SetActive(false);
     ZeltorLibUI::WindowManager->ChangeTo(db().Start.Get());
     ASSERT_NO_FATAL_FAILURE(OpenForm("ParentButton"));

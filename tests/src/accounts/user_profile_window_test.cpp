@@ -53,7 +53,7 @@ protected:
 
     // Signs in, goes to the game list and opens the profile from its side menu.
     void OpenProfile(const std::string& role) {
-        if (!ZeltorLib::User->HasData()) {
+        if (!ZeltorLib::User().HasData()) {
             ASSERT_NO_FATAL_FAILURE(SignIn(role));
         }
         ASSERT_TRUE(WaitFor([] { return Current(Db().GameSelectionWindow) || Current(Db().GameListWindow); }));
@@ -97,7 +97,7 @@ protected:
 
 TEST_F(UserProfileRoad, AParentEditsTheProfileAndSeesItAgainAfterARestart) {
     ASSERT_NO_FATAL_FAILURE(OpenProfile("parent"));
-    const std::string username = ZeltorLib::User->Username();
+    const std::string username = ZeltorLib::User().Username();
     EXPECT_EQ(Field("FirstName"), Stored("first_name", username));
     EXPECT_EQ(Field("LastName"), Stored("last_name", username));
     EXPECT_EQ(Field("Username"), username);
@@ -122,7 +122,7 @@ TEST_F(UserProfileRoad, AParentEditsTheProfileAndSeesItAgainAfterARestart) {
     EXPECT_EQ(Stored("first_name", username), "Ada");
     EXPECT_EQ(Stored("last_name", username), "Lovelace");
     // The record is fetched again after the save and shown as the service keeps it.
-    EXPECT_EQ(ZeltorLib::User->FirstName(), "Ada");
+    EXPECT_EQ(ZeltorLib::User().FirstName(), "Ada");
     EXPECT_EQ(Field("FirstName"), "Ada");
     EXPECT_EQ(Field("LastName"), "Lovelace");
 
@@ -169,7 +169,7 @@ TEST_F(UserProfileRoad, AFailedCheckSaysWhyAndSendsNothing) {
         h->StepFrames(3);
     }
     EXPECT_EQ(Requests("edit_user_profile"), before);
-    EXPECT_EQ(Stored("first_name", ZeltorLib::User->Username()), ZeltorLib::User->FirstName());
+    EXPECT_EQ(Stored("first_name", ZeltorLib::User().Username()), ZeltorLib::User().FirstName());
 }
 
 TEST_F(UserProfileRoad, OfflineTheProfileIsShownReadOnlyWithoutARequest) {
@@ -183,8 +183,8 @@ TEST_F(UserProfileRoad, OfflineTheProfileIsShownReadOnlyWithoutARequest) {
     h->StepFrames(5);
     EXPECT_FALSE(Active(Db().LoadingWidget));
     EXPECT_EQ(Requests("users_info"), fetches);
-    EXPECT_EQ(Field("FirstName"), ZeltorLib::User->FirstName());
-    EXPECT_EQ(Field("Username"), ZeltorLib::User->Username());
+    EXPECT_EQ(Field("FirstName"), ZeltorLib::User().FirstName());
+    EXPECT_EQ(Field("Username"), ZeltorLib::User().Username());
     for (auto* control : {static_cast<engine::ui::Selectable*>(Profile()->firstNameInputField.Get()),
                           static_cast<engine::ui::Selectable*>(Profile()->lastNameInputField.Get()),
                           static_cast<engine::ui::Selectable*>(Profile()->emailInputField.Get()),
@@ -193,7 +193,7 @@ TEST_F(UserProfileRoad, OfflineTheProfileIsShownReadOnlyWithoutARequest) {
     }
     // Typing into a field that cannot be edited changes nothing.
     (void)ui->Type(std::string(kProfile) + "FirstName", "Someone");
-    EXPECT_EQ(Field("FirstName"), ZeltorLib::User->FirstName());
+    EXPECT_EQ(Field("FirstName"), ZeltorLib::User().FirstName());
 }
 
 TEST_F(UserProfileRoad, TheGuestCannotOpenTheProfile) {
@@ -225,7 +225,7 @@ TEST_F(UserProfileRoad, ATeacherPicksAProfilePictureFromTheGalleryAndItIsSaved) 
     platform->permissions->SetGranted(engine::platform::Permission::kExternalStorageRead, true);
     platform->permissions->SetGranted(engine::platform::Permission::kExternalStorageWrite, true);
     ASSERT_NO_FATAL_FAILURE(OpenProfile("teacher"));
-    const std::string username = ZeltorLib::User->Username();
+    const std::string username = ZeltorLib::User().Username();
     const std::string before = Stored("avatar", username);
     ASSERT_TRUE(Active(Profile()->profilePictureImporterPanel->imageButtonsGroup));
     ASSERT_TRUE(ui->Click(std::string(kProfile) + "PictureButtons/GalleryButton"));

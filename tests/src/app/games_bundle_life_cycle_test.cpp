@@ -84,7 +84,7 @@ struct SignedIn : zeltor_test::BootedApp {
         if (!BootToStart()) return false;
         ZeltorKorvo::Models::UserData user;
         user.id = 9;
-        ZeltorLib::User->SetData(user);
+        ZeltorLib::User().SetData(user);
         return true;
     }
 };
@@ -94,10 +94,10 @@ TEST(GamesBundleLifeCycle, SelectResourceStoresTheResourceAndLoadsTheGameScene) 
     engine::SceneManager::RegisterScene("Gulpfin_Game", &EmptyScene);
     ASSERT_TRUE(app.Ready());
     ZeltorLib::AppSettings()->appID = 1;
-    ZeltorLib::Instance->zeltorLibLifeCycle->SelectResource(321);
-    EXPECT_EQ(ZeltorLib::Persistence->GetResourceID(), 321);
-    EXPECT_EQ(ZeltorLib::Persistence->StartScene(), "Start");
-    EXPECT_EQ(ZeltorLib::Persistence->PreviousScene(), "Game");
+    ZeltorLib::Instance().zeltorLibLifeCycle->SelectResource(321);
+    EXPECT_EQ(ZeltorLib::Store().GetResourceID(), 321);
+    EXPECT_EQ(ZeltorLib::Store().StartScene(), "Start");
+    EXPECT_EQ(ZeltorLib::Store().PreviousScene(), "Game");
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeRight);
     app.h.StepFrame();
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "Gulpfin_Game");
@@ -107,18 +107,18 @@ TEST(GamesBundleLifeCycle, AGameThisBuildDoesNotCarryLeavesTheMenuWithAMessage) 
     SignedIn app;
     ASSERT_TRUE(app.Ready());
     // Every game has its scene in this build: one is pointed at a scene that is not.
-    auto* lifeCycle = dynamic_cast<GamesBundleLifeCycle*>(ZeltorLib::Instance->zeltorLibLifeCycle.Get());
+    auto* lifeCycle = dynamic_cast<GamesBundleLifeCycle*>(ZeltorLib::Instance().zeltorLibLifeCycle.Get());
     ASSERT_NE(lifeCycle, nullptr);
     const std::uint32_t missing = 14;
     lifeCycle->dashloScene = "Dashlo_NotInThisBuild";
     ASSERT_FALSE(engine::SceneManager::IsRegistered(lifeCycle->GameSceneFor(missing)));
     app.h.ExpectLog(engine::LogLevel::Warning, "no scene " + lifeCycle->GameSceneFor(missing));
     ZeltorLib::AppSettings()->appID = missing;
-    ZeltorLib::Instance->zeltorLibLifeCycle->SelectResource(77);
+    ZeltorLib::Instance().zeltorLibLifeCycle->SelectResource(77);
     app.h.StepFrames(2);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "Start");
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
-    EXPECT_NE(ZeltorLib::Persistence->PreviousScene(), "Game");
+    EXPECT_NE(ZeltorLib::Store().PreviousScene(), "Game");
     ASSERT_TRUE(app.db().ErrorPopup->activeSelf());
     bool shown = false;
     for (auto* text : app.db().ErrorPopup->GetComponentsInChildren<engine::ui::Text>()) {
@@ -132,13 +132,13 @@ TEST(GamesBundleLifeCycle, ExitRoutineReturnsToStartThenRunsTheExitAction) {
     engine::SceneManager::RegisterScene("Gulpfin_Game", &EmptyScene);
     ASSERT_TRUE(app.Ready());
     ZeltorLib::AppSettings()->appID = 1;
-    ZeltorLib::Instance->zeltorLibLifeCycle->SelectResource(5);
+    ZeltorLib::Instance().zeltorLibLifeCycle->SelectResource(5);
     app.h.StepFrame();
     ASSERT_EQ(engine::SceneManager::activeSceneName(), "Gulpfin_Game");
     engine::Time::SetTimeScale(0.0f);
     std::string sceneWhenRun;
     int runs = 0;
-    ZeltorLib::Instance->zeltorLibLifeCycle->OnExitGame([&] {
+    ZeltorLib::Instance().zeltorLibLifeCycle->OnExitGame([&] {
         ++runs;
         sceneWhenRun = engine::SceneManager::activeSceneName();
     });
@@ -160,7 +160,7 @@ TEST(GamesBundleLifeCycle, LoginCompleteReloadsBadgesAndOpensTheGameSelection) {
     SignedIn app;
     ASSERT_TRUE(app.Ready());
     const int before = AssignmentRequestManager::instance().forcedLoads();
-    ZeltorLib::Service->OnLoginCompleteCallback();
+    ZeltorLib::Service().OnLoginCompleteCallback();
     EXPECT_EQ(AssignmentRequestManager::instance().forcedLoads(), before + 1);
     EXPECT_EQ(ZeltorLibUI::WindowManager->currentWindow.Get(), ZeltorLib::UIDatabase()->GameSelectionWindow.Get());
     EXPECT_TRUE(ZeltorLib::UIDatabase()->GameSelectionWindow->activeSelf());
@@ -210,7 +210,7 @@ TEST_P(LeavingAGame, ReopensTheScreenOfTheGameOrOfTheHistory) {
     ZeltorKorvo::Models::UserData user;
     user.id = 9;
     user.group = c.hubGroup;
-    ZeltorLib::User->SetData(user);
+    ZeltorLib::User().SetData(user);
     ASSERT_NE(App::reference, nullptr);
     ASSERT_NE(App::reference->Part<AppScreens>().screenHistoryManager, nullptr);
     if (c.storedType != nullptr) App::reference->persistance = std::make_shared<FakePersistance>(c.storedType);
@@ -229,7 +229,7 @@ TEST_P(LeavingAGame, ReopensTheScreenOfTheGameOrOfTheHistory) {
     if (c.history == History::UnknownScreen) {
         app.h.ExpectLog(engine::LogLevel::Error, "no screen is registered as \"AssignedResourcesScreen\"");
     }
-    auto* lifeCycle = dynamic_cast<GamesBundleLifeCycle*>(ZeltorLib::Instance->zeltorLibLifeCycle.Get());
+    auto* lifeCycle = dynamic_cast<GamesBundleLifeCycle*>(ZeltorLib::Instance().zeltorLibLifeCycle.Get());
     ASSERT_NE(lifeCycle, nullptr);
     lifeCycle->zeltorKorvoGamesScene = c.menu;
 
@@ -305,7 +305,7 @@ TEST(GamesBundleLifeCycle, ALinkSignsInAsTheGuestWithoutAClickAndTheLinkOpensIts
     EXPECT_TRUE(ZeltorLib::UIDatabase()->Start->activeSelf());
     EXPECT_TRUE(app.h.LogContains(engine::LogLevel::Info, "A link arrived: {\"$game\":\"15\"}"));
     ASSERT_TRUE(app.WaitFor([] { return ZeltorLib::UIDatabase()->GameListWindow->activeSelf(); }));
-    EXPECT_TRUE(ZeltorLib::User->isGuest());
+    EXPECT_TRUE(ZeltorLib::User().isGuest());
     EXPECT_EQ(ZeltorLib::AppSettings()->appID, 15u);
     EXPECT_FALSE(ZeltorLib::UIDatabase()->Start->activeSelf());
 }
@@ -334,7 +334,7 @@ TEST(GamesBundleLifeCycle, AFailedSignInForALinkShowsTheReplyAndTheStartWindow) 
     EXPECT_NE(popup->notificationMessage->text().find("service down"), std::string::npos)
         << popup->notificationMessage->text();
     EXPECT_TRUE(ZeltorLib::UIDatabase()->Start->activeSelf());
-    EXPECT_FALSE(ZeltorLib::User->HasData());
+    EXPECT_FALSE(ZeltorLib::User().HasData());
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "Start");
 }
 

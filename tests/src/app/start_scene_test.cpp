@@ -92,7 +92,7 @@ TEST(StartScene, StartWindowShowsLocalizedTextsAndTheStoredLanguage) {
 
     // Choosing Spanish stores the code and switches the table.
     start->languageDropdown->SetValue(1);
-    EXPECT_EQ(ZeltorLib::Persistence->Language(), "es");
+    EXPECT_EQ(ZeltorLib::Store().Language(), "es");
     EXPECT_EQ(caption->text(), "Iniciar sesión");
     EXPECT_EQ(start->languageDropdown->captionText->text(), "Español");
     // Shown again with "es" stored: the dropdown shows Spanish.

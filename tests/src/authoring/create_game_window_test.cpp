@@ -78,15 +78,15 @@ TEST_F(CreateGameWindowRoad, ATeacherFillsTheHeaderAndItGoesToTheSaveService) {
     ASSERT_TRUE(ui->Click(std::string(kWindow) + "AddQuestionsButton"));
     EXPECT_EQ(ErrorShown(), "Please write a description.");
     ASSERT_TRUE(ui->Click("Canvas/ErrorPopup/Card/OkButton"));
-    EXPECT_FALSE(ZeltorLib::CoCreation->gameData.has_value());
+    EXPECT_FALSE(ZeltorLib::CoCreation().gameData.has_value());
 
     ASSERT_TRUE(Type("Description", "Who says what"));
     w->languageDropdown->SetValue(1);
     w->subjectDropdown->SetValue(2);
     ASSERT_TRUE(ui->Click(std::string(kWindow) + "AddQuestionsButton"));
     EXPECT_EQ(ErrorShown(), "");
-    ASSERT_TRUE(ZeltorLib::CoCreation->gameData.has_value());
-    const ZeltorKorvo::Web::GameData& sent = *ZeltorLib::CoCreation->gameData;
+    ASSERT_TRUE(ZeltorLib::CoCreation().gameData.has_value());
+    const ZeltorKorvo::Web::GameData& sent = *ZeltorLib::CoCreation().gameData;
     EXPECT_EQ(sent.resourceID, -1);
     EXPECT_TRUE(sent.IsNewGame());
     EXPECT_EQ(sent.title, "Animals");
@@ -114,7 +114,7 @@ TEST_F(CreateGameWindowRoad, LeavingAFilledFormAsksAndForgetsTheSparkTask) {
     EXPECT_TRUE(Current(Db().GameListWindow));
     EXPECT_EQ(w->title->text(), "");
     EXPECT_EQ(w->sparkID, 0) << "a later resource must not complete the old spark task";
-    EXPECT_FALSE(ZeltorLib::CoCreation->gameData.has_value());
+    EXPECT_FALSE(ZeltorLib::CoCreation().gameData.has_value());
 
     // A new resource from the side menu starts empty and sends no spark id.
     w->sparkID = 42;
@@ -126,8 +126,8 @@ TEST_F(CreateGameWindowRoad, LeavingAFilledFormAsksAndForgetsTheSparkTask) {
     ASSERT_TRUE(Type("GameTitle", "T"));
     ASSERT_TRUE(Type("Description", "D"));
     ASSERT_TRUE(ui->Click(std::string(kWindow) + "AddQuestionsButton"));
-    ASSERT_TRUE(ZeltorLib::CoCreation->gameData.has_value());
-    EXPECT_EQ(ZeltorLib::CoCreation->gameData->sparkID, 0);
+    ASSERT_TRUE(ZeltorLib::CoCreation().gameData.has_value());
+    EXPECT_EQ(ZeltorLib::CoCreation().gameData->sparkID, 0);
 }
 
 TEST_F(CreateGameWindowRoad, AnEditedResourceShowsItsValuesAndKeepsItsId) {
@@ -169,7 +169,7 @@ TEST_F(CreateGameWindowRoad, WithoutGradesAndSubjectsTheActionIsOff) {
     w->gradeIDs.clear();
     w->subjectIDs.clear();
     w->subjectDropdown->ClearOptions();
-    w->prevLanguage = ZeltorLib::Persistence->Language();
+    w->prevLanguage = ZeltorLib::Store().Language();
     ASSERT_TRUE(ui->Click("Canvas/GameListWindow/TopBar/CreateGameButton"));
     ASSERT_TRUE(Current(Db().CreateGameWindow));
     h->StepFrames(3);
@@ -178,19 +178,19 @@ TEST_F(CreateGameWindowRoad, WithoutGradesAndSubjectsTheActionIsOff) {
     w->title->SetText("T");
     w->description->SetText("D");
     w->OnSaveAndAddQuestions();
-    EXPECT_FALSE(ZeltorLib::CoCreation->gameData.has_value());
+    EXPECT_FALSE(ZeltorLib::CoCreation().gameData.has_value());
     EXPECT_FALSE(w->BuildGameData().has_value());
 }
 
 TEST_F(CreateGameWindowRoad, OfflineTheHeaderAndTheDefaultPictureGoToTheOfflineStore) {
     ASSERT_NO_FATAL_FAILURE(OpenFromGameList());
     engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
-    ASSERT_TRUE(ZeltorLib::WebAPI->CheckIsOffline());
+    ASSERT_TRUE(ZeltorLib::WebAPI().CheckIsOffline());
     CreateGameWindow* w = Window();
     ASSERT_TRUE(Type("GameTitle", "Offline game"));
     ASSERT_TRUE(Type("Description", "Made on the bus"));
     ASSERT_TRUE(ui->Click(std::string(kWindow) + "AddQuestionsButton"));
-    ZeltorKorvo::OfflineResourceCreation* store = ZeltorLib::localStorage->offlineResourceCreation.get();
+    ZeltorKorvo::OfflineResourceCreation* store = ZeltorLib::localStorage().offlineResourceCreation.get();
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->gamedata.title, "Offline game");
     ASSERT_TRUE(store->resourceImage);
@@ -202,8 +202,8 @@ TEST_F(CreateGameWindowRoad, OfflineTheHeaderAndTheDefaultPictureGoToTheOfflineS
     const int number = std::stoi(name.substr(1));
     EXPECT_GE(number, 1000);
     EXPECT_LE(number, 9998);
-    ASSERT_TRUE(ZeltorLib::CoCreation->gameData.has_value());
-    EXPECT_EQ(ZeltorLib::CoCreation->gameData->title, "Offline game");
+    ASSERT_TRUE(ZeltorLib::CoCreation().gameData.has_value());
+    EXPECT_EQ(ZeltorLib::CoCreation().gameData->title, "Offline game");
 }
 
 }  // namespace

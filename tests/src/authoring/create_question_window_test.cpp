@@ -133,7 +133,7 @@ TEST_F(CreateQuestionWindowRoad, ATeacherWritesTwoQuestionsAndSavesTheGame) {
     EXPECT_EQ(StoredInt("SELECT ord FROM questions WHERE title = ?", "Which has rings?"), 1);
     // The form is empty for the next game, and nothing is left to save.
     EXPECT_EQ(Header()->title->text(), "");
-    EXPECT_FALSE(ZeltorLib::CoCreation->gameData.has_value());
+    EXPECT_FALSE(ZeltorLib::CoCreation().gameData.has_value());
     EXPECT_TRUE(Questions()->questionItems.empty());
 }
 
@@ -228,16 +228,16 @@ TEST_F(CreateQuestionWindowRoad, OfflineTheGameIsStoredWithTheHeaderGivenOnline)
     ASSERT_NO_FATAL_FAILURE(Fill(0, "Fastest train?", "Maglev", "Steam"));
     // The header went over while online; the app goes offline before the save. The store
     // still holds no picture, as after an earlier resource.
-    ZeltorLib::localStorage->offlineResourceCreation->resourceImage.reset();
+    ZeltorLib::localStorage().offlineResourceCreation->resourceImage.reset();
     engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
-    ASSERT_TRUE(ZeltorLib::WebAPI->CheckIsOffline());
+    ASSERT_TRUE(ZeltorLib::WebAPI().CheckIsOffline());
     ASSERT_TRUE(ui->Click(std::string(kQuestions) + "BottomBar/SaveAndFinishButton"));
     ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow); }));
     EXPECT_EQ(ErrorShown(), "");
     bool found = false;
     for (const auto& entry : std::filesystem::directory_iterator(Storage::LocalStorage::JsonPath())) {
         const int id = std::atoi(entry.path().stem().string().c_str());
-        auto stored = ZeltorLib::localStorage->GetLocalResource(id);
+        auto stored = ZeltorLib::localStorage().GetLocalResource(id);
         if (stored && stored->title == "Trains") {
             found = true;
             // The cover went over at save time too: the default picture, stored as a file.

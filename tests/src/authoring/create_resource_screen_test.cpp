@@ -251,7 +251,7 @@ protected:
 
     std::optional<ZeltorKorvo::Models::Resource> Fetch(int id) {
         std::optional<ZeltorKorvo::Models::Resource> got;
-        ZeltorLib::WebAPI->GetResource(id, [&got](const ZeltorKorvo::Models::Resource& r) { got = r; });
+        ZeltorLib::WebAPI().GetResource(id, [&got](const ZeltorKorvo::Models::Resource& r) { got = r; });
         WaitFor([&got] { return got.has_value(); });
         return got;
     }
@@ -443,11 +443,11 @@ TEST_F(CreateResourceRoadTest, AnEditSentWhileTheWebClientCountsAsOfflineCarries
 
     record.resourceId = id;
     record.questions[0].text = "Which one is red?";
-    ZeltorLib::WebAPI->isOffline = true;
+    ZeltorLib::WebAPI().isOffline = true;
     bool edited = false;
     adapter.EditResource(record, [&edited] { edited = true; }, [](const ErrorInfo& e) { ADD_FAILURE() << e.error; }, {});
     ASSERT_TRUE(WaitFor([&edited] { return edited; }, 2000));
-    ZeltorLib::WebAPI->isOffline = false;
+    ZeltorLib::WebAPI().isOffline = false;
 
     std::vector<std::string> kinds;
     zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore& media) {
@@ -476,7 +476,7 @@ TEST_F(CreateResourceRoadTest, OfflineANewResourceGoesToTheDeviceWithNoApprovalO
     ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
     std::optional<ZeltorKorvo::Models::Resource> stored;
     ASSERT_TRUE(WaitFor([&stored] {
-        ZeltorLib::localStorage->GetLocalResources(
+        ZeltorLib::localStorage().GetLocalResources(
             [&stored](const ZeltorKorvo::Models::ResourceList& list) {
                 for (const auto& r : list.Resources) {
                     if (r.title == "Device quiz") stored = r;
@@ -508,7 +508,7 @@ TEST_F(CreateResourceRoadTest, OfflineANewResourceGoesToTheDeviceWithNoApprovalO
     ASSERT_EQ(Editor()->questionsPopup->QuestionCount(), 1);
     ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
     ASSERT_TRUE(WaitFor([this] { return ListShown(); })) << PopupText();
-    auto again = ZeltorLib::localStorage->GetLocalResource(deviceId);
+    auto again = ZeltorLib::localStorage().GetLocalResource(deviceId);
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->title, "Device quiz, edited");
     ASSERT_EQ(again->questions.size(), 1u);

@@ -80,8 +80,8 @@ TEST_F(GraphicsBankRoad, ABankPictureBecomesTheCoverAndIsSavedWithTheGame) {
     ASSERT_TRUE(ui->Type("Canvas/CreateGameWindow/GameTitle", "Pets"));
     ASSERT_TRUE(ui->Type("Canvas/CreateGameWindow/Description", "Our pets"));
     ASSERT_TRUE(ui->Click("Canvas/CreateGameWindow/AddQuestionsButton"));
-    ASSERT_TRUE(ZeltorLib::CoCreation->gameData.has_value());
-    EXPECT_EQ(ZeltorLib::CoCreation->gameData->base64Icon.rfind("base64", 0), 0u);
+    ASSERT_TRUE(ZeltorLib::CoCreation().gameData.has_value());
+    EXPECT_EQ(ZeltorLib::CoCreation().gameData->base64Icon.rfind("base64", 0), 0u);
     auto* questions = Db().CreateQuestionWindow->GetComponent<CreateQuestionWindow>();
     h->StepFrames(2);
     ASSERT_FALSE(questions->questionItems.empty());
@@ -110,7 +110,7 @@ TEST_F(GraphicsBankRoad, BackWithoutAChoiceKeepsThePicture) {
 TEST_F(GraphicsBankRoad, OfflineTheButtonIsOffAndTheBankShowsTheAppsOwnPictures) {
     ASSERT_NO_FATAL_FAILURE(OpenHeader());
     engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
-    ASSERT_TRUE(ZeltorLib::WebAPI->CheckIsOffline());
+    ASSERT_TRUE(ZeltorLib::WebAPI().CheckIsOffline());
     Header()->profilePictureImporter->Initialize();
     EXPECT_FALSE(Header()->profilePictureImporter->graphicsBankButton->IsInteractable());
     // Opened anyway (as the question picture popup may), it offers the drawn samples.
@@ -259,10 +259,10 @@ TEST_F(GraphicsBankRoad, APictureIsFittedToADiagonalOf250) {
 TEST_F(GraphicsBankRoad, TheLanguageOfTheCategoryRequestIsSentAsOneValue) {
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
     auto firstName = [this](const std::string& language) {
-        ZeltorLib::Persistence->SetLanguage(language);
+        ZeltorLib::Store().SetLanguage(language);
         std::string name = "<no reply>";
         bool answered = false;
-        ZeltorLib::WebAPI->GetGraphicsBankCategories(
+        ZeltorLib::WebAPI().GetGraphicsBankCategories(
             [&](const ZeltorKorvo::Models::GraphicsBankCategoryListData& reply) {
                 name = reply.CategoryList.empty() ? "<empty>" : reply.CategoryList[0].name;
                 answered = true;
@@ -275,7 +275,7 @@ TEST_F(GraphicsBankRoad, TheLanguageOfTheCategoryRequestIsSentAsOneValue) {
     // A code with "&" and "=" stays one value: no parameter of its own slips in, so the
     // service does not read it as Spanish.
     EXPECT_EQ(firstName("xx&lang=es"), "Animals");
-    ZeltorLib::Persistence->SetLanguage("en");
+    ZeltorLib::Store().SetLanguage("en");
 }
 
 }  // namespace

@@ -323,12 +323,12 @@ TEST_F(QuestionMediaRoad, AnAnswerPictureMadeOfflineReachesTheServiceAsAPicture)
     row->textField->SetText("Which is yellow?");
     for (const auto& a : row->answerItems) a->SetText(a->isCorrect ? "Banana" : "Grape");
     engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
-    ASSERT_TRUE(ZeltorKorvo::ZeltorLib::WebAPI->CheckIsOffline());
+    ASSERT_TRUE(ZeltorKorvo::ZeltorLib::WebAPI().CheckIsOffline());
     ASSERT_TRUE(ui->Click("Canvas/CreateQuestionWindow/BottomBar/SaveAndFinishButton"));
     ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow); }));
     std::optional<ZeltorKorvo::Models::Resource> local;
     for (const auto& entry : std::filesystem::directory_iterator(Storage::LocalStorage::JsonPath())) {
-        auto stored = ZeltorKorvo::ZeltorLib::localStorage->GetLocalResource(std::atoi(entry.path().stem().string().c_str()));
+        auto stored = ZeltorKorvo::ZeltorLib::localStorage().GetLocalResource(std::atoi(entry.path().stem().string().c_str()));
         if (stored && stored->title == "Offline fruit") local = stored;
     }
     ASSERT_TRUE(local.has_value());
@@ -342,9 +342,9 @@ TEST_F(QuestionMediaRoad, AnAnswerPictureMadeOfflineReachesTheServiceAsAPicture)
     EXPECT_TRUE(std::filesystem::exists(icon)) << icon;
 
     engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
-    ZeltorKorvo::ZeltorLib::WebAPI->isOffline = false;
+    ZeltorKorvo::ZeltorLib::WebAPI().isOffline = false;
     bool done = false;
-    auto uploader = ZeltorKorvo::ZeltorLib::localStorage->Upload(*local, [&done] { done = true; },
+    auto uploader = ZeltorKorvo::ZeltorLib::localStorage().Upload(*local, [&done] { done = true; },
                                                                  [](engine::net::WebRequest*) { ADD_FAILURE() << "upload failed"; });
     ASSERT_TRUE(uploader);
     ASSERT_TRUE(WaitFor([&done] { return done; }, 2000));

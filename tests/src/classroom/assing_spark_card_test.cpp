@@ -105,7 +105,7 @@ TEST_F(SparkCardTest, WithoutTheStudentsOwnGameNothingActsOnAResource) {
         EXPECT_FALSE(button->IsInteractable());
     }
     int played = -1;
-    ZeltorLib::ResourceService->OnSelectResource = [&played](int id) { played = id; };
+    ZeltorLib::ResourceService().OnSelectResource = [&played](int id) { played = id; };
     card->OnPlay();
     card->OnDelete();
     card->OnReviewButtonSelected();
@@ -126,7 +126,7 @@ TEST_F(SparkCardTest, PlayAssignReviewAndDeleteUseTheStudentsOwnGame) {
     EXPECT_TRUE(card->deleteButton->IsInteractable());
 
     int played = 0;
-    ZeltorLib::ResourceService->OnSelectResource = [&played](int id) { played = id; };
+    ZeltorLib::ResourceService().OnSelectResource = [&played](int id) { played = id; };
     card->OnPlay();
     EXPECT_EQ(played, ownResource);
 

@@ -23,8 +23,8 @@ TEST(BadgeCounts, SigningOutForgetsTheLastStudentsCounts) {
     ASSERT_TRUE(manager.HasAssignments());
     const auto before = manager.loaderDict().front().second;
 
-    ASSERT_NE(ZeltorKorvo::ZeltorLib::Instance, nullptr);
-    ZeltorKorvo::ZeltorLib::Instance->Logout();
+    ASSERT_TRUE(ZeltorKorvo::ZeltorLib::IsUp());
+    ZeltorKorvo::ZeltorLib::Instance().Logout();
     EXPECT_FALSE(manager.HasAssignments());
     for (const auto& entry : manager.loaderDict()) {
         SCOPED_TRACE(static_cast<int>(entry.first));

@@ -297,13 +297,13 @@ TEST_F(ClassroomScreensTest, EveryScreenIsMadeWithTheRegistrysServices) {
     App* registry = App::reference;
     ASSERT_NE(registry, nullptr);
     ASSERT_NE(registry->persistance, nullptr);
-    ASSERT_NE(ZeltorKorvo::ZeltorLib::WebAPI, nullptr);
+    ASSERT_TRUE(ZeltorKorvo::ZeltorLib::IsUp());
     auto* history = registry->Part<AppScreens>().screenHistoryManager.get();
     ASSERT_NE(history, nullptr);
     for (bool filled : {!!registry->localization, !!registry->networkService, !!registry->classroomService,
                         !!registry->studentService, !!registry->resourceService, !!registry->resourcesService,
                         !!registry->approvalServiice, !!registry->sparkDownloaderAdapter,
-                        !!registry->resourceDownloaderAdapter, ZeltorKorvo::ZeltorLib::Service != nullptr}) {
+                        !!registry->resourceDownloaderAdapter, ZeltorKorvo::ZeltorLib::IsUp()}) {
         ASSERT_TRUE(filled);
     }
     // What every class-room component holds: the registry's entries, the menu's manager
@@ -322,15 +322,15 @@ TEST_F(ClassroomScreensTest, EveryScreenIsMadeWithTheRegistrysServices) {
         EXPECT_EQ(services.resourceDownloader, registry->resourceDownloaderAdapter);
         EXPECT_EQ(services.screenHistoryManager.get(), history);
         EXPECT_EQ(services.screens.Get(), manager);
-        EXPECT_EQ(services.service, ZeltorKorvo::ZeltorLib::Service);
-        EXPECT_EQ(services.webAPI.Get(), ZeltorKorvo::ZeltorLib::WebAPI);
+        EXPECT_EQ(services.service, &ZeltorKorvo::ZeltorLib::Service());
+        EXPECT_EQ(services.webAPI.Get(), &ZeltorKorvo::ZeltorLib::WebAPI());
         EXPECT_EQ(services.store, &ZeltorKorvo::ZeltorLib::Store());
     };
 
     auto* dashboard = manager->GetScreen<TeacherDashboard>();
     ASSERT_NE(dashboard, nullptr);
     expectTheRegistrys(dashboard->services(), "dashboard");
-    EXPECT_EQ(dashboard->presenter().webAPI.Get(), ZeltorKorvo::ZeltorLib::WebAPI);
+    EXPECT_EQ(dashboard->presenter().webAPI.Get(), &ZeltorKorvo::ZeltorLib::WebAPI());
 
     auto* details = manager->GetScreen<ClassroomDetails>();
     ASSERT_NE(details, nullptr);

@@ -23,11 +23,6 @@ class ClassroomTypesRequestTest : public webtest::WebTest, public ::testing::Wit
 protected:
     void SetUp() override {
         webtest::WebTest::SetUp();
-        ZeltorKorvo::ZeltorLib::WebAPI = api.Get();
-    }
-    void TearDown() override {
-        ZeltorKorvo::ZeltorLib::WebAPI = nullptr;
-        webtest::WebTest::TearDown();
     }
 };
 
@@ -36,7 +31,7 @@ TEST_P(ClassroomTypesRequestTest, TheLanguageIsOneEncodedValue) {
     persistence->SetLanguage(c.stored);
     const std::string target = std::string("api/classestypes/?lang=") + c.sent;
     proxy.Reply(target, 200, R"([{"id":4,"name":"Math","name_es":"Mate"}])");
-    ManageClassroomServiceAdapter adapter;
+    ManageClassroomServiceAdapter adapter(api.Get());
     std::vector<int> ids;
     bool answered = false;
     adapter.GetClassesTypes([&](const ZeltorKorvo::Models::ClassesTypesList& types) {

@@ -137,7 +137,7 @@ TEST(GameSelectionButton, TheGuestSeesNoBadgesAndTheButtonsSendNothing) {
     ASSERT_TRUE(app.SignIn("student"));
     ASSERT_TRUE(app.WaitFor([&] { return AllBadgesShown() && app.AssignmentRequests() == 2 * kGames; }));
     ASSERT_TRUE(Badge(APIGameIDs::quizmore).assignmentIndicator->activeSelf());
-    ZeltorLib::Instance->Logout();
+    ZeltorLib::Instance().Logout();
     ASSERT_TRUE(app.SignInAsGuest());
     // The sign-in's forced reload asks for every game, for the guest too.
     ASSERT_TRUE(app.WaitFor([&] { return app.AssignmentRequests() == 3 * kGames; }));

@@ -519,11 +519,11 @@ TEST_F(TeacherSparkListTest, TheDetailsPanelOffersApprovalOnlyForAGameUnderRevie
         EXPECT_EQ(panel->rejectButton->interactable(), c.review);
     }
     // Play hands the shown resource to the game loader.
-    auto previous = ZeltorLib::ResourceService->OnSelectResource;
+    auto previous = ZeltorLib::ResourceService().OnSelectResource;
     int selected = 0;
-    ZeltorLib::ResourceService->OnSelectResource = [&selected](int id) { selected = id; };
+    ZeltorLib::ResourceService().OnSelectResource = [&selected](int id) { selected = id; };
     Tap(panel->playButton.Get());
-    ZeltorLib::ResourceService->OnSelectResource = previous;
+    ZeltorLib::ResourceService().OnSelectResource = previous;
     EXPECT_EQ(selected, made);
 }
 
@@ -537,7 +537,7 @@ TEST_F(TeacherSparkListTest, AQuestionSoundPausesTheMusicUntilItEnds) {
     ASSERT_TRUE(DetailsFilled(2));
     QuestionObject* cats = Details()->Questions()[0];
     ASSERT_TRUE(WaitFor([&] { return cats->playAudioButton->gameObject()->activeSelf(); }));
-    ZeltorKorvo::AudioManager* audio = ZeltorLib::AudioManager;
+    ZeltorKorvo::AudioManager* audio = &ZeltorLib::AudioManager();
     ASSERT_NE(audio, nullptr);
     ASSERT_TRUE(audio->musicPlayer);
     audio->musicPlayer->SetClip(engine::media::AudioClip::Create("music", 8000 * 60, 1, 8000));

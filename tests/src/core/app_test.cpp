@@ -84,13 +84,13 @@ TEST(BuildApp, ThePersistenceServiceReadsTheHubsUser) {
     zeltor_test::BootedApp app;
     ASSERT_TRUE(app.BootToStart());
     ASSERT_NE(dynamic_cast<PersistanceAdapter*>(App::reference->persistance.get()), nullptr);
-    ASSERT_NE(ZeltorLib::User, nullptr);
+    ASSERT_TRUE(ZeltorLib::IsUp());
     EXPECT_EQ(App::reference->persistance->GetUserType(), "");
     ZeltorKorvo::Models::UserData data;
     data.id = 12;
     data.username = "ana";
     data.group = "parent";
-    ZeltorLib::User->SetData(data);
+    ZeltorLib::User().SetData(data);
     EXPECT_EQ(App::reference->persistance->GetUserType(), "parent");
     EXPECT_EQ(App::reference->persistance->GetUser().userID, 12);
 }
@@ -102,19 +102,19 @@ TEST(BuildApp, SigningOutLeavesNothingOfTheUserForTheNextSession) {
     ZeltorKorvo::Models::UserData data;
     data.id = 12;
     data.username = "ana";
-    ZeltorLib::User->SetData(data);
-    ZeltorLib::User->SetAssignmentCount(4);
-    ZeltorLib::User->SetToReviewCount(2);
-    ZeltorLib::User->gradeButtonSelected = "3";
+    ZeltorLib::User().SetData(data);
+    ZeltorLib::User().SetAssignmentCount(4);
+    ZeltorLib::User().SetToReviewCount(2);
+    ZeltorLib::User().gradeButtonSelected = "3";
     persistance.SaveSessionData(SessionData{"teacher"});
     persistance.SaveEditData(ZeltorKorvoGames::Core::Resource{});
     persistance.SetSelectedClass(44);
 
-    ZeltorLib::Instance->Logout();
-    EXPECT_FALSE(ZeltorLib::User->HasData());
-    EXPECT_EQ(ZeltorLib::User->AssignmentCount(), 0);
-    EXPECT_EQ(ZeltorLib::User->ToReviewCount(), 0);
-    EXPECT_EQ(ZeltorLib::User->gradeButtonSelected, "");
+    ZeltorLib::Instance().Logout();
+    EXPECT_FALSE(ZeltorLib::User().HasData());
+    EXPECT_EQ(ZeltorLib::User().AssignmentCount(), 0);
+    EXPECT_EQ(ZeltorLib::User().ToReviewCount(), 0);
+    EXPECT_EQ(ZeltorLib::User().gradeButtonSelected, "");
     EXPECT_EQ(persistance.LoadSessionData(), nullptr);
     EXPECT_EQ(persistance.GetEditResourceData(), nullptr);
     EXPECT_EQ(persistance.GetSelectedClass(), 0);

@@ -70,7 +70,7 @@ TEST_F(AuthServiceAdapterTest, SignInTellsTheGroupAndSignOutForgetsIt) {
         EXPECT_EQ(done, 1);
         EXPECT_EQ(Auth().GetUserType(), expected);
         Auth().Logout();
-        EXPECT_FALSE(ZeltorLib::User->HasData());
+        EXPECT_FALSE(ZeltorLib::User().HasData());
         EXPECT_EQ(Auth().GetUserType(), "Student");
     }
     EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "LOGIN OUT!"));
@@ -84,7 +84,7 @@ TEST_F(AuthServiceAdapterTest, AWrongPasswordReportsTheServicesDescription) {
     EXPECT_EQ(done, 0);
     EXPECT_NE(failure->error.find("400"), std::string::npos) << failure->error;
     EXPECT_EQ(failure->message, "Invalid credentials given.");
-    EXPECT_FALSE(ZeltorLib::User->HasData());
+    EXPECT_FALSE(ZeltorLib::User().HasData());
 }
 
 TEST_F(AuthServiceAdapterTest, RefusedSignInRepliesAreReadAsTheirKindSays) {
@@ -132,7 +132,7 @@ TEST_F(AuthServiceAdapterTest, SignUpSendsTheRoleAsItsGroupAndSignsTheNewUserIn)
         }
         ASSERT_EQ(done, 1) << (failure ? failure->error : "");
         EXPECT_EQ(Stored("SELECT grp FROM users WHERE username = ?", data.username), c.group);
-        EXPECT_EQ(ZeltorLib::User->Username(), data.username);
+        EXPECT_EQ(ZeltorLib::User().Username(), data.username);
         Auth().Logout();
     }
 }
@@ -180,14 +180,14 @@ TEST_F(AuthServiceAdapterTest, AutologinAfterASignInSignsTheSameUserInAgain) {
     const auto& account = server.config().seedAccounts.at("parent");
     ASSERT_TRUE(Await([&](auto ok, auto fail) { Auth().Login(account.username, account.password, ok, fail); }));
     // The stored tokens stay; the user in memory goes, as after a restart.
-    ZeltorLib::User->DeleteData();
+    ZeltorLib::User().DeleteData();
     int completed = 0;
     Auth().Autologin([&] { ++completed; }, [] { ADD_FAILURE() << "autologin failed"; });
     ASSERT_TRUE(WaitFor([&] { return completed > 0; }));
     // Told below the default level: a resumed session is nothing a user has to act on.
     EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "Autologin completed"));
     EXPECT_FALSE(h.LogContains(engine::LogLevel::Warning, "Autologin completed"));
-    EXPECT_EQ(ZeltorLib::User->Username(), account.username);
+    EXPECT_EQ(ZeltorLib::User().Username(), account.username);
 }
 
 TEST_F(AuthServiceAdapterTest, TheProfileEditSendsTheNamesAndReportsAFailure) {

@@ -15,11 +15,16 @@ namespace {
 
 using ZeltorKorvo::ZeltorLib;
 
-// Publishes an event hub for the test's run, as the hub would.
+// The event manager the test's managers tell their language changes to, as the hub's
+// would be told.
 struct EventsScope {
     EventManager events;
-    EventsScope() { ZeltorLib::Events = &events; }
-    ~EventsScope() { ZeltorLib::Events = nullptr; }
+    EventsScope() { Current() = &events; }
+    ~EventsScope() { Current() = nullptr; }
+    static EventManager*& Current() {
+        static EventManager* current = nullptr;
+        return current;
+    }
 };
 
 LocalizationManger* MakeManager(const std::string& csv, const std::string& name = "Localization") {
@@ -27,6 +32,7 @@ LocalizationManger* MakeManager(const std::string& csv, const std::string& name 
     go->SetActive(false);
     auto* m = go->AddComponent<LocalizationManger>();
     m->csvFile = csv;
+    m->events = EventsScope::Current();
     go->SetActive(true);
     return m;
 }

@@ -90,7 +90,7 @@ public:
         if (role == "guest") {
             ASSERT_TRUE(ui->Click("Canvas/StartWindow/GuestButton"));
             ASSERT_TRUE(WaitFor([] {
-                return ZeltorKorvo::ZeltorLib::User->HasData() && Current(Db().GameSelectionWindow);
+                return ZeltorKorvo::ZeltorLib::User().HasData() && Current(Db().GameSelectionWindow);
             }));
             return;
         }

@@ -149,7 +149,7 @@ TEST_F(ResourceAdaptersTest, TheServicesSearchComesBackAsScreenRecordsOfTheQueri
     }
     // Offline, a search gives an empty list at once and sends nothing.
     const int searches = RequestsTo("api/get_resources/");
-    ZeltorLib::WebAPI->isOffline = true;
+    ZeltorLib::WebAPI().isOffline = true;
     ASSERT_TRUE(Ask(Query(SearchFilterBy::searchAllResources, GameID::quizmore)));
     EXPECT_TRUE(lists[0].resources.empty());
     EXPECT_EQ(RequestsTo("api/get_resources/"), searches);
@@ -231,7 +231,7 @@ TEST_F(ResourceAdaptersTest, DownloadPlayFromTheDeviceAndDeleteLocallyRemovesEve
     Actions().DownloadGame(id, [&] { ++downloaded; }, [&](const ErrorInfo& e) { failed.push_back(e); });
     ASSERT_TRUE(WaitFor([&] { return downloaded + failed.size() > 0; }));
     ASSERT_EQ(downloaded, 1);
-    const auto stored = ZeltorLib::localStorage->GetLocalResource(id);
+    const auto stored = ZeltorLib::localStorage().GetLocalResource(id);
     ASSERT_TRUE(stored.has_value());
     const std::vector<std::string> media = Storage::LocalStorage::MediaFiles(*stored);
 
@@ -247,8 +247,8 @@ TEST_F(ResourceAdaptersTest, DownloadPlayFromTheDeviceAndDeleteLocallyRemovesEve
     // Playing it: the game is chosen and the game reads the device's copy.
     Actions().OnPlay(local);
     EXPECT_EQ(ZeltorLib::AppSettings()->appID, 3u);
-    EXPECT_TRUE(ZeltorLib::Persistence->GetLoadResourceAsOffline());
-    ASSERT_TRUE(WaitFor([id] { return ZeltorLib::Persistence->resource.id == id; }));
+    EXPECT_TRUE(ZeltorLib::Store().GetLoadResourceAsOffline());
+    ASSERT_TRUE(WaitFor([id] { return ZeltorLib::Store().resource.id == id; }));
 
     // Deleting the screen record, which carries no media names, still removes every file
     // of the stored record.
@@ -289,7 +289,7 @@ TEST_F(ResourceAdaptersTest, AFailedDownloadHighFiveOrDeleteReachesTheCaller) {
 
 TEST_F(ResourceAdaptersTest, AnUploadOfflineFailsAndClosesItsWait) {
     ASSERT_TRUE(SignIn("teacher"));
-    ZeltorLib::WebAPI->forceOffline = true;
+    ZeltorLib::WebAPI().forceOffline = true;
     Resource mine;
     mine.id = 9999;
     std::vector<ErrorInfo> failed;
@@ -297,7 +297,7 @@ TEST_F(ResourceAdaptersTest, AnUploadOfflineFailsAndClosesItsWait) {
                          [&](const ErrorInfo& e) { failed.push_back(e); });
     ASSERT_TRUE(WaitFor([&] { return !failed.empty(); }));
     EXPECT_FALSE(failed[0].error.empty());
-    ZeltorLib::WebAPI->forceOffline = false;
+    ZeltorLib::WebAPI().forceOffline = false;
 }
 
 TEST_F(ResourceAdaptersTest, ReflectionsDetailsAndTheReviewList) {

@@ -113,7 +113,7 @@ protected:
         std::string password;
         ASSERT_TRUE(zeltor_test::SeededAccount("teacher", &username, &password));
         bool in = false;
-        ZeltorLib::Service->Login(username, password, [&] { in = true; });
+        ZeltorLib::Service().Login(username, password, [&] { in = true; });
         ASSERT_TRUE(zeltor_test::WaitForServed(h, [&] { return in; }));
         ASSERT_NE(App::reference, nullptr);
     }
@@ -190,7 +190,7 @@ TEST_F(ServiceAdaptersTest, AForbiddenReplyIsReportedAndSignsTheUserOut) {
         EXPECT_NE(failures[0].error.find("403"), std::string::npos) << op.name << ": " << failures[0].error;
         server.faults().Clear();
     }
-    EXPECT_FALSE(ZeltorLib::User->HasData());
+    EXPECT_FALSE(ZeltorLib::User().HasData());
 }
 
 TEST_F(ServiceAdaptersTest, WithTheServiceUnreachableNothingSucceedsAndTheWebLayerGoesOffline) {
@@ -199,12 +199,12 @@ TEST_F(ServiceAdaptersTest, WithTheServiceUnreachableNothingSucceedsAndTheWebLay
     h.ExpectLog(engine::LogLevel::Error, "Cannot connect");
     for (const auto& op : Operations()) {
         if (std::string(op.name) == "GetGradeSubjects") continue;  // answered from the kept copy
-        ZeltorLib::WebAPI->url = ClosedAddress();
-        ZeltorLib::WebAPI->isOffline = false;
+        ZeltorLib::WebAPI().url = ClosedAddress();
+        ZeltorLib::WebAPI().isOffline = false;
         successes = 0;
         failures.clear();
         op.start([this] { ++successes; }, [this](const ErrorInfo& e) { failures.push_back(e); });
-        ASSERT_TRUE(zeltor_test::WaitForServed(h, [] { return ZeltorLib::WebAPI->isOffline; })) << op.name;
+        ASSERT_TRUE(zeltor_test::WaitForServed(h, [] { return ZeltorLib::WebAPI().isOffline; })) << op.name;
         h.StepFrames(3);
         EXPECT_EQ(successes, 0) << op.name;
         for (const auto& failure : failures) EXPECT_FALSE(failure.error.empty()) << op.name;
@@ -220,19 +220,19 @@ TEST_F(ServiceAdaptersTest, TheNetworkCheckFollowsTheWebLayer) {
     ASSERT_TRUE(zeltor_test::WaitForServed(h, [&] { return online + offline > 0; }));
     EXPECT_EQ(online, 1);
 
-    ZeltorLib::WebAPI->url = ClosedAddress();
+    ZeltorLib::WebAPI().url = ClosedAddress();
     network.CheckInternet([&] { ++online; }, [&] { ++offline; });
     ASSERT_TRUE(zeltor_test::WaitForServed(h, [&] { return offline > 0; }));
     EXPECT_EQ(online, 1);
 
     // Forced offline: offline at once, whatever the device says, and no request.
-    ZeltorLib::WebAPI->forceOffline = true;
+    ZeltorLib::WebAPI().forceOffline = true;
     EXPECT_FALSE(network.IsOnline());
     network.CheckInternet([&] { ++online; }, [&] { ++offline; });
     h.StepFrames(2);
     EXPECT_EQ(offline, 2);
     EXPECT_EQ(online, 1);
-    ZeltorLib::WebAPI->forceOffline = false;
+    ZeltorLib::WebAPI().forceOffline = false;
     engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
     EXPECT_FALSE(network.IsOnline());
 }

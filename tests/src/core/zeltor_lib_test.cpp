@@ -42,37 +42,24 @@ TEST(ZeltorLib, WakesInItsOrderAndLoadsTheStartScene) {
     BootedApp app;
     // Every service is made, and each one made later is handed the ones it needs, so the
     // wake ran in an order that let them find each other.
-    ASSERT_NE(ZeltorLib::Persistence, nullptr);
-    ASSERT_NE(ZeltorLib::User, nullptr);
-    ASSERT_NE(ZeltorLib::WebAPI, nullptr);
-    ASSERT_NE(ZeltorLib::localStorage, nullptr);
-    EXPECT_NE(ZeltorLib::AssetDatabase, nullptr);
-    EXPECT_NE(ZeltorLib::AudioDatabase, nullptr);
-    EXPECT_NE(ZeltorLib::AudioManager, nullptr);
-    EXPECT_NE(ZeltorLib::Events, nullptr);
-    EXPECT_NE(ZeltorLib::Service, nullptr);
-    EXPECT_NE(ZeltorLib::ResourceService, nullptr);
-    EXPECT_NE(ZeltorLib::MultimediaService, nullptr);
-    EXPECT_NE(ZeltorLib::Completions, nullptr);
+    // Up means that every service of the hub is there.
+    ASSERT_TRUE(ZeltorLib::IsUp());
     EXPECT_NE(ZeltorLibUI::WindowManager, nullptr);
     EXPECT_NE(ZeltorLibUI::Popups, nullptr);
-    EXPECT_NE(ZeltorLib::Windows, nullptr);
-    EXPECT_NE(ZeltorLib::CoCreation, nullptr);
-    EXPECT_EQ(ZeltorLib::AppSettings()->persistence, ZeltorLib::Persistence);
-    EXPECT_EQ(ZeltorLib::Persistence->currentUser, ZeltorLib::User);
-    EXPECT_EQ(ZeltorLib::WebAPI->persistence, ZeltorLib::Persistence);
-    EXPECT_TRUE(ZeltorLib::localStorage->hideLoadingWidget);
-    EXPECT_TRUE(ZeltorLib::localStorage->onLocalResourceDownloaded);
+    EXPECT_EQ(ZeltorLib::AppSettings()->persistence, &ZeltorLib::Store());
+    EXPECT_EQ(ZeltorLib::Store().currentUser, &ZeltorLib::User());
+    EXPECT_EQ(ZeltorLib::WebAPI().persistence, &ZeltorLib::Store());
+    EXPECT_TRUE(ZeltorLib::localStorage().hideLoadingWidget);
+    EXPECT_TRUE(ZeltorLib::localStorage().onLocalResourceDownloaded);
     // Each service was made once.
     const auto& order = ZeltorLib::CreationOrder();
     EXPECT_EQ(std::set<std::string>(order.begin(), order.end()).size(), order.size());
     EXPECT_EQ(app.platform.permissions->requests(),
               (std::vector<std::string>{"android.permission.READ_EXTERNAL_STORAGE",
                                         "android.permission.WRITE_EXTERNAL_STORAGE", "android.permission.RECORD_AUDIO"}));
-    ASSERT_NE(ZeltorLib::Instance, nullptr);
-    EXPECT_NE(ZeltorLib::AudioManager->musicPlayer.Get(), nullptr);
-    EXPECT_EQ(ZeltorLib::AudioManager->musicPlayer->gameObject(), ZeltorLib::Instance->gameObject());
-    EXPECT_EQ(ZeltorLib::Service->guestUsername, "guest-name");
+    EXPECT_NE(ZeltorLib::AudioManager().musicPlayer.Get(), nullptr);
+    EXPECT_EQ(ZeltorLib::AudioManager().musicPlayer->gameObject(), ZeltorLib::Instance().gameObject());
+    EXPECT_EQ(ZeltorLib::Service().guestUsername, "guest-name");
     ASSERT_NE(App::reference, nullptr);
     EXPECT_TRUE(App::reference->localization != nullptr);
     ASSERT_TRUE(app.BootToStart());
@@ -80,14 +67,14 @@ TEST(ZeltorLib, WakesInItsOrderAndLoadsTheStartScene) {
     EXPECT_TRUE(app.db().Start->activeSelf());
     EXPECT_EQ(ZeltorLibUI::WindowManager->currentWindow.Get(), app.db().Start.Get());
     // The hub object survived the scene change.
-    EXPECT_NE(ZeltorLib::Instance, nullptr);
+    EXPECT_TRUE(ZeltorLib::IsUp());
     EXPECT_NE(LocalizationManger::instance(), nullptr);
 }
 
 TEST(ZeltorLib, BootOpensTheScreenUIWhenItIsTheMenuAndGamesComeBackToIt) {
     BootedApp app(ZeltorKorvo::UI::NewStartScene::kName);
     ASSERT_TRUE(app.h.RunUntil([] { return engine::SceneManager::activeSceneName() == "NewStart"; }, 20));
-    auto* lifeCycle = ZeltorLib::Instance->gameObject()->GetComponent<GamesBundleLifeCycle>();
+    auto* lifeCycle = ZeltorLib::Instance().gameObject()->GetComponent<GamesBundleLifeCycle>();
     ASSERT_NE(lifeCycle, nullptr);
     EXPECT_EQ(lifeCycle->zeltorKorvoGamesScene, "NewStart");
     EXPECT_EQ(lifeCycle->GameSceneFor(0), "NewStart") << "an id without a game goes back to the menu";
@@ -111,15 +98,27 @@ TEST(ZeltorLib, RestoresTheStoredGameWithoutWritingIt) {
 
 TEST(ZeltorLib, StoreIsTheHubsPersistenceOnceTheHubIsUp) {
     BootedApp app;
-    ASSERT_NE(ZeltorLib::Persistence, nullptr);
-    EXPECT_EQ(&ZeltorLib::Store(), ZeltorLib::Persistence);
+    ASSERT_TRUE(ZeltorLib::IsUp());
+    // The store the hub handed its web client, not a stand-in.
+    EXPECT_EQ(&ZeltorLib::Store(), ZeltorLib::WebAPI().persistence);
+    EXPECT_EQ(&ZeltorLib::Store(), ZeltorLib::AppSettings()->persistence);
+}
+
+// A service asked of a hub that is not up is the caller's fault: it is named, and the run
+// stops rather than going on with a service that is not there.
+TEST(ZeltorLibDeathTest, AServiceAskedForBeforeTheHubIsUpStopsTheRunAndSaysWhich) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    engine::testing::Harness h;
+    ASSERT_FALSE(ZeltorLib::IsUp());
+    EXPECT_DEATH((void)ZeltorLib::Service(), "the web service was asked for before the hub was up");
+    EXPECT_DEATH((void)ZeltorLib::User(), "the user was asked for before the hub was up");
 }
 
 // A game scene opened without the hub reads its switches through one stand-in store: a
 // store made per read would store "" under "PreviousScene" each time it is made.
 TEST(ZeltorLib, WithoutTheHubEveryReaderSharesOneStoreForTheRun) {
     engine::testing::Harness h;
-    ASSERT_EQ(ZeltorLib::Persistence, nullptr);
+    ASSERT_FALSE(ZeltorLib::IsUp());
     ZeltorKorvo::Persistence& first = ZeltorLib::Store();
     first.SetPreviousScene("Burstly");
     first.SetMusicVolume(false);
@@ -130,16 +129,15 @@ TEST(ZeltorLib, WithoutTheHubEveryReaderSharesOneStoreForTheRun) {
 
 TEST(ZeltorLib, TheOfflineStoresCompletionsReachTheAppsEvents) {
     BootedApp app;
-    ASSERT_NE(ZeltorLib::localStorage, nullptr);
-    ASSERT_NE(ZeltorLib::Events, nullptr);
+    ASSERT_TRUE(ZeltorLib::IsUp());
     int downloaded = 0;
     int uploaded = 0;
-    ZeltorLib::Events->OnLocalResourceDownloaded.Add([&] { ++downloaded; });
-    ZeltorLib::Events->OnLocalResourceUploaded.Add([&] { ++uploaded; });
-    ZeltorLib::localStorage->Downloader_OnComplete();
+    ZeltorLib::Events().OnLocalResourceDownloaded.Add([&] { ++downloaded; });
+    ZeltorLib::Events().OnLocalResourceUploaded.Add([&] { ++uploaded; });
+    ZeltorLib::localStorage().Downloader_OnComplete();
     EXPECT_EQ(downloaded, 1);
     EXPECT_EQ(uploaded, 0);
-    ZeltorLib::localStorage->Uploader_OnComplete();
+    ZeltorLib::localStorage().Uploader_OnComplete();
     EXPECT_EQ(downloaded, 1);
     EXPECT_EQ(uploaded, 1);
 }
@@ -147,17 +145,17 @@ TEST(ZeltorLib, TheOfflineStoresCompletionsReachTheAppsEvents) {
 TEST(ZeltorLib, ASecondHubDestroysItsOwnObjectAndKeepsTheFirstServices) {
     BootedApp app;
     ASSERT_TRUE(app.BootToStart());
-    auto* first = ZeltorLib::Instance;
-    auto* service = ZeltorLib::Service;
+    auto* first = &ZeltorLib::Instance();
+    auto* service = &ZeltorLib::Service();
     auto* registry = App::reference;
-    auto* events = ZeltorLib::Events;
+    auto* events = &ZeltorLib::Events();
     engine::Ref<engine::GameObject> second = engine::GameObject::Create("SecondHub");
     second->AddComponent<ZeltorLib>();
     app.h.StepFrame();
     EXPECT_FALSE(second);
-    EXPECT_EQ(ZeltorLib::Instance, first);
-    EXPECT_EQ(ZeltorLib::Service, service);
-    EXPECT_EQ(ZeltorLib::Events, events);
+    EXPECT_EQ(&ZeltorLib::Instance(), first);
+    EXPECT_EQ(&ZeltorLib::Service(), service);
+    EXPECT_EQ(&ZeltorLib::Events(), events);
     EXPECT_EQ(App::reference, registry);
     // It checked the permissions again before it gave way; granted ones are not asked again.
     EXPECT_EQ(app.platform.permissions->checks().size(), 6u);
@@ -189,7 +187,7 @@ TEST(ZeltorLib, DefaultErrorInTheStartScene) {
         ASSERT_NE(widget, nullptr);
         widget->Show("busy", false);
         std::string text = c.error != nullptr ? c.error : "";
-        ZeltorLib::Instance->DefaultError(c.error != nullptr ? &text : nullptr);
+        ZeltorLib::Instance().DefaultError(c.error != nullptr ? &text : nullptr);
         EXPECT_EQ(app.db().ErrorPopup->activeSelf(), c.errorPopup);
         EXPECT_EQ(app.db().NotificationPopup->activeSelf(), !c.errorPopup);
         EXPECT_EQ(ShownText(c.errorPopup ? app.db().ErrorPopup : app.db().NotificationPopup), c.shown);
@@ -236,9 +234,9 @@ struct InGame : BootedApp {
         ZeltorKorvo::Models::UserData user;
         user.id = 5;
         user.username = "student1";
-        ZeltorLib::User->SetData(user);
+        ZeltorLib::User().SetData(user);
         ZeltorLib::AppSettings()->appID = 3;
-        ZeltorLib::Instance->zeltorLibLifeCycle->SelectResource(77);
+        ZeltorLib::Instance().zeltorLibLifeCycle->SelectResource(77);
         return h.RunUntil([] {
             return engine::SceneManager::activeSceneName() == "Quizmore_Game" && ZeltorLib::UIDatabase() != nullptr &&
                    ZeltorLib::UIDatabase()->LeaderboardPopup;
@@ -251,7 +249,7 @@ TEST(ZeltorLib, DefaultErrorWithoutAFourInsideAGameLeavesTheGame) {
     ASSERT_TRUE(app.Enter());
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeRight);
     std::string text = "500 Internal Server Error";
-    ZeltorLib::Instance->DefaultError(&text);
+    ZeltorLib::Instance().DefaultError(&text);
     ASSERT_TRUE(app.h.RunUntil([] { return engine::SceneManager::activeSceneName() == "Start"; }, 20));
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
 }
@@ -272,7 +270,7 @@ TEST(ZeltorLib, AWindowAskedForInsideAGameOpensInTheMenuSceneAfterLeavingTheGame
         SCOPED_TRACE(c.name);
         InGame app;
         ASSERT_TRUE(app.Enter());
-        (ZeltorLib::Instance->*c.open)();
+        (ZeltorLib::Instance().*c.open)();
         ASSERT_TRUE(app.h.RunUntil(
             [&] {
                 auto* db = ZeltorLib::UIDatabase();
@@ -282,8 +280,8 @@ TEST(ZeltorLib, AWindowAskedForInsideAGameOpensInTheMenuSceneAfterLeavingTheGame
             20));
         EXPECT_EQ(ZeltorLibUI::WindowManager->currentWindow.Get(), (app.db().*c.window).Get());
         // Once in the menu scene, the window opens at once.
-        ZeltorLib::Instance->ShowGamelist();
-        (ZeltorLib::Instance->*c.open)();
+        ZeltorLib::Instance().ShowGamelist();
+        (ZeltorLib::Instance().*c.open)();
         EXPECT_TRUE((app.db().*c.window)->activeSelf());
     }
 }
@@ -305,13 +303,13 @@ TEST(ZeltorLib, ShowLeaderboardBranches) {
         SCOPED_TRACE(c.name);
         InGame app;
         ASSERT_TRUE(app.Enter());
-        ZeltorLib::Persistence->resource.assigned = c.assigned;
-        ZeltorLib::Persistence->resource.id = 77;
+        ZeltorLib::Store().resource.assigned = c.assigned;
+        ZeltorLib::Store().resource.id = 77;
         ZeltorKorvo::Models::GeneralScore score;
         score.score = c.score;
         int replays = 0;
         int exits = 0;
-        ZeltorLib::Instance->ShowLeaderboard(score, [&] { ++replays; }, [&] { ++exits; });
+        ZeltorLib::Instance().ShowLeaderboard(score, [&] { ++replays; }, [&] { ++exits; });
         // The reflection is the student's text: logged, but below what the terminal shows.
         EXPECT_EQ(app.h.LogContains(engine::LogLevel::Info, "ReflectionSENT: "), c.completionShown);
         auto& db = *ZeltorLib::UIDatabase();
@@ -344,15 +342,15 @@ TEST(ZeltorLib, ForbiddenLogsOutToTheStartWindowAndBadRequestShowsTheError) {
     ASSERT_TRUE(app.BootToStart());
     ZeltorKorvo::Models::UserData user;
     user.id = 12;
-    ZeltorLib::User->SetData(user);
+    ZeltorLib::User().SetData(user);
     ZeltorLibUI::WindowManager->ChangeTo(app.db().Login.Get());
     ZeltorLibUI::LoadingWidget()->Show("busy", false);
-    ZeltorLib::WebAPI->hooks.onForbidden();
-    EXPECT_FALSE(ZeltorLib::User->HasData());
+    ZeltorLib::WebAPI().hooks.onForbidden();
+    EXPECT_FALSE(ZeltorLib::User().HasData());
     EXPECT_FALSE(ZeltorLibUI::LoadingWidget()->gameObject()->activeSelf());
     EXPECT_TRUE(app.db().Start->activeSelf());
     EXPECT_FALSE(app.db().Login->activeSelf());
-    ZeltorLib::WebAPI->hooks.onBadRequest();
+    ZeltorLib::WebAPI().hooks.onBadRequest();
     EXPECT_TRUE(app.db().ErrorPopup->activeSelf());
     EXPECT_EQ(ShownText(app.db().ErrorPopup), "Sorry, an error occurred.");
 }
@@ -365,12 +363,12 @@ namespace {
 TEST(ZeltorLib, SaveServiceDrivesTheLoadingWidget) {
     BootedApp app;
     ASSERT_TRUE(app.BootToStart());
-    ASSERT_NE(ZeltorLib::CoCreation, nullptr);
+    ASSERT_TRUE(ZeltorLib::IsUp());
     auto* widget = ZeltorLibUI::LoadingWidget();
     ASSERT_NE(widget, nullptr);
-    ZeltorLib::CoCreation->showLoading("loading");
+    ZeltorLib::CoCreation().showLoading("loading");
     EXPECT_TRUE(widget->gameObject()->activeSelf());
-    ZeltorLib::CoCreation->hideLoading();
+    ZeltorLib::CoCreation().hideLoading();
     app.h.StepFrame();
     EXPECT_FALSE(widget->gameObject()->activeSelf());
 }

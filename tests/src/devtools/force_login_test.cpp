@@ -56,7 +56,7 @@ protected:
     }
 
     static std::string SignedInName() {
-        const auto* user = ZeltorLib::User;
+        const auto* user = &ZeltorLib::User();
         return user != nullptr && user->data() ? user->data()->username : std::string();
     }
 
@@ -80,7 +80,7 @@ TEST_F(ForceLoginTest, TheDefaultSettingsSignInTheSeededStudentAndOpenTheQuizmor
     EXPECT_FALSE(Controller()->activeSelf());
     ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Quizmore_Game"; }));
     EXPECT_EQ(SignedInName(), server.config().seedAccounts.at("student").username);
-    EXPECT_EQ(ZeltorLib::Persistence->GetResourceID(), quizmore.front());
+    EXPECT_EQ(ZeltorLib::Store().GetResourceID(), quizmore.front());
     EXPECT_EQ(ZeltorLib::AppSettings()->appID, 3u);
     EXPECT_EQ(TokenRequests(), 1);
     EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "logged in"));
@@ -97,21 +97,21 @@ TEST_F(ForceLoginTest, TheGivenAccountAndResourceAreUsed) {
     ASSERT_TRUE(h.player().LoadSceneNow(ForceLoginScene::kName));
     ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Quizmore_Game"; }));
     EXPECT_EQ(SignedInName(), server.config().seedAccounts.at("student2").username);
-    EXPECT_EQ(ZeltorLib::Persistence->GetResourceID(), server.seeded().resourcesByGame.at(3).back());
+    EXPECT_EQ(ZeltorLib::Store().GetResourceID(), server.seeded().resourcesByGame.at(3).back());
 }
 
 TEST_F(ForceLoginTest, AlreadySignedInKeepsTheSessionAndTheStoredResource) {
     Boot();
     ASSERT_NO_FATAL_FAILURE();
     ASSERT_TRUE(h.player().LoadSceneNow(ZeltorKorvo::BootScene::kName));
-    ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && ZeltorLib::Service != nullptr; }));
+    ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && ZeltorLib::IsUp(); }));
     const auto& other = server.config().seedAccounts.at("student2");
     bool signedIn = false;
-    ZeltorLib::Service->Login(other.username, other.password, [&signedIn] { signedIn = true; });
+    ZeltorLib::Service().Login(other.username, other.password, [&signedIn] { signedIn = true; });
     ASSERT_TRUE(WaitFor([&signedIn] { return signedIn; }));
     const int stored = static_cast<int>(server.seeded().resourcesByGame.at(3).back());
     ASSERT_NE(stored, settings.devResourceID);
-    ZeltorLib::Persistence->SetResourceID(stored);
+    ZeltorLib::Store().SetResourceID(stored);
     const int tokenRequests = TokenRequests();
 
     // The scene's own copy of the hub object gives way to the living hub.
@@ -120,7 +120,7 @@ TEST_F(ForceLoginTest, AlreadySignedInKeepsTheSessionAndTheStoredResource) {
     EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "already logged in"));
     EXPECT_EQ(TokenRequests(), tokenRequests);
     EXPECT_EQ(SignedInName(), other.username);
-    EXPECT_EQ(ZeltorLib::Persistence->GetResourceID(), stored);
+    EXPECT_EQ(ZeltorLib::Store().GetResourceID(), stored);
 }
 
 TEST_F(ForceLoginTest, ARefusedSignInLeavesTheControllerOff) {
@@ -136,7 +136,7 @@ TEST_F(ForceLoginTest, ARefusedSignInLeavesTheControllerOff) {
     ASSERT_NE(Controller(), nullptr);
     EXPECT_FALSE(Controller()->activeSelf());
     EXPECT_EQ(engine::SceneManager::activeSceneName(), ForceLoginScene::kName);
-    EXPECT_FALSE(ZeltorLib::Service->IsLoggedIn());
+    EXPECT_FALSE(ZeltorLib::Service().IsLoggedIn());
     EXPECT_FALSE(h.LogContains(engine::LogLevel::Info, "logged in"));
     for (const auto& entry : h.log()) EXPECT_EQ(entry.message.find("not-the-password"), std::string::npos);
 }

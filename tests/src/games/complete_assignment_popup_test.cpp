@@ -43,7 +43,7 @@ struct AssignedGame : EndGameApp {
         if (!Boot()) return false;
         quiz = static_cast<int>(server.seeded().assignedResourceIds.at(0));
         student = server.seeded().studentId;
-        return Play(false, quiz) && ZeltorLib::Persistence->resource.assigned;
+        return Play(false, quiz) && ZeltorLib::Store().resource.assigned;
     }
     completeAssignmentPopup* Completion() { return db().completeAssignmentPopup->GetComponent<completeAssignmentPopup>(); }
 };
@@ -61,7 +61,7 @@ TEST(CompleteAssignmentPopup, AnAssignedResourceWithScoreZeroSendsNothingAndShow
     const int before = sent();
     int replays = 0;
     int exits = 0;
-    ZeltorLib::Instance->ShowLeaderboard(Score(0), [&] { ++replays; }, [&] { ++exits; });
+    ZeltorLib::Instance().ShowLeaderboard(Score(0), [&] { ++replays; }, [&] { ++exits; });
     app.Settle(30);
     EXPECT_EQ(sent(), before) << "a game scored 0 sent its score, asked for the leaderboard or completed";
     EXPECT_TRUE(app.db().LeaderboardPopup->activeSelf());
@@ -81,7 +81,7 @@ TEST(CompleteAssignmentPopup, CompleteWaitsForAReflectionThenPostsItWithTheCompl
     ASSERT_TRUE(app.Enter());
     int replays = 0;
     int exits = 0;
-    ZeltorLib::Instance->ShowLeaderboard(Score(60), [&] { ++replays; }, [&] { ++exits; });
+    ZeltorLib::Instance().ShowLeaderboard(Score(60), [&] { ++replays; }, [&] { ++exits; });
     auto* complete = app.Completion();
     ASSERT_TRUE(app.db().completeAssignmentPopup->activeSelf());
     EXPECT_EQ(complete->scoreText->text(), "60");
@@ -132,7 +132,7 @@ TEST(CompleteAssignmentPopup, CompleteWaitsForAReflectionThenPostsItWithTheCompl
             EXPECT_EQ(entry.message.find(reflection), std::string::npos);
         }
     }
-    EXPECT_EQ(ZeltorLib::Completions->Kept().size(), 0u) << "nothing is kept once the service has it";
+    EXPECT_EQ(ZeltorLib::Completions().Kept().size(), 0u) << "nothing is kept once the service has it";
     // Leaving went through the life cycle, not through the game's own actions.
     EXPECT_EQ(replays, 0);
     EXPECT_EQ(exits, 0);
@@ -152,7 +152,7 @@ TEST(CompleteAssignmentPopup, RetryReplaysAndExitLeavesWithoutPostingAnything) {
     ASSERT_TRUE(app.Enter());
     int replays = 0;
     int exits = 0;
-    ZeltorLib::Instance->ShowLeaderboard(Score(20), [&] { ++replays; }, [&] { ++exits; });
+    ZeltorLib::Instance().ShowLeaderboard(Score(20), [&] { ++replays; }, [&] { ++exits; });
     auto& ui = app.ui;
     ASSERT_TRUE(ui.Click("Canvas/CompleteAssignmentPopup/Card/RetryButton"));
     EXPECT_EQ(replays, 1);
@@ -166,7 +166,7 @@ TEST(CompleteAssignmentPopup, OfflineTheCompletionIsKeptTheUserIsToldAndTheButto
     AssignedGame app;
     ASSERT_TRUE(app.Enter());
     app.h.ExpectLog(engine::LogLevel::Error, "Cannot connect to destination host");
-    ZeltorLib::Instance->ShowLeaderboard(Score(60), [] {}, [] {});
+    ZeltorLib::Instance().ShowLeaderboard(Score(60), [] {}, [] {});
     auto& ui = app.ui;
     ASSERT_TRUE(ui.Type(kInput, "Offline thoughts"));
     app.h.StepFrame();
@@ -175,7 +175,7 @@ TEST(CompleteAssignmentPopup, OfflineTheCompletionIsKeptTheUserIsToldAndTheButto
     auto* widget = ZeltorLibUI::LoadingWidget();
     EXPECT_TRUE(widget->gameObject()->activeSelf());
     ASSERT_TRUE(app.WaitFor([&] { return !widget->gameObject()->activeSelf(); }));
-    EXPECT_TRUE(ZeltorLib::WebAPI->isOffline);
+    EXPECT_TRUE(ZeltorLib::WebAPI().isOffline);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), EndGameApp::kScene);
     EXPECT_TRUE(app.db().completeAssignmentPopup->activeSelf());
     EXPECT_TRUE(app.Completion()->completeButton->interactable());
@@ -184,7 +184,7 @@ TEST(CompleteAssignmentPopup, OfflineTheCompletionIsKeptTheUserIsToldAndTheButto
     auto* notice = app.db().NoConnectionPopup->GetComponent<ZeltorKorvo::Panels::ConfirmationPopup>();
     EXPECT_EQ(notice->notificationMessage->text(),
               LocalizationManger::Localize("assignment_completion_kept"));
-    const auto entries = ZeltorLib::Completions->Kept();
+    const auto entries = ZeltorLib::Completions().Kept();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].resourceId, app.quiz);
     EXPECT_EQ(entries[0].userId, app.student);
@@ -205,7 +205,7 @@ TEST(CompleteAssignmentPopup, ADroppedCompletionIsSentWhenTheUserTriesAgain) {
     drop.drop = true;
     drop.times = 1;
     app.server.faults().Add(drop);
-    ZeltorLib::Instance->ShowLeaderboard(Score(60), [] {}, [] {});
+    ZeltorLib::Instance().ShowLeaderboard(Score(60), [] {}, [] {});
     auto& ui = app.ui;
     const std::string reflection = "Tens and ones";
     ASSERT_TRUE(ui.Type(kInput, reflection));
@@ -213,7 +213,7 @@ TEST(CompleteAssignmentPopup, ADroppedCompletionIsSentWhenTheUserTriesAgain) {
     ASSERT_TRUE(ui.Click(kComplete));
     ASSERT_TRUE(app.WaitFor([&] { return app.db().NoConnectionPopup->activeSelf(); }));
     EXPECT_FALSE(ZeltorLibUI::LoadingWidget()->gameObject()->activeSelf());
-    EXPECT_EQ(ZeltorLib::Completions->Kept().size(), 1u);
+    EXPECT_EQ(ZeltorLib::Completions().Kept().size(), 1u);
     ASSERT_TRUE(ui.Click("Canvas/NoConnectionPopup/Card/ConfirmButton"));
     EXPECT_TRUE(ZeltorLibUI::LoadingWidget()->gameObject()->activeSelf()) << "the wait is back while it tries again";
     ASSERT_TRUE(app.WaitFor([] { return engine::SceneManager::activeSceneName() == "Start"; }));
@@ -222,7 +222,7 @@ TEST(CompleteAssignmentPopup, ADroppedCompletionIsSentWhenTheUserTriesAgain) {
                             reflection + "'",
                         app.quiz, app.student),
               1);
-    EXPECT_EQ(ZeltorLib::Completions->Kept().size(), 0u);
+    EXPECT_EQ(ZeltorLib::Completions().Kept().size(), 0u);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ struct EndGameApp : ServedApp {
     // Signs in as the seeded student, or as the guest.
     bool SignIn(bool guest) {
         bool done = false;
-        auto* service = ZeltorKorvo::ZeltorLib::Service;
+        auto* service = &ZeltorKorvo::ZeltorLib::Service();
         // The menu's after-login step (game selection, assignment lists) is not part of
         // the end of a game; its requests would still be running when the game starts.
         service->OnLoginCompleteCallback = nullptr;
@@ -68,7 +68,7 @@ struct EndGameApp : ServedApp {
             const auto& account = server.config().seedAccounts.at("student");
             service->Login(account.username, account.password, [&done] { done = true; });
         }
-        return WaitFor([&] { return done && ZeltorKorvo::ZeltorLib::User->HasData(); });
+        return WaitFor([&] { return done && ZeltorKorvo::ZeltorLib::User().HasData(); });
     }
 
     // Loads the test game scene and waits until its linker handed over the popups.
@@ -91,8 +91,8 @@ struct EndGameApp : ServedApp {
 
     bool LoadResource(int resourceId) {
         bool done = false;
-        ZeltorKorvo::ZeltorLib::Service->GetResource(resourceId, [&done](const ZeltorKorvo::Models::Resource& r) {
-            ZeltorKorvo::ZeltorLib::Persistence->resource = r;
+        ZeltorKorvo::ZeltorLib::Service().GetResource(resourceId, [&done](const ZeltorKorvo::Models::Resource& r) {
+            ZeltorKorvo::ZeltorLib::Store().resource = r;
             done = true;
         });
         return WaitFor([&] { return done; });

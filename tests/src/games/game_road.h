@@ -97,7 +97,7 @@ public:
     // Chooses the game and the resource as the game picker and a resource card do.
     static void ChooseResource(int game, int64_t resource) {
         ZeltorKorvo::ZeltorLib::AppSettings()->Set(game);
-        ZeltorKorvo::ZeltorLib::ResourceService->SelectResource(static_cast<int>(resource));
+        ZeltorKorvo::ZeltorLib::ResourceService().SelectResource(static_cast<int>(resource));
     }
 
     // The game's last seeded resource, which nobody is assigned: its end shows the

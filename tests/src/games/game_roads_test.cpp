@@ -155,7 +155,7 @@ TEST_P(FromTheGameList, TheFirstCardOpensTheGameAndItsWayOutReturnsToTheList) {
     const int64_t resource = cards()[0]->resource.id;
     ASSERT_TRUE(ui.Click("Canvas/GameListWindow/ResourceList/Content/CardContainer(Clone)/Card(Clone)/Cover"));
     ASSERT_TRUE(WaitFor(row().openedFromTheList, 3000));
-    EXPECT_EQ(ZeltorLib::Persistence->GetResourceID(), resource);
+    EXPECT_EQ(ZeltorLib::Store().GetResourceID(), resource);
     ASSERT_NO_FATAL_FAILURE(row().leaveForTheList(*this, resource));
     ASSERT_TRUE(WaitFor([&] { return BackOnTheList() && !cards().empty(); }, 2000));
     EXPECT_EQ(ZeltorLib::AppSettings()->appID, static_cast<std::uint32_t>(row().game));

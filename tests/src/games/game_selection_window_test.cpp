@@ -81,7 +81,7 @@ TEST(GameSelectionWindow, LaunchingEachGameStoresItAndOpensItsNextStep) {
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.SignIn("student"));
     EXPECT_EQ(Picker().gameDataList.size(), std::size(cases));
-    auto* lifeCycle = dynamic_cast<GamesBundleLifeCycle*>(ZeltorLib::Instance->zeltorLibLifeCycle.Get());
+    auto* lifeCycle = dynamic_cast<GamesBundleLifeCycle*>(ZeltorLib::Instance().zeltorLibLifeCycle.Get());
     ASSERT_NE(lifeCycle, nullptr);
     engine::testing::UiDriver ui(app.h);
     auto& db = zeltor_test::ClassroomApp::db();
@@ -94,12 +94,12 @@ TEST(GameSelectionWindow, LaunchingEachGameStoresItAndOpensItsNextStep) {
         EXPECT_NE(Picker().gameDescription->text().find(c.description), std::string::npos)
             << Picker().gameDescription->text();
         // Highlighting stores nothing yet.
-        EXPECT_NE(ZeltorLib::Persistence->LoadSelectedGameID(), static_cast<int>(c.id));
+        EXPECT_NE(ZeltorLib::Store().LoadSelectedGameID(), static_cast<int>(c.id));
 
         ASSERT_TRUE(ui.Click(std::string(kPicker) + "LaunchGameButton"));
         EXPECT_EQ(ZeltorLib::AppSettings()->appID, static_cast<std::uint32_t>(c.id));
         EXPECT_EQ(ZeltorLib::AppSettings()->displayAppName, c.toggle);
-        EXPECT_EQ(ZeltorLib::Persistence->LoadSelectedGameID(), static_cast<int>(c.id));
+        EXPECT_EQ(ZeltorLib::Store().LoadSelectedGameID(), static_cast<int>(c.id));
         EXPECT_EQ(engine::Prefs::Current().GetString("selectedGameName", ""), ToString(c.id));
         EXPECT_EQ(lifeCycle->GameSceneFor(static_cast<std::uint32_t>(c.id)), c.scene);
         EXPECT_EQ(db.LaunchGamePopup->activeSelf(), c.confirms);
@@ -128,9 +128,9 @@ TEST(GameSelectionWindow, TickrushConfirmedGoesStraightIntoItsGame) {
     ASSERT_TRUE(zeltor_test::ClassroomApp::db().LaunchGamePopup->activeSelf());
     ASSERT_TRUE(ui.Click("Canvas/LaunchGamePopup/Card/ConfirmButton"));
     ASSERT_TRUE(app.WaitFor([] { return engine::SceneManager::activeSceneName() == "Tickrush_Game"; }, 10));
-    EXPECT_EQ(ZeltorLib::Persistence->GetResourceID(), 0);
-    EXPECT_EQ(ZeltorLib::Persistence->StartScene(), "Start");
-    EXPECT_EQ(ZeltorLib::Persistence->LoadSelectedGameID(), 11);
+    EXPECT_EQ(ZeltorLib::Store().GetResourceID(), 0);
+    EXPECT_EQ(ZeltorLib::Store().StartScene(), "Start");
+    EXPECT_EQ(ZeltorLib::Store().LoadSelectedGameID(), 11);
     EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeRight);
 }
 
@@ -157,7 +157,7 @@ TEST(GameSelectionWindow, HighlightsTheSavedGameAndShowsCloseOnlyWithAChosenGame
     auto& w = Picker();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);
-        ZeltorLib::Persistence->SaveSelectedGame(static_cast<APIGameIDs>(c.saved));
+        ZeltorLib::Store().SaveSelectedGame(static_cast<APIGameIDs>(c.saved));
         ZeltorLib::AppSettings()->appID = c.appID;
         ShowPicker();
         app.h.StepFrame();
@@ -180,7 +180,7 @@ TEST(GameSelectionWindow, HighlightsTheSavedGameAndShowsCloseOnlyWithAChosenGame
     ASSERT_TRUE(ui.Click(std::string(kPicker) + "GameGrid/Noosle"));
     ASSERT_TRUE(ui.Click(std::string(kPicker) + "CloseButton"));
     EXPECT_EQ(CurrentWindow(), zeltor_test::ClassroomApp::db().GameListWindow.Get());
-    EXPECT_EQ(ZeltorLib::Persistence->LoadSelectedGameID(), 6);
+    EXPECT_EQ(ZeltorLib::Store().LoadSelectedGameID(), 6);
     ShowPicker();
     EXPECT_EQ(w.selectedGameID, G::burstly);
 }

@@ -102,9 +102,9 @@ TEST(LeaderboardPopup, AStudentsScoreIsPostedAndThenTheScoreboardFetched) {
     ASSERT_TRUE(app.SignIn(false));
     ASSERT_TRUE(app.EnterGame());
     ASSERT_TRUE(app.LoadResource(resource));
-    ASSERT_FALSE(ZeltorLib::Persistence->resource.assigned);
+    ASSERT_FALSE(ZeltorLib::Store().resource.assigned);
     const auto student = app.server.seeded().studentId;
-    ZeltorLib::Instance->ShowLeaderboard(Score(70), [] {}, [] {});
+    ZeltorLib::Instance().ShowLeaderboard(Score(70), [] {}, [] {});
     engine::Ref<LeaderboardPopup> board(Board(app));
     EXPECT_TRUE(app.db().LeaderboardPopup->activeSelf());
     EXPECT_EQ(board->finalScoreText->text(), "70");
@@ -132,7 +132,7 @@ TEST(LeaderboardPopup, AGuestPostsNothingButSeesTheScoreboardWithGreyButtonsAndT
     ASSERT_TRUE(app.Boot());
     const int quiz = ResourceOfGame(app, 3, 0);
     ASSERT_TRUE(app.Play(true, quiz));
-    ZeltorLib::Instance->ShowLeaderboard(Score(50), [] {}, [] {});
+    ZeltorLib::Instance().ShowLeaderboard(Score(50), [] {}, [] {});
     engine::Ref<LeaderboardPopup> board(Board(app));
     ASSERT_TRUE(app.WaitFor([&] { return Rows(board).size() == 2; }));
     EXPECT_EQ(Rows(board)[0].second, 90);
@@ -163,9 +163,9 @@ TEST(LeaderboardPopup, OfflineNoScoreIsPostedButTheScoreboardIsStillAsked) {
     ASSERT_TRUE(app.Boot());
     const int quiz = ResourceOfGame(app, 3, 1);
     ASSERT_TRUE(app.Play(false, quiz));
-    ZeltorLib::WebAPI->isOffline = true;
-    ZeltorLib::Persistence->resource.assigned = false;
-    ZeltorLib::Instance->ShowLeaderboard(Score(40), [] {}, [] {});
+    ZeltorLib::WebAPI().isOffline = true;
+    ZeltorLib::Store().resource.assigned = false;
+    ZeltorLib::Instance().ShowLeaderboard(Score(40), [] {}, [] {});
     EXPECT_EQ(Board(app)->finalScoreText->text(), "40");
     ASSERT_TRUE(app.WaitFor([&] { return app.Requests("GET /api/scores/") == 1; }));
     EXPECT_EQ(app.Requests("POST /api/scores/"), 0);
@@ -178,9 +178,9 @@ TEST(LeaderboardPopup, HighFiveChangesThePictureOnlyAfterTheServiceAccepts) {
     ASSERT_TRUE(app.Play(false, quiz));
     const auto student = app.server.seeded().studentId;
     // The seeded student has given this resource a high five.
-    ASSERT_TRUE(ZeltorLib::Persistence->resource.user_hifive);
-    ZeltorLib::Persistence->resource.assigned = false;
-    ZeltorLib::Instance->ShowLeaderboard(Score(40), [] {}, [] {});
+    ASSERT_TRUE(ZeltorLib::Store().resource.user_hifive);
+    ZeltorLib::Store().resource.assigned = false;
+    ZeltorLib::Instance().ShowLeaderboard(Score(40), [] {}, [] {});
     engine::Ref<LeaderboardPopup> board(Board(app));
     auto* image = board->highFiveButton->image();
     EXPECT_EQ(image->sprite(), board->highFiveTrue);
@@ -196,12 +196,12 @@ TEST(LeaderboardPopup, HighFiveChangesThePictureOnlyAfterTheServiceAccepts) {
     EXPECT_EQ(image->sprite(), board->highFiveTrue);
     EXPECT_EQ(app.server.faults().Release("api/hifive/*"), 1);
     ASSERT_TRUE(app.WaitFor([&] { return image->sprite() == board->highFiveFalse; }));
-    EXPECT_FALSE(ZeltorLib::Persistence->resource.user_hifive);
+    EXPECT_FALSE(ZeltorLib::Store().resource.user_hifive);
     EXPECT_EQ(app.Query("SELECT count(*) FROM high_fives WHERE user_id = ? AND resource_id = ?", student, quiz), 0);
 
     ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/HighFiveButton"));
     ASSERT_TRUE(app.WaitFor([&] { return image->sprite() == board->highFiveTrue; }));
-    EXPECT_TRUE(ZeltorLib::Persistence->resource.user_hifive);
+    EXPECT_TRUE(ZeltorLib::Store().resource.user_hifive);
     EXPECT_EQ(app.Query("SELECT count(*) FROM high_fives WHERE user_id = ? AND resource_id = ?", student, quiz), 1);
 }
 
@@ -213,18 +213,18 @@ TEST(LeaderboardPopup, ShareButtonStaysOnlyForPublicResources) {
     for (std::uint32_t status : {4u, 1u, 2u, 3u, 5u, 6u}) {
         SCOPED_TRACE(status);
         board->shareButton->gameObject()->SetActive(true);
-        ZeltorLib::Persistence->resource.status = status;
-        ZeltorLib::Instance->ShowLeaderboard(Score(10), [] {}, [] {});
+        ZeltorLib::Store().resource.status = status;
+        ZeltorLib::Instance().ShowLeaderboard(Score(10), [] {}, [] {});
         EXPECT_EQ(board->shareButton->gameObject()->activeSelf(), status == 4u);
     }
     // A public resource's share button shares a link to it.
     board->shareButton->gameObject()->SetActive(true);
-    ZeltorLib::Persistence->resource.status = 4;
-    ZeltorLib::Instance->ShowLeaderboard(Score(10), [] {}, [] {});
+    ZeltorLib::Store().resource.status = 4;
+    ZeltorLib::Instance().ShowLeaderboard(Score(10), [] {}, [] {});
     ASSERT_TRUE(app.ui.Click("Canvas/LeaderboardPopup/Card/ShareButton"));
     app.Settle(3);
     ASSERT_EQ(app.platform.deepLinks->shares().size(), 1u);
-    const auto& resource = ZeltorLib::Persistence->resource;
+    const auto& resource = ZeltorLib::Store().resource;
     EXPECT_EQ(app.platform.deepLinks->shares()[0].content.canonicalIdentifier,
               "gameID/" + std::to_string(resource.game) + "/id/" + std::to_string(resource.id));
     // The shared message is the localized text, not its key.
@@ -253,12 +253,12 @@ TEST(LeaderboardPopup, ReplayAndExitHideThePopupBeforeTheirActionsRun) {
     auto replay = [&] { ran.push_back(popup->activeSelf() ? "replay while shown" : "replay"); };
     auto exit = [&] { ran.push_back(popup->activeSelf() ? "exit while shown" : "exit"); };
 
-    ZeltorLib::Instance->ShowLeaderboard(Score(30), replay, exit);
+    ZeltorLib::Instance().ShowLeaderboard(Score(30), replay, exit);
     ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ReplayButton"));
     EXPECT_EQ(ran, std::vector<std::string>{"replay"});
     EXPECT_FALSE(popup->activeSelf());
 
-    ZeltorLib::Instance->ShowLeaderboard(Score(30), replay, exit);
+    ZeltorLib::Instance().ShowLeaderboard(Score(30), replay, exit);
     ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ExitButton"));
     EXPECT_EQ(ran, (std::vector<std::string>{"replay", "exit"}));
     EXPECT_FALSE(popup->activeSelf());
@@ -272,9 +272,9 @@ TEST(LeaderboardPopup, ARefusedHighFiveKeepsThePictureAndTheFlag) {
     EndGameApp app;
     ASSERT_TRUE(app.Boot());
     ASSERT_TRUE(app.Play(false, ResourceOfGame(app, 3, 1)));
-    ZeltorLib::Persistence->resource.assigned = false;
-    const bool before = ZeltorLib::Persistence->resource.user_hifive;
-    ZeltorLib::Instance->ShowLeaderboard(Score(40), [] {}, [] {});
+    ZeltorLib::Store().resource.assigned = false;
+    const bool before = ZeltorLib::Store().resource.user_hifive;
+    ZeltorLib::Instance().ShowLeaderboard(Score(40), [] {}, [] {});
     engine::Ref<LeaderboardPopup> board(Board(app));
     auto* image = board->highFiveButton->image();
     const auto shown = image->sprite();
@@ -290,7 +290,7 @@ TEST(LeaderboardPopup, ARefusedHighFiveKeepsThePictureAndTheFlag) {
     ASSERT_TRUE(app.WaitFor([&] { return app.Requests("POST /api/hifive/") == 1; }));
     app.Settle(20);
     EXPECT_EQ(image->sprite(), shown);
-    EXPECT_EQ(ZeltorLib::Persistence->resource.user_hifive, before);
+    EXPECT_EQ(ZeltorLib::Store().resource.user_hifive, before);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), EndGameApp::kScene);
 }
 
@@ -313,7 +313,7 @@ TEST(LeaderboardPopup, TheHeadingPraisesOnlyARoundThatScored) {
         LocalizationManger::instance()->ChangeLanguage(language);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(language) + " " + std::to_string(c.score));
-            ZeltorLib::Instance->ShowLeaderboard(Score(c.score), [] {}, [] {});
+            ZeltorLib::Instance().ShowLeaderboard(Score(c.score), [] {}, [] {});
             app.h.StepFrames(2);
             EXPECT_EQ(board->completeHeaderText->text(), EndGameApp::Localized(c.key));
             EXPECT_EQ(board->finalScoreText->text(), std::to_string(c.score));

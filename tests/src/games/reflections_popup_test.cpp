@@ -60,16 +60,16 @@ TEST(ReflectionsPopup, TheLeaderboardsButtonListsTheResourcesReflectionsUnderIts
     ASSERT_TRUE(app.Boot());
     const int quiz = static_cast<int>(app.server.seeded().resourcesByGame.at(3).at(0));
     ASSERT_TRUE(app.Play(false, quiz));
-    ZeltorLib::Persistence->resource.assigned = false;
+    ZeltorLib::Store().resource.assigned = false;
     GeneralScore score;
     score.score = 10;
-    ZeltorLib::Instance->ShowLeaderboard(score, [] {}, [] {});
+    ZeltorLib::Instance().ShowLeaderboard(score, [] {}, [] {});
     auto& ui = app.ui;
     ASSERT_TRUE(ui.Click("Canvas/LeaderboardPopup/Card/ReflectionButton"));
     auto* popup = Popup(app);
     ASSERT_TRUE(app.db().ReflectionPopup->activeSelf());
     EXPECT_EQ(popup->headerText->text(),
-              EndGameApp::Localized("reflections_for") + " " + ZeltorLib::Persistence->resource.title);
+              EndGameApp::Localized("reflections_for") + " " + ZeltorLib::Store().resource.title);
     ASSERT_TRUE(app.WaitFor([&] { return !Rows(popup).empty(); }));
     const auto& student = app.server.config().seedAccounts.at("student");
     EXPECT_EQ(Rows(popup), (std::vector<Row>{{student.username + " " + EndGameApp::Localized("says") + ":",
@@ -82,7 +82,7 @@ TEST(ReflectionsPopup, PostingReachesTheServiceRunsTheSuccessActionAndHidesThePo
     const int resource = static_cast<int>(app.server.seeded().resourcesByGame.at(3).at(1));
     ASSERT_TRUE(app.Play(false, resource));
     int successes = 0;
-    auto* popup = Open(app, ZeltorLib::Persistence->resource);
+    auto* popup = Open(app, ZeltorLib::Store().resource);
     popup->AddSuccessCallback([&] { ++successes; });
     auto& ui = app.ui;
     // Opening fetches the list once; it may still be on its way when the post is answered.
@@ -108,7 +108,7 @@ TEST(ReflectionsPopup, PostingReachesTheServiceRunsTheSuccessActionAndHidesThePo
     EXPECT_EQ(app.Requests("GET /api/reflections/"), 1);
 
     // Opening again starts with an empty input and the usual placeholder after cancel.
-    popup = Open(app, ZeltorLib::Persistence->resource);
+    popup = Open(app, ZeltorLib::Store().resource);
     EXPECT_EQ(popup->reflectionText->text(), "");
     ASSERT_TRUE(ui.Type(kInput, "half a thought"));
     ASSERT_TRUE(ui.Click("Canvas/ReflectionsPopup/Card/CancelButton"));
@@ -123,7 +123,7 @@ TEST(ReflectionsPopup, AGuestIsShownTheNoticeAndNothingIsSent) {
     ASSERT_TRUE(app.Boot());
     const int quiz = static_cast<int>(app.server.seeded().resourcesByGame.at(3).at(0));
     ASSERT_TRUE(app.Play(true, quiz));
-    Open(app, ZeltorLib::Persistence->resource);
+    Open(app, ZeltorLib::Store().resource);
     auto& ui = app.ui;
     ASSERT_TRUE(ui.Type(kInput, "guest words"));
     ASSERT_TRUE(ui.Click(kSubmit));
@@ -139,7 +139,7 @@ TEST(ReflectionsPopup, ReopeningEmptiesTheOldRowsAndALateReplyOfTheFormerResourc
     const int quiz = static_cast<int>(app.server.seeded().resourcesByGame.at(3).at(0));
     const int noosle = static_cast<int>(app.server.seeded().resourcesByGame.at(2).at(0));
     ASSERT_TRUE(app.Play(false, quiz));
-    const auto quizRecord = ZeltorLib::Persistence->resource;
+    const auto quizRecord = ZeltorLib::Store().resource;
     auto* popup = Open(app, quizRecord);
     ASSERT_TRUE(app.WaitFor([&] { return Rows(popup).size() == 1; }));
 

@@ -50,7 +50,7 @@ TEST_F(ApprovalPopupTest, TheReviewButtonApprovesAndAnnouncesTheSubmitButtonReje
     ResourceCard* card = Card(filter);
     ASSERT_NE(card, nullptr);
     int announced = 0;
-    auto token = ZeltorLib::Events->OnResourceApprovedOrRejected.Add([&] { ++announced; });
+    auto token = ZeltorLib::Events().OnResourceApprovedOrRejected.Add([&] { ++announced; });
 
     card->OnReviewButtonSelected();
     ASSERT_TRUE(db().ApprovalPopup->activeSelf());
@@ -81,7 +81,7 @@ TEST_F(ApprovalPopupTest, TheReviewButtonApprovesAndAnnouncesTheSubmitButtonReje
     EXPECT_EQ(Notice(), "The game was rejected.");
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(Status(), 5);
-    ZeltorLib::Events->OnResourceApprovedOrRejected.Remove(token);
+    ZeltorLib::Events().OnResourceApprovedOrRejected.Remove(token);
 }
 
 TEST_F(ApprovalPopupTest, ModesChooseTheButtonsAndAnUnknownModeKeepsThem) {

@@ -62,8 +62,8 @@ protected:
     // request that could not reach the service.
     static void LoseTheConnection() {
         engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
-        ZeltorLib::WebAPI->isOffline = true;
-        ZeltorLib::WebAPI->OnIsOffline.Raise();
+        ZeltorLib::WebAPI().isOffline = true;
+        ZeltorLib::WebAPI().OnIsOffline.Raise();
     }
     static void Reconnect() { engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable); }
 

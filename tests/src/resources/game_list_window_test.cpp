@@ -101,8 +101,8 @@ TEST_F(GameListWindowTest, PlayOnACardStartsTheGameOfItsResource) {
     engine::testing::UiDriver& ui = Ui();
     ASSERT_TRUE(ui.Click("Canvas/GameListWindow/ResourceList/Content/CardContainer(Clone)/Card(Clone)/Cover"));
     ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Quizmore_Game"; }));
-    EXPECT_EQ(ZeltorLib::Persistence->GetResourceID(), id);
-    EXPECT_FALSE(ZeltorLib::Persistence->GetLoadResourceAsOffline());
+    EXPECT_EQ(ZeltorLib::Store().GetResourceID(), id);
+    EXPECT_FALSE(ZeltorLib::Store().GetLoadResourceAsOffline());
     EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "OnResourceSelected"));
 }
 
@@ -114,14 +114,14 @@ TEST_F(GameListWindowTest, PlayingAStoredCopyReadsItFromTheDevice) {
     stored.game = kQuizmore;
     stored.title = "Stored copy";
     stored.resourceStatus = ZeltorKorvo::Models::ResourceLocalStatus::downloaded;
-    ASSERT_TRUE(ZeltorLib::localStorage->SaveResource(stored));
+    ASSERT_TRUE(ZeltorLib::localStorage().SaveResource(stored));
     ASSERT_TRUE(ShowAndWaitForCards());
     Search().OfflinePlayGames();
     ASSERT_TRUE(WaitFor([&] { return Titles() == std::vector<std::string>{"Stored copy"}; }));
     Cards()[0]->OnPlay();
     ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Quizmore_Game"; }));
-    EXPECT_EQ(ZeltorLib::Persistence->GetResourceID(), 990002);
-    EXPECT_TRUE(ZeltorLib::Persistence->GetLoadResourceAsOffline());
+    EXPECT_EQ(ZeltorLib::Store().GetResourceID(), 990002);
+    EXPECT_TRUE(ZeltorLib::Store().GetLoadResourceAsOffline());
 }
 
 TEST_F(GameListWindowTest, LogoutEmptiesTheListAndTheNextShowingStartsAfresh) {
@@ -131,7 +131,7 @@ TEST_F(GameListWindowTest, LogoutEmptiesTheListAndTheNextShowingStartsAfresh) {
     Search().OnFavorite();
     ASSERT_TRUE(WaitFor([&] { return Search().filter.searchMyFavorites && !LoadingShown(); }));
     ASSERT_TRUE(Search().currentTab);
-    ZeltorLib::Instance->Logout();
+    ZeltorLib::Instance().Logout();
     EXPECT_TRUE(Panel()->ListIsEmpty());
     EXPECT_FALSE(Search().filter.searchMyFavorites);
     EXPECT_EQ(Search().filter.pageNumber, 1);
@@ -166,7 +166,7 @@ TEST_F(GameListWindowTest, ApprovalObjectsShowForParentsAndTeachersOnly) {
         ASSERT_TRUE(ShowAndWaitForCards());
         ASSERT_FALSE(Window()->approvalSpecificGameObjects.empty());
         for (const auto& o : Window()->approvalSpecificGameObjects) EXPECT_EQ(o->activeSelf(), shown);
-        ZeltorLib::Instance->Logout();
+        ZeltorLib::Instance().Logout();
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(GameListWindowTest, GoingOfflineWhileShownListsTheStoredResources) {
     SignIn("student.mika", "reading2020");
     SelectGame(kQuizmore);
     ASSERT_TRUE(ShowAndWaitForCards());
-    ZeltorLib::WebAPI->OnIsOffline.Raise();
+    ZeltorLib::WebAPI().OnIsOffline.Raise();
     EXPECT_TRUE(Search().filter.getOfflineResources);
     ASSERT_TRUE(WaitFor([&] { return !LoadingShown(); }));
     EXPECT_TRUE(Cards().empty());
@@ -199,7 +199,7 @@ TEST_F(GameListWindowTest, GoingOfflineWhileShownListsTheStoredResources) {
     // Hidden, the window leaves the list alone.
     ZeltorLibUI::WindowManager->ChangeTo(db().GameSelectionWindow.Get());
     Search().filter.SearchByAllGames();
-    ZeltorLib::WebAPI->OnIsOffline.Raise();
+    ZeltorLib::WebAPI().OnIsOffline.Raise();
     EXPECT_FALSE(Search().filter.getOfflineResources);
 }
 

@@ -39,7 +39,7 @@ TEST_P(GuestScreenRoadTest, TheGuestListsAndPlaysTheGamesResources) {
     const GuestGame game = GetParam();
     ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
     ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
-    ASSERT_TRUE(ZeltorKorvo::ZeltorLib::User->isGuest());
+    ASSERT_TRUE(ZeltorKorvo::ZeltorLib::User().isGuest());
     ASSERT_TRUE(Ui().Click(std::string("Canvas/GameSelectionScreen/ButtonsParent/") + game.button));
     ASSERT_TRUE(Lands(AccountScreenName::ResourceList));
     auto* list = manager->GetScreen<ResourceListScreen>();
@@ -54,7 +54,7 @@ TEST_P(GuestScreenRoadTest, TheGuestListsAndPlaysTheGamesResources) {
     const int fetched = RequestsTo("api/resources_info/" + std::to_string(id) + "/");
     Ui().ClickAt(Ui().CenterOf(card->playButton.Get()));
     ASSERT_TRUE(WaitFor([&] { return engine::SceneManager::activeSceneName() == game.scene; }, 2000));
-    EXPECT_EQ(ZeltorKorvo::ZeltorLib::Persistence->GetResourceID(), id);
+    EXPECT_EQ(ZeltorKorvo::ZeltorLib::Store().GetResourceID(), id);
     // The game fetches its resource with the guest's session and stays: no refusal sends
     // the guest back to the start.
     if (game.fetchesAtOnce) {
@@ -62,7 +62,7 @@ TEST_P(GuestScreenRoadTest, TheGuestListsAndPlaysTheGamesResources) {
     }
     Settle(60);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), game.scene);
-    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User->isGuest());
+    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::User().isGuest());
     EXPECT_EQ(RequestsTo(" 403"), 0);
 }
 

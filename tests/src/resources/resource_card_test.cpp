@@ -54,7 +54,7 @@ protected:
         data.id = role == Role::Guest ? ZeltorKorvo::User::GuestUserID : 4242;
         data.username = role == Role::Guest ? "zeltorguest" : "me.myself";
         data.group = role == Role::Teacher ? "teacher" : role == Role::Parent ? "parent" : "student";
-        ZeltorLib::User->SetData(data);
+        ZeltorLib::User().SetData(data);
     }
 
     // Stands in for the assign popup and the create-game window, which the Start scene
@@ -124,7 +124,7 @@ TEST_F(ResourceCardTest, ButtonsFollowRoleTabStatusAndLocalCopy) {
         r.title = "Card";
         r.status = c.status;
         r.resourceStatus = c.local;
-        r.creator_username = c.mine ? ZeltorLib::User->Username() : "someone.else";
+        r.creator_username = c.mine ? ZeltorLib::User().Username() : "someone.else";
         SearchFilter filter;
         Select(filter, c.tab);
         ResourceCard* card = MakeCard(r, filter);
@@ -209,7 +209,7 @@ TEST_F(ResourceCardTest, ActionsWhoseWindowsTheSceneLacksAreNotOffered) {
     Resource r;
     r.id = 7;
     r.status = 4;
-    r.creator_username = ZeltorLib::User->Username();
+    r.creator_username = ZeltorLib::User().Username();
     SearchFilter filter;
     Select(filter, Tab::MyGames);
     const engine::Ref<engine::GameObject> submitPopup = db().SubmitForApprovalPopup;
@@ -377,7 +377,7 @@ TEST_F(ResourceCardTest, ServerDeleteRemovesTheSlotOnlyOnSuccess) {
     SearchFilter filter;
     filter.SearchByMyGames();
     int deletedEvents = 0;
-    auto token = ZeltorLib::Events->OnResourceDeleted.Add([&] { ++deletedEvents; });
+    auto token = ZeltorLib::Events().OnResourceDeleted.Add([&] { ++deletedEvents; });
     auto popupText = [this] {
         return db().NotificationPopup->GetComponent<ZeltorKorvo::Panels::NotificationPopup>()->notificationMessage->text();
     };
@@ -418,7 +418,7 @@ TEST_F(ResourceCardTest, ServerDeleteRemovesTheSlotOnlyOnSuccess) {
         gone = db.QueryInt("SELECT deleted FROM resources WHERE id = ?", id).value_or(0);
     });
     EXPECT_EQ(gone, 1);
-    ZeltorLib::Events->OnResourceDeleted.Remove(token);
+    ZeltorLib::Events().OnResourceDeleted.Remove(token);
 }
 
 TEST_F(ResourceCardTest, DeletingAStoredCopyRemovesItsFiles) {
@@ -427,7 +427,7 @@ TEST_F(ResourceCardTest, DeletingAStoredCopyRemovesItsFiles) {
     r.id = 880001;
     r.game = 3;
     r.resourceStatus = ResourceLocalStatus::downloaded;
-    ASSERT_TRUE(ZeltorLib::localStorage->SaveResource(r));
+    ASSERT_TRUE(ZeltorLib::localStorage().SaveResource(r));
     const std::string file = DataPath("Json/880001.json");
     ASSERT_TRUE(std::filesystem::exists(file));
     SearchFilter filter;
@@ -473,15 +473,15 @@ TEST_F(ResourceCardTest, DownloadStoresTheResourceForOfflinePlay) {
     SearchFilter filter;
     ResourceCard* card = MakeCard(r, filter);
     int downloaded = 0;
-    auto token = ZeltorLib::Events->OnLocalResourceDownloaded.Add([&] { ++downloaded; });
+    auto token = ZeltorLib::Events().OnLocalResourceDownloaded.Add([&] { ++downloaded; });
     // The search bar turns to the stored resources when a download completes.
     h.ExpectLog(engine::LogLevel::Error, "GOTO OFLLINE");
     card->DownloadResource();
     ASSERT_TRUE(WaitFor([&] { return downloaded == 1; }));
-    auto stored = ZeltorLib::localStorage->GetLocalResource(static_cast<int>(id));
+    auto stored = ZeltorLib::localStorage().GetLocalResource(static_cast<int>(id));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->resourceStatus, ResourceLocalStatus::downloaded);
-    ZeltorLib::Events->OnLocalResourceDownloaded.Remove(token);
+    ZeltorLib::Events().OnLocalResourceDownloaded.Remove(token);
 }
 
 // The upload goes by the reachability probe's answer, not by the offline flag as it
@@ -489,7 +489,7 @@ TEST_F(ResourceCardTest, DownloadStoresTheResourceForOfflinePlay) {
 TEST_F(ResourceCardTest, UploadWaitsForTheReachabilityAnswer) {
     SignIn("student.mika", "reading2020");
     SelectGame(3);
-    auto& api = *ZeltorLib::WebAPI;
+    auto& api = ZeltorLib::WebAPI();
     Resource r;
     r.id = 1;
     r.game = 3;
@@ -521,7 +521,7 @@ TEST_F(ResourceCardTest, UploadWaitsForTheReachabilityAnswer) {
 TEST_F(ResourceCardTest, UploadRefusedWhenTheProbeFindsNoService) {
     SignIn("student.mika", "reading2020");
     SelectGame(3);
-    auto& api = *ZeltorLib::WebAPI;
+    auto& api = ZeltorLib::WebAPI();
     Resource r;
     r.id = 2;
     r.game = 3;

@@ -46,12 +46,12 @@ TEST_F(ResourceListBackRoadTest, TheGuestGoesBackToTheGamePicker) {
 // Offline the guest is nobody signed in: still no class rooms on the way back.
 TEST_F(ResourceListBackRoadTest, TheOfflineGuestGoesBackToTheGamePicker) {
     h.ExpectLog(engine::LogLevel::Warning, "no signed-in user; the preferences stay in memory");
-    ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = true;
+    ZeltorKorvo::ZeltorLib::WebAPI().forceOffline = true;
     ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
     ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
     ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Noosle"));
     ASSERT_NO_FATAL_FAILURE(ListThenBack(AccountScreenName::GameSelection));
-    ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = false;
+    ZeltorKorvo::ZeltorLib::WebAPI().forceOffline = false;
 }
 
 TEST_F(ResourceListBackRoadTest, TheStudentGoesBackToTheGamePicker) {

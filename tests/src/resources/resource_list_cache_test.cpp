@@ -26,8 +26,8 @@ TEST_F(ResourceListPanelTest, TheAssignmentsCacheIsKeptUnderTheGameOfItsList) {
     // without being written back): the file must carry the list's game.
     SelectGame(2);
     ZeltorLib::AppSettings()->Set(kQuizmore, "quizmore");
-    ASSERT_EQ(ZeltorLib::Persistence->LoadSelectedGameID(), 2);
-    const int user = ZeltorLib::User->ID();
+    ASSERT_EQ(ZeltorLib::Store().LoadSelectedGameID(), 2);
+    const int user = ZeltorLib::User().ID();
     const std::string quizFile = ZeltorKorvo::ResourceListPanel::SparksCachePath(user, kQuizmore);
     EXPECT_EQ(quizFile, DataPath("Json/" + std::to_string(user) + "_3_Sparks.json"));
     EXPECT_EQ(ZeltorKorvo::ResourceListPanel::CurrentSparksCachePath(), quizFile);
@@ -75,7 +75,7 @@ TEST_F(ResourceListPanelTest, TheAssignmentsCacheIsKeptUnderTheGameOfItsList) {
 TEST_F(ResourceListPanelTest, AnotherUsersOrGamesCacheIsNeverRead) {
     SignIn("student.mika", "reading2020");
     SelectGame(kQuizmore);
-    const int user = ZeltorLib::User->ID();
+    const int user = ZeltorLib::User().ID();
     const std::string list = R"({"count":9,"next":"","results":[{"id":5,"is_spark_assignment":true}]})";
     WriteFile(DataPath("Json/" + std::to_string(user + 1) + "_3_Sparks.json"), list);
     WriteFile(DataPath("Json/" + std::to_string(user) + "_2_Sparks.json"), list);

@@ -53,7 +53,7 @@ protected:
         });
     }
 
-    ZeltorKorvo::Web::WebAPI& Api() { return *ZeltorLib::WebAPI; }
+    ZeltorKorvo::Web::WebAPI& Api() { return ZeltorLib::WebAPI(); }
 
     void GoOffline() {
         Api().forceOffline = true;

@@ -29,7 +29,7 @@ TEST_F(ResourceListPanelTest, EachFilterFlagListsItsSource) {
     stored.game = kQuizmore;
     stored.title = "Stored on the device";
     stored.resourceStatus = ZeltorKorvo::Models::ResourceLocalStatus::downloaded;
-    ASSERT_TRUE(ZeltorLib::localStorage->SaveResource(stored));
+    ASSERT_TRUE(ZeltorLib::localStorage().SaveResource(stored));
     ActivePanel();
 
     struct Case {

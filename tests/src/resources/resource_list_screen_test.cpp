@@ -140,7 +140,7 @@ TEST_F(ResourceListScreenTest, EveryScreenIsMadeWithTheRegistrysServices) {
     ASSERT_NE(history, nullptr);
     for (bool filled : {!!registry->localization, !!registry->persistance, !!registry->networkService,
                         !!registry->resourceService, !!registry->resourcesService, !!registry->approvalServiice,
-                        !!registry->assignmentService, ZeltorKorvo::ZeltorLib::User != nullptr}) {
+                        !!registry->assignmentService, ZeltorKorvo::ZeltorLib::IsUp()}) {
         ASSERT_TRUE(filled);
     }
     auto expectTheRegistrys = [&](const ResourceScreenServices& services, const char* what) {
@@ -154,7 +154,7 @@ TEST_F(ResourceListScreenTest, EveryScreenIsMadeWithTheRegistrysServices) {
         EXPECT_EQ(services.assignmentService, registry->assignmentService);
         EXPECT_EQ(services.screenHistoryManager.get(), history);
         EXPECT_EQ(services.screens.Get(), manager);
-        EXPECT_EQ(services.user, ZeltorKorvo::ZeltorLib::User);
+        EXPECT_EQ(services.user, &ZeltorKorvo::ZeltorLib::User());
     };
     expectTheRegistrys(screen->services(), "list");
     // Every card, the pooled ones shown included, is a copy of one made with them.
@@ -378,7 +378,7 @@ TEST_F(ResourceListScreenTest, ADownloadedResourceIsListedAndPlayedOffline) {
 
     // Without the network every category but the assignments lists the device.
     engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
-    ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = true;
+    ZeltorKorvo::ZeltorLib::WebAPI().forceOffline = true;
     auto all = *screen->presenter()->GetFilter();
     all.setSearchBy(SearchFilterBy::searchAllResources);
     const int searches = RequestsTo("api/get_resources/");
@@ -394,13 +394,13 @@ TEST_F(ResourceListScreenTest, ADownloadedResourceIsListedAndPlayedOffline) {
     ResourceCard* stored = screen->zeltorPooledScroll->activeElements().front();
     stored->PlayGame();
     ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Quizmore_Game"; }, 2000));
-    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::Persistence->GetLoadResourceAsOffline());
+    EXPECT_TRUE(ZeltorKorvo::ZeltorLib::Store().GetLoadResourceAsOffline());
     ASSERT_TRUE(WaitFor([] {
         auto* object = engine::GameObject::Find("GameController");
         auto* game = object != nullptr ? object->GetComponent<ZeltorKorvo::Quizmore::GameController>() : nullptr;
         return game != nullptr && !game->_questionsList.empty();
     }, 2000)) << "the stored copy's questions are played";
-    ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = false;
+    ZeltorKorvo::ZeltorLib::WebAPI().forceOffline = false;
     engine::net::Reachability::SetMode(engine::net::ReachabilityMode::Reachable);
 }
 
@@ -579,10 +579,10 @@ TEST_F(TeacherResourceListTest, BackWithoutTheNetworkSaysWhyAndStays) {
     h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
     ResourceListScreen* screen = OpenList();
     ASSERT_NE(screen, nullptr);
-    ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = true;
+    ZeltorKorvo::ZeltorLib::WebAPI().forceOffline = true;
     ASSERT_TRUE(Ui().Click("Canvas/ResourceList/TopBar/BackButton"));
     Settle(30);
-    ZeltorKorvo::ZeltorLib::WebAPI->forceOffline = false;
+    ZeltorKorvo::ZeltorLib::WebAPI().forceOffline = false;
     EXPECT_EQ(SimplePopup::instance->PopupBody->text(), "This needs an internet connection.");
     EXPECT_EQ(App::reference->Part<AppScreens>().screenManager->GetCurrentScreen(), screen);
     EXPECT_TRUE(screen->gameObject()->activeSelf());

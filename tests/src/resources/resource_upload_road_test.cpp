@@ -35,7 +35,7 @@ TEST_F(ResourceUploadRoadTest, AResourceMadeOnTheDeviceIsUploadedFromItsDetail) 
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
     ASSERT_TRUE(Lands(AccountScreenName::TeacherDashboard));
     // Made on the device, as the editor does without a connection.
-    ZeltorKorvo::OfflineResourceCreation& creation = *ZeltorKorvo::ZeltorLib::localStorage->offlineResourceCreation;
+    ZeltorKorvo::OfflineResourceCreation& creation = *ZeltorKorvo::ZeltorLib::localStorage().offlineResourceCreation;
     ZeltorKorvo::Web::GameData form;
     form.resourceID = -1;
     form.title = "Made on the device";

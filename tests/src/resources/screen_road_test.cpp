@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(Boot());
         ASSERT_TRUE(SignIn("student"));
         // As a player started on the screen UI: games come back to its menu scene.
-        auto* lifeCycle = ZeltorLib::Instance->gameObject()->GetComponent<GamesBundleLifeCycle>();
+        auto* lifeCycle = ZeltorLib::Instance().gameObject()->GetComponent<GamesBundleLifeCycle>();
         ASSERT_NE(lifeCycle, nullptr);
         lifeCycle->zeltorKorvoGamesScene = ZeltorKorvo::UI::NewStartScene::kName;
     }

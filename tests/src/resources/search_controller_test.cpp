@@ -91,14 +91,14 @@ protected:
         auto ok = [&done] { done = true; };
         auto fail = [&failed](engine::net::WebRequest&) { failed = true; };
         if (role == "guest") {
-            ZeltorLib::Service->GuestLogin(ok, fail);
+            ZeltorLib::Service().GuestLogin(ok, fail);
         } else {
             const auto& account = server.config().seedAccounts.at(role);
-            ZeltorLib::Service->Login(account.username, account.password, ok, fail);
+            ZeltorLib::Service().Login(account.username, account.password, ok, fail);
         }
         ASSERT_TRUE(WaitFor([&] { return done || failed; }));
         ASSERT_TRUE(done) << role;
-        ASSERT_TRUE(ZeltorLib::User->HasData());
+        ASSERT_TRUE(ZeltorLib::User().HasData());
     }
 
     void BuildBar(int game = kQuizmore) {
@@ -165,14 +165,14 @@ protected:
     // Forced offline: a reply that still arrives cannot clear the offline mark.
     void GoOffline() {
         Reachability::SetMode(ReachabilityMode::NotReachable);
-        ZeltorLib::WebAPI->forceOffline = true;
-        (void)ZeltorLib::WebAPI->CheckIsOffline();
-        ASSERT_TRUE(ZeltorLib::WebAPI->isOffline);
+        ZeltorLib::WebAPI().forceOffline = true;
+        (void)ZeltorLib::WebAPI().CheckIsOffline();
+        ASSERT_TRUE(ZeltorLib::WebAPI().isOffline);
     }
 
     void GoOnline() {
         Reachability::SetMode(ReachabilityMode::Reachable);
-        ZeltorLib::WebAPI->forceOffline = false;
+        ZeltorLib::WebAPI().forceOffline = false;
     }
 };
 
@@ -247,7 +247,7 @@ TEST_F(SearchControllerTest, KeywordAndTabFormsReachTheService) {
     int total = -1;
     c->OnFilterBy = [&](SearchFilter& f) {
         searches.push_back(f);
-        ZeltorLib::WebAPI->GetResources(f.GetPostData(), [&](const ZeltorKorvo::Models::ResourceList& list) {
+        ZeltorLib::WebAPI().GetResources(f.GetPostData(), [&](const ZeltorKorvo::Models::ResourceList& list) {
             titles.clear();
             for (const auto& r : list.Resources) titles.push_back(r.title);
             total = list.count;
@@ -313,12 +313,12 @@ TEST_F(SearchControllerTest, GradeBarShowsOnlyGradesWithPublicResources) {
     // Grade buttons search with their server id; the first one with all grades.
     ASSERT_TRUE(Click("GradesBar/Content/Grade_k"));
     EXPECT_EQ(searches.back().gradeId, 6);
-    EXPECT_EQ(ZeltorLib::User->gradeButtonSelected, "k");
+    EXPECT_EQ(ZeltorLib::User().gradeButtonSelected, "k");
     EXPECT_TRUE(GradeToggle(2)->isOn());
     EXPECT_FALSE(GradeToggle(0)->isOn());
     ASSERT_TRUE(Click("GradesBar/Content/Grade_all"));
     EXPECT_EQ(searches.back().gradeId, -1);
-    EXPECT_EQ(ZeltorLib::User->gradeButtonSelected, "");
+    EXPECT_EQ(ZeltorLib::User().gradeButtonSelected, "");
 }
 
 TEST_F(SearchControllerTest, AFewGradesGiveACentredBarThatDoesNotScroll) {
@@ -351,18 +351,18 @@ TEST_F(SearchControllerTest, GradesArrivingWhileTheWindowIsHiddenStillCentreTheB
 TEST_F(SearchControllerTest, RememberedGradeTheGameLacksFallsBackToAllGrades) {
     SignIn("student");
     BuildBar(kQuizmore);
-    ZeltorLib::User->gradeButtonSelected = "12";
+    ZeltorLib::User().gradeButtonSelected = "12";
     c->filter.gradeId = 19;
     c->FilterByMyGames();
     c->Initialize();
     // Before the grade list comes every button shows, so the grade is kept for now.
-    c->SetGrade(ZeltorLib::User->gradeButtonSelected);
+    c->SetGrade(ZeltorLib::User().gradeButtonSelected);
     EXPECT_TRUE(searches.empty());
     EXPECT_TRUE(GradeToggle(14)->isOn());
     ASSERT_TRUE(WaitFor([&] { return !searches.empty(); }));
     EXPECT_EQ(searches.size(), 1u);
     EXPECT_EQ(searches.back().gradeId, -1);
-    EXPECT_EQ(ZeltorLib::User->gradeButtonSelected, "");
+    EXPECT_EQ(ZeltorLib::User().gradeButtonSelected, "");
     EXPECT_TRUE(GradeToggle(0)->isOn());
     EXPECT_FALSE(GradeToggle(14)->isOn());
     EXPECT_EQ(c->currentTab.Get(), c->allGames.Get());
@@ -379,7 +379,7 @@ TEST_F(SearchControllerTest, RememberedGradeTheGameOffersSearchesWithTheFiltersG
     for (const auto& [k, v] : c->buttonToGrade) {
         if (v == id) key = k;
     }
-    ZeltorLib::User->gradeButtonSelected = key;
+    ZeltorLib::User().gradeButtonSelected = key;
     c->Initialize();
     c->SetGrade(key);
     // The grade is shown and looked up; the filter's grade changes only by a grade tap.
@@ -387,7 +387,7 @@ TEST_F(SearchControllerTest, RememberedGradeTheGameOffersSearchesWithTheFiltersG
     EXPECT_EQ(c->filter.gradeId, -1);
     EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "GradesOnClick " + key));
     ASSERT_TRUE(WaitFor([&] { return !searches.empty(); }));
-    EXPECT_EQ(ZeltorLib::User->gradeButtonSelected, key);
+    EXPECT_EQ(ZeltorLib::User().gradeButtonSelected, key);
 }
 
 // Mended: a key without a grade button is treated as a hidden one, never as a failed lookup.
@@ -397,15 +397,15 @@ TEST_F(SearchControllerTest, GradeKeyOutsideTheListFallsBackToAllGrades) {
     c->filter.gradeId = 9;
     for (const std::string key : {"13", "kinder", "all grades"}) {
         searches.clear();
-        ZeltorLib::User->gradeButtonSelected = key;
+        ZeltorLib::User().gradeButtonSelected = key;
         c->SetGrade(key);
         ASSERT_EQ(searches.size(), 1u) << key;
         EXPECT_EQ(searches.back().gradeId, -1) << key;
-        EXPECT_EQ(ZeltorLib::User->gradeButtonSelected, "") << key;
+        EXPECT_EQ(ZeltorLib::User().gradeButtonSelected, "") << key;
     }
     // Arriving grades with such a key remembered fall back the same way.
     searches.clear();
-    ZeltorLib::User->gradeButtonSelected = "13";
+    ZeltorLib::User().gradeButtonSelected = "13";
     ZeltorKorvo::Models::ResourcesGradeList grades;
     grades.results.resize(1);
     grades.results[0].id = 7;
@@ -417,10 +417,10 @@ TEST_F(SearchControllerTest, GradeKeyOutsideTheListFallsBackToAllGrades) {
     EXPECT_TRUE(c->gradeButtonsList[3]->activeSelf());
     // A tap with such a key logs, searches nothing and forgets nothing.
     searches.clear();
-    ZeltorLib::User->gradeButtonSelected = "1";
+    ZeltorLib::User().gradeButtonSelected = "1";
     c->Grades_OnClick("13");
     EXPECT_TRUE(searches.empty());
-    EXPECT_EQ(ZeltorLib::User->gradeButtonSelected, "1");
+    EXPECT_EQ(ZeltorLib::User().gradeButtonSelected, "1");
     EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "The key you are looking is not a grade button : "));
 }
 
@@ -430,11 +430,11 @@ TEST_F(SearchControllerTest, AssignmentBadgeShowsTheStoredCountThenTheServicesCo
     // Tickrush has no loader in the badge store: the count kept with the user shows.
     BuildBar(11);
     c->Initialize();
-    ZeltorLib::User->assignmentCount = 4;
+    ZeltorLib::User().assignmentCount = 4;
     c->RefreshAssignedCount();
     EXPECT_EQ(c->assignmentBadge->text(), "4");
     EXPECT_FALSE(c->assignIndicator->activeSelf());
-    ASSERT_TRUE(WaitFor([&] { return ZeltorLib::User->assignmentCount == 0; }));
+    ASSERT_TRUE(WaitFor([&] { return ZeltorLib::User().assignmentCount == 0; }));
     EXPECT_EQ(c->assignmentBadge->text(), "0");
     EXPECT_FALSE(c->assignIndicator->activeSelf());
 }
@@ -448,10 +448,10 @@ TEST_F(SearchControllerTest, AssignmentBadgeShowsTheBadgeStoresCountOfTheGame) {
     ASSERT_EQ(loader->count, 1);
     BuildBar(kQuizmore);
     c->Initialize();
-    ZeltorLib::User->assignmentCount = 7;
+    ZeltorLib::User().assignmentCount = 7;
     c->RefreshAssignedCount();
     EXPECT_EQ(c->assignmentBadge->text(), "1");
-    ASSERT_TRUE(WaitFor([&] { return ZeltorLib::User->assignmentCount == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return ZeltorLib::User().assignmentCount == 1; }));
     EXPECT_EQ(c->assignmentBadge->text(), "1");
     EXPECT_TRUE(c->assignIndicator->activeSelf());
 }
@@ -460,14 +460,14 @@ TEST_F(SearchControllerTest, GuestBadgeShowsTheStoredCountAndAsksNothing) {
     SignIn("guest");
     BuildBar(kQuizmore);
     // The service would answer 0 for the guest.
-    ZeltorLib::User->assignmentCount = 3;
+    ZeltorLib::User().assignmentCount = 3;
     c->RefreshAssignedCount();
     EXPECT_EQ(c->assignmentBadge->text(), "3");
     for (int i = 0; i < 40; ++i) {
         h.StepFrame();
         zeltor_test::WaitForReplies();
     }
-    EXPECT_EQ(ZeltorLib::User->assignmentCount, 3);
+    EXPECT_EQ(ZeltorLib::User().assignmentCount, 3);
     EXPECT_EQ(c->assignmentBadge->text(), "3");
     EXPECT_FALSE(c->assignIndicator->activeSelf());
 }
@@ -481,7 +481,7 @@ TEST_F(SearchControllerTest, ReviewBadgeCountsTheResourcesWaitingForReview) {
     BuildBar(kQuizmore);
     c->Initialize();
     c->RefreshToReviewCount();
-    ASSERT_TRUE(WaitFor([&] { return ZeltorLib::User->gamesToApproveCount == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return ZeltorLib::User().gamesToApproveCount == 2; }));
     EXPECT_EQ(c->toReviewBadge->text(), "2");
     EXPECT_TRUE(c->toReviewIndicator->activeSelf());
 }
@@ -509,7 +509,7 @@ TEST_F(SearchControllerTest, OfflineFavouritesTapLeavesTheFilterUnchanged) {
     ASSERT_TRUE(Click("GradesBar/Content/Grade_all"));  // already on: nothing
     c->Grades_OnClick("3");
     EXPECT_EQ(c->filter, before);
-    EXPECT_EQ(ZeltorLib::User->gradeButtonSelected, "");
+    EXPECT_EQ(ZeltorLib::User().gradeButtonSelected, "");
     EXPECT_TRUE(GradeToggle(0)->isOn());
     ZeltorLib::UIDatabase()->ErrorPopup->SetActive(false);
     // The stored resources need no service.
@@ -532,7 +532,7 @@ TEST_F(SearchControllerTest, OfflineAssignedTabNeedsTheStoredAssignmentList) {
     GoOffline();
     // The list's own cache file: the signed-in user's, for the listed game.
     const std::string cache = ZeltorKorvo::ResourceListPanel::CurrentSparksCachePath();
-    ASSERT_EQ(cache, Storage::LocalStorage::JsonPath() + "/" + std::to_string(ZeltorLib::User->ID()) + "_" +
+    ASSERT_EQ(cache, Storage::LocalStorage::JsonPath() + "/" + std::to_string(ZeltorLib::User().ID()) + "_" +
                          std::to_string(kQuizmore) + "_Sparks.json");
     std::filesystem::remove(cache);
     ASSERT_TRUE(Click("Tabs/AssignedTab"));
@@ -541,7 +541,7 @@ TEST_F(SearchControllerTest, OfflineAssignedTabNeedsTheStoredAssignmentList) {
     EXPECT_TRUE(ErrorPopupShows("You are offline. Connect to the internet to see these games."));
     ZeltorLib::UIDatabase()->ErrorPopup->SetActive(false);
     // Another game's list does not count.
-    const std::string other = Storage::LocalStorage::JsonPath() + "/" + std::to_string(ZeltorLib::User->ID()) + "_2_Sparks.json";
+    const std::string other = Storage::LocalStorage::JsonPath() + "/" + std::to_string(ZeltorLib::User().ID()) + "_2_Sparks.json";
     { std::ofstream(other) << "{\"count\":0,\"next\":\"\",\"results\":[]}"; }
     ASSERT_TRUE(Click("Tabs/AssignedTab"));
     EXPECT_EQ(searches.size(), searched);
@@ -653,26 +653,26 @@ TEST_F(SearchControllerTest, AppEventsRefreshTheList) {
     InitializeAndWaitForFirstSearch();
     // A deletion from the all-games tab lists my games.
     h.ExpectLog(engine::LogLevel::Error, "REFRESH CURRENT");
-    ZeltorLib::Events->BroadcastOnResourceDeleted();
+    ZeltorLib::Events().BroadcastOnResourceDeleted();
     EXPECT_TRUE(searches.back().searchMyresources);
     // A deletion from the stored tab lists the stored resources again.
     c->OfflinePlayGames();
-    ZeltorLib::Events->BroadcastOnResourceDeleted();
+    ZeltorLib::Events().BroadcastOnResourceDeleted();
     EXPECT_TRUE(searches.back().getOfflineResources);
     h.ExpectLog(engine::LogLevel::Error, "GOTO OFLLINE");
     c->SearchAllGames();
-    ZeltorLib::Events->BroadcastOnLocalResourceDownloaded();
+    ZeltorLib::Events().BroadcastOnLocalResourceDownloaded();
     EXPECT_TRUE(searches.back().getOfflineResources);
-    ZeltorLib::Events->BroadcastOnLocalResourceUploaded();
+    ZeltorLib::Events().BroadcastOnLocalResourceUploaded();
     EXPECT_TRUE(searches.back().searchMyresources);
-    ZeltorLib::Events->BroadcastOnResourceApprovedOrRejected();
+    ZeltorLib::Events().BroadcastOnResourceApprovedOrRejected();
     EXPECT_TRUE(searches.back().searchMyReviews);
     // Once the bar is gone the events reach nothing.
     const size_t searched = searches.size();
     engine::Object::Destroy(c->gameObject());
     h.StepFrame();
-    ZeltorLib::Events->BroadcastOnResourceDeleted();
-    ZeltorLib::Events->BroadcastOnLocalResourceDownloaded();
+    ZeltorLib::Events().BroadcastOnResourceDeleted();
+    ZeltorLib::Events().BroadcastOnLocalResourceDownloaded();
     EXPECT_EQ(searches.size(), searched);
 }
 

@@ -28,7 +28,7 @@ TEST(DeepLinkOpen, AResourceLinkOpensItsGameAfterSignIn) {
     platform.deepLinks->SetSession({{"$game", "3"}, {"$resourceID", std::to_string(quizmore.front())}});
     ASSERT_TRUE(zeltor_test::BootServed(h, server));
     ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::UIDatabase() != nullptr && ZeltorLib::UIDatabase()->Start->activeSelf(); }));
-    ASSERT_NE(ZeltorLib::DeepLink, nullptr);
+    ASSERT_TRUE(ZeltorLib::IsUp());
 
     engine::testing::UiDriver ui(h);
     ASSERT_TRUE(ui.Click("Canvas/StartWindow/GuestButton"));

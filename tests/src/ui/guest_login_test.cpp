@@ -30,10 +30,10 @@ TEST(StartWindowGuestLogin, GuestButtonSignsInAsTheGuestAndOpensTheGameSelection
     ASSERT_TRUE(ui.Click("Canvas/StartWindow/GuestButton"));
     EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "Guest Login Button click"));
     ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::UIDatabase()->GameSelectionWindow->activeSelf(); }));
-    EXPECT_TRUE(ZeltorLib::User->isGuest());
+    EXPECT_TRUE(ZeltorLib::User().isGuest());
     EXPECT_FALSE(ZeltorLib::UIDatabase()->Start->activeSelf());
     EXPECT_FALSE(ZeltorLib::UIDatabase()->LoadingWidget->activeSelf());
-    EXPECT_TRUE(ZeltorLib::Persistence->HasCredentials());
+    EXPECT_TRUE(ZeltorLib::Store().HasCredentials());
     // The guest's password never reaches the log as a form field or JSON member (the
     // default account's name may equal its password, so the bare text is not checked).
     for (const auto& entry : h.log()) {

@@ -101,15 +101,15 @@ TEST_P(NoConnection, TheWaitEndsTheUserIsToldAndMayTryAgain) {
     EXPECT_EQ(notice->notificationMessage->text(), LocalizationManger::Localize("no_connection"));
     EXPECT_FALSE(Active(db().ErrorPopup)) << "one message, which names the connection";
     EXPECT_FALSE(Active(db().NotificationPopup));
-    EXPECT_EQ(ZeltorLib::WebAPI->isOffline, c.fault == Fault::Stopped);
-    EXPECT_FALSE(ZeltorLib::User->HasData());
+    EXPECT_EQ(ZeltorLib::WebAPI().isOffline, c.fault == Fault::Stopped);
+    EXPECT_FALSE(ZeltorLib::User().HasData());
     EXPECT_TRUE(Active(c.login ? db().Login : db().Start)) << "the window the user was on stays";
 
     if (c.fault == Fault::Stopped) {
         // Closed: the request is forgotten and the window is usable again.
         ASSERT_TRUE(ui.Click("Canvas/NoConnectionPopup/Card/CancelButton"));
         EXPECT_FALSE(Active(db().NoConnectionPopup));
-        EXPECT_EQ(ZeltorLib::WebAPI->UnansweredCount(), 0u);
+        EXPECT_EQ(ZeltorLib::WebAPI().UnansweredCount(), 0u);
         ASSERT_TRUE(ui.Click(button));
         EXPECT_TRUE(Widget().gameObject()->activeSelf()) << "the button answers again";
         ASSERT_TRUE(WaitForServed(h, [&] { return Active(db().NoConnectionPopup); }, 300));
@@ -129,9 +129,9 @@ TEST_P(NoConnection, TheWaitEndsTheUserIsToldAndMayTryAgain) {
     EXPECT_TRUE(Widget().gameObject()->activeSelf()) << "the wait shows again while it tries";
     EXPECT_EQ(Widget().message->text(), waitText);
     server.faults().Release(kTokenPath);
-    ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::User->HasData(); }));
+    ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::User().HasData(); }));
     ASSERT_TRUE(WaitForServed(h, [&] { return !Widget().gameObject()->activeSelf(); }));
-    EXPECT_EQ(ZeltorLib::User->isGuest(), !c.login);
+    EXPECT_EQ(ZeltorLib::User().isGuest(), !c.login);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, NoConnection,

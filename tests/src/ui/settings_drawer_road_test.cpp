@@ -97,22 +97,22 @@ TEST_F(SettingsDrawerRoad, LanguageSwitchesAndLogoutHoldAcrossARestart) {
     // The switches: each stored at once, each relabelled.
     ASSERT_TRUE(ui->Click(std::string(kSettings) + "MusicToggle"));
     EXPECT_EQ(TextAt(std::string(kSettings) + "MusicToggle"), "Música: no");
-    EXPECT_FALSE(ZeltorLib::Persistence->GetMusicVolume());
+    EXPECT_FALSE(ZeltorLib::Store().GetMusicVolume());
     // Sound effects off is silent; on again confirms with a click.
-    auto* effects = ZeltorLib::AudioManager->sfxPlayer.Get();
+    auto* effects = ZeltorLib::AudioManager().sfxPlayer.Get();
     h->StepSeconds(2.0f);
     ASSERT_FALSE(effects->isPlaying());
     ASSERT_TRUE(ui->Click(std::string(kSettings) + "SfxToggle"));
     EXPECT_EQ(TextAt(std::string(kSettings) + "SfxToggle"), "Efectos de sonido: no");
-    EXPECT_FALSE(ZeltorLib::Persistence->GetSFXVolume());
+    EXPECT_FALSE(ZeltorLib::Store().GetSFXVolume());
     EXPECT_FALSE(effects->isPlaying());
     ASSERT_TRUE(ui->Click(std::string(kSettings) + "SfxToggle"));
-    EXPECT_TRUE(ZeltorLib::Persistence->GetSFXVolume());
+    EXPECT_TRUE(ZeltorLib::Store().GetSFXVolume());
     EXPECT_TRUE(effects->isPlaying());
     h->StepSeconds(2.0f);
     ASSERT_FALSE(effects->isPlaying());
     ASSERT_TRUE(ui->Click(std::string(kSettings) + "SfxToggle"));
-    EXPECT_FALSE(ZeltorLib::Persistence->GetSFXVolume());
+    EXPECT_FALSE(ZeltorLib::Store().GetSFXVolume());
     EXPECT_FALSE(effects->isPlaying());
     // Vibration off is silent; on again gives one sample pulse.
     ASSERT_TRUE(ui->Click(std::string(kSettings) + "VibrationToggle"));
@@ -122,7 +122,7 @@ TEST_F(SettingsDrawerRoad, LanguageSwitchesAndLogoutHoldAcrossARestart) {
     EXPECT_EQ(TextAt(std::string(kSettings) + "VibrationToggle"), "Vibración: sí");
     EXPECT_EQ(platform->vibration->count(), 1);
     ASSERT_TRUE(ui->Click(std::string(kSettings) + "VibrationToggle"));
-    EXPECT_FALSE(ZeltorLib::Persistence->GetVibrationMode());
+    EXPECT_FALSE(ZeltorLib::Store().GetVibrationMode());
     EXPECT_EQ(platform->vibration->count(), 1);
     // A favourite colour: the menus' background takes it at once and it is stored.
     ASSERT_TRUE(ui->Click(std::string(kSettings) + "FavoriteColors/Green"));
@@ -130,7 +130,7 @@ TEST_F(SettingsDrawerRoad, LanguageSwitchesAndLogoutHoldAcrossARestart) {
                                       ->GetComponentInChildren<ZeltorKorvo::Gradient>()
                                       ->StartColor;
     EXPECT_EQ(ZeltorLibUI::WindowManager->windowbackgroundGradient->StartColor, green);
-    EXPECT_EQ(engine::Color32(ZeltorLib::Persistence->LoadBackground().gradientStartColor), green);
+    EXPECT_EQ(engine::Color32(ZeltorLib::Store().LoadBackground().gradientStartColor), green);
     // Written to the file at once, not only when the app closes.
     EXPECT_FALSE(engine::Prefs::Current().HasUnsavedChanges());
 
@@ -139,22 +139,22 @@ TEST_F(SettingsDrawerRoad, LanguageSwitchesAndLogoutHoldAcrossARestart) {
     EXPECT_TRUE(Current(Db().Start));
     EXPECT_TRUE(Active(Db().Start));
     EXPECT_FALSE(Active(Db().SettingsWindow));
-    EXPECT_FALSE(ZeltorLib::User->HasData());
-    EXPECT_FALSE(ZeltorLib::Persistence->HasCredentials());
-    EXPECT_TRUE(ZeltorLib::WebAPI->loginData.access_token.empty());
+    EXPECT_FALSE(ZeltorLib::User().HasData());
+    EXPECT_FALSE(ZeltorLib::Store().HasCredentials());
+    EXPECT_TRUE(ZeltorLib::WebAPI().loginData.access_token.empty());
     EXPECT_EQ(TextAt("Canvas/StartWindow/LoginButton"), "Iniciar sesión");
 
     // A restart on the same data folder stays signed out and keeps the settings.
     ASSERT_NO_FATAL_FAILURE(Restart());
     h->StepSeconds(1.0f);
     EXPECT_TRUE(Current(Db().Start));
-    EXPECT_FALSE(ZeltorLib::User->HasData());
-    EXPECT_FALSE(ZeltorLib::Persistence->HasCredentials());
-    EXPECT_EQ(ZeltorLib::Persistence->Language(), "es");
-    EXPECT_FALSE(ZeltorLib::Persistence->GetMusicVolume());
-    EXPECT_FALSE(ZeltorLib::Persistence->GetSFXVolume());
-    EXPECT_FALSE(ZeltorLib::Persistence->GetVibrationMode());
-    EXPECT_TRUE(ZeltorLib::Persistence->GetInstructionVolume());
+    EXPECT_FALSE(ZeltorLib::User().HasData());
+    EXPECT_FALSE(ZeltorLib::Store().HasCredentials());
+    EXPECT_EQ(ZeltorLib::Store().Language(), "es");
+    EXPECT_FALSE(ZeltorLib::Store().GetMusicVolume());
+    EXPECT_FALSE(ZeltorLib::Store().GetSFXVolume());
+    EXPECT_FALSE(ZeltorLib::Store().GetVibrationMode());
+    EXPECT_TRUE(ZeltorLib::Store().GetInstructionVolume());
     EXPECT_EQ(ZeltorLibUI::WindowManager->windowbackgroundGradient->StartColor, green);
     EXPECT_EQ(TextAt("Canvas/StartWindow/LoginButton"), "Iniciar sesión");
 }
@@ -171,7 +171,7 @@ TEST_F(SettingsDrawerRoad, LanguageChosenInTheStartWindowHoldsAcrossARestart) {
 
     ASSERT_NO_FATAL_FAILURE(Restart());
     h->StepFrame();
-    EXPECT_EQ(ZeltorLib::Persistence->Language(), "es");
+    EXPECT_EQ(ZeltorLib::Store().Language(), "es");
     EXPECT_EQ(TextAt("Canvas/StartWindow/LoginButton"), "Iniciar sesión");
     EXPECT_EQ(Db().Start->GetComponent<ZeltorKorvo::Panels::StartWindow>()->languageDropdown->value(), 1);
 }
@@ -228,7 +228,7 @@ TEST_P(SettingsDrawerMenu, EntriesFollowTheUser) {
     EXPECT_EQ(Settings()->logoutButton->gameObject()->activeSelf(), !guest);
     EXPECT_EQ(Settings()->saveButton->gameObject()->activeSelf(), !guest);
     ASSERT_TRUE(ui->Click(std::string(kSettings) + (guest ? "GuestLoginButton" : "LogoutButton")));
-    EXPECT_FALSE(ZeltorLib::User->HasData());
+    EXPECT_FALSE(ZeltorLib::User().HasData());
     EXPECT_TRUE(Current(guest ? Db().Login : Db().Start));
 }
 
@@ -285,7 +285,7 @@ TEST_F(SettingsDrawerRoad, SettingsEntryReraisedFromTheWindowsEnableShowsItOnce)
 
     // The window works as before: one click, one change, and Escape goes back.
     ASSERT_TRUE(ui->Click(std::string(kSettings) + "MusicToggle"));
-    EXPECT_FALSE(ZeltorLib::Persistence->GetMusicVolume());
+    EXPECT_FALSE(ZeltorLib::Store().GetMusicVolume());
     ui->PressKey(engine::input::KeyCode::Escape);
     EXPECT_TRUE(Current(Db().GameListWindow));
     // The game list's menu marks none of its entries.

@@ -72,7 +72,7 @@ protected:
         EXPECT_FALSE(Waiting()) << "the wait is taken down";
         EXPECT_FALSE(Active(db().ErrorPopup)) << "one message, which says the reply could not be read";
         EXPECT_FALSE(Active(db().NotificationPopup));
-        EXPECT_FALSE(ZeltorLib::WebAPI->isOffline) << "the service answered";
+        EXPECT_FALSE(ZeltorLib::WebAPI().isOffline) << "the service answered";
     }
 
     std::vector<ZeltorKorvo::ResourceCard*> Cards() {
@@ -106,15 +106,15 @@ TEST_F(UnreadableReply, SignInToldAndTriedAgain) {
     Cut("o/token/", 1);
     ASSERT_TRUE(ui.Click("Canvas/LoginWindow/LoginButton"));
     ASSERT_NO_FATAL_FAILURE(ExpectTold());
-    EXPECT_FALSE(ZeltorLib::User->HasData());
+    EXPECT_FALSE(ZeltorLib::User().HasData());
     EXPECT_TRUE(Active(db().Login)) << "the window the user was on stays";
-    EXPECT_EQ(ZeltorLib::WebAPI->UnansweredCount(), 1u);
+    EXPECT_EQ(ZeltorLib::WebAPI().UnansweredCount(), 1u);
 
     ASSERT_TRUE(ui.Click(kConfirm));
     EXPECT_FALSE(Active(db().NoConnectionPopup));
-    ASSERT_TRUE(WaitFor([] { return ZeltorLib::User->HasData(); }));
+    ASSERT_TRUE(WaitFor([] { return ZeltorLib::User().HasData(); }));
     ASSERT_TRUE(WaitFor([] { return !Waiting(); }));
-    EXPECT_FALSE(ZeltorLib::User->isGuest());
+    EXPECT_FALSE(ZeltorLib::User().isGuest());
 }
 
 TEST_F(UnreadableReply, ResourceListToldAndTriedAgain) {

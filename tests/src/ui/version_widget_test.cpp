@@ -48,19 +48,17 @@ TEST(VersionWidget, ShowsTheVersionAndAnyServerButProductionInRed) {
         engine::testing::Harness h(options);
         auto* api = engine::GameObject::Create("Hub")->AddComponent<ZeltorKorvo::Web::WebAPI>();
         api->_url = c.env;
-        ZeltorKorvo::ZeltorLib::WebAPI = api;
         VersionScene s;
+        s.widget->webAPI = api;
         h.StepFrame();
         EXPECT_EQ(s.version->text(), "Ver: 2.7.1");
         EXPECT_EQ(s.server->text(), c.text);
         EXPECT_EQ(s.server->color(), c.colour);
-        ZeltorKorvo::ZeltorLib::WebAPI = nullptr;
     }
 }
 
 TEST(VersionWidget, WithoutAWebClientShowsOnlyTheVersion) {
     engine::testing::Harness h;
-    ZeltorKorvo::ZeltorLib::WebAPI = nullptr;
     VersionScene s;
     h.StepFrame();
     EXPECT_EQ(s.version->text(), "Ver: 1.0.0");

@@ -39,11 +39,11 @@ TEST(TextFormater, CutsAndUpperCases) {
 TEST(TextFormater, FormatsShortlyAfterStartAndAfterLanguageChanges) {
     engine::testing::Harness h;
     EventManager events;
-    ZeltorKorvo::ZeltorLib::Events = &events;
     auto* go = engine::GameObject::Create("Label");
     auto* text = go->AddComponent<engine::ui::Text>();
     text->SetText("abcdefgh");
     auto* f = go->AddComponent<TextFormater>();
+    f->events = &events;
     f->maxLetters = 3;
     h.StepFrame();
     h.StepSeconds(0.05f);
@@ -55,7 +55,6 @@ TEST(TextFormater, FormatsShortlyAfterStartAndAfterLanguageChanges) {
     engine::Object::Destroy(go);
     h.StepFrame();
     EXPECT_EQ(events.OnLanguageChanged.Count(), 0);
-    ZeltorKorvo::ZeltorLib::Events = nullptr;
 }
 
 TEST(TextOverflow, CutsOnceWhenItStarts) {

@@ -85,12 +85,12 @@ TEST(WindowManager, StoredIconColourIsAppliedAndTheClearColourLeavesTheScene) {
     EXPECT_EQ(wm->tiledIconImage->color(), sceneColour);
     ASSERT_TRUE(wm->windowbackgroundGradient);
     const engine::Color32 sceneStart = wm->windowbackgroundGradient->StartColor;
-    ZeltorLib::Persistence->background.gradientStartColor = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
-    ZeltorLib::Persistence->background.gradientEndColor = engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
+    ZeltorLib::Store().background.gradientStartColor = engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+    ZeltorLib::Store().background.gradientEndColor = engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
     wm->LoadBackgroundColor();
     // Without a stored icon colour the stored ramp is not applied either.
     EXPECT_EQ(wm->windowbackgroundGradient->StartColor, sceneStart);
-    ZeltorLib::Persistence->background.iconColor = engine::Color(0.2f, 0.4f, 0.6f, 1.0f);
+    ZeltorLib::Store().background.iconColor = engine::Color(0.2f, 0.4f, 0.6f, 1.0f);
     wm->LoadBackgroundColor();
     EXPECT_EQ(wm->tiledIconImage->color(), engine::Color(0.2f, 0.4f, 0.6f, 1.0f));
     EXPECT_EQ(wm->windowbackgroundGradient->StartColor, engine::Color32(255, 0, 0, 255));
@@ -138,7 +138,7 @@ TEST(WindowManager, ChosenBackgroundIsCopiedRedrawnAndSavedFromTheCurrentOne) {
 
     // Saving stores the current background, whatever sample is passed.
     wm->SaveWindowBackgroundFavoriteColor(ColourSample({1, 1, 1, 255}, {2, 2, 2, 255}, engine::Color::Black()));
-    const ZeltorKorvo::Background stored = ZeltorLib::Persistence->LoadBackground();
+    const ZeltorKorvo::Background stored = ZeltorLib::Store().LoadBackground();
     EXPECT_EQ(engine::Color32(stored.gradientStartColor), engine::Color32(10, 20, 30, 255));
     EXPECT_EQ(engine::Color32(stored.gradientEndColor), engine::Color32(40, 50, 60, 255));
     EXPECT_EQ(engine::Color32(stored.iconColor), engine::Color32(icon));

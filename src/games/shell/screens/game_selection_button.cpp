@@ -18,8 +18,8 @@ void GameSelectionButton::Start() {
 }
 
 void GameSelectionButton::Refresh() {
-    if (ZeltorLib::WebAPI == nullptr || ZeltorLib::WebAPI->isOffline) return;
-    if (ZeltorLib::User == nullptr || !ZeltorLib::User->HasData() || ZeltorLib::User->isGuest()) return;
+    if (!ZeltorLib::IsUp() || ZeltorLib::WebAPI().isOffline) return;
+    if (!ZeltorLib::IsUp() || !ZeltorLib::User().HasData() || ZeltorLib::User().isGuest()) return;
     auto& manager = AssignmentRequestManager::instance();
     manager.HandleNeedRefresh();
     auto loader = manager.GetLoaderBy(GameTypeConverter::GetGameIDs(id));

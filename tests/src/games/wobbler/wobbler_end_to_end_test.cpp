@@ -118,7 +118,7 @@ public:
         EXPECT_TRUE(app.WaitFor([&] { return shown(ZeltorLib::UIDatabase()->GameListWindow) && app.ui.Find(card) != nullptr; }, 2000));
         EXPECT_TRUE(app.ui.Click(card));
         EXPECT_TRUE(WaitForTheTitle());
-        return ZeltorLib::Persistence->GetResourceID();
+        return ZeltorLib::Store().GetResourceID();
     }
 
     // Waits for the played game the title's play button loads.
@@ -418,7 +418,7 @@ protected:
         ASSERT_TRUE(WaitFor([] { return ZeltorLib::UIDatabase() != nullptr && Active(ZeltorLib::UIDatabase()->Start); }));
         ASSERT_TRUE(ui.Click("Canvas/StartWindow/GuestButton"));
         ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->GameSelectionWindow); }, 2000));
-        ASSERT_TRUE(ZeltorLib::User->isGuest());
+        ASSERT_TRUE(ZeltorLib::User().isGuest());
     }
 };
 

@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(Boot());
         ASSERT_TRUE(SignIn("student"));
         // As a player started on the screen UI: games come back to its menu scene.
-        auto* lifeCycle = ZeltorLib::Instance->gameObject()->GetComponent<GamesBundleLifeCycle>();
+        auto* lifeCycle = ZeltorLib::Instance().gameObject()->GetComponent<GamesBundleLifeCycle>();
         ASSERT_NE(lifeCycle, nullptr);
         lifeCycle->zeltorKorvoGamesScene = ZeltorKorvo::UI::NewStartScene::kName;
     }
@@ -75,7 +75,7 @@ TEST_F(WobblerScreenRoad, TheDetailsPlayOpensTheTitleWhoseQuitReturnsToTheList) 
         return engine::SceneManager::activeSceneName() == WobblerTitleScene::kSceneName &&
                engine::GameObject::Find("Canvas/PlaySection/QuitButton") != nullptr;
     }, 3000));
-    EXPECT_EQ(ZeltorLib::Persistence->GetResourceID(), id);
+    EXPECT_EQ(ZeltorLib::Store().GetResourceID(), id);
     ASSERT_TRUE(Ui().Click("Canvas/PlaySection/QuitButton"));
 
     ASSERT_TRUE(WaitFor([this] { return ListReady(); }, 2000));
