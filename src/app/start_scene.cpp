@@ -132,6 +132,7 @@ ZeltorKorvoGames::UI::Screens::ClassroomServices ClassroomServicesOf(App* regist
         services.approvalService = registry->approvalServiice;
         services.sparkDownloader = registry->sparkDownloaderAdapter;
         services.resourceDownloader = registry->resourceDownloaderAdapter;
+        services.audioService = registry->audioService;
         services.screenHistoryManager = registry->Part<AppScreens>().screenHistoryManager;
     }
     services.screens = engine::Ref<ScreenManager>(&manager);

@@ -10,7 +10,6 @@
 #include "src/core/app_settings.h"
 #include "src/core/localization_manger.h"
 #include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
 #include "src/games/shell/game_selection_window.h"
 #include "src/ui/date_picker_popup.h"
@@ -20,7 +19,6 @@
 #include "src/web/web_service.h"
 
 using engine::text::DateTime;
-using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::ZeltorLibUI;
 
 namespace {
@@ -40,11 +38,10 @@ void Front(engine::GameObject* panel) {
 
 }  // namespace
 
-bool AssignPopup::UserIs(std::string_view group) { return ZeltorLib::IsUp() && ZeltorLib::User().Is(group); }
+bool AssignPopup::UserIs(std::string_view group) const { return user != nullptr && user->Is(group); }
 
 void AssignPopup::Initialize() {
     Popup::Initialize();
-    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     popupManager = ZeltorLibUI::Popups;
     Shown(createNewButton, UserIs(ZeltorKorvo::UserGroupType::Teacher));
     assignTabs = {dateTabString, recipientsTabString, messageTabString};
@@ -285,7 +282,7 @@ std::string AssignPopup::GetKidsIDs() const {
     for (KidItem* row : Rows()) {
         if (row->IsSelected()) add(row->GetKidData().id);
     }
-    if (assignSelf && assignSelf->isOn() && ZeltorLib::IsUp()) add(ZeltorLib::User().ID());
+    if (assignSelf && assignSelf->isOn() && user != nullptr) add(user->ID());
     return ids;
 }
 
@@ -357,7 +354,7 @@ void AssignPopup::Assign() {
         return;
     }
     ZeltorKorvo::Web::AssignSparkData spark;
-    if (ZeltorKorvo::Web::AppSettings* settings = ZeltorLib::AppSettings()) {
+    if (const ZeltorKorvo::Web::AppSettings* settings = appSettings) {
         const auto row = settings->gameDataList.find(static_cast<APIGameIDs>(settings->appID));
         spark.assignmentGameID = row != settings->gameDataList.end() ? static_cast<std::int32_t>(row->second.assignmentID) : 0;
     }
@@ -365,8 +362,8 @@ void AssignPopup::Assign() {
     spark.title = titleField ? titleField->text() : "";
     spark.dueDate = assignmentDate;
     spark.classID = GetClassID();
-    if (!ZeltorLib::IsUp()) return;
-    ZeltorLib::WebAPI().AssignSpark(spark, [self] {
+    if (webAPI == nullptr) return;
+    webAPI->AssignSpark(spark, [self] {
         if (ZeltorLibUI::Popups != nullptr) {
             ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize("assignment_success"));
         }

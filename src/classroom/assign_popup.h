@@ -20,10 +20,13 @@
 namespace ZeltorKorvo {
 class DatePickerPopup;
 class PopupManager;
+class User;
 }  // namespace ZeltorKorvo
 namespace ZeltorKorvo::Web {
+class AppSettings;
+class WebAPI;
 class WebService;
-}
+}  // namespace ZeltorKorvo::Web
 class KidItem;
 
 // The window UI's assignment wizard: a due date, the recipients and a message, in tabs,
@@ -66,8 +69,17 @@ public:
     int classesCurrentIndex = 0;
     int resourceID = 0;
     int gameID = 0;
-    ZeltorKorvo::Web::WebService* webService = nullptr;
     ZeltorKorvo::PopupManager* popupManager = nullptr;
+
+    // --- Set by the builder (empty without the hub) ---
+    // Resource assignments, the teacher's classes and the parent's children.
+    ZeltorKorvo::Web::WebService* webService = nullptr;
+    // Spark assignments.
+    ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
+    // Whose recipients the wizard offers.
+    ZeltorKorvo::User* user = nullptr;
+    // The app's game, whose spark assignment type is sent.
+    ZeltorKorvo::Web::AppSettings* appSettings = nullptr;
 
     void Initialize() override;
 
@@ -117,5 +129,5 @@ private:
     void SetStudentList(const std::vector<ZeltorKorvo::Models::KidData>& kids);
     void ShowDate();
     void Notify(const std::string& key);
-    static bool UserIs(std::string_view group);
+    bool UserIs(std::string_view group) const;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "src/classroom/assign_popup.h"
 #include "src/classroom/classroom_popup_layout.h"
+#include "src/classroom/classroom_window_services.h"
 #include "src/classroom/kid_item.h"
 #include "src/core/localized_text.h"
 #include "src/ui/date_picker_popup.h"
@@ -25,10 +26,11 @@ namespace {
 
 using P = ClassroomPopupLayout;
 
-KidItem* StudentRowTemplate(engine::Transform* parent) {
+KidItem* StudentRowTemplate(engine::Transform* parent, const ClassroomWindowServices& services) {
     auto* rt = UiLayout::Place("StudentRow", parent, 0.0f, 0.0f, P::kInner, P::kRow);
     rt->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(P::kRow);
     auto* row = rt->gameObject()->AddComponent<KidItem>();
+    row->webAPI = services.webAPI;
     auto* toggle = P::CheckBox("Toggle", rt, 0.0f, 0.0f, 60.0f, "");
     row->toggle = toggle;
     auto* icon =
@@ -47,11 +49,15 @@ KidItem* StudentRowTemplate(engine::Transform* parent) {
 
 }  // namespace
 
-AssignPopup* AssignPopupBuilder::Build(engine::Transform* canvas) {
+AssignPopup* AssignPopupBuilder::Build(engine::Transform* canvas, const ClassroomWindowServices& services) {
     constexpr float kCardHeight = 820.0f;
     auto* card = P::Card("AssignPopup", canvas, 70.0f, kCardHeight);
     engine::GameObject* go = card->parent()->gameObject();
     auto* popup = go->AddComponent<AssignPopup>();
+    popup->webService = services.service;
+    popup->webAPI = services.webAPI;
+    popup->user = services.user;
+    popup->appSettings = services.appSettings;
     engine::Ref<AssignPopup> self(popup);
 
     auto* icon =
@@ -105,7 +111,7 @@ AssignPopup* AssignPopupBuilder::Build(engine::Transform* canvas) {
     column->childForceExpandHeight = false;
     column->childAlignment = TextAnchor::UpperLeft;
     popup->content = list;
-    popup->studentTemplate = StudentRowTemplate(area);
+    popup->studentTemplate = StudentRowTemplate(area, services);
     popup->noStudentsObject =
         P::Text("NoStudents", area, 0.0f, 0.0f, P::kInner, P::kRow, "no_students", 22, TextAnchor::MiddleCenter)
             ->gameObject();

@@ -6,9 +6,8 @@
 
 #include "src/core/assignment_loader.h"
 #include "src/core/assignment_request_manager.h"
-#include "src/core/app.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/i_network_service.h"
+#include "src/data/i_persistance.h"
 #include "src/data/user.h"
 
 namespace {
@@ -51,8 +50,7 @@ void AssignmentLoaderBadge::Start() {
         // A button of no game, or of Tickrush, which has no assignments.
         if (id == 0 || id == kTickrush) gameObject()->SetActive(false);
     }
-    App* app = App::reference;
-    const std::string type = app != nullptr && app->persistance ? app->persistance->GetUserType() : std::string();
+    const std::string type = persistance ? persistance->GetUserType() : std::string();
     if (type == "student") {
         Refresh();
     } else {
@@ -61,9 +59,8 @@ void AssignmentLoaderBadge::Start() {
 }
 
 void AssignmentLoaderBadge::Refresh() {
-    App* app = App::reference;
-    if (app == nullptr || !app->networkService || !app->networkService->IsOnline()) return;
-    if (ZeltorKorvo::ZeltorLib::IsUp() && ZeltorKorvo::ZeltorLib::User().isGuest()) return;
+    if (!networkService || !networkService->IsOnline()) return;
+    if (user != nullptr && user->isGuest()) return;
     auto& manager = AssignmentRequestManager::instance();
     manager.SetNeedRefresh();
     assignmentLoader = manager.GetLoaderBy(static_cast<APIGameIDs>(ServerGameId(id)));

@@ -8,6 +8,11 @@
 #include "engine/ui/text.h"
 
 class AssignmentLoader;
+class INetworkService;
+class IPersistance;
+namespace ZeltorKorvo {
+class User;
+}
 
 // The open-assignment badge on one game button of the screen UI: the number of the
 // signed-in student's open assignments of that game. Teachers and parents see none.
@@ -27,6 +32,14 @@ public:
     std::shared_ptr<AssignmentLoader> assignmentLoader;
     // The screen UI's game number (0 no game, 1 Kartlane ... 11 Tickrush).
     int id = 0;
+
+    // --- Set by the code that makes the badge ---
+    // The registry's: who is signed in, and whether the service answers. Without them
+    // the badge switches itself off, and asks nothing.
+    std::shared_ptr<IPersistance> persistance;
+    std::shared_ptr<INetworkService> networkService;
+    // The hub's user, whose guest session asks nothing; empty without the hub.
+    ZeltorKorvo::User* user = nullptr;
 
     // On the first frame: the game from `gameName`, then a refresh for a student; a
     // teacher's or parent's badge switches itself off.

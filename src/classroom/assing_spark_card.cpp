@@ -10,7 +10,6 @@
 #include "src/core/event_manager.h"
 #include "src/core/localization_manger.h"
 #include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
 #include "src/games/shell/game_selection_window.h"
 #include "src/storage/co_creation_service.h"
 #include "src/storage/resource_service.h"
@@ -41,19 +40,15 @@ void Offered(const engine::Ref<engine::ui::Button>& button, bool on) {
     if (button) button->SetInteractable(on);
 }
 
-std::string BaseUrl() { return ZeltorLib::IsUp() ? ZeltorLib::WebAPI().baseUrl : std::string(); }
-
-bool Offline() { return ZeltorLib::IsUp() && ZeltorLib::WebAPI().isOffline; }
-
 }  // namespace
 
-void AssingSparkCard::Awake() { TakeHub(); }
+std::string AssingSparkCard::BaseUrl() const { return webAPI != nullptr ? webAPI->baseUrl : std::string(); }
 
-void AssingSparkCard::TakeHub() {
-    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
-    popupManager = ZeltorLibUI::Popups;
-    eventManager = (ZeltorLib::IsUp() ? &ZeltorLib::Events() : nullptr);
-}
+bool AssingSparkCard::Offline() const { return webAPI != nullptr && webAPI->isOffline; }
+
+void AssingSparkCard::Awake() { TakePopupManager(); }
+
+void AssingSparkCard::TakePopupManager() { popupManager = ZeltorLibUI::Popups; }
 
 void AssingSparkCard::SetSearchFilter(SearchFilter* searchFilter) {
     filter = searchFilter;
@@ -63,7 +58,7 @@ void AssingSparkCard::SetSearchFilter(SearchFilter* searchFilter) {
 int AssingSparkCard::StudentResourceId() const { return resource.resource_id > 0 ? resource.resource_id : 0; }
 
 void AssingSparkCard::Initialize() {
-    if (webService == nullptr) TakeHub();
+    if (popupManager == nullptr) TakePopupManager();
     SetText(title, resource.assignment_title);
     SetText(user, resource.assigned_by_user.username);
     SetText(fromAssignerText, resource.assigned_by_user.username);
@@ -76,16 +71,16 @@ void AssingSparkCard::Initialize() {
     Offered(playButton, made);
     Offered(reviewButton, made && reviewOpener != nullptr);
     Offered(deleteButton, made);
-    const UI::UIDatabase* db = ZeltorLib::UIDatabase();
+    const UI::UIDatabase* db = uiDatabase;
     Offered(assignButton, made && db != nullptr && db->AssignPopup);
     // Making the game needs the create-game window: where the scene has none, it is not offered.
     if (createSparkButton) createSparkButton->gameObject()->SetActive(db != nullptr && db->CreateGameWindow);
-    if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().AddAudioListeners(gameObject());
+    if (audioManager != nullptr) audioManager->AddAudioListeners(gameObject());
 }
 
 void AssingSparkCard::LoadCoverImage(const std::string& url) {
     if (Offline()) {
-        const UI::UIDatabase* db = ZeltorLib::UIDatabase();
+        const UI::UIDatabase* db = uiDatabase;
         auto* games = db != nullptr && db->GameSelectionWindow
                           ? db->GameSelectionWindow->GetComponent<UI::GameSelectionWindow>()
                           : nullptr;
@@ -153,11 +148,11 @@ void AssingSparkCard::Notify(const std::string& key) {
 }
 
 void AssingSparkCard::OnCreateSpark() {
-    const UI::UIDatabase* db = ZeltorLib::UIDatabase();
+    const UI::UIDatabase* db = uiDatabase;
     if (db == nullptr || !db->CreateGameWindow || ZeltorLibUI::WindowManager == nullptr) return;
     ZeltorLibUI::WindowManager->ChangeTo(db->CreateGameWindow.Get());
     // The game saved from there completes this spark assignment.
-    if (ZeltorLib::IsUp()) ZeltorLib::CoCreation().sparkID = resource.id;
+    if (coCreation != nullptr) coCreation->sparkID = resource.id;
 }
 
 void AssingSparkCard::OnPlay() {
@@ -170,7 +165,7 @@ void AssingSparkCard::OnPlay() {
 
 void AssingSparkCard::OnAssign() {
     const int id = StudentResourceId();
-    const UI::UIDatabase* db = ZeltorLib::UIDatabase();
+    const UI::UIDatabase* db = uiDatabase;
     if (id == 0 || popupManager == nullptr || db == nullptr || !db->AssignPopup) return;
     auto* wizard = dynamic_cast<IAssignPopup*>(popupManager->AddPopup(db->AssignPopup.Get()));
     if (wizard == nullptr) return;

@@ -22,10 +22,18 @@ namespace engine::media {
 class Sprite;
 }
 namespace ZeltorKorvo {
+class AudioManager;
 class PopupManager;
-namespace Web {
-class WebService;
+namespace Panels {
+class CoCreationService;
 }
+namespace UI {
+struct UIDatabase;
+}
+namespace Web {
+class WebAPI;
+class WebService;
+}  // namespace Web
 }  // namespace ZeltorKorvo
 
 namespace ZeltorKorvo {
@@ -43,14 +51,23 @@ public:
     engine::Ref<engine::GameObject> spinner, playImage;
     engine::Ref<engine::ui::Button> createSparkButton, playButton, assignButton, reviewButton, deleteButton;
 
+    // --- Set by the card template's builder (empty without the hub) ---
+    Web::WebService* webService = nullptr;
+    // The service's address and whether the app is offline.
+    Web::WebAPI* webAPI = nullptr;
+    EventManager* eventManager = nullptr;
+    AudioManager* audioManager = nullptr;
+    // Told which spark assignment the game made from this card completes.
+    Panels::CoCreationService* coCreation = nullptr;
+    // The scene's windows: the create-game window, the assignment wizard, the game picker.
+    UI::UIDatabase* uiDatabase = nullptr;
+
     // --- Run-time state ---
     Models::AssigmentResult resource;
     bool isImageLoaded = false;
     SearchFilter* filter = nullptr;
     Web::ResourceService* resourceService = nullptr;
-    Web::WebService* webService = nullptr;
     PopupManager* popupManager = nullptr;
-    EventManager* eventManager = nullptr;
     std::shared_ptr<const engine::media::Texture2D> coverTexture, avatarTexture;
     std::function<void(int)> reviewOpener;
 
@@ -79,7 +96,9 @@ public:
 
 private:
     enum class Target { Cover, Avatar };
-    void TakeHub();
+    void TakePopupManager();
+    std::string BaseUrl() const;
+    bool Offline() const;
     void LoadCoverImage(const std::string& url);
     void LoadAvatarImage(const std::string& url);
     engine::Routine LoadPicture(std::string url, Target target);

@@ -8,7 +8,6 @@
 #include "src/core/app_settings.h"
 #include "src/core/localization_manger.h"
 #include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/catalogue_records.h"
 #include "src/data/class_requests.h"
 #include "src/data/persistence.h"
@@ -20,14 +19,11 @@
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
-using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::ZeltorLibUI;
 
 namespace {
 
 constexpr int kStudentGroup = 5;
-
-std::string Language() { return ZeltorLib::Store().Language(); }
 
 void Shown(engine::GameObject* object, bool on) {
     if (object != nullptr) object->SetActive(on);
@@ -60,15 +56,15 @@ std::string ClassRoomList::Trimmed(const std::string& text) {
     return text.substr(first, last - first);
 }
 
-void ClassRoomList::TakeHub() {
-    webAPI = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
-    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
+std::string ClassRoomList::Language() const { return store != nullptr ? store->Language() : std::string(); }
+
+void ClassRoomList::TakePopups() {
     popupManager = ZeltorLibUI::Popups;
-    if (ZeltorKorvo::Web::AppSettings* settings = ZeltorLib::AppSettings()) gameID = static_cast<int>(settings->appID);
+    if (appSettings != nullptr) gameID = static_cast<int>(appSettings->appID);
 }
 
 void ClassRoomList::Start() {
-    TakeHub();
+    TakePopups();
     RefreshInfo();
     SetGameIcon(ZeltorKorvo::UI::GameSelectionWindow::LogoOf(gameID));
 }
@@ -86,8 +82,8 @@ void ClassRoomList::Fill(engine::ui::Dropdown* dropdown, const std::vector<std::
 }
 
 void ClassRoomList::RefreshInfo() {
-    if (webService == nullptr) TakeHub();
-    if (!ZeltorLib::IsUp() || !ZeltorLib::User().Is(ZeltorKorvo::UserGroupType::Teacher)) return;
+    if (popupManager == nullptr) TakePopups();
+    if (user == nullptr || !user->Is(ZeltorKorvo::UserGroupType::Teacher)) return;
     if (webService == nullptr || webAPI == nullptr) return;
     Shown(userAssignment.Get(), true);
     Shown(recipientObject.Get(), true);
@@ -100,7 +96,7 @@ void ClassRoomList::RefreshInfo() {
         if (popup == nullptr) return;
         popup->gradeIDs.clear();
         std::vector<std::string> names;
-        const std::string language = Language();
+        const std::string language = popup->Language();
         for (const auto& grade : reply.GradeSubjectList) {
             popup->gradeIDs.push_back(grade.id);
             names.push_back(language == "es" ? grade.name_es : grade.name);
@@ -123,7 +119,7 @@ void ClassRoomList::RefreshInfo() {
         if (popup == nullptr) return;
         popup->ClassesTypesIDs.clear();
         std::vector<std::string> names;
-        const std::string language = Language();
+        const std::string language = popup->Language();
         for (const auto& type : reply.classes) {
             popup->ClassesTypesIDs.push_back(type.id);
             names.push_back(type.GetName(language));
@@ -266,8 +262,8 @@ void ClassRoomList::CreateClassroom() {
     webAPI->CreateClass(data, [self](int classId) {
         ClassRoomList* popup = self.Get();
         if (popup == nullptr || popup->webAPI == nullptr) return;
-        const int userId = ZeltorLib::IsUp() ? ZeltorLib::User().ID() : 0;
-        const int schoolId = ZeltorLib::Store().GetSchoolID();
+        const int userId = popup->user != nullptr ? popup->user->ID() : 0;
+        const int schoolId = popup->store != nullptr ? popup->store->GetSchoolID() : 0;
         popup->webAPI->RelateClassWithSchoolRequest(userId, schoolId, classId);
         popup->OnStudentCreated.Invoke();
         popup->RefreshInfo();

@@ -20,9 +20,12 @@ namespace engine::media {
 class Sprite;
 }
 namespace ZeltorKorvo {
+class Persistence;
 class PopupManager;
-}
+class User;
+}  // namespace ZeltorKorvo
 namespace ZeltorKorvo::Web {
+class AppSettings;
 class WebService;
 class WebAPI;
 }  // namespace ZeltorKorvo::Web
@@ -49,10 +52,18 @@ public:
     // --- State ---
     std::vector<ZeltorKorvo::Models::ClassData> classes;
     int classesCurrentIndex = 0;
-    ZeltorKorvo::Web::WebService* webService = nullptr;
     ZeltorKorvo::PopupManager* popupManager = nullptr;
-    ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
     int gameID = 0;
+
+    // --- Set by the builder (empty without the hub) ---
+    ZeltorKorvo::Web::WebService* webService = nullptr;
+    ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
+    // Only a teacher's popup loads and creates anything.
+    ZeltorKorvo::User* user = nullptr;
+    // The language of the grade names and the school a new class room joins.
+    ZeltorKorvo::Persistence* store = nullptr;
+    // The app's game, whose logo the popup shows.
+    ZeltorKorvo::Web::AppSettings* appSettings = nullptr;
     // The id of each dropdown entry, index for index.
     std::vector<int> gradeIDs, ClassesID, ClassesTypesIDs;
     // After each successful creation (of a student or a class room).
@@ -80,7 +91,9 @@ public:
 private:
     void LoadClasses();
     void UpdatePicker();
-    void TakeHub();
+    // The hub's popups and the app's game.
+    void TakePopups();
+    std::string Language() const;
     void Notify(const std::string& key);
     void HideLoading();
     // The new account, once, with the question whether to copy it.

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "src/classroom/class_room_list.h"
 #include "src/classroom/classroom_popup_layout.h"
+#include "src/classroom/classroom_window_services.h"
 #include "src/core/localized_text.h"
 #include "src/ui/dialog_keys.h"
 #include "src/ui/ui_layout.h"
@@ -22,11 +23,16 @@ using P = ClassroomPopupLayout;
 
 }  // namespace
 
-ClassRoomList* ClassRoomListBuilder::Build(engine::Transform* canvas) {
+ClassRoomList* ClassRoomListBuilder::Build(engine::Transform* canvas, const ClassroomWindowServices& services) {
     constexpr float kCardHeight = 560.0f;
     auto* card = P::Card("ClassRoomList", canvas, 160.0f, kCardHeight);
     engine::GameObject* go = card->parent()->gameObject();
     auto* popup = go->AddComponent<ClassRoomList>();
+    popup->webService = services.service;
+    popup->webAPI = services.webAPI;
+    popup->user = services.user;
+    popup->store = services.store;
+    popup->appSettings = services.appSettings;
     engine::Ref<ClassRoomList> self(popup);
 
     auto* icon =

@@ -23,15 +23,17 @@ using P = ClassroomPopupLayout;
 
 }  // namespace
 
-AssignPopup* ClassroomPopupsBuilder::BuildAssignPopup(engine::Transform* canvas) {
-    return AssignPopupBuilder::Build(canvas);
+AssignPopup* ClassroomPopupsBuilder::BuildAssignPopup(engine::Transform* canvas, const ClassroomWindowServices& services) {
+    return AssignPopupBuilder::Build(canvas, services);
 }
 
-ClassRoomList* ClassroomPopupsBuilder::BuildClassRoomList(engine::Transform* canvas) {
-    return ClassRoomListBuilder::Build(canvas);
+ClassRoomList* ClassroomPopupsBuilder::BuildClassRoomList(engine::Transform* canvas,
+                                                          const ClassroomWindowServices& services) {
+    return ClassRoomListBuilder::Build(canvas, services);
 }
 
-engine::GameObject* ClassroomPopupsBuilder::BuildSparkCardTemplate(engine::Transform* canvas) {
+engine::GameObject* ClassroomPopupsBuilder::BuildSparkCardTemplate(engine::Transform* canvas,
+                                                                   const ClassroomWindowServices& services) {
     constexpr float kWidth = 440.0f;
     constexpr float kHeight = 668.0f;
     constexpr float kPad = 16.0f;
@@ -42,6 +44,12 @@ engine::GameObject* ClassroomPopupsBuilder::BuildSparkCardTemplate(engine::Trans
     go->SetActive(false);
     go->AddComponent<engine::ui::Image>()->SetColor(Color::White());
     auto* card = go->AddComponent<ZeltorKorvo::AssingSparkCard>();
+    card->webService = services.service;
+    card->webAPI = services.webAPI;
+    card->eventManager = services.events;
+    card->audioManager = services.audioManager;
+    card->coCreation = services.coCreation;
+    card->uiDatabase = services.uiDatabase;
     engine::Ref<ZeltorKorvo::AssingSparkCard> self(card);
     auto* cover =
         UiLayout::Place("Cover", rt, 0.0f, 0.0f, kWidth, 220.0f)->gameObject()->AddComponent<engine::ui::Image>();
@@ -90,15 +98,17 @@ engine::GameObject* ClassroomPopupsBuilder::BuildSparkCardTemplate(engine::Trans
     return go;
 }
 
-engine::GameObject* ClassroomPopupsBuilder::BuildTeacherSparkList(engine::Transform* canvas) {
-    return TeacherSparkListBuilder::Build(canvas);
+engine::GameObject* ClassroomPopupsBuilder::BuildTeacherSparkList(engine::Transform* canvas,
+                                                                  const ClassroomWindowServices& services) {
+    return TeacherSparkListBuilder::Build(canvas, services);
 }
 
 void ClassroomPopupsBuilder::Build(engine::Transform* canvas, ZeltorKorvo::UI::UIDatabase& db) {
-    db.teacherSparkList = BuildTeacherSparkList(canvas);
-    db.SparkCard = BuildSparkCardTemplate(canvas);
-    ClassRoomList* rooms = BuildClassRoomList(canvas);
-    AssignPopup* wizard = BuildAssignPopup(canvas);
+    const ClassroomWindowServices services = ClassroomWindowServices::FromHub(db);
+    db.teacherSparkList = BuildTeacherSparkList(canvas, services);
+    db.SparkCard = BuildSparkCardTemplate(canvas, services);
+    ClassRoomList* rooms = BuildClassRoomList(canvas, services);
+    AssignPopup* wizard = BuildAssignPopup(canvas, services);
     // A class room or student made from the wizard's "create new" shows in its picker.
     rooms->OnStudentCreated.AddPersistentListener(engine::Ref<AssignPopup>(wizard), &AssignPopup::RefreshList);
     db.CreationWindows = rooms->gameObject();

@@ -4,7 +4,6 @@
 
 #include "engine/media/texture2d.h"
 #include "engine/media/sprite.h"
-#include "src/core/zeltor_lib.h"
 #include "src/storage/web_utils.h"
 #include "src/web/web_api.h"
 
@@ -12,7 +11,7 @@ void KidItem::SetKidData(const ZeltorKorvo::Models::KidData& data) {
     kidData = data;
     if (usernameText) usernameText->SetText(kidData.username);
     if (kidData.avatar.empty() || !gameObject()->activeInHierarchy()) return;
-    const std::string base = ZeltorKorvo::ZeltorLib::IsUp() ? ZeltorKorvo::ZeltorLib::WebAPI().baseUrl : "";
+    const std::string base = webAPI != nullptr ? webAPI->baseUrl : "";
     StartRoutine(LoadPicture(PictureUrl(kidData.avatar, base)));
 }
 

@@ -12,6 +12,10 @@
 #include "engine/ui/toggle.h"
 #include "src/data/classroom_records.h"
 
+namespace ZeltorKorvo::Web {
+class WebAPI;
+}
+
 // One student row of the assignment wizard: picture, user name and a selection toggle.
 class KidItem : public engine::Component {
 public:
@@ -21,6 +25,9 @@ public:
     // Shown while the picture loads.
     engine::Ref<engine::GameObject> spinner;
     ZeltorKorvo::Models::KidData kidData;
+    // The service whose base address the pictures are below; set by the row template's
+    // builder (empty without the hub).
+    ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
 
     // Keeps the record, shows its user name and loads its picture.
     void SetKidData(const ZeltorKorvo::Models::KidData& data);

@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "src/core/zeltor_lib.h"
 #include "src/web/web_api.h"
 
 std::optional<int> PostResourceScore::ParseScore(const std::string& text) {
@@ -37,10 +36,10 @@ void PostResourceScore::PostScore() {
     const std::optional<int> score = scoreInput ? ParseScore(scoreInput->text()) : std::nullopt;
     if (!score) return;
     engine::Log::Info("Score posted: " + std::to_string(*score));
-    if (_isSpark && resourceID != 0 && ZeltorKorvo::ZeltorLib::IsUp()) {
+    if (_isSpark && resourceID != 0 && webAPI != nullptr) {
         engine::Ref<PostResourceScore> self(this);
         const int sent = *score;
-        ZeltorKorvo::ZeltorLib::WebAPI().SparksScore(resourceID, sent, [self, sent] {
+        webAPI->SparksScore(resourceID, sent, [self, sent] {
             PostResourceScore* box = self.Get();
             if (box == nullptr) return;
             engine::Log::Info("Score saved.");

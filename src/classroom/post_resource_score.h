@@ -10,12 +10,18 @@
 #include "engine/ui/text.h"
 #include "src/classroom/assignment_spark_user_data.h"
 
+namespace ZeltorKorvo::Web {
+class WebAPI;
+}
+
 // The small score box of the teacher's student list: the teacher types 0..100 for a
 // student's spark, and the row that opened it shows the score once the service has it.
 class PostResourceScore : public engine::Component {
 public:
     // --- Set in the scene ---
     engine::Ref<engine::ui::InputField> scoreInput;
+    // Where the score goes; set by the builder (empty without the hub: nothing is sent).
+    ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
 
     // --- State ---
     // The student's resource to score; 0 while none is held.

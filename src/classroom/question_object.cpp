@@ -9,7 +9,6 @@
 #include "engine/ui/layout_element.h"
 #include "src/classroom/resource_info_controller.h"
 #include "src/core/audio_manager.h"
-#include "src/core/zeltor_lib.h"
 #include "src/games/shell/enlarged_image_popup.h"
 #include "src/storage/web_utils.h"
 
@@ -78,7 +77,7 @@ void QuestionObject::OnEnable() {
 void QuestionObject::OnDisable() {
     if (!playing_) return;
     playing_ = false;
-    if (ZeltorKorvo::ZeltorLib::IsUp()) ZeltorKorvo::ZeltorLib::AudioManager().PauseAudio(false);
+    if (audioManager != nullptr) audioManager->PauseAudio(false);
 }
 
 void QuestionObject::SetQuestionImage(std::shared_ptr<engine::media::Sprite> sprite) {
@@ -123,10 +122,9 @@ void QuestionObject::PlayAudio() {
 
 engine::Routine QuestionObject::PlayThrough() {
     playing_ = true;
-    ZeltorKorvo::AudioManager* audio = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::AudioManager() : nullptr);
-    if (audio != nullptr) audio->PauseAudio(true);
+    if (audioManager != nullptr) audioManager->PauseAudio(true);
     audioSource->Play();
     co_await engine::Wait::Seconds(audioSource->clip()->Length());
-    if (ZeltorKorvo::ZeltorLib::IsUp()) ZeltorKorvo::ZeltorLib::AudioManager().PauseAudio(false);
+    if (audioManager != nullptr) audioManager->PauseAudio(false);
     playing_ = false;
 }

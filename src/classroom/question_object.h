@@ -17,6 +17,10 @@
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 
+namespace ZeltorKorvo {
+class AudioManager;
+}
+
 // One question of the resource details panel: its title, its answers (right ones first)
 // folded away until Expand, and its picture and sound when it has them.
 class QuestionObject : public engine::Component {
@@ -31,6 +35,9 @@ public:
     engine::Ref<engine::media::AudioSource> audioSource;
     // 0 colours a right answer, 1 a wrong one.
     std::vector<engine::Color> itemsColors = std::vector<engine::Color>(4);
+    // The app's music, paused while the question's sound plays; set by the question
+    // template's builder (empty without the hub).
+    ZeltorKorvo::AudioManager* audioManager = nullptr;
 
     // --- State ---
     engine::Ref<engine::ui::RectTransform> thisRectransform;

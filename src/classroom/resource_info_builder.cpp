@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "src/classroom/classroom_popup_layout.h"
+#include "src/classroom/classroom_window_services.h"
 #include "src/classroom/question_object.h"
 #include "src/classroom/resource_info_controller.h"
 #include "src/games/shell/enlarged_image_popup.h"
@@ -25,12 +26,13 @@ namespace {
 
 using P = ClassroomPopupLayout;
 
-QuestionObject* QuestionTemplate(engine::Transform* templates, float width) {
+QuestionObject* QuestionTemplate(engine::Transform* templates, float width, const ClassroomWindowServices& services) {
     constexpr float kHead = 96.0f;
     constexpr float kAnswer = 40.0f;
     auto* rt = UiLayout::Place("Question", templates, 0.0f, 0.0f, width, kHead);
     rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(UiLayout::kNeutral);
     auto* question = rt->gameObject()->AddComponent<QuestionObject>();
+    question->audioManager = services.audioManager;
     engine::Ref<QuestionObject> self(question);
     question->questionText = P::Text("QuestionText", rt, 8.0f, 2.0f, width - 16.0f, 44.0f, "", 20);
     const float buttonWidth = (width - 16.0f - 2 * 8.0f) / 3;
@@ -71,11 +73,16 @@ QuestionObject* QuestionTemplate(engine::Transform* templates, float width) {
 
 }  // namespace
 
-ResourceInfoController* ResourceInfoBuilder::Build(engine::Transform* card, engine::Transform* templates) {
+ResourceInfoController* ResourceInfoBuilder::Build(engine::Transform* card, engine::Transform* templates,
+                                                   const ClassroomWindowServices& services) {
     constexpr float kHeight = 900.0f;
     auto* rt = UiLayout::Place("ResourceInfo", card, 0.0f, 0.0f, P::kCardWidth, kHeight);
     rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
     auto* panel = rt->gameObject()->AddComponent<ResourceInfoController>();
+    panel->webService = services.service;
+    panel->eventManager = services.events;
+    panel->resourceService = services.resourceService;
+    panel->uiDatabase = services.uiDatabase;
     engine::Ref<ResourceInfoController> self(panel);
     auto* icon =
         UiLayout::Place("Icon", rt, P::kInset, 16.0f, 96.0f, 96.0f)->gameObject()->AddComponent<engine::ui::Image>();
@@ -92,7 +99,7 @@ ResourceInfoController* ResourceInfoBuilder::Build(engine::Transform* card, engi
     panel->questionsParent = questions;
     // The questions stand out as cards on the panel's white.
     questions->parent()->gameObject()->GetComponent<engine::ui::Image>()->SetColor(Color::White());
-    panel->questionItem = QuestionTemplate(templates, P::kInner - 12.0f);
+    panel->questionItem = QuestionTemplate(templates, P::kInner - 12.0f, services);
     const float third = (P::kInner - 2 * 8.0f) / 3;
     panel->playButton = P::Button("PlayButton", rt, P::kInset, actionsY, third, "review_play", UiLayout::kSecondary);
     panel->approveButton =

@@ -11,7 +11,6 @@
 #include "src/core/event_manager.h"
 #include "src/core/localization_manger.h"
 #include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
 #include "src/games/shell/enlarged_image_popup.h"
 #include "src/storage/resource_service.h"
 #include "src/storage/web_utils.h"
@@ -22,7 +21,6 @@
 #include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_service.h"
 
-using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::ZeltorLibUI;
 
 namespace {
@@ -62,12 +60,12 @@ void ResourceInfoController::Init(int resourceID, int resourceStatus, StatusChan
     SetInteractable(approveButton, false);
     SetInteractable(rejectButton, false);
     const int generation = ++generation_;
-    if (!ZeltorLib::IsUp()) {
+    if (webService == nullptr) {
         if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLibUI::LoadingWidget()) loading->Hide();
         return;
     }
     engine::Ref<ResourceInfoController> self(this);
-    ZeltorLib::Service().GetResource(
+    webService->GetResource(
         resourceID,
         [self, generation, resourceStatus](const ZeltorKorvo::Models::Resource& reply) {
             ResourceInfoController* panel = self.Get();
@@ -125,12 +123,12 @@ std::vector<QuestionObject*> ResourceInfoController::Questions() const {
 void ResourceInfoController::OnPlay() {
     if (currentResourceID == 0) return;
     if (ZeltorKorvo::UI::LoadingWidget* loading = ZeltorLibUI::LoadingWidget()) loading->Show("", false);
-    if (ZeltorLib::IsUp()) ZeltorLib::Events().BroadcastOnResourceSelected(currentResourceID);
-    if (ZeltorLib::IsUp()) ZeltorLib::ResourceService().SelectResource(currentResourceID);
+    if (eventManager != nullptr) eventManager->BroadcastOnResourceSelected(currentResourceID);
+    if (resourceService != nullptr) resourceService->SelectResource(currentResourceID);
 }
 
 void ResourceInfoController::OpenApproval(int mode, int status) {
-    ZeltorKorvo::UI::UIDatabase* db = ZeltorLib::UIDatabase();
+    ZeltorKorvo::UI::UIDatabase* db = uiDatabase;
     if (ZeltorLibUI::Popups == nullptr || db == nullptr || currentResourceID == 0) return;
     auto* popup = dynamic_cast<ZeltorKorvo::IApprovalPopup*>(ZeltorLibUI::Popups->AddPopup(db->ApprovalPopup.Get()));
     if (popup == nullptr) return;

@@ -13,8 +13,16 @@
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 
+class EventManager;
 class ImageInspectorPopup;
 class QuestionObject;
+namespace ZeltorKorvo::UI {
+struct UIDatabase;
+}
+namespace ZeltorKorvo::Web {
+class ResourceService;
+class WebService;
+}  // namespace ZeltorKorvo::Web
 
 // The teacher's look at one student resource: its title, picture and questions with their
 // answers, and play, approve and reject. One per teacher spark list, reused by every row.
@@ -32,6 +40,14 @@ public:
     engine::Ref<engine::ui::Image> icon;
     engine::Ref<engine::ui::Button> playButton, rejectButton, approveButton;
     engine::Ref<ImageInspectorPopup> pictureViewerReference;
+
+    // --- Set by the builder (empty without the hub: nothing loads or plays) ---
+    ZeltorKorvo::Web::WebService* webService = nullptr;
+    // Told, with the resource service, which resource the play button opens.
+    EventManager* eventManager = nullptr;
+    ZeltorKorvo::Web::ResourceService* resourceService = nullptr;
+    // The scene's windows, with the approval popup.
+    ZeltorKorvo::UI::UIDatabase* uiDatabase = nullptr;
 
     // --- State ---
     int currentResourceID = 0;

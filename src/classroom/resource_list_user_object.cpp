@@ -11,7 +11,6 @@
 #include "src/classroom/teacher_spark_list_controller.h"
 #include "src/core/localization_manger.h"
 #include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
 #include "src/storage/web_utils.h"
 #include "src/ui/i_approval_popup.h"
 #include "src/ui/popup_manager.h"
@@ -19,7 +18,6 @@
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
-using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::ZeltorLibUI;
 
 namespace {
@@ -54,9 +52,9 @@ void ResourceListUserObject::Init(const AssignmentSparkUserData& userdata) {
 }
 
 void ResourceListUserObject::RequestReflections() {
-    if (!ZeltorLib::IsUp() || resourceID == 0) return;
+    if (webAPI == nullptr || resourceID == 0) return;
     engine::Ref<ResourceListUserObject> self(this);
-    ZeltorLib::WebAPI().GetReflection(
+    webAPI->GetReflection(
         resourceID, [self](const std::optional<std::vector<ZeltorKorvo::Models::Reflection>>& list) {
             ResourceListUserObject* row = self.Get();
             if (row == nullptr || !list) return;
@@ -118,7 +116,7 @@ void ResourceListUserObject::RefreshActions() {
 
 void ResourceListUserObject::OnEnable() {
     if (avatarURL.empty()) return;
-    const std::string base = ZeltorLib::IsUp() ? ZeltorLib::WebAPI().baseUrl : "";
+    const std::string base = webAPI != nullptr ? webAPI->baseUrl : "";
     StartRoutine(LoadSprite2(KidItem::PictureUrl(avatarURL, base)));
 }
 
@@ -152,7 +150,7 @@ void ResourceListUserObject::OpenResourceContent() {
 }
 
 void ResourceListUserObject::OpenApproval(int mode, int status) {
-    ZeltorKorvo::UI::UIDatabase* db = ZeltorLib::UIDatabase();
+    ZeltorKorvo::UI::UIDatabase* db = uiDatabase;
     if (ZeltorLibUI::Popups == nullptr || db == nullptr || !IsSparkRow()) return;
     auto* popup = dynamic_cast<ZeltorKorvo::IApprovalPopup*>(ZeltorLibUI::Popups->AddPopup(db->ApprovalPopup.Get()));
     if (popup == nullptr) return;
@@ -173,10 +171,10 @@ void ResourceListUserObject::ReviewResource() {
 }
 
 void ResourceListUserObject::SendStatus(bool approve) {
-    if (!ZeltorLib::IsUp() || !IsSparkRow()) return;
+    if (webService == nullptr || !IsSparkRow()) return;
     const auto status = approve ? ZeltorKorvo::ApprovalStatus::PARENT_APPROVED : ZeltorKorvo::ApprovalStatus::PARENT_REJECTED;
     engine::Ref<ResourceListUserObject> self(this);
-    ZeltorLib::Service().ChangeResourceApprovalStatus(
+    webService->ChangeResourceApprovalStatus(
         status, resourceID, approve ? "" : kRejectMessage,
         [self, approve, status] {
             if (ZeltorLibUI::Popups != nullptr) {

@@ -16,6 +16,13 @@
 #include "src/classroom/assignment_spark_user_data.h"
 
 class TeacherSparkListController;
+namespace ZeltorKorvo::UI {
+struct UIDatabase;
+}
+namespace ZeltorKorvo::Web {
+class WebAPI;
+class WebService;
+}  // namespace ZeltorKorvo::Web
 
 // One student of the teacher's student list: avatar, first name, what they made or said,
 // score and, for a spark, the status of the student's game, with the actions on it.
@@ -30,6 +37,14 @@ public:
     // One per status 1..6.
     std::vector<engine::Color> resourceStatusColor;
     engine::Ref<engine::ui::Button> scoreButton, openButton, approveButton, rejectButton;
+
+    // --- Set by the row template's builder (empty without the hub) ---
+    // Status changes sent straight from the row.
+    ZeltorKorvo::Web::WebService* webService = nullptr;
+    // The reflections and the base address of the pictures.
+    ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
+    // The scene's windows, with the approval popup.
+    ZeltorKorvo::UI::UIDatabase* uiDatabase = nullptr;
 
     // --- State ---
     engine::Ref<TeacherSparkListController> owner;

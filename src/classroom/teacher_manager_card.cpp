@@ -8,13 +8,10 @@
 #include "src/classroom/kid_item.h"
 #include "src/classroom/teacher_spark_list_controller.h"
 #include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/shown_date.h"
 #include "src/games/shell/game_selection_window.h"
 #include "src/storage/web_utils.h"
 #include "src/web/web_api.h"
-
-using ZeltorKorvo::ZeltorLib;
 
 namespace {
 
@@ -61,7 +58,7 @@ void TeacherManagerCard::InitializeResource(const ZeltorKorvo::Models::Simplifie
     const auto& resource = entry->resourceData;
     CardID = resource.id;
     if (!resource.type_image.empty() && gameObject()->activeInHierarchy()) {
-        const std::string base = ZeltorLib::IsUp() ? ZeltorLib::WebAPI().baseUrl : std::string();
+        const std::string base = webAPI != nullptr ? webAPI->baseUrl : std::string();
         StartRoutine(LoadSprite(KidItem::PictureUrl(resource.type_image, base)));
     }
     singleSparkCardUserData.clear();

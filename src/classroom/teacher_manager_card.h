@@ -14,6 +14,9 @@
 #include "src/data/spark_report.h"
 
 class TeacherSparkListController;
+namespace ZeltorKorvo::Web {
+class WebAPI;
+}
 
 // One card of the teacher's spark list: a spark assignment of the class (game logo, title,
 // date, completion) or a resource assigned to it (picture, title, completion). A tap
@@ -25,6 +28,9 @@ public:
     engine::Ref<engine::ui::Text> sparkTitle, descSpark, resourceTitle, completeText;
     // The list that made the card; its student list opens on a tap.
     engine::Ref<TeacherSparkListController> owner;
+    // The service whose base address the pictures are below; set by the card template's
+    // builder (empty without the hub).
+    ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
 
     int CardID = 0;
     bool isSparkCard = false;

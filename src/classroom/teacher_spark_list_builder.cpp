@@ -11,6 +11,7 @@
 #include "engine/ui/toggle_group.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "src/classroom/classroom_popup_layout.h"
+#include "src/classroom/classroom_window_services.h"
 #include "src/classroom/post_resource_score.h"
 #include "src/classroom/resource_info_builder.h"
 #include "src/classroom/resource_info_controller.h"
@@ -38,11 +39,14 @@ const Color kStatusColours[] = {
 constexpr float kReviewRow = 156.0f;
 constexpr float kRowButton = 44.0f;
 
-ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates) {
+ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates, const ClassroomWindowServices& services) {
     auto* row = UiLayout::Place("StudentRow", templates, 0.0f, 0.0f, P::kInner, kReviewRow);
     row->gameObject()->AddComponent<engine::ui::LayoutElement>()->SetPreferredHeight(kReviewRow);
     row->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
     auto* student = row->gameObject()->AddComponent<ResourceListUserObject>();
+    student->webService = services.service;
+    student->webAPI = services.webAPI;
+    student->uiDatabase = services.uiDatabase;
     engine::Ref<ResourceListUserObject> self(student);
     auto* avatar =
         UiLayout::Place("Avatar", row, 8.0f, 10.0f, 64.0f, 64.0f)->gameObject()->AddComponent<engine::ui::Image>();
@@ -90,12 +94,13 @@ ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates) {
 }
 
 // The score box: a number from 0 to 100 for the student's game.
-PostResourceScore* BuildScoreBox(engine::Transform* card) {
+PostResourceScore* BuildScoreBox(engine::Transform* card, const ClassroomWindowServices& services) {
     auto* rt = UiLayout::Place("ScoreBox", card, 0.0f, 0.0f, P::kCardWidth, 900.0f);
     rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.5f));
     auto* box = UiLayout::Place("Box", rt, P::kInset, 300.0f, P::kInner, 260.0f);
     box->gameObject()->AddComponent<engine::ui::Image>()->SetColor(Color::White());
     auto* score = rt->gameObject()->AddComponent<PostResourceScore>();
+    score->webAPI = services.webAPI;
     engine::Ref<PostResourceScore> self(score);
     P::Text("Title", box, P::kInset, 16.0f, P::kInner - 2 * P::kInset, 60.0f, "review_score_title", 22);
     score->scoreInput = P::Input("ScoreInput", box, P::kInset, 84.0f, P::kInner - 2 * P::kInset, "review_score_hint");
@@ -113,12 +118,16 @@ PostResourceScore* BuildScoreBox(engine::Transform* card) {
 
 }  // namespace
 
-engine::GameObject* TeacherSparkListBuilder::Build(engine::Transform* canvas) {
+engine::GameObject* TeacherSparkListBuilder::Build(engine::Transform* canvas, const ClassroomWindowServices& services) {
     constexpr float kCardHeight = 900.0f;
     constexpr float kCardRow = 112.0f;
     auto* card = P::Card("TeacherSparkList", canvas, 30.0f, kCardHeight);
     engine::GameObject* go = card->parent()->gameObject();
     auto* popup = go->AddComponent<TeacherSparkListController>();
+    popup->webService = services.service;
+    popup->webAPI = services.webAPI;
+    popup->user = services.user;
+    popup->appSettings = services.appSettings;
     engine::Ref<TeacherSparkListController> self(popup);
 
     auto* lists = UiLayout::Place("SparkListWindows", card, 0.0f, 0.0f, P::kCardWidth, kCardHeight);
@@ -165,6 +174,7 @@ engine::GameObject* TeacherSparkListBuilder::Build(engine::Transform* canvas) {
     auto* tap = cardRt->gameObject()->AddComponent<engine::ui::Button>();
     tap->targetGraphic = face;
     auto* manager = cardRt->gameObject()->AddComponent<TeacherManagerCard>();
+    manager->webAPI = services.webAPI;
     tap->onClick.AddPersistentListener(engine::Ref<TeacherManagerCard>(manager), &TeacherManagerCard::OnClick);
     auto* sparkBody = UiLayout::Place("SparkBody", cardRt, 0.0f, 0.0f, P::kInner, kCardRow);
     manager->sparkBody = sparkBody->gameObject();
@@ -208,14 +218,14 @@ engine::GameObject* TeacherSparkListBuilder::Build(engine::Transform* canvas) {
     rowColumn->childForceExpandHeight = false;
     rowColumn->childAlignment = TextAnchor::UpperLeft;
     popup->detailsContainer = rows;
-    popup->detailsRowTemplate = ReviewRowTemplate(templates)->gameObject();
+    popup->detailsRowTemplate = ReviewRowTemplate(templates, services)->gameObject();
     auto* back = P::Button("BackButton", details, P::kInset, kCardHeight - P::kRow - 20.0f, P::kInner, "back",
                            UiLayout::kNeutral, UiLayout::kDark);
     back->onClick.AddPersistentListener(self, &TeacherSparkListController::CloseDetails);
     details->gameObject()->SetActive(false);
 
-    popup->resourceInfoController = ResourceInfoBuilder::Build(card, templates);
+    popup->resourceInfoController = ResourceInfoBuilder::Build(card, templates, services);
     popup->resourceInfoController->pictureViewerReference = ResourceInfoBuilder::BuildPictureViewer(go->transform());
-    popup->postScorePopup = BuildScoreBox(card);
+    popup->postScorePopup = BuildScoreBox(card, services);
     return go;
 }

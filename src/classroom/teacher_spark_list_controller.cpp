@@ -10,7 +10,6 @@
 #include "src/classroom/teacher_manager_card.h"
 #include "src/core/app_settings.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/post_data.h"
 #include "src/data/user.h"
 #include "src/ui/loading_widget.h"
@@ -19,7 +18,6 @@
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
-using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::ZeltorLibUI;
 
 namespace {
@@ -64,16 +62,16 @@ int TeacherSparkListController::ShownStatus(const AssignmentSparkUserData& recor
 void TeacherSparkListController::Initialize() {
     Popup::Initialize();
     // What the last signed-in teacher had under review is not this one's.
-    const int user = ZeltorLib::IsUp() ? ZeltorLib::User().ID() : 0;
-    if (statusCacheOwner != user) {
+    const int owner = user != nullptr ? user->ID() : 0;
+    if (statusCacheOwner != owner) {
         statusCacheList.clear();
-        statusCacheOwner = user;
+        statusCacheOwner = owner;
     }
     CloseDetails();
-    if (!ZeltorLib::IsUp()) return;
+    if (webService == nullptr) return;
     ShowLoading();
     engine::Ref<TeacherSparkListController> self(this);
-    ZeltorLib::Service().GetClasses([self](const ZeltorKorvo::Models::ClassListData& classes) {
+    webService->GetClasses([self](const ZeltorKorvo::Models::ClassListData& classes) {
         if (TeacherSparkListController* list = self.Get()) list->AddDropdownClasses(classes);
     });
 }
@@ -150,15 +148,15 @@ void TeacherSparkListController::FillWithResources(bool isTrue) {
 
 void TeacherSparkListController::RefreshStatusCache(std::function<void()> callback) {
     statusCacheList.clear();
-    if (!ZeltorLib::IsUp()) return;
+    if (webAPI == nullptr) return;
     ZeltorKorvo::Web::PostData filter;
-    const ZeltorKorvo::Web::AppSettings* settings = ZeltorLib::AppSettings();
+    const ZeltorKorvo::Web::AppSettings* settings = appSettings;
     filter.AddField("game", settings != nullptr ? settings->appName : std::string());
     filter.AddField("type", "game");
     filter.AddField("draft", "true");
     const int generation = fillGeneration;
     engine::Ref<TeacherSparkListController> self(this);
-    ZeltorLib::WebAPI().GetGamesToReview(
+    webAPI->GetGamesToReview(
         filter,
         [self, generation, callback = std::move(callback)](const ZeltorKorvo::Models::ResourceList& list) {
             for (const auto& resource : list.Resources) statusCacheList[resource.id] = resource;
@@ -170,12 +168,12 @@ void TeacherSparkListController::RefreshStatusCache(std::function<void()> callba
 }
 
 void TeacherSparkListController::FillCards() {
-    if (FillingCards || !HasClass() || !ZeltorLib::IsUp()) return;
+    if (FillingCards || !HasClass() || webAPI == nullptr) return;
     FillingCards = true;
     ShowLoading();
     const int generation = fillGeneration;
     engine::Ref<TeacherSparkListController> self(this);
-    ZeltorLib::WebAPI().GetTeachersAssignmentsSparks(
+    webAPI->GetTeachersAssignmentsSparks(
         classIDs[static_cast<std::size_t>(selectedClassIndex)], kReportType,
         [self, generation](const ZeltorKorvo::Models::SimplifiedSparkData& report) {
             TeacherSparkListController* list = self.Get();
@@ -202,13 +200,13 @@ void TeacherSparkListController::FillCards() {
 }
 
 void TeacherSparkListController::FillCardsResources() {
-    if (FillingCards || !HasClass() || !ZeltorLib::IsUp()) return;
+    if (FillingCards || !HasClass() || webAPI == nullptr) return;
     FillingCards = true;
     ShowLoading();
     const int classroom = classIDs[static_cast<std::size_t>(selectedClassIndex)];
     const int generation = fillGeneration;
     engine::Ref<TeacherSparkListController> self(this);
-    ZeltorLib::WebAPI().GetTeachersAssignmentsResource(
+    webAPI->GetTeachersAssignmentsResource(
         classroom, kReportType,
         [self, generation, classroom](const ZeltorKorvo::Models::SimplifiedResourceData& report) {
             TeacherSparkListController* list = self.Get();

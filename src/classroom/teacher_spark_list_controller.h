@@ -18,6 +18,14 @@
 class PostResourceScore;
 class ResourceInfoController;
 class TeacherManagerCard;
+namespace ZeltorKorvo {
+class User;
+}
+namespace ZeltorKorvo::Web {
+class AppSettings;
+class WebAPI;
+class WebService;
+}  // namespace ZeltorKorvo::Web
 
 // The teacher's follow-up of one class: its spark assignments or its assigned resources as
 // cards, chosen by a class dropdown and two tabs; a card opens the list of its students.
@@ -43,6 +51,16 @@ public:
     // A row's score box and the resource details panel it opens.
     engine::Ref<PostResourceScore> postScorePopup;
     engine::Ref<ResourceInfoController> resourceInfoController;
+
+    // --- Set by the builder (empty without the hub: the list then loads nothing) ---
+    // The teacher's classes.
+    ZeltorKorvo::Web::WebService* webService = nullptr;
+    // The reports of the class and the resources under review.
+    ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
+    // Whose review list is kept.
+    ZeltorKorvo::User* user = nullptr;
+    // The app's game, whose resources under review are listed.
+    ZeltorKorvo::Web::AppSettings* appSettings = nullptr;
 
     // --- State ---
     int selectedClassIndex = 0;

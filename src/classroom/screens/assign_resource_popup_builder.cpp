@@ -38,7 +38,7 @@ using ZeltorKorvo::UI::UiLayout;
 
 using P = ClassroomScreenLayout;
 
-Popups::SelectableStudentItem* MakeSelectableRow(Transform* parent) {
+Popups::SelectableStudentItem* MakeSelectableRow(Transform* parent, const ClassroomServices& services) {
     auto* rt = P::Row("SelectableStudentItem", parent, 60.0f);
     auto* item = rt->gameObject()->AddComponent<Popups::SelectableStudentItem>();
     auto* toggle = rt->gameObject()->AddComponent<engine::ui::Toggle>();
@@ -51,7 +51,7 @@ Popups::SelectableStudentItem* MakeSelectableRow(Transform* parent) {
     toggle->graphic = check;
     toggle->SetIsOnWithoutNotify(false);
     item->toggle = toggle;
-    item->studentAvatar = P::PictureAt("Avatar", rt, 58.0f, 6.0f, 48.0f, 48.0f);
+    item->studentAvatar = P::PictureAt("Avatar", rt, 58.0f, 6.0f, 48.0f, 48.0f, services);
     item->studentName = P::Plain("StudentName", rt, 120.0f, 0.0f, P::kRowW - 140.0f, 60.0f, 22, TextAnchor::MiddleLeft);
     return item;
 }
@@ -118,7 +118,7 @@ Popups::AssignResourcePopup* AssignResourcePopupBuilder::Build(Transform* canvas
     UiLayout::GlyphButton("LaterDate", card, innerW - 44.0f, 368.0f, ">")
         ->onClick.AddPersistentListener(Ref<Popup>(popup), &Popup::OnLaterDate);
     popup->studentsListParent = PopupLayout::ScrollList("StudentList", card, 20.0f, 444.0f, innerW, 294.0f, 6.0f);
-    popup->studentRowPrefab = &MakeSelectableRow;
+    popup->studentRowPrefab = [services](Transform* parent) { return MakeSelectableRow(parent, services); };
     const float half = (innerW - 16.0f) / 2;
     auto* all = PopupLayout::MakeButton("SelectAllButton", card, 20.0f, 748.0f, half, 60.0f, "select_all",
                                         PopupLayout::kNeutral, PopupLayout::kDark);

@@ -35,17 +35,17 @@ using ZeltorKorvo::UI::PopupLayout;
 using P = ClassroomScreenLayout;
 
 // A student of an assignment, with the reflection line.
-StudentItem* MakeStudentRow(Transform* parent) {
-    return P::StudentRow(parent, true);
+StudentItem* MakeStudentRow(Transform* parent, const ClassroomServices& services) {
+    return P::StudentRow(parent, true, services);
 }
 
-AssignedResourceItem* MakeAssignmentRow(Transform* parent) {
+AssignedResourceItem* MakeAssignmentRow(Transform* parent, const ClassroomServices& services) {
     auto* rt = P::Row("AssignedResourceItem", parent, ClassroomScreensBuilder::kRowHeight);
     auto* item = rt->gameObject()->AddComponent<AssignedResourceItem>();
     auto* click = rt->gameObject()->AddComponent<engine::ui::Button>();
     click->targetGraphic = rt->gameObject()->GetComponent<engine::ui::Image>();
     click->onClick.AddPersistentListener(Ref<AssignedResourceItem>(item), &AssignedResourceItem::OnClick);
-    item->iconPicture = P::PictureAt("Icon", rt, 12.0f, 20.0f, 64.0f, 64.0f);
+    item->iconPicture = P::PictureAt("Icon", rt, 12.0f, 20.0f, 64.0f, 64.0f, services);
     item->resourceIcon = item->iconPicture->image;
     item->gameIcons = Widgets::GamesIconsAsset::Painted();
     item->resourceName = P::Plain("ResourceName", rt, 92.0f, 6.0f, P::kRowW - 206.0f, 44.0f, 24, TextAnchor::MiddleLeft);
@@ -86,7 +86,7 @@ void AssignmentScreensBuilder::BuildAssigned(Transform* canvas, ScreenManager& m
     screen->dueDateHeaderText = PopupLayout::Label("DueDateHeader", root, 20.0f, 120.0f, P::kListW, 40.0f, "due_date", 20,
                                                    TextAnchor::MiddleRight, P::kMuted);
     screen->resourcesListParent = PopupLayout::ScrollList("AssignmentList", root, 20.0f, 170.0f, P::kListW, 640.0f, 10.0f);
-    screen->assignedResourceItemPrefab = &MakeAssignmentRow;
+    screen->assignedResourceItemPrefab = [services](Transform* parent) { return MakeAssignmentRow(parent, services); };
     P::Button("NewAssignmentButton", root, 20.0f, 830.0f, P::kW - 40.0f, 72.0f, "new_assignment", P::kGo, screen,
               &AssignedResourcesScreen::OnCreateNewAssignment);
     // A new assignment is made as from the class's own screen: a spark through the assign
@@ -122,7 +122,7 @@ void AssignmentScreensBuilder::BuildAssignmentDetails(Transform* canvas, ScreenM
                                       TextAnchor::MiddleLeft, P::kMuted);
     screen->headerGameName = status->gameObject();
     screen->studentsListParent = PopupLayout::ScrollList("StudentList", root, 20.0f, 286.0f, P::kListW, 640.0f, 8.0f);
-    screen->studentItemPrefab = &MakeStudentRow;
+    screen->studentItemPrefab = [services](Transform* parent) { return MakeStudentRow(parent, services); };
     screen->scorePopup = BuildScorePopup(canvas, services);
     P::Register(manager, ClassroomScreenName::AssignmentDetails, screen);
 }

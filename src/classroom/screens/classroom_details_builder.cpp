@@ -29,8 +29,8 @@ using ZeltorKorvo::UI::UiLayout;
 using P = ClassroomScreenLayout;
 
 // A student of a class room: name and level.
-StudentItem* MakeKidRow(Transform* parent) {
-    return P::StudentRow(parent, false);
+StudentItem* MakeKidRow(Transform* parent, const ClassroomServices& services) {
+    return P::StudentRow(parent, false, services);
 }
 
 // One game a child sent for approval: its title and its game.
@@ -91,7 +91,7 @@ void ClassroomDetailsBuilder::Build(Transform* canvas, ScreenManager& manager, c
     assignedLoading->gameObject()->SetActive(false);
     screen->assignmentLoading = assignedLoading->gameObject();
     screen->studentsListParent = PopupLayout::ScrollList("StudentList", root, 20.0f, 180.0f, P::kListW, 470.0f, 8.0f);
-    screen->studentItemPrefab = &MakeKidRow;
+    screen->studentItemPrefab = [services](Transform* parent) { return MakeKidRow(parent, services); };
     auto* add = P::Button("AddStudentButton", root, 20.0f, 666.0f, P::kHalf, 72.0f, "create_student_button", P::kGo, screen,
                           &ClassroomDetails::OnAddStudent);
     auto* assign = P::Button("AssignResourceButton", root, 40.0f + P::kHalf, 666.0f, P::kHalf, 72.0f,

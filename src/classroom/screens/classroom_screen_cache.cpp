@@ -1,6 +1,7 @@
 #include "src/classroom/screens/classroom_screen_cache.h"
 
-#include "src/core/app.h"
+#include "src/classroom/screens/classroom_services.h"
+#include "src/data/i_persistance.h"
 #include "src/data/screen_user.h"
 
 ClassroomScreenCache& ClassroomScreenCache::Instance() {
@@ -8,10 +9,14 @@ ClassroomScreenCache& ClassroomScreenCache::Instance() {
     return cache;
 }
 
+void ClassroomScreenCache::Bind(const ZeltorKorvoGames::UI::Screens::ClassroomServices& services) {
+    persistance_ = services.persistance;
+}
+
 ClassroomScreenCache& ClassroomScreenCache::Get() {
     ClassroomScreenCache& cache = Instance();
     int user = 0;
-    if (App::reference != nullptr && App::reference->persistance) user = App::reference->persistance->GetUser().userID;
+    if (const std::shared_ptr<IPersistance> persistance = persistance_.lock()) user = persistance->GetUser().userID;
     if (user != cache.owner_) {
         Clear();
         cache.owner_ = user;

@@ -8,6 +8,11 @@
 #include "src/data/class_info.h"
 #include "src/data/resource.h"
 
+class IPersistance;
+namespace ZeltorKorvoGames::UI::Screens {
+struct ClassroomServices;
+}
+
 // What the class-room screens keep across screens and games for the signed-in teacher or
 // parent: the class list, the last class whose counts loaded, the last assignment list
 // and the resources waiting for review. It belongs to the user who filled it: reading it
@@ -26,6 +31,9 @@ public:
     // Counts the review lists received, so rows shown earlier can tell a newer one.
     int statusVersion = 0;
 
+    // The store that knows who is signed in, bound by the builder of the class-room
+    // screens. Held weakly: once it has gone, the cache is nobody's.
+    static void Bind(const ZeltorKorvoGames::UI::Screens::ClassroomServices& services);
     // The cache of the signed-in user; emptied first when that user changed.
     static ClassroomScreenCache& Get();
     // The service took a new status for a student's resource: the kept assignment list
@@ -36,5 +44,6 @@ public:
 
 private:
     static ClassroomScreenCache& Instance();
+    static inline std::weak_ptr<IPersistance> persistance_;
     int owner_ = 0;
 };

@@ -30,7 +30,7 @@ engine::ui::RectTransform* ClassroomScreenLayout::Row(const std::string& name, T
 }
 
 RemotePicture* ClassroomScreenLayout::PictureAt(const std::string& name, Transform* owner, float x, float y, float w,
-                                                float h) {
+                                                float h, const ClassroomServices& services) {
     auto* rt = UiLayout::Place(name, owner, x, y, w, h);
     auto* image = rt->gameObject()->AddComponent<engine::ui::Image>();
     image->preserveAspect = true;
@@ -39,6 +39,7 @@ RemotePicture* ClassroomScreenLayout::PictureAt(const std::string& name, Transfo
     auto* picture = owner->gameObject()->AddComponent<RemotePicture>();
     picture->image = image;
     picture->hideWhenNone = true;
+    picture->webAPI = services.webAPI;
     return picture;
 }
 
@@ -47,13 +48,14 @@ void ClassroomScreenLayout::Register(ScreenManager& manager, const char* name, Z
     manager.screenDataList.push_back({name, Ref<ZeltorScreen>(screen)});
 }
 
-StudentItem* ClassroomScreenLayout::StudentRow(Transform* parent, bool withReflection) {
+StudentItem* ClassroomScreenLayout::StudentRow(Transform* parent, bool withReflection,
+                                              const ClassroomServices& services) {
     auto* rt = Row("StudentItem", parent, 88.0f);
     auto* item = rt->gameObject()->AddComponent<StudentItem>();
     auto* open = rt->gameObject()->AddComponent<engine::ui::Button>();
     open->targetGraphic = rt->gameObject()->GetComponent<engine::ui::Image>();
     open->onClick.AddPersistentListener(Ref<StudentItem>(item), &StudentItem::OpenSparkDetails);
-    item->studentAvatar = PictureAt("Avatar", rt, 12.0f, 12.0f, 64.0f, 64.0f);
+    item->studentAvatar = PictureAt("Avatar", rt, 12.0f, 12.0f, 64.0f, 64.0f, services);
     item->studentName = Plain("StudentName", rt, 92.0f, 4.0f, kRowW - 236.0f, 40.0f, 24, TextAnchor::MiddleLeft);
     if (withReflection) {
         item->reflectionText =

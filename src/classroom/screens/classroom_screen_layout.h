@@ -84,19 +84,22 @@ public:
     static engine::ui::RectTransform* Row(const std::string& name, engine::Transform* parent, float height);
 
     // A picture of the service in a box of the owner, hidden until it has arrived; the
-    // download runs on the owner's object.
+    // download runs on the owner's object, from the service of `services`.
     static RemotePicture* PictureAt(const std::string& name, engine::Transform* owner, float x, float y, float w,
-                                    float h);
+                                    float h, const ClassroomServices& services);
 
-    // The play button of a sound of the service, hidden while there is none.
+    // The play button of a sound of the service, hidden while there is none; the sound
+    // comes from the service of `services` and plays through its audio service.
     template <class T>
     static RemoteSound* SoundAt(const std::string& name, engine::Transform* owner, float x, float y, T* target,
-                                void (T::*method)()) {
+                                void (T::*method)(), const ClassroomServices& services) {
         auto* button = ZeltorKorvo::UI::UiLayout::GlyphButton(name, owner, x, y, "\xE2\x96\xB6");
         button->onClick.AddPersistentListener(engine::Ref<T>(target), method);
         button->gameObject()->SetActive(false);
         auto* sound = owner->gameObject()->AddComponent<RemoteSound>();
         sound->playButton = button->gameObject();
+        sound->webAPI = services.webAPI;
+        sound->audioService = services.audioService;
         return sound;
     }
 
@@ -104,8 +107,9 @@ public:
     static void Register(ScreenManager& manager, const char* name, ZeltorScreen* screen);
 
     // A student's row: picture, name, the score button and the status badge; with the
-    // reflection line under the name when `withReflection`.
-    static StudentItem* StudentRow(engine::Transform* parent, bool withReflection);
+    // reflection line under the name when `withReflection`. Its picture comes from the
+    // service of `services`.
+    static StudentItem* StudentRow(engine::Transform* parent, bool withReflection, const ClassroomServices& services);
 
     // The scroll view of a list's content.
     static engine::ui::ScrollRect* ScrollOf(engine::Transform* content);

@@ -10,6 +10,7 @@
 #include "src/classroom/screens/classroom_details_builder.h"
 #include "src/classroom/screens/classroom_forms_builder.h"
 #include "src/classroom/screens/classroom_popups.h"
+#include "src/classroom/screens/classroom_screen_cache.h"
 #include "src/classroom/screens/per_student_assignmet_detail_builder.h"
 #include "src/classroom/screens/teacher_dashboard_builder.h"
 #include "src/games/shell/screens/game_selection_screen.h"
@@ -25,6 +26,7 @@ using engine::Transform;
 
 void ClassroomScreensBuilder::Build(Transform* canvas, ScreenManager& manager, const ClassroomServices& services) {
     ClassroomPopups::Bind(services);
+    ClassroomScreenCache::Bind(services);
     auto* popup = AssignResourcePopupBuilder::Build(canvas, services);
     TeacherDashboardBuilder::Build(canvas, manager, services);
     ClassroomDetailsBuilder::Build(canvas, manager, services, popup);

@@ -5,6 +5,7 @@
 #include "engine/core/ref.h"
 
 class IApprovalService;
+class IAudioService;
 class ILocalization;
 class IManageClassesService;
 class INetworkService;
@@ -44,6 +45,8 @@ struct ClassroomServices {
     // What the assigned list shows the students' work of: sparks or resources.
     std::shared_ptr<ZeltorKorvoGames::Core::Models::IGetAssignmentService> sparkDownloader;
     std::shared_ptr<ZeltorKorvoGames::Core::Models::IGetAssignmentService> resourceDownloader;
+    // Plays the sounds of the service that the screens offer.
+    std::shared_ptr<IAudioService> audioService;
     // Where the screens keep what they showed for the way back from a game.
     std::shared_ptr<ScreenHistoryManager> screenHistoryManager;
     // The menu's screen manager.

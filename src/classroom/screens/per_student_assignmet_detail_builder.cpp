@@ -36,25 +36,26 @@ using ZeltorKorvo::UI::UiLayout;
 
 using P = ClassroomScreenLayout;
 
-::UI::Screens::QuestionCardAnswerItem* MakeAnswerRow(Transform* parent) {
+::UI::Screens::QuestionCardAnswerItem* MakeAnswerRow(Transform* parent, const ClassroomServices& services) {
     auto* rt = UiLayout::Place("AnswerItem", parent, 0.0f, 0.0f, P::kRowW - 40.0f, 44.0f);
     auto* element = rt->gameObject()->AddComponent<engine::ui::LayoutElement>();
     element->SetPreferredHeight(44.0f);
     auto* item = rt->gameObject()->AddComponent<::UI::Screens::QuestionCardAnswerItem>();
     item->background = rt->gameObject()->AddComponent<engine::ui::Image>();
     item->text = P::Plain("Text", rt, 12.0f, 0.0f, P::kRowW - 116.0f, 44.0f, 20, TextAnchor::MiddleLeft, Color::White());
-    item->picture = P::PictureAt("Picture", rt, P::kRowW - 88.0f, 2.0f, 40.0f, 40.0f);
+    item->picture = P::PictureAt("Picture", rt, P::kRowW - 88.0f, 2.0f, 40.0f, 40.0f, services);
     return item;
 }
 
-::UI::Screens::QuestionCardView* MakeQuestionCard(Transform* parent) {
+::UI::Screens::QuestionCardView* MakeQuestionCard(Transform* parent, const ClassroomServices& services) {
     constexpr float kCardH = 270.0f;
     auto* rt = P::Row("QuestionCard", parent, kCardH);
     auto* card = rt->gameObject()->AddComponent<::UI::Screens::QuestionCardView>();
     card->text = P::Plain("Question", rt, 16.0f, 6.0f, P::kRowW - 172.0f, 56.0f, 22, TextAnchor::MiddleLeft);
     card->questionAudio =
-        P::SoundAt("SoundButton", rt, P::kRowW - 150.0f, 2.0f, card, &::UI::Screens::QuestionCardView::PlayQuestionAudio);
-    card->picture = P::PictureAt("Picture", rt, P::kRowW - 78.0f, 4.0f, 66.0f, 60.0f);
+        P::SoundAt("SoundButton", rt, P::kRowW - 150.0f, 2.0f, card, &::UI::Screens::QuestionCardView::PlayQuestionAudio,
+                   services);
+    card->picture = P::PictureAt("Picture", rt, P::kRowW - 78.0f, 4.0f, 66.0f, 60.0f, services);
     auto* open = UiLayout::Place("PictureButton", rt, P::kRowW - 78.0f, 4.0f, 66.0f, 60.0f);
     auto* openFace = open->gameObject()->AddComponent<engine::ui::Image>();
     openFace->SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));
@@ -68,7 +69,7 @@ using P = ClassroomScreenLayout;
     group->childControlHeight = false;
     group->childForceExpandHeight = false;
     card->answerItemParent = answers;
-    card->answerItemPrefab = &MakeAnswerRow;
+    card->answerItemPrefab = [services](Transform* answerParent) { return MakeAnswerRow(answerParent, services); };
     return card;
 }
 
@@ -103,14 +104,14 @@ void PerStudentAssignmetDetailBuilder::Build(Transform* canvas, ScreenManager& m
     screen->resourceTitle =
         P::Plain("ResourceTitle", bar, 100.0f, 20.0f, P::kW - 120.0f, 70.0f, 28, TextAnchor::MiddleLeft, Color::White());
     Transform* root = screen->transform();
-    screen->resourceIcon = P::PictureAt("ResourceIcon", root, 20.0f, 116.0f, 96.0f, 76.0f);
+    screen->resourceIcon = P::PictureAt("ResourceIcon", root, 20.0f, 116.0f, 96.0f, 76.0f, services);
     screen->resourceDescription = P::Plain("ResourceDescription", root, 126.0f, 120.0f, P::kListW - 182.0f, 70.0f, 20,
                                            TextAnchor::UpperLeft, P::kMuted);
     screen->resourceAudio =
-        P::SoundAt("SoundButton", root, P::kW - 84.0f, 122.0f, screen, &Detail::OnPlayDescriptionAudio);
+        P::SoundAt("SoundButton", root, P::kW - 84.0f, 122.0f, screen, &Detail::OnPlayDescriptionAudio, services);
     screen->statusText = P::Plain("StatusText", root, 20.0f, 198.0f, P::kListW, 34.0f, 20, TextAnchor::MiddleLeft);
     screen->questionCardParent = PopupLayout::ScrollList("QuestionList", root, 20.0f, 238.0f, P::kListW, 518.0f, 10.0f);
-    screen->questionCardPrefab = &MakeQuestionCard;
+    screen->questionCardPrefab = [services](Transform* parent) { return MakeQuestionCard(parent, services); };
     P::Button("PlayButton", root, 20.0f, 770.0f, P::kW - 40.0f, 64.0f, "spark_play", P::kGo, screen, &Detail::OnPlay);
     screen->aproveButton =
         P::Button("ApproveButton", root, 20.0f, 848.0f, P::kHalf, 72.0f, "approve", P::kGo, screen, &Detail::OnApprove);

@@ -1,16 +1,16 @@
 #include "src/classroom/screens/remote_media.h"
 
 #include "engine/core/game_object.h"
-#include "src/core/zeltor_lib.h"
 #include "src/storage/web_utils.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
-std::string RemoteMedia::SiteAddress(const std::string& pathOrAddress) {
+std::string RemoteMedia::SiteAddress(const std::string& pathOrAddress) const {
     // A file on the device is a whole address too.
     if (pathOrAddress.rfind("file://", 0) == 0) return pathOrAddress;
-    const std::string base = ZeltorKorvo::ZeltorLib::IsUp() ? ZeltorKorvo::ZeltorLib::WebAPI().url : "";
+    const ZeltorKorvo::Web::WebAPI* service = webAPI.Get();
+    const std::string base = service != nullptr ? service->url : "";
     return ZeltorKorvo::WebUtils::AddressBelow(base, pathOrAddress);
 }
 

@@ -3,6 +3,11 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace ZeltorKorvo::Web {
+class WebAPI;
+}
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -11,12 +16,16 @@ namespace ZeltorKorvoGames::UI::Screens {
 // asset asked for earlier never arrives over a later one.
 class RemoteMedia : public engine::Component {
 public:
+    // The service whose site root the paths are below; set by the code that makes the
+    // widget (empty without the hub: a path is then kept as it is).
+    engine::Ref<ZeltorKorvo::Web::WebAPI> webAPI;
+
     void OnEnable() override { Load(); }
     void OnDisable() override { loading_ = false; }
 
     // The whole address of a path the service gives below its site root; whole
     // addresses (and files on the device) stay as they are.
-    static std::string SiteAddress(const std::string& pathOrAddress);
+    std::string SiteAddress(const std::string& pathOrAddress) const;
 
 protected:
     // Asks for a new asset (empty: none); the subclass has forgotten the old one.

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/media/audio_clip.h"
-#include "src/core/app.h"
+#include "src/data/i_audio_service.h"
 #include "src/storage/loader_utils.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -23,8 +23,8 @@ void RemoteSound::StartDownload(const std::string& address, int request) {
 }
 
 void RemoteSound::Play() {
-    if (!clip_ || App::reference == nullptr || !App::reference->audioService) return;
-    App::reference->audioService->PlayClip(clip_);
+    if (!clip_ || !audioService) return;
+    audioService->PlayClip(clip_);
 }
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -12,6 +12,7 @@ class GameObject;
 namespace engine::media {
 class AudioClip;
 }
+class IAudioService;
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -20,6 +21,8 @@ namespace ZeltorKorvoGames::UI::Screens {
 class RemoteSound : public RemoteMedia {
 public:
     engine::Ref<engine::GameObject> playButton;
+    // Set by the code that makes the widget; without it nothing plays.
+    std::shared_ptr<IAudioService> audioService;
 
     // A whole address (or a path below the service's site root); empty means none.
     void Show(const std::string& pathOrAddress);

@@ -30,7 +30,7 @@ using ZeltorKorvo::UI::UiLayout;
 
 using P = ClassroomScreenLayout;
 
-ClassroomItem* MakeClassRow(Transform* parent) {
+ClassroomItem* MakeClassRow(Transform* parent, const ClassroomServices& services) {
     auto* rt = P::Row("ClassroomItem", parent, ClassroomScreensBuilder::kRowHeight);
     auto* item = rt->gameObject()->AddComponent<ClassroomItem>();
     auto* click = rt->gameObject()->AddComponent<engine::ui::Button>();
@@ -40,7 +40,7 @@ ClassroomItem* MakeClassRow(Transform* parent) {
     auto* back = UiLayout::Place("DarkBackground", rt, 0.0f, 0.0f, 8.0f, ClassroomScreensBuilder::kRowHeight);
     back->gameObject()->AddComponent<engine::ui::Image>()->SetColor(P::kBar);
     item->background = back->gameObject();
-    item->classImage = P::PictureAt("ClassImage", rt, 10.0f, 30.0f, 44.0f, 44.0f);
+    item->classImage = P::PictureAt("ClassImage", rt, 10.0f, 30.0f, 44.0f, 44.0f, services);
     item->className = P::Plain("ClassName", rt, 68.0f, 6.0f, P::kRowW - 80.0f, 42.0f, 26, TextAnchor::MiddleLeft);
     const float col = (P::kRowW - 68.0f) / 3;
     const char* keys[3] = {"student", "sparks_count", "assigned_count"};
@@ -71,7 +71,7 @@ void TeacherDashboardBuilder::Build(Transform* canvas, ScreenManager& manager, c
     auto* scroll = P::ScrollOf(content);
     scroll->movementType = engine::ui::ScrollRect::MovementType::Elastic;
     screen->scrollView = scroll;
-    screen->classroomItemPrefab = &MakeClassRow;
+    screen->classroomItemPrefab = [services](Transform* parent) { return MakeClassRow(parent, services); };
     auto* hint = PopupLayout::Label("ReloadText", screen->transform(), 20.0f, 120.0f, P::kListW, 44.0f, "pull_to_reload",
                                     22, TextAnchor::MiddleCenter);
     hint->gameObject()->SetActive(false);

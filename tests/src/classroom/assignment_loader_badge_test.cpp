@@ -9,6 +9,7 @@
 #include "src/core/assignment_loader.h"
 #include "src/core/assignment_request_manager.h"
 #include "src/core/app.h"
+#include "src/core/zeltor_lib.h"
 #include "src/data/i_persistance.h"
 #include "tests/src/fake_persistance.h"
 #include "src/data/i_network_service.h"
@@ -31,10 +32,14 @@ private:
 };
 
 // A game button's badge as a screen builds it: the count inside the badge object, the
-// spinner beside it, the game's name on the button.
+// spinner beside it, the game's name on the button; made with the registry's entries as
+// they are now and the hub's user.
 AssignmentLoaderBadge* MakeBadge(const std::string& name) {
     auto* button = engine::GameObject::Create<engine::ui::RectTransform>("GameButton");
     auto* badge = button->AddComponent<AssignmentLoaderBadge>();
+    badge->persistance = App::reference->persistance;
+    badge->networkService = App::reference->networkService;
+    badge->user = &ZeltorKorvo::ZeltorLib::User();
     auto* mark = engine::GameObject::Create<engine::ui::RectTransform>("Badge", button->transform());
     badge->badge = mark;
     badge->assignmentBadge = engine::GameObject::Create<engine::ui::RectTransform>("Count", mark->transform())

@@ -11,6 +11,7 @@
 #include "src/classroom/screens/assigned_kid_data.h"
 #include "src/classroom/screens/assigned_resource_item.h"
 #include "src/classroom/screens/classroom_screen_cache.h"
+#include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/create_classroom_screen_presenter.h"
 #include "src/classroom/screens/create_student_screen_presenter.h"
 #include "src/classroom/screens/post_resource_score_modern.h"
@@ -82,6 +83,9 @@ protected:
         app_ = std::make_unique<App>();
         persistance_ = std::make_shared<FakePersistance>();
         app_->persistance = persistance_;
+        ZeltorKorvoGames::UI::Screens::ClassroomServices services;
+        services.persistance = persistance_;
+        ClassroomScreenCache::Bind(services);
         SignInAs(10);
     }
     void TearDown() override {
