@@ -152,6 +152,27 @@ TEST(AssignmentLoaderBadge, EveryRefreshMarksAllGamesForReloadAndCleaningHidesTh
     EXPECT_EQ(badge->assignmentBadge->text(), "");
 }
 
+// A badge made without the registry's entries (a button built outside the menu) knows
+// no signed-in student: it switches itself off and asks nothing.
+TEST(AssignmentLoaderBadge, ABadgeMadeWithoutTheRegistrysEntriesSwitchesItselfOffAndSendsNothing) {
+    zeltor_test::ClassroomApp app;
+    ASSERT_TRUE(app.Boot());
+    ASSERT_TRUE(app.SignIn("student"));
+    ASSERT_TRUE(app.WaitFor([&] { return app.AssignmentRequests() == 20; }));
+    AssignmentLoaderBadge* badge = MakeBadge("Quizmore");
+    badge->persistance.reset();
+    badge->networkService.reset();
+    badge->user = nullptr;
+    app.h.StepFrames(5);
+    EXPECT_FALSE(badge->gameObject()->activeSelf());
+    EXPECT_EQ(app.AssignmentRequests(), 20);
+    // Asked to refresh all the same, it sends nothing.
+    badge->Refresh();
+    app.h.StepFrames(5);
+    EXPECT_EQ(app.AssignmentRequests(), 20);
+    EXPECT_EQ(badge->assignmentBadge->text(), "");
+}
+
 TEST(AssignmentLoaderBadge, TheGuestsBadgeSendsNothing) {
     zeltor_test::ClassroomApp app;
     ASSERT_TRUE(app.Boot());

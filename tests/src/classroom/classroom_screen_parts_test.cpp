@@ -125,6 +125,30 @@ TEST_F(SignedInCache, ANewUserFindsTheCacheEmpty) {
     EXPECT_FALSE(again.hasStatusCache);
 }
 
+// The cache follows the store the class-room screens were made with, not whatever store
+// the registry holds later, and belongs to nobody once that store has gone.
+TEST_F(SignedInCache, TheCacheIsTheBoundStoresUsers) {
+    ClassroomScreenCache::Get().cacheClassID = 4;
+    auto other = std::make_shared<FakePersistance>();
+    Core::User stranger;
+    stranger.userID = 12;
+    other->user = stranger;
+    app_->persistance = other;
+    EXPECT_EQ(ClassroomScreenCache::Get().cacheClassID, 4);
+    {
+        auto kept = std::make_shared<FakePersistance>();
+        kept->user = stranger;
+        ZeltorKorvoGames::UI::Screens::ClassroomServices services;
+        services.persistance = kept;
+        ClassroomScreenCache::Bind(services);
+        EXPECT_EQ(ClassroomScreenCache::Get().cacheClassID, 0);
+        ClassroomScreenCache::Get().cacheClassID = 7;
+        EXPECT_EQ(ClassroomScreenCache::Get().cacheClassID, 7);
+    }
+    // The bound store is gone: nobody is signed in for the cache.
+    EXPECT_EQ(ClassroomScreenCache::Get().cacheClassID, 0);
+}
+
 TEST_F(SignedInCache, TheReviewRuleDecidesTheShownStatusOnly) {
     // Before the review list arrives the status is shown as received.
     EXPECT_EQ(StudentItem::ShownStatus(2, 31), 2);

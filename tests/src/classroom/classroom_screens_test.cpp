@@ -303,7 +303,7 @@ TEST_F(ClassroomScreensTest, EveryScreenIsMadeWithTheRegistrysServices) {
     for (bool filled : {!!registry->localization, !!registry->networkService, !!registry->classroomService,
                         !!registry->studentService, !!registry->resourceService, !!registry->resourcesService,
                         !!registry->approvalServiice, !!registry->sparkDownloaderAdapter,
-                        !!registry->resourceDownloaderAdapter, ZeltorKorvo::ZeltorLib::IsUp()}) {
+                        !!registry->resourceDownloaderAdapter, !!registry->audioService, ZeltorKorvo::ZeltorLib::IsUp()}) {
         ASSERT_TRUE(filled);
     }
     // What every class-room component holds: the registry's entries, the menu's manager
@@ -320,6 +320,7 @@ TEST_F(ClassroomScreensTest, EveryScreenIsMadeWithTheRegistrysServices) {
         EXPECT_EQ(services.approvalService, registry->approvalServiice);
         EXPECT_EQ(services.sparkDownloader, registry->sparkDownloaderAdapter);
         EXPECT_EQ(services.resourceDownloader, registry->resourceDownloaderAdapter);
+        EXPECT_EQ(services.audioService, registry->audioService);
         EXPECT_EQ(services.screenHistoryManager.get(), history);
         EXPECT_EQ(services.screens.Get(), manager);
         EXPECT_EQ(services.service, &ZeltorKorvo::ZeltorLib::Service());
@@ -364,6 +365,11 @@ TEST_F(ClassroomScreensTest, EveryScreenIsMadeWithTheRegistrysServices) {
     expectTheRegistrys(work->services(), "one student's resource");
     EXPECT_EQ(work->presenter().service, registry->resourceService);
     EXPECT_EQ(work->presenter().screenHistoryManager.get(), history);
+    // Its picture and sound come from the hub's service; the sound plays through the registry's audio.
+    ASSERT_TRUE(work->resourceIcon && work->resourceAudio);
+    EXPECT_EQ(work->resourceIcon->webAPI.Get(), &ZeltorKorvo::ZeltorLib::WebAPI());
+    EXPECT_EQ(work->resourceAudio->webAPI.Get(), &ZeltorKorvo::ZeltorLib::WebAPI());
+    EXPECT_EQ(work->resourceAudio->audioService, registry->audioService);
 
     auto* assign = engine::Object::FindObjectOfType<AssignResourcePopup>(true);
     ASSERT_NE(assign, nullptr);
@@ -969,6 +975,54 @@ TEST_F(ClassroomScreensTest, AQuestionPictureTappedOpensTheBigPicture) {
     ASSERT_TRUE(Ui().Click("Canvas/BigImage/CloseButton"));
     EXPECT_FALSE(viewer->gameObject()->activeSelf());
     EXPECT_TRUE(Shows(Name::PerStudentAssignmentDetail));
+}
+
+// The rows, pictures and sounds the screens make as their lists fill come from the hub's
+// service, and a sound plays through the audio service the menu was made with.
+TEST_F(ClassroomScreensTest, TheListsPicturesAndSoundsUseTheMenusServiceAndAudio) {
+    using ZeltorKorvoGames::UI::Screens::RemotePicture;
+    const std::int64_t resource = StudentAnswersTheSpark();
+    GiveMedia(resource);
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    auto* webAPI = &ZeltorKorvo::ZeltorLib::WebAPI();
+    auto pictureOf = [](const std::string& path) {
+        engine::GameObject* go = Find(path);
+        return go != nullptr ? go->GetComponent<RemotePicture>() : nullptr;
+    };
+    auto* classPicture = pictureOf(std::string(kClassRows) + "/ClassroomItem0");
+    ASSERT_NE(classPicture, nullptr);
+    EXPECT_EQ(classPicture->webAPI.Get(), webAPI);
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    auto* avatar = pictureOf(std::string(kStudentRows) + "/StudentItem0");
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->webAPI.Get(), webAPI);
+    ASSERT_NO_FATAL_FAILURE(OpenSparkStudents("Make a spelling game"));
+    const std::string row = std::string(kDetailRows) + "/StudentItem0";
+    ASSERT_TRUE(WaitFor([&] { return Find(row) != nullptr; }));
+    ASSERT_TRUE(Ui().Click(row));
+    ASSERT_TRUE(Lands(Name::PerStudentAssignmentDetail));
+    const std::string card = "Canvas/PerStudentAssignmentDetail/QuestionList/Content/QuestionCard0";
+    ASSERT_TRUE(WaitFor([&] { return Find(card) != nullptr && SpinnerHidden(); }));
+    auto* cardView = Find(card)->GetComponent<::UI::Screens::QuestionCardView>();
+    ASSERT_NE(cardView, nullptr);
+    ASSERT_TRUE(cardView->picture && cardView->questionAudio);
+    EXPECT_EQ(cardView->picture->webAPI.Get(), webAPI);
+    EXPECT_EQ(cardView->questionAudio->webAPI.Get(), webAPI);
+    EXPECT_EQ(cardView->questionAudio->audioService, App::reference->audioService);
+    auto* answer = pictureOf(card + "/Answers/AnswerItem");
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->webAPI.Get(), webAPI);
+    // The question's sound, once here, goes to the widget's audio service when its button is pressed.
+    ASSERT_TRUE(WaitFor([&] { return cardView->questionAudio->clip() != nullptr; }));
+    struct Recorder : IAudioService {
+        std::vector<std::shared_ptr<engine::media::AudioClip>> played;
+        void PlayClip(std::shared_ptr<engine::media::AudioClip> clip) override { played.push_back(std::move(clip)); }
+    };
+    auto recorder = std::make_shared<Recorder>();
+    cardView->questionAudio->audioService = recorder;
+    ASSERT_TRUE(Ui().Click(card + "/SoundButton"));
+    ASSERT_EQ(recorder->played.size(), 1u);
+    EXPECT_EQ(recorder->played.front(), cardView->questionAudio->clip());
 }
 
 TEST_F(ClassroomScreensTest, ASparkSentBackForRevisionShowsItsNewStatus) {
