@@ -5,34 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "service/api_service.h"
-
 namespace webtest {
-
-// A responder that hands each request to the stand-in service's API, as its own server
-// would; without a backend every request gets 404.
-RecordingServer::Responder ForwardTo(zeltor::service::TestServer* backend) {
-    return [backend](const SeenRequest& seen, httplib::Response& res) {
-        zeltor::service::ApiService* api = backend != nullptr ? &backend->api() : nullptr;
-        if (api == nullptr) {
-            res.status = 404;
-            res.set_content("{}", "application/json");
-            return;
-        }
-        zeltor::service::HttpRequest request;
-        request.method = seen.method;
-        const std::size_t q = seen.target.find('?');
-        const std::string rawPath = q == std::string::npos ? seen.target : seen.target.substr(0, q);
-        request.query = q == std::string::npos ? std::string() : seen.target.substr(q + 1);
-        request.path = engine::text::PercentEncoding::DecodeComponent(rawPath).value_or(rawPath);
-        for (const auto& [name, value] : seen.headers) request.headers.emplace(name, value);
-        request.body = seen.body;
-        const zeltor::service::HttpResponse response = api->Handle(request);
-        res.status = response.status;
-        for (const auto& [name, value] : response.headers) res.set_header(name, value);
-        res.set_content(response.body, response.contentType.c_str());
-    };
-}
 
 // The output of a program run from an argv vector with `input` on its standard input;
 // nullopt when it cannot be started or fails.

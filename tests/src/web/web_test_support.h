@@ -4,7 +4,6 @@
 // the stand-in service, and a fixture that boots a player with the web client on it.
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -24,23 +23,15 @@
 #include "engine/net/request_pump.h"
 #include "engine/prefs/prefs.h"
 #include "engine/testing/harness.h"
-#include "engine/text/percent_encoding.h"
 #include "service/test_server.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/data/web_settings.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
-#include "tests/shared/recording_server.h"
+#include "tests/src/web/recording_proxy.h"
 
 namespace webtest {
-
-using zktest::RecordingServer;
-using zktest::SeenRequest;
-
-// A responder that hands each request to the stand-in service's API, as its own server
-// would; without a backend every request gets 404.
-RecordingServer::Responder ForwardTo(zeltor::service::TestServer* backend);
 
 // The output of a program run from an argv vector with `input` on its standard input;
 // nullopt when it cannot be started or fails.
@@ -96,7 +87,7 @@ protected:
     zeltor::service::TestServer server;
     engine::testing::Harness harness;
     std::unique_ptr<engine::Prefs> prefs;
-    RecordingServer proxy{ForwardTo(&server)};
+    RecordingProxy proxy{&server};
     ZeltorKorvo::WebSettings settings;
     engine::Ref<ZeltorKorvo::Web::WebAPI> api;
     ZeltorKorvo::User user;
