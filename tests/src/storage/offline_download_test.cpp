@@ -4,7 +4,7 @@
 #include "engine/media/wav.h"
 #include "src/storage/local_downloader.h"
 #include "tests/src/storage/media_test_support.h"
-#include "engine/json/record_io.h"
+#include "tests/src/web/record_texts.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
 
     std::optional<Resource> Stored(int id) {
         const std::string text = ReadAll(Data("Json/" + std::to_string(id) + ".json"));
-        return engine::json::FromJson<Resource>(text);
+        return webtest::ResourceFromText(text);
     }
 
     int hidden = 0;
@@ -105,7 +105,7 @@ TEST_F(OfflineDownloadTest, BadMediaAreSkippedAndTheStoredStatusIsDownloaded) {
     auto& a = q.answer.emplace_back();
     a.icon = base + "m/%2e%2e%2fevil.png";
     a.sound = base + "m/voice.m4a";
-    proxy.Reply("api/resources_info/9001/", 200, engine::json::ToJsonText(r));
+    proxy.Reply("api/resources_info/9001/", 200, webtest::ResourceText(r));
 
     std::shared_ptr<Storage::LocalDownloader> downloader = store->Download(9001);
     int replaced = 0;
@@ -144,7 +144,7 @@ TEST_F(OfflineDownloadTest, OggAndMpegSoundsAreStoredAsWav) {
     auto& q = r.questions.emplace_back();
     q.question_sound = base + "m/buzz.mp3";
     q.answer.emplace_back().sound = base + "m/voice.m4a";
-    proxy.Reply("api/resources_info/9003/", 200, engine::json::ToJsonText(r));
+    proxy.Reply("api/resources_info/9003/", 200, webtest::ResourceText(r));
     std::shared_ptr<Storage::LocalDownloader> downloader = DownloadAndWait(9003);
     EXPECT_FALSE(downloader->Failed());
     for (const char* name : {"Audio/Hum.wav", "Audio/buzz.wav", "Audio/voice.wav"}) {
@@ -162,7 +162,7 @@ TEST_F(OfflineDownloadTest, OggAndMpegSoundsAreStoredAsWav) {
 
 TEST_F(OfflineDownloadTest, AResourceWithoutMediaStoresItsRecordAndCompletes) {
     SignIn();
-    proxy.Reply("api/resources_info/9002/", 200, engine::json::ToJsonText(storagetest::MakeResource(9002, 5)));
+    proxy.Reply("api/resources_info/9002/", 200, webtest::ResourceText(storagetest::MakeResource(9002, 5)));
     std::shared_ptr<Storage::LocalDownloader> downloader = DownloadAndWait(9002);
     EXPECT_FALSE(downloader->Failed());
     EXPECT_EQ(hidden, 1);
@@ -229,7 +229,7 @@ TEST_F(OfflineDownloadTest, AnUnreachableServiceEndsTheDownloadInsteadOfWaitingF
 
 TEST_F(OfflineDownloadTest, AFullDiskEndsTheDownloadWithAnError) {
     SignIn();
-    proxy.Reply("api/resources_info/9005/", 200, engine::json::ToJsonText(storagetest::MakeResource(9005, 3)));
+    proxy.Reply("api/resources_info/9005/", 200, webtest::ResourceText(storagetest::MakeResource(9005, 3)));
     std::filesystem::remove_all(Data("Json"));
     storagetest::WriteAll(Data("Json"), "a file where the folder was");
     harness.ExpectLog(engine::LogLevel::Error, "Cannot write");

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/json/json_text.h"
 #include "engine/net/form_encoding.h"
 #include "engine/text/base64.h"
 #include "tests/src/web/web_test_support.h"

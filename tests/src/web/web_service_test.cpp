@@ -9,8 +9,8 @@
 #include "engine/text/text_case.h"
 #include "src/data/owner_only_file.h"
 #include "src/data/persistence_keys.h"
+#include "tests/src/web/record_texts.h"
 #include "tests/src/web/web_test_support.h"
-#include "engine/json/record_io.h"
 
 namespace {
 
@@ -252,7 +252,7 @@ TEST_F(WebServiceTest, StoredUserRecordLeavesOutThirdPartySecrets) {
     const std::string stored = prefs->GetString(Key(ZeltorKorvo::PersistenceKeys::kUserDataJson));
     EXPECT_EQ(stored.find("fb-secret"), std::string::npos) << stored;
     EXPECT_EQ(stored.find("tw-secret"), std::string::npos) << stored;
-    const auto record = engine::json::FromJson<UserData>(stored);
+    const auto record = webtest::UserDataFromText(stored);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->id, 77);
     EXPECT_EQ(record->email, "k@x.org");

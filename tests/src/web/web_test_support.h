@@ -30,19 +30,9 @@
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 #include "tests/src/web/recording_proxy.h"
+#include "tests/src/web/web_test_tools.h"
 
 namespace webtest {
-
-// The output of a program run from an argv vector with `input` on its standard input;
-// nullopt when it cannot be started or fails.
-std::optional<std::string> RunProgram(const std::vector<std::string>& argv, const std::string& input);
-
-// A closed loopback port: connections to it are refused.
-std::string ClosedAddress();
-
-// Whether an executable python3 is on the search path (looked up, not started: starting the
-// interpreter takes a good part of a second on a busy machine).
-bool HavePython();
 
 // A player with the web client on the hub object, preferences in the harness's data
 // folder, the seeded stand-in service and the recording server in front of it.
