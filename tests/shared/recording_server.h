@@ -20,47 +20,9 @@
 #include <utility>
 #include <vector>
 
+#include "tests/shared/seen_request.h"
+
 namespace zktest {
-
-struct SeenRequest {
-    std::string method;
-    // Path and query as sent, without the leading "/".
-    std::string target;
-    // The decoded path, with its leading "/".
-    std::string path;
-    // Decoded query parameters; the last of a repeated name wins.
-    std::map<std::string, std::string> query;
-    std::multimap<std::string, std::string> headers;  // names as sent
-    std::string body;
-
-    static SeenRequest From(const httplib::Request& req) {
-        SeenRequest seen;
-        seen.method = req.method;
-        seen.target = req.target.empty() || req.target.front() != '/' ? req.target : req.target.substr(1);
-        seen.path = req.path;
-        for (const auto& [name, value] : req.params) seen.query[name] = value;
-        for (const auto& [name, value] : req.headers) seen.headers.emplace(name, value);
-        seen.body = req.body;
-        return seen;
-    }
-
-    // The first header of that name (case ignored); nullopt when absent.
-    std::optional<std::string> Header(const std::string& name) const {
-        for (const auto& [key, value] : headers) {
-            if (key.size() != name.size()) continue;
-            bool same = true;
-            for (std::size_t i = 0; i < key.size() && same; ++i) {
-                same = std::tolower(static_cast<unsigned char>(key[i])) ==
-                       std::tolower(static_cast<unsigned char>(name[i]));
-            }
-            if (same) return value;
-        }
-        return std::nullopt;
-    }
-    std::string HeaderOr(const std::string& name, const std::string& absent = "<absent>") const {
-        return Header(name).value_or(absent);
-    }
-};
 
 struct RecordingServerOptions {
     // Both set: a TLS server (and https addresses); both empty: plain HTTP.
@@ -175,8 +137,20 @@ private:
         std::string contentType;
     };
 
+    // What a test may read of the library's request, copied out of it.
+    static SeenRequest Seen(const httplib::Request& req) {
+        SeenRequest seen;
+        seen.method = req.method;
+        seen.target = req.target.empty() || req.target.front() != '/' ? req.target : req.target.substr(1);
+        seen.path = req.path;
+        for (const auto& [name, value] : req.params) seen.query[name] = value;
+        for (const auto& [name, value] : req.headers) seen.headers.emplace(name, value);
+        seen.body = req.body;
+        return seen;
+    }
+
     void Handle(const httplib::Request& req, httplib::Response& res) {
-        const SeenRequest seen = SeenRequest::From(req);
+        const SeenRequest seen = Seen(req);
         std::optional<Canned> canned;
         {
             std::lock_guard<std::mutex> lock(mutex_);

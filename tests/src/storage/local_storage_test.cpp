@@ -10,7 +10,7 @@
 #include "src/storage/file_saver.h"
 #include "src/storage/zeltor_file.h"
 #include "tests/src/storage/storage_test_support.h"
-#include "engine/json/record_io.h"
+#include "tests/src/web/record_texts.h"
 
 namespace {
 
@@ -90,8 +90,8 @@ TEST_F(LocalStorageTest, ListingFiltersByGameAndPage) {
     Store(MakeResource(2, 5));
     Store(MakeResource(3, 3));
     // The store's other files never appear in a listing.
-    WriteAll(Data("Json/77_USER_DATA.json"), engine::json::ToJsonText(MakeResource(900, 3)));
-    WriteAll(Data("Json/77_3_Sparks.json"), engine::json::ToJsonText(MakeResource(901, 3)));
+    WriteAll(Data("Json/77_USER_DATA.json"), webtest::ResourceText(MakeResource(900, 3)));
+    WriteAll(Data("Json/77_3_Sparks.json"), webtest::ResourceText(MakeResource(901, 3)));
     WriteAll(Data("Json/SubjectsIDs.json"), "{}");
 
     EXPECT_EQ(ListedIds(0, 1), (std::vector<int>{1, 2, 3}));

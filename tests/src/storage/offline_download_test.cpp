@@ -1,10 +1,13 @@
+// Downloads of a resource for offline use that succeed: the record and its pictures and
+// sounds are stored, media that fail are skipped, and sounds are kept as WAV.
+
 #include <gtest/gtest.h>
 
 #include "engine/json/record.h"
 #include "engine/media/wav.h"
 #include "src/storage/local_downloader.h"
-#include "tests/src/storage/media_test_support.h"
-#include "engine/json/record_io.h"
+#include "tests/src/storage/offline_download_test_support.h"
+#include "tests/src/web/record_texts.h"
 
 namespace {
 
@@ -12,6 +15,7 @@ using storagetest::Exists;
 using storagetest::ReadAll;
 using ZeltorKorvo::Models::Resource;
 using ZeltorKorvo::Models::ResourceLocalStatus;
+using storagetest::OfflineDownloadTest;
 
 std::string PngBytes(int w, int h) {
     const std::vector<std::uint8_t> png = storagetest::MakeTexture(w, h, {40, 80, 120, 255})->EncodeToPNG();
@@ -22,28 +26,6 @@ std::string WavBytes(std::vector<float> samples) {
     const std::vector<std::uint8_t> wav = engine::media::Wav::Encode(*storagetest::MakeClip(std::move(samples)));
     return std::string(wav.begin(), wav.end());
 }
-
-class OfflineDownloadTest : public storagetest::MediaTest {
-protected:
-    void SetUp() override {
-        storagetest::MediaTest::SetUp();
-        if (HasFatalFailure()) return;
-        store->hideLoadingWidget = [this] { ++hidden; };
-    }
-
-    std::shared_ptr<Storage::LocalDownloader> DownloadAndWait(int id) {
-        std::shared_ptr<Storage::LocalDownloader> downloader = store->Download(id);
-        EXPECT_TRUE(Pump([&] { return downloader->IsDone(); }, 600));
-        return downloader;
-    }
-
-    std::optional<Resource> Stored(int id) {
-        const std::string text = ReadAll(Data("Json/" + std::to_string(id) + ".json"));
-        return engine::json::FromJson<Resource>(text);
-    }
-
-    int hidden = 0;
-};
 
 TEST_F(OfflineDownloadTest, ADownloadedResourcePlaysWithTheNetworkOff) {
     SignIn();
@@ -105,7 +87,7 @@ TEST_F(OfflineDownloadTest, BadMediaAreSkippedAndTheStoredStatusIsDownloaded) {
     auto& a = q.answer.emplace_back();
     a.icon = base + "m/%2e%2e%2fevil.png";
     a.sound = base + "m/voice.m4a";
-    proxy.Reply("api/resources_info/9001/", 200, engine::json::ToJsonText(r));
+    proxy.Reply("api/resources_info/9001/", 200, webtest::ResourceText(r));
 
     std::shared_ptr<Storage::LocalDownloader> downloader = store->Download(9001);
     int replaced = 0;
@@ -144,7 +126,7 @@ TEST_F(OfflineDownloadTest, OggAndMpegSoundsAreStoredAsWav) {
     auto& q = r.questions.emplace_back();
     q.question_sound = base + "m/buzz.mp3";
     q.answer.emplace_back().sound = base + "m/voice.m4a";
-    proxy.Reply("api/resources_info/9003/", 200, engine::json::ToJsonText(r));
+    proxy.Reply("api/resources_info/9003/", 200, webtest::ResourceText(r));
     std::shared_ptr<Storage::LocalDownloader> downloader = DownloadAndWait(9003);
     EXPECT_FALSE(downloader->Failed());
     for (const char* name : {"Audio/Hum.wav", "Audio/buzz.wav", "Audio/voice.wav"}) {
@@ -162,82 +144,12 @@ TEST_F(OfflineDownloadTest, OggAndMpegSoundsAreStoredAsWav) {
 
 TEST_F(OfflineDownloadTest, AResourceWithoutMediaStoresItsRecordAndCompletes) {
     SignIn();
-    proxy.Reply("api/resources_info/9002/", 200, engine::json::ToJsonText(storagetest::MakeResource(9002, 5)));
+    proxy.Reply("api/resources_info/9002/", 200, webtest::ResourceText(storagetest::MakeResource(9002, 5)));
     std::shared_ptr<Storage::LocalDownloader> downloader = DownloadAndWait(9002);
     EXPECT_FALSE(downloader->Failed());
     EXPECT_EQ(hidden, 1);
     ASSERT_TRUE(store->GetLocalResource(9002));
     EXPECT_EQ(store->GetLocalResource(9002)->game, 5u);
-}
-
-struct FailureCase {
-    const char* name;
-    int status;
-    const char* body;
-    const char* errorPart;
-    bool reachesGenericHandler;
-};
-
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
-
-class OfflineDownloadFailureTest : public OfflineDownloadTest, public ::testing::WithParamInterface<FailureCase> {};
-
-TEST_P(OfflineDownloadFailureTest, AFailedRecordEndsTheDownloadAndReportsIt) {
-    SignIn();
-    const FailureCase& c = GetParam();
-    Resource kept = storagetest::MakeResource(1, 3);
-    ASSERT_TRUE(store->SaveResource(kept));
-    proxy.Reply("api/resources_info/9003/", c.status, c.body);
-    int generic = 0;
-    api->genericErrorCallback = [&](engine::net::WebRequest&) { ++generic; };
-    harness.ExpectLog(engine::LogLevel::Error, "Resource 9003 was not downloaded");
-    if (c.status >= 400) harness.ExpectLog(engine::LogLevel::Error, c.errorPart);
-    std::shared_ptr<Storage::LocalDownloader> downloader = store->Download(9003);
-    int completed = 0;
-    std::vector<std::string> failures;
-    downloader->OnComplete = [&] { ++completed; };
-    downloader->OnFailure = [&](const std::string& error) { failures.push_back(error); };
-    ASSERT_TRUE(Pump([&] { return downloader->IsDone(); }, 600));
-    harness.StepFrames(3);
-    EXPECT_EQ(completed, 0);
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_NE(failures[0].find(c.errorPart), std::string::npos) << failures[0];
-    EXPECT_EQ(generic, c.reachesGenericHandler ? 1 : 0);
-    EXPECT_FALSE(Exists(Data("Json/9003.json")));
-    EXPECT_TRUE(store->GetLocalResource(1));
-}
-
-INSTANTIATE_TEST_SUITE_P(Replies, OfflineDownloadFailureTest,
-                         ::testing::Values(FailureCase{"ServerError", 500, "{}", "500", true},
-                                           FailureCase{"NotFound", 404, "{}", "404", true},
-                                           FailureCase{"Malformed", 200, "{\"id\": ", "does not parse", false}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
-
-TEST_F(OfflineDownloadTest, AnUnreachableServiceEndsTheDownloadInsteadOfWaitingForever) {
-    SignIn();
-    api->url = "http://127.0.0.1:1/";
-    harness.ExpectLog(engine::LogLevel::Error, "Cannot connect to destination host");
-    harness.ExpectLog(engine::LogLevel::Error, "Resource 9004 was not downloaded");
-    std::shared_ptr<Storage::LocalDownloader> downloader = store->Download(9004);
-    std::vector<std::string> failures;
-    downloader->OnFailure = [&](const std::string& error) { failures.push_back(error); };
-    ASSERT_TRUE(Pump([&] { return downloader->IsDone(); }, 600));
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0], "Cannot connect to destination host");
-    EXPECT_TRUE(api->isOffline);
-}
-
-TEST_F(OfflineDownloadTest, AFullDiskEndsTheDownloadWithAnError) {
-    SignIn();
-    proxy.Reply("api/resources_info/9005/", 200, engine::json::ToJsonText(storagetest::MakeResource(9005, 3)));
-    std::filesystem::remove_all(Data("Json"));
-    storagetest::WriteAll(Data("Json"), "a file where the folder was");
-    harness.ExpectLog(engine::LogLevel::Error, "Cannot write");
-    harness.ExpectLog(engine::LogLevel::Error, "Resource 9005 was not downloaded: the resource record cannot be stored");
-    std::shared_ptr<Storage::LocalDownloader> downloader = DownloadAndWait(9005);
-    EXPECT_TRUE(downloader->Failed());
-    EXPECT_NE(downloader->Error().find("cannot be stored"), std::string::npos);
-    EXPECT_EQ(hidden, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/json/json_text.h"
 #include "engine/net/form_encoding.h"
 #include "src/data/class_requests.h"
@@ -9,7 +10,7 @@
 #include "src/data/json_util.h"
 #include "src/data/post_data.h"
 #include "src/web/question_data.h"
-#include "tests/src/web/web_test_support.h"
+#include "tests/src/web/web_test_tools.h"
 
 namespace {
 

@@ -1,62 +1,23 @@
-// What the service receives for each request kind: method, address, headers and body.
+// What the service receives for each request kind: method, address, headers and body; the
+// rows of sign-in, the profile, scores and assignments.
 
 #include <gtest/gtest.h>
 
-#include "engine/json/json_text.h"
 #include "engine/net/form_encoding.h"
 #include "engine/text/base64.h"
-#include "tests/src/web/web_test_support.h"
+#include "engine/text/date_time.h"
+#include "tests/src/web/web_api_wire_test_support.h"
 
 namespace {
 
 using ZeltorKorvo::Web::WebAPI;
 using engine::net::FormFields;
+using webtest::kForm;
 using webtest::SeenRequest;
+using webtest::WebApiWireKinds;
+using webtest::WireCase;
 
 constexpr const char* kAcceptLanguage = "en-US;q=0.8, es-US;q=0.2,";
-
-class WebApiWireTest : public webtest::WebTest {
-protected:
-    // Signs the seeded student in through the token endpoint.
-    void SignIn() {
-        bool done = false;
-        api->Login(Seed("student").username, Seed("student").password,
-                   [&](const ZeltorKorvo::Models::LoginData&) { done = true; });
-        ASSERT_TRUE(Pump([&] { return done; }));
-        proxy.Clear();
-    }
-
-    // Runs `send` and pumps until the recording server saw one request.
-    SeenRequest Capture(const std::function<void()>& send) {
-        const std::size_t before = proxy.Count();
-        send();
-        EXPECT_TRUE(Pump([&] { return proxy.Count() > before; })) << "no request arrived";
-        // Let the reply reach the client too, so nothing is left in flight.
-        harness.StepFrames(2);
-        return proxy.Last();
-    }
-};
-
-// One row: an endpoint call and what must arrive.
-struct WireCase {
-    const char* name;
-    std::function<void(WebAPI&)> call;
-    const char* method;
-    const char* target;
-    // "<absent>" when the header may not be sent.
-    const char* contentType;
-    bool acceptLanguage;
-    // "bearer", "basic" or "none".
-    const char* authorization;
-    // Form fields in order (form bodies), or the exact JSON text (JSON bodies); "" for none.
-    FormFields form;
-    const char* json;
-    const char* reply = "{}";
-};
-
-void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
-
-class WebApiWireKinds : public WebApiWireTest, public ::testing::WithParamInterface<WireCase> {};
 
 TEST_P(WebApiWireKinds, ArrivesAsWritten) {
     const WireCase& c = GetParam();
@@ -98,8 +59,6 @@ ZeltorKorvo::Web::AssignData Assignment(int classId) {
     data.classID = classId;
     return data;
 }
-
-const char* kForm = "application/x-www-form-urlencoded";
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, WebApiWireKinds,
@@ -171,17 +130,6 @@ INSTANTIATE_TEST_SUITE_P(
                  [](WebAPI& a) { a.CompleteAssignemnt(31, {}, "I liked it", [](engine::net::WebRequest&) {}); },
                  "POST", "api/completed_assignment_notification/31", kForm, true, "bearer",
                  {{"reflection_text1", "I liked it"}}, ""},
-        WireCase{"DeleteQuestionWithoutTrailingSlash",
-                 [](WebAPI& a) { a.DeleteQuestion(9001, {}, [](engine::net::WebRequest&) {}); }, "POST",
-                 "api/delete_question/9001", kForm, true, "bearer", {{"question_id", "9001"}}, ""},
-        WireCase{"DeleteResourceRepeatsTheId",
-                 [](WebAPI& a) { a.DeleteResource(9002, {}, [](engine::net::WebRequest&) {}); }, "POST",
-                 "api/delete_resource/9002/", kForm, true, "bearer", {{"game_id", "9002"}}, ""},
-        WireCase{"ResourcesGradesQuery", [](WebAPI& a) { a.GetResourcesGrades(3, {}); }, "GET",
-                 "api/v2/get_resources_grades?game_id=3&status_id=4&language_id=1", "<absent>", true, "bearer", {},
-                 ""},
-        WireCase{"ClassTypesLanguage", [](WebAPI& a) { a.GetClassesTypes({}); }, "GET", "api/classestypes/?lang=en",
-                 "<absent>", true, "bearer", {}, ""},
         WireCase{"AssignmentListQuery", [](WebAPI& a) { a.GetAssignmentsSparks(16, {}); }, "GET",
                  "api/v2/assignment_list/?game_type=16&completed=False", "<absent>", true, "bearer", {}, ""},
         WireCase{"SparkReportPath", [](WebAPI& a) { a.GetTeachersAssignmentsSparks(7, 5, {}, [](auto&) {}); },
@@ -198,58 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"date", "2026/03/09"},
                   {"students", "4,5"},
                   {"class_id", "7"}},
-                 ""},
-        WireCase{"ReviewListAppendsGameTypeDraft",
-                 [](WebAPI& a) {
-                     ZeltorKorvo::Web::PostData filter;
-                     filter.AddField("grade_id", "8");
-                     a.GetGamesToReview(filter, {});
-                 },
-                 "POST", "api/search_approval/", kForm, true, "bearer",
-                 {{"grade_id", "8"}, {"game", "quizmore"}, {"type", "game"}, {"draft", "true"}}, ""},
-        WireCase{"ApprovalStatusAlwaysEnglish",
-                 [](WebAPI& a) {
-                     a.ChangeResourceApprovalStatus(ZeltorKorvo::ApprovalStatus::PARENT_REJECTED, 44, "Fix it", {},
-                                                    [](engine::net::WebRequest&) {});
-                 },
-                 "POST", "api/change_status_resource/44/", kForm, true, "bearer",
-                 {{"status_id", "5"}, {"message", "Fix it"}, {"lang", "en"}}, ""},
-        WireCase{"QuestionWithoutAnswersIsAForm",
-                 [](WebAPI& a) {
-                     ZeltorKorvo::Web::QuestionData q;
-                     q.title = "2+2?";
-                     q.gameID = 3;
-                     a.CreateQuestion(50, q, {}, [](engine::net::WebRequest&) {});
-                 },
-                 "POST", "api/create_question/50/", kForm, true, "bearer",
-                 {{"title", "2+2?"},
-                  {"description", "question description"},
-                  {"question_type", "data"},
-                  {"answer_type", "single"},
-                  {"difficulty_level", "easy"},
-                  {"order", "0"},
-                  {"correct_answers", ""},
-                  {"incorrect_answers", ""},
-                  {"correct_message", "correct"},
-                  {"message", "correct"},
-                  {"incorrect_answer_message", "incorrect"},
-                  {"game_id", "3"}},
-                 ""},
-        WireCase{"QuestionWithAnAnswerIsJson",
-                 [](WebAPI& a) {
-                     ZeltorKorvo::Web::QuestionData q;
-                     q.title = "2+2?";
-                     q.gameID = 3;
-                     q.correctAnswers.push_back({{"text", "4"}});
-                     a.CreateQuestion(50, q, {}, [](engine::net::WebRequest&) {});
-                 },
-                 "POST", "api/create_question/50/", "application/json", true, "bearer", {},
-                 R"({"title":"2+2?","description":"question description","question_type":"data","answer_type":"single","difficulty_level":"easy","order":"0","correct_answers":[{"text":"4"}],"message":"correct","incorrect_answer_message":"incorrect","game_id":"3"})"},
-        WireCase{"HighFiveToggle", [](WebAPI& a) { a.PostHighFive(12, {}, [](engine::net::WebRequest&) {}); },
-                 "POST", "api/hifive/12/", kForm, true, "bearer", {{"hi5", "toggle"}}, ""},
-        WireCase{"ReflectionsV2WithoutTrailingSlash",
-                 [](WebAPI& a) { a.GetReflectionV2(13, 5520, {}, [](engine::net::WebRequest&) {}); }, "GET",
-                 "api/v2/resources_reflections/13/5520", "<absent>", true, "bearer", {}, "", R"({"comment":{}})"}),
+                 ""}),
     [](const ::testing::TestParamInfo<WireCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -4,7 +4,6 @@
 // the stand-in service, and a fixture that boots a player with the web client on it.
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -24,34 +23,16 @@
 #include "engine/net/request_pump.h"
 #include "engine/prefs/prefs.h"
 #include "engine/testing/harness.h"
-#include "engine/text/percent_encoding.h"
 #include "service/test_server.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/data/web_settings.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
-#include "tests/shared/recording_server.h"
+#include "tests/src/web/recording_proxy.h"
+#include "tests/src/web/web_test_tools.h"
 
 namespace webtest {
-
-using zktest::RecordingServer;
-using zktest::SeenRequest;
-
-// A responder that hands each request to the stand-in service's API, as its own server
-// would; without a backend every request gets 404.
-RecordingServer::Responder ForwardTo(zeltor::service::TestServer* backend);
-
-// The output of a program run from an argv vector with `input` on its standard input;
-// nullopt when it cannot be started or fails.
-std::optional<std::string> RunProgram(const std::vector<std::string>& argv, const std::string& input);
-
-// A closed loopback port: connections to it are refused.
-std::string ClosedAddress();
-
-// Whether an executable python3 is on the search path (looked up, not started: starting the
-// interpreter takes a good part of a second on a busy machine).
-bool HavePython();
 
 // A player with the web client on the hub object, preferences in the harness's data
 // folder, the seeded stand-in service and the recording server in front of it.
@@ -96,7 +77,7 @@ protected:
     zeltor::service::TestServer server;
     engine::testing::Harness harness;
     std::unique_ptr<engine::Prefs> prefs;
-    RecordingServer proxy{ForwardTo(&server)};
+    RecordingProxy proxy{&server};
     ZeltorKorvo::WebSettings settings;
     engine::Ref<ZeltorKorvo::Web::WebAPI> api;
     ZeltorKorvo::User user;
