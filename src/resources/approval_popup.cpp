@@ -3,13 +3,11 @@
 #include <string>
 
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
-using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::ZeltorLibUI;
 
 void ApprovalPopup::OnEnable() {
@@ -18,7 +16,6 @@ void ApprovalPopup::OnEnable() {
 
 void ApprovalPopup::Initialize() {
     Popup::Initialize();
-    WebService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     onAnyButtonSelected = nullptr;
 }
 

@@ -15,7 +15,7 @@ class WebService;
 
 // Approves or rejects a resource under review, with an optional message. Openers add it
 // with PopupManager::AddPopup, then call Initialize(mode) and SetResourceID, and may set
-// onAnyButtonSelected.
+// onAnyButtonSelected. Its builder gives it the service it sends the review to.
 class ApprovalPopup : public ZeltorKorvo::Popup, public ZeltorKorvo::IApprovalPopup {
 public:
     engine::Ref<engine::ui::InputField> message;

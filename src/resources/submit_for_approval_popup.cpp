@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/classroom_records.h"
 #include "src/data/user.h"
 #include "src/ui/popup_manager.h"
@@ -13,7 +12,6 @@
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
-using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::ZeltorLibUI;
 
 namespace {
@@ -28,14 +26,12 @@ void Shown(engine::GameObject* object, bool on) {
 
 }  // namespace
 
-bool SubmitForApprovalPopup::IsStudent() {
-    return ZeltorLib::IsUp() && ZeltorLib::User().Is(ZeltorKorvo::UserGroupType::Student);
+bool SubmitForApprovalPopup::IsStudent() const {
+    return user != nullptr && user->Is(ZeltorKorvo::UserGroupType::Student);
 }
 
 void SubmitForApprovalPopup::Initialize() {
     Popup::Initialize();
-    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
-    popupManager = ZeltorLibUI::Popups;
     Interactable(usersPicker.Get(), false);
     Refresh();
 }
