@@ -45,6 +45,7 @@ engine::GameObject* ApprovalPopupBuilder::Build(engine::Transform* canvas, float
     engine::GameObject* go = card->parent()->gameObject();
     auto* popup = go->AddComponent<ApprovalPopup>();
     popup->WebService = services.service;
+    popup->popupManager = services.popups;
     auto* title = UiLayout::AddText(UiLayout::Place("Title", card, kInset, 20.0f, kInner, 90.0f), "review_game", 28,
                                     engine::ui::TextAnchor::MiddleCenter, UiLayout::kDark);
     title->gameObject()->AddComponent<LocalizedText>()->key = "review_game";

@@ -12,13 +12,14 @@
 #include "src/ui/resource_editor.h"
 #include "src/ui/drawer.h"
 #include "src/ui/window_manager.h"
-#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo::Panels {
 
 void GameListWindow::SetServices(const ResourceWindowServices& services) {
     uiDatabase = services.uiDatabase;
+    windowManager = services.windowManager;
+    popupManager = services.popups;
     user = services.user;
     webAPI = services.webAPI;
     store = services.store;
@@ -91,10 +92,10 @@ void GameListWindow::OnDestroy() {
 void GameListWindow::OnCreateGameButtonClicked() {
     if (Web::WebAPI* api = webAPI.Get()) (void)api->CheckIsOffline();
     UI::UIDatabase* db = uiDatabase.get();
-    if (db != nullptr && db->CreateGameWindow && ZeltorLibUI::WindowManager != nullptr) {
+    if (db != nullptr && db->CreateGameWindow && windowManager != nullptr) {
         // A new resource starts from an empty form.
         if (auto* editor = db->CreateGameWindow->GetComponent<UI::ResourceEditor>()) editor->ResetUI();
-        ZeltorLibUI::WindowManager->ChangeTo(db->CreateGameWindow.Get());
+        windowManager->ChangeTo(db->CreateGameWindow.Get());
     }
 }
 
@@ -108,8 +109,8 @@ void GameListWindow::OnEnable() {
 
 void GameListWindow::gotoGameSelect() {
     UI::UIDatabase* db = uiDatabase.get();
-    if (db != nullptr && db->GameSelectionWindow && ZeltorLibUI::WindowManager != nullptr) {
-        ZeltorLibUI::WindowManager->ChangeTo(db->GameSelectionWindow.Get());
+    if (db != nullptr && db->GameSelectionWindow && windowManager != nullptr) {
+        windowManager->ChangeTo(db->GameSelectionWindow.Get());
     }
 }
 

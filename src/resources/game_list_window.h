@@ -46,7 +46,8 @@ public:
     engine::Ref<engine::ui::Button> createGameButton;
     engine::Signal<> onCreateGameButtonClick;
     engine::Ref<Drawer> drawer;
-    // --- Set by the scene builder (SetServices), with the window's uiDatabase ---
+    // --- Set by the scene builder (SetServices), with the window's uiDatabase,
+    // windowManager and popupManager ---
     // The hub's record of the signed-in user; without one the window is not a guest's.
     const User* user = nullptr;
     engine::Ref<Web::WebAPI> webAPI;

@@ -28,7 +28,6 @@
 #include "src/ui/resource_editor.h"
 #include "src/ui/window_manager.h"
 #include "src/core/deep_link_manager.h"
-#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 #include "src/data/shown_date.h"
@@ -69,6 +68,7 @@ void ResourceCard::SetServices(const ResourceWindowServices& services) {
     localStorage = services.localStorage;
     webAPI = services.webAPI;
     store = services.store;
+    windowManager = services.windowManager;
 }
 
 void ResourceCard::SetCardData(const Models::Resource& data) { resource = data; }
@@ -322,11 +322,11 @@ void ResourceCard::OnAssignedToMyself(const std::string& message, const engine::
 
 void ResourceCard::OnEdit() {
     UI::UIDatabase* db = uiDatabase.get();
-    if (db == nullptr || !db->CreateGameWindow || ZeltorLibUI::WindowManager == nullptr) return;
+    if (db == nullptr || !db->CreateGameWindow || windowManager == nullptr) return;
     auto* editor = db->CreateGameWindow->GetComponent<UI::ResourceEditor>();
     if (editor == nullptr) return;
     editor->ResetUI();
-    ZeltorLibUI::WindowManager->ChangeTo(db->CreateGameWindow.Get());
+    windowManager->ChangeTo(db->CreateGameWindow.Get());
     editor->SetResource(resource);
 }
 

@@ -26,7 +26,8 @@ class Sprite;
 }
 namespace ZeltorKorvo::UI {
 struct UIDatabase;
-}
+class WindowManager;
+}  // namespace ZeltorKorvo::UI
 namespace ZeltorKorvo::Web {
 class AppSettings;
 class DeepLinkManager;
@@ -97,6 +98,7 @@ public:
     engine::Ref<Storage::LocalStorage> localStorage;
     engine::Ref<Web::WebAPI> webAPI;
     Persistence* store = nullptr;
+    UI::WindowManager* windowManager = nullptr;
 
     // Takes every service above from `services` (the list's).
     void SetServices(const ResourceWindowServices& services);

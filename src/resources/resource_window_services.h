@@ -10,7 +10,8 @@ class LocalStorage;
 }
 namespace ZeltorKorvo::UI {
 struct UIDatabase;
-}
+class WindowManager;
+}  // namespace ZeltorKorvo::UI
 namespace ZeltorKorvo::Web {
 class AppSettings;
 class DeepLinkManager;
@@ -43,6 +44,8 @@ struct ResourceWindowServices {
     AudioManager* audioManager = nullptr;
     Web::DeepLinkManager* deepLink = nullptr;
     PopupManager* popups = nullptr;
+    // The menus' window manager, through which the window and its cards open other windows.
+    UI::WindowManager* windowManager = nullptr;
     // Opens the log-in and registration windows for the guest.
     engine::Ref<ZeltorLib> hub;
     // The run's store and the selected game: there also without the hub (a stand-in store).

@@ -272,10 +272,7 @@ void SearchController::DoFilter(SearchFilter& searchFilter) {
 void SearchController::ShowOfflineErrorPopup() {
     auto* api = webAPI.Get();
     if (api == nullptr) return;
-    engine::Ref<SearchController> self(this);
-    (void)api->CheckIsOffline([self] {
-        auto* c = self.Get();
-        PopupManager* popups = c != nullptr && c->popupManager != nullptr ? c->popupManager : ZeltorLibUI::Popups;
+    (void)api->CheckIsOffline([popups = popupManager] {
         if (popups != nullptr) popups->ShowErrorPopup(LocalizationManger::Localize("error_offline_mode"));
     });
 }
@@ -331,8 +328,7 @@ void SearchController::MyAssignments_OnClick() {
         }
     }
     if (isTeacher) {
-        PopupManager* popups = popupManager != nullptr ? popupManager : ZeltorLibUI::Popups;
-        if (popups != nullptr) popups->ShowTeacherSparkList();
+        if (popupManager != nullptr) popupManager->ShowTeacherSparkList();
         return;
     }
     SetCurrentTab(assigned.Get());

@@ -56,6 +56,7 @@ protected:
         EXPECT_EQ(services.audioManager, &ZeltorLib::AudioManager());
         EXPECT_EQ(services.deepLink, &ZeltorLib::DeepLink());
         EXPECT_EQ(services.popups, ZeltorLibUI::Popups);
+        EXPECT_EQ(services.windowManager, ZeltorLibUI::WindowManager);
         EXPECT_EQ(services.hub.Get(), &ZeltorLib::Instance());
         EXPECT_EQ(services.store, &ZeltorLib::Store());
         EXPECT_EQ(services.appSettings, ZeltorLib::AppSettings());
@@ -70,6 +71,7 @@ TEST_F(GameListWindowServicesTest, EveryPartOfTheHomeWindowIsMadeWithTheHubsServ
     SelectGame(kQuizmore);
     ASSERT_TRUE(ShowAndWaitForCards());
     ASSERT_NE(ZeltorLibUI::Popups, nullptr);
+    ASSERT_NE(ZeltorLibUI::WindowManager, nullptr);
     ASSERT_NE(ZeltorLib::UIDatabase(), nullptr);
 
     ZeltorKorvo::Panels::GameListWindow* window = Window();
@@ -78,6 +80,8 @@ TEST_F(GameListWindowServicesTest, EveryPartOfTheHomeWindowIsMadeWithTheHubsServ
     EXPECT_EQ(window->webAPI.Get(), &ZeltorLib::WebAPI());
     EXPECT_EQ(window->store, &ZeltorLib::Store());
     EXPECT_EQ(window->appSettings, ZeltorLib::AppSettings());
+    EXPECT_EQ(window->windowManager, ZeltorLibUI::WindowManager);
+    EXPECT_EQ(window->popupManager, ZeltorLibUI::Popups);
 
     ZeltorKorvo::SearchController* bar = window->searchController.Get();
     ASSERT_NE(bar, nullptr);
@@ -110,11 +114,13 @@ TEST_F(GameListWindowServicesTest, EveryPartOfTheHomeWindowIsMadeWithTheHubsServ
         EXPECT_EQ(card->localStorage.Get(), &ZeltorLib::localStorage());
         EXPECT_EQ(card->webAPI.Get(), &ZeltorLib::WebAPI());
         EXPECT_EQ(card->store, &ZeltorLib::Store());
+        EXPECT_EQ(card->windowManager, ZeltorLibUI::WindowManager);
     }
 
     auto* review = db().ApprovalPopup->GetComponent<ApprovalPopup>();
     ASSERT_NE(review, nullptr);
     EXPECT_EQ(review->WebService, &ZeltorLib::Service());
+    EXPECT_EQ(review->popupManager, ZeltorLibUI::Popups);
     auto* submit = db().SubmitForApprovalPopup->GetComponent<SubmitForApprovalPopup>();
     ASSERT_NE(submit, nullptr);
     EXPECT_EQ(submit->webService, &ZeltorLib::Service());
