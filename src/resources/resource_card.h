@@ -29,7 +29,6 @@ struct UIDatabase;
 class WindowManager;
 }  // namespace ZeltorKorvo::UI
 namespace ZeltorKorvo::Web {
-class AppSettings;
 class DeepLinkManager;
 class WebAPI;
 class WebService;
@@ -100,7 +99,8 @@ public:
     Persistence* store = nullptr;
     UI::WindowManager* windowManager = nullptr;
 
-    // Takes every service above from `services` (the list's).
+    // Takes webService, resourceService, popupManager, eventManager, uiDatabase and the
+    // members above from `services` (the list's).
     void SetServices(const ResourceWindowServices& services);
     void SetCardData(const Models::Resource& data);
     void SetResourceCard(Web::ResourceService* service);

@@ -73,13 +73,6 @@ public:
     // Login and sign-up buttons shown only to the guest.
     std::vector<engine::Ref<engine::GameObject>> guestOverrideForcedLoginSignupButtons;
 
-    // --- State ---
-    // Grade button key to server grade id ("all" is -1).
-    std::map<std::string, int> buttonToGrade;
-    SearchFilter filter;
-    // The grade id last looked up.
-    int grade = -1;
-    bool isGuest = false;
     // --- Set by the scene builder (SetServices) ---
     Web::WebService* webService = nullptr;
     User* user = nullptr;
@@ -89,6 +82,14 @@ public:
     engine::Ref<Web::WebAPI> webAPI;
     // The selected game, whose grades and assignments the bar asks for.
     Web::AppSettings* appSettings = nullptr;
+
+    // --- State ---
+    // Grade button key to server grade id ("all" is -1).
+    std::map<std::string, int> buttonToGrade;
+    SearchFilter filter;
+    // The grade id last looked up.
+    int grade = -1;
+    bool isGuest = false;
     // Grade button index to key; index 0 is "all".
     std::vector<std::string> gradeIndexes;
     // Set on each assigned-tab click.
