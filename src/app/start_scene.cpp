@@ -40,6 +40,7 @@
 #include "src/games/shell/screens/game_selection_screen_builder.h"
 #include "src/resources/approval_popup_builder.h"
 #include "src/resources/game_list_window_builder.h"
+#include "src/resources/resource_window_services.h"
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/resource_screen_services.h"
@@ -377,7 +378,8 @@ void StartScene::Build(engine::Scene&) {
     BuildLoginWindow(root, *db);
     BuildForgotPasswordWindow(root, *db);
     db->GameSelectionWindow = GameSelectionWindowBuilder::Build(root);
-    GameListWindowBuilder::Build(root, *db);
+    const ResourceWindowServices resourceServices = ResourceWindowServices::FromHub(db);
+    GameListWindowBuilder::Build(root, *db, resourceServices);
     Panels::SignUpWindowsBuilder::Build(root, *db);
     SettingsWindowBuilder::Build(root, *db);
     Panels::UserProfileWindowBuilder::Build(root, *db);
@@ -395,8 +397,9 @@ void StartScene::Build(engine::Scene&) {
     db->LaunchGamePopup =
         BuildMessagePopup<Panels::ConfirmationPopup>("LaunchGamePopup", root, "launch_game", true)->gameObject();
     db->ReflectionPopup = Panels::ReflectionsPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
-    db->ApprovalPopup = ApprovalPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
-    db->SubmitForApprovalPopup = ApprovalPopupBuilder::BuildSubmitPopup(root, UiLayout::kWidth, UiLayout::kHeight);
+    db->ApprovalPopup = ApprovalPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight, resourceServices);
+    db->SubmitForApprovalPopup =
+        ApprovalPopupBuilder::BuildSubmitPopup(root, UiLayout::kWidth, UiLayout::kHeight, resourceServices);
     ClassroomPopupsBuilder::Build(root, *db);
     LinkWindowSchoolChoice(*db);
     db->NoConnectionPopup = NoConnectionPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);

@@ -3,14 +3,10 @@
 #include <string>
 
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/ui/popup_manager.h"
-#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
-using ZeltorKorvo::ZeltorLib;
-using ZeltorKorvo::ZeltorLibUI;
 
 void ApprovalPopup::OnEnable() {
     if (message) message->SetTextWithoutNotify("");
@@ -18,7 +14,6 @@ void ApprovalPopup::OnEnable() {
 
 void ApprovalPopup::Initialize() {
     Popup::Initialize();
-    WebService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     onAnyButtonSelected = nullptr;
 }
 
@@ -44,14 +39,12 @@ void ApprovalPopup::Send(bool approve) {
     const std::string shown = approve ? "game_approved" : "game_rejected";
     WebService->ChangeResourceApprovalStatus(
         status, resourceID, text,
-        [done, shown] {
-            if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize(shown));
+        [done, shown, popups = popupManager] {
+            if (popups != nullptr) popups->ShowNotificationMessage(LocalizationManger::Localize(shown));
             if (done) done();
         },
-        [](auto&) {
-            if (ZeltorLibUI::Popups != nullptr) {
-                ZeltorLibUI::Popups->ShowErrorPopup(LocalizationManger::Localize("error_submit_review"));
-            }
+        [popups = popupManager](auto&) {
+            if (popups != nullptr) popups->ShowErrorPopup(LocalizationManger::Localize("error_submit_review"));
         });
     Close();
 }

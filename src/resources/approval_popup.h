@@ -9,18 +9,24 @@
 #include "src/ui/i_approval_popup.h"
 #include "src/ui/popup.h"
 
+namespace ZeltorKorvo {
+class PopupManager;
+}
 namespace ZeltorKorvo::Web {
 class WebService;
 }
 
 // Approves or rejects a resource under review, with an optional message. Openers add it
 // with PopupManager::AddPopup, then call Initialize(mode) and SetResourceID, and may set
-// onAnyButtonSelected.
+// onAnyButtonSelected. Its builder gives it the service it sends the review to and the
+// popups that tell the outcome.
 class ApprovalPopup : public ZeltorKorvo::Popup, public ZeltorKorvo::IApprovalPopup {
 public:
     engine::Ref<engine::ui::InputField> message;
     int resourceID = 0;
     ZeltorKorvo::Web::WebService* WebService = nullptr;
+    // Says how the review went.
+    ZeltorKorvo::PopupManager* popupManager = nullptr;
     // Runs after a successful approve or reject. Emptied at every opening, so that one
     // opener's action never runs for the next.
     std::function<void()> onAnyButtonSelected;

@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "src/core/localized_text.h"
 #include "src/resources/approval_popup.h"
+#include "src/resources/resource_window_services.h"
 #include "src/resources/submit_for_approval_popup.h"
 #include "src/ui/ui_layout.h"
 
@@ -37,11 +38,14 @@ void Fit(engine::Component* widget, float x, float y, float w) {
 
 }  // namespace
 
-engine::GameObject* ApprovalPopupBuilder::Build(engine::Transform* canvas, float width, float height) {
+engine::GameObject* ApprovalPopupBuilder::Build(engine::Transform* canvas, float width, float height,
+                                                const ResourceWindowServices& services) {
     constexpr float kCardHeight = 520.0f;
     auto* card = Card("ApprovalPopup", canvas, width, height, kCardHeight);
     engine::GameObject* go = card->parent()->gameObject();
     auto* popup = go->AddComponent<ApprovalPopup>();
+    popup->WebService = services.service;
+    popup->popupManager = services.popups;
     auto* title = UiLayout::AddText(UiLayout::Place("Title", card, kInset, 20.0f, kInner, 90.0f), "review_game", 28,
                                     engine::ui::TextAnchor::MiddleCenter, UiLayout::kDark);
     title->gameObject()->AddComponent<LocalizedText>()->key = "review_game";
@@ -68,11 +72,15 @@ engine::GameObject* ApprovalPopupBuilder::Build(engine::Transform* canvas, float
     return go;
 }
 
-engine::GameObject* ApprovalPopupBuilder::BuildSubmitPopup(engine::Transform* canvas, float width, float height) {
+engine::GameObject* ApprovalPopupBuilder::BuildSubmitPopup(engine::Transform* canvas, float width, float height,
+                                                           const ResourceWindowServices& services) {
     constexpr float kCardHeight = 420.0f;
     auto* card = Card("SubmitForApprovalPopup", canvas, width, height, kCardHeight);
     engine::GameObject* go = card->parent()->gameObject();
     auto* popup = go->AddComponent<SubmitForApprovalPopup>();
+    popup->webService = services.service;
+    popup->popupManager = services.popups;
+    popup->user = services.user;
     popup->headerText = UiLayout::AddText(UiLayout::Place("Header", card, kInset, 16.0f, kInner, 124.0f), "submit_to", 24,
                                           engine::ui::TextAnchor::MiddleCenter, UiLayout::kDark);
     auto* picker = UiLayout::MakeDropdown("UsersPicker", card, 150.0f);

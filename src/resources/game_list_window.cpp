@@ -1,33 +1,36 @@
 #include "src/resources/game_list_window.h"
 
 #include "engine/core/log.h"
-#include "src/core/zeltor_lib.h"
+#include "src/core/app_settings.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/games/shell/game_selection_window.h"
 #include "src/resources/resource_list_panel.h"
+#include "src/resources/resource_window_services.h"
 #include "src/resources/search_controller.h"
 #include "src/core/ui_database.h"
 #include "src/ui/resource_editor.h"
 #include "src/ui/drawer.h"
 #include "src/ui/window_manager.h"
-#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo::Panels {
 
-namespace {
-
-std::uint32_t SelectedGame() {
-    auto* settings = ZeltorLib::AppSettings();
-    return settings != nullptr ? settings->appID : 0;
+void GameListWindow::SetServices(const ResourceWindowServices& services) {
+    uiDatabase = services.uiDatabase;
+    windowManager = services.windowManager;
+    popupManager = services.popups;
+    user = services.user;
+    webAPI = services.webAPI;
+    store = services.store;
+    appSettings = services.appSettings;
 }
 
-std::string Language() { return ZeltorLib::Store().Language(); }
+std::uint32_t GameListWindow::SelectedGame() const { return appSettings != nullptr ? appSettings->appID : 0; }
 
-bool UserIsGuest() { return ZeltorLib::IsUp() && ZeltorLib::User().isGuest(); }
+std::string GameListWindow::Language() const { return store != nullptr ? store->Language() : std::string(); }
 
-}  // namespace
+bool GameListWindow::UserIsGuest() const { return user != nullptr && user->isGuest(); }
 
 void GameListWindow::Initialize() {
     if (SelectedGame() == selectedID && resourceListPanel && !resourceListPanel->ListIsEmpty() &&
@@ -48,7 +51,7 @@ void GameListWindow::Initialize() {
     searchController->OnFilterBy = [panel](SearchFilter& filter) {
         if (panel) panel->FilterBy(filter);
     };
-    const bool parentOrTeacher = ZeltorLib::IsUp() && ZeltorLib::User().isParentOrTeacher();
+    const bool parentOrTeacher = user != nullptr && user->isParentOrTeacher();
     for (const auto& object : approvalSpecificGameObjects) {
         if (object) object->SetActive(parentOrTeacher);
     }
@@ -57,7 +60,7 @@ void GameListWindow::Initialize() {
         searchController->RefreshToReviewCount();
     }
     searchController->InitTabText();
-    if (Web::WebAPI* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr); api != nullptr) {
+    if (Web::WebAPI* api = webAPI.Get(); api != nullptr) {
         if (api->isOffline) {
             OnIsOffline();
         } else {
@@ -65,7 +68,7 @@ void GameListWindow::Initialize() {
             api->OnIsOffline.Add(this, &GameListWindow::OnIsOffline);
         }
     }
-    const std::string grade = ZeltorLib::IsUp() ? ZeltorLib::User().gradeButtonSelected : std::string();
+    const std::string grade = user != nullptr ? user->gradeButtonSelected : std::string();
     engine::Log::Info("SET GRADE: " + grade);
     if (searchController) searchController->SetGrade(grade);
     lastIsGuest = UserIsGuest();
@@ -74,7 +77,7 @@ void GameListWindow::Initialize() {
 void GameListWindow::AddEventListeners() {
     if (!createGameButton) return;
     // Creating needs the create-game window: where the scene has none, it is not offered.
-    const UI::UIDatabase* db = ZeltorLib::UIDatabase();
+    const UI::UIDatabase* db = uiDatabase.get();
     createGameButton->gameObject()->SetActive(db != nullptr && db->CreateGameWindow);
     createGameButton->onClick.RemoveAllListeners();
     createGameButton->onClick.AddListener(this, &GameListWindow::RaiseCreateGame);
@@ -83,16 +86,16 @@ void GameListWindow::AddEventListeners() {
 void GameListWindow::RaiseCreateGame() { onCreateGameButtonClick.Invoke(); }
 
 void GameListWindow::OnDestroy() {
-    if (ZeltorLib::IsUp()) ZeltorLib::WebAPI().OnIsOffline.Remove(this, &GameListWindow::OnIsOffline);
+    if (Web::WebAPI* api = webAPI.Get()) api->OnIsOffline.Remove(this, &GameListWindow::OnIsOffline);
 }
 
 void GameListWindow::OnCreateGameButtonClicked() {
-    if (ZeltorLib::IsUp()) (void)ZeltorLib::WebAPI().CheckIsOffline();
-    auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && db->CreateGameWindow && ZeltorLibUI::WindowManager != nullptr) {
+    if (Web::WebAPI* api = webAPI.Get()) (void)api->CheckIsOffline();
+    UI::UIDatabase* db = uiDatabase.get();
+    if (db != nullptr && db->CreateGameWindow && windowManager != nullptr) {
         // A new resource starts from an empty form.
         if (auto* editor = db->CreateGameWindow->GetComponent<UI::ResourceEditor>()) editor->ResetUI();
-        ZeltorLibUI::WindowManager->ChangeTo(db->CreateGameWindow.Get());
+        windowManager->ChangeTo(db->CreateGameWindow.Get());
     }
 }
 
@@ -105,9 +108,9 @@ void GameListWindow::OnEnable() {
 }
 
 void GameListWindow::gotoGameSelect() {
-    auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && db->GameSelectionWindow && ZeltorLibUI::WindowManager != nullptr) {
-        ZeltorLibUI::WindowManager->ChangeTo(db->GameSelectionWindow.Get());
+    UI::UIDatabase* db = uiDatabase.get();
+    if (db != nullptr && db->GameSelectionWindow && windowManager != nullptr) {
+        windowManager->ChangeTo(db->GameSelectionWindow.Get());
     }
 }
 
@@ -118,7 +121,7 @@ void GameListWindow::OnIsOffline() {
 void GameListWindow::RefreshSelectedGameIcon() {
     if (!selectedGameImage) return;
     std::shared_ptr<engine::media::Sprite> logo;
-    auto* db = ZeltorLib::UIDatabase();
+    UI::UIDatabase* db = uiDatabase.get();
     if (db != nullptr && db->GameSelectionWindow) {
         if (auto* picker = db->GameSelectionWindow->GetComponent<UI::GameSelectionWindow>()) {
             if (const UI::GameSelectData* entry = picker->Find(static_cast<APIGameIDs>(SelectedGame()))) {

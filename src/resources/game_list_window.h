@@ -16,7 +16,14 @@ namespace ZeltorKorvo {
 class SearchController;
 class ResourceListPanel;
 class Drawer;
+class Persistence;
+class User;
+struct ResourceWindowServices;
 }  // namespace ZeltorKorvo
+namespace ZeltorKorvo::Web {
+class AppSettings;
+class WebAPI;
+}  // namespace ZeltorKorvo::Web
 
 namespace ZeltorKorvo::Panels {
 
@@ -39,12 +46,22 @@ public:
     engine::Ref<engine::ui::Button> createGameButton;
     engine::Signal<> onCreateGameButtonClick;
     engine::Ref<Drawer> drawer;
+    // --- Set by the scene builder (SetServices), with the window's uiDatabase,
+    // windowManager and popupManager ---
+    // The hub's record of the signed-in user; without one the window is not a guest's.
+    const User* user = nullptr;
+    engine::Ref<Web::WebAPI> webAPI;
+    // The language of the run's store.
+    Persistence* store = nullptr;
+    // The selected game, whose list the window shows.
+    Web::AppSettings* appSettings = nullptr;
 
     // --- What the list was last built for ---
     std::uint32_t selectedID = 0;
     std::string currentLanguage;
     bool lastIsGuest = false;
 
+    void SetServices(const ResourceWindowServices& services);
     void Initialize() override;
     void AddEventListeners() override;
     // None of the side menu's entries is marked while the game list shows.
@@ -61,6 +78,9 @@ public:
 
 private:
     void RaiseCreateGame();
+    std::uint32_t SelectedGame() const;
+    std::string Language() const;
+    bool UserIsGuest() const;
 };
 
 }  // namespace ZeltorKorvo::Panels

@@ -16,6 +16,7 @@
 #include "src/resources/resource_card.h"
 #include "src/resources/resource_card_container.h"
 #include "src/resources/resource_list_panel.h"
+#include "src/resources/resource_window_services.h"
 #include "src/resources/search_bar_builder.h"
 #include "src/resources/search_controller.h"
 #include "src/core/ui_database.h"
@@ -321,7 +322,7 @@ GameObject* GameListWindowBuilder::BuildCardTemplate(Transform* parent) {
     return go;
 }
 
-void GameListWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
+void GameListWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db, const ResourceWindowServices& services) {
     auto* templates = UiLayout::Place("GameListTemplates", canvas, 0.0f, 0.0f, 0.0f, 0.0f);
     templates->gameObject()->SetActive(false);
     db.Card = BuildCardTemplate(templates);
@@ -330,13 +331,15 @@ void GameListWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     GameObject* window = rt->gameObject();
     window->SetActive(false);
     auto* w = window->AddComponent<Panels::GameListWindow>();
+    w->SetServices(services);
     BuildTopBar(window, w);
-    w->searchController = SearchBarBuilder::Build(window, kSearchBarTop);
+    w->searchController = SearchBarBuilder::Build(window, kSearchBarTop, services);
     if (Transform* review = window->transform()->Find("SearchBar/Tabs/ReviewTab")) {
         w->approvalSpecificGameObjects.push_back(review->gameObject());
     }
     GameObject* slot = BuildSlotTemplate(templates);
     ResourceListPanel* panel = BuildList(window, slot);
+    panel->SetServices(services);
     panel->cardPrefab = db.Card;
     w->resourceListPanel = panel;
     db.GameListWindow = window;

@@ -10,7 +10,6 @@
 #include "src/core/audio_manager.h"
 #include "src/core/event_manager.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/games/shell/reflections_popup.h"
@@ -22,13 +21,13 @@
 #include "src/ui/i_assign_popup.h"
 #include "src/ui/loading_widget.h"
 #include "src/resources/game_list_window.h"
+#include "src/resources/resource_window_services.h"
 #include "src/resources/search_controller.h"
 #include "src/ui/popup_manager.h"
 #include "src/core/ui_database.h"
 #include "src/ui/resource_editor.h"
 #include "src/ui/window_manager.h"
 #include "src/core/deep_link_manager.h"
-#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 #include "src/data/shown_date.h"
@@ -53,17 +52,23 @@ void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value
     if (text) text->SetText(value);
 }
 
-bool IsGuest() { return ZeltorLib::IsUp() && ZeltorLib::User().isGuest(); }
+bool IsGuest(const User* user) { return user != nullptr && user->isGuest(); }
 
 }  // namespace
 
-void ResourceCard::Awake() { TakeHubServices(); }
-
-void ResourceCard::TakeHubServices() {
-    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
-    popupManager = ZeltorLibUI::Popups;
-    eventManager = (ZeltorLib::IsUp() ? &ZeltorLib::Events() : nullptr);
-    if (ZeltorLib::IsUp()) uiDatabase = ZeltorLib::Instance().uiDatabase;
+void ResourceCard::SetServices(const ResourceWindowServices& services) {
+    webService = services.service;
+    resourceService = services.resourceService;
+    popupManager = services.popups;
+    eventManager = services.events;
+    uiDatabase = services.uiDatabase;
+    signedInUser = services.user;
+    audioManager = services.audioManager;
+    deepLink = services.deepLink;
+    localStorage = services.localStorage;
+    webAPI = services.webAPI;
+    store = services.store;
+    windowManager = services.windowManager;
 }
 
 void ResourceCard::SetCardData(const Models::Resource& data) { resource = data; }
@@ -77,7 +82,7 @@ void ResourceCard::SetSearchFilter(SearchFilter* searchFilter) {
 }
 
 void ResourceCard::Initialize() {
-    User* signedIn = (ZeltorLib::IsUp() ? &ZeltorLib::User() : nullptr);
+    const User* signedIn = signedInUser;
     const bool parentOrTeacher = signedIn != nullptr && signedIn->isParentOrTeacher();
     SetShown(shareButton, parentOrTeacher && resource.status == ResourceStatus::Public);
 
@@ -87,7 +92,7 @@ void ResourceCard::Initialize() {
     SetShown(contextButton, false);
     SetShown(assignmentDetails, false);
 
-    if (IsGuest() || resource.resourceStatus == ResourceLocalStatus::downloaded) SetShown(assignButtonGroup, false);
+    if (IsGuest(signedIn) || resource.resourceStatus == ResourceLocalStatus::downloaded) SetShown(assignButtonGroup, false);
 
     WriteCounts();
     SetText(title, resource.title);
@@ -128,13 +133,13 @@ void ResourceCard::Initialize() {
     WriteCounts();
     LoadCoverImage(resource.resource_image);
     LoadAvatarImage(resource.creator_avatar);
-    if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().AddAudioListeners(gameObject());
+    if (audioManager != nullptr) audioManager->AddAudioListeners(gameObject());
 
     if (filter != nullptr && filter->searchMyresources && resource.status != ResourceStatus::Public && assignButton) {
         assignButton->SetInteractable(false);
     }
     // Editing needs the create-game window: where the scene has none, it is not offered.
-    const UI::UIDatabase* db = ZeltorLib::UIDatabase();
+    const UI::UIDatabase* db = uiDatabase.get();
     if (db == nullptr || !db->CreateGameWindow) SetShown(editResourceButton, false);
     // So does submitting one's own resource for approval, which needs its popup.
     if (privateActionsGroup && (db == nullptr || !db->SubmitForApprovalPopup)) {
@@ -156,7 +161,7 @@ void ResourceCard::SetAssignState() {
     SetShown(assignCompleteButton, false);
     if (!resource.assigned) {
         // Assigning needs the assign popup: where the scene has none, it is not offered.
-        const UI::UIDatabase* db = ZeltorLib::UIDatabase();
+        const UI::UIDatabase* db = uiDatabase.get();
         SetShown(assignButton, db != nullptr && db->AssignPopup);
         return;
     }
@@ -234,12 +239,12 @@ void ResourceCard::ReloadTexture() {
 void ResourceCard::OnPlay() {
     if (auto* widget = UI::LoadingWidget::Instance()) widget->Show("", false);
     if (eventManager != nullptr) eventManager->BroadcastOnResourceSelected(resource.id);
-    ZeltorLib::Store().SetLoadResourceAsOffline(resource.resourceStatus != ResourceLocalStatus::online);
+    if (store != nullptr) store->SetLoadResourceAsOffline(resource.resourceStatus != ResourceLocalStatus::online);
     if (resourceService != nullptr) resourceService->SelectResource(resource.id);
 }
 
 void ResourceCard::OnHi5() {
-    if (IsGuest()) {
+    if (IsGuest(signedInUser)) {
         // The guest's sign-up prompt; nothing is sent.
         if (popupManager != nullptr && uiDatabase && uiDatabase->GuestPopup) {
             popupManager->AddPopup(uiDatabase->GuestPopup.Get());
@@ -277,7 +282,7 @@ void ResourceCard::OnReflection() {
 }
 
 void ResourceCard::OnShare() {
-    if (ZeltorLib::IsUp()) ZeltorLib::DeepLink().GenerateLink(resource);
+    if (deepLink != nullptr) deepLink->GenerateLink(resource);
 }
 
 void ResourceCard::OnAssign() {
@@ -309,19 +314,19 @@ void ResourceCard::OnAssign() {
 
 void ResourceCard::OnAssignedToMyself(const std::string& message, const engine::text::DateTime& date) {
     resource.assigned = true;
-    resource.assigned_by = ZeltorLib::IsUp() ? ZeltorLib::User().Username() : std::string();
+    resource.assigned_by = signedInUser != nullptr ? signedInUser->Username() : std::string();
     resource.due_date = engine::text::DateTimeFormat::Format(date, "yyyy-MM-dd");
     resource.message = message;
     SetAssignState();
 }
 
 void ResourceCard::OnEdit() {
-    auto* db = ZeltorLib::UIDatabase();
-    if (db == nullptr || !db->CreateGameWindow || ZeltorLibUI::WindowManager == nullptr) return;
+    UI::UIDatabase* db = uiDatabase.get();
+    if (db == nullptr || !db->CreateGameWindow || windowManager == nullptr) return;
     auto* editor = db->CreateGameWindow->GetComponent<UI::ResourceEditor>();
     if (editor == nullptr) return;
     editor->ResetUI();
-    ZeltorLibUI::WindowManager->ChangeTo(db->CreateGameWindow.Get());
+    windowManager->ChangeTo(db->CreateGameWindow.Get());
     editor->SetResource(resource);
 }
 
@@ -352,31 +357,31 @@ void ResourceCard::DeleteLocalResource() {
     engine::Ref<ResourceCard> self(this);
     popupManager->ShowConfirmationPopup(LocalizationManger::Localize("are_you_sure_delete_resource"), [self] {
         if (!self) return;
-        if (ZeltorLib::IsUp()) ZeltorLib::localStorage().DeleteResource(self->resource);
+        if (Storage::LocalStorage* storage = self->localStorage.Get()) storage->DeleteResource(self->resource);
         if (self->eventManager != nullptr) self->eventManager->BroadcastOnResourceDeleted();
     });
 }
 
 void ResourceCard::DownloadResource() {
-    if (ZeltorLib::IsUp()) (void)ZeltorLib::localStorage().Download(resource.id);
+    if (Storage::LocalStorage* storage = localStorage.Get()) (void)storage->Download(resource.id);
 }
 
 void ResourceCard::UploadResource() {
-    if (!ZeltorLib::IsUp() || !ZeltorLib::IsUp()) return;
+    if (!webAPI || !localStorage) return;
     StartRoutine(Upload());
 }
 
 engine::Routine ResourceCard::Upload() {
     // The probe's answer decides: the flag it leaves is read after it has come back, not
     // while it is still under way.
-    engine::Ref<Web::WebAPI> api((ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr));
+    engine::Ref<Web::WebAPI> api = webAPI;
     co_await api->CheckInternetConnectionCoroutine();
     if (!api || api->isOffline) {
         if (popupManager != nullptr) popupManager->ShowErrorPopup(LocalizationManger::Localize("error_offline_mode2"));
         co_return;
     }
     if (uploadButton) uploadButton->SetInteractable(false);
-    if (ZeltorLib::IsUp()) (void)ZeltorLib::localStorage().Upload(resource, {}, {});
+    if (Storage::LocalStorage* storage = localStorage.Get()) (void)storage->Upload(resource, {}, {});
 }
 
 void ResourceCard::OnSubmitForApproval() {
@@ -399,8 +404,8 @@ void ResourceCard::OpenApprovalPopup(bool announce) {
     popup->Initialize(0);
     popup->SetResourceID(resource.id);
     if (announce) {
-        popup->onAnyButtonSelected = [] {
-            if (ZeltorLib::IsUp()) ZeltorLib::Events().BroadcastOnResourceApprovedOrRejected();
+        popup->onAnyButtonSelected = [events = eventManager] {
+            if (events != nullptr) events->BroadcastOnResourceApprovedOrRejected();
         };
     }
 }

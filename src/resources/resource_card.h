@@ -15,6 +15,9 @@
 #include "src/resources/i_resource_card.h"
 
 class EventManager;
+namespace Storage {
+class LocalStorage;
+}
 namespace engine::media {
 class Texture2D;
 }
@@ -23,21 +26,29 @@ class Sprite;
 }
 namespace ZeltorKorvo::UI {
 struct UIDatabase;
-}
+class WindowManager;
+}  // namespace ZeltorKorvo::UI
 namespace ZeltorKorvo::Web {
+class DeepLinkManager;
+class WebAPI;
 class WebService;
 class ResourceService;
 }  // namespace ZeltorKorvo::Web
 
 namespace ZeltorKorvo {
 
+class AudioManager;
+class Persistence;
 class PopupManager;
+class User;
+struct ResourceWindowServices;
 struct SearchFilter;
 
 // One card of the home window's resource list: cover, creator, counts, the assignment
 // details, and the actions the user's role, the list's tab, the resource's publication
 // status and its local copy allow. The list calls SetCardData, SetResourceCard and
 // SetSearchFilter in this order right after making the card; the last one fills it.
+// Its services are the list's (SetServices), handed over before SetSearchFilter.
 class ResourceCard : public engine::Component, public IResourceCard {
 public:
     // --- Set by the card template ---
@@ -78,9 +89,19 @@ public:
     PopupManager* popupManager = nullptr;
     std::shared_ptr<UI::UIDatabase> uiDatabase;
     std::shared_ptr<const engine::media::Texture2D> coverTexture, avatarTexture;
+    // The hub's record of the signed-in user; without one the card offers no owner's or
+    // guest's actions.
+    User* signedInUser = nullptr;
+    AudioManager* audioManager = nullptr;
+    Web::DeepLinkManager* deepLink = nullptr;
+    engine::Ref<Storage::LocalStorage> localStorage;
+    engine::Ref<Web::WebAPI> webAPI;
+    Persistence* store = nullptr;
+    UI::WindowManager* windowManager = nullptr;
 
-    void Awake() override;
-
+    // Takes webService, resourceService, popupManager, eventManager, uiDatabase and the
+    // members above from `services` (the list's).
+    void SetServices(const ResourceWindowServices& services);
     void SetCardData(const Models::Resource& data);
     void SetResourceCard(Web::ResourceService* service);
     void SetSearchFilter(SearchFilter* searchFilter);
@@ -123,7 +144,6 @@ private:
     engine::Routine LoadPicture(std::string url, Target target);
     engine::Routine Upload();
     void ShowPicture(Target target, std::shared_ptr<engine::media::Sprite> sprite);
-    void TakeHubServices();
     void WriteCounts();
     // A notification with the localized text of a key.
     void Notify(const std::string& key);

@@ -8,7 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/json/record.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
+#include "src/core/app_settings.h"
 #include "src/data/owner_only_file.h"
 #include "src/data/user.h"
 #include "src/core/event_manager.h"
@@ -23,7 +23,6 @@
 #include "src/ui/popup_manager.h"
 #include "src/core/ui_database.h"
 #include "src/data/post_data.h"
-#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 #include "engine/json/record_io.h"
@@ -32,9 +31,12 @@ namespace ZeltorKorvo {
 
 namespace {
 
-std::uint32_t SelectedGame() {
-    auto* settings = ZeltorLib::AppSettings();
-    return settings != nullptr ? settings->appID : 0;
+std::uint32_t SelectedGame(const ResourceWindowServices& services) {
+    return services.appSettings != nullptr ? services.appSettings->appID : 0;
+}
+
+std::int32_t SignedInUserId(const ResourceWindowServices& services) {
+    return services.user != nullptr ? services.user->ID() : 0;
 }
 
 int PageCount(int count, int pageSize) {
@@ -44,16 +46,21 @@ int PageCount(int count, int pageSize) {
 
 }  // namespace
 
+void ResourceListPanel::SetServices(const ResourceWindowServices& given) {
+    services = given;
+    webAPI = given.webAPI;
+    popupManager = given.popups;
+    resourceService = given.resourceService;
+}
+
 void ResourceListPanel::Awake() {
-    webAPI = Web::WebAPI::Instance();
-    if (auto* db = ZeltorLib::UIDatabase(); db != nullptr && db->Card) cardPrefab = db->Card;
-    popupManager = ZeltorLibUI::Popups;
-    resourceService = (ZeltorLib::IsUp() ? &ZeltorLib::ResourceService() : nullptr);
+    // The scene's database is filled while the scene is built, after this panel: it is
+    // read when the panel first wakes.
+    const UI::UIDatabase* db = services.uiDatabase.get();
+    if (db != nullptr && db->Card) cardPrefab = db->Card;
     if (!scrollView) scrollView = gameObject()->GetComponentInChildren<engine::ui::ScrollRect>(true);
     currentPageNumber = 1;
-    if (auto* db = ZeltorLib::UIDatabase(); db != nullptr && db->LoadingWidget) {
-        loadingPanel = db->LoadingWidget->GetComponent<UI::LoadingWidget>();
-    }
+    if (db != nullptr && db->LoadingWidget) loadingPanel = db->LoadingWidget->GetComponent<UI::LoadingWidget>();
 }
 
 void ResourceListPanel::Update() {
@@ -72,7 +79,7 @@ void ResourceListPanel::FilterBy(SearchFilter& filter) {
 void ResourceListPanel::FetchFromServer(SearchFilter& filter) {
     currentFilter = &filter;
     ShowLoading();
-    const std::uint32_t game = SelectedGame();
+    const std::uint32_t game = SelectedGame(services);
     const std::uint32_t query = query_;
     engine::Ref<ResourceListPanel> self(this);
     auto onList = [self, query](const Models::ResourceList& list) {
@@ -83,8 +90,8 @@ void ResourceListPanel::FetchFromServer(SearchFilter& filter) {
     };
     Web::WebAPI* api = webAPI.Get();
     if (filter.getOfflineResources) {
-        if (ZeltorLib::IsUp()) {
-            ZeltorLib::localStorage().GetLocalResources(onList, game, 0);
+        if (Storage::LocalStorage* storage = services.localStorage.Get()) {
+            storage->GetLocalResources(onList, game, 0);
         } else {
             HideLoading();
         }
@@ -104,8 +111,8 @@ void ResourceListPanel::FetchFromServer(SearchFilter& filter) {
     } else if (filter.searchMyReviews) {
         Web::PostData form;
         if (filter.gradeId != -1) form.AddField("grade_id", std::to_string(filter.gradeId));
-        if (ZeltorLib::IsUp()) {
-            ZeltorLib::Service().GetGamesToReview(form, onList);
+        if (services.service != nullptr) {
+            services.service->GetGamesToReview(form, onList);
         } else {
             HideLoading();
         }
@@ -118,8 +125,7 @@ void ResourceListPanel::FetchFromServer(SearchFilter& filter) {
 }
 
 void ResourceListPanel::ReadSparksCache(std::uint32_t gameId) {
-    const std::int32_t userId = ZeltorLib::IsUp() ? ZeltorLib::User().ID() : 0;
-    const std::string path = SparksCachePath(userId, gameId);
+    const std::string path = SparksCachePath(SignedInUserId(services), gameId);
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) {
         // Nothing stored for this user and game: nothing to list.
@@ -192,8 +198,7 @@ void ResourceListPanel::OnFetchFromServerComplete(const Models::ResourceList& li
 }
 
 void ResourceListPanel::OnFetchSparksFromServerComplete(const Models::AssignmentListV2& list, std::uint32_t gameId) {
-    const std::int32_t userId = ZeltorLib::IsUp() ? ZeltorLib::User().ID() : 0;
-    const std::string path = SparksCachePath(userId, gameId);
+    const std::string path = SparksCachePath(SignedInUserId(services), gameId);
     if (!Storage::FileSaver().SaveString(engine::json::ToJsonText(list), path)) {
         engine::Log::Warning("The assignments could not be stored in " + path);
     }
@@ -237,6 +242,7 @@ ResourceCard* ResourceListPanel::CreateCard(const Models::Resource& resource) {
     auto* card = cardObject->GetComponent<ResourceCard>();
     if (card == nullptr) return nullptr;
     if (container != nullptr) container->resourceCard = card;
+    card->SetServices(services);
     card->SetCardData(resource);
     card->SetResourceCard(resourceService);
     card->SetSearchFilter(currentFilter);
@@ -244,7 +250,7 @@ ResourceCard* ResourceListPanel::CreateCard(const Models::Resource& resource) {
 }
 
 void ResourceListPanel::CreateCard2(const Models::AssigmentResult& assignment) {
-    const UI::UIDatabase* db = ZeltorLib::UIDatabase();
+    const UI::UIDatabase* db = services.uiDatabase.get();
     if (!cardContainerPrefab || !listContainer || db == nullptr || !db->SparkCard) return;
     engine::GameObject* slot = engine::Object::Instantiate(cardContainerPrefab.Get(), listContainer.Get());
     slot->SetActive(true);
@@ -254,15 +260,14 @@ void ResourceListPanel::CreateCard2(const Models::AssigmentResult& assignment) {
     if (card == nullptr) return;
     if (auto* container = slot->GetComponent<ResourceCardContainer>()) container->resourceCard = card;
     // A student's own game made for the assignment is reviewed in the approval popup.
-    card->SetReviewOpener([](int resourceId) {
-        const UI::UIDatabase* ui = ZeltorLib::UIDatabase();
-        if (ZeltorLibUI::Popups == nullptr || ui == nullptr || !ui->ApprovalPopup) return;
-        auto* popup = dynamic_cast<ApprovalPopup*>(ZeltorLibUI::Popups->AddPopup(ui->ApprovalPopup.Get()));
+    card->SetReviewOpener([ui = services.uiDatabase, popups = services.popups, events = services.events](int resourceId) {
+        if (popups == nullptr || ui == nullptr || !ui->ApprovalPopup) return;
+        auto* popup = dynamic_cast<ApprovalPopup*>(popups->AddPopup(ui->ApprovalPopup.Get()));
         if (popup == nullptr) return;
         popup->Initialize(0);
         popup->SetResourceID(resourceId);
-        popup->onAnyButtonSelected = [] {
-            if (ZeltorLib::IsUp()) ZeltorLib::Events().BroadcastOnResourceApprovedOrRejected();
+        popup->onAnyButtonSelected = [events] {
+            if (events != nullptr) events->BroadcastOnResourceApprovedOrRejected();
         };
     });
     card->SetCardData(assignment);
@@ -275,8 +280,8 @@ std::string ResourceListPanel::SparksCachePath(std::int32_t userId, std::uint32_
            "_Sparks.json";
 }
 
-std::string ResourceListPanel::CurrentSparksCachePath() {
-    return SparksCachePath(ZeltorLib::IsUp() ? ZeltorLib::User().ID() : 0, SelectedGame());
+std::string ResourceListPanel::CurrentSparksCachePath(const ResourceWindowServices& given) {
+    return SparksCachePath(SignedInUserId(given), SelectedGame(given));
 }
 
 void ResourceListPanel::ShowLoading() {

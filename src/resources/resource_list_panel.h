@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "src/data/assignment_records.h"
 #include "src/data/resource.h"
+#include "src/resources/resource_window_services.h"
 
 namespace engine::net {
 class WebRequest;
@@ -47,21 +48,27 @@ public:
     // Shown when a fetch brings no entry.
     engine::Ref<engine::GameObject> noGamesMessage;
 
-    // --- Run-time state ---
+    // What the panel fetches with, handed on to every card it makes (SetServices).
+    ResourceWindowServices services;
+    // Taken from the services.
     engine::Ref<Web::WebAPI> webAPI;
+    PopupManager* popupManager = nullptr;
+    Web::ResourceService* resourceService = nullptr;
+
+    // --- Run-time state ---
     // The filter of the last fetch. Both filters are the search controller's own record
     // (it lives on the home window, which holds this panel), never a copy.
     SearchFilter* lastFilter = nullptr;
-    PopupManager* popupManager = nullptr;
     engine::Ref<engine::ui::ScrollRect> scrollView;
     // Page size used to count pages.
     int numResourcesToLoad = 8;
     int currentPageNumber = 1;
     int totalPageNumber = 1;
     SearchFilter* currentFilter = nullptr;
-    Web::ResourceService* resourceService = nullptr;
     engine::Ref<UI::LoadingWidget> loadingPanel;
 
+    // Takes `given` and the members it feeds.
+    void SetServices(const ResourceWindowServices& given);
     void Awake() override;
     void Update() override;
 
@@ -86,8 +93,8 @@ public:
 
     // The assignments cache file "<JsonPath>/<userID>_<gameID>_Sparks.json".
     static std::string SparksCachePath(std::int32_t userId, std::uint32_t gameId);
-    // That file for the signed-in user and the selected game (AppSettings.appID).
-    static std::string CurrentSparksCachePath();
+    // That file for the signed-in user and the selected game (AppSettings.appID) of `given`.
+    static std::string CurrentSparksCachePath(const ResourceWindowServices& given);
 
 private:
     void ShowLoading();

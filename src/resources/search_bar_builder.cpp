@@ -17,6 +17,7 @@
 #include "engine/ui/toggle_group.h"
 #include "src/core/localized_text.h"
 #include "src/core/zeltor_lib.h"
+#include "src/resources/resource_window_services.h"
 #include "src/resources/search_controller.h"
 #include "src/ui/scroll_snap.h"
 #include "src/ui/ui_layout.h"
@@ -205,7 +206,7 @@ void BuildGradesBar(Transform* bar, SearchController* c) {
     snap->maxPosition = 0.0f;
 }
 
-void BuildGuestButtons(Transform* bar, SearchController* c) {
+void BuildGuestButtons(Transform* bar, SearchController* c, const engine::Ref<ZeltorLib>& hub) {
     // Covers the second tab row, whose tabs the guest cannot use.
     auto* rt = UiLayout::Place("GuestButtons", bar, 0.0f, kRow2 - 2.0f, UiLayout::kWidth, kRowHeight + 4.0f);
     rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kBarBackground);
@@ -214,11 +215,11 @@ void BuildGuestButtons(Transform* bar, SearchController* c) {
     auto* signUp =
         MakeSmallButton("SignUpButton", rt, 2 * kPad + width, 2.0f, width, kRowHeight, "start_signup", kSecondary);
     Ref<SearchController> self(c);
-    login->onClick.AddPersistentListener(self, [](SearchController*) {
-        if (ZeltorLib::IsUp()) ZeltorLib::Instance().OpenLoginWindow();
+    login->onClick.AddPersistentListener(self, [hub](SearchController*) {
+        if (ZeltorLib* live = hub.Get()) live->OpenLoginWindow();
     });
-    signUp->onClick.AddPersistentListener(self, [](SearchController*) {
-        if (ZeltorLib::IsUp()) ZeltorLib::Instance().OpenRegistrationWindow();
+    signUp->onClick.AddPersistentListener(self, [hub](SearchController*) {
+        if (ZeltorLib* live = hub.Get()) live->OpenRegistrationWindow();
     });
     rt->gameObject()->SetActive(false);
     c->guestOverrideForcedLoginSignupButtons.emplace_back(rt->gameObject());
@@ -231,7 +232,7 @@ void BindTab(engine::ui::Toggle* toggle, SearchController* c, F op) {
 
 }  // namespace
 
-SearchController* SearchBarBuilder::Build(GameObject* window, float top) {
+SearchController* SearchBarBuilder::Build(GameObject* window, float top, const ResourceWindowServices& services) {
     if (window == nullptr || RectTransform::Cast(window->transform()) == nullptr) {
         engine::Log::Error("SearchBarBuilder.Build: the window needs a RectTransform; build it with UiLayout");
         return nullptr;
@@ -248,6 +249,7 @@ SearchController* SearchBarBuilder::Build(GameObject* window, float top) {
     Tab review = MakeTab("ReviewTab", tabs, 2, kRow2, "tab_review");
 
     auto* c = window->AddComponent<SearchController>();
+    c->SetServices(services);
     c->offlinePlayBtn = offline.toggle;
     c->allGamesBtn = all.toggle;
     c->myGamesBtn = mine.toggle;
@@ -269,16 +271,16 @@ SearchController* SearchBarBuilder::Build(GameObject* window, float top) {
     BindTab(favourites.toggle, c, &SearchController::OnFavorite);
     BindTab(review.toggle, c, &SearchController::Review_OnClick);
 
-    BuildGuestButtons(bar, c);
+    BuildGuestButtons(bar, c, services.hub);
     c->searchField = MakeKeywordField(bar);
     auto* search = MakeSmallButton("SearchButton", bar, UiLayout::kWidth - kPad - kSearchButtonWidth, kKeywordRow,
                                    kSearchButtonWidth, kRowHeight, "search_button", kSecondary);
     search->onClick.AddPersistentListener(Ref<SearchController>(c), &SearchController::Search_OnClick);
     ZeltorKorvo::UI::DialogKeys::SubmitPresses(c->searchField.Get(), search);
     BuildGradesBar(bar, c);
-    // An active window's controller woke before its labels were bound: show the guest
-    // state and the current tab now. An inactive one does this when it first wakes.
-    if (window->activeInHierarchy()) c->InitTabText();
+    // An active window's controller woke before its services and labels were given: it
+    // takes them up now. An inactive one does this when it first wakes.
+    if (window->activeInHierarchy()) c->TakeUpServices();
     return c;
 }
 

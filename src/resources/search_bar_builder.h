@@ -7,6 +7,7 @@ class GameObject;
 namespace ZeltorKorvo {
 
 class SearchController;
+struct ResourceWindowServices;
 
 // Builds the home window's search bar: a 540 x 200 band whose top edge is `top` units
 // below the window's top edge. Rows, from the top: stored / all games / my games tabs;
@@ -23,9 +24,10 @@ class SearchBarBuilder {
 public:
     static constexpr float kHeight = 200.0f;
 
-    // Adds the SearchController to `window` (which must have a RectTransform) and binds
-    // every control to it.
-    static SearchController* Build(engine::GameObject* window, float top);
+    // Adds the SearchController to `window` (which must have a RectTransform), gives it
+    // `services` and binds every control to it; the guest's buttons open the services' hub's
+    // log-in and registration windows.
+    static SearchController* Build(engine::GameObject* window, float top, const ResourceWindowServices& services);
 };
 
 }  // namespace ZeltorKorvo

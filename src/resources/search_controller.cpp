@@ -9,10 +9,11 @@
 #include "src/core/assignment_request_manager.h"
 #include "src/core/event_manager.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
+#include "src/core/app_settings.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/resources/resource_list_panel.h"
+#include "src/resources/resource_window_services.h"
 #include "src/storage/local_storage.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
@@ -39,9 +40,16 @@ bool NeedsService(const SearchFilter& f) { return !f.getOfflineResources && !f.s
 
 }  // namespace
 
+void SearchController::SetServices(const ResourceWindowServices& services) {
+    webService = services.service;
+    user = services.user;
+    popupManager = services.popups;
+    eventManager = services.events;
+    webAPI = services.webAPI;
+    appSettings = services.appSettings;
+}
+
 void SearchController::Awake() {
-    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
-    user = (ZeltorLib::IsUp() ? &ZeltorLib::User() : nullptr);
     filter = SearchFilter();
     buttonToGrade.clear();
     gradeIndexes.clear();
@@ -49,7 +57,12 @@ void SearchController::Awake() {
         buttonToGrade[kGradeKeys[i]] = kGradeIds[i];
         gradeIndexes.emplace_back(kGradeKeys[i]);
     }
-    if (auto* events = (ZeltorLib::IsUp() ? &ZeltorLib::Events() : nullptr)) {
+    TakeUpServices();
+}
+
+void SearchController::TakeUpServices() {
+    if (auto* events = eventManager; events != nullptr && listenedTo_ == nullptr) {
+        listenedTo_ = events;
         events->OnResourceDeleted.Add(this, &SearchController::OnResourceDeleted);
         events->OnLocalResourceUploaded.Add(this, &SearchController::MyGames_OnClick);
         events->OnLocalResourceDownloaded.Add(this, &SearchController::GoToOffline);
@@ -57,11 +70,11 @@ void SearchController::Awake() {
         events->OnResourceApprovedOrRejected.Add(this, &SearchController::RefreshToReviewCount);
     }
     InitTabText();
-    if (auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr)) (void)api->CheckIsOffline([] {});
+    if (auto* api = webAPI.Get()) (void)api->CheckIsOffline([] {});
 }
 
 void SearchController::OnDestroy() {
-    if (auto* events = (ZeltorLib::IsUp() ? &ZeltorLib::Events() : nullptr)) {
+    if (auto* events = listenedTo_) {
         events->OnResourceDeleted.Remove(this, &SearchController::OnResourceDeleted);
         events->OnLocalResourceUploaded.Remove(this, &SearchController::MyGames_OnClick);
         events->OnLocalResourceDownloaded.Remove(this, &SearchController::GoToOffline);
@@ -71,20 +84,19 @@ void SearchController::OnDestroy() {
 }
 
 bool SearchController::IsOffline() const {
-    const auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
+    const auto* api = webAPI.Get();
     return api != nullptr && api->isOffline;
 }
 
 void SearchController::Initialize() {
     if (auto* loading = ZeltorLibUI::LoadingWidget()) loading->Show(LocalizationManger::Localize("loading_games_data"), false);
-    if (webService != nullptr && ZeltorLib::AppSettings() != nullptr) {
+    if (webService != nullptr && appSettings != nullptr) {
         engine::Ref<SearchController> self(this);
-        webService->GetResourcesGrades(static_cast<int>(ZeltorLib::AppSettings()->appID),
+        webService->GetResourcesGrades(static_cast<int>(appSettings->appID),
                                        [self](const Models::ResourcesGradeList& grades) {
                                            if (auto* c = self.Get()) c->SetUpGradesBar(grades);
                                        });
     }
-    popupManager = ZeltorLibUI::Popups;
     if (auto* o = assignIndicator.Get()) o->SetActive(false);
     if (auto* o = toReviewIndicator.Get()) o->SetActive(false);
 }
@@ -241,7 +253,7 @@ void SearchController::ToggleTabs(bool isActive) {
 }
 
 void SearchController::SetCurrentTab(engine::ui::Text* label) {
-    if (auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr)) (void)api->CheckIsOffline();
+    if (auto* api = webAPI.Get()) (void)api->CheckIsOffline();
     if (IsOffline() && label != offlinePlay.Get() && label != assigned.Get()) return;
     if (auto* old = currentTab.Get()) old->fontStyle = normalFont;
     currentTab = label;
@@ -253,17 +265,14 @@ void SearchController::DoFilter(SearchFilter& searchFilter) {
         ShowOfflineErrorPopup();
         return;
     }
-    if (auto* settings = ZeltorLib::AppSettings()) searchFilter.appName = settings->appName;
+    if (auto* settings = appSettings) searchFilter.appName = settings->appName;
     if (OnFilterBy) OnFilterBy(searchFilter);
 }
 
 void SearchController::ShowOfflineErrorPopup() {
-    auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
+    auto* api = webAPI.Get();
     if (api == nullptr) return;
-    engine::Ref<SearchController> self(this);
-    (void)api->CheckIsOffline([self] {
-        auto* c = self.Get();
-        PopupManager* popups = c != nullptr && c->popupManager != nullptr ? c->popupManager : ZeltorLibUI::Popups;
+    (void)api->CheckIsOffline([popups = popupManager] {
         if (popups != nullptr) popups->ShowErrorPopup(LocalizationManger::Localize("error_offline_mode"));
     });
 }
@@ -308,7 +317,10 @@ void SearchController::MyAssignments_OnClick() {
     isTeacher = user != nullptr && user->Is(UserGroupType::Teacher);
     if (IsOffline()) {
         // The same file the list reads offline: the signed-in user's, for the listed game.
-        const std::string path = ResourceListPanel::CurrentSparksCachePath();
+        ResourceWindowServices listed;
+        listed.user = user;
+        listed.appSettings = appSettings;
+        const std::string path = ResourceListPanel::CurrentSparksCachePath(listed);
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) {
             ShowOfflineErrorPopup();
@@ -316,8 +328,7 @@ void SearchController::MyAssignments_OnClick() {
         }
     }
     if (isTeacher) {
-        PopupManager* popups = popupManager != nullptr ? popupManager : ZeltorLibUI::Popups;
-        if (popups != nullptr) popups->ShowTeacherSparkList();
+        if (popupManager != nullptr) popupManager->ShowTeacherSparkList();
         return;
     }
     SetCurrentTab(assigned.Get());
@@ -372,7 +383,7 @@ void SearchController::JustSearch() { DoFilter(filter); }
 int SearchController::StoredAssignmentCount() const {
     // The badge store's count of the selected game once it has heard from the service;
     // before that the count kept with the user.
-    if (auto* settings = ZeltorLib::AppSettings()) {
+    if (auto* settings = appSettings) {
         auto loader = AssignmentRequestManager::instance().GetLoaderBy(static_cast<APIGameIDs>(settings->appID));
         if (loader != nullptr && loader->IsDataAvailable) return loader->count;
     }
@@ -383,8 +394,8 @@ void SearchController::RefreshAssignedCount() {
     const int stored = StoredAssignmentCount();
     if (auto* badge = assignmentBadge.Get()) badge->SetText(std::to_string(stored));
     if (isGuest || (user != nullptr && user->isGuest())) return;
-    auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
-    auto* settings = ZeltorLib::AppSettings();
+    auto* api = webAPI.Get();
+    auto* settings = appSettings;
     if (api == nullptr || settings == nullptr) return;
     engine::Ref<SearchController> self(this);
     api->GetAssignmentsSparks(static_cast<int>(settings->appID), [self](const Models::AssignmentListV2& list) {

@@ -17,14 +17,18 @@
 #include "src/data/catalogue_records.h"
 #include "src/core/search_filter.h"
 
+class EventManager;
 namespace ZeltorKorvo::Web {
+class AppSettings;
+class WebAPI;
 class WebService;
-}
+}  // namespace ZeltorKorvo::Web
 
 namespace ZeltorKorvo {
 
 class PopupManager;
 class User;
+struct ResourceWindowServices;
 
 // The search bar of the window UI's home window; it sits on the window's own object.
 // It owns the window's one SearchFilter, edits it on every tab, grade or keyword choice
@@ -69,6 +73,16 @@ public:
     // Login and sign-up buttons shown only to the guest.
     std::vector<engine::Ref<engine::GameObject>> guestOverrideForcedLoginSignupButtons;
 
+    // --- Set by the scene builder (SetServices) ---
+    Web::WebService* webService = nullptr;
+    User* user = nullptr;
+    PopupManager* popupManager = nullptr;
+    // Whose app events the controller hears from its wake until it is destroyed.
+    ::EventManager* eventManager = nullptr;
+    engine::Ref<Web::WebAPI> webAPI;
+    // The selected game, whose grades and assignments the bar asks for.
+    Web::AppSettings* appSettings = nullptr;
+
     // --- State ---
     // Grade button key to server grade id ("all" is -1).
     std::map<std::string, int> buttonToGrade;
@@ -76,16 +90,19 @@ public:
     // The grade id last looked up.
     int grade = -1;
     bool isGuest = false;
-    Web::WebService* webService = nullptr;
-    User* user = nullptr;
-    PopupManager* popupManager = nullptr;
     // Grade button index to key; index 0 is "all".
     std::vector<std::string> gradeIndexes;
     // Set on each assigned-tab click.
     bool isTeacher = false;
 
-    // Takes the hub's services, fills the grade tables and subscribes to the app events.
+    // Takes the services of `services` that the members above name.
+    void SetServices(const ResourceWindowServices& services);
+    // Fills the grade tables, then takes up its services (TakeUpServices).
     void Awake() override;
+    // Subscribes to the app events (once), shows the guest state and the current tab and
+    // asks whether the service answers. Awake runs it; a controller that woke before it
+    // was given its services runs it again once they are in.
+    void TakeUpServices();
     void OnDestroy() override;
 
     // The home window's set-up: loading overlay, the game's grade list (whose arrival runs
@@ -145,6 +162,8 @@ private:
     bool IsOffline() const;
     int StoredAssignmentCount() const;
     void CenterGradesBarNow();
+    // The event manager it subscribed to; none before.
+    ::EventManager* listenedTo_ = nullptr;
 };
 
 }  // namespace ZeltorKorvo

@@ -5,16 +5,12 @@
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/classroom_records.h"
 #include "src/data/user.h"
 #include "src/ui/popup_manager.h"
-#include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
-using ZeltorKorvo::ZeltorLib;
-using ZeltorKorvo::ZeltorLibUI;
 
 namespace {
 
@@ -28,14 +24,12 @@ void Shown(engine::GameObject* object, bool on) {
 
 }  // namespace
 
-bool SubmitForApprovalPopup::IsStudent() {
-    return ZeltorLib::IsUp() && ZeltorLib::User().Is(ZeltorKorvo::UserGroupType::Student);
+bool SubmitForApprovalPopup::IsStudent() const {
+    return user != nullptr && user->Is(ZeltorKorvo::UserGroupType::Student);
 }
 
 void SubmitForApprovalPopup::Initialize() {
     Popup::Initialize();
-    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
-    popupManager = ZeltorLibUI::Popups;
     Interactable(usersPicker.Get(), false);
     Refresh();
 }
@@ -100,15 +94,13 @@ void SubmitForApprovalPopup::ShowApprovers(const ZeltorKorvo::Models::Approvers&
 void SubmitForApprovalPopup::OnSubmit() {
     if (webService == nullptr) return;
     engine::Ref<SubmitForApprovalPopup> self(this);
-    auto success = [self] {
-        if (ZeltorLibUI::Popups != nullptr) {
-            ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize("submission_successful"));
-        }
+    auto success = [self, popups = popupManager] {
+        if (popups != nullptr) popups->ShowNotificationMessage(LocalizationManger::Localize("submission_successful"));
         if (SubmitForApprovalPopup* popup = self.Get()) popup->Close();
     };
-    auto failure = [](engine::net::WebRequest& www) {
-        if (www.Error().find("400 Bad Request") == std::string::npos || ZeltorLibUI::Popups == nullptr) return;
-        ZeltorLibUI::Popups->ShowErrorPopup(LocalizationManger::Localize("error_game_submission"));
+    auto failure = [popups = popupManager](engine::net::WebRequest& www) {
+        if (www.Error().find("400 Bad Request") == std::string::npos || popups == nullptr) return;
+        popups->ShowErrorPopup(LocalizationManger::Localize("error_game_submission"));
     };
     if (!IsStudent()) {
         webService->ChangeResourceApprovalStatus(ZeltorKorvo::ApprovalStatus::ADMIN_APPROVAL, resourceID, "", success,

@@ -13,6 +13,7 @@
 
 namespace ZeltorKorvo {
 class PopupManager;
+class User;
 }
 namespace ZeltorKorvo::Models {
 struct Approvers;
@@ -37,8 +38,11 @@ public:
     engine::Ref<engine::GameObject> spinner;
     engine::Ref<engine::ui::Button> submitButton;
     engine::Ref<engine::ui::Text> headerText;
+    // --- Set by the builder ---
     ZeltorKorvo::Web::WebService* webService = nullptr;
     ZeltorKorvo::PopupManager* popupManager = nullptr;
+    // The hub's record of the signed-in user: a student picks the approver.
+    const ZeltorKorvo::User* user = nullptr;
     int resourceID = 0;
 
     void Initialize() override;
@@ -53,5 +57,5 @@ public:
     void ShowApprovers(const ZeltorKorvo::Models::Approvers& approvers);
 
 private:
-    static bool IsStudent();
+    bool IsStudent() const;
 };

@@ -7,6 +7,7 @@
 #include "service/database.h"
 #include "src/resources/approval_popup_builder.h"
 #include "src/resources/resource_card_container.h"
+#include "src/resources/resource_window_services.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/zeltor_lib_ui.h"
@@ -38,7 +39,8 @@ protected:
                    resourceId, teacher);
         });
         db().ApprovalPopup =
-            ZeltorKorvo::ApprovalPopupBuilder::Build(engine::GameObject::Find("Canvas")->transform(), 540, 960);
+            ZeltorKorvo::ApprovalPopupBuilder::Build(engine::GameObject::Find("Canvas")->transform(), 540, 960,
+                                                     ZeltorKorvo::ResourceWindowServices::FromHub());
         popup = db().ApprovalPopup->GetComponent<ApprovalPopup>();
     }
 };

@@ -6,6 +6,7 @@
 
 #include "engine/json/record.h"
 #include "src/classroom/assing_spark_card.h"
+#include "src/resources/resource_window_services.h"
 #include "src/storage/local_storage.h"
 #include "tests/src/resources/resource_list_panel_fixture.h"
 #include "engine/json/record_io.h"
@@ -30,7 +31,8 @@ TEST_F(ResourceListPanelTest, TheAssignmentsCacheIsKeptUnderTheGameOfItsList) {
     const int user = ZeltorLib::User().ID();
     const std::string quizFile = ZeltorKorvo::ResourceListPanel::SparksCachePath(user, kQuizmore);
     EXPECT_EQ(quizFile, DataPath("Json/" + std::to_string(user) + "_3_Sparks.json"));
-    EXPECT_EQ(ZeltorKorvo::ResourceListPanel::CurrentSparksCachePath(), quizFile);
+    EXPECT_EQ(ZeltorKorvo::ResourceListPanel::CurrentSparksCachePath(ZeltorKorvo::ResourceWindowServices::FromHub()),
+              quizFile);
     ActivePanel();
     SearchFilter filter;
     filter.SearchByMyAssignments();

@@ -29,6 +29,7 @@
 #include "src/data/api_game_ids.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
+#include "src/resources/resource_window_services.h"
 #include "src/resources/search_bar_builder.h"
 #include "src/storage/local_storage.h"
 #include "src/ui/loading_widget.h"
@@ -106,7 +107,7 @@ protected:
         auto* canvas = engine::GameObject::Find("Canvas");
         ASSERT_NE(canvas, nullptr);
         auto* window = ZeltorKorvo::UI::UiLayout::Fill("TestWindow", canvas->transform());
-        c = SearchBarBuilder::Build(window->gameObject(), 80.0f);
+        c = SearchBarBuilder::Build(window->gameObject(), 80.0f, ZeltorKorvo::ResourceWindowServices::FromHub());
         ASSERT_NE(c, nullptr);
         c->OnFilterBy = [this](SearchFilter& f) {
             raised = &f;
@@ -531,7 +532,8 @@ TEST_F(SearchControllerTest, OfflineAssignedTabNeedsTheStoredAssignmentList) {
     const size_t searched = searches.size();
     GoOffline();
     // The list's own cache file: the signed-in user's, for the listed game.
-    const std::string cache = ZeltorKorvo::ResourceListPanel::CurrentSparksCachePath();
+    const std::string cache =
+        ZeltorKorvo::ResourceListPanel::CurrentSparksCachePath(ZeltorKorvo::ResourceWindowServices::FromHub());
     ASSERT_EQ(cache, Storage::LocalStorage::JsonPath() + "/" + std::to_string(ZeltorLib::User().ID()) + "_" +
                          std::to_string(kQuizmore) + "_Sparks.json");
     std::filesystem::remove(cache);
@@ -604,7 +606,7 @@ TEST_F(SearchControllerTest, BarBuiltOnAHiddenWindowSetsItsTabsUpWhenShown) {
     SignIn("guest");
     auto* window = ZeltorKorvo::UI::UiLayout::Fill("HiddenWindow", engine::GameObject::Find("Canvas")->transform());
     window->gameObject()->SetActive(false);
-    c = SearchBarBuilder::Build(window->gameObject(), 80.0f);
+    c = SearchBarBuilder::Build(window->gameObject(), 80.0f, ZeltorKorvo::ResourceWindowServices::FromHub());
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->currentTab.Get(), nullptr);
     window->gameObject()->SetActive(true);
