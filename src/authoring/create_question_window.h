@@ -58,7 +58,8 @@ public:
     std::optional<Models::Resource> resource;
     // --- Set by the builder from the hub; empty for a window made without it ---
     CoCreationService* coCreation = nullptr;
-    // Whether the app is offline (so without it), and the spark task's completion.
+    // Tells whether the app is offline (it counts as offline without one) and sends the
+    // spark task's completion.
     Web::WebAPI* webAPI = nullptr;
     // Handed to every row: its answers' click sounds.
     AudioManager* audioManager = nullptr;

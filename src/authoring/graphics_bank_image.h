@@ -28,8 +28,8 @@ public:
     engine::Ref<engine::ui::Image> frame;
     engine::Ref<engine::ui::Button> toggle;
     Models::GraphicsBankData graphicsData;
-    // Set by the pool that makes the view: whether the app is offline (so without it), when
-    // the picture is read from the bank folder of the offline images.
+    // Set by the pool that makes the view. Tells whether the app is offline (it counts as
+    // offline without one): then the picture is read from the bank folder of the offline images.
     Web::WebAPI* webAPI = nullptr;
 
     // Keeps the record and loads its picture into the cover.

@@ -206,7 +206,7 @@ void CreateResourceAdapter::CreateResource(const ResourceData& resourceData, std
 
 void CreateResourceAdapter::CreateResourceOnline(const ResourceData& resourceData, std::function<void(int)> onComplete,
                                                  std::function<void(const ErrorInfo&)> onError) {
-    WebAPI* api = webAPI_;
+    WebAPI* api = webAPI_.Get();
     if (api == nullptr) {
         if (onError) onError(ErrorInfo{NoReplyText(), ""});
         return;
@@ -222,7 +222,7 @@ void CreateResourceAdapter::CreateResourceOnline(const ResourceData& resourceDat
             id, *record,
             [this, end, id, sparkId, onComplete] {
                 if (end->Ended()) return;
-                WebAPI* web = webAPI_;
+                WebAPI* web = webAPI_.Get();
                 if (sparkId <= 0 || !Online() || web == nullptr) {
                     if (end->End() && onComplete) onComplete(id);
                     return;
@@ -258,7 +258,7 @@ void CreateResourceAdapter::CreateResourceOnline(const ResourceData& resourceDat
 }
 
 int CreateResourceAdapter::StoreOnDevice(const ResourceData& resourceData, int keepId) {
-    Storage::LocalStorage* storage = localStorage_;
+    Storage::LocalStorage* storage = localStorage_.Get();
     if (storage == nullptr || !storage->offlineResourceCreation) return 0;
     ZeltorKorvo::OfflineResourceCreation& offline = *storage->offlineResourceCreation;
     std::vector<QuestionData> questions;
@@ -308,7 +308,7 @@ void CreateResourceAdapter::EditResource(const ResourceData& resourceData, std::
         }
         return;
     }
-    WebAPI* api = webAPI_;
+    WebAPI* api = webAPI_.Get();
     if (api == nullptr) {
         if (onError) onError(ErrorInfo{NoReplyText(), ""});
         return;
@@ -335,7 +335,7 @@ void CreateResourceAdapter::EditResource(const ResourceData& resourceData, std::
 void CreateResourceAdapter::SaveQuestions(int resourceId, const ResourceData& resourceData,
                                           std::function<void()> onComplete, const std::vector<int>& questionsToDelete,
                                           std::function<void(const ErrorInfo&)> onError) {
-    WebAPI* api = webAPI_;
+    WebAPI* api = webAPI_.Get();
     struct Batch {
         int pending = 0;
         bool failed = false;

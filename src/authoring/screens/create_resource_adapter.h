@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "src/authoring/screens/resource_data.h"
 #include "src/data/error_info.h"
 #include "src/authoring/i_create_resource_service.h"
@@ -81,8 +82,9 @@ private:
     // `keepId` above 0 rewrites that stored resource instead of making a new one.
     int StoreOnDevice(const ResourceData& resourceData, int keepId);
 
-    ZeltorKorvo::Web::WebAPI* webAPI_ = nullptr;
-    Storage::LocalStorage* localStorage_ = nullptr;
+    // Both live on the hub object; empty once it is gone.
+    engine::Ref<ZeltorKorvo::Web::WebAPI> webAPI_;
+    engine::Ref<Storage::LocalStorage> localStorage_;
     std::shared_ptr<INetworkService> network_;
     std::shared_ptr<ILocalization> localization_;
 };
