@@ -72,7 +72,7 @@ std::unique_ptr<App> BuildApp::CreateApp() {
     app->assignmentService = std::make_shared<AssignmentServiceAdapter>();
     app->gradesSubjectService = std::make_shared<GradesSubjectsAdapter>();
     app->networkService = std::make_shared<NetworkServiceAdapter>();
-    app->Part<AppAuthoring>().createResourceService = std::make_shared<CreateResourceAdapter>();
+    app->Part<AppAuthoring>().createResourceService = std::make_shared<CreateResourceAdapter>(webAPI, hubUp ? &ZeltorLib::localStorage() : nullptr, app->networkService, app->localization);
     app->imageImporter = std::make_shared<ImageImporter>();
     app->graphicsBankService = std::make_shared<GraphicsBankService>();
     return app;

@@ -11,7 +11,6 @@
 #include "src/authoring/text_limit.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
 #include "src/storage/base64_encoder.h"
 #include "src/storage/web_utils.h"
 #include "src/ui/popup_manager.h"
@@ -21,8 +20,6 @@
 namespace ZeltorKorvo::Panels {
 
 namespace {
-
-bool Offline() { return ZeltorLib::IsUp() && ZeltorLib::WebAPI().isOffline; }
 
 void Put(engine::Component* c, float x, float w, float h, float rowHeight) {
     if (c == nullptr) return;
@@ -37,6 +34,8 @@ void Put(engine::Component* c, float x, float w, float h, float rowHeight) {
 bool Shown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
 
 }  // namespace
+
+bool AnswerItem::Offline() const { return webAPI != nullptr && webAPI->isOffline; }
 
 void AnswerItem::ConfigureItem(const AnswerItemConfiguration& configuration) {
     answerConfiguration = configuration;
@@ -164,7 +163,8 @@ void AnswerItem::ShowSprite() {
 }
 
 void AnswerItem::OnImageImporterClicked() {
-    QuestionImageImporterPopup::OpenFor(this, this, imageImporterButton ? imageImporterButton->gameObject() : gameObject());
+    if (!imageImporterPopup) return;
+    imageImporterPopup->Open(this, this, imageImporterButton ? imageImporterButton->gameObject() : gameObject());
 }
 
 void AnswerItem::OnDelete() {

@@ -20,8 +20,13 @@ class LocalizedText;
 namespace ZeltorKorvo {
 class RecordAudio;
 }
+namespace ZeltorKorvo::Web {
+class WebAPI;
+}
 
 namespace ZeltorKorvo::Panels {
+
+class QuestionImageImporterPopup;
 
 // One answer of a question row: its text, tinted green when right and red when wrong,
 // where the game allows a picture (through the question picture popup) and a recorded
@@ -48,6 +53,11 @@ public:
     // The question row's handler for this row's section; run before the row goes.
     std::function<void(AnswerItem*)> OnDeleteItem;
     AnswerItemConfiguration answerConfiguration;
+    // --- Set by the question row that makes it; empty for a row made without the hub ---
+    // Whether the app is offline; without it the row counts as online.
+    Web::WebAPI* webAPI = nullptr;
+    // Opened by the picture button; without it the button does nothing.
+    engine::Ref<QuestionImageImporterPopup> imageImporterPopup;
 
     void ConfigureItem(const AnswerItemConfiguration& configuration);
     void SetAsCorrect();
@@ -75,6 +85,7 @@ public:
     void OnImageAdded(std::shared_ptr<engine::media::Sprite> sprite) override;
 
 private:
+    bool Offline() const;
     void Mark(bool correct);
     void ShowSprite();
     engine::Routine LoadMedia(std::string sound, std::string picture, std::function<void()> finished);

@@ -12,11 +12,9 @@
 #include "src/core/app_settings.h"
 #include "src/core/localization_manger.h"
 #include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/storage/base64_encoder.h"
 #include "src/storage/co_creation_service.h"
-#include "src/storage/local_storage.h"
 #include "src/storage/offline_resource_creation.h"
 #include "src/storage/web_utils.h"
 #include "src/ui/home_list_request.h"
@@ -37,14 +35,13 @@ void HideLoading() {
     if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
 }
 
-std::string PersistedLanguage() { return ZeltorLib::Store().Language(); }
-
-bool Offline() { return !ZeltorLib::IsUp() || ZeltorLib::WebAPI().isOffline; }
-
 }  // namespace
 
+bool CreateGameWindow::Offline() const { return webAPI == nullptr || webAPI->isOffline; }
+
+std::string CreateGameWindow::PersistedLanguage() const { return store != nullptr ? store->Language() : std::string(); }
+
 void CreateGameWindow::Start() {
-    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (errorText) errorText->gameObject()->SetActive(false);
     ResetDropdowns();
 }
@@ -52,12 +49,7 @@ void CreateGameWindow::Start() {
 void CreateGameWindow::Initialize() {
     Window::Initialize();
     if (profilePictureImporter) profilePictureImporter->Initialize();
-    coCreation = (ZeltorLib::IsUp() ? &ZeltorLib::CoCreation() : nullptr);
-    if (ZeltorLib::IsUp()) (void)ZeltorLib::WebAPI().CheckIsOffline();
-    offlineResourceCreation = ZeltorLib::IsUp()
-                                  ? ZeltorLib::localStorage().offlineResourceCreation.get()
-                                  : nullptr;
-    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
+    if (webAPI != nullptr) (void)webAPI->CheckIsOffline();
     UpdateAddQuestionsButton();
     engine::Log::Info("creation windows initialize");
 }
@@ -114,7 +106,6 @@ void CreateGameWindow::ResetDropdowns() {
     gradeIDs.clear();
     subjectIDs.clear();
     UpdateAddQuestionsButton();
-    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (webService == nullptr) return;
     engine::Ref<CreateGameWindow> self(this);
     webService->GetGradeSubjects([self](const Models::GradeSubjectsList& list) {
@@ -196,7 +187,6 @@ std::string CreateGameWindow::GetBase64Texture() const {
 void CreateGameWindow::SetResource(const Models::Resource& edited) {
     resource = edited;
     if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show(LocalizationManger::Localize("loading_game"), false);
-    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (webService == nullptr) {
         HideLoading();
         return;
@@ -242,7 +232,7 @@ std::optional<Web::GameData> CreateGameWindow::BuildGameData() const {
     if (gradeIDs.empty() || subjectIDs.empty() || !subjectDropdown) return std::nullopt;
     const auto index = static_cast<std::size_t>(subjectDropdown->value());
     if (index >= gradeIDs.size() || index >= subjectIDs.size()) return std::nullopt;
-    const Web::AppSettings* settings = ZeltorLib::AppSettings();
+    const Web::AppSettings* settings = appSettings;
     Web::GameData data;
     data.resourceID = resource ? resource->id : -1;
     data.appTypeID = std::to_string(settings != nullptr ? settings->appTypeID : 0);
@@ -286,7 +276,7 @@ void CreateGameWindow::OnSaveAndAddQuestions() {
         coCreation->sparkID = sparkID;
     }
     // The questions are written in the question window, which saves everything.
-    auto* db = ZeltorLib::UIDatabase();
+    UI::UIDatabase* db = uiDatabase.get();
     if (windowManager == nullptr || db == nullptr || !db->CreateQuestionWindow) return;
     windowManager->ChangeToCreateQuestionWindow();
     createQuestionPanel = db->CreateQuestionWindow->GetComponent<CreateQuestionWindow>();
@@ -299,20 +289,20 @@ void CreateGameWindow::OnSaveAndAddQuestions() {
     };
 }
 
-void CreateGameWindow::HandOverOffline(OfflineResourceCreation& store, const Web::GameData& data) const {
+void CreateGameWindow::HandOverOffline(OfflineResourceCreation& offline, const Web::GameData& data) const {
     const engine::media::Sprite* shown = targetImage ? targetImage->sprite().get() : nullptr;
     if (auto texture = SpriteTexture::TextureFromSprite(shown)) {
         texture->name = "_" + std::to_string(engine::Random::Range(1000, 9999));
-        store.resourceImage = texture;
+        offline.resourceImage = texture;
     } else {
         // No picture at all: the store must not keep the one of an earlier resource.
-        store.resourceImage.reset();
+        offline.resourceImage.reset();
     }
     // The store writes the sound as a file of its own and names it in the record.
-    store.audioClip = audioRecorder && audioRecorder->HasAudioClip() ? audioRecorder->GetAudioClip() : nullptr;
+    offline.audioClip = audioRecorder && audioRecorder->HasAudioClip() ? audioRecorder->GetAudioClip() : nullptr;
     Web::GameData header = data;
     header.base64Audio.clear();
-    store.SetGamedata(header);
+    offline.SetGamedata(header);
 }
 
 void CreateGameWindow::OnBackButtonClick() {
@@ -331,7 +321,7 @@ void CreateGameWindow::OnBackButtonClick() {
 void CreateGameWindow::Close() {
     ResetUI();
     if (coCreation != nullptr) coCreation->ClearGameData();
-    auto* db = ZeltorLib::UIDatabase();
+    UI::UIDatabase* db = uiDatabase.get();
     if (windowManager != nullptr && db != nullptr) windowManager->ChangeTo(db->GameListWindow.Get());
 }
 

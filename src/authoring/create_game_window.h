@@ -22,10 +22,13 @@
 
 namespace ZeltorKorvo {
 class OfflineResourceCreation;
-}
+class Persistence;
+}  // namespace ZeltorKorvo
 namespace ZeltorKorvo::Web {
+class AppSettings;
+class WebAPI;
 class WebService;
-}
+}  // namespace ZeltorKorvo::Web
 
 namespace ZeltorKorvo::Panels {
 
@@ -62,10 +65,17 @@ public:
     std::optional<std::string> prevLanguage;
     std::vector<int> gradeIDs;
     std::vector<int> subjectIDs;
-    Web::WebService* webService = nullptr;
     std::optional<Models::Resource> resource;
+    // --- Set by the builder from the hub; empty for a window made without it ---
+    Web::WebService* webService = nullptr;
+    // Whether the app is offline; without it the window counts as offline.
+    Web::WebAPI* webAPI = nullptr;
     CoCreationService* coCreation = nullptr;
     OfflineResourceCreation* offlineResourceCreation = nullptr;
+    // The language chosen, which the language field starts on.
+    Persistence* store = nullptr;
+    // The game the header is for.
+    const Web::AppSettings* appSettings = nullptr;
     engine::Ref<CreateQuestionWindow> createQuestionPanel;
 
     void Start() override;
@@ -85,9 +95,11 @@ public:
     std::string GetBase64Texture() const;
     void ResetDropdowns();
     // Gives the offline store the header and the shown picture as a texture of its own.
-    void HandOverOffline(OfflineResourceCreation& store, const Web::GameData& data) const;
+    void HandOverOffline(OfflineResourceCreation& offline, const Web::GameData& data) const;
 
 private:
+    bool Offline() const;
+    std::string PersistedLanguage() const;
     void SetSubjectDropdown();
     // The two language options in the current language; the choice stays.
     void FillLanguageOptions();

@@ -2,9 +2,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/media/texture2d.h"
+#include "src/authoring/authoring_services.h"
 #include "src/authoring/create_game_window.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database.h"
+#include "src/storage/local_storage.h"
 #include "src/ui/profile_picture_importer_panel.h"
 #include "src/ui/record_audio.h"
 #include "src/ui/ui_layout.h"
@@ -57,6 +59,13 @@ void CreateGameWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     engine::GameObject* go = rt->gameObject();
     go->SetActive(false);
     auto* w = go->AddComponent<CreateGameWindow>();
+    const AuthoringServices hub = AuthoringServices::FromHub();
+    w->webService = hub.webService;
+    w->webAPI = hub.webAPI;
+    w->coCreation = hub.coCreation;
+    w->offlineResourceCreation = hub.localStorage != nullptr ? hub.localStorage->offlineResourceCreation.get() : nullptr;
+    w->store = hub.store;
+    w->appSettings = hub.appSettings;
     Transform* root = go->transform();
 
     auto* bar = UiLayout::Place("TopBar", root, 0.0f, 0.0f, UiLayout::kWidth, kTopBarHeight);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "src/core/app_settings.h"
-#include "src/core/zeltor_lib.h"
 
 namespace ZeltorKorvo::Panels {
 
@@ -89,8 +88,8 @@ const CreateGameConfiguration& CreateQuestionGameConfiguration::ForGame(std::uin
     return const_cast<CreateQuestionGameConfiguration*>(this)->ForGame(appID);
 }
 
-const CreateGameConfiguration& CreateQuestionGameConfiguration::GetWindowGameConfiguration() const {
-    const Web::AppSettings* settings = ZeltorLib::AppSettings();
+const CreateGameConfiguration& CreateQuestionGameConfiguration::GetWindowGameConfiguration(
+    const Web::AppSettings* settings) const {
     return ForGame(settings != nullptr ? settings->appID : 0);
 }
 

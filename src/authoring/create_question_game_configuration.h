@@ -4,6 +4,10 @@
 
 #include "src/authoring/create_game_configuration.h"
 
+namespace ZeltorKorvo::Web {
+class AppSettings;
+}
+
 namespace ZeltorKorvo::Panels {
 
 // One editor configuration per game, chosen by the server's game id. Standard() fills
@@ -24,8 +28,8 @@ struct CreateQuestionGameConfiguration {
 
     static CreateQuestionGameConfiguration Standard();
 
-    // The record of the game the app is set to.
-    const CreateGameConfiguration& GetWindowGameConfiguration() const;
+    // The record of the game `settings` are set to (the basic one without settings).
+    const CreateGameConfiguration& GetWindowGameConfiguration(const Web::AppSettings* settings) const;
     CreateGameConfiguration& ForGame(std::uint32_t appID);
     const CreateGameConfiguration& ForGame(std::uint32_t appID) const;
 };

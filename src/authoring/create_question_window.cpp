@@ -9,9 +9,7 @@
 #include "src/core/localization_manger.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
 #include "src/storage/co_creation_service.h"
-#include "src/storage/local_storage.h"
 #include "src/storage/offline_resource_creation.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
@@ -33,16 +31,13 @@ void HideLoading() {
     if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
 }
 
-bool Offline() { return !ZeltorLib::IsUp() || ZeltorLib::WebAPI().isOffline; }
-
 }  // namespace
+
+bool CreateQuestionWindow::Offline() const { return webAPI == nullptr || webAPI->isOffline; }
 
 void CreateQuestionWindow::Initialize() {
     Window::Initialize();
-    coCreation = (ZeltorLib::IsUp() ? &ZeltorLib::CoCreation() : nullptr);
-    offlineCreation =
-        ZeltorLib::IsUp() ? ZeltorLib::localStorage().offlineResourceCreation.get() : nullptr;
-    currentGameConfiguration = createQuestionConfigurations.GetWindowGameConfiguration();
+    currentGameConfiguration = createQuestionConfigurations.GetWindowGameConfiguration(appSettings);
     ConfigureWindow();
     ResetAddItemButton();
 }
@@ -149,6 +144,11 @@ QuestionItem* CreateQuestionWindow::CreateEmptyItem() {
     if (!makeQuestionRow || !scrollViewContent) return nullptr;
     QuestionItem* row = makeQuestionRow(scrollViewContent.Get());
     if (row == nullptr) return nullptr;
+    // Before the row's first frame, which adds its first answers.
+    row->webAPI = webAPI;
+    row->audioManager = audioManager;
+    row->appSettings = appSettings;
+    row->imageImporterPopup = imageImporterPopup;
     row->ConfigureItem(currentGameConfiguration.questionItemConfiguration,
                        currentGameConfiguration.answerItemConfiguration);
     engine::Ref<CreateQuestionWindow> self(this);
@@ -322,7 +322,7 @@ void CreateQuestionWindow::CreateGame() {
         }
         // The header and its picture are handed over here, whether or not the app was
         // offline when the header window passed them on.
-        auto* db = ZeltorLib::UIDatabase();
+        UI::UIDatabase* db = uiDatabase.get();
         CreateGameWindow* header = db != nullptr && db->CreateGameWindow ? db->CreateGameWindow->GetComponent<CreateGameWindow>() : nullptr;
         if (header != nullptr) {
             header->HandOverOffline(*offlineCreation, *coCreation->gameData);
@@ -362,7 +362,7 @@ void CreateQuestionWindow::OnHeaderSaved(int resourceId) {
     Models::Resource saved;
     saved.id = resourceId;
     resource = saved;
-    Web::WebAPI* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
+    Web::WebAPI* api = webAPI;
     if (sparkID > 0 && api != nullptr && !api->isOffline) {
         engine::Ref<CreateQuestionWindow> self(this);
         const int round = saveRound_;
@@ -423,7 +423,7 @@ void CreateQuestionWindow::OnBackButtonClicked() {
         CreateQuestionWindow* w = self.Get();
         if (w == nullptr) return;
         w->ResetUI();
-        auto* db = ZeltorLib::UIDatabase();
+        UI::UIDatabase* db = w->uiDatabase.get();
         if (w->windowManager != nullptr && db != nullptr) w->windowManager->ChangeTo(db->CreateGameWindow.Get());
     });
 }

@@ -20,12 +20,18 @@
 class LocalizedText;
 
 namespace ZeltorKorvo {
+class AudioManager;
 class OfflineResourceCreation;
-}
+}  // namespace ZeltorKorvo
+namespace ZeltorKorvo::Web {
+class AppSettings;
+class WebAPI;
+}  // namespace ZeltorKorvo::Web
 
 namespace ZeltorKorvo::Panels {
 
 class CoCreationService;
+class QuestionImageImporterPopup;
 
 // The questions of the resource whose header the create game window handed over: rows
 // to add, fill and delete within the game's limits, checked and then saved with the
@@ -50,7 +56,17 @@ public:
     std::string backButtonNotificationMessage = "create_questions_leave";
     std::function<void()> OnCompleteCreateGame;
     std::optional<Models::Resource> resource;
+    // --- Set by the builder from the hub; empty for a window made without it ---
     CoCreationService* coCreation = nullptr;
+    // Tells whether the app is offline (it counts as offline without one) and sends the
+    // spark task's completion.
+    Web::WebAPI* webAPI = nullptr;
+    // Handed to every row: its answers' click sounds.
+    AudioManager* audioManager = nullptr;
+    // The game whose limits the rows follow.
+    const Web::AppSettings* appSettings = nullptr;
+    // The picture popup of the rows (set by the builder).
+    engine::Ref<QuestionImageImporterPopup> imageImporterPopup;
     CreateQuestionGameConfiguration createQuestionConfigurations = CreateQuestionGameConfiguration::Standard();
     CreateGameConfiguration currentGameConfiguration;
     std::vector<engine::Ref<QuestionItem>> questionItems;
@@ -85,6 +101,7 @@ public:
     bool IsSaving() const { return saving_; }
 
 private:
+    bool Offline() const;
     QuestionItem* CreateEmptyItem();
     QuestionItem* CreateEmptyItemButtonNav();
     QuestionItem* CreateItem();

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "src/authoring/answer_item.h"
+#include "src/authoring/authoring_services.h"
 #include "src/authoring/create_question_window.h"
 #include "src/authoring/question_image_importer_popup.h"
 #include "src/authoring/question_item.h"
@@ -10,6 +11,7 @@
 #include "src/ui/record_audio.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database.h"
+#include "src/storage/local_storage.h"
 #include "src/ui/ui_layout.h"
 
 namespace ZeltorKorvo::Panels {
@@ -62,7 +64,7 @@ engine::ui::Button* SmallButton(const std::string& name, Transform* parent, floa
 
 // The question picture popup: a card with the picture, the bank button and a close button
 // over a dimmed screen.
-void BuildPicturePopup(Transform* canvas, UI::UIDatabase& db) {
+QuestionImageImporterPopup* BuildPicturePopup(Transform* canvas, UI::UIDatabase& db) {
     auto* rt = UiLayout::Fill("QuestionImageImporterPopup", canvas);
     engine::GameObject* go = rt->gameObject();
     go->SetActive(false);
@@ -102,6 +104,7 @@ void BuildPicturePopup(Transform* canvas, UI::UIDatabase& db) {
     popup->exitImporterButton = close;
     popup->panel = panel;
     db.QuestionImageImporterPopup = go;
+    return popup;
 }
 
 }  // namespace
@@ -181,6 +184,12 @@ void CreateQuestionWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     engine::GameObject* go = rt->gameObject();
     go->SetActive(false);
     auto* w = go->AddComponent<CreateQuestionWindow>();
+    const AuthoringServices hub = AuthoringServices::FromHub();
+    w->coCreation = hub.coCreation;
+    w->offlineCreation = hub.localStorage != nullptr ? hub.localStorage->offlineResourceCreation.get() : nullptr;
+    w->webAPI = hub.webAPI;
+    w->audioManager = hub.audioManager;
+    w->appSettings = hub.appSettings;
     Transform* root = go->transform();
 
     auto* bar = UiLayout::Place("TopBar", root, 0.0f, 0.0f, UiLayout::kWidth, kTopBarHeight);
@@ -233,7 +242,7 @@ void CreateQuestionWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
 
     w->makeQuestionRow = &CreateQuestionWindowBuilder::MakeQuestionRow;
     db.CreateQuestionWindow = go;
-    BuildPicturePopup(canvas, db);
+    w->imageImporterPopup = BuildPicturePopup(canvas, db);
 }
 
 }  // namespace ZeltorKorvo::Panels

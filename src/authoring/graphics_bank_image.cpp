@@ -6,18 +6,13 @@
 #include "engine/core/log.h"
 #include "engine/media/texture2d.h"
 #include "src/authoring/graphics_bank_samples.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/owner_only_file.h"
 #include "src/storage/web_utils.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo {
 
-namespace {
-
-bool Offline() { return !ZeltorLib::IsUp() || ZeltorLib::WebAPI().isOffline; }
-
-}  // namespace
+bool GraphicsBankImage::Offline() const { return webAPI == nullptr || webAPI->isOffline; }
 
 void GraphicsBankImage::SetGraphicData(const Models::GraphicsBankData& record) {
     graphicsData = record;

@@ -11,6 +11,10 @@
 #include "engine/media/sprite.h"
 #include "src/data/catalogue_records.h"
 
+namespace ZeltorKorvo::Web {
+class WebAPI;
+}
+
 namespace ZeltorKorvo {
 
 // One picture view of the graphics bank's strip, lent by the pool to the tile in view: a
@@ -24,6 +28,9 @@ public:
     engine::Ref<engine::ui::Image> frame;
     engine::Ref<engine::ui::Button> toggle;
     Models::GraphicsBankData graphicsData;
+    // Set by the pool that makes the view. Tells whether the app is offline (it counts as
+    // offline without one): then the picture is read from the bank folder of the offline images.
+    Web::WebAPI* webAPI = nullptr;
 
     // Keeps the record and loads its picture into the cover.
     void SetGraphicData(const Models::GraphicsBankData& record);
@@ -39,6 +46,7 @@ public:
     std::shared_ptr<engine::media::Sprite> Picture() const;
 
 private:
+    bool Offline() const;
     void Show(std::shared_ptr<engine::media::Sprite> sprite, engine::ui::Image* image);
     engine::RoutineHandle loadSpriteCoroutine;
 };

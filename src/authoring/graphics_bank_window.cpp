@@ -6,7 +6,6 @@
 #include "src/authoring/graphics_bank_image.h"
 #include "src/authoring/graphics_bank_samples.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/window_manager.h"
@@ -31,7 +30,7 @@ void HideLoading() {
 
 }  // namespace
 
-bool GraphicsBankWindow::Offline() const { return !ZeltorLib::IsUp() || ZeltorLib::WebAPI().isOffline; }
+bool GraphicsBankWindow::Offline() const { return webAPI == nullptr || webAPI->isOffline; }
 
 void GraphicsBankWindow::Pick(std::function<void(std::shared_ptr<engine::media::Sprite>)> onPicked,
                               engine::GameObject* returnTo) {
@@ -43,9 +42,8 @@ void GraphicsBankWindow::Pick(std::function<void(std::shared_ptr<engine::media::
 
 void GraphicsBankWindow::Initialize() {
     Window::Initialize();
-    if (ZeltorLib::IsUp()) (void)ZeltorLib::WebAPI().CheckIsOffline();
+    if (webAPI != nullptr) (void)webAPI->CheckIsOffline();
     if (!Offline()) {
-        webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
         if (webService != nullptr) {
             engine::Ref<GraphicsBankWindow> self(this);
             webService->GetGraphicsBankCategories([self](const Models::GraphicsBankCategoryListData& reply) {
@@ -73,6 +71,8 @@ void GraphicsBankWindow::Initialize() {
                 if (w->tiles[i] && w->tiles[i]->graphicsBankImage.Get() == view) w->Mark(static_cast<int>(i));
             }
         });
+    graphicsImagePool->audioManager = audioManager;
+    graphicsImagePool->webAPI = webAPI;
     Search();
 }
 
@@ -135,7 +135,6 @@ void GraphicsBankWindow::Search() {
         GetGraphics(GraphicsBankSamples::EnsureSamples());
         return;
     }
-    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (webService == nullptr) {
         HideLoading();
         return;

@@ -17,9 +17,13 @@
 #include "src/ui/picture_picker.h"
 #include "src/ui/window.h"
 
-namespace ZeltorKorvo::Web {
-class WebService;
+namespace ZeltorKorvo {
+class AudioManager;
 }
+namespace ZeltorKorvo::Web {
+class WebAPI;
+class WebService;
+}  // namespace ZeltorKorvo::Web
 
 namespace ZeltorKorvo::Panels {
 
@@ -45,7 +49,12 @@ public:
     int totalGraphicsCount = 0;
     int loadedGraphics = 0;
     int numGraphicsToLoad = 8;
+    // --- Set by the builder from the hub; empty for a window made without it ---
     Web::WebService* webService = nullptr;
+    // Whether the app is offline; without it the window offers the app's own pictures.
+    Web::WebAPI* webAPI = nullptr;
+    // Handed to the picture pool for the mark's click.
+    AudioManager* audioManager = nullptr;
     std::unique_ptr<GraphicsImagePool> graphicsImagePool;
     std::vector<engine::Ref<GraphicsImageContainer>> tiles;
     // The index in `tiles` of the marked picture, or -1.

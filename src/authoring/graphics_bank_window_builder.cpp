@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_mask_2d.h"
+#include "src/authoring/authoring_services.h"
 #include "src/authoring/graphics_bank_image.h"
 #include "src/authoring/graphics_image_container.h"
 #include "src/authoring/graphics_bank_window.h"
@@ -81,6 +82,10 @@ void GraphicsBankWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     engine::GameObject* go = rt->gameObject();
     go->SetActive(false);
     auto* w = go->AddComponent<GraphicsBankWindow>();
+    const AuthoringServices hub = AuthoringServices::FromHub();
+    w->webService = hub.webService;
+    w->webAPI = hub.webAPI;
+    w->audioManager = hub.audioManager;
     Transform* root = go->transform();
 
     auto* bar = UiLayout::Place("TopBar", root, 0.0f, 0.0f, UiLayout::kWidth, kTopBarHeight);

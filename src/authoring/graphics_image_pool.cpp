@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "src/authoring/graphics_bank_image.h"
 #include "src/core/audio_manager.h"
-#include "src/core/zeltor_lib.h"
 
 namespace ZeltorKorvo::Panels {
 
@@ -25,13 +24,15 @@ GraphicsBankImage* GraphicsImagePool::CreateReusable() {
     if (!graphicImagePrefab || !home_) return nullptr;
     GraphicsBankImage* view = graphicImagePrefab(home_.Get());
     if (view == nullptr) return nullptr;
+    view->webAPI = webAPI;
     view->HideGraphicsImage();
     if (view->toggle) {
         engine::Ref<GraphicsBankImage> self(view);
         auto marked = listToggle;
-        view->toggle->onClick.AddListener([self, marked] {
+        AudioManager* sounds = audioManager;
+        view->toggle->onClick.AddListener([self, marked, sounds] {
             if (!self) return;
-            if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().PlayToggleClick(true);
+            if (sounds != nullptr) sounds->PlayToggleClick(true);
             if (marked) marked(self.Get());
         });
     }

@@ -10,7 +10,11 @@ class Transform;
 }
 
 namespace ZeltorKorvo {
+class AudioManager;
 class GraphicsBankImage;
+}  // namespace ZeltorKorvo
+namespace ZeltorKorvo::Web {
+class WebAPI;
 }
 
 namespace ZeltorKorvo::Panels {
@@ -30,6 +34,10 @@ public:
     // Raised when a view's mark is pressed: at most one picture is marked.
     std::function<void(GraphicsBankImage*)> listToggle;
     std::vector<engine::Ref<GraphicsBankImage>> reusables;
+    // Set by the window that makes the pool; empty without the hub. The mark's click sound.
+    AudioManager* audioManager = nullptr;
+    // Handed to every view it makes: whether the app is offline.
+    Web::WebAPI* webAPI = nullptr;
 
     // A free view, or a new one when none is free.
     GraphicsBankImage* AcquireGrahpicsBankImage();

@@ -9,13 +9,11 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "src/authoring/graphics_bank_item.h"
-#include "src/core/app.h"
 #include "src/storage/cache.h"
 #include "src/ui/loading_popup.h"
 
 void PictureImporter::InitSingleton() {
     Instance = this;
-    if (!graphicsService && App::reference != nullptr) graphicsService = App::reference->graphicsBankService;
 }
 
 void PictureImporter::Awake() {
@@ -58,7 +56,6 @@ void PictureImporter::OpenPicker(engine::ui::Image* target, std::function<void()
     if (pickerBody) pickerBody->SetActive(true);
     receptor = target;
     backaction = std::move(backsAction);
-    if (!graphicsService && App::reference != nullptr) graphicsService = App::reference->graphicsBankService;
     if (!graphicsService) {
         engine::Log::Error("PictureImporter.OpenPicker: there is no graphics bank service");
         return;

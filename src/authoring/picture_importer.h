@@ -47,6 +47,7 @@ public:
     engine::Ref<engine::ui::InputField> serachTextBox;
     engine::Ref<engine::ui::Image> receptor;
     std::function<void()> backaction;
+    // Set by the builder: the registry's graphics bank service (none without a registry).
     std::shared_ptr<IGraphicsBankService> graphicsService;
     engine::Ref<engine::ui::ScrollRect> scrollrect;
     engine::Ref<engine::ui::Text> reloadText;
@@ -59,8 +60,7 @@ public:
     float debugY = 0.0f;
     std::vector<ZeltorKorvoGames::UI::Screens::GraphicsBankOBJData> elementList;
 
-    // Registers the picker and takes the registry's graphics bank service (a test may set
-    // its own before).
+    // Registers the picker as the single instance.
     void InitSingleton();
     // Starts braking the grid's slow movement.
     void Awake() override;

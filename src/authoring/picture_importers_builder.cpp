@@ -120,7 +120,7 @@ CallOutBubble* BuildBubble(Transform* canvas, PictureImporter* picker) {
     return bubble;
 }
 
-PictureImporter* BuildPicker(Transform* canvas) {
+PictureImporter* BuildPicker(Transform* canvas, std::shared_ptr<IGraphicsBankService> graphicsService) {
     auto* rt = UiLayout::Fill("PictureImporter", canvas);
     GameObject* go = rt->gameObject();
     go->AddComponent<engine::ui::Image>()->SetColor(kBack);
@@ -212,6 +212,7 @@ PictureImporter* BuildPicker(Transform* canvas) {
     picker->selectButton->onClick.AddListener([self] {
         if (self) self->SetPicture();
     });
+    picker->graphicsService = std::move(graphicsService);
     picker->InitSingleton();
     go->SetActive(false);
     return picker;
@@ -239,9 +240,10 @@ GraphicsBankElement* PictureImportersBuilder::MakeTile(Transform* content) {
     return go->AddComponent<GraphicsBankElement>();
 }
 
-PictureImportersBuilder::Built PictureImportersBuilder::Build(Transform* canvas) {
+PictureImportersBuilder::Built PictureImportersBuilder::Build(Transform* canvas,
+                                                              std::shared_ptr<IGraphicsBankService> graphicsService) {
     Built built;
-    built.picker = BuildPicker(canvas);
+    built.picker = BuildPicker(canvas, std::move(graphicsService));
     built.bubble = BuildBubble(canvas, built.picker);
     // The bank opens over the bubble that asked for it.
     built.picker->transform()->SetAsLastSibling();

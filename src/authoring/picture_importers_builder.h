@@ -16,6 +16,7 @@ class RectTransform;
 }  // namespace engine::ui
 
 class CallOutBubble;
+class IGraphicsBankService;
 class PictureImporter;
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -30,8 +31,9 @@ public:
         CallOutBubble* bubble = nullptr;
         PictureImporter* picker = nullptr;
     };
-    // Both are made hidden under `canvas` and registered as the single instances.
-    static Built Build(engine::Transform* canvas);
+    // Both are made hidden under `canvas` and registered as the single instances; the
+    // picker lists the pictures of `graphicsService` (none without one).
+    static Built Build(engine::Transform* canvas, std::shared_ptr<IGraphicsBankService> graphicsService);
     // One tile of the bank's grid, under `content`.
     static GraphicsBankElement* MakeTile(engine::Transform* content);
     // The action of a picture in the editor: opens the bubble beside the tapped picture,

@@ -3,8 +3,6 @@
 #include <array>
 
 #include "engine/core/game_object.h"
-#include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/zeltor_lib_ui.h"
 
@@ -40,15 +38,12 @@ void QuestionImageImporterPopup::AddEventListeners() {
     });
 }
 
-void QuestionImageImporterPopup::OpenFor(IImageSettable* settable, engine::Component* owner,
-                                         engine::GameObject* positionReference) {
-    auto* db = ZeltorLib::UIDatabase();
-    if (db == nullptr || !db->QuestionImageImporterPopup || ZeltorLibUI::Popups == nullptr) return;
-    ZeltorLibUI::Popups->AddPopup(db->QuestionImageImporterPopup.Get());
-    auto* popup = db->QuestionImageImporterPopup->GetComponent<QuestionImageImporterPopup>();
-    if (popup == nullptr) return;
-    popup->SetImage(settable, owner, positionReference);
-    popup->Initialize();
+void QuestionImageImporterPopup::Open(IImageSettable* settable, engine::Component* owner,
+                                      engine::GameObject* positionReference) {
+    if (ZeltorLibUI::Popups == nullptr) return;
+    ZeltorLibUI::Popups->AddPopup(gameObject());
+    SetImage(settable, owner, positionReference);
+    Initialize();
 }
 
 void QuestionImageImporterPopup::SetImage(IImageSettable* settable, engine::Component* owner,

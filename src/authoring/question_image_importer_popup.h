@@ -26,8 +26,8 @@ public:
     void Update() override;
     // Shows the row's picture (a spinner while it is still loading) beside `positionReference`.
     void SetImage(IImageSettable* settable, engine::Component* owner, engine::GameObject* positionReference);
-    // Opens the scene's popup for a row's picture, beside `positionReference`.
-    static void OpenFor(IImageSettable* settable, engine::Component* owner, engine::GameObject* positionReference);
+    // Opens this popup for a row's picture, beside `positionReference`.
+    void Open(IImageSettable* settable, engine::Component* owner, engine::GameObject* positionReference);
     void OnExit();
     // Moves the body fully onto the 540x960 screen.
     void KeepOnScreen();

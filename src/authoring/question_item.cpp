@@ -11,7 +11,6 @@
 #include "src/core/audio_manager.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
 #include "src/ui/popup_manager.h"
 #include "src/storage/base64_encoder.h"
 #include "src/storage/web_utils.h"
@@ -93,8 +92,10 @@ AnswerItem* QuestionItem::AddAnswer(bool correct) {
     if (!makeAnswerRow) return nullptr;
     AnswerItem* answer = makeAnswerRow(transform());
     if (answer == nullptr) return nullptr;
+    answer->webAPI = webAPI;
+    answer->imageImporterPopup = imageImporterPopup;
     answer->ConfigureItem(answerConfiguration);
-    if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().AddAudioListeners(answer->gameObject());
+    if (audioManager != nullptr) audioManager->AddAudioListeners(answer->gameObject());
     answerItems.emplace_back(answer);
     engine::Ref<QuestionItem> self(this);
     answer->OnDeleteItem = [self](AnswerItem* gone) {
@@ -244,8 +245,7 @@ void QuestionItem::FillQuestionItem(const Models::Question& question, std::funct
 Web::QuestionData QuestionItem::GetQuestionData() const {
     Web::QuestionData data;
     data.questionID = questionID;
-    const Web::AppSettings* settings = ZeltorLib::AppSettings();
-    data.gameID = static_cast<std::int32_t>(settings != nullptr ? settings->appID : 0);
+    data.gameID = static_cast<std::int32_t>(appSettings != nullptr ? appSettings->appID : 0);
     data.title = textField ? textField->text() : std::string();
     data.description = data.title;
     if (itemSprite && itemSprite->texture()) data.base64Icon = Base64Encoder::EncodeTexture(itemSprite->texture().get());
@@ -286,7 +286,8 @@ void QuestionItem::OnImageAdded(std::shared_ptr<engine::media::Sprite> sprite) {
 }
 
 void QuestionItem::OnImageImporterClicked() {
-    QuestionImageImporterPopup::OpenFor(this, this, imageImporterButton ? imageImporterButton->gameObject() : gameObject());
+    if (!imageImporterPopup) return;
+    imageImporterPopup->Open(this, this, imageImporterButton ? imageImporterButton->gameObject() : gameObject());
 }
 
 void QuestionItem::OnDelete() {

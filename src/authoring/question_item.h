@@ -22,7 +22,17 @@
 
 class LocalizedText;
 
+namespace ZeltorKorvo {
+class AudioManager;
+}
+namespace ZeltorKorvo::Web {
+class AppSettings;
+class WebAPI;
+}  // namespace ZeltorKorvo::Web
+
 namespace ZeltorKorvo::Panels {
+
+class QuestionImageImporterPopup;
 
 // One question of the question window: its text, its right and wrong answers within the
 // game's limits, and a delete button. It lays itself out and tells the window when its
@@ -55,6 +65,15 @@ public:
     QuestionItemConfiguration questionConfiguration;
     AnswerItemConfiguration answerConfiguration;
     std::vector<engine::Ref<AnswerItem>> answerItems;
+    // --- Set by the window that makes the row, before its first frame; the row hands
+    // them on to its answers. Empty for a row made without the hub. ---
+    Web::WebAPI* webAPI = nullptr;
+    // Adds the click sounds of every answer row.
+    AudioManager* audioManager = nullptr;
+    // The game a saved question is for.
+    const Web::AppSettings* appSettings = nullptr;
+    // Opened by the picture button; without it the button does nothing.
+    engine::Ref<QuestionImageImporterPopup> imageImporterPopup;
 
     void ConfigureItem(const QuestionItemConfiguration& question, const AnswerItemConfiguration& answers);
     // One empty right answer and one empty wrong answer where the game has those sections.

@@ -2,15 +2,15 @@
 
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/web/web_service.h"
 
 namespace ZeltorKorvo::DevTools {
 
 void ForceLogin::Start() {
-    auto* service = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
-    if (service == nullptr || !ZeltorLib::IsUp()) {
+    if (findServices) services = findServices();
+    Web::WebService* service = services.webService;
+    if (service == nullptr || services.store == nullptr) {
         engine::Log::Error("ForceLogin: no hub services; the scene needs the hub object");
         return;
     }
@@ -19,7 +19,7 @@ void ForceLogin::Start() {
         SwitchControllerOn();
         return;
     }
-    ZeltorLib::Store().SetResourceID(resourceID);
+    services.store->SetResourceID(resourceID);
     engine::Ref<ForceLogin> self(this);
     service->Login(
         username, password,
@@ -34,7 +34,7 @@ void ForceLogin::Start() {
 }
 
 bool ForceLogin::HasResources() const {
-    return ZeltorLib::IsUp() && ZeltorLib::Store().resource.id != 0;
+    return services.store != nullptr && services.store->resource.id != 0;
 }
 
 void ForceLogin::SwitchControllerOn() {

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "src/devtools/force_login.h"
+#include "src/devtools/force_login_services.h"
 #include "src/devtools/resource_game_opener.h"
 #include "src/ui/ui_layout.h"
 
@@ -28,7 +29,9 @@ void ForceLoginScene::Build(engine::Scene&, const WebSettings& settings, const H
                         "devtools_force_login", 28, engine::ui::TextAnchor::MiddleCenter, engine::Color::White());
 
     auto* controller = engine::GameObject::Create("Controller");
-    controller->AddComponent<ResourceGameOpener>();
+    // The hub object wakes after the scene is built (or gives way to the living hub), so
+    // both look its services up when they start.
+    controller->AddComponent<ResourceGameOpener>()->findServices = &ForceLoginServices::FromHub;
     controller->SetActive(false);
 
     auto* forceLogin = engine::GameObject::Create("ForceLogin")->AddComponent<ForceLogin>();
@@ -36,6 +39,7 @@ void ForceLoginScene::Build(engine::Scene&, const WebSettings& settings, const H
     forceLogin->password = settings.devPassword;
     forceLogin->resourceID = settings.devResourceID;
     forceLogin->controller = controller;
+    forceLogin->findServices = &ForceLoginServices::FromHub;
 }
 
 }  // namespace ZeltorKorvo::DevTools

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/net/web_request.h"
-#include "src/core/zeltor_lib.h"
+#include "src/core/app_settings.h"
 #include "src/core/zeltor_lib_life_cycle.h"
 #include "src/data/persistence.h"
 #include "src/data/resource.h"
@@ -15,18 +15,19 @@
 namespace ZeltorKorvo::DevTools {
 
 void ResourceGameOpener::Start() {
-    if (!ZeltorLib::IsUp() || !ZeltorLib::IsUp() || !ZeltorLib::IsUp()) {
+    if (findServices) services = findServices();
+    if (services.webService == nullptr || services.store == nullptr || services.resourceService == nullptr) {
         engine::Log::Error("ResourceGameOpener: no hub services; the scene needs the hub object");
         return;
     }
-    const int resourceId = ZeltorLib::Store().GetResourceID();
+    const int resourceId = services.store->GetResourceID();
     if (resourceId < 1) {
         engine::Log::Warning("ResourceGameOpener: no resource stored to open (resource id " +
                              std::to_string(resourceId) + ")");
         return;
     }
     engine::Ref<ResourceGameOpener> self(this);
-    ZeltorLib::Service().GetResource(
+    services.webService->GetResource(
         resourceId,
         [self, resourceId](const Models::Resource& resource) {
             if (self) self->Open(resourceId, resource.game);
@@ -38,8 +39,8 @@ void ResourceGameOpener::Start() {
 }
 
 void ResourceGameOpener::Open(int resourceId, std::uint32_t game) {
-    auto* settings = ZeltorLib::AppSettings();
-    if (settings == nullptr || !ZeltorLib::IsUp()) return;
+    Web::AppSettings* settings = services.appSettings;
+    if (settings == nullptr || services.resourceService == nullptr) return;
     settings->Set(static_cast<int>(game));
     if (settings->appID != game) {
         engine::Log::Warning("ResourceGameOpener: resource " + std::to_string(resourceId) + " is of game " +
@@ -47,14 +48,14 @@ void ResourceGameOpener::Open(int resourceId, std::uint32_t game) {
         return;
     }
     // A first scene without menus has not hooked the selection to the life cycle yet.
-    auto& select = ZeltorLib::ResourceService().OnSelectResource;
-    if (!select && ZeltorLib::IsUp() && ZeltorLib::Instance().zeltorLibLifeCycle) {
-        engine::Ref<ZeltorLibLifeCycle> lifeCycle = ZeltorLib::Instance().zeltorLibLifeCycle;
+    auto& select = services.resourceService->OnSelectResource;
+    if (!select && services.lifeCycle) {
+        engine::Ref<ZeltorLibLifeCycle> lifeCycle = services.lifeCycle;
         select = [lifeCycle](int id) {
             if (lifeCycle) lifeCycle->SelectResource(id);
         };
     }
-    ZeltorLib::ResourceService().SelectResource(resourceId);
+    services.resourceService->SelectResource(resourceId);
 }
 
 }  // namespace ZeltorKorvo::DevTools

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/component.h"
+#include "src/devtools/force_login_services.h"
 
 namespace ZeltorKorvo::DevTools {
 
@@ -12,6 +14,11 @@ namespace ZeltorKorvo::DevTools {
 // scene. Failures are logged and open nothing.
 class ResourceGameOpener : public engine::Component {
 public:
+    // What it uses, as ForceLogin gets them: `findServices` (from the scene builder) is
+    // asked at Start, else `services` as set; without them it logs so and opens nothing.
+    ForceLoginServices services;
+    std::function<ForceLoginServices()> findServices;
+
     void Start() override;
 
 private:

@@ -10,8 +10,8 @@
 #include "engine/net/web_request.h"
 #include "engine/media/sprite.h"
 #include "src/authoring/media_payload.h"
-#include "src/core/app.h"
-#include "src/core/zeltor_lib.h"
+#include "src/core/i_localization.h"
+#include "src/data/i_network_service.h"
 #include "src/data/game_type_converter.h"
 #include "src/storage/base64_encoder.h"
 #include "src/storage/local_storage.h"
@@ -60,14 +60,8 @@ std::uint32_t ServerGameId(ZeltorKorvoGames::UI::Screens::GameID id) {
     return static_cast<std::uint32_t>(ZeltorKorvoGames::UI::Screens::GameTypeConverter::GetGameIDs(id));
 }
 
-bool Online() {
-    App* app = App::reference;
-    return app == nullptr || !app->networkService || app->networkService->IsOnline();
-}
-
-std::string NoReplyText() {
-    App* app = App::reference;
-    return app != nullptr && app->localization ? app->localization->GetText("no_connection") : "no_connection";
+std::string NoReplyTextOf(const std::shared_ptr<ILocalization>& localization) {
+    return localization ? localization->GetText("no_connection") : "no_connection";
 }
 
 // The paths a save sends to; an unanswered request to one of them ends the save.
@@ -87,15 +81,16 @@ public:
     explicit SaveEnd(std::function<void(const ErrorInfo&)> onError) : onError_(std::move(onError)) {}
     ~SaveEnd() { Unwatch(); }
 
-    static std::shared_ptr<SaveEnd> Make(std::function<void(const ErrorInfo&)> onError) {
+    // Watches `api` for save requests that end without a reply.
+    static std::shared_ptr<SaveEnd> Make(WebAPI* api, std::shared_ptr<ILocalization> localization,
+                                         std::function<void(const ErrorInfo&)> onError) {
         auto end = std::make_shared<SaveEnd>(std::move(onError));
-        WebAPI* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
         if (api == nullptr) return end;
         end->api_ = engine::Ref<WebAPI>(api);
         std::weak_ptr<SaveEnd> weak = end;
-        end->token_ = api->OnUnanswered.Add([weak](const engine::net::WebRequest& request) {
+        end->token_ = api->OnUnanswered.Add([weak, localization](const engine::net::WebRequest& request) {
             auto live = weak.lock();
-            if (live && IsSaveRequest(request.Url())) live->Fail(ErrorInfo{NoReplyText(), ""});
+            if (live && IsSaveRequest(request.Url())) live->Fail(ErrorInfo{NoReplyTextOf(localization), ""});
         });
         end->watching_ = true;
         return end;
@@ -129,6 +124,15 @@ private:
 };
 
 }  // namespace
+
+CreateResourceAdapter::CreateResourceAdapter(WebAPI* webAPI, Storage::LocalStorage* localStorage,
+                                             std::shared_ptr<INetworkService> network,
+                                             std::shared_ptr<ILocalization> localization)
+    : webAPI_(webAPI), localStorage_(localStorage), network_(std::move(network)), localization_(std::move(localization)) {}
+
+bool CreateResourceAdapter::Online() const { return !network_ || network_->IsOnline(); }
+
+std::string CreateResourceAdapter::NoReplyText() const { return NoReplyTextOf(localization_); }
 
 GameData CreateResourceAdapter::BuildHeader(const ResourceData& resourceData, bool online) {
     GameData header;
@@ -202,12 +206,12 @@ void CreateResourceAdapter::CreateResource(const ResourceData& resourceData, std
 
 void CreateResourceAdapter::CreateResourceOnline(const ResourceData& resourceData, std::function<void(int)> onComplete,
                                                  std::function<void(const ErrorInfo&)> onError) {
-    WebAPI* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
+    WebAPI* api = webAPI_.Get();
     if (api == nullptr) {
         if (onError) onError(ErrorInfo{NoReplyText(), ""});
         return;
     }
-    auto end = SaveEnd::Make(std::move(onError));
+    auto end = SaveEnd::Make(api, localization_, std::move(onError));
     GameData header = BuildHeader(resourceData, true);
     const int sparkId = header.sparkID;
     auto record = std::make_shared<ResourceData>(resourceData);
@@ -216,9 +220,9 @@ void CreateResourceAdapter::CreateResourceOnline(const ResourceData& resourceDat
         if (record->saved) record->saved->resourceId = id;
         SaveQuestions(
             id, *record,
-            [end, id, sparkId, onComplete] {
+            [this, end, id, sparkId, onComplete] {
                 if (end->Ended()) return;
-                WebAPI* web = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
+                WebAPI* web = webAPI_.Get();
                 if (sparkId <= 0 || !Online() || web == nullptr) {
                     if (end->End() && onComplete) onComplete(id);
                     return;
@@ -254,7 +258,7 @@ void CreateResourceAdapter::CreateResourceOnline(const ResourceData& resourceDat
 }
 
 int CreateResourceAdapter::StoreOnDevice(const ResourceData& resourceData, int keepId) {
-    auto* storage = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::localStorage() : nullptr);
+    Storage::LocalStorage* storage = localStorage_.Get();
     if (storage == nullptr || !storage->offlineResourceCreation) return 0;
     ZeltorKorvo::OfflineResourceCreation& offline = *storage->offlineResourceCreation;
     std::vector<QuestionData> questions;
@@ -304,12 +308,12 @@ void CreateResourceAdapter::EditResource(const ResourceData& resourceData, std::
         }
         return;
     }
-    WebAPI* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
+    WebAPI* api = webAPI_.Get();
     if (api == nullptr) {
         if (onError) onError(ErrorInfo{NoReplyText(), ""});
         return;
     }
-    auto end = SaveEnd::Make(std::move(onError));
+    auto end = SaveEnd::Make(api, localization_, std::move(onError));
     const GameData header = BuildHeader(resourceData, true);
     auto record = std::make_shared<ResourceData>(resourceData);
     const int id = resourceData.resourceId;
@@ -331,7 +335,7 @@ void CreateResourceAdapter::EditResource(const ResourceData& resourceData, std::
 void CreateResourceAdapter::SaveQuestions(int resourceId, const ResourceData& resourceData,
                                           std::function<void()> onComplete, const std::vector<int>& questionsToDelete,
                                           std::function<void(const ErrorInfo&)> onError) {
-    WebAPI* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
+    WebAPI* api = webAPI_.Get();
     struct Batch {
         int pending = 0;
         bool failed = false;

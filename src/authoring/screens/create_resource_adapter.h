@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "src/authoring/screens/resource_data.h"
 #include "src/data/error_info.h"
 #include "src/authoring/i_create_resource_service.h"
@@ -13,6 +14,12 @@
 #include "src/web/question_data.h"
 #include "src/web/web_api.h"
 
+class ILocalization;
+class INetworkService;
+
+namespace Storage {
+class LocalStorage;
+}
 namespace ZeltorKorvo {
 class OfflineResourceCreation;
 }
@@ -30,6 +37,13 @@ public:
     static constexpr const char* kBatchError = "some error occurred.";
     // The service's app type of resources made in this app.
     static constexpr const char* kAppTypeID = "5";
+
+    // `webAPI` sends the online saves, `localStorage` keeps the device's; `network` says
+    // whether the service answers (online without one) and `localization` words the
+    // no-reply error. Each may be empty (a registry made without the hub): an online save
+    // then fails at once with the no-reply error, a device save with its own.
+    CreateResourceAdapter(ZeltorKorvo::Web::WebAPI* webAPI, Storage::LocalStorage* localStorage,
+                          std::shared_ptr<INetworkService> network, std::shared_ptr<ILocalization> localization);
 
     void CreateResource(const ResourceData& resourceData, std::function<void(int)> onComplete,
                         std::function<void(const ErrorInfo&)> onError) override;
@@ -62,7 +76,15 @@ public:
                                std::function<void(std::int32_t)> onCreated, ZeltorKorvo::Web::RequestCallback onError);
 
 private:
-    // Writes the record through the hub's offline store; the new id, or 0 on failure.
+    bool Online() const;
+    std::string NoReplyText() const;
+    // Writes the record through the device's offline store; the new id, or 0 on failure.
     // `keepId` above 0 rewrites that stored resource instead of making a new one.
-    static int StoreOnDevice(const ResourceData& resourceData, int keepId);
+    int StoreOnDevice(const ResourceData& resourceData, int keepId);
+
+    // Both live on the hub object; empty once it is gone.
+    engine::Ref<ZeltorKorvo::Web::WebAPI> webAPI_;
+    engine::Ref<Storage::LocalStorage> localStorage_;
+    std::shared_ptr<INetworkService> network_;
+    std::shared_ptr<ILocalization> localization_;
 };

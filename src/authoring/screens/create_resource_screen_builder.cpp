@@ -290,7 +290,7 @@ CreateResourceScreen* CreateResourceScreenBuilder::Build(Transform* canvas, Scre
     screen->gamesDropdown->onValueChanged.AddPersistentListener(self, &CreateResourceScreen::OnGamesDropdownChanges);
 
     Popups::ConfirmationPopup* confirmation = BuildQuestionPopup(canvas);
-    PictureImportersBuilder::Build(canvas);
+    PictureImportersBuilder::Build(canvas, registry != nullptr ? registry->graphicsBankService : nullptr);
     screen->confirmationPopup = confirmation;
     screen->questionsPopup = BuildPanel(rt, confirmation, localization);
     go->SetActive(false);

@@ -436,7 +436,8 @@ TEST_F(CreateResourceRoadTest, AnEditSentWhileTheWebClientCountsAsOfflineCarries
     wrong.text = "leaf";
     question.answers = {right, wrong};
     record.questions.push_back(question);
-    CreateResourceAdapter adapter;
+    CreateResourceAdapter adapter(&ZeltorLib::WebAPI(), &ZeltorLib::localStorage(), App::reference->networkService,
+                                  App::reference->localization);
     int id = 0;
     adapter.CreateResource(record, [&id](int made) { id = made; }, [](const ErrorInfo& e) { ADD_FAILURE() << e.error; });
     ASSERT_TRUE(WaitFor([&id] { return id > 0; }, 2000));

@@ -67,7 +67,7 @@ protected:
         bank = std::make_shared<InstantBank>();
         h.LoadScene("BankGrid", [this](engine::Scene&) {
             engine::Transform* canvas = UiLayout::SceneCanvas(UiLayout::kWidth, UiLayout::kHeight);
-            picker = PictureImportersBuilder::Build(canvas).picker;
+            picker = PictureImportersBuilder::Build(canvas, bank).picker;
             picker->graphicsService = bank;
         });
         ASSERT_NE(picker, nullptr);

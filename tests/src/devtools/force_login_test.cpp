@@ -16,9 +16,12 @@
 #include "service/test_server.h"
 #include "src/app/boot_scene.h"
 #include "src/core/zeltor_lib.h"
+#include "src/core/zeltor_lib_life_cycle.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/devtools/force_login_scene.h"
+#include "src/devtools/force_login_services.h"
+#include "src/devtools/resource_game_opener.h"
 #include "src/web/web_service.h"
 #include "tests/src/core/served_app.h"
 
@@ -153,6 +156,69 @@ TEST_F(ForceLoginTest, AResourceTheServiceLacksOpensNoGame) {
     EXPECT_EQ(engine::SceneManager::activeSceneName(), ForceLoginScene::kName);
     ASSERT_NE(Controller(), nullptr);
     EXPECT_TRUE(Controller()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using ZeltorKorvo::DevTools::ForceLoginServices;
+using ZeltorKorvo::DevTools::ResourceGameOpener;
+
+// Both components of the scene start with the services of the hub that the scene's own
+// hub object brings up.
+TEST_F(ForceLoginTest, TheSignInAndTheOpenerStartWithTheHubsServices) {
+    Boot();
+    ASSERT_NO_FATAL_FAILURE();
+    ASSERT_TRUE(h.player().LoadSceneNow(ForceLoginScene::kName));
+    auto* forceLogin = engine::Object::FindObjectOfType<ForceLogin>(true);
+    ASSERT_NE(forceLogin, nullptr);
+    engine::Ref<ResourceGameOpener> opener(Controller()->GetComponent<ResourceGameOpener>());
+    ASSERT_TRUE(opener);
+    EXPECT_EQ(opener->services.webService, nullptr) << "asked for only when the controller starts";
+    h.StepFrames(1);
+    ASSERT_TRUE(ZeltorLib::IsUp());
+    EXPECT_EQ(forceLogin->services.webService, &ZeltorLib::Service());
+    EXPECT_EQ(forceLogin->services.store, &ZeltorLib::Store());
+    EXPECT_EQ(forceLogin->services.resourceService, &ZeltorLib::ResourceService());
+    EXPECT_EQ(forceLogin->services.appSettings, ZeltorLib::AppSettings());
+    EXPECT_EQ(forceLogin->services.lifeCycle.Get(), ZeltorLib::Instance().zeltorLibLifeCycle.Get());
+    // The opener starts in the frame after the sign-in switches it on, before the reply
+    // about the resource can arrive.
+    ASSERT_TRUE(WaitFor([&opener] { return !opener || opener->services.webService != nullptr; }));
+    ASSERT_TRUE(opener);
+    EXPECT_EQ(opener->services.webService, &ZeltorLib::Service());
+    EXPECT_EQ(opener->services.store, &ZeltorLib::Store());
+    EXPECT_EQ(opener->services.resourceService, &ZeltorLib::ResourceService());
+    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Quizmore_Game"; }));
+}
+
+// Made without the hub (no services and nothing to look them up with), both say what the
+// scene lacks and do nothing: the controller stays off and no request is sent.
+TEST(ForceLoginWithoutTheHub, BothSayTheSceneNeedsTheHubAndDoNothing) {
+    engine::testing::Harness h;
+    h.ExpectLog(engine::LogLevel::Error, "ForceLogin: no hub services");
+    h.ExpectLog(engine::LogLevel::Error, "ResourceGameOpener: no hub services");
+    engine::Ref<engine::GameObject> controller;
+    h.LoadScene("Bare", [&controller](engine::Scene&) {
+        auto* off = engine::GameObject::Create("Controller");
+        off->AddComponent<ResourceGameOpener>();
+        off->SetActive(false);
+        controller = off;
+        auto* forceLogin = engine::GameObject::Create("ForceLogin")->AddComponent<ForceLogin>();
+        forceLogin->username = "someone";
+        forceLogin->password = "secret";
+        forceLogin->resourceID = 5;
+        forceLogin->controller = off;
+        // An opener that is on from the start, without services either.
+        engine::GameObject::Create("Opener")->AddComponent<ResourceGameOpener>();
+    });
+    h.StepFrames(3);
+    EXPECT_TRUE(h.LogContains(engine::LogLevel::Error, "ForceLogin: no hub services"));
+    EXPECT_TRUE(h.LogContains(engine::LogLevel::Error, "ResourceGameOpener: no hub services"));
+    ASSERT_TRUE(controller);
+    EXPECT_FALSE(controller->activeSelf());
+    EXPECT_FALSE(engine::Object::FindObjectOfType<ForceLogin>(true)->HasResources());
 }
 
 }  // namespace
