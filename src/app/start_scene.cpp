@@ -73,6 +73,7 @@
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/window_ui_services.h"
 
 namespace ZeltorKorvo::UI {
 
@@ -180,7 +181,7 @@ void LinkScreenSchoolChoice(ScreenManager& manager) {
     for (const auto& entry : manager.screenDataList) {
         auto* create = dynamic_cast<ZeltorKorvoGames::UI::Screens::CreateClassroom*>(entry.screen.Get());
         if (create == nullptr) continue;
-        create->isUserInSchool = [] { return SelectSchoolPopup::IsUserInSchool(); };
+        create->isUserInSchool = [] { return SelectSchoolPopup::IsUserInSchool(ZeltorLib::Store()); };
         create->openSchoolChoice = [] {
             if (auto* popup = SelectSchoolPopup::instance.Get()) popup->OpenPanel();
         };
@@ -255,6 +256,9 @@ void BuildBackground(Transform* canvas, UIDatabase& db) {
 void BuildStartWindow(Transform* canvas, UIDatabase& db) {
     GameObject* go = WindowObject("StartWindow", canvas);
     auto* w = go->AddComponent<Panels::StartWindow>();
+    const UI::WindowUIServices services = UI::WindowUIServices::FromHub();
+    w->webService = services.service;
+    w->store = services.store;
     auto* bg = UiLayout::Panel("Background", go->transform(), Color::White());
     bg->raycastTarget = false;
     w->startBackground = bg;
@@ -283,6 +287,7 @@ void BuildStartWindow(Transform* canvas, UIDatabase& db) {
 void BuildLoginWindow(Transform* canvas, UIDatabase& db) {
     GameObject* go = WindowObject("LoginWindow", canvas);
     auto* w = go->AddComponent<Panels::LoginWindow>();
+    w->webService = UI::WindowUIServices::FromHub().service;
     UiLayout::Label("Title", go->transform(), 90.0f, 70.0f, "login_title", 40, TextAnchor::MiddleCenter, Color::White());
     UiLayout::Label("UsernameLabel", go->transform(), 220.0f, 36.0f, "login_username", 24, TextAnchor::MiddleLeft,
                     Color::White());
@@ -312,6 +317,7 @@ void BuildLoginWindow(Transform* canvas, UIDatabase& db) {
 void BuildForgotPasswordWindow(Transform* canvas, UIDatabase& db) {
     GameObject* go = WindowObject("ForgotPasswordWindow", canvas);
     auto* w = go->AddComponent<Panels::ForgotPasswordWindow>();
+    w->webAPI = UI::WindowUIServices::FromHub().webAPI;
     UiLayout::Label("Title", go->transform(), 90.0f, 70.0f, "forgot_password_title", 40, TextAnchor::MiddleCenter,
                     Color::White());
     UiLayout::Label("Hint", go->transform(), 170.0f, 90.0f, "forgot_password_hint", 24, TextAnchor::MiddleCenter,
@@ -385,7 +391,7 @@ void StartScene::Build(engine::Scene&) {
     Panels::GraphicsBankWindowBuilder::Build(root, *db);
     // The game list's ≡ opens the side menu.
     if (auto* list = db->GameListWindow ? db->GameListWindow->GetComponent<Panels::GameListWindow>() : nullptr) {
-        list->drawer = DrawerBuilder::Build(db->GameListWindow->transform());
+        list->drawer = DrawerBuilder::Build(db->GameListWindow->transform(), db.get());
     }
     db->NotificationPopup = BuildMessagePopup<Panels::NotificationPopup>("NotificationPopup", root, "", false)->gameObject();
     db->ErrorPopup = BuildMessagePopup<Panels::NotificationPopup>("ErrorPopup", root, "", false)->gameObject();

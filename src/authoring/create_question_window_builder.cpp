@@ -11,6 +11,7 @@
 #include "src/core/localized_text.h"
 #include "src/core/ui_database.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/window_ui_services.h"
 
 namespace ZeltorKorvo::Panels {
 
@@ -75,6 +76,8 @@ void BuildPicturePopup(Transform* canvas, UI::UIDatabase& db) {
     popup->popupOnlyObject = card;
     auto* area = UiLayout::Place("PictureArea", card, 0.0f, 20.0f, kCardW, 260.0f);
     auto* panel = area->gameObject()->AddComponent<ProfilePictureImporterPanel>();
+    panel->webAPI = UI::WindowUIServices::FromHub().webAPI;
+    panel->uiDatabase = &db;
     auto* pic = UiLayout::Place("Picture", area, 0.0f, 0.0f, 176.0f, 176.0f);
     pic->SetAnchors(engine::Vector2(0.5f, 0.5f), engine::Vector2(0.5f, 0.5f));
     pic->SetPivot(engine::Vector2(0.5f, 0.5f));
