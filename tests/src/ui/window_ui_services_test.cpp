@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
+#include "engine/core/scene_manager.h"
 #include "src/accounts/force_login_popup.h"
 #include "src/accounts/forgot_password_window.h"
 #include "src/accounts/login_window.h"
@@ -11,9 +12,12 @@
 #include "src/accounts/start_window.h"
 #include "src/accounts/user_profile_window.h"
 #include "src/authoring/create_game_window.h"
+#include "src/core/app.h"
 #include "src/core/hub_windows.h"
 #include "src/resources/game_list_window.h"
 #include "src/ui/drawer.h"
+#include "src/ui/image_picker_services.h"
+#include "src/ui/image_picker_widget.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/record_audio.h"
@@ -162,6 +166,25 @@ TEST(WindowUIServices, AShownWindowOrPopupHasTheHubsAssetsAndSounds) {
     EXPECT_TRUE(db.NotificationPopup->activeSelf());
     EXPECT_EQ(notice->assetDatabase, &ZeltorLib::AssetDatabase());
     EXPECT_EQ(notice->audioManager, &ZeltorLib::AudioManager());
+}
+
+// The screen UI's picture frames (the sign-up and profile forms, the resource editor's
+// picture bubble) ask the registry's importer and network check.
+TEST(WindowUIServices, TheScreenMenusPictureFramesAreMadeWithTheRegistrysImporterAndNetwork) {
+    EXPECT_EQ(ImagePickerServices::FromRegistry().importer, nullptr);
+    EXPECT_EQ(ImagePickerServices::FromRegistry().network, nullptr);
+    zeltor_test::BootedApp app("NewStart");
+    ASSERT_TRUE(app.h.RunUntil([] { return engine::SceneManager::activeSceneName() == "NewStart"; }, 40));
+    App* registry = App::reference;
+    ASSERT_NE(registry, nullptr);
+    ASSERT_NE(registry->imageImporter, nullptr);
+    ASSERT_NE(registry->networkService, nullptr);
+    const std::vector<ImagePickerWidget*> frames = engine::Object::FindObjectsOfType<ImagePickerWidget>(true);
+    ASSERT_GE(frames.size(), 3u);
+    for (const ImagePickerWidget* frame : frames) {
+        EXPECT_EQ(frame->importer, registry->imageImporter) << frame->gameObject()->name;
+        EXPECT_EQ(frame->network, registry->networkService) << frame->gameObject()->name;
+    }
 }
 
 }  // namespace
