@@ -412,7 +412,11 @@ void StartScene::Build(engine::Scene&) {
 
 void NewStartScene::Build(engine::Scene&) {
     Transform* root = UiLayout::SceneCanvas(UiLayout::kWidth, UiLayout::kHeight);
-    auto* manager = GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
+    GameObject* managerObject = GameObject::Create("ScreenManager");
+    managerObject->SetActive(false);
+    auto* manager = managerObject->AddComponent<ScreenManager>();
+    manager->registry = App::reference != nullptr ? &App::reference->Part<AppScreens>() : nullptr;
+    managerObject->SetActive(true);
     manager->openDefaultAtOnce = true;
     ZeltorKorvoGames::UI::Screens::AccountRoutes routes;
     routes.reloadTeacherDashboard = [](ZeltorScreen& dashboard) {

@@ -18,10 +18,13 @@
 #include "src/ui/drawer.h"
 #include "src/ui/image_picker_services.h"
 #include "src/ui/image_picker_widget.h"
+#include "src/ui/loading_popup.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/record_audio.h"
 #include "src/ui/scroll_snap.h"
+#include "src/ui/app_screens.h"
+#include "src/ui/screen_manager.h"
 #include "src/ui/settings_window.h"
 #include "src/ui/window_ui_services.h"
 #include "src/ui/zeltor_lib_ui.h"
@@ -168,9 +171,9 @@ TEST(WindowUIServices, AShownWindowOrPopupHasTheHubsAssetsAndSounds) {
     EXPECT_EQ(notice->audioManager, &ZeltorLib::AudioManager());
 }
 
-// The screen UI's picture frames (the sign-up and profile forms, the resource editor's
-// picture bubble) ask the registry's importer and network check.
-TEST(WindowUIServices, TheScreenMenusPictureFramesAreMadeWithTheRegistrysImporterAndNetwork) {
+// The screen UI's menu: its spinner, its screen manager and its picture frames (the sign-up
+// and profile forms, the resource editor's picture bubble) have the registry's entries.
+TEST(WindowUIServices, TheScreenMenuIsMadeWithTheRegistrysEntries) {
     EXPECT_EQ(ImagePickerServices::FromRegistry().importer, nullptr);
     EXPECT_EQ(ImagePickerServices::FromRegistry().network, nullptr);
     zeltor_test::BootedApp app("NewStart");
@@ -179,6 +182,12 @@ TEST(WindowUIServices, TheScreenMenusPictureFramesAreMadeWithTheRegistrysImporte
     ASSERT_NE(registry, nullptr);
     ASSERT_NE(registry->imageImporter, nullptr);
     ASSERT_NE(registry->networkService, nullptr);
+    // The screen menu's spinner says its deadline's error in the registry's texts, and the
+    // menu's screen manager is the registry's.
+    ASSERT_TRUE(LoadingPopup::instance);
+    EXPECT_EQ(LoadingPopup::instance->localization, registry->localization);
+    EXPECT_EQ(registry->Part<AppScreens>().screenManager.Get(), engine::Object::FindObjectOfType<ScreenManager>());
+    EXPECT_TRUE(registry->Part<AppScreens>().screenManager);
     const std::vector<ImagePickerWidget*> frames = engine::Object::FindObjectsOfType<ImagePickerWidget>(true);
     ASSERT_GE(frames.size(), 3u);
     for (const ImagePickerWidget* frame : frames) {
