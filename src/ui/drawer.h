@@ -45,14 +45,13 @@ public:
     engine::Signal<> onGameSelectionToggledOn;
     engine::Signal<> onAssignToggleOn;
 
-    // --- The hub's, given by the scene builder ---
+    // --- Given by the scene builder: the hub's services and the scene's database ---
     // Teachers see home and the assign entry; guests cannot open their profile or the editor.
     const User* user = nullptr;
     // Offline, home cannot be chosen.
     Web::WebAPI* webAPI = nullptr;
     // The selected game, whose spark the assign entry hands out.
     const Web::AppSettings* appSettings = nullptr;
-
     // The scene's window database, which holds the entries' windows.
     UI::UIDatabase* UIDatabase = nullptr;
 
