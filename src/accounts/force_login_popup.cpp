@@ -7,12 +7,12 @@ namespace ZeltorKorvo::Panels {
 
 void ForceLoginPopup::Login() {
     gameObject()->SetActive(false);
-    if (ZeltorLib::IsUp()) ZeltorLib::Instance().OpenLoginWindow();
+    if (hub != nullptr) hub->OpenLoginWindow();
 }
 
 void ForceLoginPopup::Register() {
     gameObject()->SetActive(false);
-    if (ZeltorLib::IsUp()) ZeltorLib::Instance().OpenRegistrationWindow();
+    if (hub != nullptr) hub->OpenRegistrationWindow();
 }
 
 void ForceLoginPopup::Close() { gameObject()->SetActive(false); }

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/text/text_case.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/ui/popup_manager.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
@@ -14,16 +13,14 @@ namespace ZeltorKorvo::Panels {
 
 namespace {
 
-void ChangeToLogin() {
-    auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo(db->Login.Get());
+void ChangeToLogin(const std::shared_ptr<UI::UIDatabase>& db) {
+    if (db && ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo(db->Login.Get());
 }
 
 }  // namespace
 
 void ForgotPasswordWindow::Initialize() {
     Window::Initialize();
-    webAPI = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
 }
 
 void ForgotPasswordWindow::AddEventListeners() {
@@ -34,7 +31,7 @@ void ForgotPasswordWindow::AddEventListeners() {
 void ForgotPasswordWindow::OnDisable() { HideMessage(); }
 
 void ForgotPasswordWindow::OnBack() {
-    ChangeToLogin();
+    ChangeToLogin(uiDatabase);
     ClearFields();
 }
 
@@ -45,7 +42,6 @@ void ForgotPasswordWindow::OnSend() {
         ShowErrorMessage(LocalizationManger::Localize("forgot_password_no_credentials"));
         return;
     }
-    if (webAPI == nullptr) webAPI = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     if (webAPI == nullptr) {
         ShowErrorMessage(LocalizationManger::Localize("error_occured"));
         return;
@@ -77,7 +73,8 @@ void ForgotPasswordWindow::OnSendLower() {
 }
 
 void ForgotPasswordWindow::Sent() {
-    if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize("forgot_password_sent"), ChangeToLogin);
+    if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize("forgot_password_sent"),
+                                                                              [db = uiDatabase] { ChangeToLogin(db); });
     ClearFields();
 }
 

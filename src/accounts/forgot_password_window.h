@@ -24,6 +24,7 @@ public:
     engine::Ref<engine::ui::InputField> email;
     engine::Ref<engine::ui::InputField> username;
     engine::Ref<engine::ui::Text> errorMessage;
+    // The hub's web client, given by the scene builder.
     Web::WebAPI* webAPI = nullptr;
     engine::Ref<engine::ui::Button> backButton;
     engine::Ref<engine::ui::Button> submitButton;

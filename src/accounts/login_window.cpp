@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "src/accounts/login_error.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/core/ui_database.h"
@@ -18,16 +17,14 @@ namespace ZeltorKorvo::Panels {
 
 namespace {
 
-void ChangeTo(engine::Ref<engine::GameObject> UI::UIDatabase::*entry) {
-    auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo((db->*entry).Get());
+void ChangeTo(const std::shared_ptr<UI::UIDatabase>& db, engine::Ref<engine::GameObject> UI::UIDatabase::*entry) {
+    if (db && ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo(((*db).*entry).Get());
 }
 
 }  // namespace
 
 void LoginWindow::Initialize() {
     Window::Initialize();
-    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
 }
 
 void LoginWindow::AddEventListeners() {
@@ -49,7 +46,6 @@ void LoginWindow::OnLogin() {
         return;
     }
     if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show(LocalizationManger::Localize("loading"), false);
-    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (webService == nullptr) {
         engine::Log::Error("LoginWindow: no session service; cannot sign in");
         if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
@@ -101,12 +97,11 @@ void LoginWindow::OnLoginFail(engine::net::WebRequest& www) {
     if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowErrorPopup(message);
 }
 
-void LoginWindow::OnForgotPassword() { ChangeTo(&UI::UIDatabase::ForgotPassword); }
-void LoginWindow::OnBack() { ChangeTo(&UI::UIDatabase::Start); }
+void LoginWindow::OnForgotPassword() { ChangeTo(uiDatabase, &UI::UIDatabase::ForgotPassword); }
+void LoginWindow::OnBack() { ChangeTo(uiDatabase, &UI::UIDatabase::Start); }
 
 void LoginWindow::OnRegister() {
-    auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && db->RegistrationWindow) db->RegistrationWindow->SetActive(true);
+    if (uiDatabase && uiDatabase->RegistrationWindow) uiDatabase->RegistrationWindow->SetActive(true);
 }
 
 void LoginWindow::Hide() { gameObject()->SetActive(false); }

@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::ui::Button> forgotPasswordButton;
     engine::Ref<engine::ui::Button> backButton;
     engine::Ref<engine::ui::Text> errorMessage;
+    // The hub's session service, given by the scene builder.
     Web::WebService* webService = nullptr;
     engine::Signal<> loginButtonClick;
     engine::Signal<> forgotPasswordClick;

@@ -3,7 +3,6 @@
 #include "src/accounts/school_item.h"
 #include "src/accounts/school_search.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/ui/popup_manager.h"
@@ -14,11 +13,10 @@ namespace ZeltorKorvo {
 
 void PanelSelectSchool::Start() {
     if (popupManager == nullptr) popupManager = ZeltorLibUI::Popups;
-    if (webApi == nullptr) webApi = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
 }
 
 void PanelSelectSchool::OpenCreateClassPanel() {
-    if (ZeltorLib::IsUp() && ZeltorLib::User().HasData() && ZeltorLib::User().SchoolID() > 0) {
+    if (user != nullptr && user->HasData() && user->SchoolID() > 0) {
         if (auto* panel = panelCreateClassRoom.Get()) panel->SetActive(true);
         return;
     }
@@ -30,7 +28,6 @@ void PanelSelectSchool::OpenCreateClassPanel() {
 }
 
 void PanelSelectSchool::FillSchoolsItems() {
-    if (webApi == nullptr) webApi = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     if (popupManager == nullptr) popupManager = ZeltorLibUI::Popups;
     if (auto* button = SelectSchool.Get()) button->SetInteractable(false);
     engine::Ref<engine::ui::Button> select = SelectSchool;
@@ -51,7 +48,7 @@ void PanelSelectSchool::FillSchoolsItems() {
 void PanelSelectSchool::ButtonSelectSchool() {
     const int id = SchoolItem::SelectedSchool(toggleGroup.Get());
     if (id <= 0) return;
-    ZeltorLib::Store().SaveSchoolID(id);
+    if (store != nullptr) store->SaveSchoolID(id);
     CloseSearch();
     if (auto* panel = panelCreateClassRoom.Get()) panel->SetActive(true);
 }

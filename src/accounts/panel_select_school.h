@@ -13,13 +13,20 @@ class WebAPI;
 
 namespace ZeltorKorvo {
 
+class Persistence;
 class PopupManager;
+class User;
 
 // The window UI's school choice in front of the class-room creation: a user whose record
 // names a school goes straight on; any other searches, toggles a row and selects.
 class PanelSelectSchool : public engine::Component {
 public:
+    // --- The hub's, given by the scene builder ---
     Web::WebAPI* webApi = nullptr;
+    // A user whose record names a school needs no choice.
+    const User* user = nullptr;
+    // Keeps the chosen school.
+    Persistence* store = nullptr;
     PopupManager* popupManager = nullptr;
     engine::Ref<engine::GameObject> itemPrefab;
     engine::Ref<engine::ui::InputField> keywords;

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/text/text_case.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
 #include "src/storage/base64_encoder.h"
 #include "src/ui/loading_widget.h"
@@ -20,9 +19,8 @@ namespace {
 
 std::string TextOf(const engine::Ref<engine::ui::InputField>& field) { return field ? field->text() : std::string(); }
 
-RoleRegistrationPanel* RolePanel() {
-    auto* db = ZeltorLib::UIDatabase();
-    if (db == nullptr || !db->RoleRegistrationWindow) return nullptr;
+RoleRegistrationPanel* RolePanel(const std::shared_ptr<UI::UIDatabase>& db) {
+    if (!db || !db->RoleRegistrationWindow) return nullptr;
     return db->RoleRegistrationWindow->GetComponent<RoleRegistrationPanel>();
 }
 
@@ -34,14 +32,13 @@ void HideLoading() {
 
 void RegistrationWindow::Initialize() {
     Window::Initialize();
-    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     const bool student = selectedRole == Role::Student;
     if (auto* panel = profilePictureImporterPanel.Get()) {
         panel->Initialize();
         panel->EnableButtons(!student);
         // The service lends its graphics bank to signed-in users only (the guest included).
         if (panel->graphicsBankButton) {
-            panel->graphicsBankButton->gameObject()->SetActive(ZeltorLib::IsUp() && ZeltorLib::User().HasData());
+            panel->graphicsBankButton->gameObject()->SetActive(user != nullptr && user->HasData());
         }
     }
     if (profilePicture && pictureRole_ != selectedRole) {
@@ -73,10 +70,9 @@ void RegistrationWindow::AddEventListeners() {
 }
 
 void RegistrationWindow::OnBackButtonClicked() {
-    if (auto* panel = RolePanel()) panel->selectedRole = selectedRole;
-    auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && ZeltorLibUI::WindowManager != nullptr) {
-        ZeltorLibUI::WindowManager->ChangeTo(db->RoleRegistrationWindow.Get());
+    if (auto* panel = RolePanel(uiDatabase)) panel->selectedRole = selectedRole;
+    if (uiDatabase && ZeltorLibUI::WindowManager != nullptr) {
+        ZeltorLibUI::WindowManager->ChangeTo(uiDatabase->RoleRegistrationWindow.Get());
     }
 }
 
@@ -117,7 +113,6 @@ void RegistrationWindow::OnRegister() {
         ShowErrorMessage(LocalizationManger::Localize(failed));
         return;
     }
-    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (webService == nullptr) {
         engine::Log::Error("RegistrationWindow: no session service; the account cannot be created");
         ShowErrorMessage(LocalizationManger::Localize("error_occured"));
@@ -146,7 +141,7 @@ void RegistrationWindow::OnRegister() {
 void RegistrationWindow::OnRegistrationComplete() {
     HideLoading();
     CleanFields();
-    if (auto* panel = RolePanel()) panel->selectedRole = Role::None;
+    if (auto* panel = RolePanel(uiDatabase)) panel->selectedRole = Role::None;
     selectedRole = Role::None;
     if (ZeltorLibUI::Popups != nullptr) {
         ZeltorLibUI::Popups->ShowNotificationMessage(LocalizationManger::Localize("register_successful"));

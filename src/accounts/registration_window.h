@@ -19,6 +19,9 @@
 #include "src/ui/profile_picture_importer_panel.h"
 #include "src/ui/window.h"
 
+namespace ZeltorKorvo {
+class User;
+}
 namespace ZeltorKorvo::Web {
 class WebService;
 }
@@ -52,7 +55,10 @@ public:
     engine::Ref<engine::ui::Button> registerButton;
     engine::Ref<engine::ui::Button> backButton;
     Role selectedRole = Role::None;
+    // --- The hub's, given by the scene builder ---
     Web::WebService* webService = nullptr;
+    // Whoever is signed in (the guest included) may take a picture from the graphics bank.
+    const User* user = nullptr;
     engine::Signal<> onRegisterButtonClick;
     engine::Signal<> onBackButtonClick;
 

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/event_system.h"
 #include "src/accounts/registration_window.h"
-#include "src/core/zeltor_lib.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window_manager.h"
 #include "src/ui/zeltor_lib_ui.h"
@@ -12,15 +11,13 @@ namespace ZeltorKorvo::Panels {
 
 namespace {
 
-RegistrationWindow* Registration() {
-    auto* db = ZeltorLib::UIDatabase();
-    if (db == nullptr || !db->RegistrationWindow) return nullptr;
+RegistrationWindow* Registration(const std::shared_ptr<UI::UIDatabase>& db) {
+    if (!db || !db->RegistrationWindow) return nullptr;
     return db->RegistrationWindow->GetComponent<RegistrationWindow>();
 }
 
-void ChangeTo(const engine::Ref<engine::GameObject> UI::UIDatabase::*entry) {
-    auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo((db->*entry).Get());
+void ChangeTo(const std::shared_ptr<UI::UIDatabase>& db, const engine::Ref<engine::GameObject> UI::UIDatabase::*entry) {
+    if (db && ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo(((*db).*entry).Get());
 }
 
 void Select(engine::GameObject* object) {
@@ -84,7 +81,7 @@ void RoleRegistrationPanel::Update() {
 
 void RoleRegistrationPanel::SelectRole(Role role) {
     if (role == Role::Student || selectedRole == Role::Student) {
-        if (auto* registration = Registration()) registration->CleanFields();
+        if (auto* registration = Registration(uiDatabase)) registration->CleanFields();
     }
     engine::Log::Info("Role chosen: " + ToString(role) + " (before: " + ToString(selectedRole) + ")");
     selectedRole = role;
@@ -100,15 +97,15 @@ void RoleRegistrationPanel::SelectRole(Role role) {
 
 void RoleRegistrationPanel::OnNextButtonClicked() {
     if (selectedRole == Role::None) return;
-    if (auto* registration = Registration()) registration->selectedRole = selectedRole;
-    ChangeTo(&UI::UIDatabase::RegistrationWindow);
+    if (auto* registration = Registration(uiDatabase)) registration->selectedRole = selectedRole;
+    ChangeTo(uiDatabase, &UI::UIDatabase::RegistrationWindow);
 }
 
 void RoleRegistrationPanel::OnBackButtonClicked() {
-    ChangeTo(&UI::UIDatabase::Start);
+    ChangeTo(uiDatabase, &UI::UIDatabase::Start);
     CleanRoleRegistration();
     currentlySelected = nullptr;
-    if (auto* registration = Registration()) registration->CleanFields();
+    if (auto* registration = Registration(uiDatabase)) registration->CleanFields();
 }
 
 void RoleRegistrationPanel::CleanRoleRegistration() { selectedRole = Role::None; }

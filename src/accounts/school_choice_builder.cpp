@@ -12,6 +12,7 @@
 #include "src/accounts/select_school_popup.h"
 #include "src/ui/popup_layout.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/window_ui_services.h"
 
 namespace ZeltorKorvo {
 
@@ -128,6 +129,9 @@ SelectSchoolPopup* SchoolChoiceBuilder::BuildPopup(Transform* canvas) {
     auto* card = PopupLayout::Card("PanelSearchSchools", overlay->transform(), kCardX, kCardY, kCardWidth, kCardHeight);
     const SearchParts parts = BuildSearch(card, kCardWidth, kCardHeight);
     auto* popup = overlay->AddComponent<SelectSchoolPopup>();
+    const UI::WindowUIServices services = UI::WindowUIServices::FromHub();
+    popup->webApi = services.webAPI;
+    popup->store = services.store;
     Wire(popup, parts, card->gameObject(), &SelectSchoolPopup::selectSchool, &SelectSchoolPopup::ClosePanel);
     // The instance exists while the popup is still hidden.
     popup->InitSingleton();
@@ -141,6 +145,10 @@ PanelSelectSchool* SchoolChoiceBuilder::BuildPanel(Transform* parent, float widt
     const SearchParts parts = BuildSearch(layer, width, height);
     layer->gameObject()->SetActive(false);
     auto* panel = holder->gameObject()->AddComponent<PanelSelectSchool>();
+    const UI::WindowUIServices services = UI::WindowUIServices::FromHub();
+    panel->webApi = services.webAPI;
+    panel->user = services.user;
+    panel->store = services.store;
     Wire(panel, parts, layer->gameObject(), &PanelSelectSchool::SelectSchool, &PanelSelectSchool::CloseSearch);
     return panel;
 }

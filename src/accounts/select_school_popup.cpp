@@ -3,16 +3,11 @@
 #include "engine/core/log.h"
 #include "src/accounts/school_item.h"
 #include "src/accounts/school_search.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/ui/simple_popup.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvo {
-
-void SelectSchoolPopup::Start() {
-    if (webApi == nullptr) webApi = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
-}
 
 void SelectSchoolPopup::OpenPanel() {
     gameObject()->SetActive(true);
@@ -20,14 +15,13 @@ void SelectSchoolPopup::OpenPanel() {
     if (auto* button = selectSchool.Get()) button->SetInteractable(SchoolItem::SelectedSchool(toggleGroup.Get()) > 0);
 }
 
-bool SelectSchoolPopup::IsUserInSchool() {
-    const int id = ZeltorLib::Store().GetSchoolID();
+bool SelectSchoolPopup::IsUserInSchool(Persistence& store) {
+    const int id = store.GetSchoolID();
     engine::Log::Info("isInSchool: " + std::to_string(id));
     return id > 0;
 }
 
 void SelectSchoolPopup::FillSchoolsItems() {
-    if (webApi == nullptr) webApi = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
     if (auto* button = selectSchool.Get()) button->SetInteractable(false);
     engine::Ref<engine::ui::Button> select = selectSchool;
     SchoolSearch::Fill(
@@ -47,7 +41,7 @@ void SelectSchoolPopup::FillSchoolsItems() {
 
 void SelectSchoolPopup::ButtonSelectSchool() {
     const int id = SchoolItem::SelectedSchool(toggleGroup.Get());
-    if (id > 0) ZeltorLib::Store().SaveSchoolID(id);
+    if (id > 0 && store != nullptr) store->SaveSchoolID(id);
     ClosePanel();
 }
 

@@ -13,6 +13,8 @@ class WebAPI;
 
 namespace ZeltorKorvo {
 
+class Persistence;
+
 // The screen UI's school choice for a teacher who belongs to none: search by keyword,
 // toggle a row, select.
 class SelectSchoolPopup : public engine::Component {
@@ -20,7 +22,10 @@ public:
     // The popup of the screen UI; empty once its object is gone.
     static inline engine::Ref<SelectSchoolPopup> instance;
 
+    // --- The hub's, given by the scene builder ---
     Web::WebAPI* webApi = nullptr;
+    // Keeps the chosen school.
+    Persistence* store = nullptr;
     engine::Ref<engine::GameObject> itemPrefab;
     engine::Ref<engine::ui::InputField> keywords;
     engine::Ref<engine::GameObject> panelSearchSchools;
@@ -30,11 +35,10 @@ public:
 
     void InitSingleton() { instance = this; }
     void Awake() override { InitSingleton(); }
-    void Start() override;
 
     void OpenPanel();
-    // Whether the stored school (or the user's first school) is a real one.
-    static bool IsUserInSchool();
+    // Whether the school kept in `store` (or the user's first school) is a real one.
+    static bool IsUserInSchool(Persistence& store);
     void FillSchoolsItems();
     // Stores the toggled row's school and hides the popup.
     void ButtonSelectSchool();

@@ -12,6 +12,7 @@
 #include "src/ui/popup_layout.h"
 #include "src/ui/profile_picture_importer_panel.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/window_ui_services.h"
 
 namespace ZeltorKorvo::Panels {
 
@@ -63,9 +64,11 @@ void BuildRoleWindow(Transform* canvas, UI::UIDatabase& db) {
     db.RoleRegistrationWindow = go;
 }
 
-void BuildRegistrationWindow(Transform* canvas, UI::UIDatabase& db) {
+void BuildRegistrationWindow(Transform* canvas, UI::UIDatabase& db, const UI::WindowUIServices& services) {
     GameObject* go = WindowObject("RegistrationWindow", canvas);
     auto* w = go->AddComponent<RegistrationWindow>();
+    w->webService = services.service;
+    w->user = services.user;
     Transform* t = go->transform();
     UiLayout::Label("Title", t, 16.0f, 50.0f, "register_title", 34, TextAnchor::MiddleCenter, Color::White());
     w->roleText = UiLayout::Label("RoleLine", t, 68.0f, 36.0f, "", 22, TextAnchor::MiddleCenter, Color::White());
@@ -80,6 +83,8 @@ void BuildRegistrationWindow(Transform* canvas, UI::UIDatabase& db) {
     w->profilePicture->SetSprite(w->defaultPicture);
     // Camera and gallery beside the picture, the graphics bank under them.
     auto* panel = picture->gameObject()->AddComponent<ProfilePictureImporterPanel>();
+    panel->webAPI = services.webAPI;
+    panel->uiDatabase = &db;
     panel->targetImage = w->profilePicture;
     panel->defaultSprite = w->defaultPicture;
     panel->fitPicture = false;
@@ -115,7 +120,7 @@ void BuildRegistrationWindow(Transform* canvas, UI::UIDatabase& db) {
 
 // The guest's prompt: a dimmer over everything and a card that offers to log in, to sign
 // up, or to close it.
-void BuildGuestPrompt(Transform* canvas, UI::UIDatabase& db) {
+void BuildGuestPrompt(Transform* canvas, UI::UIDatabase& db, const UI::WindowUIServices& services) {
     auto* rt = UiLayout::Fill("GuestPopup", canvas);
     GameObject* go = rt->gameObject();
     go->SetActive(false);
@@ -127,6 +132,7 @@ void BuildGuestPrompt(Transform* canvas, UI::UIDatabase& db) {
                                       "guest_prompt_message", 26, TextAnchor::MiddleCenter, UiLayout::kDark);
     message->gameObject()->AddComponent<LocalizedText>()->key = "guest_prompt_message";
     auto* popup = go->AddComponent<ForceLoginPopup>();
+    popup->hub = services.hub;
     Ref<ForceLoginPopup> self(popup);
     auto* login = UiLayout::MakeButton("LoginButton", card, 150.0f, "start_login", UiLayout::kPrimary);
     auto* signUp = UiLayout::MakeButton("SignUpButton", card, 238.0f, "start_signup", UiLayout::kSecondary);
@@ -147,9 +153,10 @@ void BuildGuestPrompt(Transform* canvas, UI::UIDatabase& db) {
 }  // namespace
 
 void SignUpWindowsBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
+    const UI::WindowUIServices services = UI::WindowUIServices::FromHub();
     BuildRoleWindow(canvas, db);
-    BuildRegistrationWindow(canvas, db);
-    BuildGuestPrompt(canvas, db);
+    BuildRegistrationWindow(canvas, db, services);
+    BuildGuestPrompt(canvas, db, services);
 }
 
 }  // namespace ZeltorKorvo::Panels

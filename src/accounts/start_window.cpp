@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "src/core/asset_database.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
@@ -24,21 +23,24 @@ std::string LanguageCode(int index) {
 
 // Kept as the settings window keeps it: stored under "language" and written at once, so
 // the next start opens in the chosen language even if the app is not closed cleanly.
-void StoreLanguage(const std::string& code) {
-    Persistence& store = ZeltorLib::Store();
-    store.SaveLanguage(code);
-    store.DeleteData();
+void StoreLanguage(Persistence* store, const std::string& code) {
+    if (store == nullptr) return;
+    store->SaveLanguage(code);
+    store->DeleteData();
+}
+
+void ChangeTo(const std::shared_ptr<UI::UIDatabase>& db, const engine::Ref<engine::GameObject> UI::UIDatabase::*entry) {
+    if (db && ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo(((*db).*entry).Get());
 }
 
 }  // namespace
 
 void StartWindow::Initialize() {
     Window::Initialize();
-    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (!languageDropdown) return;
     languageDropdown->ClearOptions();
     languageDropdown->AddOptions(std::vector<std::string>{"English", "Español"});
-    const bool english = ZeltorLib::Store().Language() == "en";
+    const bool english = store == nullptr || store->Language() == "en";
     languageDropdown->SetValueWithoutNotify(english ? 0 : 1);
     languageDropdown->RefreshShownValue();
 }
@@ -58,7 +60,7 @@ void StartWindow::AddEventListeners() {
 
 void StartWindow::OnLanguageSelected(int value) {
     if (languageDropdown) languageDropdown->RefreshShownValue();
-    StoreLanguage(LanguageCode(value));
+    StoreLanguage(store, LanguageCode(value));
 }
 
 void StartWindow::AssignAssets() {
@@ -69,14 +71,12 @@ void StartWindow::AssignAssets() {
 
 void StartWindow::OnLoginButtonClick() {
     engine::Log::Info("Login button click");
-    auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo(db->Login.Get());
+    ChangeTo(uiDatabase, &UI::UIDatabase::Login);
 }
 
 void StartWindow::OnGuestButtonClick() {
     engine::Log::Info("Guest Login Button click");
     if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show(LocalizationManger::Localize("processing"), false);
-    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (webService == nullptr) {
         engine::Log::Error("StartWindow: no session service; the guest cannot sign in");
         if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Hide();
@@ -106,10 +106,7 @@ void StartWindow::OnGuestLoginFail(engine::net::WebRequest& www) {
 }
 
 void StartWindow::OnSignUpButtonClick() {
-    auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && ZeltorLibUI::WindowManager != nullptr) {
-        ZeltorLibUI::WindowManager->ChangeTo(db->RoleRegistrationWindow.Get());
-    }
+    ChangeTo(uiDatabase, &UI::UIDatabase::RoleRegistrationWindow);
 }
 
 void StartWindow::ChangeLanguage() {
@@ -117,7 +114,7 @@ void StartWindow::ChangeLanguage() {
     if (l == nullptr || !languageDropdown) return;
     const std::string code = l->GetLanguageCode(languageDropdown->value());
     l->ChangeLanguage(code);
-    StoreLanguage(code);
+    StoreLanguage(store, code);
 }
 
 }  // namespace ZeltorKorvo::Panels

@@ -8,6 +8,9 @@
 #include "engine/net/web_request.h"
 #include "src/ui/window.h"
 
+namespace ZeltorKorvo {
+class Persistence;
+}
 namespace ZeltorKorvo::Web {
 class WebService;
 }
@@ -24,7 +27,10 @@ public:
     engine::Signal<> loginButtonClick;
     engine::Signal<> guestLoginButtonClick;
     engine::Signal<> signUpButtonClick;
+    // --- The hub's, given by the scene builder ---
     Web::WebService* webService = nullptr;
+    // Keeps the chosen language.
+    Persistence* store = nullptr;
     engine::Ref<engine::ui::Image> gameLogo;
     engine::Ref<engine::ui::Image> startBackground;
 

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "src/core/localization_manger.h"
 #include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
 #include "src/storage/base64_encoder.h"
 #include "src/ui/control_listeners.h"
@@ -31,8 +30,7 @@ void HideLoading() {
     if (auto* widget = Loading()) widget->Hide();
 }
 
-bool Offline() {
-    Web::WebAPI* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
+bool Offline(Web::WebAPI* api) {
     if (api == nullptr) return true;
     api->CheckIsOffline();
     return api->isOffline;
@@ -44,9 +42,7 @@ void UserProfileWindow::Initialize() {
     Window::Initialize();
     if (manageClassroomButton) manageClassroomButton->gameObject()->SetActive(false);
     if (profilePictureImporterPanel) profilePictureImporterPanel->Initialize();
-    user = (ZeltorLib::IsUp() ? &ZeltorLib::User() : nullptr);
-    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
-    if (Offline() || webService == nullptr) {
+    if (Offline(webAPI) || webService == nullptr) {
         SetEditable(false);
         // Read-only offline: no new picture either.
         if (profilePictureImporterPanel) profilePictureImporterPanel->EnableButtons(false);
@@ -93,9 +89,8 @@ void UserProfileWindow::OpenDrawer() {
 }
 
 void UserProfileWindow::OnBackToHome() {
-    auto* db = ZeltorLib::UIDatabase();
-    if (db != nullptr && db->GameListWindow && ZeltorLibUI::WindowManager != nullptr) {
-        ZeltorLibUI::WindowManager->ChangeTo(db->GameListWindow.Get());
+    if (uiDatabase && uiDatabase->GameListWindow && ZeltorLibUI::WindowManager != nullptr) {
+        ZeltorLibUI::WindowManager->ChangeTo(uiDatabase->GameListWindow.Get());
     }
 }
 
@@ -173,7 +168,6 @@ void UserProfileWindow::SaveChangesButtonClicked() {
         if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowErrorPopup(LocalizationManger::Localize(failed));
         return;
     }
-    if (webService == nullptr) webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     if (webService == nullptr) {
         engine::Log::Error("UserProfileWindow: no session service; the profile cannot be saved");
         return;

@@ -20,8 +20,9 @@ class Drawer;
 class User;
 }  // namespace ZeltorKorvo
 namespace ZeltorKorvo::Web {
+class WebAPI;
 class WebService;
-}
+}  // namespace ZeltorKorvo::Web
 
 namespace ZeltorKorvo::Panels {
 
@@ -48,8 +49,11 @@ public:
     engine::Signal<> saveChangesButtonClick;
     engine::Signal<> hamburgerButtonClick;
     engine::Signal<> backButtonClick;
+    // --- The hub's, given by the scene builder ---
     Web::WebService* webService = nullptr;
     ZeltorKorvo::User* user = nullptr;
+    // Says whether the service can be reached: offline, the profile is read-only.
+    Web::WebAPI* webAPI = nullptr;
 
     void Initialize() override;
     void AddEventListeners() override;

@@ -8,6 +8,7 @@
 #include "src/ui/drawer.h"
 #include "src/ui/drawer_builder.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/window_ui_services.h"
 
 namespace ZeltorKorvo::Panels {
 
@@ -38,6 +39,10 @@ void UserProfileWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     engine::GameObject* go = rt->gameObject();
     go->SetActive(false);
     auto* w = go->AddComponent<UserProfileWindow>();
+    const UI::WindowUIServices services = UI::WindowUIServices::FromHub();
+    w->webService = services.service;
+    w->user = services.user;
+    w->webAPI = services.webAPI;
     Transform* root = go->transform();
 
     auto* bar = UiLayout::Place("TopBar", root, 0.0f, 0.0f, UiLayout::kWidth, kTopBarHeight);
@@ -57,6 +62,8 @@ void UserProfileWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     w->profilePicture->preserveAspect = true;
     // Camera on the left of the picture, gallery on its right; the picture keeps its frame.
     auto* panel = picture->gameObject()->AddComponent<ProfilePictureImporterPanel>();
+    panel->webAPI = services.webAPI;
+    panel->uiDatabase = &db;
     panel->targetImage = w->profilePicture;
     panel->defaultSprite = w->defaultPicture;
     panel->fitPicture = false;
@@ -89,7 +96,7 @@ void UserProfileWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     w->hamburgerButtonClick.AddPersistentListener(self, &UserProfileWindow::OpenDrawer);
     w->backButtonClick.AddPersistentListener(self, &UserProfileWindow::OnBackToHome);
 
-    w->drawer = DrawerBuilder::Build(root);
+    w->drawer = DrawerBuilder::Build(root, &db);
     db.UserProfileWindow = go;
 }
 

@@ -185,8 +185,11 @@ std::shared_ptr<void> HubServices::Create(ZeltorLib& hub) {
     ZeltorLib::RecordCreation("User");
     MakeWebServices(hub, slots, o);
     o.windowManager = std::make_unique<UI::WindowManager>(&ZeltorLib::Store());
+    o.windowManager->sceneDatabase = [] { return ZeltorLib::UIDatabase(); };
     ZeltorLibUI::WindowManager = o.windowManager.get();
     o.popups = std::make_unique<PopupManager>();
+    o.popups->assetDatabase = o.assetDatabase.get();
+    o.popups->audioManager = o.audioManager.get();
     ZeltorLibUI::Popups = o.popups.get();
     ZeltorLibUI::ClearAtEnd();
     o.windows = std::make_unique<UI::WindowUI>();
@@ -209,6 +212,8 @@ std::shared_ptr<void> HubServices::Create(ZeltorLib& hub) {
         if (!ZeltorLib::IsUp()) return;
         window.SetWindowDatabase(ZeltorLib::Instance().uiDatabase);
         window.SetLoadingWidget(ZeltorLibUI::LoadingWidget());
+        window.assetDatabase = &ZeltorLib::AssetDatabase();
+        window.audioManager = &ZeltorLib::AudioManager();
     });
     if (slots.resourceService != nullptr) {
         o.deepLink = std::make_unique<Web::DeepLinkManager>(hub.appSettings, *slots.resourceService);

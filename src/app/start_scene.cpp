@@ -74,6 +74,7 @@
 #include "src/ui/window_manager.h"
 #include "src/web/web_api.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/window_ui_services.h"
 
 namespace ZeltorKorvo::UI {
 
@@ -182,7 +183,7 @@ void LinkScreenSchoolChoice(ScreenManager& manager) {
     for (const auto& entry : manager.screenDataList) {
         auto* create = dynamic_cast<ZeltorKorvoGames::UI::Screens::CreateClassroom*>(entry.screen.Get());
         if (create == nullptr) continue;
-        create->isUserInSchool = [] { return SelectSchoolPopup::IsUserInSchool(); };
+        create->isUserInSchool = [] { return SelectSchoolPopup::IsUserInSchool(ZeltorLib::Store()); };
         create->openSchoolChoice = [] {
             if (auto* popup = SelectSchoolPopup::instance.Get()) popup->OpenPanel();
         };
@@ -257,6 +258,9 @@ void BuildBackground(Transform* canvas, UIDatabase& db) {
 void BuildStartWindow(Transform* canvas, UIDatabase& db) {
     GameObject* go = WindowObject("StartWindow", canvas);
     auto* w = go->AddComponent<Panels::StartWindow>();
+    const UI::WindowUIServices services = UI::WindowUIServices::FromHub();
+    w->webService = services.service;
+    w->store = services.store;
     auto* bg = UiLayout::Panel("Background", go->transform(), Color::White());
     bg->raycastTarget = false;
     w->startBackground = bg;
@@ -285,6 +289,7 @@ void BuildStartWindow(Transform* canvas, UIDatabase& db) {
 void BuildLoginWindow(Transform* canvas, UIDatabase& db) {
     GameObject* go = WindowObject("LoginWindow", canvas);
     auto* w = go->AddComponent<Panels::LoginWindow>();
+    w->webService = UI::WindowUIServices::FromHub().service;
     UiLayout::Label("Title", go->transform(), 90.0f, 70.0f, "login_title", 40, TextAnchor::MiddleCenter, Color::White());
     UiLayout::Label("UsernameLabel", go->transform(), 220.0f, 36.0f, "login_username", 24, TextAnchor::MiddleLeft,
                     Color::White());
@@ -314,6 +319,7 @@ void BuildLoginWindow(Transform* canvas, UIDatabase& db) {
 void BuildForgotPasswordWindow(Transform* canvas, UIDatabase& db) {
     GameObject* go = WindowObject("ForgotPasswordWindow", canvas);
     auto* w = go->AddComponent<Panels::ForgotPasswordWindow>();
+    w->webAPI = UI::WindowUIServices::FromHub().webAPI;
     UiLayout::Label("Title", go->transform(), 90.0f, 70.0f, "forgot_password_title", 40, TextAnchor::MiddleCenter,
                     Color::White());
     UiLayout::Label("Hint", go->transform(), 170.0f, 90.0f, "forgot_password_hint", 24, TextAnchor::MiddleCenter,
@@ -388,7 +394,7 @@ void StartScene::Build(engine::Scene&) {
     Panels::GraphicsBankWindowBuilder::Build(root, *db);
     // The game list's ≡ opens the side menu.
     if (auto* list = db->GameListWindow ? db->GameListWindow->GetComponent<Panels::GameListWindow>() : nullptr) {
-        list->drawer = DrawerBuilder::Build(db->GameListWindow->transform());
+        list->drawer = DrawerBuilder::Build(db->GameListWindow->transform(), db.get());
     }
     db->NotificationPopup = BuildMessagePopup<Panels::NotificationPopup>("NotificationPopup", root, "", false)->gameObject();
     db->ErrorPopup = BuildMessagePopup<Panels::NotificationPopup>("ErrorPopup", root, "", false)->gameObject();
@@ -410,7 +416,11 @@ void StartScene::Build(engine::Scene&) {
 
 void NewStartScene::Build(engine::Scene&) {
     Transform* root = UiLayout::SceneCanvas(UiLayout::kWidth, UiLayout::kHeight);
-    auto* manager = GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
+    GameObject* managerObject = GameObject::Create("ScreenManager");
+    managerObject->SetActive(false);
+    auto* manager = managerObject->AddComponent<ScreenManager>();
+    manager->registry = App::reference != nullptr ? &App::reference->Part<AppScreens>() : nullptr;
+    managerObject->SetActive(true);
     manager->openDefaultAtOnce = true;
     ZeltorKorvoGames::UI::Screens::AccountRoutes routes;
     routes.reloadTeacherDashboard = [](ZeltorScreen& dashboard) {

@@ -10,6 +10,7 @@
 #include "src/ui/profile_picture_importer_panel.h"
 #include "src/ui/record_audio.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/window_ui_services.h"
 
 namespace ZeltorKorvo::Panels {
 
@@ -94,6 +95,8 @@ void CreateGameWindowBuilder::Build(Transform* canvas, UI::UIDatabase& db) {
     // button stands beside it.
     auto* area = UiLayout::Place("PicturePanel", root, UiLayout::kMargin, y + 36.0f, UiLayout::kControlWidth, kPictureArea);
     auto* panel = area->gameObject()->AddComponent<ProfilePictureImporterPanel>();
+    panel->webAPI = UI::WindowUIServices::FromHub().webAPI;
+    panel->uiDatabase = &db;
     auto* picture = UiLayout::Place("Picture", area, 0.0f, 0.0f, kPicture, kPicture);
     picture->SetAnchors(engine::Vector2(0.0f, 0.5f), engine::Vector2(0.0f, 0.5f));
     picture->SetPivot(engine::Vector2(0.5f, 0.5f));

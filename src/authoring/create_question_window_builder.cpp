@@ -13,6 +13,7 @@
 #include "src/core/ui_database.h"
 #include "src/storage/local_storage.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/window_ui_services.h"
 
 namespace ZeltorKorvo::Panels {
 
@@ -77,6 +78,8 @@ QuestionImageImporterPopup* BuildPicturePopup(Transform* canvas, UI::UIDatabase&
     popup->popupOnlyObject = card;
     auto* area = UiLayout::Place("PictureArea", card, 0.0f, 20.0f, kCardW, 260.0f);
     auto* panel = area->gameObject()->AddComponent<ProfilePictureImporterPanel>();
+    panel->webAPI = UI::WindowUIServices::FromHub().webAPI;
+    panel->uiDatabase = &db;
     auto* pic = UiLayout::Place("Picture", area, 0.0f, 0.0f, 176.0f, 176.0f);
     pic->SetAnchors(engine::Vector2(0.5f, 0.5f), engine::Vector2(0.5f, 0.5f));
     pic->SetPivot(engine::Vector2(0.5f, 0.5f));

@@ -10,6 +10,7 @@
 #include "src/authoring/screens/graphics_bank_scroller.h"
 #include "src/authoring/picture_importer.h"
 #include "src/core/localized_text.h"
+#include "src/ui/image_picker_services.h"
 #include "src/ui/image_picker_widget.h"
 #include "src/ui/popup_layout.h"
 #include "src/ui/ui_layout.h"
@@ -89,6 +90,7 @@ CallOutBubble* BuildBubble(Transform* canvas, PictureImporter* picker) {
     shown->SetSprite(none);
     auto* buttons = UiLayout::Place("PictureButtons", widgetRect, 0.0f, 146.0f, kBubbleW, 112.0f);
     auto* widget = widgetRect->gameObject()->AddComponent<ImagePickerWidget>();
+    widget->Use(ImagePickerServices::FromRegistry());
     widget->selectedImage = shown;
     widget->defaultSprite = none;
     widget->imageButtonsGroup = buttons->gameObject();

@@ -21,6 +21,7 @@
 #include "src/resources/search_controller.h"
 #include "src/ui/scroll_snap.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/window_ui_services.h"
 #include "src/ui/dialog_keys.h"
 
 namespace ZeltorKorvo {
@@ -197,6 +198,9 @@ void BuildGradesBar(Transform* bar, SearchController* c) {
     // shows the last grade at the bar's right end, less one button for each grade the
     // game does not offer.
     auto* snap = view->gameObject()->AddComponent<ScrollSnap>();
+    const UI::WindowUIServices sounds = UI::WindowUIServices::FromHub();
+    snap->audioManager = sounds.audioManager;
+    snap->audioDatabase = sounds.audioDatabase;
     snap->barDirection = ScrollSnap::BarDirection::Horizontal;
     snap->isDynamicSize = true;
     snap->perChildSize = kGradeButtonWidth + kPad;

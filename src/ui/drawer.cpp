@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "src/core/zeltor_lib.h"
 #include "src/core/app_settings.h"
 #include "src/data/user.h"
 #include "src/ui/i_assign_popup.h"
@@ -20,8 +19,6 @@ namespace ZeltorKorvo {
 
 namespace {
 
-bool UserIsGuest() { return ZeltorLib::IsUp() && ZeltorLib::User().isGuest(); }
-
 // An entry is shown only when the window it opens is part of the scene.
 void ShowWhenPresent(DrawerToggle* entry, const engine::Ref<engine::GameObject>& window) {
     if (entry != nullptr) entry->gameObject()->SetActive(static_cast<bool>(window));
@@ -31,7 +28,6 @@ void ShowWhenPresent(DrawerToggle* entry, const engine::Ref<engine::GameObject>&
 
 void Drawer::TakeHub() {
     windowManager = ZeltorLibUI::WindowManager;
-    UIDatabase = ZeltorLib::UIDatabase();
     animator = gameObject()->GetComponent<engine::anim::Animator>();
 }
 
@@ -78,7 +74,7 @@ void Drawer::AddEventListeners() {
 }
 
 void Drawer::ConfigureUserOptions() {
-    const bool guest = UserIsGuest();
+    const bool guest = user != nullptr && user->isGuest();
     if (myProfileToggle) myProfileToggle->SetGuestEnabled(!guest);
     if (addGameToggle) addGameToggle->SetGuestEnabled(!guest);
     if (UIDatabase != nullptr) {
@@ -88,8 +84,8 @@ void Drawer::ConfigureUserOptions() {
         ShowWhenPresent(gameSelectionToggle.Get(), UIDatabase->GameSelectionWindow);
         // A spark goes to a whole class: only a teacher has one to give it to. Tickrush has no
         // spark of its own (its row would send Kartlane's), as the screen UI's game list says too.
-        const bool teacher = ZeltorLib::IsUp() && ZeltorLib::User().Is(UserGroupType::Teacher);
-        const Web::AppSettings* settings = ZeltorLib::AppSettings();
+        const bool teacher = user != nullptr && user->Is(UserGroupType::Teacher);
+        const Web::AppSettings* settings = appSettings;
         const bool sparkGame = settings == nullptr || settings->appID != static_cast<std::uint32_t>(APIGameIDs::tickrush);
         if (assignToggle) assignToggle->gameObject()->SetActive(teacher && sparkGame && UIDatabase->AssignPopup);
     }
@@ -97,12 +93,12 @@ void Drawer::ConfigureUserOptions() {
 
 void Drawer::ToggleHome() {
     if (!homeToggle) return;
-    const bool teacher = ZeltorLib::IsUp() && ZeltorLib::User().Is(UserGroupType::Teacher);
+    const bool teacher = user != nullptr && user->Is(UserGroupType::Teacher);
     homeToggle->gameObject()->SetActive(teacher && UIDatabase != nullptr && UIDatabase->GameListWindow);
     bool offline = false;
-    if (Web::WebAPI* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr); api != nullptr) {
-        api->CheckIsOffline();
-        offline = api->isOffline;
+    if (webAPI != nullptr) {
+        webAPI->CheckIsOffline();
+        offline = webAPI->isOffline;
     }
     homeToggle->SetGuestEnabled(!offline);
 }
@@ -168,7 +164,7 @@ void Drawer::OnAssign() {
     if (UIDatabase == nullptr || !UIDatabase->AssignPopup || ZeltorLibUI::Popups == nullptr) return;
     auto* wizard = dynamic_cast<IAssignPopup*>(ZeltorLibUI::Popups->AddPopup(UIDatabase->AssignPopup.Get()));
     if (wizard == nullptr) return;
-    const Web::AppSettings* settings = ZeltorLib::AppSettings();
+    const Web::AppSettings* settings = appSettings;
     wizard->SetSparkMode(true);
     wizard->SetGameID(settings != nullptr ? static_cast<int>(settings->appID) : 0);
     wizard->SetTitleText(settings != nullptr ? settings->displayAppName : std::string());

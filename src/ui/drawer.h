@@ -12,10 +12,15 @@
 
 namespace ZeltorKorvo {
 
+class User;
 namespace UI {
 class WindowManager;
 struct UIDatabase;
 }  // namespace UI
+namespace Web {
+class AppSettings;
+class WebAPI;
+}  // namespace Web
 
 // The side menu of the menu windows: a panel that slides in over its window and offers
 // home (the game list), my profile, add game, settings and the game picker. Teachers see
@@ -40,9 +45,18 @@ public:
     engine::Signal<> onGameSelectionToggledOn;
     engine::Signal<> onAssignToggleOn;
 
+    // --- Given by the scene builder: the hub's services and the scene's database ---
+    // Teachers see home and the assign entry; guests cannot open their profile or the editor.
+    const User* user = nullptr;
+    // Offline, home cannot be chosen.
+    Web::WebAPI* webAPI = nullptr;
+    // The selected game, whose spark the assign entry hands out.
+    const Web::AppSettings* appSettings = nullptr;
+    // The scene's window database, which holds the entries' windows.
+    UI::UIDatabase* UIDatabase = nullptr;
+
     // --- Taken when the drawer starts or is enabled ---
     UI::WindowManager* windowManager = nullptr;
-    UI::UIDatabase* UIDatabase = nullptr;
     engine::Ref<engine::anim::Animator> animator;
     bool initialized = false;
 

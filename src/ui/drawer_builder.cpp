@@ -13,6 +13,7 @@
 #include "src/ui/drawer.h"
 #include "src/ui/drawer_toggle.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/window_ui_services.h"
 
 namespace ZeltorKorvo {
 
@@ -92,10 +93,15 @@ void AddAnimation(Drawer* drawer, engine::ui::RectTransform* panel, engine::ui::
 
 }  // namespace
 
-Drawer* DrawerBuilder::Build(engine::Transform* window) {
+Drawer* DrawerBuilder::Build(engine::Transform* window, UI::UIDatabase* database) {
     auto* root = UiLayout::Fill("Drawer", window);
     root->gameObject()->SetActive(false);
     auto* drawer = root->gameObject()->AddComponent<Drawer>();
+    const UI::WindowUIServices services = UI::WindowUIServices::FromHub();
+    drawer->user = services.user;
+    drawer->webAPI = services.webAPI;
+    drawer->appSettings = services.appSettings;
+    drawer->UIDatabase = database;
     Ref<Drawer> self(drawer);
 
     // A tap beside the panel closes the menu.
@@ -133,6 +139,11 @@ Drawer* DrawerBuilder::Build(engine::Transform* window) {
     drawer->assignToggle = Entry("AssignToggle", list, "*", "drawer_assign");
     // Shown once the user is known to be a teacher.
     drawer->assignToggle->gameObject()->SetActive(false);
+    for (DrawerToggle* entry : {drawer->homeToggle.Get(), drawer->myProfileToggle.Get(), drawer->addGameToggle.Get(),
+                                drawer->settingsToggle.Get(), drawer->gameSelectionToggle.Get(),
+                                drawer->assignToggle.Get()}) {
+        entry->audioManager = services.audioManager;
+    }
     drawer->onHomeToggleOn.AddPersistentListener(self, &Drawer::OnHomeToggledOn);
     drawer->onMyProfileToggleOn.AddPersistentListener(self, &Drawer::OnMyProfileToggledOn);
     drawer->onAddGameToggleOn.AddPersistentListener(self, &Drawer::OnAddGameToggledOn);

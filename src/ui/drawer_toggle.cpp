@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "src/core/audio_manager.h"
-#include "src/core/zeltor_lib.h"
 
 namespace ZeltorKorvo {
 
@@ -23,7 +22,7 @@ void DrawerToggle::AddListener(engine::Signal<>& event) {
         DrawerToggle* entry = self.Get();
         if (entry == nullptr) return;
         entry->Toggle(isOn);
-        if (isOn && ZeltorLib::IsUp()) ZeltorLib::AudioManager().PlayButtonClick(true);
+        if (isOn && entry->audioManager != nullptr) entry->audioManager->PlayButtonClick(true);
     });
 }
 

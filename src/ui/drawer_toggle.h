@@ -13,6 +13,8 @@
 
 namespace ZeltorKorvo {
 
+class AudioManager;
+
 // One entry of the side menu: a toggle whose icon takes another colour and picture while
 // it is selected, and which runs its action when it is switched on, by a click or by code.
 class DrawerToggle : public engine::Component {
@@ -23,6 +25,8 @@ public:
     engine::Color selectedColor = engine::Color::White();
     bool doesChangeIcon = false;
     std::shared_ptr<engine::media::Sprite> selectedIconSprite;
+    // The hub's: clicks when the entry is switched on.
+    AudioManager* audioManager = nullptr;
 
     // --- Taken by Initialize ---
     engine::Color defaultColor = engine::Color::White();

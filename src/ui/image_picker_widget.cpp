@@ -1,13 +1,18 @@
 #include "src/ui/image_picker_widget.h"
 
 #include "engine/core/game_object.h"
-#include "src/core/app.h"
 #include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
+#include "src/data/i_network_service.h"
+#include "src/ui/image_picker_services.h"
 #include "src/storage/base64_encoder.h"
 #include "src/ui/picture_picker.h"
 #include "src/ui/window_manager.h"
 #include "src/ui/zeltor_lib_ui.h"
+
+void ImagePickerWidget::Use(const ImagePickerServices& services) {
+    importer = services.importer;
+    network = services.network;
+}
 
 void ImagePickerWidget::Awake() {
     if (selectedImage) defaultSprite = selectedImage->sprite();
@@ -17,7 +22,6 @@ void ImagePickerWidget::OnEnable() {
     engine::Ref<ImagePickerWidget> self(this);
     if (!started_) {
         started_ = true;
-        if (!importer && App::reference != nullptr) importer = App::reference->imageImporter;
         auto bind = [self](engine::Ref<engine::ui::Button>& button, void (ImagePickerWidget::*action)()) {
             if (!button) return;
             button->onClick.AddListener([self, action] {
@@ -29,8 +33,7 @@ void ImagePickerWidget::OnEnable() {
         bind(graphicsBankButton, &ImagePickerWidget::OpenGalleryBank);
     }
     if (!graphicsBankButton) return;
-    INetworkService* network = App::reference != nullptr ? App::reference->networkService.get() : nullptr;
-    if (network == nullptr) {
+    if (!network) {
         graphicsBankButton->SetInteractable(false);
         return;
     }
@@ -70,9 +73,8 @@ void ImagePickerWidget::OpenGalleryBank() {
             return;
         }
     }
-    auto* db = ZeltorKorvo::ZeltorLib::UIDatabase();
-    if (db == nullptr || !db->GraphicsBank) return;
-    auto* picker = db->GraphicsBank->GetComponent<ZeltorKorvo::UI::PicturePicker>();
+    if (uiDatabase == nullptr || !uiDatabase->GraphicsBank) return;
+    auto* picker = uiDatabase->GraphicsBank->GetComponent<ZeltorKorvo::UI::PicturePicker>();
     if (picker == nullptr) return;
     engine::GameObject* current = ZeltorKorvo::ZeltorLibUI::WindowManager != nullptr
                                       ? ZeltorKorvo::ZeltorLibUI::WindowManager->currentWindow.Get()

@@ -12,16 +12,29 @@
 #include "engine/media/sprite.h"
 #include "src/data/i_image_importer.h"
 
+class INetworkService;
+struct ImagePickerServices;
+namespace ZeltorKorvo::UI {
+struct UIDatabase;
+}
+
 // A picture frame with camera, gallery and graphics bank buttons, for the screen UI: the
 // picked picture fills the frame unchanged and is handed out as a texture or as the
-// "base64" PNG value. The bank is offered only while the service answers.
+// "base64" PNG value. The bank is offered only while the service answers (checked each
+// time the frame is shown).
 class ImagePickerWidget : public engine::Component {
 public:
     // The frame's picture while nothing is chosen; taken from the frame when it wakes.
     std::shared_ptr<engine::media::Sprite> defaultSprite;
     engine::Ref<engine::ui::Image> selectedImage;
-    // The registry's importer, taken when first enabled (a test may set its own before).
+    // --- Given by the scene builder ---
+    // Asked for the camera's and the gallery's pictures.
     std::shared_ptr<IImageImporter> importer;
+    // Says whether the service answers, and so whether the bank is offered.
+    std::shared_ptr<INetworkService> network;
+    // A window UI scene's database, whose graphics bank the bank button opens when no
+    // bankPicker is set.
+    ZeltorKorvo::UI::UIDatabase* uiDatabase = nullptr;
     engine::Ref<engine::GameObject> imageButtonsGroup;
     engine::Ref<engine::ui::Button> cameraButton;
     engine::Ref<engine::ui::Button> galleryButton;
@@ -30,6 +43,8 @@ public:
     // the graphics bank window of the scene's window UI.
     engine::Ref<engine::GameObject> bankPicker;
 
+    // Takes the registry's importer and network check.
+    void Use(const ImagePickerServices& services);
     void Awake() override;
     void OnEnable() override;
     void OpenCameraPicker();

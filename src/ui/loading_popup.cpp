@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/net/request_pump.h"
 #include "engine/ui/text.h"
-#include "src/core/app.h"
+#include "src/core/i_localization.h"
 #include "src/ui/dialog_keys.h"
 #include "src/ui/simple_popup.h"
 
@@ -61,8 +61,6 @@ void LoadingPopup::CheckDeadlines() {
 void LoadingPopup::AutoClosePopupWithError() {
     CloseLoadingPopup();
     std::string body = "something_happened";
-    if (App::reference != nullptr && App::reference->localization) {
-        body = App::reference->localization->GetText("something_happened");
-    }
+    if (localization) body = localization->GetText("something_happened");
     if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("Error", body);
 }

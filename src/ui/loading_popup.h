@@ -1,11 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
+class ILocalization;
 namespace engine {
 class GameObject;
 }
@@ -31,6 +33,9 @@ public:
     engine::Ref<engine::ui::Text> popupTitle;
     engine::Ref<engine::anim::Animator> animator;
     int loadingCounts = 0;
+    // The registry's texts, for the error of a deadline; given by the scene builder.
+    // Without them the error says its key.
+    std::shared_ptr<ILocalization> localization;
 
     void InitSingleton() { instance = this; }
     void Start() override;

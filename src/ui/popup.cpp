@@ -2,20 +2,18 @@
 
 #include "engine/core/game_object.h"
 #include "src/core/audio_manager.h"
-#include "src/core/zeltor_lib.h"
 #include "src/ui/back_navigation.h"
 #include "src/ui/control_listeners.h"
 
 namespace ZeltorKorvo {
 
 void Popup::Initialize() {
-    assetDatabase = (ZeltorLib::IsUp() ? &ZeltorLib::AssetDatabase() : nullptr);
     RefreshListeners();
 }
 
 void Popup::RefreshListeners() {
     RemoveAllListeners();
-    if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().AddAudioListeners(gameObject());
+    if (audioManager != nullptr) audioManager->AddAudioListeners(gameObject());
     AddEventListeners();
 }
 

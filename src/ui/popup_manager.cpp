@@ -3,16 +3,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
+#include "src/ui/popup.h"
 #include "src/ui/notification_popup.h"
 #include "src/ui/simple_popup.h"
 #include "src/core/ui_database.h"
 
 namespace ZeltorKorvo {
 
-PopupManager::PopupManager() {
-    if (ZeltorLib::IsUp()) uiDatabase = ZeltorLib::Instance().uiDatabase;
-}
+PopupManager::PopupManager() = default;
 
 Popup* PopupManager::AddPopup(engine::GameObject* popup) {
     if (popup == nullptr) {
@@ -22,7 +20,10 @@ Popup* PopupManager::AddPopup(engine::GameObject* popup) {
     popup->SetActive(true);
     popup->transform()->SetAsLastSibling();
     auto* component = popup->GetComponent<Popup>();
-    if (component != nullptr) component->Initialize();
+    if (component == nullptr) return nullptr;
+    if (assetDatabase != nullptr) component->assetDatabase = assetDatabase;
+    if (audioManager != nullptr) component->audioManager = audioManager;
+    component->Initialize();
     return component;
 }
 

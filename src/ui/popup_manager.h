@@ -13,12 +13,17 @@ struct UIDatabase;
 
 namespace ZeltorKorvo {
 
+class AssetDatabase;
+class AudioManager;
 class Popup;
 
 // Shows the current scene's popups in front of the windows, and the stock messages.
 class PopupManager {
 public:
     std::shared_ptr<UI::UIDatabase> uiDatabase;
+    // The hub's, given to every popup that AddPopup shows.
+    AssetDatabase* assetDatabase = nullptr;
+    AudioManager* audioManager = nullptr;
     // Shows a titled message in the screen UI's simple popup; when unset, error messages
     // go to the scene's ErrorPopup object (a notification popup).
     std::function<void(const std::string& title, const std::string& message)> simplePopup;
@@ -26,7 +31,8 @@ public:
     PopupManager();
 
     void SetUIDatabase(std::shared_ptr<UI::UIDatabase> database) { uiDatabase = std::move(database); }
-    // Activates, brings to the front and initialises the popup; its Popup component or null.
+    // Activates, brings to the front, hands the hub's services to and initialises the
+    // popup; its Popup component or null.
     Popup* AddPopup(engine::GameObject* popup);
     void RemovePopup(engine::GameObject* popup);
     // An empty message shows the localized "error_occured".

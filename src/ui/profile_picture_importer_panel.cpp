@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
 #include "engine/platform/services.h"
 #include "src/storage/base64_encoder.h"
 #include "src/ui/natvex_image_importer.h"
@@ -40,7 +39,7 @@ void ProfilePictureImporterPanel::Initialize() {
     maxImageSize = engine::Vector2(250.0f, 250.0f);
     if (fitPicture && targetImage && targetImage->sprite()) SetImageSize(*targetImage->sprite());
     if (graphicsBankButton) {
-        const bool online = ZeltorLib::IsUp() && !ZeltorLib::WebAPI().isOffline;
+        const bool online = webAPI != nullptr && !webAPI->isOffline;
         graphicsBankButton->SetInteractable(online);
         graphicsBankButton->onClick.RemoveAllListeners();
         graphicsBankButton->onClick.AddListener([self] {
@@ -66,9 +65,8 @@ void ProfilePictureImporterPanel::OnGalleryButtonClicked() {
 }
 
 void ProfilePictureImporterPanel::OnGraphicsBankButtonClicked() {
-    auto* db = ZeltorLib::UIDatabase();
-    if (db == nullptr || !db->GraphicsBank) return;
-    auto* picker = db->GraphicsBank->GetComponent<UI::PicturePicker>();
+    if (uiDatabase == nullptr || !uiDatabase->GraphicsBank) return;
+    auto* picker = uiDatabase->GraphicsBank->GetComponent<UI::PicturePicker>();
     if (picker == nullptr) return;
     engine::GameObject* current =
         ZeltorLibUI::WindowManager != nullptr ? ZeltorLibUI::WindowManager->currentWindow.Get() : nullptr;

@@ -13,6 +13,13 @@
 #include "engine/media/sprite.h"
 #include "src/data/i_image_importer.h"
 
+namespace ZeltorKorvo::UI {
+struct UIDatabase;
+}
+namespace ZeltorKorvo::Web {
+class WebAPI;
+}
+
 namespace ZeltorKorvo::Panels {
 
 // A picture with the buttons that replace it: the chosen picture is fitted so that its
@@ -21,6 +28,11 @@ namespace ZeltorKorvo::Panels {
 // the graphics bank button works only online.
 class ProfilePictureImporterPanel : public engine::Component {
 public:
+    // --- Given by the scene builder ---
+    // Says whether the service, and so its graphics bank, can be reached.
+    Web::WebAPI* webAPI = nullptr;
+    // The scene's window database, which holds the graphics bank.
+    UI::UIDatabase* uiDatabase = nullptr;
     std::shared_ptr<engine::media::Sprite> defaultSprite;
     engine::Ref<engine::ui::Image> targetImage;
     engine::Ref<engine::GameObject> imageButtonsGroup;

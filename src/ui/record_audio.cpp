@@ -13,7 +13,7 @@
 #include "src/core/audio_manager.h"
 #include "src/core/localization_manger.h"
 #include "src/core/multiplatform_microphone.h"
-#include "src/core/zeltor_lib.h"
+#include "src/ui/window_ui_services.h"
 #include "src/storage/base64_encoder.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/ui_layout.h"
@@ -73,6 +73,7 @@ RecordAudio* RecordAudio::Build(const std::string& name, engine::Transform* pare
     auto* rt = UiLayout::Place(name, parent, x, y, 2 * buttonWidth + kGap, kHeight);
     engine::GameObject* go = rt->gameObject();
     auto* recorder = go->AddComponent<RecordAudio>();
+    recorder->audioManager = UI::WindowUIServices::FromHub().audioManager;
     recorder->RecordSource = go->AddComponent<engine::media::AudioSource>();
     recorder->RecordSource->playOnAwake = false;
     recorder->ReadySprite = UiLayout::SolidSprite(engine::Color(0.62f, 0.1f, 0.1f, 1.0f), "recordReady");
@@ -325,7 +326,7 @@ void RecordAudio::ShowPlay(bool shown) {
 void RecordAudio::PauseMusic(bool pause) {
     if (pause == musicPaused_) return;
     musicPaused_ = pause;
-    if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().PauseAudio(pause);
+    if (audioManager != nullptr) audioManager->PauseAudio(pause);
 }
 
 }  // namespace ZeltorKorvo

@@ -17,6 +17,8 @@
 
 namespace ZeltorKorvo {
 
+class AudioManager;
+
 // The voice recorder of the authoring views: record up to 60 s at 44.1 kHz mono from the
 // default microphone, stop (or it stops itself when full), play back, record again to
 // replace. Each recording and each playback has its own timer, cancelled when it is
@@ -47,9 +49,12 @@ public:
     // Or, on square buttons, their symbols: record "●" / stop "■", play "▶" / stop "■".
     engine::Ref<engine::ui::Text> recordGlyph;
     engine::Ref<engine::ui::Text> playGlyph;
+    // The hub's, given by Build: the music pauses while recording or playing.
+    AudioManager* audioManager = nullptr;
 
     // A recorder named `name` at (x, y) from the parent's top-left corner: a record and a
-    // play button side by side, each `buttonWidth` x 64, with their sprites and sound source.
+    // play button side by side, each `buttonWidth` x 64, with their sprites and sound
+    // source, and the hub's audio manager (none without the hub).
     static RecordAudio* Build(const std::string& name, engine::Transform* parent, float x, float y,
                               float buttonWidth = 150.0f, float height = 64.0f, bool words = true);
     // The same with two square `side` x `side` buttons showing symbols instead of words.

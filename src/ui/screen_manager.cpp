@@ -2,11 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/routine/wait.h"
-#include "src/core/app.h"
 #include "src/ui/app_screens.h"
 
 void ScreenManager::Awake() {
-    if (App::reference != nullptr && !App::reference->Part<AppScreens>().screenManager) App::reference->Part<AppScreens>().screenManager = this;
+    if (registry != nullptr && !registry->screenManager) registry->screenManager = this;
 }
 
 void ScreenManager::Start() {

@@ -11,6 +11,8 @@
 #include "engine/routine/routine.h"
 #include "src/ui/zeltor_screen.h"
 
+struct AppScreens;
+
 // Knows every screen of the screen UI's menu scene by name and shows one at a time.
 // A change closes the current screen, waits kStepSeconds of game time, makes the target
 // current, waits kStepSeconds again and opens the current screen. Changes are not
@@ -38,6 +40,9 @@ public:
     // hidden (a scene is drawn once before its components start, when its screens would
     // show one over the other with their texts still keys).
     engine::Ref<engine::GameObject> cover;
+    // Set in the scene: the registry's screens, whose manager this one becomes when it
+    // wakes and finds none there; null for a manager outside the registry.
+    AppScreens* registry = nullptr;
 
     // Points the App registry at this manager when it holds none that is alive.
     void Awake() override;

@@ -11,7 +11,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "src/core/audio_database.h"
 #include "src/core/audio_manager.h"
-#include "src/core/zeltor_lib.h"
 
 void ScrollSnap::Awake() {
     if (auto* scroll = gameObject()->GetComponent<engine::ui::ScrollRect>()) content = scroll->content;
@@ -63,9 +62,7 @@ void ScrollSnap::OnEndDrag(engine::ui::PointerEventData&) {
     if (snap_.valid()) StopRoutine(snap_);
     snapping_ = true;
     snap_ = StartRoutine(Glide(current, goal, snapDuration));
-    auto* audio = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::AudioManager() : nullptr);
-    auto* sounds = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::AudioDatabase() : nullptr);
-    if (audio != nullptr && sounds != nullptr) audio->PlaySFX(sounds->sfx_gradelist, true);
+    if (audioManager != nullptr && audioDatabase != nullptr) audioManager->PlaySFX(audioDatabase->sfx_gradelist, true);
 }
 
 engine::Routine ScrollSnap::Glide(float from, float goal, float duration) {

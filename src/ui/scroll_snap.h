@@ -6,6 +6,11 @@
 #include "engine/ui/event_interfaces.h"
 #include "engine/ui/rect_transform.h"
 
+namespace ZeltorKorvo {
+class AudioDatabase;
+class AudioManager;
+}  // namespace ZeltorKorvo
+
 // On a scroll view: when a drag ends, the content glides (a smooth step over
 // snapDuration) to the nearest of snapCount evenly spaced stops between the lowest stop
 // and maxPosition, and the grade-list sound plays. The lowest stop depends on the
@@ -26,6 +31,9 @@ public:
     engine::Ref<engine::ui::RectTransform> content;
     BarDirection barDirection = BarDirection::Horizontal;
     bool isDynamicSize = false;
+    // The hub's, given by the scene builder: the grade-list sound and what plays it.
+    ZeltorKorvo::AudioManager* audioManager = nullptr;
+    ZeltorKorvo::AudioDatabase* audioDatabase = nullptr;
 
     // Screens at least this wide for their height use min6By9Position.
     static constexpr float kWideAspect = 1.7f;

@@ -19,9 +19,6 @@ namespace ZeltorKorvo::UI {
 
 namespace {
 
-// The settings window lives in the window UI's menu, which only runs with the hub up.
-Persistence& Store() { return ZeltorLib::Store(); }
-
 // The label beneath a toggle (the first text among its children).
 engine::ui::Text* LabelOf(engine::ui::Toggle* toggle) {
     return toggle != nullptr ? toggle->gameObject()->GetComponentInChildren<engine::ui::Text>(true) : nullptr;
@@ -39,8 +36,8 @@ void SetQuietly(engine::ui::Toggle* toggle, bool on) {
 }
 
 // Writes the preferences file now, so that a choice survives a crash as well as a restart.
-void Flush() {
-    Store().DeleteData();
+void Flush(Persistence* store) {
+    if (store != nullptr) store->DeleteData();
 }
 
 template <class Method>
@@ -56,15 +53,13 @@ void Listen(engine::ui::Toggle* toggle, SettingsWindow* window, Method method) {
 
 void SettingsWindow::Initialize() {
     Window::Initialize();
-    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
     LoadPersistenceData();
     SetToggleSpriteState(englishToggle.Get());
     SetToggleSpriteState(spanishToggle.Get());
     for (engine::ui::Toggle* t : {musicToggle.Get(), sfxToggle.Get(), instructionToggle.Get(), vibrationToggle.Get()}) {
         SetToggleSpriteState(t);
     }
-    const bool guest = ZeltorLib::IsUp() && ZeltorLib::User().HasData() &&
-                       ZeltorLib::User().ID() == User::GuestUserID;
+    const bool guest = user != nullptr && user->HasData() && user->ID() == User::GuestUserID;
     if (guestLoginButton) guestLoginButton->gameObject()->SetActive(guest);
     if (guestSignUpButton) guestSignUpButton->gameObject()->SetActive(guest);
     if (logoutButton) logoutButton->gameObject()->SetActive(!guest);
@@ -97,8 +92,10 @@ void SettingsWindow::AddEventListeners() {
     if (sfxToggle) {
         sfxToggle->onValueChanged.RemoveAllListeners();
         sfxToggle->onValueChanged.AddListener([self](bool isOn) {
-            if (SettingsWindow* w = self.Get()) w->OnSFXToggle(isOn);
-            if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().PlayToggleClick(true);
+            SettingsWindow* w = self.Get();
+            if (w == nullptr) return;
+            w->OnSFXToggle(isOn);
+            if (w->audioManager != nullptr) w->audioManager->PlayToggleClick(true);
         });
     }
     Listen(instructionToggle.Get(), this, &SettingsWindow::OnInstructionToggle);
@@ -113,7 +110,12 @@ void SettingsWindow::OnEnable() {
 }
 
 void SettingsWindow::LoadPersistenceData() {
-    const Persistence& p = Store();
+    if (store == nullptr) {
+        SetSoundText();
+        Relabel(vibrationToggle.Get(), "vibrate_on", "vibrate_off");
+        return;
+    }
+    const Persistence& p = *store;
     // The stored values are shown, not applied again: no listener runs.
     SetQuietly(musicToggle.Get(), p.GetMusicVolume());
     SetQuietly(sfxToggle.Get(), p.GetSFXVolume());
@@ -159,10 +161,10 @@ void SettingsWindow::OnLanguageToggle() {
     }
     if (code != nullptr) {
         if (auto* l = LocalizationManger::instance()) l->ChangeLanguage(code);
-        Store().SaveLanguage(code);
-        Flush();
+        if (store != nullptr) store->SaveLanguage(code);
+        Flush(store);
     }
-    if (sfxToggle) SetQuietly(sfxToggle.Get(), Store().GetSFXVolume());
+    if (sfxToggle && store != nullptr) SetQuietly(sfxToggle.Get(), store->GetSFXVolume());
     SetSoundText();
     Relabel(vibrationToggle.Get(), "vibrate_on", "vibrate_off");
     SetToggleSpriteState(englishToggle.Get());
@@ -170,49 +172,48 @@ void SettingsWindow::OnLanguageToggle() {
 }
 
 void SettingsWindow::ShowSoundSwitch(engine::ui::Toggle* toggle) {
-    Flush();
+    Flush(store);
     SetToggleSpriteState(toggle);
     SetSoundText();
 }
 
 void SettingsWindow::OnMusicToggle(bool isOn) {
-    if (ZeltorLib::IsUp()) {
-        ZeltorLib::AudioManager().MuteMusic(isOn);
-    } else {
-        Store().SetMusicVolume(isOn);
+    if (audioManager != nullptr) {
+        audioManager->MuteMusic(isOn);
+    } else if (store != nullptr) {
+        store->SetMusicVolume(isOn);
     }
     ShowSoundSwitch(musicToggle.Get());
 }
 
 void SettingsWindow::OnSFXToggle(bool isOn) {
-    if (ZeltorLib::IsUp()) {
-        ZeltorLib::AudioManager().MuteSFX(isOn);
-    } else {
-        Store().SetSFXVolume(isOn);
+    if (audioManager != nullptr) {
+        audioManager->MuteSFX(isOn);
+    } else if (store != nullptr) {
+        store->SetSFXVolume(isOn);
     }
     ShowSoundSwitch(sfxToggle.Get());
 }
 
 void SettingsWindow::OnInstructionToggle(bool isOn) {
-    Store().SetInstructionVolume(isOn);
+    if (store != nullptr) store->SetInstructionVolume(isOn);
     ShowSoundSwitch(instructionToggle.Get());
 }
 
 void SettingsWindow::OnVibrationToggle(bool isOn) {
-    Persistence& p = Store();
-    p.SetVibrationMode(isOn);
-    Flush();
+    if (store != nullptr) store->SetVibrationMode(isOn);
+    Flush(store);
     SetToggleSpriteState(vibrationToggle.Get());
     Relabel(vibrationToggle.Get(), "vibrate_on", "vibrate_off");
     // A sample pulse when the stored mode is on.
-    if (p.GetVibrationMode()) engine::platform::Services::vibration().Vibrate();
+    if (store != nullptr && store->GetVibrationMode()) engine::platform::Services::vibration().Vibrate();
 }
 
 void SettingsWindow::OnColorToggleOn(engine::Transform* background) {
     if (windowManager == nullptr) return;
     windowManager->ChangeWindowsBackground(background);
     windowManager->SaveWindowBackgroundFavoriteColor(background);
-    Flush();
+    Flush(store);
 }
 
 void SettingsWindow::ShowWindow(engine::GameObject* window) {
@@ -220,17 +221,17 @@ void SettingsWindow::ShowWindow(engine::GameObject* window) {
 }
 
 void SettingsWindow::OnLogoutButtonClicked() {
-    if (ZeltorLib::IsUp()) ZeltorLib::Instance().Logout();
+    if (hub != nullptr) hub->Logout();
     ShowWindow(uiDatabase ? uiDatabase->Start.Get() : nullptr);
 }
 
 void SettingsWindow::OnGuestSignUpButtonClicked() {
-    if (ZeltorLib::IsUp()) ZeltorLib::Instance().Logout();
+    if (hub != nullptr) hub->Logout();
     ShowWindow(uiDatabase ? uiDatabase->RoleRegistrationWindow.Get() : nullptr);
 }
 
 void SettingsWindow::OnGuestLoginButtonClicked() {
-    if (ZeltorLib::IsUp()) ZeltorLib::Instance().Logout();
+    if (hub != nullptr) hub->Logout();
     ShowWindow(uiDatabase ? uiDatabase->Login.Get() : nullptr);
 }
 

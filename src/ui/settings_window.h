@@ -13,6 +13,9 @@
 
 namespace ZeltorKorvo {
 class Drawer;
+class Persistence;
+class User;
+class ZeltorLib;
 namespace Web {
 class WebService;
 }
@@ -54,7 +57,14 @@ public:
     std::array<std::shared_ptr<engine::media::Sprite>, 3> activeButtonSprites;
     std::array<std::shared_ptr<engine::media::Sprite>, 3> inactiveButtonSprites;
 
+    // --- The hub's, given by the scene builder ---
     Web::WebService* webService = nullptr;
+    // The guest sees log in and sign up instead of logout and save.
+    const User* user = nullptr;
+    // Holds every choice; without it nothing is shown as chosen or kept.
+    Persistence* store = nullptr;
+    // Logs out.
+    ZeltorLib* hub = nullptr;
 
     void Initialize() override;
     void AddEventListeners() override;

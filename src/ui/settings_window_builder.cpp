@@ -11,6 +11,7 @@
 #include "src/ui/settings_window.h"
 #include "src/core/ui_database.h"
 #include "src/ui/ui_layout.h"
+#include "src/ui/window_ui_services.h"
 
 namespace ZeltorKorvo::UI {
 
@@ -83,6 +84,11 @@ void BuildSettingsWindow(Transform* canvas, UIDatabase& db) {
     engine::GameObject* go = rt->gameObject();
     go->SetActive(false);
     auto* w = go->AddComponent<SettingsWindow>();
+    const WindowUIServices services = WindowUIServices::FromHub();
+    w->webService = services.service;
+    w->user = services.user;
+    w->store = services.store;
+    w->hub = services.hub;
     w->activeButtonSprites = {UiLayout::SolidSprite(UiLayout::kSecondary, "SwitchOn"),
                               UiLayout::SolidSprite(Color(0.13f, 0.34f, 0.74f, 1.0f), "SwitchOnHighlighted"),
                               UiLayout::SolidSprite(Color(0.1f, 0.27f, 0.6f, 1.0f), "SwitchOnPressed")};
@@ -136,7 +142,7 @@ void BuildSettingsWindow(Transform* canvas, UIDatabase& db) {
     w->hamburgerButtonClick.AddPersistentListener(self, &SettingsWindow::OpenDrawer);
     w->onBackButtonClick.AddPersistentListener(self, &SettingsWindow::OnBack);
 
-    w->drawer = DrawerBuilder::Build(root);
+    w->drawer = DrawerBuilder::Build(root, &db);
     db.SettingsWindow = go;
 }
 

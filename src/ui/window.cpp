@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "src/core/audio_manager.h"
-#include "src/core/zeltor_lib.h"
 #include "src/ui/back_navigation.h"
 #include "src/ui/control_listeners.h"
 #include "src/ui/loading_widget.h"
@@ -15,8 +14,6 @@ namespace ZeltorKorvo::Panels {
 void Window::Initialize() {
     windowManager = ZeltorLibUI::WindowManager;
     popupManager = ZeltorLibUI::Popups;
-    assetDatabase = (ZeltorLib::IsUp() ? &ZeltorLib::AssetDatabase() : nullptr);
-    if (ZeltorLib::IsUp()) uiDatabase = ZeltorLib::Instance().uiDatabase;
     if (assetDatabase != nullptr) {
         AssignAssets();
     } else {
@@ -28,7 +25,7 @@ void Window::Initialize() {
 
 void Window::RefreshListeners() {
     RemoveAllListeners();
-    if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().AddAudioListeners(gameObject());
+    if (audioManager != nullptr) audioManager->AddAudioListeners(gameObject());
     AddEventListeners();
 }
 

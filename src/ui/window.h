@@ -11,6 +11,7 @@ class Button;
 }
 namespace ZeltorKorvo {
 class AssetDatabase;
+class AudioManager;
 class PopupManager;
 }  // namespace ZeltorKorvo
 namespace ZeltorKorvo::UI {
@@ -25,12 +26,16 @@ namespace ZeltorKorvo::Panels {
 // window is shown: it drops the listeners the window added last time, adds the click
 // sounds and then the window's own listeners again, so handlers never double.
 // Escape presses the window's shown back button ("BackButton", else "CloseButton").
+// The window database, asset database and audio manager are the hub's, given by the
+// window manager's properties before every Initialize.
 class Window : public engine::Component, public UI::BackHandler {
 public:
     UI::WindowManager* windowManager = nullptr;
     std::shared_ptr<UI::UIDatabase> uiDatabase;
     PopupManager* popupManager = nullptr;
     AssetDatabase* assetDatabase = nullptr;
+    // Adds the click sounds to the window's controls.
+    AudioManager* audioManager = nullptr;
     engine::Ref<UI::LoadingWidget> loadingWidget;
     // The button Enter presses on this window (its form's send or create); none by default.
     engine::Ref<engine::ui::Button> defaultButton;

@@ -1,7 +1,6 @@
 #include "src/ui/window_manager.h"
 
 #include "engine/core/log.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/core/ui_database.h"
 #include "src/ui/window.h"
@@ -36,7 +35,7 @@ void WindowManager::ChangeTo(engine::GameObject* newWindow) {
 
 void WindowManager::ChangeToCreateQuestionWindow() {
     if (currentWindow) currentWindow->SetActive(false);
-    auto* db = ZeltorLib::UIDatabase();
+    UIDatabase* db = sceneDatabase ? sceneDatabase() : nullptr;
     Show(db != nullptr ? db->CreateQuestionWindow.Get() : nullptr);
 }
 

@@ -17,6 +17,8 @@ class Window;
 
 namespace ZeltorKorvo::UI {
 
+struct UIDatabase;
+
 // Shows the window UI's windows one at a time and keeps the menu background's colours.
 class WindowManager {
 public:
@@ -30,6 +32,9 @@ public:
     // The background's tiled icon layer (its second child).
     engine::Ref<engine::ui::Image> tiledIconImage;
     Persistence* persistence = nullptr;
+    // The current scene's window database (the hub's, replaced on every scene load);
+    // installed by the hub. Unset, no window of the database can be found.
+    std::function<UIDatabase*()> sceneDatabase;
 
     explicit WindowManager(Persistence* persistence);
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/window_manager.h"
@@ -47,7 +46,6 @@ void WindowUI::ShowNotificationMessage(const std::string& message) {
 }
 
 void WindowUI::TakeLoadingWidget(const UI::UIDatabase& database) {
-    if (!ZeltorLib::IsUp()) return;
     ZeltorLibUI::loadingWidget =
         database.LoadingWidget ? database.LoadingWidget->GetComponent<LoadingWidget>() : nullptr;
 }

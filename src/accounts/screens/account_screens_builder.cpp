@@ -18,6 +18,7 @@
 #include "src/accounts/screens/profile_drawer_builder.h"
 #include "src/accounts/screens/start_screen.h"
 #include "src/ui/gradient.h"
+#include "src/ui/image_picker_services.h"
 #include "src/ui/image_picker_widget.h"
 #include "src/ui/popup_layout.h"
 #include "src/ui/screen_manager.h"
@@ -150,6 +151,7 @@ ImagePickerWidget* PictureChooser(Transform* parent, float y, std::shared_ptr<en
     if (shownOut != nullptr) *shownOut = shown;
     auto* buttons = UiLayout::Place("PictureButtons", row, kButtonsX, 0.0f, kButtonsW, kPicture);
     auto* widget = row->gameObject()->AddComponent<ImagePickerWidget>();
+    widget->Use(ImagePickerServices::FromRegistry());
     widget->selectedImage = shown;
     widget->defaultSprite = none;
     widget->imageButtonsGroup = buttons->gameObject();

@@ -96,12 +96,13 @@ GameObject* BuildCardTemplate(Transform* parent, float width, const std::shared_
     return go;
 }
 
-void BuildPopupsWhenMissing(Transform* canvas) {
+void BuildPopupsWhenMissing(Transform* canvas, const ResourceScreenServices& services) {
     // The screens take taps and clicks only with an event system in the scene.
     if (!engine::ui::EventSystem::current()) GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
     if (!LoadingPopup::instance) {
         auto* rt = UiLayout::Fill("ScreenLoadingPopup", canvas);
         auto* loading = rt->gameObject()->AddComponent<LoadingPopup>();
+        loading->localization = services.localization;
         auto* panel = UiLayout::Panel("Panel", rt, Color(0.0f, 0.0f, 0.0f, 0.55f));
         loading->Popup = panel->gameObject();
         loading->popupTitle = UiLayout::Label("Title", panel->transform(), 440.0f, 80.0f, "", 32,
@@ -212,7 +213,7 @@ void ResourceScreensBuilder::Build(Transform* canvas, ScreenManager& manager, co
     go->SetActive(false);
 
     manager.screenDataList.push_back({ResourceListScreen::kName, Ref<ZeltorScreen>(screen)});
-    BuildPopupsWhenMissing(canvas);
+    BuildPopupsWhenMissing(canvas, services);
 }
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -236,7 +236,7 @@ TEST_F(ScreenSchoolChoiceTest, ATeacherWithASchoolIsNotAsked) {
     ASSERT_TRUE(Lands(ClassroomScreenName::CreateClassroom));
     Settle(5);
     EXPECT_FALSE(PopupShown());
-    EXPECT_TRUE(SelectSchoolPopup::IsUserInSchool());
+    EXPECT_TRUE(SelectSchoolPopup::IsUserInSchool(ZeltorLib::Store()));
 }
 
 }  // namespace

@@ -86,6 +86,9 @@ TEST_F(SchoolSelectionTest, TheWindowChoiceSelectsOnlyAToggledRow) {
     panel->searchBarContent = parts.content;
     panel->toggleGroup = parts.group;
     panel->SelectSchool = parts.select;
+    panel->webApi = &ZeltorKorvo::ZeltorLib::WebAPI();
+    panel->user = &ZeltorKorvo::ZeltorLib::User();
+    panel->store = &ZeltorKorvo::ZeltorLib::Store();
     Settle(2);
 
     parts.keywords->SetText("Colegio");
@@ -120,6 +123,8 @@ TEST_F(SchoolSelectionTest, ANewSearchReplacesTheRowsAndAnEmptyOneSendsNothing) 
     popup->searchBarContent = parts.content;
     popup->toggleGroup = parts.group;
     popup->selectSchool = parts.select;
+    popup->webApi = &ZeltorKorvo::ZeltorLib::WebAPI();
+    popup->store = &ZeltorKorvo::ZeltorLib::Store();
     Settle(2);
     EXPECT_EQ(ZeltorKorvo::SelectSchoolPopup::instance.Get(), popup);
 
@@ -146,7 +151,7 @@ TEST_F(SchoolSelectionTest, ANewSearchReplacesTheRowsAndAnEmptyOneSendsNothing) 
     parts.Rows()[0]->GetComponent<engine::ui::Toggle>()->SetIsOn(true);
     popup->ButtonSelectSchool();
     EXPECT_EQ(ZeltorKorvo::ZeltorLib::Store().GetSchoolID(), 2);
-    EXPECT_TRUE(ZeltorKorvo::SelectSchoolPopup::IsUserInSchool());
+    EXPECT_TRUE(ZeltorKorvo::SelectSchoolPopup::IsUserInSchool(ZeltorKorvo::ZeltorLib::Store()));
     EXPECT_FALSE(parts.root->activeSelf());
 }
 
@@ -165,6 +170,8 @@ TEST_F(SchoolSelectionTest, OnlyTheFirstTenFoundSchoolsAreListed) {
     popup->searchBarContent = parts.content;
     popup->toggleGroup = parts.group;
     popup->selectSchool = parts.select;
+    popup->webApi = &ZeltorKorvo::ZeltorLib::WebAPI();
+    popup->store = &ZeltorKorvo::ZeltorLib::Store();
     Settle(2);
     parts.keywords->SetText("Oakwood");
     popup->FillSchoolsItems();

@@ -329,16 +329,34 @@ TEST(ScreenManager, AManagerWakingWithoutARegisteredOneJoinsTheRegistry) {
     engine::testing::Harness h;
     App app;
     ScreenManager* manager = nullptr;
-    h.LoadScene("Menu", [&](engine::Scene&) {
-        manager = engine::GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
+    // Made as the menu scene makes it: given the registry before it wakes.
+    auto make = [&app] {
+        auto* object = engine::GameObject::Create("ScreenManager");
+        object->SetActive(false);
+        auto* made = object->AddComponent<ScreenManager>();
+        made->registry = &app.Part<AppScreens>();
+        object->SetActive(true);
+        return made;
+    };
+    h.LoadScene("Menu", [&](engine::Scene&) { manager = make(); });
+    EXPECT_EQ(app.Part<AppScreens>().screenManager.Get(), manager);
+    // A second manager of the same scene leaves the registered one in place.
+    h.LoadScene("Menu1", [&](engine::Scene&) {
+        manager = make();
+        (void)make();
     });
     EXPECT_EQ(app.Part<AppScreens>().screenManager.Get(), manager);
     // The next scene's manager replaces the destroyed one.
     ScreenManager* next = nullptr;
-    h.LoadScene("Menu2", [&](engine::Scene&) {
-        next = engine::GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
-    });
+    h.LoadScene("Menu2", [&](engine::Scene&) { next = make(); });
     EXPECT_EQ(app.Part<AppScreens>().screenManager.Get(), next);
+    // A manager made without the registry does not join it.
+    ScreenManager* outside = nullptr;
+    h.LoadScene("Menu3", [&](engine::Scene&) {
+        outside = engine::GameObject::Create("ScreenManager")->AddComponent<ScreenManager>();
+    });
+    ASSERT_NE(outside, nullptr);
+    EXPECT_FALSE(app.Part<AppScreens>().screenManager);
 }
 
 }  // namespace
