@@ -16,12 +16,14 @@
 #include "src/games/quizmore/game_controller.h"
 #include "src/resources/screens/resource_card.h"
 #include "src/resources/screens/resource_detail_screen.h"
+#include "src/resources/screens/resource_list_data.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/app_screens.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/simple_popup.h"
+#include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 #include "tests/src/core/served_app.h"
 
@@ -31,6 +33,7 @@ using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::Quizmore::GameController;
 using ZeltorKorvoGames::UI::Screens::GameID;
 using ZeltorKorvoGames::UI::Screens::ResourceCard;
+using ZeltorKorvoGames::UI::Screens::ResourceListData;
 using ZeltorKorvoGames::UI::Screens::ResourceListScreen;
 
 GameController* Game() {
@@ -218,6 +221,11 @@ TEST_F(ScreenRoadTest, TheDetailThatComesBackShowsTheViewsTheServiceCountsNow) {
     EXPECT_EQ(detail->resource.views, static_cast<std::uint32_t>(views));
     EXPECT_EQ(detail->viewsText->text(), std::to_string(views));
     EXPECT_FALSE(List()->content->gameObject()->activeSelf()) << "the detail stays over the list";
+    // A second game from this detail comes back to the newer record.
+    auto kept = App::reference->Part<AppScreens>().screenHistoryManager->GetScreenData<ResourceListData>(ResourceListData::kKey);
+    ASSERT_TRUE(kept);
+    ASSERT_TRUE(kept->openedResource.has_value());
+    EXPECT_EQ(kept->openedResource->views, static_cast<std::uint32_t>(views));
 }
 
 }  // namespace
