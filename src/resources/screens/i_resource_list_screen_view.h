@@ -30,6 +30,9 @@ public:
     // Shows the filter in the header and the search bar.
     virtual void RefreshFilter(const SearchFilter& filter) = 0;
     virtual void OpenResourceDetail(const Core::Resource& resource, std::shared_ptr<engine::media::Sprite> sprite) = 0;
+    // Shows the resource's newer record in the open detail; nothing when the detail was
+    // closed or shows another resource by then.
+    virtual void RefreshResourceDetail(const Core::Resource& resource) = 0;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -264,6 +264,18 @@ void ResourceListScreen::OpenResourceDetail(const Core::Resource& resource, std:
     };
 }
 
+void ResourceListScreen::RefreshResourceDetail(const Core::Resource& resource) {
+    ResourceDetailScreen* detail = resourceDetailScreen.Get();
+    // Closing shows the cards again at once, before the overlay goes.
+    const bool open = detail != nullptr && detail->gameObject()->activeSelf() && content && !content->gameObject()->activeSelf();
+    if (!open || detail->resource.id != resource.id) return;
+    detail->SetResource(resource);
+    // A later game from the detail comes back to this record.
+    if (!services_.screenHistoryManager) return;
+    auto kept = services_.screenHistoryManager->GetScreenData<ResourceListData>(ResourceListData::kKey);
+    if (kept && kept->resourceId == resource.id) kept->openedResource = resource;
+}
+
 void ResourceListScreen::OpenCreateResourceFromSpark(const Core::Resource& resource,
                                                      std::shared_ptr<engine::media::Sprite>) {
     auto* editor = screenManager ? dynamic_cast<ZeltorKorvo::UI::ResourceEditorScreen*>(

@@ -84,6 +84,7 @@ public:
     void ShowMessage(const std::string& message) override;
     void RefreshFilter(const SearchFilter& filter) override;
     void OpenResourceDetail(const Core::Resource& resource, std::shared_ptr<engine::media::Sprite> sprite) override;
+    void RefreshResourceDetail(const Core::Resource& resource) override;
 
     void EnableAssignmentMode(bool assignMode, bool fromDashboard);
     void SetSearchFilter(const SearchFilter& filter);

@@ -29,6 +29,7 @@ void ResourceListScreenPresenter::OnOpen() {
                 SearchFilter filter = resourceListData->filter;
                 filter.page = 1;
                 searchFilter_ = filter;
+                refreshReopenedDetail_ = resourceListData->openedResource.has_value();
                 HandleFilter(filter);
                 if (resourceListData->openedResource) {
                     view_->OpenResourceDetail(*resourceListData->openedResource, resourceListData->openedResourceSprite);
@@ -99,6 +100,7 @@ void ResourceListScreenPresenter::Fetch(const SearchFilter& filter, bool append)
         [this, alive, append](const ErrorInfo&) {
             if (alive.expired()) return;
             loading_ = false;
+            if (!append) refreshReopenedDetail_ = false;
             // The page that failed is asked for again by the next pull.
             if (append && searchFilter_ && searchFilter_->page > 1) searchFilter_->page -= 1;
             view_->HideLoading();
@@ -120,6 +122,31 @@ void ResourceListScreenPresenter::OnReply(const Core::ResourceList& list, bool a
     }
     view_->RefreshList(list);
     if (list.resources.empty()) view_->ShowMessage(kEmptyListMessage);
+    if (refreshReopenedDetail_) {
+        refreshReopenedDetail_ = false;
+        RefreshReopenedDetail(list);
+    }
+}
+
+void ResourceListScreenPresenter::RefreshReopenedDetail(const Core::ResourceList& list) {
+    if (!resourceListData || !resourceListData->openedResource) return;
+    const Core::Resource& kept = *resourceListData->openedResource;
+    for (const Core::Resource& fresh : list.resources) {
+        // An assignment is told from another assignment of the same resource by its own id.
+        if (fresh.id == kept.id && fresh.isAssignment == kept.isAssignment && fresh.sparkID == kept.sparkID) {
+            view_->RefreshResourceDetail(fresh);
+            return;
+        }
+    }
+    // Online, the assignments asked for are the open ones only: an open assignment that is
+    // no longer among them has been done (the game just played completed it). Offline the
+    // list is the device's copy, which says nothing about it.
+    const bool openOnes = searchFilter_ && searchFilter_->searchBy() == SearchFilterBy::searchMyAssignments && IsOnline();
+    if (openOnes && kept.isAssignment && !kept.completed) {
+        Core::Resource done = kept;
+        done.completed = true;
+        view_->RefreshResourceDetail(done);
+    }
 }
 
 void ResourceListScreenPresenter::DoFilterAllResources() {
@@ -136,6 +163,7 @@ void ResourceListScreenPresenter::DoFilterPending() {
 
 void ResourceListScreenPresenter::Reset() {
     searchFilter_.reset();
+    refreshReopenedDetail_ = false;
     lastPageReached_ = false;
 }
 

@@ -58,6 +58,9 @@ private:
     bool IsOnline() const;
     void Fetch(const SearchFilter& filter, bool append);
     void OnReply(const Core::ResourceList& list, bool append);
+    // After a game the detail reopens on the record kept from before it: the list's first
+    // reply then brings the resource as the service has it now.
+    void RefreshReopenedDetail(const Core::ResourceList& list);
 
     IResourceListScreenView* view_;
     Core::Models::IResourcesService* service_;
@@ -69,6 +72,8 @@ private:
     // The loading popup is shown once however many queries overlap: the service answers
     // only the latest.
     bool loading_ = false;
+    // Set while the detail reopened from the history waits for the list's reply.
+    bool refreshReopenedDetail_ = false;
     // Replies that come after the presenter is gone are dropped.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -238,6 +238,28 @@ TEST_F(AssignmentRoadTest, AfterTheStudentCompletesTheAssignmentThePickerShowsNo
 }
 
 
+// The detail the assignment was played from comes back with it done: the completed mark
+// in place of the to-do, though the list of open assignments behind it no longer has it.
+TEST_F(AssignmentRoadTest, TheDetailTheAssignmentWasPlayedFromComesBackCompleted) {
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Load Last Screen: ResourceList");
+    ASSERT_NO_FATAL_FAILURE(SignIn("student"));
+    ASSERT_NO_FATAL_FAILURE(ChooseGradeOnFirstSignIn());
+    int resource = 0;
+    ASSERT_NO_FATAL_FAILURE(OpenTheQuizmoreAssignment(&resource));
+    ASSERT_NO_FATAL_FAILURE(PlayRightAndComplete("Sums are easy"));
+    ASSERT_EQ(Completed(resource, server.seeded().studentId), 1);
+    ASSERT_TRUE(WaitFor([this] { return ListSettled() && List()->zeltorPooledScroll->data().empty(); }));
+    auto* detail = List()->resourceDetailScreen.Get();
+    ASSERT_TRUE(detail->gameObject()->activeInHierarchy());
+    ASSERT_EQ(detail->resource.id, resource);
+    EXPECT_TRUE(detail->resource.completed);
+    EXPECT_TRUE(detail->completedMark->activeSelf());
+    EXPECT_FALSE(detail->todoButton->gameObject()->activeSelf());
+    EXPECT_FALSE(detail->assignButton->gameObject()->activeSelf());
+    EXPECT_NE(detail->descriptionText->text().find("\n\nMessage: "), std::string::npos) << "still the assignment's message";
+}
+
 // The whole road of an assignment in one session of the player: a teacher makes a class
 // room and a student in it, assigns a Quizmore resource to the class and logs out; the new
 // student signs in with the password the app showed, plays the resource to its end and

@@ -74,6 +74,8 @@ public:
     void ShowMessage(const std::string& m) override { messages.push_back(m); }
     void RefreshFilter(const SearchFilter& f) override { shown.push_back(f); }
     void OpenResourceDetail(const Resource& r, std::shared_ptr<engine::media::Sprite>) override { opened.push_back(r.id); }
+    void RefreshResourceDetail(const Resource& r) override { refreshed.push_back(r); }
+    std::vector<Resource> refreshed;
     std::vector<int> appended, replaced, opened;
     std::vector<std::string> errors, messages;
     std::vector<SearchFilter> shown;
@@ -240,6 +242,101 @@ TEST_F(ResourceListScreenPresenterTest, TheWayBackFromAGameQueriesPageOneAndReop
     EXPECT_EQ(history.GetScreenData(ResourceListData::kKey), nullptr) << "the entry is read once";
     EXPECT_EQ(persistance.game, GameID::noosle);
     EXPECT_EQ(persistance.grade, 9);
+}
+
+// After a game the detail reopens on the record kept from before it; the list's first reply
+// brings the resource as the service has it now, and nothing later touches the detail.
+TEST_F(ResourceListScreenPresenterTest, TheFirstReplyAfterAGameRefreshesTheReopenedDetail) {
+    struct Case {
+        const char* name;
+        SearchFilterBy by;
+        bool online;
+        bool keptIsAssignment;
+        std::vector<Resource> reply;
+        bool refreshed;
+        std::uint32_t views;
+        bool completed;
+    };
+    auto record = [](int id, std::uint32_t views, bool assignment, int assignmentId, bool completed) {
+        Resource r;
+        r.id = id;
+        r.views = views;
+        r.isAssignment = assignment;
+        r.sparkID = assignmentId;
+        r.completed = completed;
+        return r;
+    };
+    const Case cases[] = {
+        {"listed anew", SearchFilterBy::searchAllResources, true, false,
+         {record(5, 1, false, 0, false), record(77, 9, false, 0, false)}, true, 9, false},
+        {"no longer listed", SearchFilterBy::searchAllResources, true, false, {record(5, 1, false, 0, false)}, false, 0, false},
+        {"assignment still open", SearchFilterBy::searchMyAssignments, true, true, {record(77, 2, true, 31, false)}, true, 2, false},
+        {"another assignment of it", SearchFilterBy::searchMyAssignments, true, true, {record(77, 2, true, 32, false)}, true, 0, true},
+        {"assignment done", SearchFilterBy::searchMyAssignments, true, true, {}, true, 0, true},
+        {"assignments offline", SearchFilterBy::searchMyAssignments, false, true, {}, false, 0, false},
+        {"not an assignment", SearchFilterBy::searchMyAssignments, true, false, {}, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        service.calls.clear();
+        view.refreshed.clear();
+        network.online = c.online;
+        auto data = std::make_shared<ResourceListData>();
+        data->filter = AllOf(GameID::quizmore);
+        data->filter.setSearchBy(c.by);
+        data->openedResource = record(77, 0, c.keptIsAssignment, c.keptIsAssignment ? 31 : 0, false);
+        history.SetScreenData(ResourceListData::kKey, data);
+        auto presenter = Make();
+        presenter.OnOpen();
+        ASSERT_EQ(service.calls.size(), 1u);
+        EXPECT_TRUE(view.refreshed.empty()) << "not before the reply";
+        ResourceList list;
+        list.resources = c.reply;
+        service.Answer(list);
+        ASSERT_EQ(view.refreshed.size(), c.refreshed ? 1u : 0u);
+        if (c.refreshed) {
+            EXPECT_EQ(view.refreshed[0].id, 77);
+            EXPECT_EQ(view.refreshed[0].views, c.views);
+            EXPECT_EQ(view.refreshed[0].completed, c.completed);
+            EXPECT_EQ(view.refreshed[0].isAssignment, c.keptIsAssignment);
+        }
+        // Later replies leave the detail to the user.
+        presenter.Refresh();
+        service.Answer(list);
+        EXPECT_EQ(view.refreshed.size(), c.refreshed ? 1u : 0u);
+    }
+}
+
+// A first reply that fails leaves the reopened detail as it was, also after a later reply.
+TEST_F(ResourceListScreenPresenterTest, AFailedReplyAfterAGameLeavesTheReopenedDetail) {
+    auto data = std::make_shared<ResourceListData>();
+    data->filter = AllOf(GameID::quizmore);
+    Resource opened;
+    opened.id = 77;
+    data->openedResource = opened;
+    history.SetScreenData(ResourceListData::kKey, data);
+    auto presenter = Make();
+    presenter.OnOpen();
+    service.Fail();
+    EXPECT_EQ(view.errors, std::vector<std::string>{"Error loading list"});
+    presenter.Refresh();
+    opened.views = 4;
+    ResourceList list;
+    list.resources = {opened};
+    service.Answer(list);
+    EXPECT_TRUE(view.refreshed.empty());
+}
+
+// An open without a reopened detail never refreshes one.
+TEST_F(ResourceListScreenPresenterTest, AListWithoutAReopenedDetailRefreshesNone) {
+    auto data = std::make_shared<ResourceListData>();
+    data->filter = AllOf(GameID::quizmore);
+    history.SetScreenData(ResourceListData::kKey, data);
+    auto presenter = Make();
+    presenter.OnOpen();
+    service.Answer(Page(3, 77));
+    EXPECT_TRUE(view.opened.empty());
+    EXPECT_TRUE(view.refreshed.empty());
 }
 
 }  // namespace

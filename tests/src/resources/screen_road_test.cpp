@@ -16,12 +16,14 @@
 #include "src/games/quizmore/game_controller.h"
 #include "src/resources/screens/resource_card.h"
 #include "src/resources/screens/resource_detail_screen.h"
+#include "src/resources/screens/resource_list_data.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/app_screens.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/simple_popup.h"
+#include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 #include "tests/src/core/served_app.h"
 
@@ -31,6 +33,7 @@ using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvo::Quizmore::GameController;
 using ZeltorKorvoGames::UI::Screens::GameID;
 using ZeltorKorvoGames::UI::Screens::ResourceCard;
+using ZeltorKorvoGames::UI::Screens::ResourceListData;
 using ZeltorKorvoGames::UI::Screens::ResourceListScreen;
 
 GameController* Game() {
@@ -164,6 +167,65 @@ TEST_F(ScreenRoadTest, AGameFromTheDetailComesBackToTheSameListAndResource) {
     EXPECT_TRUE(list->resourceDetailScreen->gameObject()->activeSelf());
     EXPECT_EQ(list->resourceDetailScreen->resource.id, id);
     EXPECT_EQ(App::reference->persistance->GetSavedGame(), GameID::quizmore);
+}
+
+// The detail that comes back after the game shows the resource as the service has it
+// now: the game's own load of the resource counted a view, and the count says so.
+TEST_F(ScreenRoadTest, TheDetailThatComesBackShowsTheViewsTheServiceCountsNow) {
+    h.ExpectLog(engine::LogLevel::Info, "Load Last Screen: ResourceList");
+    ASSERT_NO_FATAL_FAILURE(OpenQuizmoreList());
+    auto filter = *List()->presenter()->GetFilter();
+    filter.keyword = "Quizmore 2";
+    List()->SetSearchFilter(filter);
+    ASSERT_TRUE(WaitFor([this] {
+        return ListReady() && List()->zeltorPooledScroll->data().size() == 1u &&
+               List()->zeltorPooledScroll->data()[0].resource.title == "Play Quizmore 2";
+    }));
+    ResourceCard* card = List()->zeltorPooledScroll->activeElements().front();
+    const int id = card->resource.id;
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    auto* detail = List()->resourceDetailScreen.Get();
+    ASSERT_TRUE(detail->gameObject()->activeSelf());
+    const std::uint32_t before = detail->resource.views;
+    EXPECT_EQ(detail->viewsText->text(), std::to_string(before));
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/PlayButton"));
+
+    ASSERT_TRUE(WaitFor([] {
+        auto* game = Game();
+        return engine::SceneManager::activeSceneName() == GameController::kSceneName && game != nullptr &&
+               !game->_questionsList.empty() && !Active(ZeltorLib::UIDatabase()->LoadingWidget);
+    }));
+    std::int64_t views = -1;
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        views = store.QueryInt("SELECT views FROM resources WHERE id = ?", id).value_or(-1);
+    });
+    ASSERT_GT(views, static_cast<std::int64_t>(before));
+    GameController* game = Game();
+    ASSERT_TRUE(Ui().Click("Canvas/HomePanel/PlayButton"));
+    ASSERT_TRUE(Ui().Click("Canvas/InstructionsPanel/StartButton"));
+    const int questions = static_cast<int>(game->_questionsList.size());
+    for (int i = 0; i < questions; ++i) {
+        ASSERT_TRUE(Ui().Click("Canvas/GamePanel/Answer" + std::to_string(game->correctAnswerIndex + 1)));
+        ASSERT_TRUE(Ui().Click("Canvas/GamePanel/SubmitButton"));
+        h.StepSeconds(GameController::kRevealSeconds + 0.1f);
+    }
+    ASSERT_TRUE(WaitFor([] { return Active(ZeltorLib::UIDatabase()->LeaderboardPopup); }));
+    ASSERT_TRUE(Ui().Click("Canvas/LeaderboardPopup/Card/ExitButton"));
+
+    ASSERT_TRUE(WaitFor([this] { return ListReady(); }, 2000));
+    detail = List()->resourceDetailScreen.Get();
+    ASSERT_TRUE(detail->gameObject()->activeSelf());
+    ASSERT_EQ(detail->resource.id, id);
+    ASSERT_EQ(List()->zeltorPooledScroll->data().size(), 1u);
+    EXPECT_EQ(List()->zeltorPooledScroll->data()[0].resource.views, static_cast<std::uint32_t>(views));
+    EXPECT_EQ(detail->resource.views, static_cast<std::uint32_t>(views));
+    EXPECT_EQ(detail->viewsText->text(), std::to_string(views));
+    EXPECT_FALSE(List()->content->gameObject()->activeSelf()) << "the detail stays over the list";
+    // A second game from this detail comes back to the newer record.
+    auto kept = App::reference->Part<AppScreens>().screenHistoryManager->GetScreenData<ResourceListData>(ResourceListData::kKey);
+    ASSERT_TRUE(kept);
+    ASSERT_TRUE(kept->openedResource.has_value());
+    EXPECT_EQ(kept->openedResource->views, static_cast<std::uint32_t>(views));
 }
 
 }  // namespace
