@@ -401,7 +401,9 @@ void StartScene::Build(engine::Scene&) {
     db->NoConnectionPopup = NoConnectionPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
     db->LoadingWidget = LoadingWidget::Build(root, UiLayout::kWidth, UiLayout::kHeight);
 
-    GameObject::Create("UIDatabaseLinker")->AddComponent<StartUIDatabaseLinker>()->sceneDatabase = db;
+    auto* linker = GameObject::Create("UIDatabaseLinker")->AddComponent<StartUIDatabaseLinker>();
+    linker->sceneDatabase = db;
+    linker->zeltorLib = ZeltorLib::IsUp() ? &ZeltorLib::Instance() : nullptr;
 }
 
 void NewStartScene::Build(engine::Scene&) {
