@@ -9,6 +9,7 @@
 #include "src/app/build_app.h"
 #include "src/core/app.h"
 #include "src/core/asset_database.h"
+#include "src/core/assignment_request_manager.h"
 #include "src/core/audio_database.h"
 #include "src/core/audio_manager.h"
 #include "src/core/deep_link_manager.h"
@@ -217,6 +218,7 @@ std::shared_ptr<void> HubServices::Create(ZeltorLib& hub) {
     // From here on every service is there, or the menus cannot run.
     if (!ZeltorLib::MarkUp()) return owned;
     WireWebHooks(slots);
+    AssignmentRequestManager::instance().SetWebAPI(slots.webAPI);
     if (App::reference == nullptr) {
         o.app = ZeltorLibAdapter::BuildApp::CreateApp();
         o.app->Initialize();
