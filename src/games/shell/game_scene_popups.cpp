@@ -228,7 +228,7 @@ GameUIDatabaseLinker* GameScenePopups::Build(engine::Transform* canvas) { return
 
 GameUIDatabaseLinker* GameScenePopups::Build(engine::Transform* canvas, float width, float height) {
     auto* linker = GameObject::Create("GameUIDatabaseLinker", canvas)->AddComponent<GameUIDatabaseLinker>();
-    linker->zeltorLib = ZeltorLib::IsUp() ? &ZeltorLib::Instance() : nullptr;
+    if (ZeltorLib::IsUp()) linker->zeltorLib = &ZeltorLib::Instance();
     // Built in drawing order: the loading widget comes to the front whenever it shows.
     linker->LeaderboardPopup = BuildLeaderboard(canvas, width, height);
     linker->FinishAssignmentPopup = BuildCompletion(canvas, width, height);
