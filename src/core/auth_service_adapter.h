@@ -27,7 +27,7 @@ public:
     // `registry` is the registry that owns the adapter: an automatic sign-in refreshes its
     // grades. `resetAllScreens` resets every screen of the scene's screen manager; the
     // builder binds it, empty when the scene has none.
-    AuthServiceAdapter(ZeltorKorvo::Web::WebService* service, ZeltorKorvo::Web::WebAPI* api, ZeltorKorvo::User* signedIn,
+    AuthServiceAdapter(ZeltorKorvo::Web::WebService* service, ZeltorKorvo::Web::WebAPI* api, const ZeltorKorvo::User* signedIn,
                        App* owner, std::function<void()> resetAllScreens)
         : webService(service), webAPI(api), user(signedIn), registry(owner),
           resetAllScreens_(std::move(resetAllScreens)) {}
@@ -54,7 +54,7 @@ public:
 
     ZeltorKorvo::Web::WebService* webService;
     ZeltorKorvo::Web::WebAPI* webAPI;
-    ZeltorKorvo::User* user;
+    const ZeltorKorvo::User* user;
     App* registry;
 
 private:

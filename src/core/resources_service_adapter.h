@@ -38,7 +38,7 @@ public:
     // The hub's services; each may be null (a registry built without the hub: nobody is
     // signed in and the lists come out empty). `registry` is the registry that owns the
     // adapter; the assignments are kept under its persistence's user and game.
-    ResourcesServiceAdapter(ZeltorKorvo::Web::WebAPI* api, ZeltorKorvo::User* signedIn, Storage::LocalStorage* offline,
+    ResourcesServiceAdapter(ZeltorKorvo::Web::WebAPI* api, const ZeltorKorvo::User* signedIn, Storage::LocalStorage* offline,
                             ZeltorKorvo::Persistence* settings, App* owner)
         : webAPI(api), user(signedIn), localStorage(offline), store(settings), registry(owner) {}
 
@@ -56,7 +56,7 @@ public:
                                                              const std::string& baseUrl);
 
     ZeltorKorvo::Web::WebAPI* webAPI;
-    ZeltorKorvo::User* user;
+    const ZeltorKorvo::User* user;
     Storage::LocalStorage* localStorage;
     // Gives the language of the service's search.
     ZeltorKorvo::Persistence* store;
