@@ -33,26 +33,29 @@
 namespace ZeltorLibAdapter {
 
 // The entries are created in a fixed order: a constructor may read an earlier entry
-// through App::reference, or a hub service.
+// through App::reference. The adapters get the hub's services they use here; a registry
+// built without the hub (a test's) gets adapters over no service.
 std::unique_ptr<App> BuildApp::CreateApp() {
     auto app = std::make_unique<App>();
-    // A registry built without the hub (a test's) gets adapters over no service.
     using ZeltorKorvo::ZeltorLib;
     const bool hubUp = ZeltorLib::IsUp();
     ZeltorKorvo::Web::WebAPI* webAPI = hubUp ? &ZeltorLib::WebAPI() : nullptr;
     ZeltorKorvo::Web::WebService* service = hubUp ? &ZeltorLib::Service() : nullptr;
-    app->studentService = std::make_shared<StudentServiceAdapter>();
+    ZeltorKorvo::User* user = hubUp ? &ZeltorLib::User() : nullptr;
+    Storage::LocalStorage* localStorage = hubUp ? &ZeltorLib::localStorage() : nullptr;
+    ZeltorKorvo::Persistence* store = hubUp ? &ZeltorLib::Store() : nullptr;
+    app->studentService = std::make_shared<StudentServiceAdapter>(webAPI);
     app->persistance = std::make_shared<PersistanceAdapter>([] { return ZeltorLib::IsUp() ? &ZeltorLib::User() : nullptr; });
     app->assignmentBadgeService = std::make_shared<AssignmentBadgeServiceAdapter>();
     app->Part<AppScreens>().screenManager = engine::Object::FindObjectOfType<ScreenManager>();
     app->Part<AppScreens>().screenHistoryManager = std::make_shared<ScreenHistoryManager>();
     app->Part<AppAccounts>().autologin = std::make_shared<Autologin>();
     engine::Ref<ScreenManager> screens = app->Part<AppScreens>().screenManager;
-    app->authService = std::make_shared<AuthServiceAdapter>(service, [screens] {
+    app->authService = std::make_shared<AuthServiceAdapter>(service, webAPI, user, app.get(), [screens] {
         if (ScreenManager* manager = screens.Get()) manager->ResetAllScreens();
     });
     app->localization = std::make_shared<LocalizationAdapter>();
-    app->resourcesService = std::make_shared<ResourcesServiceAdapter>(webAPI);
+    app->resourcesService = std::make_shared<ResourcesServiceAdapter>(webAPI, user, localStorage, store, app.get());
     ResourceServiceAdapter::LoadingHooks loading;
     loading.show = [](const std::string& title) {
         if (auto* popup = LoadingPopup::instance.Get()) popup->ShowLoadingPopup(title);
@@ -60,21 +63,25 @@ std::unique_ptr<App> BuildApp::CreateApp() {
     loading.close = [] {
         if (auto* popup = LoadingPopup::instance.Get()) popup->CloseLoadingPopup();
     };
-    auto* hub = hubUp ? &ZeltorLib::Instance() : nullptr;
-    app->resourceService =
-        std::make_shared<ResourceServiceAdapter>(hub != nullptr ? hub->zeltorLibLifeCycle : engine::Ref<ZeltorKorvo::ZeltorLibLifeCycle>(), loading);
+    ResourceServiceAdapter::Services resourceServices;
+    engine::Ref<ZeltorKorvo::ZeltorLibLifeCycle> lifeCycle;
+    if (hubUp) {
+        resourceServices = {webAPI, service, localStorage, &ZeltorLib::DeepLink(), ZeltorLib::AppSettings(), store};
+        lifeCycle = ZeltorLib::Instance().zeltorLibLifeCycle;
+    }
+    app->resourceService = std::make_shared<ResourceServiceAdapter>(resourceServices, lifeCycle, loading);
     app->classroomService = std::make_shared<ManageClassroomServiceAdapter>(webAPI);
     app->userService = std::make_shared<UserServiceAdapter>(service);
-    app->sparkDownloaderAdapter = std::make_shared<SparkDownloaderAdapter>();
-    app->resourceDownloaderAdapter = std::make_shared<ResourceDownloaderAdapter>();
-    app->audioService = std::make_shared<AudioServiceAdapter>();
-    app->approvalServiice = std::make_shared<ApprovalServiceAdapter>();
-    app->assignmentService = std::make_shared<AssignmentServiceAdapter>();
-    app->gradesSubjectService = std::make_shared<GradesSubjectsAdapter>();
-    app->networkService = std::make_shared<NetworkServiceAdapter>();
-    app->Part<AppAuthoring>().createResourceService = std::make_shared<CreateResourceAdapter>(webAPI, hubUp ? &ZeltorLib::localStorage() : nullptr, app->networkService, app->localization);
+    app->sparkDownloaderAdapter = std::make_shared<SparkDownloaderAdapter>(webAPI);
+    app->resourceDownloaderAdapter = std::make_shared<ResourceDownloaderAdapter>(webAPI);
+    app->audioService = std::make_shared<AudioServiceAdapter>(hubUp ? &ZeltorLib::AudioManager() : nullptr);
+    app->approvalServiice = std::make_shared<ApprovalServiceAdapter>(webAPI);
+    app->assignmentService = std::make_shared<AssignmentServiceAdapter>(service);
+    app->gradesSubjectService = std::make_shared<GradesSubjectsAdapter>(webAPI);
+    app->networkService = std::make_shared<NetworkServiceAdapter>(webAPI);
+    app->Part<AppAuthoring>().createResourceService = std::make_shared<CreateResourceAdapter>(webAPI, localStorage, app->networkService, app->localization);
     app->imageImporter = std::make_shared<ImageImporter>();
-    app->graphicsBankService = std::make_shared<GraphicsBankService>();
+    app->graphicsBankService = std::make_shared<GraphicsBankService>(service);
     return app;
 }
 

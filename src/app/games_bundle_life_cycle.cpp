@@ -121,30 +121,26 @@ void GamesBundleLifeCycle::OnSceneLoaded(std::shared_ptr<ZeltorKorvo::UI::UIData
         ZeltorLibUI::WindowManager->SetBackgroundObject(UIDatabase->windowBackground.Get());
         ZeltorLibUI::WindowManager->LoadBackgroundColor();
     }
-    if (ZeltorLib::IsUp() && ZeltorLib::User().HasData()) return;
-    auto* service = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
-    if (service != nullptr) {
-        engine::Ref<GamesBundleLifeCycle> self(this);
-        service->OnLoginCompleteCallback = [self] {
+    const bool hubUp = ZeltorLib::IsUp();
+    if (hubUp && ZeltorLib::User().HasData()) return;
+    engine::Ref<GamesBundleLifeCycle> self(this);
+    engine::platform::LinkParameters link;
+    if (hubUp) {
+        ZeltorLib::Service().OnLoginCompleteCallback = [self] {
             if (self) self->OnLoginComplete();
         };
-    }
-    if (ZeltorLib::IsUp()) {
-        engine::Ref<GamesBundleLifeCycle> self(this);
         ZeltorLib::ResourceService().OnSelectResource = [self](int id) {
             if (self) self->SelectResource(id);
         };
+        link = ZeltorLib::DeepLink().GetLatestReferringLinkProperties();
     }
-    const auto link = ZeltorLib::IsUp() ? ZeltorLib::DeepLink().GetLatestReferringLinkProperties()
-                                                     : engine::platform::LinkParameters{};
     if (!link.empty()) {
         SignInForLink(link);
         return;
     }
-    engine::Ref<GamesBundleLifeCycle> self(this);
     // Only a hub has a session service, and then the store is the hub's.
-    if (service != nullptr && ZeltorLib::Store().HasCredentials()) {
-        service->AutoLogin(
+    if (hubUp && ZeltorLib::Store().HasCredentials()) {
+        ZeltorLib::Service().AutoLogin(
             [self] {
                 if (self) self->OpenWindowAfterAutologin();
             },
@@ -154,7 +150,7 @@ void GamesBundleLifeCycle::OnSceneLoaded(std::shared_ptr<ZeltorKorvo::UI::UIData
     } else {
         ShowStartWindow();
     }
-    if (ZeltorLib::IsUp()) ZeltorLib::AudioManager().PlayBackground();
+    if (hubUp) ZeltorLib::AudioManager().PlayBackground();
 }
 
 // The deep-link manager opens the linked game or resource once the user's record is in;
@@ -165,8 +161,8 @@ void GamesBundleLifeCycle::SignInForLink(const engine::platform::LinkParameters&
     engine::json::Json properties = engine::json::Json::object();
     for (const auto& [name, value] : link) properties[name] = value;
     engine::Log::Info("A link arrived: " + engine::net::RedactJson(engine::json::Dump(properties)));
-    auto* service = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
-    if (service == nullptr) return;
+    if (!ZeltorLib::IsUp()) return;
+    auto& service = ZeltorLib::Service();
     engine::Ref<GamesBundleLifeCycle> self(this);
     auto onFailure = [self](engine::net::WebRequest& request) {
         if (!self) return;
@@ -174,17 +170,17 @@ void GamesBundleLifeCycle::SignInForLink(const engine::platform::LinkParameters&
         if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->ShowErrorPopup(request.Text());
     };
     if (ZeltorLib::Store().HasCredentials()) {
-        service->AutoLogin([] {}, onFailure);
+        service.AutoLogin([] {}, onFailure);
     } else {
         ShowStartWindow();
-        service->GuestLogin([] {}, onFailure);
+        service.GuestLogin([] {}, onFailure);
     }
 }
 
 void GamesBundleLifeCycle::SelectResource(int value) {
-    if (ZeltorLib::IsUp() && ZeltorLib::AudioManager().musicPlayer &&
-        ZeltorLib::AudioManager().musicPlayer->isPlaying()) {
-        ZeltorLib::AudioManager().StopBackground();
+    if (ZeltorLib::IsUp()) {
+        auto& audio = ZeltorLib::AudioManager();
+        if (audio.musicPlayer && audio.musicPlayer->isPlaying()) audio.StopBackground();
     }
     ZeltorKorvo::Persistence& persistence = ZeltorLib::Store();
     ZeltorKorvo::Games::GameSession::Choose(value);
@@ -258,7 +254,7 @@ void GamesBundleLifeCycle::ReopenScreenAfterGame() {
 void GamesBundleLifeCycle::ShowLeaderboard(const ZeltorKorvo::Models::GeneralScore& generalScore,
                                            std::function<void()> ShowStartScene, std::function<void()> ShowGameList) {
     if (!ZeltorLib::IsUp()) return;
-    ZeltorKorvo::EndOfGame::ShowLeaderboard(*(ZeltorLib::IsUp() ? &ZeltorLib::Instance() : nullptr), generalScore, std::move(ShowStartScene),
+    ZeltorKorvo::EndOfGame::ShowLeaderboard(ZeltorLib::Instance(), generalScore, std::move(ShowStartScene),
                                             std::move(ShowGameList));
 }
 

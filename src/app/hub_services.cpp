@@ -9,6 +9,7 @@
 #include "src/app/build_app.h"
 #include "src/core/app.h"
 #include "src/core/asset_database.h"
+#include "src/core/assignment_request_manager.h"
 #include "src/core/audio_database.h"
 #include "src/core/audio_manager.h"
 #include "src/core/deep_link_manager.h"
@@ -85,11 +86,11 @@ void MakeWebServices(ZeltorLib& hub, ZeltorLib::Slots& slots, Services& o) {
         engine::Log::Error("ZeltorLib: the hub object has no WebAPI; signing in is not possible");
         return;
     }
-    webAPI->persistence = &ZeltorLib::Store();
-    o.service = std::make_unique<Web::WebService>(*webAPI, ZeltorLib::Store(), ZeltorLib::User());
+    webAPI->persistence = o.persistence.get();
+    o.service = std::make_unique<Web::WebService>(*webAPI, *o.persistence, *o.user);
     slots.service = o.service.get();
-    ZeltorLib::Service().guestUsername = hub.guestUsername;
-    ZeltorLib::Service().guestPassword = hub.guestPassword;
+    o.service->guestUsername = hub.guestUsername;
+    o.service->guestPassword = hub.guestPassword;
     ZeltorLib::RecordCreation("WebService");
     if (localStorage != nullptr) {
         o.resourceService = std::make_unique<Web::ResourceService>(*webAPI, *localStorage);
@@ -105,7 +106,7 @@ void MakeWebServices(ZeltorLib& hub, ZeltorLib::Slots& slots, Services& o) {
     slots.multimediaService = o.multimediaService.get();
     o.completions = std::make_unique<Web::AssignmentCompletionQueue>(*webAPI);
     slots.completions = o.completions.get();
-    ZeltorLib::Completions().currentUser = [] {
+    o.completions->currentUser = [] {
         return ZeltorLib::IsUp() && ZeltorLib::User().HasData() ? ZeltorLib::User().ID() : 0;
     };
     ZeltorLib::RecordCreation("MultimediaService");
@@ -124,7 +125,7 @@ void WireWebHooks(ZeltorLib::Slots& slots) {
         ZeltorLib::Service().GetGradeSubjects([](const auto&) {});
         if (ZeltorLib::User().HasData()) ZeltorLib::Completions().SendKept(ZeltorLib::User().ID());
     };
-    auto& hooks = ZeltorLib::WebAPI().hooks;
+    auto& hooks = slots.webAPI->hooks;
     hooks.onForbidden = [] {
         const bool signedIn = ZeltorLib::IsUp() && ZeltorLib::User().HasData();
         if (ZeltorLib::IsUp()) ZeltorLib::Service().Logout();
@@ -163,8 +164,9 @@ std::shared_ptr<void> HubServices::Create(ZeltorLib& hub) {
     o.persistence = std::make_unique<ZeltorKorvo::Persistence>();
     slots.persistence = o.persistence.get();
     ZeltorLib::RecordCreation("Persistence");
-    hub.appSettings.persistence = &ZeltorLib::Store();
-    hub.appSettings.Set(ZeltorLib::Store().LoadSelectedGameID(), ZeltorLib::Store().LoadSelectedName());
+    ZeltorKorvo::Persistence& store = *o.persistence;
+    hub.appSettings.persistence = &store;
+    hub.appSettings.Set(store.LoadSelectedGameID(), store.LoadSelectedName());
     ZeltorLib::RecordCreation("AppSettings");
     o.assetDatabase = ZeltorKorvo::AssetDatabase::Load("Asset Database");
     slots.assetDatabase = o.assetDatabase.get();
@@ -172,8 +174,7 @@ std::shared_ptr<void> HubServices::Create(ZeltorLib& hub) {
     slots.audioDatabase = o.audioDatabase.get();
     ZeltorLib::RecordCreation("AssetDatabase");
     ZeltorLib::RecordCreation("AudioDatabase");
-    o.audioManager =
-        std::make_unique<ZeltorKorvo::AudioManager>(&ZeltorLib::AudioDatabase(), &ZeltorLib::Store(), &hub);
+    o.audioManager = std::make_unique<ZeltorKorvo::AudioManager>(o.audioDatabase.get(), &store, &hub);
     slots.audioManager = o.audioManager.get();
     ZeltorLib::RecordCreation("AudioManager");
     o.events = std::make_unique<::EventManager>();
@@ -181,10 +182,10 @@ std::shared_ptr<void> HubServices::Create(ZeltorLib& hub) {
     ZeltorLib::RecordCreation("EventManager");
     o.user = std::make_unique<ZeltorKorvo::User>();
     slots.user = o.user.get();
-    ZeltorLib::Store().currentUser = &ZeltorLib::User();
+    store.currentUser = o.user.get();
     ZeltorLib::RecordCreation("User");
     MakeWebServices(hub, slots, o);
-    o.windowManager = std::make_unique<UI::WindowManager>(&ZeltorLib::Store());
+    o.windowManager = std::make_unique<UI::WindowManager>(&store);
     o.windowManager->sceneDatabase = [] { return ZeltorLib::UIDatabase(); };
     ZeltorLibUI::WindowManager = o.windowManager.get();
     o.popups = std::make_unique<PopupManager>();
@@ -197,14 +198,14 @@ std::shared_ptr<void> HubServices::Create(ZeltorLib& hub) {
     ZeltorLib::RecordCreation("WindowManager");
     ZeltorLib::RecordCreation("PopupManager");
     if (slots.webAPI != nullptr) {
-        o.coCreation = std::make_unique<Panels::CoCreationService>(ZeltorLib::WebAPI());
+        o.coCreation = std::make_unique<Panels::CoCreationService>(*slots.webAPI);
         slots.coCreation = o.coCreation.get();
         // The loading widget of whichever scene is current when a save runs.
-        ZeltorLib::CoCreation().showLoading = [](const std::string& key) {
+        o.coCreation->showLoading = [](const std::string& key) {
             if (!ZeltorLib::IsUp()) return;
             ZeltorLib::Windows().ShowLoading(LocalizationManger::Localize(key), false);
         };
-        ZeltorLib::CoCreation().hideLoading = HideLoading;
+        o.coCreation->hideLoading = HideLoading;
         ZeltorLib::RecordCreation("CoCreationService");
     }
 
@@ -222,6 +223,7 @@ std::shared_ptr<void> HubServices::Create(ZeltorLib& hub) {
     // From here on every service is there, or the menus cannot run.
     if (!ZeltorLib::MarkUp()) return owned;
     WireWebHooks(slots);
+    AssignmentRequestManager::instance().SetWebAPI(slots.webAPI);
     if (App::reference == nullptr) {
         o.app = ZeltorLibAdapter::BuildApp::CreateApp();
         o.app->Initialize();

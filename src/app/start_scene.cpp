@@ -92,10 +92,12 @@ ZeltorKorvoGames::UI::Screens::AccountServices AccountServicesOf(App* registry, 
         services.userService = registry->userService;
         services.autologin = registry->Part<AppAccounts>().autologin;
     }
-    services.user = (ZeltorLib::IsUp() ? &ZeltorLib::User() : nullptr);
-    services.service = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
-    services.events = (ZeltorLib::IsUp() ? &ZeltorLib::Events() : nullptr);
-    services.webAPI = engine::Ref<Web::WebAPI>((ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr));
+    if (ZeltorLib::IsUp()) {
+        services.user = &ZeltorLib::User();
+        services.service = &ZeltorLib::Service();
+        services.events = &ZeltorLib::Events();
+        services.webAPI = engine::Ref<Web::WebAPI>(&ZeltorLib::WebAPI());
+    }
     services.screens = engine::Ref<ScreenManager>(&manager);
     return services;
 }
@@ -115,7 +117,7 @@ ZeltorKorvoGames::UI::Screens::ResourceScreenServices ResourceServicesOf(App* re
         services.screenHistoryManager = registry->Part<AppScreens>().screenHistoryManager;
     }
     services.screens = engine::Ref<ScreenManager>(&manager);
-    services.user = (ZeltorLib::IsUp() ? &ZeltorLib::User() : nullptr);
+    if (ZeltorLib::IsUp()) services.user = &ZeltorLib::User();
     return services;
 }
 
@@ -138,8 +140,10 @@ ZeltorKorvoGames::UI::Screens::ClassroomServices ClassroomServicesOf(App* regist
         services.screenHistoryManager = registry->Part<AppScreens>().screenHistoryManager;
     }
     services.screens = engine::Ref<ScreenManager>(&manager);
-    services.service = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
-    services.webAPI = engine::Ref<Web::WebAPI>((ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr));
+    if (ZeltorLib::IsUp()) {
+        services.service = &ZeltorLib::Service();
+        services.webAPI = engine::Ref<Web::WebAPI>(&ZeltorLib::WebAPI());
+    }
     services.store = &ZeltorLib::Store();
     return services;
 }
@@ -411,7 +415,9 @@ void StartScene::Build(engine::Scene&) {
     db->NoConnectionPopup = NoConnectionPopupBuilder::Build(root, UiLayout::kWidth, UiLayout::kHeight);
     db->LoadingWidget = LoadingWidget::Build(root, UiLayout::kWidth, UiLayout::kHeight);
 
-    GameObject::Create("UIDatabaseLinker")->AddComponent<StartUIDatabaseLinker>()->sceneDatabase = db;
+    auto* linker = GameObject::Create("UIDatabaseLinker")->AddComponent<StartUIDatabaseLinker>();
+    linker->sceneDatabase = db;
+    if (ZeltorLib::IsUp()) linker->zeltorLib = &ZeltorLib::Instance();
 }
 
 void NewStartScene::Build(engine::Scene&) {

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "src/core/zeltor_lib.h"
 #include "src/web/web_api.h"
 
 void AssignmentLoader::LoadData(std::function<void()> OnComplete, bool force) {
     if (!needRefresh && !force) return;
-    auto* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
+    auto* api = webAPI;
     if (api == nullptr) {
         engine::Log::Warning("AssignmentLoader: no web client; the open assignments of " + ToString(appId) +
                              " are not loaded");

@@ -7,6 +7,10 @@
 
 #include "src/data/api_game_ids.h"
 
+namespace ZeltorKorvo::Web {
+class WebAPI;
+}
+
 // The open-assignment count of one game for the signed-in student, as the service last
 // reported it. Kept by the assignment request manager for the life of the player.
 class AssignmentLoader : public std::enable_shared_from_this<AssignmentLoader> {
@@ -20,6 +24,9 @@ public:
     bool needRefresh = true;
     // The resource ids of the assignments of the last reply, in reply order.
     std::vector<int> GameResourcesIDs;
+    // The web client the counts are asked of, given by the assignment request manager;
+    // null until the hub is up, and nothing is then asked.
+    ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
 
     // Asks the service for the open assignments of `appId` when a reload is due or
     // `force` is set; otherwise does nothing. The reply arrives in a later frame and

@@ -38,6 +38,7 @@ void AssignmentRequestManager::ForgetCounts() {
     for (auto& entry : loaderDict_) {
         auto loader = std::make_shared<AssignmentLoader>();
         loader->appId = entry.first;
+        loader->webAPI = webAPI_;
         entry.second = std::move(loader);
     }
 }
@@ -69,7 +70,13 @@ std::shared_ptr<AssignmentLoader> AssignmentRequestManager::GetLoaderBy(APIGameI
     }
     auto loader = std::make_shared<AssignmentLoader>();
     loader->appId = id;
+    loader->webAPI = webAPI_;
     return loader;
+}
+
+void AssignmentRequestManager::SetWebAPI(ZeltorKorvo::Web::WebAPI* api) {
+    webAPI_ = api;
+    for (auto& entry : loaderDict_) entry.second->webAPI = api;
 }
 
 bool AssignmentRequestManager::HasAssignments() const {

@@ -44,6 +44,10 @@ public:
     void ForgetCounts();
     // True when any registered loader counts at least one open assignment.
     bool HasAssignments() const;
+    // The web client every loader asks, registered or made later (null: none asks).
+    // The app's wiring sets it once the hub is up.
+    void SetWebAPI(ZeltorKorvo::Web::WebAPI* api);
+    ZeltorKorvo::Web::WebAPI* webAPI() const { return webAPI_; }
 
     // Real time since start-up, in seconds, at which the current window began.
     float startTime() const { return startTime_; }
@@ -59,4 +63,5 @@ private:
     std::vector<std::pair<APIGameIDs, std::shared_ptr<AssignmentLoader>>> loaderDict_;
     float startTime_ = 0.0f;
     int forcedLoads_ = 0;
+    ZeltorKorvo::Web::WebAPI* webAPI_ = nullptr;
 };

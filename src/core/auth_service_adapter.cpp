@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/json/record.h"
 #include "src/core/app.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/account_forms.h"
 #include "src/data/error_info.h"
 #include "src/data/user.h"
@@ -14,7 +13,6 @@
 #include "engine/json/record_io.h"
 
 std::string AuthServiceAdapter::GetUserType() {
-    const ZeltorKorvo::User* user = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::User() : nullptr);
     const std::string group = user != nullptr ? user->Group() : std::string();
     if (group == "teacher") return "Teacher";
     if (group == "parent") return "Parent";
@@ -23,7 +21,7 @@ std::string AuthServiceAdapter::GetUserType() {
 
 void AuthServiceAdapter::ResetPassword(const std::string& username, const std::string& email,
                                        std::function<void()> onSuccess, std::function<void(const ErrorInfo&)> onFail) {
-    auto* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
+    auto* api = webAPI;
     if (api == nullptr) return;
     api->ForgotPassword(
         username, email,
@@ -51,8 +49,8 @@ ErrorInfo AuthServiceAdapter::RegistrationFailure(const std::string& error, cons
 
 void AuthServiceAdapter::Login(const std::string& username, const std::string& password,
                                std::function<void()> onComplete, std::function<void(const ErrorInfo&)> onFail) {
-    if (webService_ == nullptr) return;
-    webService_->Login(
+    if (webService == nullptr) return;
+    webService->Login(
         username, password,
         [this, onComplete = std::move(onComplete)] {
             if (onComplete) onComplete();
@@ -67,8 +65,8 @@ void AuthServiceAdapter::Login(const std::string& username, const std::string& p
 }
 
 void AuthServiceAdapter::GuestLogin(std::function<void()> onComplete, std::function<void(const ErrorInfo&)> onFail) {
-    if (webService_ == nullptr) return;
-    webService_->GuestLogin(
+    if (webService == nullptr) return;
+    webService->GuestLogin(
         [onComplete = std::move(onComplete)] {
             if (onComplete) onComplete();
         },
@@ -96,8 +94,8 @@ ZeltorKorvo::Models::RegistrationData AuthServiceAdapter::ToServiceRecord(const 
 
 void AuthServiceAdapter::Registration(const RegistrationData& data, std::function<void()> onComplete,
                                       std::function<void(const ErrorInfo&)> onFail) {
-    if (webService_ == nullptr) return;
-    webService_->Register(
+    if (webService == nullptr) return;
+    webService->Register(
         ToServiceRecord(data),
         [this, onComplete = std::move(onComplete)] {
             if (onComplete) onComplete();
@@ -109,17 +107,17 @@ void AuthServiceAdapter::Registration(const RegistrationData& data, std::functio
 }
 
 void AuthServiceAdapter::Logout() {
-    if (webService_ != nullptr) webService_->Logout();
+    if (webService != nullptr) webService->Logout();
     engine::Log::Info("LOGIN OUT!");
 }
 
 void AuthServiceAdapter::Autologin(std::function<void()> onComplete, std::function<void()> onFail) {
-    if (webService_ == nullptr) return;
-    webService_->AutoLogin(
-        [onComplete = std::move(onComplete)] {
+    if (webService == nullptr) return;
+    webService->AutoLogin(
+        [owner = registry, onComplete = std::move(onComplete)] {
             engine::Log::Info("Autologin completed");
-            if (App::reference != nullptr && App::reference->gradesSubjectService) {
-                App::reference->gradesSubjectService->GetGradeSubjects([](const auto&) {}, [](const ErrorInfo&) {});
+            if (owner != nullptr && owner->gradesSubjectService) {
+                owner->gradesSubjectService->GetGradeSubjects([](const auto&) {}, [](const ErrorInfo&) {});
             }
             if (onComplete) onComplete();
         },

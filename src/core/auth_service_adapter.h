@@ -9,18 +9,28 @@
 namespace ZeltorKorvo::Models {
 struct RegistrationData;
 }
-namespace ZeltorKorvo::Web {
-class WebService;
+namespace ZeltorKorvo {
+class User;
 }
+namespace ZeltorKorvo::Web {
+class WebAPI;
+class WebService;
+}  // namespace ZeltorKorvo::Web
+class App;
 
 // The screen UI's sign-in, sign-up, password reset and sign-out over the hub's session
 // service. It keeps no state: tokens and the profile stay with the session service.
 class AuthServiceAdapter : public IAuthenticationService {
 public:
-    // `resetAllScreens` resets every screen of the scene's screen manager; the builder
-    // binds it, empty when the scene has none.
-    AuthServiceAdapter(ZeltorKorvo::Web::WebService* webService, std::function<void()> resetAllScreens)
-        : webService_(webService), resetAllScreens_(std::move(resetAllScreens)) {}
+    // The hub's session service, web client and user; each may be null (a registry built
+    // without the hub: nothing is then asked and every user counts as a student).
+    // `registry` is the registry that owns the adapter: an automatic sign-in refreshes its
+    // grades. `resetAllScreens` resets every screen of the scene's screen manager; the
+    // builder binds it, empty when the scene has none.
+    AuthServiceAdapter(ZeltorKorvo::Web::WebService* service, ZeltorKorvo::Web::WebAPI* api, const ZeltorKorvo::User* signedIn,
+                       App* owner, std::function<void()> resetAllScreens)
+        : webService(service), webAPI(api), user(signedIn), registry(owner),
+          resetAllScreens_(std::move(resetAllScreens)) {}
 
     std::string GetUserType() override;
     void ResetPassword(const std::string& username, const std::string& email, std::function<void()> onSuccess,
@@ -42,9 +52,13 @@ public:
     // request's error text.
     static ErrorInfo RegistrationFailure(const std::string& error, const std::string& replyText);
 
+    ZeltorKorvo::Web::WebService* webService;
+    ZeltorKorvo::Web::WebAPI* webAPI;
+    const ZeltorKorvo::User* user;
+    App* registry;
+
 private:
     void ResetScreens();
 
-    ZeltorKorvo::Web::WebService* webService_;
     std::function<void()> resetAllScreens_;
 };

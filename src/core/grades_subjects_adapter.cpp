@@ -1,12 +1,11 @@
 #include "src/core/grades_subjects_adapter.h"
 
 #include "src/core/error_report.h"
-#include "src/core/zeltor_lib.h"
 #include "src/web/web_api.h"
 
 void GradesSubjectsAdapter::GetGradeSubjects(std::function<void(const ZeltorKorvo::Models::GradeSubjectsList&)> onComplete,
                                              std::function<void(const ErrorInfo&)> onFail) {
-    if (auto* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr)) {
+    if (auto* api = webAPI) {
         api->GetGradeSubjects(std::move(onComplete), ZeltorLibAdapter::ReportTo(std::move(onFail)));
     }
 }

@@ -1,10 +1,7 @@
 #include "src/core/graphics_bank_service.h"
 
 #include "engine/core/log.h"
-#include "src/core/zeltor_lib.h"
 #include "src/web/web_service.h"
-
-GraphicsBankService::GraphicsBankService() : webService((ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::Service() : nullptr)) {}
 
 void GraphicsBankService::GetGraphicsBankCategories(
     engine::Ref<engine::ui::Dropdown> dropdown, std::function<void(std::shared_ptr<std::vector<int>>)> categoriesCallback) {

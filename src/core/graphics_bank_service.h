@@ -25,8 +25,9 @@ public:
     std::function<void(std::shared_ptr<std::vector<PictureImporterData>>)> successCallback;
     std::function<void(std::shared_ptr<std::vector<int>>)> categoriesIDCallback;
 
-    // Takes the hub's web service (may be null: requests are then refused with an error).
-    GraphicsBankService();
+    // `service` may be null (a registry built without the hub): requests are then refused
+    // with an error.
+    explicit GraphicsBankService(ZeltorKorvo::Web::WebService* service) : webService(service) {}
 
     void GetGraphicsBankCategories(engine::Ref<engine::ui::Dropdown> dropdown,
                                    std::function<void(std::shared_ptr<std::vector<int>>)> categoriesCallback) override;

@@ -2,29 +2,26 @@
 
 #include "engine/net/web_request.h"
 #include "engine/routine/wait.h"
-#include "src/core/zeltor_lib.h"
 #include "src/web/web_api.h"
 
-using ZeltorKorvo::ZeltorLib;
-
 bool NetworkServiceAdapter::IsOnline() {
-    auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
+    auto* api = webAPI;
     if (api == nullptr || api->forceOffline) return false;
     return !api->CheckIsOffline();
 }
 
 void NetworkServiceAdapter::CheckInternet(std::function<void()> onOnline, std::function<void()> onOffline) {
-    auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
+    auto* api = webAPI;
     if (api == nullptr) {
         if (onOffline) onOffline();
         return;
     }
-    api->StartRoutine(Check(std::move(onOnline), std::move(onOffline)));
+    api->StartRoutine(Check(api, std::move(onOnline), std::move(onOffline)));
 }
 
-engine::Routine NetworkServiceAdapter::Check(std::function<void()> onOnline, std::function<void()> onOffline) {
-    auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
-    if (api == nullptr || api->forceOffline) {
+engine::Routine NetworkServiceAdapter::Check(ZeltorKorvo::Web::WebAPI* api, std::function<void()> onOnline,
+                                             std::function<void()> onOffline) {
+    if (api->forceOffline) {
         if (onOffline) onOffline();
         co_await engine::Wait::Frame();
         co_return;

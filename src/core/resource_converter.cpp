@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "src/core/app_settings.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/game_type_converter.h"
 
 namespace ZeltorKorvoGames {
@@ -14,11 +13,6 @@ namespace {
 using Old = ZeltorKorvo::Models::ResourceLocalStatus;
 using New = Core::ResourceCreationStatus;
 using UI::Screens::GameTypeConverter;
-
-std::uint32_t AppTypeID() {
-    if (ZeltorKorvo::ZeltorLib::IsUp()) return ZeltorKorvo::ZeltorLib::Instance().appSettings.appTypeID;
-    return ZeltorKorvo::Web::AppSettings{}.appTypeID;
-}
 
 }  // namespace
 
@@ -62,6 +56,11 @@ Core::Resource ResourceConverter::ConvertToNewResource(const ZeltorKorvo::Models
 }
 
 ZeltorKorvo::Models::Resource ResourceConverter::ConvertToOldResource(const Core::Resource& resource) {
+    return ConvertToOldResource(resource, ZeltorKorvo::Web::AppSettings{}.appTypeID);
+}
+
+ZeltorKorvo::Models::Resource ResourceConverter::ConvertToOldResource(const Core::Resource& resource,
+                                                                      std::uint32_t appTypeID) {
     ZeltorKorvo::Models::Resource out;
     out.game = static_cast<std::uint32_t>(GameTypeConverter::GetGameIDs(resource.gameID));
     out.id = resource.id;
@@ -82,7 +81,7 @@ ZeltorKorvo::Models::Resource ResourceConverter::ConvertToOldResource(const Core
     out.resourceStatus = ConvertToOldCreationStatus(resource.creationStatus);
     out.subject = {};
     out.grade = {};
-    out.type = std::to_string(AppTypeID());
+    out.type = std::to_string(appTypeID);
     out.language = resource.language;
     for (const auto& question : resource.questions) {
         ZeltorKorvo::Models::Question q;

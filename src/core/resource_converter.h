@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "src/data/resource.h"
 #include "src/data/screen_resource.h"
 
@@ -11,7 +13,9 @@ class ResourceConverter {
 public:
     static Core::Resource ConvertToNewResource(const ZeltorKorvo::Models::Resource& resource);
     // A new service record: subject, grade and language are not carried by the screen
-    // record and come out empty; type is the app's resource type.
+    // record and come out empty; type is `appTypeID`, the app's resource type.
+    static ZeltorKorvo::Models::Resource ConvertToOldResource(const Core::Resource& resource, std::uint32_t appTypeID);
+    // The same with the default app settings' resource type.
     static ZeltorKorvo::Models::Resource ConvertToOldResource(const Core::Resource& resource);
     // downloaded and createdOffline keep their meaning; anything else is Server.
     static Core::ResourceCreationStatus ConvertToNewCreationStatus(ZeltorKorvo::Models::ResourceLocalStatus status);

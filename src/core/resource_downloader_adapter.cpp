@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/core/log.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/assigned_item_data.h"
 #include "src/data/resource_report.h"
 #include "src/web/web_api.h"
@@ -33,7 +32,7 @@ void FillReflections(const std::vector<ZeltorKorvo::Models::Reflection>& reflect
 void ResourceDownloaderAdapter::GetAssignmentData(
     int classID, std::function<void(std::shared_ptr<std::vector<AssignedItemData>>)> onComplete,
     std::function<void(const ErrorInfo&)>) {
-    auto* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
+    auto* api = webAPI;
     if (api == nullptr) return;
     api->GetTeachersAssignmentsResource(
         classID, 5,

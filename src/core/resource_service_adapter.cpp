@@ -8,7 +8,6 @@
 #include "src/core/deep_link_manager.h"
 #include "src/core/resource_converter.h"
 #include "src/core/zeltor_analytics.h"
-#include "src/core/zeltor_lib.h"
 #include "src/core/zeltor_lib_life_cycle.h"
 #include "src/data/error_info.h"
 #include "src/data/game_type_converter.h"
@@ -20,19 +19,22 @@
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
-using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvoGames::ResourceConverter;
 using ZeltorKorvoGames::UI::Screens::GameTypeConverter;
 
-ZeltorKorvo::Models::Resource ResourceServiceAdapter::StoredOrConverted(const ZeltorKorvoGames::Core::Resource& resource) {
-    if (ZeltorLib::IsUp()) {
-        if (auto stored = ZeltorLib::localStorage().GetLocalResource(resource.id)) return *stored;
+ZeltorKorvo::Models::Resource ResourceServiceAdapter::StoredOrConverted(
+    const ZeltorKorvoGames::Core::Resource& resource) const {
+    if (services.localStorage != nullptr) {
+        if (auto stored = services.localStorage->GetLocalResource(resource.id)) return *stored;
+    }
+    if (services.appSettings != nullptr) {
+        return ResourceConverter::ConvertToOldResource(resource, services.appSettings->appTypeID);
     }
     return ResourceConverter::ConvertToOldResource(resource);
 }
 
 void ResourceServiceAdapter::Hi5(int resourceId, std::function<void()> onComplete, std::function<void()> onFail) {
-    auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
+    auto* api = services.webAPI;
     if (api == nullptr) return;
     api->PostHighFive(
         resourceId,
@@ -46,8 +48,8 @@ void ResourceServiceAdapter::Hi5(int resourceId, std::function<void()> onComplet
 
 void ResourceServiceAdapter::Delete(int resourceId, std::function<void()> onComplete,
                                     std::function<void(const ErrorInfo&)> onFail) {
-    if (!ZeltorLib::IsUp()) return;
-    ZeltorLib::Service().DeleteResource(
+    if (services.webService == nullptr) return;
+    services.webService->DeleteResource(
         resourceId,
         [onComplete = std::move(onComplete)] {
             if (onComplete) onComplete();
@@ -57,20 +59,20 @@ void ResourceServiceAdapter::Delete(int resourceId, std::function<void()> onComp
 
 void ResourceServiceAdapter::DeleteLocal(const ZeltorKorvoGames::Core::Resource& resource,
                                          std::function<void()> onComplete, std::function<void(const ErrorInfo&)> onFail) {
-    if (!ZeltorLib::IsUp()) {
+    if (services.localStorage == nullptr) {
         if (onFail) onFail(ErrorInfo{"no offline store", ""});
         return;
     }
-    ZeltorLib::localStorage().DeleteResource(StoredOrConverted(resource));
+    services.localStorage->DeleteResource(StoredOrConverted(resource));
     if (onComplete) onComplete();
 }
 
 void ResourceServiceAdapter::UploadGame(const ZeltorKorvoGames::Core::Resource& resource,
                                         std::function<void()> onComplete, std::function<void(const ErrorInfo&)> onFail) {
-    if (!ZeltorLib::IsUp()) return;
+    if (services.localStorage == nullptr) return;
     if (loading_.show) loading_.show("Uploading...");
     auto close = loading_.close;
-    (void)ZeltorLib::localStorage().Upload(
+    (void)services.localStorage->Upload(
         StoredOrConverted(resource),
         [onComplete, close] {
             if (onComplete) onComplete();
@@ -84,8 +86,8 @@ void ResourceServiceAdapter::UploadGame(const ZeltorKorvoGames::Core::Resource& 
 
 void ResourceServiceAdapter::DownloadGame(int resourceId, std::function<void()> onComplete,
                                           std::function<void(const ErrorInfo&)> onFail) {
-    if (!ZeltorLib::IsUp()) return;
-    std::shared_ptr<Storage::LocalDownloader> download = ZeltorLib::localStorage().Download(resourceId);
+    if (services.localStorage == nullptr) return;
+    std::shared_ptr<Storage::LocalDownloader> download = services.localStorage->Download(resourceId);
     if (!download) return;
     download->OnComplete = [onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
@@ -97,15 +99,16 @@ void ResourceServiceAdapter::DownloadGame(int resourceId, std::function<void()> 
 
 void ResourceServiceAdapter::OnPlay(const ZeltorKorvoGames::Core::Resource& resource) {
     const APIGameIDs game = GameTypeConverter::GetGameIDs(resource.gameID);
-    if (auto* settings = ZeltorLib::AppSettings()) settings->appID = static_cast<std::uint32_t>(game);
+    if (auto* settings = services.appSettings) settings->appID = static_cast<std::uint32_t>(game);
     ZeltorAnalytics::Instance().PlayResource(ToString(game), resource.id);
-    ZeltorLib::Store().SetLoadResourceAsOffline(resource.creationStatus !=
-                                                ZeltorKorvoGames::Core::ResourceCreationStatus::Server);
+    if (auto* store = services.store) {
+        store->SetLoadResourceAsOffline(resource.creationStatus != ZeltorKorvoGames::Core::ResourceCreationStatus::Server);
+    }
     if (gamesBundleLifeCycle) gamesBundleLifeCycle->SelectResource(resource.id);
 }
 
 void ResourceServiceAdapter::Share(const ZeltorKorvoGames::Core::Resource& resource) {
-    auto* links = (ZeltorLib::IsUp() ? &ZeltorLib::DeepLink() : nullptr);
+    auto* links = services.deepLink;
     if (links == nullptr) return;
     ZeltorKorvo::Models::Resource shared;
     shared.game = static_cast<std::uint32_t>(GameTypeConverter::GetGameIDs(resource.gameID));
@@ -120,7 +123,7 @@ void ResourceServiceAdapter::Share(const ZeltorKorvoGames::Core::Resource& resou
 void ResourceServiceAdapter::GetReflections(
     int resourceId, std::function<void(const std::vector<ZeltorKorvoGames::Core::Models::Reflection>&)> onComplete,
     std::function<void(const ErrorInfo&)> onFail) {
-    auto* api = (ZeltorLib::IsUp() ? &ZeltorLib::WebAPI() : nullptr);
+    auto* api = services.webAPI;
     if (api == nullptr) return;
     api->GetReflection(
         resourceId,
@@ -135,8 +138,8 @@ void ResourceServiceAdapter::GetReflections(
 }
 
 void ResourceServiceAdapter::PostReflection(const std::string& text, int resourceId, std::function<void()> onComplete) {
-    if (!ZeltorLib::IsUp()) return;
-    ZeltorLib::Service().PostReflection(text, resourceId, [onComplete = std::move(onComplete)] {
+    if (services.webService == nullptr) return;
+    services.webService->PostReflection(text, resourceId, [onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
     });
 }
@@ -144,9 +147,9 @@ void ResourceServiceAdapter::PostReflection(const std::string& text, int resourc
 void ResourceServiceAdapter::GetResourceInfo(int resourceId,
                                              std::function<void(const ZeltorKorvoGames::Core::Resource&)> onComplete,
                                              std::function<void(const ErrorInfo&)> onFail) {
-    if (!ZeltorLib::IsUp()) return;
+    if (services.webService == nullptr) return;
     engine::Log::Info("Get resource of : " + std::to_string(resourceId));
-    ZeltorLib::Service().GetResource(
+    services.webService->GetResource(
         resourceId,
         [onComplete = std::move(onComplete)](const ZeltorKorvo::Models::Resource& resource) {
             if (onComplete) onComplete(ResourceConverter::ConvertToNewResource(resource));

@@ -10,7 +10,17 @@
 #include "src/data/resource.h"
 
 namespace ZeltorKorvo {
+class Persistence;
 class ZeltorLibLifeCycle;
+}  // namespace ZeltorKorvo
+namespace ZeltorKorvo::Web {
+class AppSettings;
+class DeepLinkManager;
+class WebAPI;
+class WebService;
+}  // namespace ZeltorKorvo::Web
+namespace Storage {
+class LocalStorage;
 }
 
 // The screen UI's actions on one resource over the hub's services: high five, delete on
@@ -26,8 +36,19 @@ public:
         std::function<void()> close;
     };
 
-    ResourceServiceAdapter(engine::Ref<ZeltorKorvo::ZeltorLibLifeCycle> lifeCycle, LoadingHooks loading)
-        : gamesBundleLifeCycle(lifeCycle), loading_(std::move(loading)) {}
+    // The hub's services it works with; each may be null (a registry built without the
+    // hub), and what needs a missing one then does nothing.
+    struct Services {
+        ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
+        ZeltorKorvo::Web::WebService* webService = nullptr;
+        Storage::LocalStorage* localStorage = nullptr;
+        ZeltorKorvo::Web::DeepLinkManager* deepLink = nullptr;
+        ZeltorKorvo::Web::AppSettings* appSettings = nullptr;
+        ZeltorKorvo::Persistence* store = nullptr;
+    };
+
+    ResourceServiceAdapter(Services hub, engine::Ref<ZeltorKorvo::ZeltorLibLifeCycle> lifeCycle, LoadingHooks loading)
+        : services(hub), gamesBundleLifeCycle(lifeCycle), loading_(std::move(loading)) {}
 
     void Hi5(int resourceId, std::function<void()> onComplete, std::function<void()> onFail) override;
     void Delete(int resourceId, std::function<void()> onComplete, std::function<void(const ErrorInfo&)> onFail) override;
@@ -48,8 +69,9 @@ public:
 
     // The record the device keeps under the screen record's id, else one rebuilt from
     // the screen record.
-    static ZeltorKorvo::Models::Resource StoredOrConverted(const ZeltorKorvoGames::Core::Resource& resource);
+    ZeltorKorvo::Models::Resource StoredOrConverted(const ZeltorKorvoGames::Core::Resource& resource) const;
 
+    Services services;
     engine::Ref<ZeltorKorvo::ZeltorLibLifeCycle> gamesBundleLifeCycle;
 
 private:

@@ -8,7 +8,7 @@
 #include "engine/json/record.h"
 #include "src/core/app.h"
 #include "src/core/resource_converter.h"
-#include "src/core/zeltor_lib.h"
+#include "src/data/persistence.h"
 #include "src/data/error_info.h"
 #include "src/data/game_type_converter.h"
 #include "src/data/screen_user.h"
@@ -61,13 +61,13 @@ std::string ResourcesServiceAdapter::GetSparksAssignmentFileName(std::int32_t us
 }
 
 std::string ResourcesServiceAdapter::SparksFile() const {
-    std::int32_t user = 0;
+    std::int32_t userId = 0;
     std::int32_t game = 0;
-    if (App::reference != nullptr && App::reference->persistance) {
-        user = App::reference->persistance->GetUser().userID;
-        game = static_cast<std::int32_t>(App::reference->persistance->GetSavedGame());
+    if (registry != nullptr && registry->persistance) {
+        userId = registry->persistance->GetUser().userID;
+        game = static_cast<std::int32_t>(registry->persistance->GetSavedGame());
     }
-    return Storage::LocalStorage::JsonPath() + "/" + GetSparksAssignmentFileName(user, game);
+    return Storage::LocalStorage::JsonPath() + "/" + GetSparksAssignmentFileName(userId, game);
 }
 
 void ResourcesServiceAdapter::QueryServer(const Filter& newQuery, ListCallback onComplete, FailCallback onFail) {
@@ -80,13 +80,13 @@ void ResourcesServiceAdapter::QueryServer(const Filter& newQuery, ListCallback o
 
     // Nobody signed in (the screen UI's guest tries the app without a session): the
     // service would refuse every list, so the games kept on the device are listed.
-    const bool signedIn = ZeltorKorvo::ZeltorLib::IsUp() && ZeltorKorvo::ZeltorLib::User().HasData();
+    const bool signedIn = user != nullptr && user->HasData();
     if (filter.getOfflineResources || !signedIn) {
-        if (!ZeltorKorvo::ZeltorLib::IsUp()) {
+        if (localStorage == nullptr) {
             OnFetchFromServerComplete(tag, {});
             return;
         }
-        ZeltorKorvo::ZeltorLib::localStorage().GetLocalResources(
+        localStorage->GetLocalResources(
             [this, tag](const ZeltorKorvo::Models::ResourceList& list) { OnFetchFromServerComplete(tag, list); }, game,
             query.page);
         return;
@@ -100,7 +100,7 @@ void ResourcesServiceAdapter::QueryServer(const Filter& newQuery, ListCallback o
         return;
     }
     webAPI->GetResources(
-        filter.GetPostData(),
+        filter.GetPostData(store != nullptr ? store->Language() : std::string("en")),
         [this, tag](const ZeltorKorvo::Models::ResourceList& list) { OnFetchFromServerComplete(tag, list); },
         [this, tag](engine::net::WebRequest& www) { OnFetchFromServerFail(tag, ErrorInfo::FromWWW(www)); });
 }

@@ -13,8 +13,16 @@
 #include "src/data/screen_resource.h"
 #include "src/data/screen_search_filter.h"
 
+class App;
+namespace ZeltorKorvo {
+class Persistence;
+class User;
+}  // namespace ZeltorKorvo
 namespace ZeltorKorvo::Web {
 class WebAPI;
+}
+namespace Storage {
+class LocalStorage;
 }
 
 // The screen UI's resource lists: the service's search, the user's assignments (kept
@@ -27,7 +35,12 @@ public:
     using ListCallback = std::function<void(const ZeltorKorvoGames::Core::ResourceList&)>;
     using FailCallback = std::function<void(const ErrorInfo&)>;
 
-    explicit ResourcesServiceAdapter(ZeltorKorvo::Web::WebAPI* api) : webAPI(api) {}
+    // The hub's services; each may be null (a registry built without the hub: nobody is
+    // signed in and the lists come out empty). `registry` is the registry that owns the
+    // adapter; the assignments are kept under its persistence's user and game.
+    ResourcesServiceAdapter(ZeltorKorvo::Web::WebAPI* api, const ZeltorKorvo::User* signedIn, Storage::LocalStorage* offline,
+                            ZeltorKorvo::Persistence* settings, App* owner)
+        : webAPI(api), user(signedIn), localStorage(offline), store(settings), registry(owner) {}
 
     void QueryServer(const Filter& query, ListCallback onComplete, FailCallback onFail) override;
     void GetGamesToReview(std::function<void(const std::map<int, ZeltorKorvo::Models::Resource>&)> resourcesCallback,
@@ -43,6 +56,11 @@ public:
                                                              const std::string& baseUrl);
 
     ZeltorKorvo::Web::WebAPI* webAPI;
+    const ZeltorKorvo::User* user;
+    Storage::LocalStorage* localStorage;
+    // Gives the language of the service's search.
+    ZeltorKorvo::Persistence* store;
+    App* registry;
     Filter query;
     ListCallback queryServerOnComplete;
     FailCallback queryServerOnFail;

@@ -1,7 +1,6 @@
 #include "src/core/spark_downloader_adapter.h"
 
 #include "engine/core/log.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/assigned_item_data.h"
 #include "src/data/game_type_converter.h"
 #include "src/web/web_api.h"
@@ -13,7 +12,7 @@ using ZeltorKorvoGames::UI::Screens::GameTypeConverter;
 void SparkDownloaderAdapter::GetAssignmentData(
     int classID, std::function<void(std::shared_ptr<std::vector<AssignedItemData>>)> onComplete,
     std::function<void(const ErrorInfo&)>) {
-    auto* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
+    auto* api = webAPI;
     if (api == nullptr) return;
     api->GetTeachersAssignmentsSparks(
         classID, 5, [classID, onComplete = std::move(onComplete)](const ZeltorKorvo::Models::SimplifiedSparkData& report) {

@@ -15,7 +15,6 @@ UIDatabaseLinker* UIDatabaseLinker::Instance() { return Live().Get(); }
 
 void UIDatabaseLinker::Awake() {
     Live() = this;
-    zeltorLib = (ZeltorLib::IsUp() ? &ZeltorLib::Instance() : nullptr);
 }
 
 void StartUIDatabaseLinker::Start() {
@@ -28,7 +27,6 @@ void StartUIDatabaseLinker::Start() {
         sceneDatabase->LoadingWidget->SetActive(false);
     }
     if (sceneDatabase->LeaderboardPopup) sceneDatabase->LeaderboardPopup->SetActive(false);
-    if (zeltorLib == nullptr) zeltorLib = (ZeltorLib::IsUp() ? &ZeltorLib::Instance() : nullptr);
     if (zeltorLib == nullptr) {
         engine::Log::Error("StartUIDatabaseLinker: no hub; start from the \"Boot\" scene");
         return;
@@ -51,7 +49,6 @@ void GameUIDatabaseLinker::Start() {
     database->completeAssignmentPopup = FinishAssignmentPopup;
     database->NotificationPopup = NotificationPopup;
     database->NoConnectionPopup = NoConnectionPopup;
-    if (zeltorLib == nullptr) zeltorLib = (ZeltorLib::IsUp() ? &ZeltorLib::Instance() : nullptr);
     if (zeltorLib == nullptr) {
         engine::Log::Error("GameUIDatabaseLinker: no hub; start from the \"Boot\" scene");
         return;

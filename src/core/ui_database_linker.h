@@ -19,6 +19,8 @@ class UIDatabaseLinker : public engine::Component {
 public:
     // The last linker that woke.
     static UIDatabaseLinker* Instance();
+    // The hub the scene's database goes to, set by the scene's builder; null in a scene
+    // opened without the hub, which then only says so.
     ZeltorLib* zeltorLib = nullptr;
 
     void Awake() override;

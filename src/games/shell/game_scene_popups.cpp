@@ -19,6 +19,7 @@
 #include "src/ui/loading_widget.h"
 #include "src/ui/no_connection_popup_builder.h"
 #include "src/ui/ui_layout.h"
+#include "src/core/zeltor_lib.h"
 
 namespace ZeltorKorvo {
 
@@ -227,6 +228,7 @@ GameUIDatabaseLinker* GameScenePopups::Build(engine::Transform* canvas) { return
 
 GameUIDatabaseLinker* GameScenePopups::Build(engine::Transform* canvas, float width, float height) {
     auto* linker = GameObject::Create("GameUIDatabaseLinker", canvas)->AddComponent<GameUIDatabaseLinker>();
+    if (ZeltorLib::IsUp()) linker->zeltorLib = &ZeltorLib::Instance();
     // Built in drawing order: the loading widget comes to the front whenever it shows.
     linker->LeaderboardPopup = BuildLeaderboard(canvas, width, height);
     linker->FinishAssignmentPopup = BuildCompletion(canvas, width, height);

@@ -13,6 +13,7 @@
 #include "src/accounts/start_window.h"
 #include "src/data/persistence.h"
 #include "src/core/ui_database.h"
+#include "src/core/ui_database_linker.h"
 #include "src/ui/window_manager.h"
 #include "src/ui/zeltor_lib_ui.h"
 #include "tests/src/core/app_test_support.h"
@@ -77,6 +78,17 @@ TEST(StartScene, WindowsAreLaidOutInsideThePortraitScreen) {
         app.h.StepFrame();
         ExpectLaidOut(window);
     }
+}
+
+// The scene's linker is made with the hub and hands it the very database the scene built.
+TEST(StartScene, TheLinkerIsGivenTheHubAndHandsItTheScenesWindows) {
+    zeltor_test::BootedApp app;
+    ASSERT_TRUE(app.BootToStart());
+    auto* linker = engine::Object::FindObjectOfType<ZeltorKorvo::StartUIDatabaseLinker>();
+    ASSERT_NE(linker, nullptr);
+    EXPECT_EQ(linker->zeltorLib, &ZeltorLib::Instance());
+    ASSERT_NE(linker->sceneDatabase, nullptr);
+    EXPECT_EQ(ZeltorLib::UIDatabase(), linker->sceneDatabase.get());
 }
 
 TEST(StartScene, StartWindowShowsLocalizedTextsAndTheStoredLanguage) {

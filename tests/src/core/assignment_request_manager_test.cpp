@@ -6,6 +6,8 @@
 
 #include "engine/core/time.h"
 #include "engine/testing/harness.h"
+#include "src/core/zeltor_lib.h"
+#include "tests/src/core/app_test_support.h"
 
 namespace {
 
@@ -106,6 +108,23 @@ TEST(AssignmentLoader, WithoutAWebClientNothingIsSentAndTheLoaderStaysStale) {
     loader->LoadData({}, true);
     EXPECT_TRUE(loader->needRefresh);
     EXPECT_FALSE(loader->IsDataAvailable);
+}
+
+// Loaders made before the hub came up, the kept ones, the unkept ones and those made
+// after signing out all ask the hub's web client.
+TEST(AssignmentRequestManager, OnceTheHubIsUpEveryLoaderAsksItsWebClient) {
+    auto early = AssignmentRequestManager::instance().GetLoaderBy(G::quizmore);
+    EXPECT_EQ(early->webAPI, nullptr);
+    zeltor_test::BootedApp app;
+    ASSERT_TRUE(app.BootToStart());
+    auto& manager = AssignmentRequestManager::instance();
+    auto* api = &ZeltorKorvo::ZeltorLib::WebAPI();
+    EXPECT_EQ(manager.webAPI(), api);
+    EXPECT_EQ(early->webAPI, api);
+    for (const auto& [id, loader] : manager.loaderDict()) EXPECT_EQ(loader->webAPI, api) << ToString(id);
+    EXPECT_EQ(manager.GetLoaderBy(G::tickrush)->webAPI, api);
+    manager.ForgetCounts();
+    for (const auto& [id, loader] : manager.loaderDict()) EXPECT_EQ(loader->webAPI, api) << ToString(id);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "src/core/user_service_adapter.h"
 #include "src/data/account_forms.h"
 #include "src/data/error_info.h"
+#include "src/data/i_grades_subjects_service.h"
 #include "src/data/screen_user.h"
 #include "tests/src/core/served_app.h"
 
@@ -188,6 +189,30 @@ TEST_F(AuthServiceAdapterTest, AutologinAfterASignInSignsTheSameUserInAgain) {
     EXPECT_TRUE(h.LogContains(engine::LogLevel::Info, "Autologin completed"));
     EXPECT_FALSE(h.LogContains(engine::LogLevel::Warning, "Autologin completed"));
     EXPECT_EQ(ZeltorLib::User().Username(), account.username);
+}
+
+// Counts the asks for the grades; answers none.
+class CountingGrades : public IGradesSubjectsService {
+public:
+    int asked = 0;
+    void GetGradeSubjects(std::function<void(const ZeltorKorvo::Models::GradeSubjectsList&)>,
+                          std::function<void(const ErrorInfo&)>) override {
+        ++asked;
+    }
+};
+
+// A resumed session refreshes the grades through the registry's grades entry of the
+// moment.
+TEST_F(AuthServiceAdapterTest, AResumedSessionRefreshesTheRegistrysGrades) {
+    const auto& account = server.config().seedAccounts.at("teacher");
+    ASSERT_TRUE(Await([&](auto ok, auto fail) { Auth().Login(account.username, account.password, ok, fail); }));
+    ZeltorLib::User().DeleteData();
+    auto grades = std::make_shared<CountingGrades>();
+    App::reference->gradesSubjectService = grades;
+    int completed = 0;
+    Auth().Autologin([&] { ++completed; }, [] { ADD_FAILURE() << "autologin failed"; });
+    ASSERT_TRUE(WaitFor([&] { return completed > 0; }));
+    EXPECT_EQ(grades->asked, 1);
 }
 
 TEST_F(AuthServiceAdapterTest, TheProfileEditSendsTheNamesAndReportsAFailure) {

@@ -222,6 +222,7 @@ void BuildGameScene(engine::Scene&) {
     complete->exitGame = UiLayout::MakeButton("Exit", finish->transform(), 300, "ok", engine::Color::White());
     finish->SetActive(false);
     auto* linker = engine::GameObject::Create("Linker")->AddComponent<ZeltorKorvo::GameUIDatabaseLinker>();
+    linker->zeltorLib = &ZeltorLib::Instance();
     linker->LoadingWidget = loading;
     linker->LeaderboardPopup = board;
     linker->FinishAssignmentPopup = finish;
