@@ -54,7 +54,7 @@ std::unique_ptr<App> BuildApp::CreateApp() {
     app->authService = std::make_shared<AuthServiceAdapter>(service, webAPI, user, app.get(), [screens] {
         if (ScreenManager* manager = screens.Get()) manager->ResetAllScreens();
     });
-    app->localization = std::make_shared<LocalizationAdapter>();
+    app->localization = std::make_shared<LocalizationAdapter>(app.get(), store);
     app->resourcesService = std::make_shared<ResourcesServiceAdapter>(webAPI, user, localStorage, store, app.get());
     ResourceServiceAdapter::LoadingHooks loading;
     loading.show = [](const std::string& title) {
@@ -70,7 +70,8 @@ std::unique_ptr<App> BuildApp::CreateApp() {
         lifeCycle = ZeltorLib::Instance().zeltorLibLifeCycle;
     }
     app->resourceService = std::make_shared<ResourceServiceAdapter>(resourceServices, lifeCycle, loading);
-    app->classroomService = std::make_shared<ManageClassroomServiceAdapter>(webAPI);
+    app->classroomService = std::make_shared<ManageClassroomServiceAdapter>(webAPI, store, user,
+                                                                            hubUp ? &ZeltorLib::Windows() : nullptr);
     app->userService = std::make_shared<UserServiceAdapter>(service);
     app->sparkDownloaderAdapter = std::make_shared<SparkDownloaderAdapter>(webAPI);
     app->resourceDownloaderAdapter = std::make_shared<ResourceDownloaderAdapter>(webAPI);

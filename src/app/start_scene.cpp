@@ -91,6 +91,7 @@ ZeltorKorvoGames::UI::Screens::AccountServices AccountServicesOf(App* registry, 
         services.networkService = registry->networkService;
         services.userService = registry->userService;
         services.autologin = registry->Part<AppAccounts>().autologin;
+        services.registry = registry;
     }
     if (ZeltorLib::IsUp()) {
         services.user = &ZeltorLib::User();
@@ -138,6 +139,7 @@ ZeltorKorvoGames::UI::Screens::ClassroomServices ClassroomServicesOf(App* regist
         services.resourceDownloader = registry->resourceDownloaderAdapter;
         services.audioService = registry->audioService;
         services.screenHistoryManager = registry->Part<AppScreens>().screenHistoryManager;
+        services.registry = registry;
     }
     services.screens = engine::Ref<ScreenManager>(&manager);
     if (ZeltorLib::IsUp()) {

@@ -3,10 +3,8 @@
 #include "src/core/app.h"
 #include "src/core/event_manager.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 
-using ZeltorKorvo::ZeltorLib;
 
 LocalizationAdapter::~LocalizationAdapter() {
     if (events_ == nullptr || events_ != LocalizationManger::LanguageEvents()) return;
@@ -19,13 +17,12 @@ std::string LocalizationAdapter::GetText(const std::string& key) {
 }
 
 std::string LocalizationAdapter::GetLanguage() {
-    if (App::reference != nullptr && App::reference->persistance) return App::reference->persistance->GetSavedLanguage();
-    // Made before and without the hub too (the registry's own tests): then nothing is stored.
-    return ZeltorLib::IsUp() ? ZeltorLib::Store().Language() : "en";
+    if (registry_ != nullptr && registry_->persistance) return registry_->persistance->GetSavedLanguage();
+    return store_ != nullptr ? store_->Language() : "en";
 }
 
 void LocalizationAdapter::SetLanguage(const std::string& code) {
-    if (ZeltorLib::IsUp()) ZeltorLib::Store().SaveLanguage(code);
+    if (store_ != nullptr) store_->SaveLanguage(code);
     if (auto* manager = LocalizationManger::instance()) manager->ChangeLanguage(code);
 }
 

@@ -3,24 +3,22 @@
 #include <memory>
 
 #include "engine/core/log.h"
-#include "src/core/app.h"
 #include "src/core/error_report.h"
 #include "src/core/hub_windows.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/class_info.h"
 #include "src/data/class_requests.h"
 #include "src/data/error_info.h"
 #include "src/data/persistence.h"
+#include "src/data/user.h"
 #include "src/data/resource_report.h"
 #include "src/data/screen_user.h"
 #include "src/data/spark_report.h"
 #include "src/web/web_api.h"
 
-using ZeltorKorvo::ZeltorLib;
 
 std::string ManageClassroomServiceAdapter::GetZeltorLibLanguage() {
-    return ZeltorLib::Store().Language();
+    return store_ != nullptr ? store_->Language() : "en";
 }
 
 void ManageClassroomServiceAdapter::GetClassesTypes(
@@ -43,12 +41,10 @@ void ManageClassroomServiceAdapter::CreateClassroom(const ClassroomData& classro
     data.icon = classroom.classIcon;
     api->CreateClass(
         data,
-        [api, onComplete, onError](int classId) {
+        [api, store = store_, signedIn = user_, onComplete, onError](int classId) {
             if (onComplete) onComplete(classId);
-            const int user = App::reference != nullptr && App::reference->persistance
-                                 ? App::reference->persistance->GetUser().userID
-                                 : 0;
-            const int school = ZeltorLib::Store().GetSchoolID();
+            const int user = signedIn != nullptr && signedIn->HasData() ? signedIn->ID() : 0;
+            const int school = store != nullptr ? store->GetSchoolID() : 0;
             (void)api->RelateClassWithSchoolRequest(user, school, classId, [onError](engine::net::WebRequest& www) {
                 engine::Log::Error("The new class room could not be tied to the school: " + www.Error());
                 if (onError) onError(ErrorInfo::FromWWW(www));
@@ -116,9 +112,7 @@ void ManageClassroomServiceAdapter::LoadKids(
         [onComplete = std::move(onComplete)](const ZeltorKorvo::Models::ClassData& data) {
             if (onComplete) onComplete(data.students);
         },
-        [](engine::net::WebRequest&) {
-            if (ZeltorLib::IsUp()) {
-                ZeltorLib::Windows().ShowErrorPopup(LocalizationManger::Localize("kids_fail_load"));
-            }
+        [windows = windows_](engine::net::WebRequest&) {
+            if (windows != nullptr) windows->ShowErrorPopup(LocalizationManger::Localize("kids_fail_load"));
         });
 }

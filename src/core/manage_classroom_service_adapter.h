@@ -2,6 +2,11 @@
 
 #include "src/data/i_manage_classes_service.h"
 
+namespace ZeltorKorvo {
+class HubWindows;
+class Persistence;
+class User;
+}  // namespace ZeltorKorvo
 namespace ZeltorKorvo::Web {
 class WebAPI;
 }
@@ -12,8 +17,12 @@ class WebAPI;
 // but could not be tied to the school is reported too.
 class ManageClassroomServiceAdapter : public IManageClassesService {
 public:
-    // `webAPI` may be null (a menu built without the hub): nothing is then asked.
-    explicit ManageClassroomServiceAdapter(ZeltorKorvo::Web::WebAPI* webAPI) : webAPI_(webAPI) {}
+    // Each may be null (a menu built without the hub): without the web client nothing is
+    // asked; `store` knows the language and the teacher's school, `user` signs the new class
+    // room, `windows` shows a failure to load the children.
+    ManageClassroomServiceAdapter(ZeltorKorvo::Web::WebAPI* webAPI, ZeltorKorvo::Persistence* store,
+                                  const ZeltorKorvo::User* user, ZeltorKorvo::HubWindows* windows)
+        : webAPI_(webAPI), store_(store), user_(user), windows_(windows) {}
     std::string GetZeltorLibLanguage() override;
     void GetClassesTypes(std::function<void(const ZeltorKorvo::Models::ClassesTypesList&)> successCallback) override;
     void CreateClassroom(const ClassroomData& classroomData, std::function<void(int)> onComplete,
@@ -28,4 +37,7 @@ public:
 
 private:
     ZeltorKorvo::Web::WebAPI* webAPI_;
+    ZeltorKorvo::Persistence* store_;
+    const ZeltorKorvo::User* user_;
+    ZeltorKorvo::HubWindows* windows_;
 };

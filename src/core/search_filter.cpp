@@ -2,8 +2,6 @@
 
 #include <sstream>
 
-#include "src/core/zeltor_lib.h"
-#include "src/data/persistence.h"
 
 namespace ZeltorKorvo {
 
@@ -77,7 +75,7 @@ Web::PostData SearchFilter::GetPostData(const std::string& lang) const {
 }
 
 Web::PostData SearchFilter::GetPostData() const {
-    return GetPostData(ZeltorLib::Store().Language());
+    return GetPostData("en");
 }
 
 std::string ToString(const SearchFilter& f) {

@@ -53,7 +53,7 @@ struct SearchFilter {
     // The body of the resource search (POST api/get_resources/), in the service's field
     // order; `language` is the persisted language code ("en", "es", ...).
     Web::PostData GetPostData(const std::string& language) const;
-    // The same with the hub's persisted language ("en" without a hub).
+    // The same in English, the service's first language.
     Web::PostData GetPostData() const;
 
     bool operator==(const SearchFilter&) const = default;

@@ -9,6 +9,7 @@
 #include "engine/json/record.h"
 #include "src/core/localization_manger.h"
 #include "src/core/app_settings.h"
+#include "src/data/persistence.h"
 #include "src/data/owner_only_file.h"
 #include "src/data/user.h"
 #include "src/core/event_manager.h"
@@ -117,7 +118,8 @@ void ResourceListPanel::FetchFromServer(SearchFilter& filter) {
             HideLoading();
         }
     } else if (api != nullptr) {
-        api->GetResources(filter.GetPostData(), onList, onFail);
+        api->GetResources(filter.GetPostData(services.store != nullptr ? services.store->Language() : "en"), onList,
+                          onFail);
     } else {
         HideLoading();
     }

@@ -8,10 +8,10 @@
 #include "src/ui/screen_history_manager.h"
 #include "src/ui/screen_manager.h"
 
-void SessionEnd::SignOut(IAuthenticationService* auth) {
-    if (auth == nullptr && App::reference != nullptr) auth = App::reference->authService.get();
+void SessionEnd::SignOut(App* registry, IAuthenticationService* auth) {
+    if (auth == nullptr && registry != nullptr) auth = registry->authService.get();
     if (auth != nullptr) auth->Logout();
-    if (App* app = App::reference; app != nullptr) {
+    if (App* app = registry; app != nullptr) {
         if (app->Part<AppScreens>().screenHistoryManager) app->Part<AppScreens>().screenHistoryManager->ClearCache();
         if (app->persistance) {
             app->persistance->ClearUserSession();
@@ -20,5 +20,7 @@ void SessionEnd::SignOut(IAuthenticationService* auth) {
     }
     // The hub's counts and the grade chosen in the window UI belong to the user as well.
     ZeltorKorvo::ZeltorLib::ForgetSession();
-    if (App* app = App::reference; app != nullptr && app->Part<AppScreens>().screenManager) app->Part<AppScreens>().screenManager->ResetAllScreens();
+    if (registry != nullptr && registry->Part<AppScreens>().screenManager) {
+        registry->Part<AppScreens>().screenManager->ResetAllScreens();
+    }
 }

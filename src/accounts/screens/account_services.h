@@ -4,6 +4,7 @@
 
 #include "engine/core/ref.h"
 
+class App;
 class Autologin;
 class EventManager;
 class IAuthenticationService;
@@ -33,6 +34,8 @@ struct AccountServices {
     std::shared_ptr<INetworkService> networkService;
     std::shared_ptr<IUserService> userService;
     std::shared_ptr<Autologin> autologin;
+    // The registry itself, whose session a logout ends.
+    App* registry = nullptr;
     // The hub's record of the signed-in user.
     const ZeltorKorvo::User* user = nullptr;
     // The session service, which fetches the user's record again after a profile change.

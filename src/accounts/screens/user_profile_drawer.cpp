@@ -33,6 +33,7 @@ void UserProfileDrawer::MakePresenter() {
     presenter_ = std::make_unique<UserProfileDrawerPresenter>(this);
     presenter_->persistance = services_.persistance;
     presenter_->authenticationService = services_.authService;
+    presenter_->registry = services_.registry;
 }
 
 ScreenManager* UserProfileDrawer::Screens() const { return services_.screens.Get(); }

@@ -27,7 +27,7 @@ void UserProfileDrawerPresenter::OnEdit() {
 
 void UserProfileDrawerPresenter::OnLogout() {
     if (view != nullptr) view->Close();
-    SessionEnd::SignOut(authenticationService.get());
+    SessionEnd::SignOut(registry, authenticationService.get());
     // A presenter given its own persistence forgets the user there as well.
     if (persistance) {
         persistance->ClearUserSession();

@@ -5,6 +5,7 @@
 
 #include "src/data/screen_user.h"
 
+class App;
 class IAuthenticationService;
 class IPersistance;
 
@@ -20,6 +21,8 @@ public:
     std::shared_ptr<IPersistance> persistance;
     IUserProfileDrawerView* view;
     std::shared_ptr<IAuthenticationService> authenticationService;
+    // The registry whose session a logout ends (null: a drawer made without one).
+    App* registry = nullptr;
 
     void OnOpen();
     void OnClose();

@@ -249,7 +249,7 @@ void ClassroomDetails::RefreshStudentslList(const std::vector<ZeltorKorvo::Model
 void ClassroomDetails::ShowManageClassroomScreen() { ClassroomPopups::ChangeTo(ClassroomScreenName::TeacherDashboard); }
 
 void ClassroomDetails::OnLogoutButtonClicked() {
-    ManageClassesScreenPresenter::LogOut();
+    ManageClassesScreenPresenter::LogOut(services_.registry);
     classData = nullptr;
     RefreshStudentslList({});
     ClassroomPopups::ChangeTo(ClassroomScreenName::Start);

@@ -4,6 +4,7 @@
 
 #include "engine/core/ref.h"
 
+class App;
 class IApprovalService;
 class IAudioService;
 class ILocalization;
@@ -49,6 +50,8 @@ struct ClassroomServices {
     std::shared_ptr<IAudioService> audioService;
     // Where the screens keep what they showed for the way back from a game.
     std::shared_ptr<ScreenHistoryManager> screenHistoryManager;
+    // The registry itself, whose session a logout ends.
+    App* registry = nullptr;
     // The menu's screen manager.
     engine::Ref<ScreenManager> screens;
     // The hub's session service (resource assignments) and its API (sparks, reviews).

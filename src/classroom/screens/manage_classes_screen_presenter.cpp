@@ -80,8 +80,8 @@ void ManageClassesScreenPresenter::_OnFail(const ErrorInfo& error) {
     view->ShowError(error.error);
 }
 
-void ManageClassesScreenPresenter::LogOut() {
-    SessionEnd::SignOut();
+void ManageClassesScreenPresenter::LogOut(App* registry) {
+    SessionEnd::SignOut(registry);
     ClassroomScreenCache::Clear();
 }
 

@@ -9,6 +9,8 @@
 #include "src/data/i_manage_classes_service.h"
 
 struct ErrorInfo;
+class App;
+
 namespace ZeltorKorvo::Web {
 class WebAPI;
 }
@@ -36,7 +38,7 @@ public:
     // them asks for its own, so a row shows the numbers its class details will show.
     void LoadCounts(const std::vector<std::shared_ptr<ClassInfo>>& records);
     // Ends the session of whoever is signed in and forgets what the class screens keep.
-    static void LogOut();
+    static void LogOut(App* registry);
     // Closes the spinner of a reload still under way (the dashboard is leaving).
     void DropSpinner() { ClassroomPopups::Release(spinner_); }
 

@@ -24,7 +24,10 @@ TeacherDashboard::~TeacherDashboard() { presenter_.alive.reset(); }
 void TeacherDashboard::Initialize() {
     ZeltorScreen::Initialize();
     presenter_.view = this;
-    presenter_.classroomService = std::make_shared<ManageClassroomServiceAdapter>(services_.webAPI.Get());
+    // The dashboard only lists the class rooms and their counts: no class room is made and
+    // no child is loaded from it.
+    presenter_.classroomService =
+        std::make_shared<ManageClassroomServiceAdapter>(services_.webAPI.Get(), services_.store, nullptr, nullptr);
     presenter_.webAPI = services_.webAPI;
 }
 
@@ -147,7 +150,7 @@ void TeacherDashboard::OnCreateNewResource() {
 void TeacherDashboard::NavigateBack() { ClassroomPopups::ChangeTo(ClassroomScreenName::Start); }
 
 void TeacherDashboard::OnLogoutButtonClicked() {
-    presenter_.LogOut();
+    presenter_.LogOut(services_.registry);
     DestroyRows();
     ClassroomPopups::ChangeTo(ClassroomScreenName::Start);
 }

@@ -603,6 +603,7 @@ TEST_F(AccountScreensTest, EveryScreenIsMadeWithTheRegistrysServices) {
     drawer->Open();
     EXPECT_EQ(drawer->presenter()->persistance, registry->persistance);
     EXPECT_EQ(drawer->presenter()->authenticationService, registry->authService);
+    EXPECT_EQ(drawer->presenter()->registry, registry);
     EXPECT_EQ(drawer->services().events, &ZeltorKorvo::ZeltorLib::Events());
     EXPECT_EQ(drawer->services().webAPI.Get(), &ZeltorKorvo::ZeltorLib::WebAPI());
     EXPECT_EQ(drawer->services().screens.Get(), manager);

@@ -322,6 +322,7 @@ TEST_F(ClassroomScreensTest, EveryScreenIsMadeWithTheRegistrysServices) {
         EXPECT_EQ(services.resourceDownloader, registry->resourceDownloaderAdapter);
         EXPECT_EQ(services.audioService, registry->audioService);
         EXPECT_EQ(services.screenHistoryManager.get(), history);
+        EXPECT_EQ(services.registry, registry);
         EXPECT_EQ(services.screens.Get(), manager);
         EXPECT_EQ(services.service, &ZeltorKorvo::ZeltorLib::Service());
         EXPECT_EQ(services.webAPI.Get(), &ZeltorKorvo::ZeltorLib::WebAPI());

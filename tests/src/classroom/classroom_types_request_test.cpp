@@ -31,7 +31,7 @@ TEST_P(ClassroomTypesRequestTest, TheLanguageIsOneEncodedValue) {
     persistence->SetLanguage(c.stored);
     const std::string target = std::string("api/classestypes/?lang=") + c.sent;
     proxy.Reply(target, 200, R"([{"id":4,"name":"Math","name_es":"Mate"}])");
-    ManageClassroomServiceAdapter adapter(api.Get());
+    ManageClassroomServiceAdapter adapter(api.Get(), persistence.get(), nullptr, nullptr);
     std::vector<int> ids;
     bool answered = false;
     adapter.GetClassesTypes([&](const ZeltorKorvo::Models::ClassesTypesList& types) {

@@ -117,7 +117,7 @@ TEST(LocalizationAdapter, ListenerRegisteredTwiceIsCalledOncePerChange) {
     engine::testing::Harness h;
     EventsScope scope;
     auto* m = MakeManager(kTable);
-    LocalizationAdapter adapter;
+    LocalizationAdapter adapter(nullptr, nullptr);
     int calls = 0;
     int screen = 0;
     adapter.OnAddChangeListener(&screen, [&] { ++calls; });

@@ -248,7 +248,7 @@ TEST_F(SearchControllerTest, KeywordAndTabFormsReachTheService) {
     int total = -1;
     c->OnFilterBy = [&](SearchFilter& f) {
         searches.push_back(f);
-        ZeltorLib::WebAPI().GetResources(f.GetPostData(), [&](const ZeltorKorvo::Models::ResourceList& list) {
+        ZeltorLib::WebAPI().GetResources(f.GetPostData(ZeltorLib::Store().Language()), [&](const ZeltorKorvo::Models::ResourceList& list) {
             titles.clear();
             for (const auto& r : list.Resources) titles.push_back(r.title);
             total = list.count;
