@@ -3,76 +3,18 @@
 // renderer: pixel for pixel the same.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <ostream>
 #include <string>
 
 #include "engine/core/time.h"
 #include "src/games/shell/game_events.h"
-#include "tests/screens/burstly_play.h"
-#include "tests/screens/dashlo_play.h"
 #include "tests/screens/draw_path_comparison.h"
-#include "tests/screens/gulpfin_play.h"
-#include "tests/screens/kartlane_play.h"
-#include "tests/screens/letterhive_play.h"
-#include "tests/screens/noosle_play.h"
-#include "tests/screens/peekaroo_play.h"
-#include "tests/screens/quizmore_play.h"
-#include "tests/screens/scriblet_play.h"
-#include "tests/screens/tickrush_play.h"
-#include "tests/screens/wobbler_play.h"
+#include "tests/screens/kept_layer_play_cases.h"
+#include "tests/screens/screen_player.h"
 
 namespace {
 
+using zeltor_screens::GameCase;
 using zeltor_screens::ScreenPlayer;
-
-struct GameCase {
-    const char* name;
-    // Reaches play the way a person does; false when a step did not happen.
-    std::function<bool(ScreenPlayer&)> play;
-};
-
-void PrintTo(const GameCase& c, std::ostream* os) { *os << c.name; }
-
-bool ClickPath(ScreenPlayer& screen, const std::string& path) { return screen.Click(engine::GameObject::Find(path)); }
-
-const GameCase kGames[] = {
-    {"Burstly",
-     [](ScreenPlayer& s) {
-         if (!zeltor_screens::OpenBurstly(s, zeltor_screens::BalloonSums(3))) return false;
-         if (!ClickPath(s, "Canvas/IntroUI/Card/PlayButton")) return false;
-         s.StepSeconds(0.6f);
-         return ClickPath(s, "Canvas/GameUI/DescriptionPanel/StartButton");
-     }},
-    {"Dashlo", [](ScreenPlayer& s) { return zeltor_screens::PlayDashlo(s, zeltor_screens::DashloAnimals()); }},
-    {"Gulpfin",
-     [](ScreenPlayer& s) {
-         return zeltor_screens::LoadGulpfin(s, zeltor_screens::GulpfinSums(3)) && zeltor_screens::PlayGulpfin(s, 0.5f);
-     }},
-    {"Kartlane", [](ScreenPlayer& s) { return zeltor_screens::RaceKartlane(s, zeltor_screens::KartlaneSum()); }},
-    {"Letterhive",
-     [](ScreenPlayer& s) {
-         return zeltor_screens::OpenLetterhive(s, zeltor_screens::LetterhiveWords({"bird", "Paris"}), "en") &&
-                zeltor_screens::PlayLetterhive(s, "NormalButton") && zeltor_screens::ResumeLetterhive(s);
-     }},
-    {"Noosle",
-     [](ScreenPlayer& s) {
-         return zeltor_screens::PlayNoosle(s, zeltor_screens::NoosleWords(), [](const ZeltorKorvo::Models::GeneralScore&) {});
-     }},
-    {"Peekaroo",
-     [](ScreenPlayer& s) { return zeltor_screens::PlayPeekaroo(s, zeltor_screens::PeekarooWords({"cat", "sun", "tree"})); }},
-    {"Quizmore",
-     [](ScreenPlayer& s) {
-         return zeltor_screens::PlayQuizmore(s, zeltor_screens::SumsResource(5), [](const ZeltorKorvo::Models::GeneralScore&) {});
-     }},
-    {"Scriblet",
-     [](ScreenPlayer& s) {
-         return zeltor_screens::OpenScriblet(s, zeltor_screens::TracingResource({"a", "b"})) &&
-                zeltor_screens::StartScriblet(s) && zeltor_screens::WaitForLetter(s);
-     }},
-    {"Tickrush", [](ScreenPlayer& s) { return zeltor_screens::PlayTickrush(s); }},
-    {"Wobbler", [](ScreenPlayer& s) { return zeltor_screens::PlayWobbler(s, zeltor_screens::WobblerSums(3)); }},
-};
 
 class KeptLayerPlay : public ::testing::TestWithParam<GameCase> {
 protected:
@@ -101,7 +43,7 @@ TEST_P(KeptLayerPlay, EveryFrameOfPlayLooksOverTheKeptLayerAsDrawnInFull) {
     EXPECT_GT(kept, 0) << "no frame of play took anything from the kept layer";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllGames, KeptLayerPlay, ::testing::ValuesIn(kGames),
+INSTANTIATE_TEST_SUITE_P(AllGames, KeptLayerPlay, ::testing::ValuesIn(zeltor_screens::KeptLayerPlayCases()),
                          [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Tickrush's play field and set-up menus as a person sees them on the 960x540 landscape
-// screen: the scene built as the app builds it, with the string table.
+// Tickrush's play field as a person sees it on the 960x540 landscape screen: the scene
+// built as the app builds it, with the string table.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,53 +22,14 @@
 #include "engine/input/key_code.h"
 #include <algorithm>
 #include "tests/screens/screen_player.h"
+#include "tests/screens/tickrush_screen_support.h"
 #include "tests/screens/tickrush_play.h"
 
+namespace tickrushscreen {
 namespace {
 
 using namespace ZeltorKorvo::Tickrush;
 using zeltor_screens::ScreenPlayer;
-
-class TickrushScreen : public ::testing::Test {
-protected:
-    TickrushScreen() { screen.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub"); }
-    ~TickrushScreen() override { engine::Time::SetTimeScale(1.0f); }
-
-    static engine::GameObject* Find(const std::string& path) { return engine::GameObject::Find("Canvas/Stage/" + path); }
-
-    // Tickrush's canvas is drawn at 0.75 of its 1280x720 units on this screen, so the
-    // text's layout (in canvas units) is scaled before it is set against the screen.
-    void ExpectLegible(engine::ui::Text* text, float minPixels = 16.0f) const {
-        ASSERT_NE(text, nullptr);
-        SCOPED_TRACE("\"" + text->text() + "\" of " + text->gameObject()->name);
-        EXPECT_FALSE(text->text().empty());
-        const auto& layout = text->layout();
-        const float scale = text->pixelsPerUnit();
-        const engine::Rect r = ScreenPlayer::ScreenRect(text->gameObject());
-        EXPECT_TRUE(ScreenPlayer::InsideScreen(r));
-        EXPECT_TRUE(layout.fits);
-        EXPECT_LE(layout.width * scale, r.width + 0.5f);
-        EXPECT_GE(static_cast<float>(text->fontSize()) * scale, minPixels);
-        std::string shown;
-        for (const auto& run : layout.runs) shown += run.text;
-        EXPECT_EQ(shown, text->text());
-        const engine::Color32 ink(text->color());
-        const int needed = std::min(20, 8 * static_cast<int>(text->text().size()));
-        EXPECT_GT(screen.CountNear(r, ink, 40), needed) << "ink " << ink;
-    }
-
-    void ExpectShown(engine::GameObject* object, float fill) {
-        ASSERT_NE(object, nullptr);
-        SCOPED_TRACE(object->name);
-        ASSERT_TRUE(object->activeInHierarchy());
-        const engine::Rect r = ScreenPlayer::ScreenRect(object);
-        EXPECT_TRUE(ScreenPlayer::InsideScreen(r)) << r.x << "," << r.y << " " << r.width << "x" << r.height;
-        EXPECT_GT(screen.DrawnPixels(r, backdrop), fill * r.width * r.height);
-    }
-
-    ScreenPlayer screen;
-    engine::Color32 backdrop;
-};
 
 TEST_F(TickrushScreen, ThePlayFieldShowsTheGermsShipClockScoreAndKeypad) {
     ASSERT_TRUE(zeltor_screens::PlayTickrush(screen));
@@ -137,80 +98,6 @@ TEST_F(TickrushScreen, ThePlayFieldShowsTheGermsShipClockScoreAndKeypad) {
     // The HUD, the keypad and the field do not cover one another.
     ScreenPlayer::ExpectLaidOut({Find("GamePanel/Clock"), Find("GamePanel/ScoreBox"), Find("GamePanel/NumberList"), Find("GamePanel/VisibleArea")});
 }
-
-class TickrushMenuScreen : public TickrushScreen, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(TickrushMenuScreen, EveryMenuTextFits) {
-    ASSERT_TRUE(zeltor_screens::LoadTickrush(screen, GetParam()));
-    auto* menus = engine::GameObject::Find("InstructionController")->GetComponent<InstructionController>();
-    const std::vector<std::pair<const char*, engine::GameObject*>> panels = {
-        {"StartPanel", menus->StartPanel.Get()},
-        {"OperationPanel", menus->OperationPanel.Get()},
-        {"DifficultySelectPanel", menus->DifficultySelectPanel.Get()},
-        {"CustomSelectPanel", menus->CustomSelectPanel.Get()},
-        {"TutorialPrompt", menus->TutorialPrompt.Get()}};
-    for (const auto& [panel, p] : panels) {
-        SCOPED_TRACE(panel);
-        ASSERT_NE(p, nullptr);
-        p->SetActive(true);
-        p->transform()->SetAsLastSibling();
-        screen.StepFrames(2);
-        ASSERT_TRUE(screen.Capture(std::string("tickrush_") + panel + "_" + GetParam() + ".png"));
-        if (std::string(GetParam()) == "es" && std::string(panel) == "OperationPanel") {
-            EXPECT_EQ(engine::GameObject::Find("Canvas/Stage/OperationPanel/Addition/Text")->GetComponent<engine::ui::Text>()->text(), "Suma");
-        }
-        int texts = 0;
-        for (auto* text : p->GetComponentsInChildren<engine::ui::Text>()) {
-            if (text->text().empty()) continue;
-            SCOPED_TRACE(text->text());
-            ExpectLegible(text);
-            ++texts;
-        }
-        EXPECT_GT(texts, 2);
-        p->SetActive(false);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, TickrushMenuScreen, ::testing::Values("en", "es"));
-
-// Each step of the tutorial shows its help beside the object it is about, both whole on
-// the screen and apart, the help readable.
-TEST_F(TickrushScreen, TheTutorialsHelpSitsBesideWhatItIsAbout) {
-    ASSERT_TRUE(zeltor_screens::LoadTickrush(screen));
-    auto click = [this](const std::string& path) {
-        const bool done = screen.Click(Find(path));
-        screen.StepFrames(2);
-        return done;
-    };
-    ASSERT_TRUE(click("StartPanel/StartButton"));
-    ASSERT_TRUE(click("OperationPanel/Addition"));
-    ASSERT_TRUE(click("OperationPanel/OperatorNextButton"));
-    ASSERT_TRUE(click("DifficultySelectPanel/EasyButton"));
-    ASSERT_TRUE(click("DifficultySelectPanel/DifficultyNextButton"));
-    ASSERT_TRUE(click("CustomSelectPanel/PlayButton"));
-    ASSERT_TRUE(click("TutorialPrompt/YesButton"));
-    auto* menu = Find("TutorialPanel")->GetComponent<TutorialMenu>();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(click("TutorialPanel/NextButton"));
-    const std::vector<std::pair<const char*, std::function<bool()>>> steps = {
-        {"the first germ", [] { return true; }},
-        {"the keypad", [&] { return click("TutorialPanel/Pink1"); }},
-    };
-    for (const auto& [what, act] : steps) {
-        SCOPED_TRACE(what);
-        ASSERT_TRUE(act());
-        screen.StepFrames(30);
-        ASSERT_TRUE(screen.Capture("tickrush_tutorial.png"));
-        auto* focus = menu->stateList[static_cast<std::size_t>(menu->currentState)].objToFocus.Get();
-        ASSERT_NE(focus, nullptr);
-        ScreenPlayer::ExpectLaidOut({focus, menu->helpPanel.Get()});
-        ExpectLegible(menu->helpText.Get());
-    }
-}
-
-}  // namespace
-
-namespace {
 
 // The clock's hand is drawn where the time left puts it: a quarter of the minute later the
 // face looks different, and the red of the hand has moved.
@@ -285,82 +172,6 @@ TEST_F(TickrushScreen, EveryScreenHasAWayBackAndTheRoundPauses) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the game is left running at normal speed";
 }
 
-TEST_F(TickrushScreen, EscapeOnASetUpMenuGoesBackOneMenu) {
-    ASSERT_TRUE(zeltor_screens::LoadTickrush(screen));
-    auto* menus = engine::GameObject::Find("InstructionController")->GetComponent<InstructionController>();
-    ASSERT_TRUE(screen.Click(Find("StartPanel/StartButton")));
-    ASSERT_TRUE(screen.Click(Find("OperationPanel/Addition")));
-    screen.StepFrames(2);
-    ASSERT_TRUE(screen.Click(Find("OperationPanel/OperatorNextButton")));
-    ASSERT_EQ(menus->mode, InstructionController::InstructionMode::DIFFICULTY_SELECT);
-    zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
-    EXPECT_EQ(menus->mode, InstructionController::InstructionMode::OPERATOR_SELECT);
-    zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
-    EXPECT_EQ(menus->mode, InstructionController::InstructionMode::START);
-    EXPECT_TRUE(menus->StartPanel->activeInHierarchy());
-}
-
-// The chosen level stands out from the others and its labels stay readable on it.
-TEST_F(TickrushScreen, TheChosenLevelIsReadable) {
-    ASSERT_TRUE(zeltor_screens::LoadTickrush(screen));
-    ASSERT_TRUE(screen.Click(Find("StartPanel/StartButton")));
-    ASSERT_TRUE(screen.Click(Find("OperationPanel/Addition")));
-    screen.StepFrames(2);
-    ASSERT_TRUE(screen.Click(Find("OperationPanel/OperatorNextButton")));
-    ASSERT_TRUE(screen.Click(Find("DifficultySelectPanel/EasyButton")));
-    screen.StepFrames(2);
-    ASSERT_TRUE(screen.Capture("tickrush_level_chosen.png"));
-    auto* easy = Find("DifficultySelectPanel/EasyButton");
-    auto* medium = Find("DifficultySelectPanel/MediumButton");
-    const engine::Rect e = ScreenPlayer::ScreenRect(easy), m = ScreenPlayer::ScreenRect(medium);
-    EXPECT_GT(ScreenPlayer::Distance(screen.At(static_cast<int>(e.x + 12), static_cast<int>(e.y + 12)),
-                                     screen.At(static_cast<int>(m.x + 12), static_cast<int>(m.y + 12))),
-              120)
-        << "the chosen level looks chosen";
-    screen.ExpectContrast(Find("DifficultySelectPanel"));
-}
-
-// In the tutorial the Next button is drawn bright above the dimmer, and every germ shows a
-// sum of its own.
-TEST_F(TickrushScreen, TheTutorialsNextButtonIsNotDimmedAndItsGermsShowTheirOwnSums) {
-    ASSERT_TRUE(zeltor_screens::LoadTickrush(screen));
-    auto click = [this](const std::string& path) {
-        const bool done = screen.Click(Find(path));
-        screen.StepFrames(2);
-        return done;
-    };
-    ASSERT_TRUE(click("StartPanel/StartButton"));
-    ASSERT_TRUE(click("OperationPanel/Addition"));
-    ASSERT_TRUE(click("OperationPanel/OperatorNextButton"));
-    ASSERT_TRUE(click("DifficultySelectPanel/EasyButton"));
-    ASSERT_TRUE(click("DifficultySelectPanel/DifficultyNextButton"));
-    ASSERT_TRUE(click("CustomSelectPanel/PlayButton"));
-    ASSERT_TRUE(click("TutorialPrompt/YesButton"));
-    screen.StepSeconds(1.0f);
-    ASSERT_TRUE(screen.Capture("tickrush_tutorial_next.png"));
-    auto* next = Find("TutorialPanel/NextButton");
-    ASSERT_NE(next, nullptr);
-    const engine::Rect r = ScreenPlayer::ScreenRect(next);
-    // The face is drawn as bright as with the dimmer switched off: nothing lies over it.
-    const engine::Color32 face = screen.At(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + 8));
-    auto* menu = Find("TutorialPanel")->GetComponent<TutorialMenu>();
-    menu->dimmer->gameObject()->SetActive(false);
-    ASSERT_TRUE(screen.Capture("tickrush_tutorial_undimmed.png"));
-    const engine::Color32 bright = screen.At(static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + 8));
-    menu->dimmer->gameObject()->SetActive(true);
-    ASSERT_TRUE(screen.Capture("tickrush_tutorial_next.png"));
-    EXPECT_LT(ScreenPlayer::Distance(face, bright), 12) << face << " dimmed from " << bright;
-    screen.ExpectContrast(next);
-    std::vector<std::string> sums;
-    for (const char* name : {"Pink1", "Green", "Freeze", "Explode"}) {
-        auto* germ = Find(std::string("TutorialPanel/") + name)->GetComponent<TutorialGerm>();
-        sums.push_back(germ->operandOneText->text() + "+" + germ->operandTwoText->text());
-        EXPECT_NE(sums.back(), "0+0") << name;
-    }
-    std::sort(sums.begin(), sums.end());
-    EXPECT_EQ(std::unique(sums.begin(), sums.end()), sums.end()) << "each germ its own sum";
-}
-
 // A germ coming in from above has its edge arrow under the germs already on the field, and
 // the sums of two germs never mix: a germ drawn over another hides the sum beneath.
 TEST_F(TickrushScreen, EdgeArrowsAndGermsNeverDrawOverASum) {
@@ -411,3 +222,4 @@ TEST_F(TickrushScreen, EdgeArrowsAndGermsNeverDrawOverASum) {
 }
 
 }  // namespace
+}  // namespace tickrushscreen

@@ -10,11 +10,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/application.h"
 #include "engine/platform/desktop/desktop_clipboard.h"
-#include "engine/platform/desktop/desktop_analytics_sink.h"
 #include "engine/platform/desktop/desktop_deep_link_client.h"
 #include "engine/platform/desktop/desktop_image_picker.h"
 #include "engine/platform/desktop/desktop_platform.h"
@@ -22,30 +19,13 @@
 #include "engine/platform/desktop/desktop_system_browser.h"
 #include "engine/platform/services.h"
 #include "engine/testing/harness.h"
+#include "tests/engine/platform/desktop_files.h"
 
 namespace engine::platform {
 namespace {
 
 using engine::testing::Harness;
 using Argv = std::vector<std::string>;
-
-int ModeOf(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return -1;
-    return static_cast<int>(st.st_mode & 0777);
-}
-
-std::vector<std::string> ReadLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::uint8_t> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(DesktopSystemBrowser, OpensHttpAndHttpsOnlyThroughAnArgvVector) {
     struct Case {
@@ -134,65 +114,6 @@ TEST(DesktopSystemBrowser, ApplicationOpenUrlGoesThroughTheInstalledBrowser) {
     }));
     EXPECT_TRUE(Application::OpenURL("https://example.invalid/help"));
     EXPECT_EQ(spawned, (std::vector<Argv>{{"xdg-open", "https://example.invalid/help"}}));
-}
-
-TEST(DesktopAnalyticsSink, AppendsOneOwnerOnlyJsonLinePerEvent) {
-    Harness h;
-    desktop::DesktopAnalyticsSink sink(h.dataPath());
-    EXPECT_EQ(sink.path(), h.dataPath() + "/analytics.jsonl");
-    sink.ScreenVisit("Grade Selection");
-    sink.CustomEvent("create_resource", {{"game_id", std::string("quizmore")}, {"resource_id", 77}, {"spark_id", 0}});
-    sink.LevelStart("Quizmore", {{"id", 1200}});
-
-    EXPECT_EQ(ModeOf(sink.path()), 0600);
-    std::vector<std::string> lines = ReadLines(sink.path());
-    ASSERT_EQ(lines.size(), 3u);
-    struct Expected {
-        std::string kind;
-        std::string name;
-        std::string parameters;
-    };
-    const std::vector<Expected> expected = {
-        {"screen_visit", "Grade Selection", "{}"},
-        {"custom", "create_resource", R"({"game_id":"quizmore","resource_id":77,"spark_id":0})"},
-        {"level_start", "Quizmore", R"({"id":1200})"},
-    };
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE(lines[i]);
-        auto json = nlohmann::ordered_json::parse(lines[i]);
-        std::vector<std::string> keys;
-        for (auto& [key, value] : json.items()) keys.push_back(key);
-        EXPECT_EQ(keys, (std::vector<std::string>{"time", "kind", "name", "parameters"}));
-        EXPECT_EQ(json["time"].get<std::string>().size(), 20u);  // 2026-01-31T12:00:00Z
-        EXPECT_EQ(json["kind"], expected[i].kind);
-        EXPECT_EQ(json["name"], expected[i].name);
-        EXPECT_EQ(json["parameters"].dump(), expected[i].parameters);
-    }
-}
-
-TEST(DesktopAnalyticsSink, AnExistingFileIsMadeOwnerOnlyAndKept) {
-    Harness h;
-    std::string path = h.dataPath() + "/analytics.jsonl";
-    {
-        std::ofstream out(path);
-        out << "{\"kept\":true}\n";
-    }
-    ::chmod(path.c_str(), 0644);
-    desktop::DesktopAnalyticsSink sink(h.dataPath());
-    sink.ScreenVisit("login");
-    EXPECT_EQ(ModeOf(path), 0600);
-    std::vector<std::string> lines = ReadLines(path);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "{\"kept\":true}");
-}
-
-TEST(DesktopAnalyticsSink, AFolderThatCannotBeWrittenIsReportedOnce) {
-    Harness h;
-    desktop::DesktopAnalyticsSink sink(h.tempPath() + "/missing/folder");
-    h.ExpectLog(LogLevel::Error, "Analytics: cannot write");
-    sink.ScreenVisit("start");
-    sink.ScreenVisit("login");
-    EXPECT_EQ(h.LogCount(LogLevel::Error, "Analytics: cannot write"), 1);
 }
 
 TEST(DeepLinkClient, ParametersParsedFromALink) {

@@ -19,7 +19,7 @@
 #include "src/data/score_records.h"
 #include "src/data/spark_report.h"
 #include "src/data/user_data.h"
-#include "engine/json/record_io.h"
+#include "tests/src/data/record_text.h"
 
 namespace recordstest {
 
@@ -37,7 +37,7 @@ struct RecordCase {
 template <class T>
 RecordCase Case(const char* name, std::function<bool(const T&)> defaults) {
     return RecordCase{name, [defaults](const char* text) {
-                          std::optional<T> record = engine::json::FromJson<T>(text);
+                          std::optional<T> record = ReadRecordText<T>(text);
                           return record.has_value() && defaults(*record);
                       }};
 }

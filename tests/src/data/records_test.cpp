@@ -15,15 +15,16 @@
 #include "src/data/score_records.h"
 #include "src/data/spark_report.h"
 #include "src/data/user_data.h"
-#include "engine/json/record_io.h"
+#include "tests/src/data/record_text.h"
 
 namespace {
 
 using namespace ZeltorKorvo::Models;
-using engine::json::FromJson;
+using recordstest::ReadRecordText;
+using recordstest::WriteRecordText;
 
 TEST(ServerRecords, KeysAreMatchedExactly) {
-    const auto list = FromJson<ResourceList>(
+    const auto list = ReadRecordText<ResourceList>(
         R"({"resources":[{"id":1}],"Resources":[{"id":2,"title":"T","Error":"e","error":"x",)"
         R"("questions":[{"id":5,"answer":[{"text":"a","is_correct":true}],"answers":[{}, {}]}]}],"count":1})");
     ASSERT_TRUE(list);
@@ -35,14 +36,14 @@ TEST(ServerRecords, KeysAreMatchedExactly) {
     ASSERT_EQ(r.questions[0].answer.size(), 1u);
     EXPECT_TRUE(r.questions[0].answer[0].is_correct);
 
-    const auto user = FromJson<UserData>(R"({"schools":[{"id":12,"prek_assesment_type":"k"}],"career":{"name":"x"}})");
+    const auto user = ReadRecordText<UserData>(R"({"schools":[{"id":12,"prek_assesment_type":"k"}],"career":{"name":"x"}})");
     ASSERT_TRUE(user);
     EXPECT_EQ(user->schools.at(0).prek_assesment_type, "k");
     EXPECT_EQ(user->career.name, "x");
 }
 
 TEST(ServerRecords, ResourceWithOnlyIdAndTitle) {
-    const auto r = FromJson<Resource>(R"({"id":9,"title":"Fractions"})");
+    const auto r = ReadRecordText<Resource>(R"({"id":9,"title":"Fractions"})");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->description, "");
     EXPECT_TRUE(r->questions.empty());
@@ -60,12 +61,12 @@ TEST(ServerRecords, ResourceRoundTripsThroughItsOwnText) {
     q.answer.push_back(Answer{});
     q.answer[0].text = "sí";
     r.questions.push_back(q);
-    const auto back = FromJson<Resource>(engine::json::ToJsonText(r));
+    const auto back = ReadRecordText<Resource>(WriteRecordText(r));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->title, r.title);
     EXPECT_EQ(back->resourceStatus, ResourceLocalStatus::createdOffline);
     EXPECT_EQ(back->questions.at(0).answer.at(0).text, "sí");
-    EXPECT_NE(engine::json::ToJsonText(r).find("\"resourceStatus\":2"), std::string::npos);
+    EXPECT_NE(WriteRecordText(r).find("\"resourceStatus\":2"), std::string::npos);
 }
 
 TEST(ServerRecords, ScoresSortHighestFirst) {
@@ -112,7 +113,7 @@ TEST(ServerRecords, GetNameTakesSpanishOnlyForExactlyEs) {
 }
 
 TEST(ServerRecords, ConvertToResourceV1) {
-    const auto assignment = FromJson<AssigmentResult>(
+    const auto assignment = ReadRecordText<AssigmentResult>(
         R"({"id":3,"date":"2026/05/01","message":"Due soon","assigned_by_user":{"username":"teacher.rivera"},)"
         R"("resource":{"id":44,"title":"Shapes","description":"d","view_count":5,"reflection_count":2,)"
         R"("highfive_count":9,"icon":"http://x/i.png","has_highfive":true,"message":"inner",)"

@@ -10,7 +10,6 @@
 #include "engine/net/reachability.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "service/api_service.h"
 #include "service/database.h"
 #include "src/authoring/create_game_window.h"
 #include "src/resources/game_list_window.h"
@@ -19,6 +18,7 @@
 #include "src/resources/search_controller.h"
 #include "src/web/web_api.h"
 #include "tests/src/core/menu_road.h"
+#include "tests/src/core/served_app_support.h"
 #include "tests/src/resources/game_list_test_support.h"
 
 namespace {
@@ -69,7 +69,7 @@ protected:
 
     std::string StoredTitle(int resourceId) {
         std::string title;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             title = store.QueryText("SELECT title FROM resources WHERE id = ?", resourceId).value_or("");
         });
         return title;

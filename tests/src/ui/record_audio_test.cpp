@@ -3,57 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/media/microphone.h"
 #include "engine/media/null/null_capture_device.h"
 #include "engine/platform/permissions.h"
-#include "engine/testing/fake_platform.h"
-#include "engine/text/base64.h"
-#include "tests/engine/ui/ui_test_scene.h"
-#include "tests/src/web/web_test_support.h"
+#include "tests/src/ui/record_audio_fixture.h"
 
+namespace recordaudiotest {
 namespace {
-
-using ZeltorKorvo::RecordAudio;
-using State = ZeltorKorvo::RecordAudio::State;
-
-class RecordAudioTest : public ::testing::Test {
-protected:
-    engine::ui::test::UiScene scene;
-    engine::testing::FakePlatform platform;
-    engine::media::NullCaptureDevice* mic = nullptr;
-    RecordAudio* recorder = nullptr;
-
-    void SetUp() override {
-        auto device = std::make_unique<engine::media::NullCaptureDevice>();
-        mic = device.get();
-        engine::media::Microphone::Install(std::move(device));
-        platform.permissions->SetGranted(engine::platform::Permission::kMicrophone, true);
-        recorder = RecordAudio::Build("Recorder", scene.canvasObject->transform(), 40.0f, 100.0f);
-        scene.harness.StepFrame();
-    }
-    void TearDown() override { engine::media::Microphone::Reset(); }
-
-    bool ClickRecord() { return scene.ui.Click("Canvas/Recorder/RecordButton"); }
-    bool ClickPlay() { return scene.ui.Click("Canvas/Recorder/PlayButton"); }
-    bool PlayShown() const { return recorder->Play->gameObject()->activeSelf(); }
-    void FeedSeconds(double seconds, float value = 0.25f) {
-        std::vector<float> samples(static_cast<std::size_t>(seconds * RecordAudio::kFrequency), value);
-        mic->Feed(samples);
-    }
-    // Real time passes (the recorder's timers run on it), one frame at a time.
-    void PassRealtime(double seconds) {
-        const int steps = 10;
-        for (int i = 0; i < steps; ++i) {
-            scene.harness.AdvanceRealtime(seconds / steps);
-            scene.harness.StepFrame();
-        }
-    }
-};
 
 TEST_F(RecordAudioTest, ARecordingStoppedByHandIsTrimmedToWhatWasCaptured) {
     EXPECT_EQ(recorder->currentState, State::READY);
@@ -192,37 +151,5 @@ TEST_F(RecordAudioTest, SetAndResetAudio) {
     EXPECT_FALSE(PlayShown());
 }
 
-TEST_F(RecordAudioTest, TheRecordingIsAWavThatAStandardReaderOpens) {
-    ASSERT_TRUE(ClickRecord());
-    FeedSeconds(1.0, 0.5f);
-    ASSERT_TRUE(ClickRecord());
-    const std::string payload = recorder->GetBase64Recording();
-    ASSERT_EQ(payload.rfind("base64", 0), 0u);
-    auto bytes = engine::text::Base64::Decode(payload.substr(6));
-    ASSERT_TRUE(bytes);
-    ASSERT_EQ(bytes->size(), 88244u);
-    auto le32 = [&](std::size_t at) {
-        return static_cast<unsigned>((*bytes)[at]) | static_cast<unsigned>((*bytes)[at + 1]) << 8 |
-               static_cast<unsigned>((*bytes)[at + 2]) << 16 | static_cast<unsigned>((*bytes)[at + 3]) << 24;
-    };
-    EXPECT_EQ(le32(4), 88236u);
-    EXPECT_EQ(le32(40), 88200u);
-    // Encoded in memory: no scratch file is left behind in the data folder.
-    EXPECT_FALSE(std::filesystem::exists(scene.harness.dataPath() + "/test.wav"));
-    if (!webtest::HavePython()) GTEST_SKIP() << "python3 is not installed";
-    const std::string path = scene.harness.tempPath() + "/recording.wav";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
-    }
-    const std::string script =
-        "import sys, wave, struct\n"
-        "w = wave.open(sys.argv[1], 'rb')\n"
-        "frames = w.readframes(3)\n"
-        "print(w.getnchannels(), w.getsampwidth(), w.getframerate(), w.getnframes(), *struct.unpack('<3h', frames))\n";
-    const std::optional<std::string> out = webtest::RunProgram({"python3", "-c", script, path}, "");
-    ASSERT_TRUE(out);
-    EXPECT_EQ(*out, "1 2 44100 44100 16383 16383 16383\n");
-}
-
 }  // namespace
+}  // namespace recordaudiotest
