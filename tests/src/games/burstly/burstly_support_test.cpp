@@ -30,6 +30,7 @@
 #include "src/games/burstly/game_events.h"
 #include "src/games/burstly/ilist_extensions.h"
 #include "src/games/burstly/popup_handler.h"
+#include "src/games/shell/game_services.h"
 #include "src/games/burstly/scene_controller.h"
 #include "src/games/burstly/score_entry.h"
 #include "src/games/burstly/tab_handler.h"
@@ -275,6 +276,8 @@ TEST(BurstlyErrorWindow, ClosingAFatalErrorLeavesTheScene) {
         ASSERT_TRUE(h.player().LoadSceneNow(engine::SceneManager::GetSceneNameByBuildIndex(index)));
         const std::string before = engine::SceneManager::activeSceneName();
         auto* window = engine::GameObject::Create("ErrorWindow")->AddComponent<ErrorWindow>();
+        // Made by hand: handed the run's store, as the one who makes it in a scene would.
+        window->store = ZeltorKorvo::Games::GameServices::FromHub().store;
         window->Init("Bad", c.fatal);
         engine::Ref<ErrorWindow> ref(window);
         window->CloseError();
