@@ -16,7 +16,7 @@ namespace ZeltorKorvo::Games {
 struct GameDoor {
     using Done = std::function<void(const Web::AssetsData&)>;
 
-    // The resource the player chose. Empty: the one the app chose last (GameSession).
+    // The resource the player chose. Empty: the one kept in the store of the services.
     std::function<int()> resourceId;
     std::function<void(int, std::function<void(const Models::Resource&)>)> loadResourceData;
     std::function<void(const Models::Resource&, Done)> downloadResourceInstructionsAssets;
