@@ -14,7 +14,7 @@ void AnswerFeedback::Play() {
     if (!sounds.empty()) clip = sounds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(sounds.size())))];
     if (audioSource) {
         audioSource->SetClip(clip);
-        if (clip && BurstlySwitches::EffectsOn()) audioSource->Play();
+        if (clip && BurstlySwitches::EffectsOn(store)) audioSource->Play();
     }
     if (animator) animator->Play("Init");
 }

@@ -11,6 +11,10 @@
 #include "engine/ui/image.h"
 #include "engine/media/sprite.h"
 
+namespace ZeltorKorvo {
+class Persistence;
+}
+
 namespace ZeltorKorvo::Burstly {
 
 // The short right-or-wrong picture and sound after each question.
@@ -20,6 +24,8 @@ public:
     std::shared_ptr<engine::media::Sprite> correctAnswerSprite;
     std::shared_ptr<engine::media::Sprite> wrongAnswerSprite;
     engine::Ref<engine::media::AudioSource> audioSource;
+    // The effects switch, set by the scene builder. None: the feedback is silent.
+    const ZeltorKorvo::Persistence* store = nullptr;
     std::vector<std::shared_ptr<engine::media::AudioClip>> correctSounds;
     std::vector<std::shared_ptr<engine::media::AudioClip>> wrongSounds;
     engine::Ref<engine::anim::Animator> animator;

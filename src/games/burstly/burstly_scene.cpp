@@ -267,6 +267,7 @@ void BuildFeedback(RectTransform* gameRect, Built& built) {
     auto* source = rt->gameObject()->AddComponent<engine::media::AudioSource>();
     source->playOnAwake = false;
     feedback->audioSource = source;
+    feedback->store = built.controller->session.services().store;
     feedback->correctSounds = {BurstlySounds::Cheer(0), BurstlySounds::Cheer(1)};
     feedback->wrongSounds = {BurstlySounds::Groan(0), BurstlySounds::Groan(1)};
     auto* animator = rt->gameObject()->AddComponent<engine::anim::Animator>();
@@ -287,7 +288,7 @@ void BuildPopups(Transform* root, Built& built) {
     auto* message = PopUpMessage::Build(root);
     message->button->onClick.AddPersistentListener(controller, &GameController::ExitGame);
     built.controller->popUpMessage = message;
-    GameUIDatabaseLinker* linker = GameScenePopups::Build(root);
+    GameUIDatabaseLinker* linker = GameScenePopups::Build(root, built.controller->session.services());
     if (linker != nullptr) {
         linker->ImageInspectorPopup = inspector->gameObject();
         if (linker->LoadingWidget) built.controller->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
@@ -380,6 +381,7 @@ GameController* BurstlyScene::Build(engine::Scene&, const Wiring& wiring) {
 
     built.controller->session = Games::GameSession(GameController::kSceneName, wiring);
     built.screens->downloadResourceInstructionsAssets = wiring.downloadResourceInstructionsAssets;
+    built.screens->services = built.controller->session.services();
 
     auto* sky = Fill("Background", root)->gameObject()->AddComponent<engine::ui::Image>();
     sky->SetSprite(BurstlyArt::SkySprite());

@@ -1,20 +1,19 @@
 #include "src/games/burstly/burstly_switches.h"
 
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 
 namespace ZeltorKorvo::Burstly {
 
-bool BurstlySwitches::MusicOn() {
-    return ZeltorLib::Store().GetMusicVolume();
+bool BurstlySwitches::MusicOn(const ZeltorKorvo::Persistence* store) {
+    return store != nullptr && store->GetMusicVolume();
 }
 
-bool BurstlySwitches::EffectsOn() {
-    return ZeltorLib::Store().GetSFXVolume();
+bool BurstlySwitches::EffectsOn(const ZeltorKorvo::Persistence* store) {
+    return store != nullptr && store->GetSFXVolume();
 }
 
-bool BurstlySwitches::InstructionsOn() {
-    return ZeltorLib::Store().GetInstructionVolume();
+bool BurstlySwitches::InstructionsOn(const ZeltorKorvo::Persistence* store) {
+    return store != nullptr && store->GetInstructionVolume();
 }
 
 }  // namespace ZeltorKorvo::Burstly

@@ -1,13 +1,17 @@
 #pragma once
 
+namespace ZeltorKorvo {
+class Persistence;
+}
+
 namespace ZeltorKorvo::Burstly {
 
-// The player's sound switches, read from the hub's persistence
-// or, without a hub, from the stored preferences.
+// The player's sound switches as kept in `store`, the one the scene's builder handed its
+// component; without a store every sound is off.
 struct BurstlySwitches {
-    static bool MusicOn();
-    static bool EffectsOn();
-    static bool InstructionsOn();
+    static bool MusicOn(const ZeltorKorvo::Persistence* store);
+    static bool EffectsOn(const ZeltorKorvo::Persistence* store);
+    static bool InstructionsOn(const ZeltorKorvo::Persistence* store);
 };
 
 }  // namespace ZeltorKorvo::Burstly

@@ -4,7 +4,6 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 
 namespace ZeltorKorvo::Burstly {
@@ -18,8 +17,8 @@ void ErrorWindow::Button_OnClick() {
     if (element) element->Hide();
 }
 
-std::string ErrorWindow::MenuScene() {
-    const std::string stored = ZeltorLib::Store().StartScene();
+std::string ErrorWindow::MenuScene() const {
+    const std::string stored = store != nullptr ? store->StartScene() : std::string();
     if (!stored.empty() && engine::SceneManager::IsRegistered(stored)) return stored;
     return "Start";
 }

@@ -8,6 +8,10 @@
 #include "engine/ui/text.h"
 #include "src/games/burstly/ui_element.h"
 
+namespace ZeltorKorvo {
+class Persistence;
+}
+
 namespace ZeltorKorvo::Burstly {
 
 // An error window made by PopupHandler. Closing a fatal one leaves the scene for the one
@@ -18,6 +22,8 @@ public:
     engine::Ref<engine::ui::Text> errorText;
     engine::Ref<engine::ui::Button> errorButton;
     engine::Ref<engine::ui::Text> errorButtonText;
+    // The stored preferences that name the menu scene, set by whoever makes the window.
+    const ZeltorKorvo::Persistence* store = nullptr;
 
     void Init(const std::string& message, bool fatal);
     // Bound to its button: hides `element`.
@@ -27,7 +33,7 @@ public:
 
     // The scene a fatal error leaves for when the active scene is the first one: the menu
     // scene the game was started from, else "Start".
-    static std::string MenuScene();
+    std::string MenuScene() const;
 
 private:
     bool isFatal_ = false;

@@ -54,7 +54,7 @@ bool GameController::HasPlayableQuestion(const Models::Resource& resource) {
 void GameController::Start() {
     Live() = engine::Ref<GameController>(this);
     lastAnswerWasCorrect = false;  // nothing decided yet in this run
-    if (bgmSource && BurstlySwitches::MusicOn()) bgmSource->Play();
+    if (bgmSource && BurstlySwitches::MusicOn(session.services().store)) bgmSource->Play();
     FetchGameInformation();
 }
 
@@ -258,7 +258,7 @@ engine::Routine GameController::AnswerFeedback() {
 }
 
 void GameController::PlayEffect(const std::shared_ptr<engine::media::AudioClip>& clip) {
-    if (!BurstlySwitches::EffectsOn() || !clip || !uIController || !uIController->serverSoundAudioSource) return;
+    if (!BurstlySwitches::EffectsOn(session.services().store) || !clip || !uIController || !uIController->serverSoundAudioSource) return;
     auto& source = uIController->serverSoundAudioSource;
     source->SetClip(clip);
     source->Play();

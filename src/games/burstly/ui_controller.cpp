@@ -5,11 +5,9 @@
 #include "engine/core/transform.h"
 #include "src/core/deep_link_manager.h"
 #include "src/core/ui_database.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/games/burstly/burstly_switches.h"
-#include "src/storage/multimedia_service.h"
 #include "src/storage/web_utils.h"
 
 namespace ZeltorKorvo::Burstly {
@@ -29,8 +27,6 @@ void UIController::InitUI(const Models::Resource& resource, std::function<void()
     };
     if (downloadResourceInstructionsAssets) {
         downloadResourceInstructionsAssets(resource, std::move(arrived));
-    } else if (ZeltorLib::IsUp()) {
-        ZeltorLib::MultimediaService().DownloadResourceInstructionsAssets(resource, std::move(arrived));
     } else {
         arrived({});
     }
@@ -48,32 +44,32 @@ void UIController::HideInstructions() {
 }
 
 void UIController::PlaySound(std::shared_ptr<engine::media::AudioClip> clip) {
-    if (!BurstlySwitches::InstructionsOn() || !serverSoundAudioSource || !clip) return;
+    if (!BurstlySwitches::InstructionsOn(services.store) || !serverSoundAudioSource || !clip) return;
     serverSoundAudioSource->SetClip(std::move(clip));
     serverSoundAudioSource->Play();
 }
 
 void UIController::PlaySoundFromURL(const std::string& url) {
-    if (!BurstlySwitches::InstructionsOn()) return;
+    if (!BurstlySwitches::InstructionsOn(services.store)) return;
     PlaySound(WebUtils::GetSoundClipFromURL(url));
 }
 
 void UIController::EndGame(const std::string&) {
     if (gameUI) gameUI->Hide();
-    if (ZeltorLib::IsUp() && ZeltorLib::User().isGuest()) ShowPopupGuest();
+    if (services.IsGuest()) ShowPopupGuest();
 }
 
 void UIController::ShowPopupGuest() {
-    auto* database = ZeltorLib::UIDatabase();
+    const auto database = services.SceneDatabase();
     if (database == nullptr || !database->GuestPopup) return;
     database->GuestPopup->SetActive(true);
     database->GuestPopup->transform()->SetAsLastSibling();
 }
 
 void UIController::ShareResource() {
-    // The deep-link manager is the hub's: a game opened without the hub shares nothing.
-    if (!ZeltorLib::IsUp()) return;
-    ZeltorLib::DeepLink().GenerateLink(ZeltorLib::Store().resource);
+    // A game opened without the app has no deep-link manager and shares nothing.
+    if (services.deepLink == nullptr || services.store == nullptr) return;
+    services.deepLink->GenerateLink(services.store->resource);
 }
 
 }  // namespace ZeltorKorvo::Burstly

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 #include "src/games/burstly/ui_element.h"
+#include "src/games/shell/game_services.h"
 #include "src/games/shell/tap_to_enlarge_image.h"
 #include "src/storage/assets_data.h"
 
@@ -35,9 +36,12 @@ public:
     engine::Ref<InspectableImage> inspectableImage;
 
     // Fetches the resource's instruction picture and sound; the completion may run on a
-    // later frame. Empty: the hub's multimedia service.
+    // later frame. Empty: the intro goes without them.
     std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)>
         downloadResourceInstructionsAssets;
+    // The app's services (the sound switches, the player, the deep links, the scene's
+    // popups), set by the scene builder.
+    Games::GameServices services;
 
     // Fills the intro from the resource; onComplete runs once its picture and sound are in.
     void InitUI(const Models::Resource& resource, std::function<void()> onComplete);

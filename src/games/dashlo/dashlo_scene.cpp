@@ -30,6 +30,7 @@
 #include "src/games/dashlo/speed_boost.h"
 #include "src/games/dashlo/static_sound_library.h"
 #include "src/games/dashlo/ui_controller.h"
+#include "src/games/dashlo/vibration_manager.h"
 #include "src/games/shell/game_scene_popups.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/ui/ui_layout.h"
@@ -70,8 +71,11 @@ GameManager* DashloScene::Build(engine::Scene&, const Wiring& wiring) {
     gm->reloadScene = wiring.reloadScene;
     controllerObject->AddComponent<SessionSoundSetting>();
     controllerObject->AddComponent<SlowMotion>();
-    StaticSoundLibrary::Build(controllerObject);
+    const Games::GameServices& services = gm->session.services();
+    StaticSoundLibrary::Build(controllerObject, services.store);
+    controllerObject->AddComponent<VibrationManager>()->store = services.store;
     auto* ui = controllerObject->AddComponent<UIController>();
+    ui->store = services.store;
     ui->downloadResourceInstructionsAssets = wiring.downloadResourceInstructionsAssets;
     ui->downloadQuestionAssets = wiring.downloadQuestionAssets;
     auto* server = GameObject::Create("ServerSound", controllerObject->transform())->AddComponent<engine::media::AudioSource>();
@@ -171,7 +175,7 @@ GameManager* DashloScene::Build(engine::Scene&, const Wiring& wiring) {
     auto* message = PopUpMessage::Build(root);
     message->button->onClick.AddPersistentListener(engine::Ref<GameManager>(gm), &GameManager::ExitGame);
     gm->popUpMessage = engine::Ref<PopUpMessage>(message);
-    GameUIDatabaseLinker* linker = GameScenePopups::Build(root);
+    GameUIDatabaseLinker* linker = GameScenePopups::Build(root, services);
     if (linker != nullptr && linker->LoadingWidget) {
         gm->loadingWidget = engine::Ref<UI::LoadingWidget>(linker->LoadingWidget->GetComponent<UI::LoadingWidget>());
     }

@@ -10,7 +10,6 @@
 #include "engine/physics/physics.h"
 #include "engine/prefs/prefs.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/games/dashlo/answer_token.h"
 #include "src/games/dashlo/cube_platform.h"
@@ -155,7 +154,7 @@ void GameManager::Update() {
     // A resource that never comes (a lost connection, a failed request) ends in a message
     // whose button leaves the game.
     if (!resourceArrived && !loadFailed_ && session.door().loadResourceData) {
-        const bool offline = ZeltorLib::IsUp() && ZeltorLib::WebAPI().isOffline;
+        const bool offline = session.services().IsOffline();
         if (offline || engine::Time::realtimeSinceStartup() - loadStartedAt_ > kLoadTimeout) ShowLoadFailure();
     }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/media/audio_listener.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/games/dashlo/dashlo_sounds.h"
 #include "src/games/dashlo/session_sound_setting.h"
@@ -19,8 +18,9 @@ engine::Ref<engine::media::AudioSource> Channel(engine::GameObject* owner, const
 
 }  // namespace
 
-StaticSoundLibrary* StaticSoundLibrary::Build(engine::GameObject* object) {
+StaticSoundLibrary* StaticSoundLibrary::Build(engine::GameObject* object, const ZeltorKorvo::Persistence* store) {
     auto* library = object->AddComponent<StaticSoundLibrary>();
+    library->store = store;
     library->sounds = DashloSounds::All();
     library->backgroundPlayer = Channel(object, "BackgroundPlayer");
     library->boostPlayer = Channel(object, "BoostPlayer");
@@ -34,11 +34,11 @@ StaticSoundLibrary* StaticSoundLibrary::Build(engine::GameObject* object) {
 }
 
 bool StaticSoundLibrary::MusicOn() {
-    return ZeltorLib::Store().GetMusicVolume();
+    return instance && instance->store != nullptr && instance->store->GetMusicVolume();
 }
 
 bool StaticSoundLibrary::EffectsOn() {
-    return ZeltorLib::Store().GetSFXVolume();
+    return instance && instance->store != nullptr && instance->store->GetSFXVolume();
 }
 
 void StaticSoundLibrary::Awake() {

@@ -10,6 +10,10 @@
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 
+namespace ZeltorKorvo {
+class Persistence;
+}
+
 namespace ZeltorKorvo::Dashlo {
 
 // The scene's clips by name and one audio source per channel. Music follows the app's
@@ -23,6 +27,9 @@ public:
 
     engine::Ref<engine::media::AudioSource> backgroundPlayer, boostPlayer, obstaclePlayer, glassPlayer, countdownPlayer,
         correctAnswerPlayer, wrongAnswerPlayer, serverPlayer;
+
+    // The sound switches, set by the scene builder. None: the game is silent.
+    const ZeltorKorvo::Persistence* store = nullptr;
 
     float bgVol = 0.65f, boostVol = 0.5f, obstacleVol = 0.5f, glassVol = 0.3f, countdownVol = 0.1f,
           correctAnswerVol = 1.0f, wrongAnswerVol = 1.0f, serverVol = 1.0f;
@@ -43,10 +50,12 @@ public:
     void PlayCorrectAnswer(std::shared_ptr<engine::media::AudioClip> answerSound);
     void PlayWrongAnswer(std::shared_ptr<engine::media::AudioClip> answerSound);
 
+    // The live library's switches; off when the scene has none.
     static bool MusicOn();
     static bool EffectsOn();
-    // Makes a library on `object` with one child source per channel and the game's sounds.
-    static StaticSoundLibrary* Build(engine::GameObject* object);
+    // Makes a library on `object` with one child source per channel and the game's sounds,
+    // following the switches of `store`.
+    static StaticSoundLibrary* Build(engine::GameObject* object, const ZeltorKorvo::Persistence* store);
 
 private:
     void PlayOnce(engine::media::AudioSource* source, const std::string& clip, float volume, bool whenIdle);

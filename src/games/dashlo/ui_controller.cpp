@@ -1,17 +1,10 @@
 #include "src/games/dashlo/ui_controller.h"
 
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 
 namespace ZeltorKorvo::Dashlo {
 
-namespace {
-
-bool InstructionSoundOn() {
-    return ZeltorLib::Store().GetInstructionVolume();
-}
-
-}  // namespace
+bool UIController::InstructionSoundOn() const { return store != nullptr && store->GetInstructionVolume(); }
 
 void UIController::Awake() {
     if (descriptionImage) defaultDescriptionImage = descriptionImage->sprite();

@@ -13,6 +13,10 @@
 #include "src/data/resource.h"
 #include "src/storage/assets_data.h"
 
+namespace ZeltorKorvo {
+class Persistence;
+}
+
 namespace ZeltorKorvo::Dashlo {
 
 // The resource's title, description, picture and spoken instructions, and each question's
@@ -31,6 +35,8 @@ public:
     std::shared_ptr<engine::media::AudioClip> questionAudio;
     std::shared_ptr<engine::media::Sprite> questionImage;
     engine::Ref<engine::media::AudioSource> serverSoundAudioSource;
+    // The instruction-sound switch, set by the scene builder. None: nothing is spoken.
+    const ZeltorKorvo::Persistence* store = nullptr;
 
     std::function<void(const Models::Resource&, std::function<void(const Web::AssetsData&)>)>
         downloadResourceInstructionsAssets;
@@ -44,6 +50,9 @@ public:
     void PlayInstructionAudio();
     void PlayQuestionAudio();
     void PlayServerSound(const std::string& url);
+
+private:
+    bool InstructionSoundOn() const;
 };
 
 }  // namespace ZeltorKorvo::Dashlo

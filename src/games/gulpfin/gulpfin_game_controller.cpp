@@ -14,7 +14,6 @@
 #include "engine/routine/wait.h"
 #include "engine/ui/image.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/games/gulpfin/enemy_manager.h"
 #include "src/games/gulpfin/fish_tank.h"
@@ -43,10 +42,6 @@ void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& text
     if (label && label->text() != text) label->SetText(text);
 }
 
-template <class F>
-auto WithPersistence(F f) {
-    return f(ZeltorLib::Store());
-}
 
 }  // namespace
 
@@ -438,7 +433,8 @@ void GulpfinGameController::AteWrongFish() {
         currentPlayerLives.erase(currentPlayerLives.begin() + static_cast<std::ptrdiff_t>(index));
         if (held == 3) LifeFeedback(2, engine::Color::Yellow());
         if (held == 2) LifeFeedback(1, engine::Color::Red());
-        if (WithPersistence([](ZeltorKorvo::Persistence& p) { return p.GetVibrationMode(); })) {
+        const auto* store = session.services().store;
+        if (store != nullptr && store->GetVibrationMode()) {
             engine::platform::Services::vibration().Vibrate();
         }
     }

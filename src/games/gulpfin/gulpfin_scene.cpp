@@ -29,9 +29,10 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-SoundManager* BuildSounds() {
+SoundManager* BuildSounds(const Games::GameServices& services) {
     GameObject* object = GameObject::Create("Sounds");
     auto* sounds = object->AddComponent<SoundManager>();
+    sounds->store = services.store;
     auto source = [object](const std::string& name) {
         auto* s = GameObject::Create(name, object->transform())->AddComponent<engine::media::AudioSource>();
         s->playOnAwake = false;
@@ -74,7 +75,8 @@ GulpfinGameController* GulpfinScene::Build(engine::Scene&, const Wiring& wiring)
     controller->session = Games::GameSession(GulpfinGameController::kSceneName, wiring);
 
     GulpfinTankBuilder::Build(controller);
-    SoundManager* sounds = BuildSounds();
+    const Games::GameServices& services = controller->session.services();
+    SoundManager* sounds = BuildSounds(services);
 
     engine::Transform* root = ZeltorKorvo::UI::UiLayout::SceneCanvas(kWidth, kHeight);
 
@@ -90,7 +92,7 @@ GulpfinGameController* GulpfinScene::Build(engine::Scene&, const Wiring& wiring)
     message->button->onClick.AddPersistentListener(controllerRef, &GulpfinGameController::ExitGame);
     controller->popUpMessage = message;
     picture->inspectorPopup = inspector;
-    if (GameUIDatabaseLinker* linker = GameScenePopups::Build(root)) {
+    if (GameUIDatabaseLinker* linker = GameScenePopups::Build(root, services)) {
         linker->ImageInspectorPopup = inspector->gameObject();
         if (linker->LoadingWidget) controller->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
     }

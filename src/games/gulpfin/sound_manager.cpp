@@ -2,25 +2,11 @@
 
 #include <utility>
 
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 
 namespace ZeltorKorvo::Gulpfin {
 
 namespace {
-
-template <class F>
-auto WithPersistence(F f) {
-    return f(ZeltorLib::Store());
-}
-
-bool EffectsOn() {
-    return WithPersistence([](ZeltorKorvo::Persistence& p) { return p.GetSFXVolume(); });
-}
-
-bool InstructionsOn() {
-    return WithPersistence([](ZeltorKorvo::Persistence& p) { return p.GetInstructionVolume(); });
-}
 
 void Play(const engine::Ref<engine::media::AudioSource>& source) {
     if (source) source->Play();
@@ -35,6 +21,12 @@ engine::Ref<SoundManager>& SoundManager::Live() {
 
 SoundManager* SoundManager::Instance() { return Live().Get(); }
 
+bool SoundManager::MusicOn() const { return store != nullptr && store->GetMusicVolume(); }
+
+bool SoundManager::EffectsOn() const { return store != nullptr && store->GetSFXVolume(); }
+
+bool SoundManager::InstructionsOn() const { return store != nullptr && store->GetInstructionVolume(); }
+
 void SoundManager::Awake() { Live() = engine::Ref<SoundManager>(this); }
 
 void SoundManager::OnDestroy() {
@@ -42,7 +34,7 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::Start() {
-    const bool music = WithPersistence([](ZeltorKorvo::Persistence& p) { return p.GetMusicVolume(); });
+    const bool music = MusicOn();
     const bool effects = EffectsOn();
     if (volumeSliderBGM) volumeSliderBGM->SetValue(music ? volumeBGM : 0.0f);
     if (volumeSliderSFX) volumeSliderSFX->SetValue(effects ? volumeSFX : 0.0f);
@@ -58,10 +50,7 @@ void SoundManager::Start() {
 void SoundManager::VolumeChangerMusic() {
     if (!volumeSliderBGM) return;
     const float value = volumeSliderBGM->value();
-    WithPersistence([value](ZeltorKorvo::Persistence& p) {
-        p.SetMusicVolume(value > 0.0f);
-        return 0;
-    });
+    if (store != nullptr) store->SetMusicVolume(value > 0.0f);
     volumeBGM = value;
     for (auto& source : soundBGM) {
         if (source) source->SetVolume(volumeBGM);
@@ -71,10 +60,7 @@ void SoundManager::VolumeChangerMusic() {
 void SoundManager::VolumeChangerSFX() {
     if (!volumeSliderSFX) return;
     const float value = volumeSliderSFX->value();
-    WithPersistence([value](ZeltorKorvo::Persistence& p) {
-        p.SetSFXVolume(value > 0.0f);
-        return 0;
-    });
+    if (store != nullptr) store->SetSFXVolume(value > 0.0f);
     volumeSFX = value;
     for (auto& source : soundSFX) {
         if (source) source->SetVolume(volumeSFX);

@@ -10,6 +10,10 @@
 #include "engine/media/audio_source.h"
 #include "engine/ui/slider.h"
 
+namespace ZeltorKorvo {
+class Persistence;
+}
+
 namespace ZeltorKorvo::Gulpfin {
 
 // Gulpfin's sounds: the looping music, the effects, the resource's and questions' spoken
@@ -35,6 +39,9 @@ public:
     std::shared_ptr<engine::media::AudioClip> correctAnswer;
     std::shared_ptr<engine::media::AudioClip> wrongAnswer;
     std::shared_ptr<engine::media::AudioClip> bubbleWrongAnswer;
+    // The sound switches, set by the scene builder. None: the game is silent and the sliders
+    // keep no switch.
+    ZeltorKorvo::Persistence* store = nullptr;
 
     // The live instance, or null once its scene has gone.
     static SoundManager* Instance();
@@ -59,6 +66,9 @@ public:
 
 private:
     static engine::Ref<SoundManager>& Live();
+    bool MusicOn() const;
+    bool EffectsOn() const;
+    bool InstructionsOn() const;
 };
 
 }  // namespace ZeltorKorvo::Gulpfin

@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/games/kartlane/kartlane_sounds.h"
 
@@ -10,19 +9,15 @@ namespace ZeltorKorvo::Kartlane {
 
 namespace {
 
-const ZeltorKorvo::Persistence& Switches() {
-    return ZeltorLib::Store();
-}
-
 void StopIfPlaying(const engine::Ref<engine::media::AudioSource>& source) {
     if (source && source->isPlaying()) source->Stop();
 }
 
 }  // namespace
 
-bool AudioManager::MusicOn() { return Switches().GetMusicVolume(); }
-bool AudioManager::EffectsOn() { return Switches().GetSFXVolume(); }
-bool AudioManager::InstructionSoundOn() { return Switches().GetInstructionVolume(); }
+bool AudioManager::MusicOn() const { return store != nullptr && store->GetMusicVolume(); }
+bool AudioManager::EffectsOn() const { return store != nullptr && store->GetSFXVolume(); }
+bool AudioManager::InstructionSoundOn() const { return store != nullptr && store->GetInstructionVolume(); }
 
 void AudioManager::Awake() {
     auto make = [this](const char* name) {

@@ -10,6 +10,10 @@
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 
+namespace ZeltorKorvo {
+class Persistence;
+}
+
 namespace ZeltorKorvo::Kartlane {
 
 // The race's music and effects, each gated by the user's switches (music, effects,
@@ -20,6 +24,8 @@ public:
     engine::Ref<engine::media::AudioSource> musicPlayer, boostPlayer, carHitPlayer, countdownStartPlayer, spinoutPlayer,
         serverPlayer;
     float musicVol = 0.15f, boostVol = 0.3f, carHitVol = 0.3f, countdownStartVol = 0.4f, spinoutVol = 0.2f, serverVol = 1.0f;
+    // The sound switches, set by the scene builder. None: every sound is off.
+    const ZeltorKorvo::Persistence* store = nullptr;
 
     // Creates the sources as children and fills `sounds` with the synthesised clips.
     void Awake() override;
@@ -41,9 +47,9 @@ public:
     void StopSFX();
 
     // The switches as read; tests may set them.
-    static bool MusicOn();
-    static bool EffectsOn();
-    static bool InstructionSoundOn();
+    bool MusicOn() const;
+    bool EffectsOn() const;
+    bool InstructionSoundOn() const;
 
 private:
     void PlayMusic(const std::string& key, bool loop);

@@ -372,6 +372,7 @@ GameManager* KartlaneScene::Build(engine::Scene&, const Wiring& wiring) {
     manager->session = Games::GameSession(GameManager::kSceneName, wiring);
     manager->reloadGame = wiring.reloadGame;
     manager->audio = GameObject::Create("AudioManager")->AddComponent<AudioManager>();
+    manager->audio->store = manager->session.services().store;
     manager->aiManager = managerObject->AddComponent<AICarManager>();
     KartlaneWorld::Build(manager);
 
@@ -398,7 +399,7 @@ GameManager* KartlaneScene::Build(engine::Scene&, const Wiring& wiring) {
     }
     manager->resourceInspectable->inspectorPopup = inspector;
     manager->questionInspectable->inspectorPopup = inspector;
-    GameUIDatabaseLinker* linker = GameScenePopups::Build(root, kWidth, kHeight);
+    GameUIDatabaseLinker* linker = GameScenePopups::Build(root, kWidth, kHeight, manager->session.services());
     if (linker != nullptr) {
         linker->ImageInspectorPopup = inspector->gameObject();
         if (linker->LoadingWidget) manager->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();

@@ -8,7 +8,6 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/games/letterhive/camera_utility.h"
 #include "src/games/letterhive/follower_bee.h"
@@ -27,20 +26,27 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// The hub's preferences store, else one read afresh from the preferences.
-template <class F>
-auto WithStore(F f) {
-    return f(ZeltorLib::Store());
-}
-bool MusicOn() { return WithStore([](const Persistence& p) { return p.GetMusicVolume(); }); }
-bool EffectsOn() { return WithStore([](const Persistence& p) { return p.GetSFXVolume(); }); }
-bool InstructionsOn() { return WithStore([](const Persistence& p) { return p.GetInstructionVolume(); }); }
 
 void SetActive(const engine::Ref<GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
 }  // namespace
+
+bool GameController::MusicOn() const {
+    const auto* store = session.services().store;
+    return store != nullptr && store->GetMusicVolume();
+}
+
+bool GameController::EffectsOn() const {
+    const auto* store = session.services().store;
+    return store != nullptr && store->GetSFXVolume();
+}
+
+bool GameController::InstructionsOn() const {
+    const auto* store = session.services().store;
+    return store != nullptr && store->GetInstructionVolume();
+}
 
 bool GameController::TestEmptyResouce(const Models::Resource& resource) {
     return Games::GameSession::IsEmpty(resource);
@@ -388,7 +394,7 @@ void GameController::OnPause() {
             bee->Resume();
             bee->Shield(MainBee::kShieldSeconds);
         }
-        if (self->beeBuzzingSFX && EffectsOn()) self->beeBuzzingSFX->Play();
+        if (self->beeBuzzingSFX && self->EffectsOn()) self->beeBuzzingSFX->Play();
     };
     pauseController->Show();
 }
@@ -438,10 +444,9 @@ void GameController::ShowLeaderboard() {
     Models::GeneralScore general;
     general.score = score;
     // The question count of the resource the preferences store holds, when it holds this one.
-    const auto questions = WithStore([this](const Persistence& p) {
-        const bool stored = p.resource.id == resource.id && !p.resource.questions.empty();
-        return stored ? p.resource.questions.size() : resource.questions.size();
-    });
+    const auto* store = session.services().store;
+    const bool stored = store != nullptr && store->resource.id == resource.id && !store->resource.questions.empty();
+    const auto questions = stored ? store->resource.questions.size() : resource.questions.size();
     general.number_of_questions = static_cast<int>(questions);
     general.number_of_correct_answers = numberOfCorrectAnswers;
     engine::Ref<GameController> self(this);

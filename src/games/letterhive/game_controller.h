@@ -171,6 +171,10 @@ public:
     const std::vector<std::string>& letters() const { return letters_; }
 
 private:
+    // The session's sound switches; all off without a store.
+    bool MusicOn() const;
+    bool EffectsOn() const;
+    bool InstructionsOn() const;
     UI::LoadingWidget* Loading() const;
     void StopPendingWasps();
 

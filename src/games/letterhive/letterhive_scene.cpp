@@ -389,7 +389,7 @@ void BuildPopups(Transform* canvas, GameController* controller, InspectableImage
     auto* message = PopUpMessage::Build(canvas);
     message->button->onClick.AddPersistentListener(self, &GameController::OnExit);
     controller->popUpMessage = message;
-    GameUIDatabaseLinker* linker = GameScenePopups::Build(canvas);
+    GameUIDatabaseLinker* linker = GameScenePopups::Build(canvas, controller->session.services());
     if (linker != nullptr) {
         linker->ImageInspectorPopup = inspector->gameObject();
         if (linker->LoadingWidget) controller->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();

@@ -10,7 +10,6 @@
 #include "engine/ui/button.h"
 #include "engine/media/sprite.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/games/noosle/answer_blanks.h"
 #include "src/games/noosle/key_button.h"
@@ -25,8 +24,9 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-bool InstructionSoundOn() {
-    return ZeltorLib::Store().GetInstructionVolume();
+bool InstructionSoundOn(const Games::GameSession& session) {
+    const auto* store = session.services().store;
+    return store != nullptr && store->GetInstructionVolume();
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void NoosleGameController::ResourceLoadCompleted(const Models::Resource& loaded)
 void NoosleGameController::OnShowInstructions() {
     SetActive(Tutorial, false);
     SetActive(GameInstructions, true);
-    if (InstructionSoundOn() && soundPlayer && resourceAudio) {
+    if (InstructionSoundOn(session) && soundPlayer && resourceAudio) {
         soundPlayer->SetClip(resourceAudio);
         soundPlayer->Play();
     }
@@ -222,7 +222,7 @@ void NoosleGameController::NextQuestion() {
 }
 
 void NoosleGameController::StartQuestion() {
-    if (InstructionSoundOn() && soundPlayer && questionAudio) {
+    if (InstructionSoundOn(session) && soundPlayer && questionAudio) {
         soundPlayer->SetClip(questionAudio);
         soundPlayer->Play();
     }

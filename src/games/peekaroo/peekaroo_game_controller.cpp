@@ -12,7 +12,6 @@
 #include "engine/routine/wait.h"
 #include "engine/ui/rich_text.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/games/peekaroo/audio_clips.h"
 #include "src/games/peekaroo/i_list_extensions.h"
@@ -30,11 +29,6 @@ UI::LoadingWidget* Loading(const engine::Ref<UI::LoadingWidget>& own) {
     return ZeltorLibUI::LoadingWidget();
 }
 
-// The hub's settings, or those stored for a scene opened without a hub.
-template <class Read>
-auto FromSettings(Read read) {
-    return read(ZeltorLib::Store());
-}
 
 std::string Localize(const std::string& key) { return LocalizationManger::Localize(key); }
 
@@ -388,9 +382,10 @@ void PeekarooGameController::ShowLeaderboard() {
         ShowViewWords();
         return;
     }
-    // The resource the app chose to play; without a hub, the one this scene loaded.
-    const std::size_t questions = ZeltorLib::IsUp() ? ZeltorLib::Store().resource.questions.size()
-                                                                    : currentGameData.questions.size();
+    // The resource the app chose to play; without the app, the one this scene loaded.
+    const Games::GameServices& services = session.services();
+    const bool fromApp = services.service != nullptr && services.store != nullptr;
+    const std::size_t questions = fromApp ? services.store->resource.questions.size() : currentGameData.questions.size();
     Models::GeneralScore result;
     result.number_of_questions = static_cast<int>(questions);
     result.number_of_correct_answers = score;
@@ -438,15 +433,17 @@ void PeekarooGameController::SetText(const engine::Ref<engine::ui::Text>& label,
 
 void PeekarooGameController::PlayClip(const std::shared_ptr<engine::media::AudioClip>& clip) {
     if (!clip || !gameSounds) return;
-    if (!FromSettings([](const ZeltorKorvo::Persistence& p) { return p.GetSFXVolume(); })) return;
+    const auto* store = session.services().store;
+    if (store == nullptr || !store->GetSFXVolume()) return;
     gameSounds->PlayOneShot(clip, 1.0f);
 }
 
 void PeekarooGameController::PlayPrompt(const std::shared_ptr<engine::media::AudioClip>& english,
                                         const std::shared_ptr<engine::media::AudioClip>& spanish) {
     if (!gameSounds) return;
-    if (!FromSettings([](const ZeltorKorvo::Persistence& p) { return p.GetInstructionVolume(); })) return;
-    const std::string language = FromSettings([](const ZeltorKorvo::Persistence& p) { return p.Language(); });
+    const auto* store = session.services().store;
+    if (store == nullptr || !store->GetInstructionVolume()) return;
+    const std::string& language = store->Language();
     const auto& clip = language == "en" ? english : language == "es" ? spanish : nullptr;
     if (clip) gameSounds->PlayOneShot(clip, 1.0f);
 }

@@ -209,7 +209,7 @@ void BuildPopups(Transform* root, PeekarooGameController* game) {
     auto* message = PopUpMessage::Build(root);
     message->button->onClick.AddPersistentListener(gameRef, &PeekarooGameController::ExitGame);
     game->popUpMessage = message;
-    GameUIDatabaseLinker* linker = GameScenePopups::Build(root);
+    GameUIDatabaseLinker* linker = GameScenePopups::Build(root, game->session.services());
     if (linker != nullptr) {
         game->leaderboard = linker->LeaderboardPopup;
         if (linker->LoadingWidget) game->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/storage/local_storage.h"
 #include "src/storage/web_utils.h"
@@ -11,17 +10,9 @@
 
 namespace ZeltorKorvo::Quizmore {
 
-namespace {
+bool AudioManager::InstructionSoundOn() const { return store != nullptr && store->GetInstructionVolume(); }
 
-bool InstructionSoundOn() {
-    return ZeltorLib::Store().GetInstructionVolume();
-}
-
-bool EffectsOn() {
-    return ZeltorLib::Store().GetSFXVolume();
-}
-
-}  // namespace
+bool AudioManager::EffectsOn() const { return store != nullptr && store->GetSFXVolume(); }
 
 engine::Ref<AudioManager>& AudioManager::Instance_() {
     static engine::Ref<AudioManager> live;
@@ -45,7 +36,7 @@ void AudioManager::OnDestroy() {
 void AudioManager::PlayServer(const std::string& soundFile) {
     if (!InstructionSoundOn() || soundFile.empty()) return;
     std::string address = soundFile;
-    if (ZeltorLib::IsUp() && ZeltorLib::WebAPI().isOffline) {
+    if (webAPI != nullptr && webAPI->isOffline) {
         auto stored = Storage::LocalStorage::AudioFile(soundFile);
         if (!stored) return;
         address = "file://" + *stored;

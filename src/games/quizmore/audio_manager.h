@@ -8,6 +8,13 @@
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 
+namespace ZeltorKorvo {
+class Persistence;
+namespace Web {
+class WebAPI;
+}
+}  // namespace ZeltorKorvo
+
 namespace ZeltorKorvo::Quizmore {
 
 // Quizmore's own sound player: the spoken question and instruction sounds on
@@ -21,6 +28,10 @@ public:
     float vol_server = 1.0f;
     float vol_correct = 0.8f;
     float vol_wrong = 0.6f;
+    // Set by the scene builder: the sound switches, and the web client whose offline state
+    // sends the spoken sounds to the offline audio folder. No store: every sound is off.
+    ZeltorKorvo::Persistence* store = nullptr;
+    Web::WebAPI* webAPI = nullptr;
 
     // The live instance, or null once its scene has gone.
     static AudioManager* instance();
@@ -39,6 +50,8 @@ public:
 
 private:
     static engine::Ref<AudioManager>& Instance_();
+    bool InstructionSoundOn() const;
+    bool EffectsOn() const;
 };
 
 }  // namespace ZeltorKorvo::Quizmore

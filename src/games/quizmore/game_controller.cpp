@@ -11,7 +11,6 @@
 #include "engine/input/input.h"
 #include "engine/routine/wait.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/core/zeltor_lib_life_cycle.h"
 #include "src/data/persistence.h"
 #include "src/games/quizmore/audio_manager.h"
@@ -328,7 +327,7 @@ void GameController::GamePause() {
 
 void GameController::LoadSprite(std::string url, engine::Ref<engine::ui::Image> image) {
     if (url.empty()) return;
-    if (ZeltorLib::IsUp() && ZeltorLib::WebAPI().isOffline) {
+    if (session.services().IsOffline()) {
         auto stored = Storage::LocalStorage::ImageFile(url);
         if (!stored) return;
         url = "file://" + *stored;

@@ -291,12 +291,13 @@ InspectableImage* BuildGamePanel(Transform* root, GameController* controller, Ga
 // end-of-game popups with the loading widget, which must cover everything when shown.
 void BuildPopups(Transform* root, GameController* controller, InspectableImage* gamePicture,
                  InspectableImage* questionPicture) {
+    const Games::GameServices& services = controller->session.services();
     engine::Ref<GameController> controllerRef(controller);
     auto* inspector = ImageInspectorPopup::Build(root);
     auto* message = PopUpMessage::Build(root);
     message->button->onClick.AddPersistentListener(controllerRef, &GameController::ExitGame);
     controller->popUpMessage = message;
-    GameUIDatabaseLinker* linker = GameScenePopups::Build(root);
+    GameUIDatabaseLinker* linker = GameScenePopups::Build(root, services);
     gamePicture->inspectorPopup = inspector;
     questionPicture->inspectorPopup = inspector;
     if (linker != nullptr) {
@@ -333,6 +334,9 @@ GameController* QuizmoreScene::Build(engine::Scene&, const Wiring& wiring) {
     controller->Game_Interface = screen;
 
     controller->session = Games::GameSession(GameController::kSceneName, wiring);
+    const Games::GameServices& services = controller->session.services();
+    sounds->store = services.store;
+    sounds->webAPI = services.webAPI;
 
     SetSprites(controller);
     // Shown where a picture is missing: draws nothing.

@@ -14,7 +14,6 @@
 #include "engine/text/utf8.h"
 #include "engine/ui/text.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/games/scriblet/bee_controller.h"
 #include "src/games/scriblet/game_ui.h"
@@ -94,15 +93,7 @@ void GameController::OnDisable() {
 
 void GameController::Start() {
     if (auto* loading = Loading(loadingWidget)) loading->Show(LocalizationManger::Localize("loading_game"), false);
-    engine::Ref<GameController> self(this);
-    auto fetch = [self] {
-        if (self) self->FetchGameInformation();
-    };
-    if (ZeltorLib::IsUp()) {
-        ZeltorLib::Instance().InitWebGL(fetch);
-    } else {
-        fetch();
-    }
+    FetchGameInformation();
     if (objectToShake) shakeOriginalPosition = objectToShake->transform()->position();
     GameEvents::GameStarted();
 }

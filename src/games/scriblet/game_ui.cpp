@@ -6,7 +6,6 @@
 #include "engine/routine/wait.h"
 #include "engine/ui/canvas_group.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/games/scriblet/fade_object.h"
 #include "src/games/shell/game_events.h"
@@ -17,12 +16,6 @@
 namespace ZeltorKorvo::Scriblet {
 
 namespace {
-
-bool InstructionSoundOn() {
-    return ZeltorLib::Store().GetInstructionVolume();
-}
-
-bool Offline() { return ZeltorLib::IsUp() && ZeltorLib::WebAPI().isOffline; }
 
 // A label's fade sits on the label or on the panel that holds it with its backing.
 FadeObject* FadeOf(const engine::GameObject* object) {
@@ -69,7 +62,7 @@ engine::Routine GameUI::LoadCurrentQuestion(Models::Question question, int) {
         if (auto* fade = FadeOf(FinalResult.Get())) fade->FadeIn(1.0f);
     }
     if (Result_Label) Result_Label->SetText(QuestionText);
-    if (Source && Source->clip() && InstructionSoundOn()) Source->Play();
+    if (Source && Source->clip() && store != nullptr && store->GetInstructionVolume()) Source->Play();
     co_await engine::Wait::Seconds(kCaptionSeconds);
     FadeObject* fade = FinalResult ? FadeOf(FinalResult.Get()) : nullptr;
     if (fade != nullptr) fade->FadeOut(1.0f);
@@ -79,7 +72,7 @@ engine::Routine GameUI::LoadCurrentQuestion(Models::Question question, int) {
 }
 
 void GameUI::LoadPicture(std::string address) {
-    if (Offline()) {
+    if (webAPI != nullptr && webAPI->isOffline) {
         auto stored = Storage::LocalStorage::ImageFile(address);
         if (!stored) return;
         address = "file://" + *stored;
@@ -95,7 +88,7 @@ void GameUI::LoadPicture(std::string address) {
 
 engine::Routine GameUI::LoadSound(std::string address) {
     if (address.empty()) co_return;
-    if (Offline()) {
+    if (webAPI != nullptr && webAPI->isOffline) {
         auto stored = Storage::LocalStorage::AudioFile(address);
         if (!stored) co_return;
         address = "file://" + *stored;
@@ -108,7 +101,7 @@ engine::Routine GameUI::LoadSound(std::string address) {
 }
 
 void GameUI::PlayInstructionsAudio() {
-    if (!InstructionSoundOn() || !Source) return;
+    if (store == nullptr || !store->GetInstructionVolume() || !Source) return;
     Source->SetClip(_currentGameData.language == 1 ? EnglishInstructions : SpanishInstructions);
     Source->SetLoop(false);
     Source->Play();

@@ -13,6 +13,13 @@
 #include "engine/ui/text.h"
 #include "src/data/resource.h"
 
+namespace ZeltorKorvo {
+class Persistence;
+namespace Web {
+class WebAPI;
+}
+}  // namespace ZeltorKorvo
+
 namespace ZeltorKorvo::Scriblet {
 
 // The play screen: the question's caption (text, picture, sound) before each letter, the
@@ -37,6 +44,10 @@ public:
     std::string QuestionText;
     Models::Resource _currentGameData;
     Models::Question _currentQuestion;
+    // Set by the scene builder: the instruction-sound switch, and the web client whose offline
+    // state sends pictures and sounds to the offline folders. No store: no spoken instructions.
+    const ZeltorKorvo::Persistence* store = nullptr;
+    const Web::WebAPI* webAPI = nullptr;
 
     void OnEnable() override;
     void OnDisable() override;

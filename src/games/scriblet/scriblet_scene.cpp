@@ -272,7 +272,7 @@ void BuildPopups(Transform* root, GameController* controller) {
     auto* message = PopUpMessage::Build(root);
     message->button->onClick.AddPersistentListener(self, &GameController::EndGame);
     controller->popUpMessage = message;
-    GameUIDatabaseLinker* linker = GameScenePopups::Build(root);
+    GameUIDatabaseLinker* linker = GameScenePopups::Build(root, controller->session.services());
     if (linker != nullptr && linker->LoadingWidget) {
         controller->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
     }
@@ -295,6 +295,10 @@ GameController* ScribletScene::Build(engine::Scene&, const Wiring& wiring) {
     auto* sounds = owner->AddComponent<SoundManager>();
     controller->Game_Interface = screen;
     controller->session = Games::GameSession(GameController::kSceneName, wiring);
+    const Games::GameServices& services = controller->session.services();
+    screen->store = services.store;
+    screen->webAPI = services.webAPI;
+    sounds->store = services.store;
     BuildSounds(owner, screen, sounds, controller);
 
     BuildTitle(root, controller);

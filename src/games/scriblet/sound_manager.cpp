@@ -2,7 +2,6 @@
 
 #include "engine/platform/services.h"
 #include "engine/platform/vibration.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/games/shell/game_events.h"
 
@@ -17,20 +16,6 @@ void PlayOnce(const engine::Ref<engine::media::AudioSource>& source, const std::
     source->Play();
 }
 
-// The hub's store, else a store over the same preferences (a scene opened without a hub).
-bool MusicOn() {
-    return ZeltorLib::Store().GetMusicVolume();
-}
-
-bool VibrationOn() {
-    return ZeltorLib::Store().GetVibrationMode();
-}
-
-void StoreSoundSwitches(bool on) {
-    ZeltorKorvo::Persistence& store = ZeltorLib::Store();
-    store.SetMusicVolume(on);
-    store.SetSFXVolume(on);
-}
 
 }  // namespace
 
@@ -67,20 +52,23 @@ void SoundManager::GameStarted() {
         BGMSource->SetLoop(true);
         BGMSource->Play();
     }
-    _soundOn = MusicOn();
+    _soundOn = store != nullptr && store->GetMusicVolume();
     ApplyVolume();
 }
 
 void SoundManager::ToggleSound() {
     _soundOn = !_soundOn;
-    StoreSoundSwitches(_soundOn);
+    if (store != nullptr) {
+        store->SetMusicVolume(_soundOn);
+        store->SetSFXVolume(_soundOn);
+    }
     ApplyVolume();
 }
 
 void SoundManager::WrongAnswer() {
     if (!_gameRunning) return;
     PlayOnce(MainSource, WrongAnswer_clip);
-    if (VibrationOn()) engine::platform::Services::vibration().Vibrate();
+    if (store != nullptr && store->GetVibrationMode()) engine::platform::Services::vibration().Vibrate();
 }
 
 void SoundManager::FlowerBloomed() {

@@ -9,6 +9,10 @@
 #include "engine/ui/image.h"
 #include "engine/media/sprite.h"
 
+namespace ZeltorKorvo {
+class Persistence;
+}
+
 namespace ZeltorKorvo::Scriblet {
 
 // Scriblet's own sound player: the looped music, a chime and a count for each seed, a thud
@@ -31,6 +35,9 @@ public:
     std::shared_ptr<engine::media::Sprite> soundOffSprite;
     bool _soundOn = true;
     bool _gameRunning = false;
+    // The sound and vibration switches, set by the scene builder. None: the music starts
+    // off, the toggle keeps nothing and nothing vibrates.
+    ZeltorKorvo::Persistence* store = nullptr;
 
     void OnEnable() override;
     void OnDisable() override;

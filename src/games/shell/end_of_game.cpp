@@ -16,6 +16,7 @@
 #include "src/data/score_records.h"
 #include "src/data/user.h"
 #include "src/games/shell/complete_assignment_popup.h"
+#include "src/games/shell/game_services.h"
 #include "src/games/shell/leaderboard_popup.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/notification_popup.h"
@@ -51,6 +52,7 @@ std::string GameIdName(std::uint32_t apiGame) {
 void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& generalScore,
                                 std::function<void()> ShowStartScene, std::function<void()> ShowGameList) {
     const auto& uiDatabase = hub.uiDatabase;
+    const Games::GameServices services = Games::GameServices::FromHub();
     auto* popups = ZeltorLibUI::Popups;
     if (!uiDatabase || popups == nullptr) return;
     auto* leaderboard = dynamic_cast<LeaderboardPopup*>(popups->AddPopup(uiDatabase->LeaderboardPopup.Get()));
@@ -77,7 +79,7 @@ void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& gene
         if (ZeltorLibUI::Popups != nullptr) ZeltorLibUI::Popups->RemovePopup(leaderboardObject.Get());
         if (ShowGameList) ShowGameList();
     };
-    const Models::Resource resource = ZeltorLib::Store().resource;
+    const Models::Resource resource = services.store->resource;
     if (!resource.assigned) {
         leaderboard->PostScore(generalScore);
         return;
@@ -99,30 +101,30 @@ void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& gene
     engine::Ref<LeaderboardPopup> leaderboardRef(leaderboard);
     if (complete->completeButton) {
         complete->completeButton->onClick.RemoveAllListeners();
-        complete->completeButton->onClick.AddListener([self, popupRef, leaderboardRef, generalScore, resource] {
+        complete->completeButton->onClick.AddListener([self, services, popupRef, leaderboardRef, generalScore, resource] {
             if (!self) return;
             const std::string text = popupRef && popupRef->reflection ? popupRef->reflection->text() : std::string();
             if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Show("", false);
-            auto* service = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
+            auto* service = services.service;
             if (service == nullptr) return;
             service->PostReflection(text, resource.id, {});
-            auto* completions = (ZeltorLib::IsUp() ? &ZeltorLib::Completions() : nullptr);
-            if (completions == nullptr || !ZeltorLib::IsUp()) {
+            auto* completions = services.completions;
+            if (completions == nullptr || services.user == nullptr) {
                 if (leaderboardRef) leaderboardRef->PostScore(generalScore);
                 return;
             }
             // Kept with its score until the service has both: without a connection they are
             // sent later, as they were made.
             completions->Complete(
-                ZeltorLib::User().ID(), resource.id, text,
+                services.user->ID(), resource.id, text,
                 [self, resource] {
                     ZeltorAnalytics::Instance().ResourceAssignmentCompleted(GameIdName(resource.game), resource.id);
                     if (self && self->zeltorLibLifeCycle) self->zeltorLibLifeCycle->OnExitGame({});
                 },
                 // The no-connection notice says that the completion is kept: the one that
                 // shows already, or the one that follows.
-                [] {
-                    auto* db = ZeltorLib::UIDatabase();
+                [self] {
+                    auto* db = self ? self->uiDatabase.get() : nullptr;
                     auto* notice = db != nullptr && db->NoConnectionPopup && db->NoConnectionPopup->activeSelf()
                                        ? db->NoConnectionPopup->GetComponent<Panels::ConfirmationPopup>()
                                        : nullptr;

@@ -40,7 +40,26 @@ GameDoor GameDoor::FromHub(const std::string& game) {
     door.downloadAnswerAssets = [game](const Models::Answer& answer, Done done) {
         if (auto* service = Media(game)) service->DownloadAnswerAssets(answer, std::move(done));
     };
+    door.showLeaderboard = [game](const Models::GeneralScore& score, std::function<void()> replay,
+                                  std::function<void()> exit) {
+        if (!ZeltorLib::IsUp()) {
+            engine::Log::Error(game + ": no hub to show the leaderboard; start the app from the Boot scene");
+            return;
+        }
+        ZeltorLib::Instance().ShowLeaderboard(score, std::move(replay), std::move(exit));
+    };
+    door.exitGame = [] {
+        if (ZeltorLib::IsUp()) ZeltorLib::Instance().ExitGame();
+    };
+    door.services = &GameServices::FromHub;
     return door;
+}
+
+GameServices GameDoor::Services() const {
+    if (services) return services();
+    GameServices none;
+    none.store = &ZeltorLib::Store();
+    return none;
 }
 
 }  // namespace ZeltorKorvo::Games

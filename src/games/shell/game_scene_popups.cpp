@@ -58,9 +58,15 @@ GameObject* BuildScoreRow(Transform* parent, float width) {
     return row->gameObject();
 }
 
-GameObject* BuildLeaderboard(Transform* canvas, float width, float height) {
+GameObject* BuildLeaderboard(Transform* canvas, float width, float height, const Games::GameServices& services) {
     GameObject* go = PopupLayout::Overlay("LeaderboardPopup", canvas);
     auto* popup = go->AddComponent<Panels::LeaderboardPopup>();
+    popup->webService = services.service;
+    popup->persistence = services.store;
+    popup->user = services.user;
+    popup->webAPI = services.webAPI;
+    popup->deepLink = services.deepLink;
+    popup->sceneDatabase = services.sceneDatabase;
     // A landscape window takes the score beside the list and the buttons in one row; a
     // narrow one stacks them, the buttons two by two (high five and reflections, share,
     // replay and exit) so that their captions fit in any language.
@@ -224,15 +230,26 @@ GameObject* BuildCompletion(Transform* canvas, float width, float height) {
 
 }  // namespace
 
-GameUIDatabaseLinker* GameScenePopups::Build(engine::Transform* canvas) { return Build(canvas, 960.0f, 540.0f); }
+GameUIDatabaseLinker* GameScenePopups::Build(engine::Transform* canvas) {
+    return Build(canvas, 960.0f, 540.0f, Games::GameServices::FromHub());
+}
 
 GameUIDatabaseLinker* GameScenePopups::Build(engine::Transform* canvas, float width, float height) {
+    return Build(canvas, width, height, Games::GameServices::FromHub());
+}
+
+GameUIDatabaseLinker* GameScenePopups::Build(engine::Transform* canvas, const Games::GameServices& services) {
+    return Build(canvas, 960.0f, 540.0f, services);
+}
+
+GameUIDatabaseLinker* GameScenePopups::Build(engine::Transform* canvas, float width, float height,
+                                             const Games::GameServices& services) {
     auto* linker = GameObject::Create("GameUIDatabaseLinker", canvas)->AddComponent<GameUIDatabaseLinker>();
     if (ZeltorLib::IsUp()) linker->zeltorLib = &ZeltorLib::Instance();
     // Built in drawing order: the loading widget comes to the front whenever it shows.
-    linker->LeaderboardPopup = BuildLeaderboard(canvas, width, height);
+    linker->LeaderboardPopup = BuildLeaderboard(canvas, width, height, services);
     linker->FinishAssignmentPopup = BuildCompletion(canvas, width, height);
-    linker->ReflectionsPopup = Panels::ReflectionsPopupBuilder::Build(canvas, width, height);
+    linker->ReflectionsPopup = Panels::ReflectionsPopupBuilder::Build(canvas, width, height, services);
     linker->GuestPopup = BuildGuestNotice(canvas, width, height);
     linker->NotificationPopup = BuildNotification(canvas, width, height);
     linker->NoConnectionPopup = UI::NoConnectionPopupBuilder::Build(canvas, width, height);

@@ -4,7 +4,6 @@
 
 #include "src/core/assignment_loader.h"
 #include "src/core/assignment_request_manager.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
 #include "src/web/web_api.h"
 
@@ -14,9 +13,7 @@ void GameSelectionButton::Awake() {
 }
 
 void GameSelectionButton::Refresh() {
-    auto* api = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::WebAPI() : nullptr);
-    auto* user = (ZeltorKorvo::ZeltorLib::IsUp() ? &ZeltorKorvo::ZeltorLib::User() : nullptr);
-    if (api == nullptr || api->isOffline) return;
+    if (webAPI == nullptr || webAPI->isOffline) return;
     // Nobody signed in: there is no student to ask for (and the request would be refused).
     if (user == nullptr || !user->HasData()) return;
     if (user->isGuest()) {

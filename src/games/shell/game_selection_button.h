@@ -9,6 +9,12 @@
 #include "src/data/api_game_ids.h"
 
 class AssignmentLoader;
+namespace ZeltorKorvo {
+class User;
+namespace Web {
+class WebAPI;
+}
+}  // namespace ZeltorKorvo
 
 // The open-assignment badge on one game's toggle of the window UI's game picker: the
 // number of the signed-in student's open assignments of that game, or a spinner while
@@ -23,6 +29,9 @@ public:
     engine::Ref<engine::GameObject> spinner;
     // Set by the game picker.
     APIGameIDs id = static_cast<APIGameIDs>(0);
+    // Set by the builder; without them nothing is asked.
+    ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
+    ZeltorKorvo::User* user = nullptr;
     // The loader of `id`, taken on every refresh.
     std::shared_ptr<AssignmentLoader> assignmentLoader;
 

@@ -27,7 +27,7 @@ std::shared_ptr<engine::media::Sprite> GameSelectionWindow::LogoOf(int gameId) {
 }
 
 void GameSelectionWindow::Initialize() {
-    const int saved = ZeltorLib::Store().LoadSelectedGameID();
+    const int saved = services.store != nullptr ? services.store->LoadSelectedGameID() : 0;
     selectedGameID = static_cast<APIGameIDs>(saved < 0 ? 0 : saved);
     UpdateCloseButton(selectedGameID);
     // A saved id the picker does not offer (a link may name one) highlights the default too.
@@ -38,7 +38,7 @@ void GameSelectionWindow::Initialize() {
         launchGameButton->onClick.AddListener(this, &GameSelectionWindow::RaiseLaunch);
     }
     // One reachability check for all badges: the badges of an offline app send nothing.
-    const bool offline = ZeltorLib::IsUp() && ZeltorLib::WebAPI().CheckIsOffline();
+    const bool offline = services.webAPI != nullptr && services.webAPI->CheckIsOffline();
     for (std::size_t i = 0; i < gameDataList.size(); ++i) {
         GameSelectData& entry = gameDataList[i];
         SpriteToggle* toggle = entry.toggle.Get();
@@ -69,8 +69,8 @@ void GameSelectionWindow::Initialize() {
         }
     }
     // The relays keep their listeners across showings, so the sounds are added once.
-    if (!soundsAdded_ && ZeltorLib::IsUp()) {
-        ZeltorLib::AudioManager().AddAudioListeners(gameObject());
+    if (!soundsAdded_ && services.audioManager != nullptr) {
+        services.audioManager->AddAudioListeners(gameObject());
         soundsAdded_ = true;
     }
 }
@@ -101,13 +101,13 @@ void GameSelectionWindow::SelectGame(const GameSelectData& entry) {
 }
 
 void GameSelectionWindow::LaunchGame() {
-    auto* settings = ZeltorLib::AppSettings();
-    if (settings == nullptr || !ZeltorLib::IsUp()) {
+    auto* settings = services.appSettings;
+    if (settings == nullptr) {
         engine::Log::Error("GameSelectionWindow: no hub; the game cannot be launched");
         return;
     }
     settings->Set(static_cast<int>(selectedGameID));
-    if (auto* lifeCycle = ZeltorLib::Instance().zeltorLibLifeCycle.Get()) {
+    if (auto* lifeCycle = services.lifeCycle ? services.lifeCycle() : nullptr) {
         lifeCycle->SelectGame(selectedGameID);
     } else {
         engine::Log::Error("GameSelectionWindow: the hub has no life cycle; the game cannot be launched");
@@ -115,7 +115,7 @@ void GameSelectionWindow::LaunchGame() {
 }
 
 void GameSelectionWindow::Close() {
-    auto* db = ZeltorLib::UIDatabase();
+    auto* db = services.sceneDatabase ? services.sceneDatabase() : nullptr;
     if (db != nullptr && ZeltorLibUI::WindowManager != nullptr) ZeltorLibUI::WindowManager->ChangeTo(db->GameListWindow.Get());
 }
 
@@ -128,7 +128,7 @@ const GameSelectData* GameSelectionWindow::Find(APIGameIDs id) const {
 
 void GameSelectionWindow::UpdateCloseButton(APIGameIDs gameId) {
     if (!closeButton) return;
-    auto* settings = ZeltorLib::AppSettings();
+    auto* settings = services.appSettings;
     const std::uint32_t appID = settings != nullptr ? settings->appID : 0;
     const bool visible = appID != 0 && appID != 11 && gameId != APIGameIDs::tickrush;
     closeButton->gameObject()->SetActive(visible);

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "src/data/api_game_ids.h"
 #include "src/games/shell/game_select_data.h"
+#include "src/games/shell/game_selection_window_services.h"
 #include "src/ui/window.h"
 
 namespace ZeltorKorvo::UI {
@@ -26,6 +27,7 @@ public:
     static std::shared_ptr<engine::media::Sprite> LogoOf(int gameId);
 
     // --- Set in the scene ---
+    GameSelectionWindowServices services;
     // Highlighted when no game was saved.
     APIGameIDs defaultGame = APIGameIDs::kartlane;
     std::vector<GameSelectData> gameDataList;

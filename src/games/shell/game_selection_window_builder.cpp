@@ -136,6 +136,7 @@ engine::GameObject* GameSelectionWindowBuilder::Build(engine::Transform* canvas)
     engine::GameObject* go = root->gameObject();
     go->SetActive(false);
     auto* w = go->AddComponent<GameSelectionWindow>();
+    w->services = GameSelectionWindowServices::FromHub();
     w->highlightButtonGraphic = UiLayout::SolidSprite(Color(1.0f, 0.86f, 0.35f, 1.0f), "game_toggle_on");
     w->unselectedButtonGraphic = UiLayout::SolidSprite(Color(0.97f, 0.97f, 0.98f, 1.0f), "game_toggle_off");
 
@@ -152,7 +153,13 @@ engine::GameObject* GameSelectionWindowBuilder::Build(engine::Transform* canvas)
                                  static_cast<float>(rows) * kCellHeight + static_cast<float>(rows - 1) * kSpacing);
     auto* group = grid->gameObject()->AddComponent<engine::ui::ToggleGroup>();
     int index = 0;
-    for (const auto& row : kGames) w->gameDataList.push_back(BuildGameToggle(row, index++, grid, group));
+    for (const auto& row : kGames) {
+        w->gameDataList.push_back(BuildGameToggle(row, index++, grid, group));
+        if (GameSelectionButton* badge = w->gameDataList.back().assignmentRequester.Get()) {
+            badge->webAPI = w->services.webAPI;
+            badge->user = w->services.user;
+        }
+    }
 
     auto* card = UiLayout::Place("GameCard", root, kGridX, 572.0f, kGridWidth, 264.0f);
     AddImage(card, kCard, false);

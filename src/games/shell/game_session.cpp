@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/core/run_hooks.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/ui/zeltor_lib_ui.h"
 
@@ -27,7 +26,8 @@ UI::LoadingWidget* Wait(const engine::Ref<UI::LoadingWidget>& own) {
 
 }  // namespace
 
-GameSession::GameSession(std::string game, GameDoor door) : game_(std::move(game)), door_(std::move(door)) {}
+GameSession::GameSession(std::string game, GameDoor door)
+    : game_(std::move(game)), door_(std::move(door)), services_(door_.Services()) {}
 
 void GameSession::Choose(int resourceId) {
     if (!Choice()) engine::RunHooks::AtEnd([] { Choice().reset(); });
@@ -36,15 +36,19 @@ void GameSession::Choose(int resourceId) {
 
 namespace {
 
+// The run's store as the app has it (its stand-in before the app is up).
 int Stored() {
-    return ZeltorLib::Store().GetResourceID();
+    return GameServices::FromHub().store->GetResourceID();
 }
 
 }  // namespace
 
 int GameSession::Chosen() { return Choice() ? *Choice() : Stored(); }
 
-int GameSession::ResourceId() const { return door_.resourceId ? door_.resourceId() : Stored(); }
+int GameSession::ResourceId() const {
+    if (door_.resourceId) return door_.resourceId();
+    return services_.store != nullptr ? services_.store->GetResourceID() : 0;
+}
 
 bool GameSession::IsEmpty(const Models::Resource& resource) {
     const std::string count = std::to_string(resource.questions.size());
@@ -94,19 +98,13 @@ bool GameSession::Start(const engine::Ref<UI::LoadingWidget>& loading, const eng
 void GameSession::End(const Models::GeneralScore& score, std::function<void()> replay, std::function<void()> exit) const {
     if (door_.showLeaderboard) {
         door_.showLeaderboard(score, std::move(replay), std::move(exit));
-    } else if (ZeltorLib::IsUp()) {
-        ZeltorLib::Instance().ShowLeaderboard(score, std::move(replay), std::move(exit));
     } else {
         engine::Log::Error(game_ + ": no hub to show the leaderboard; set showLeaderboard");
     }
 }
 
 void GameSession::Exit() const {
-    if (door_.exitGame) {
-        door_.exitGame();
-        return;
-    }
-    if (ZeltorLib::IsUp()) ZeltorLib::Instance().ExitGame();
+    if (door_.exitGame) door_.exitGame();
 }
 
 }  // namespace ZeltorKorvo::Games

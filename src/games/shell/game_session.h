@@ -24,6 +24,8 @@ public:
 
     const GameDoor& door() const { return door_; }
     GameDoor& door() { return door_; }
+    // The door's services, taken when the session was made (with its scene).
+    const GameServices& services() const { return services_; }
     const std::string& game() const { return game_; }
 
     // The app's choice of resource for the next game, kept for the rest of the run; the
@@ -31,7 +33,7 @@ public:
     static void Choose(int resourceId);
     // The last choice, else the one kept in the stored preferences (an older run's).
     static int Chosen();
-    // The door's resource, else the one kept in the stored preferences.
+    // The door's resource, else the one kept in the session's store.
     int ResourceId() const;
 
     // True when the resource has no question; says in the log how many it has.
@@ -51,14 +53,16 @@ public:
                std::function<void(const Models::Resource&)> ready,
                const std::string& waitKey = "loading_game") const;
 
-    // The end step: the door's leaderboard, else the hub's, with the replay and exit actions.
+    // The end step: the door's leaderboard with the replay and exit actions (logged when the
+    // door has none).
     void End(const Models::GeneralScore& score, std::function<void()> replay, std::function<void()> exit) const;
-    // The way out: the door's exit, else the hub's.
+    // The way out: the door's exit, else nothing.
     void Exit() const;
 
 private:
     std::string game_;
     GameDoor door_;
+    GameServices services_;
 };
 
 }  // namespace ZeltorKorvo::Games

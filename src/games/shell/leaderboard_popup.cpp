@@ -9,7 +9,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "src/core/asset_database.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/games/shell/score_entry.h"
@@ -37,14 +36,12 @@ void SetButtonLive(const engine::Ref<engine::ui::Button>& button, bool live) {
 
 }  // namespace
 
-bool LeaderboardPopup::IsGuest() { return ZeltorLib::IsUp() && ZeltorLib::User().isGuest(); }
+bool LeaderboardPopup::IsGuest() const { return user != nullptr && user->isGuest(); }
 
 void LeaderboardPopup::Initialize() {
     Popup::Initialize();
     SetButtonsState();
-    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
-    persistence = &ZeltorLib::Store();
-    uiDatabase = ZeltorLib::IsUp() ? ZeltorLib::Instance().uiDatabase : nullptr;
+    uiDatabase = sceneDatabase ? sceneDatabase() : nullptr;
     popupsManager = ZeltorLibUI::Popups;
     HideShareButtonIfResourceIsNotPublic();
     SetHighFiveImage();
@@ -113,8 +110,8 @@ void LeaderboardPopup::ShowPopupGuest() {
 
 void LeaderboardPopup::PostScore(const Models::GeneralScore& generalScore) {
     if (finalScoreText) finalScoreText->SetText(std::to_string(generalScore.score));
-    auto* service = webService != nullptr ? webService : (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
-    const bool offline = ZeltorLib::IsUp() && ZeltorLib::WebAPI().isOffline;
+    auto* service = webService;
+    const bool offline = webAPI != nullptr && webAPI->isOffline;
     if (IsGuest() || offline || service == nullptr) {
         FillScoreboard();
         return;
@@ -126,7 +123,7 @@ void LeaderboardPopup::PostScore(const Models::GeneralScore& generalScore) {
 }
 
 void LeaderboardPopup::FillScoreboard() {
-    auto* service = webService != nullptr ? webService : (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
+    auto* service = webService;
     if (service == nullptr) return;
     engine::Ref<LeaderboardPopup> self(this);
     service->GetScores([self](const Models::ScoreResult& results) {
@@ -173,7 +170,7 @@ void LeaderboardPopup::OnHighFive() {
         ShowPopupGuest();
         return;
     }
-    auto* service = webService != nullptr ? webService : (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
+    auto* service = webService;
     if (service == nullptr || persistence == nullptr) return;
     engine::Ref<LeaderboardPopup> self(this);
     service->PostHighFive(persistence->resource.id, [self] {
@@ -202,8 +199,8 @@ void LeaderboardPopup::OnReflection() {
 }
 
 void LeaderboardPopup::ShareResource() {
-    if (!ZeltorLib::IsUp() || persistence == nullptr) return;
-    ZeltorLib::DeepLink().GenerateLink(persistence->resource);
+    if (deepLink == nullptr || persistence == nullptr) return;
+    deepLink->GenerateLink(persistence->resource);
 }
 
 void LeaderboardPopup::OnReplay() {

@@ -16,12 +16,15 @@
 namespace ZeltorKorvo {
 class Persistence;
 class PopupManager;
+class User;
 namespace UI {
 struct UIDatabase;
 }
 namespace Web {
+class DeepLinkManager;
+class WebAPI;
 class WebService;
-}
+}  // namespace Web
 }  // namespace ZeltorKorvo
 
 namespace ZeltorKorvo::Panels {
@@ -44,10 +47,17 @@ public:
     engine::Signal<> onShareButtonClick;
     engine::Signal<> onReplayButtonClick;
     engine::Signal<> onExitButtonClick;
-    // The hub's, taken at every Initialize.
+    // Set by the scene builder; null in a scene made without the app (nothing is posted or
+    // shared, the player is no guest, the resource is not known).
     Web::WebService* webService = nullptr;
     ZeltorKorvo::Persistence* persistence = nullptr;
+    ZeltorKorvo::User* user = nullptr;
+    Web::WebAPI* webAPI = nullptr;
+    Web::DeepLinkManager* deepLink = nullptr;
+    // The scene's windows and popups as the app has them, asked at every Initialize.
+    std::function<std::shared_ptr<UI::UIDatabase>()> sceneDatabase;
     std::shared_ptr<UI::UIDatabase> uiDatabase;
+    // The UI's popup manager, taken at every Initialize.
     PopupManager* popupsManager = nullptr;
     std::shared_ptr<engine::media::Sprite> highFiveTrue;
     std::shared_ptr<engine::media::Sprite> highFiveFalse;
@@ -85,7 +95,7 @@ public:
     void ShowPopupGuest();
 
 private:
-    static bool IsGuest();
+    bool IsGuest() const;
 };
 
 }  // namespace ZeltorKorvo::Panels

@@ -5,7 +5,6 @@
 #include "engine/ui/image.h"
 #include "src/core/asset_database.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/user.h"
 #include "src/games/shell/reflection_item.h"
 #include "src/storage/resource_service.h"
@@ -17,8 +16,6 @@ namespace ZeltorKorvo::Panels {
 
 void ReflectionsPopup::Initialize() {
     Popup::Initialize();
-    webService = (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
-    resourceService = (ZeltorLib::IsUp() ? &ZeltorLib::ResourceService() : nullptr);
     // Each opening starts with an empty list; replies of earlier openings are dropped.
     ++fetch_;
     if (content) ObjectExtensions::DestroyChildren(content.Get());
@@ -52,7 +49,7 @@ void ReflectionsPopup::OnEnable() {
 void ReflectionsPopup::SetResource(const Models::Resource& shown) {
     resource = shown;
     const int fetch = ++fetch_;
-    auto* service = resourceService != nullptr ? resourceService : (ZeltorLib::IsUp() ? &ZeltorLib::ResourceService() : nullptr);
+    auto* service = resourceService;
     if (service != nullptr) {
         engine::Ref<ReflectionsPopup> self(this);
         service->GetReflections(resource.id,
@@ -79,8 +76,8 @@ void ReflectionsPopup::OnGetReflectionsCallback(const std::optional<std::vector<
 }
 
 void ReflectionsPopup::OnSubmitButtonClicked() {
-    if (ZeltorLib::IsUp() && ZeltorLib::User().isGuest()) {
-        auto* db = ZeltorLib::UIDatabase();
+    if (user != nullptr && user->isGuest()) {
+        const auto db = sceneDatabase ? sceneDatabase() : nullptr;
         if (db != nullptr && db->GuestPopup) {
             db->GuestPopup->SetActive(true);
             db->GuestPopup->transform()->SetAsLastSibling();
@@ -93,7 +90,7 @@ void ReflectionsPopup::OnSubmitButtonClicked() {
         SetPlaceholder("no_message");
         return;
     }
-    auto* service = webService != nullptr ? webService : (ZeltorLib::IsUp() ? &ZeltorLib::Service() : nullptr);
+    auto* service = webService;
     if (service == nullptr) return;
     engine::Ref<ReflectionsPopup> self(this);
     service->PostReflection(text, resource.id, [self] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,12 @@
 #include "src/data/score_records.h"
 #include "src/ui/popup.h"
 
+namespace ZeltorKorvo {
+class User;
+namespace UI {
+struct UIDatabase;
+}
+}  // namespace ZeltorKorvo
 namespace ZeltorKorvo::Web {
 class ResourceService;
 class WebService;
@@ -37,10 +45,14 @@ public:
     engine::Ref<engine::ui::InputField> reflectionText;
     engine::Ref<engine::ui::Text> headerText;
     engine::Ref<engine::Transform> content;
-    // The hub's, taken at every Initialize.
+    // Set by the builder; null in a scene made without the app (nothing is fetched or
+    // posted, the player is no guest).
     Web::WebService* webService = nullptr;
     Models::Resource resource;
     Web::ResourceService* resourceService = nullptr;
+    ZeltorKorvo::User* user = nullptr;
+    // The scene's windows and popups as the app has them (its guest notice).
+    std::function<std::shared_ptr<UI::UIDatabase>()> sceneDatabase;
 
     void Initialize() override;
     void AddEventListeners() override;

@@ -55,8 +55,17 @@ engine::GameObject* BuildRow(engine::Transform* parent, float width) {
 }  // namespace
 
 engine::GameObject* ReflectionsPopupBuilder::Build(engine::Transform* canvas, float width, float height) {
+    return Build(canvas, width, height, Games::GameServices::FromHub());
+}
+
+engine::GameObject* ReflectionsPopupBuilder::Build(engine::Transform* canvas, float width, float height,
+                                                   const Games::GameServices& services) {
     engine::GameObject* go = PopupLayout::Overlay("ReflectionsPopup", canvas);
     auto* popup = go->AddComponent<ReflectionsPopup>();
+    popup->webService = services.service;
+    popup->resourceService = services.resourceService;
+    popup->user = services.user;
+    popup->sceneDatabase = services.sceneDatabase;
     const float cardW = std::min(width - 2 * kMargin, 760.0f);
     const float cardH = height - 2 * kMargin;
     auto* card = PopupLayout::Card("Card", go->transform(), (width - cardW) / 2, kMargin, cardW, cardH);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "src/core/zeltor_lib.h"
 #include "src/core/ui_database.h"
 
 bool InspectableImage::IsUsingDefaultImage() const { return image && image->sprite() == defaultImage; }
@@ -31,7 +30,7 @@ void InspectableImage::DisableInspectorIcon() {
 void InspectableImage::OnInspectImage() {
     if (!image || IsUsingDefaultImage() || !image->sprite() || !image->gameObject()->activeInHierarchy()) return;
     if (!inspectorPopup) {
-        const auto* database = ZeltorKorvo::ZeltorLib::UIDatabase();
+        const auto database = sceneDatabase ? sceneDatabase() : nullptr;
         if (database != nullptr && database->ImageInspectorPopup) {
             inspectorPopup = database->ImageInspectorPopup->GetComponent<ImageInspectorPopup>();
         }

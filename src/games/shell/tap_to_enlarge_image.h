@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/component.h"
@@ -9,6 +10,10 @@
 #include "engine/media/sprite.h"
 #include "src/games/shell/enlarged_image_popup.h"
 
+namespace ZeltorKorvo::UI {
+struct UIDatabase;
+}
+
 // A question or instruction picture that opens the scene's ImageInspectorPopup when tapped.
 // Sits on the parent of the picture's image; the scene binds OnInspectImage to the tap.
 class InspectableImage : public engine::Component {
@@ -16,6 +21,8 @@ public:
     engine::Ref<engine::ui::Image> image;
     // Empty: looked up in the scene's UI database on the first tap.
     engine::Ref<ImageInspectorPopup> inspectorPopup;
+    // The scene's windows and popups as the app has them; empty in a scene made without it.
+    std::function<std::shared_ptr<ZeltorKorvo::UI::UIDatabase>()> sceneDatabase;
     // The placeholder shown while there is no picture.
     std::shared_ptr<engine::media::Sprite> defaultImage;
     // The magnifier icon, shown only while a real picture is in `image`.

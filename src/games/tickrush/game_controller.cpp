@@ -10,7 +10,6 @@
 #include "engine/math/quaternion.h"
 #include "engine/routine/wait.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
 #include "src/core/zeltor_lib_life_cycle.h"
 #include "src/data/persistence.h"
 #include "src/games/tickrush/app_details.h"
@@ -213,7 +212,7 @@ void GameController::DisplayLeaderboard() {
     Models::Resource resource;
     resource.id = static_cast<std::uint32_t>(id);
     resource.game = 11;
-    ZeltorLib::Store().resource = resource;
+    if (auto* store = session.services().store) store->resource = resource;
     engine::Log::Info("Resource ID: " + std::to_string(id));
     engine::Ref<GameController> self(this);
     auto replay = [self] {

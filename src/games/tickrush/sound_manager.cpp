@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/media/asset_registry.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/games/tickrush/game_events.h"
 
@@ -16,13 +15,9 @@ std::shared_ptr<engine::media::AudioClip> Load(const char* path) {
 
 }  // namespace
 
-bool SoundManager::MusicOn() {
-    return ZeltorLib::Store().GetMusicVolume();
-}
+bool SoundManager::MusicOn() const { return store != nullptr && store->GetMusicVolume(); }
 
-bool SoundManager::EffectsOn() {
-    return ZeltorLib::Store().GetSFXVolume();
-}
+bool SoundManager::EffectsOn() const { return store != nullptr && store->GetSFXVolume(); }
 
 void SoundManager::Awake() {
     s_BGMMain = Load("Sounds/BGM/bgm_main");

@@ -36,7 +36,7 @@ using engine::Transform;
 using engine::Vector3;
 using W = TickrushWidgets;
 
-void BuildSounds(GameObject* controllerObject) {
+void BuildSounds(GameObject* controllerObject, const Games::GameServices& services) {
     TickrushSounds::Register();
     auto source = [controllerObject](const char* name) {
         auto* s = GameObject::Create(name, controllerObject->transform())->AddComponent<engine::media::AudioSource>();
@@ -44,6 +44,7 @@ void BuildSounds(GameObject* controllerObject) {
         return engine::Ref<engine::media::AudioSource>(s);
     };
     auto* sounds = controllerObject->AddComponent<SoundManager>();
+    sounds->store = services.store;
     sounds->_bgmSource = source("BGMSource");
     sounds->_buttonSFXSource = source("ButtonSFXSource");
     sounds->_transitionSFXSource = source("TransitionSFXSource");
@@ -53,6 +54,8 @@ void BuildSounds(GameObject* controllerObject) {
 }
 
 }  // namespace
+
+void TickrushScene::Register() { Register(Games::GameDoor::FromHub(GameController::kSceneName)); }
 
 void TickrushScene::Register(Wiring wiring) {
     engine::SceneManager::RegisterScene(GameController::kSceneName,
@@ -73,7 +76,8 @@ GameController* TickrushScene::Build(engine::Scene&, const Wiring& wiring) {
     b.ui = controllerObject->AddComponent<GameUI>();
     b.ui->sprites = art.Table();
     b.controller->UI = engine::Ref<GameUI>(b.ui);
-    BuildSounds(controllerObject);
+    const Games::GameServices& services = b.controller->session.services();
+    BuildSounds(controllerObject, services);
     b.menus = GameObject::Create("InstructionController")->AddComponent<InstructionController>();
     b.menus->TextureButtonOn = TickrushArt::Get("button_on");
     b.menus->TextureButtonOff = TickrushArt::Get("button_off");
@@ -95,7 +99,7 @@ GameController* TickrushScene::Build(engine::Scene&, const Wiring& wiring) {
     // The shared popups are laid out for 960x540: a layer of that size, scaled to the canvas.
     auto* popups = W::Centered("Popups", root, 0, 0, kWidth, kHeight);
     popups->SetLocalScale(Vector3(kStageWidth / kWidth, kStageHeight / kHeight, 1.0f));
-    GameUIDatabaseLinker* linker = GameScenePopups::Build(popups);
+    GameUIDatabaseLinker* linker = GameScenePopups::Build(popups, services);
     if (linker != nullptr && linker->LoadingWidget) {
         b.controller->loadingWidget = engine::Ref<ZeltorKorvo::UI::LoadingWidget>(linker->LoadingWidget->GetComponent<ZeltorKorvo::UI::LoadingWidget>());
     }

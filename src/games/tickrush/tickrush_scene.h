@@ -26,7 +26,9 @@ public:
 
     using Wiring = Games::GameDoor;
 
-    static void Register(Wiring wiring = {});
+    // The first form wires the scene to the app (its door); the second to the one handed in.
+    static void Register();
+    static void Register(Wiring wiring);
     static GameController* Build(engine::Scene& scene, const Wiring& wiring);
 };
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 
 namespace ZeltorKorvo::Wobbler {
@@ -22,13 +21,9 @@ void SetVolume(const Source& source, float volume) {
 
 }  // namespace
 
-bool SoundManager::MusicOn() {
-    return ZeltorLib::Store().GetMusicVolume();
-}
+bool SoundManager::MusicOn() const { return store != nullptr && store->GetMusicVolume(); }
 
-bool SoundManager::EffectsOn() {
-    return ZeltorLib::Store().GetSFXVolume();
-}
+bool SoundManager::EffectsOn() const { return store != nullptr && store->GetSFXVolume(); }
 
 void SoundManager::Awake() {
     if (Instance != nullptr && Instance != this) {

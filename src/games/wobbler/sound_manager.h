@@ -7,6 +7,10 @@
 #include "engine/media/audio_source.h"
 #include "src/games/wobbler/wobbler_constants.h"
 
+namespace ZeltorKorvo {
+class Persistence;
+}
+
 namespace ZeltorKorvo::Wobbler {
 
 // The game's music and effects: a background and a boss track that play side by side
@@ -15,6 +19,8 @@ namespace ZeltorKorvo::Wobbler {
 class SoundManager : public engine::Component {
 public:
     static inline SoundManager* Instance = nullptr;
+    // The sound switches, set by the scene builder. None: the game is silent.
+    const ZeltorKorvo::Persistence* store = nullptr;
 
     // --- Set in the scene ---
     engine::Ref<engine::media::AudioSource> bgm1, bgm2, bgmBoss1, bgmBoss2;
@@ -49,8 +55,8 @@ public:
     static void Play(const std::string& soundName);
 
 private:
-    static bool MusicOn();
-    static bool EffectsOn();
+    bool MusicOn() const;
+    bool EffectsOn() const;
 };
 
 }  // namespace ZeltorKorvo::Wobbler

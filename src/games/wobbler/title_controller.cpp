@@ -11,8 +11,6 @@
 #include "engine/prefs/prefs.h"
 #include "engine/routine/wait.h"
 #include "src/core/localization_manger.h"
-#include "src/core/zeltor_lib.h"
-#include "src/core/zeltor_lib_life_cycle.h"
 #include "src/data/persistence.h"
 #include "src/games/wobbler/wobbler_constants.h"
 #include "src/games/wobbler/wobbler_rules.h"
@@ -23,10 +21,6 @@ namespace {
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
-}
-
-ZeltorKorvo::Persistence& Store() {
-    return ZeltorLib::Store();
 }
 
 }  // namespace
@@ -41,7 +35,7 @@ std::string TitleController::CoinText(float coins) {
 void TitleController::Start() {
     auto& prefs = engine::Prefs::Current();
     prefs.SetInt(Constants::LANGUAGE_PICKED, 0);
-    const float volume = Store().GetMusicVolume() ? 1.0f : 0.0f;
+    const float volume = store != nullptr && store->GetMusicVolume() ? 1.0f : 0.0f;
     if (gameMusic) gameMusic->SetVolume(volume);
     if (clickSource) clickSource->SetVolume(volume);
     if (coinAmount) coinAmount->SetText(CoinText(prefs.GetFloat(Constants::COIN, 0.0f)));
@@ -56,7 +50,7 @@ void TitleController::Start() {
 }
 
 void TitleController::Click() {
-    if (Store().GetSFXVolume() && clickSource) clickSource->Play();
+    if (store != nullptr && store->GetSFXVolume() && clickSource) clickSource->Play();
 }
 
 void TitleController::Update() {
@@ -150,8 +144,6 @@ void TitleController::QuitBtn_Onclick() {
     if (loadingWidget) loadingWidget->Show(LocalizationManger::Localize("exiting_game"), true);
     if (exitGame) {
         exitGame();
-    } else if (ZeltorLib::IsUp() && ZeltorLib::Instance().zeltorLibLifeCycle) {
-        ZeltorLib::Instance().zeltorLibLifeCycle->OnExitGame({});
     } else {
         engine::Log::Error("TitleController.QuitBtn_Onclick: no life cycle to leave by; set exitGame");
     }

@@ -15,6 +15,10 @@
 #include "src/ui/back_handler.h"
 #include "src/ui/loading_widget.h"
 
+namespace ZeltorKorvo {
+class Persistence;
+}
+
 namespace ZeltorKorvo::Wobbler {
 
 // The title screen with its character shop: eight characters, the first free, the others
@@ -41,8 +45,10 @@ public:
     std::string playScene = "Play";
     // The scene's loading widget, shown opaque while the way back to the menu loads.
     engine::Ref<UI::LoadingWidget> loadingWidget;
-    // The way back to the menu; unset, the life cycle's exit step.
+    // The way back to the menu; unset, there is none (logged).
     std::function<void()> exitGame;
+    // The sound switches. None: the title is silent.
+    ZeltorKorvo::Persistence* store = nullptr;
 
     // --- State ---
     engine::Vector2 startPos;

@@ -9,7 +9,6 @@
 #include "engine/render/camera.h"
 #include "engine/routine/wait.h"
 #include "engine/ui/button.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/games/wobbler/game_controller.h"
@@ -25,10 +24,6 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-ZeltorKorvo::Persistence& Store() {
-    return ZeltorLib::Store();
-}
-
 }  // namespace
 
 void UIManager::Awake() {
@@ -42,7 +37,7 @@ void UIManager::Awake() {
 }
 
 void UIManager::GreyOutForGuest() {
-    if (!ZeltorLib::IsUp() || !ZeltorLib::User().isGuest()) return;
+    if (user == nullptr || !user->isGuest()) return;
     for (const auto* object : {&HighFiveButton, &CommentsButton}) {
         if (!*object) continue;
         if (auto* button = (*object)->GetComponent<engine::ui::Button>()) button->SetInteractable(false);
@@ -140,7 +135,7 @@ void UIManager::GameOverShow(const Models::GeneralScore&) {
 void UIManager::PauseBtn_Onclick() {
     SetActive(pauseMenu, true);
     engine::Time::SetTimeScale(0.0f);
-    if (soundBtn) soundBtn->SetSprite(Store().GetSFXVolume() ? soundOn : soundOff);
+    if (soundBtn) soundBtn->SetSprite(store != nullptr && store->GetSFXVolume() ? soundOn : soundOff);
     SoundManager::Play(Constants::CLICK_SOUND);
 }
 
@@ -161,15 +156,15 @@ void UIManager::BackBtn_Onclick() {
 }
 
 void UIManager::SoundBtn_Onclick() {
-    auto& store = Store();
-    if (store.GetSFXVolume()) {
-        store.SetMusicVolume(false);
-        store.SetSFXVolume(false);
+    if (store == nullptr) return;
+    if (store->GetSFXVolume()) {
+        store->SetMusicVolume(false);
+        store->SetSFXVolume(false);
         if (soundBtn) soundBtn->SetSprite(soundOff);
         if (SoundManager::Instance != nullptr) SoundManager::Instance->TurnOffSound();
     } else {
-        store.SetMusicVolume(true);
-        store.SetSFXVolume(true);
+        store->SetMusicVolume(true);
+        store->SetSFXVolume(true);
         if (soundBtn) soundBtn->SetSprite(soundOn);
         SoundManager::Play(Constants::CLICK_SOUND);
         if (SoundManager::Instance != nullptr) SoundManager::Instance->TurnOnSound();

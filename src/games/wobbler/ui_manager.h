@@ -17,6 +17,11 @@
 #include "src/data/score_records.h"
 #include "src/games/wobbler/wobbler_constants.h"
 
+namespace ZeltorKorvo {
+class Persistence;
+class User;
+}  // namespace ZeltorKorvo
+
 namespace ZeltorKorvo::Wobbler {
 
 // The HUD: the coin counter, the HP bar (the power meter), two life icons, the jump
@@ -49,6 +54,10 @@ public:
     engine::Ref<engine::GameObject> HighFiveButton;
     engine::Ref<engine::GameObject> CommentsButton;
     static constexpr engine::Color32 kGuestTint{124, 124, 124, 255};
+    // The sound switches and the player, set by the HUD builder. None: the sound switch does
+    // nothing and the player is no guest.
+    ZeltorKorvo::Persistence* store = nullptr;
+    ZeltorKorvo::User* user = nullptr;
 
     // --- State ---
     int lifeCount = 0;

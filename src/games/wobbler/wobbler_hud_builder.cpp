@@ -133,9 +133,11 @@ void BuildPauseMenu(Transform* root, UIManager* ui) {
 
 }  // namespace
 
-UIManager* WobblerHudBuilder::Build(Transform* canvas, GameController&) {
+UIManager* WobblerHudBuilder::Build(Transform* canvas, GameController& game) {
     auto* hudObject = GameObject::Create("HUDManager");
     auto* ui = hudObject->AddComponent<UIManager>();
+    ui->store = game.session.services().store;
+    ui->user = game.session.services().user;
 
     // The jump control lies under the HUD's buttons.
     auto* jump = UI::UiLayout::Fill("JumpUI", canvas);

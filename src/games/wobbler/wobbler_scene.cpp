@@ -36,8 +36,9 @@ Source AddSource(engine::GameObject* parent, const std::string& name, WobblerSou
     return Source(source);
 }
 
-void BuildSounds(engine::GameObject* owner) {
+void BuildSounds(engine::GameObject* owner, const Games::GameServices& services) {
     auto* sounds = owner->AddComponent<SoundManager>();
+    sounds->store = services.store;
     sounds->bgm1 = AddSource(owner, "BGM1", WobblerSoundBank::Music(0, false), true);
     sounds->bgm2 = AddSource(owner, "BGM2", WobblerSoundBank::Music(1, false), true);
     sounds->bgmBoss1 = AddSource(owner, "BGMBoss1", WobblerSoundBank::Music(0, true), true);
@@ -78,7 +79,8 @@ GameController* WobblerScene::Build(engine::Scene&, const Wiring& wiring) {
     auto* controllerObject = engine::GameObject::Create("GameController");
     auto* game = controllerObject->AddComponent<GameController>();
     game->session = Games::GameSession(GameController::kSceneName, wiring);
-    BuildSounds(controllerObject);
+    const Games::GameServices& services = game->session.services();
+    BuildSounds(controllerObject, services);
 
     WobblerWorldBuilder::BuildPlayer(*game);
     WobblerWorldBuilder::BuildEnemies(*game);
@@ -94,7 +96,7 @@ GameController* WobblerScene::Build(engine::Scene&, const Wiring& wiring) {
     auto* message = PopUpMessage::Build(root);
     message->button->onClick.AddPersistentListener(engine::Ref<GameController>(game), &GameController::EndGame);
     game->popUpMessage = message;
-    if (GameUIDatabaseLinker* linker = GameScenePopups::Build(root)) {
+    if (GameUIDatabaseLinker* linker = GameScenePopups::Build(root, services)) {
         if (linker->LoadingWidget) game->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
         // The end of the game is the shared leaderboard: its high-five and reflections
         // buttons are the HUD's high-five and comments buttons.

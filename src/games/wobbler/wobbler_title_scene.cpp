@@ -149,15 +149,24 @@ void BuildShop(Transform* root, TitleController* title) {
 
 }  // namespace
 
-void WobblerTitleScene::Register() { engine::SceneManager::RegisterScene(kSceneName, &WobblerTitleScene::Build); }
+void WobblerTitleScene::Register() {
+    engine::SceneManager::RegisterScene(kSceneName, [door = Games::GameDoor::FromHub(kSceneName)](engine::Scene& scene) {
+        Build(scene, door);
+    });
+}
 
-TitleController* WobblerTitleScene::Build(engine::Scene&) {
+TitleController* WobblerTitleScene::Build(engine::Scene& scene) { return Build(scene, Games::GameDoor{}); }
+
+TitleController* WobblerTitleScene::Build(engine::Scene&, const Games::GameDoor& door) {
+    const Games::GameServices services = door.Services();
     engine::Transform* canvasRoot = UI::UiLayout::SceneCanvas(960.0f, 540.0f);
     UI::UiLayout::Fill("Background", canvasRoot)->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kSky);
 
     auto* owner = GameObject::Create("TitleController");
     auto* title = owner->AddComponent<TitleController>();
     title->playScene = GameController::kSceneName;
+    title->exitGame = door.exitGame;
+    title->store = services.store;
     auto* click = GameObject::Create("Click", owner->transform())->AddComponent<engine::media::AudioSource>();
     click->playOnAwake = false;
     click->SetClip(WobblerSoundBank::Click());
@@ -171,7 +180,7 @@ TitleController* WobblerTitleScene::Build(engine::Scene&) {
     BuildPlaySection(canvasRoot, title, balance);
     title->coinAmount = balance;
     BuildShop(canvasRoot, title);
-    if (GameUIDatabaseLinker* linker = GameScenePopups::Build(canvasRoot)) {
+    if (GameUIDatabaseLinker* linker = GameScenePopups::Build(canvasRoot, services)) {
         if (linker->LoadingWidget) title->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
     }
     return title;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/scene.h"
+#include "src/games/shell/game_door.h"
 #include "src/games/wobbler/title_controller.h"
 
 namespace ZeltorKorvo::Wobbler {
@@ -10,13 +11,15 @@ namespace ZeltorKorvo::Wobbler {
 // "Viewport/Strip/Card1".."Card8", each with "Picture", "Price", "Owned" and "Check", the
 // arrows, "MenuButton") and the confirmation "PurchaseOrNot" with "BuyButton" and
 // "CancelButton", then the shared popups with the loading widget. Its play button loads
-// the game scene; "QuitButton" and Escape lead back to the menu the game was chosen from.
+// the game scene; "QuitButton" and Escape lead back to the menu the game was chosen from
+// (the door's exit). Register wires it to the app; Build without a door makes it on its own.
 class WobblerTitleScene {
 public:
     static constexpr const char* kSceneName = "Wobbler_Title";
 
     static void Register();
     static TitleController* Build(engine::Scene& scene);
+    static TitleController* Build(engine::Scene& scene, const Games::GameDoor& door);
 };
 
 }  // namespace ZeltorKorvo::Wobbler

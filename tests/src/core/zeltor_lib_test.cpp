@@ -16,6 +16,7 @@
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/games/burstly/burstly_switches.h"
+#include "src/games/shell/game_door.h"
 #include "src/games/shell/complete_assignment_popup.h"
 #include "src/games/shell/leaderboard_popup.h"
 #include "src/storage/co_creation_service.h"
@@ -122,7 +123,7 @@ TEST(ZeltorLib, WithoutTheHubEveryReaderSharesOneStoreForTheRun) {
     ZeltorKorvo::Persistence& first = ZeltorLib::Store();
     first.SetPreviousScene("Burstly");
     first.SetMusicVolume(false);
-    EXPECT_FALSE(ZeltorKorvo::Burstly::BurstlySwitches::MusicOn());
+    EXPECT_FALSE(ZeltorKorvo::Burstly::BurstlySwitches::MusicOn(ZeltorKorvo::Games::GameDoor{}.Services().store));
     EXPECT_EQ(&ZeltorLib::Store(), &first);
     EXPECT_EQ(ZeltorLib::Store().PreviousScene(), "Burstly");
 }

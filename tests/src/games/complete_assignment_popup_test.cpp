@@ -14,8 +14,8 @@
 #include "src/ui/zeltor_lib_ui.h"
 #include "src/web/assignment_completion_queue.h"
 #include "src/web/web_api.h"
+#include "tests/src/games/analytics_event_checks.h"
 #include "tests/src/games/end_game_test_support.h"
-#include "engine/json/record_io.h"
 
 namespace {
 
@@ -136,14 +136,7 @@ TEST(CompleteAssignmentPopup, CompleteWaitsForAReflectionThenPostsItWithTheCompl
     // Leaving went through the life cycle, not through the game's own actions.
     EXPECT_EQ(replays, 0);
     EXPECT_EQ(exits, 0);
-    bool sent = false;
-    for (const auto& event : app.platform.analytics->events()) {
-        if (event.name != "resource_assignment_completed") continue;
-        const auto json = event.ToJson();
-        EXPECT_EQ(json["parameters"]["game_type"], "quizmore");
-        EXPECT_EQ(json["parameters"]["resource_id"].dump().find(std::to_string(app.quiz)) != std::string::npos, true);
-        sent = true;
-    }
+    const bool sent = zeltor_test::ExpectAssignmentCompletedEvents(app.platform.analytics->events(), "quizmore", app.quiz);
     EXPECT_TRUE(sent);
 }
 

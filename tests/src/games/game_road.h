@@ -19,8 +19,6 @@
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
 #include "engine/ui/text.h"
-#include "service/api_service.h"
-#include "service/database.h"
 #include "service/test_server.h"
 #include "src/core/app_settings.h"
 #include "src/core/ui_database.h"
@@ -112,50 +110,21 @@ public:
     }
 
     // The first column of the store's first row (-1 for none).
-    template <class... Args>
-    long long Query(const std::string& sql, const Args&... args) {
-        long long n = -1;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
-            n = store.QueryInt(sql, static_cast<int64_t>(args)...).value_or(-1);
-        });
-        return n;
-    }
+    long long Query(const std::string& sql, int64_t first);
+    long long Query(const std::string& sql, int64_t first, int64_t second);
 
-    long long QuestionsOf(int64_t resource) { return Query("SELECT count(*) FROM questions WHERE resource_id = ?", resource); }
+    long long QuestionsOf(int64_t resource);
 
     // The last score row the service keeps for the student on the resource.
-    Posted LastPosted(int64_t resource) {
-        const std::string where = " FROM scores WHERE resource_id = ? AND user_id = ? ORDER BY id DESC LIMIT 1";
-        const int64_t student = server.seeded().studentId;
-        return {Query("SELECT score" + where, resource, student),
-                Query("SELECT number_of_questions" + where, resource, student),
-                Query("SELECT number_of_correct_answers" + where, resource, student)};
-    }
+    Posted LastPosted(int64_t resource);
 
-    long long PostedRows(int64_t resource) {
-        return Query("SELECT count(*) FROM scores WHERE resource_id = ? AND user_id = ?", resource, server.seeded().studentId);
-    }
+    long long PostedRows(int64_t resource);
 
     // A published resource of the game with no questions.
-    int64_t NewEmptyResource(int game) {
-        int64_t id = 0;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
-            store.Run("INSERT INTO resources(owner_id, title, description, game, language, grade_id, subject_id, type, "
-                      "status, image, sound, views, created_at, updated_at) VALUES (?, 'Nothing to play', 'Nothing here', "
-                      "?, 1, 7, 1, '5', 4, '', '', 0, '2024-01-01', '2024-01-01')",
-                      static_cast<int64_t>(server.seeded().teacherId), static_cast<int64_t>(game));
-            id = store.LastInsertId();
-        });
-        return id;
-    }
+    int64_t NewEmptyResource(int game);
 
     // Takes every question (and its answers) off the resource on the service.
-    void RemoveQuestions(int64_t resource) {
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
-            store.Run("DELETE FROM answers WHERE question_id IN (SELECT id FROM questions WHERE resource_id = ?)", resource);
-            store.Run("DELETE FROM questions WHERE resource_id = ?", resource);
-        });
-    }
+    void RemoveQuestions(int64_t resource);
 
     engine::testing::UiDriver& ui{Ui()};
     // The controller of the round last played, for a replay to be told from it.

@@ -18,6 +18,7 @@
 #include "src/games/quizmore/game_init.h"
 #include "src/games/quizmore/game_ui.h"
 #include "src/games/shell/game_events.h"
+#include "src/games/shell/game_services.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ Sounds BuildSounds(engine::testing::Harness& h) {
         s.server->playOnAwake = false;
         answer->playOnAwake = false;
         s.manager = go->AddComponent<AudioManager>();
+        // Made by hand: handed the run's store, as the scene builder hands the door's.
+        s.manager->store = ZeltorKorvo::Games::GameServices::FromHub().store;
         s.manager->serverPlayer = s.server;
         s.manager->answerPlayer = answer;
         s.manager->sfx_correct = engine::media::AudioClip::Create("correct", 22050, 1, 22050);

@@ -17,6 +17,7 @@
 #include "engine/media/sprite.h"
 #include "engine/ui/text.h"
 #include "src/games/shell/enlarged_image_popup.h"
+#include "src/games/shell/game_services.h"
 #include "src/games/shell/tap_to_enlarge_image.h"
 #include "src/games/shell/pop_up_message.h"
 #include "src/games/shell/zk_timer.h"
@@ -162,6 +163,8 @@ TEST(InspectableImage, FindsTheInspectorOfTheScenesDatabaseOnTheFirstTap) {
     ASSERT_TRUE(app.BootToStart());
     PictureScene scene;
     scene.Build(false);
+    // Made by hand: the scene's database is handed in as a scene builder would.
+    scene.inspectable->sceneDatabase = ZeltorKorvo::Games::GameServices::FromHub().sceneDatabase;
     app.h.StepFrame();
     engine::testing::UiDriver ui(app.h);
     scene.Show(Picture(16));

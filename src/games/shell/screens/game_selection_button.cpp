@@ -4,22 +4,19 @@
 
 #include "src/core/assignment_loader.h"
 #include "src/core/assignment_request_manager.h"
-#include "src/core/zeltor_lib.h"
 #include "src/data/game_type_converter.h"
 #include "src/data/user.h"
 #include "src/web/web_api.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
-using ZeltorKorvo::ZeltorLib;
-
 void GameSelectionButton::Start() {
     if (id != GameID::tickrush) Refresh();
 }
 
 void GameSelectionButton::Refresh() {
-    if (!ZeltorLib::IsUp() || ZeltorLib::WebAPI().isOffline) return;
-    if (!ZeltorLib::IsUp() || !ZeltorLib::User().HasData() || ZeltorLib::User().isGuest()) return;
+    if (webAPI == nullptr || webAPI->isOffline) return;
+    if (user == nullptr || !user->HasData() || user->isGuest()) return;
     auto& manager = AssignmentRequestManager::instance();
     manager.HandleNeedRefresh();
     auto loader = manager.GetLoaderBy(GameTypeConverter::GetGameIDs(id));

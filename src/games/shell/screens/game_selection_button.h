@@ -7,6 +7,13 @@
 #include "engine/ui/text.h"
 #include "src/data/game_id.h"
 
+namespace ZeltorKorvo {
+class User;
+namespace Web {
+class WebAPI;
+}
+}  // namespace ZeltorKorvo
+
 namespace ZeltorKorvoGames::UI::Screens {
 
 // One game of the screen UI's picker, with the student's open-assignment count.
@@ -17,6 +24,9 @@ public:
     engine::Ref<engine::GameObject> spinner;
     engine::Ref<engine::GameObject> badge;
     engine::Signal<GameID> onClickEvent;
+    // Set by the builder; without them nothing is asked.
+    ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
+    ZeltorKorvo::User* user = nullptr;
 
     // Asks once, on the first frame, for the count (Tickrush has none).
     void Start() override;

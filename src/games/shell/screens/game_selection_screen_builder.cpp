@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "src/core/app.h"
+#include "src/games/shell/game_services.h"
 #include "src/games/shell/screens/game_selection_button.h"
 #include "src/games/shell/screens/game_selection_screen.h"
 #include "src/games/shell/widgets/game_icon_widget.h"
@@ -43,7 +44,7 @@ const GameRow kGames[] = {
 // the count of the student's open assignments (or the spinner while it loads), clear of
 // the name.
 void BuildButton(const GameRow& row, engine::Transform* grid, int index, GameSelectionScreen* screen,
-                 const std::shared_ptr<const Widgets::GamesIconsAsset>& icons) {
+                 const std::shared_ptr<const Widgets::GamesIconsAsset>& icons, const ZeltorKorvo::Games::GameServices& app) {
     constexpr float kWidth = 215.0f;
     constexpr float kHeight = 90.0f;
     constexpr float kStep = 104.0f;
@@ -63,6 +64,8 @@ void BuildButton(const GameRow& row, engine::Transform* grid, int index, GameSel
                       row.title, 24, TextAnchor::UpperLeft, Color::White());
     auto* button = rt->gameObject()->AddComponent<GameSelectionButton>();
     button->id = row.id;
+    button->webAPI = app.webAPI;
+    button->user = app.user;
     auto* badge = UiLayout::Place("Badge", rt, kWidth - kBadge - 4.0f, 4.0f, kBadge, kBadge);
     badge->gameObject()->AddComponent<engine::ui::Image>()->SetColor(UiLayout::kBadge);
     button->assignmentBadge = UiLayout::AddText(UiLayout::Fill("Count", badge), "", 20, TextAnchor::MiddleCenter,
@@ -133,7 +136,8 @@ GameSelectionScreen* GameSelectionScreenBuilder::Build(engine::Transform* canvas
     screen->ButtonsParent = grid->gameObject();
     const auto icons = Widgets::GamesIconsAsset::Painted();
     int index = 0;
-    for (const GameRow& row : kGames) BuildButton(row, grid, index++, screen, icons);
+    const auto app = ZeltorKorvo::Games::GameServices::FromHub();
+    for (const GameRow& row : kGames) BuildButton(row, grid, index++, screen, icons, app);
     screen->backButton = UiLayout::MakeButton("BackButton", rt, 852.0f, "back", UiLayout::kSecondary);
     screen->backButton->onClick.AddPersistentListener(Ref<GameSelectionScreen>(screen), &GameSelectionScreen::OnBack);
     screen->comfirmPopup = BuildQuestion(canvas);

@@ -428,7 +428,8 @@ TEST(PeekarooGame, PromptsAreSpokenInTheAppLanguageOnlyWhileInstructionsAreOn) {
         SCOPED_TRACE(c.language + (c.instructions ? " on" : " off"));
         PeekarooRun run(CountedWords(2), [&c](PeekarooGameController* game) {
             game->spellingMode = true;
-            ZeltorKorvo::Persistence persistence;
+            // The app's language and switch, kept in the store the scene was given.
+            ZeltorKorvo::Persistence& persistence = *game->session.services().store;
             persistence.SaveLanguage(c.language);
             persistence.SetInstructionVolume(c.instructions);
         });

@@ -21,8 +21,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "service/api_service.h"
-#include "service/database.h"
 #include "service/test_server.h"
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"

@@ -11,6 +11,7 @@
 #include "engine/media/silent_mixer.h"
 #include "engine/testing/harness.h"
 #include "src/data/persistence.h"
+#include "src/games/shell/game_services.h"
 #include "src/games/wobbler/sound_manager.h"
 #include "src/games/wobbler/wobbler_sound_bank.h"
 
@@ -37,6 +38,8 @@ SoundManager* BuildSounds(engine::testing::Harness& h, bool music, bool effects)
         auto* owner = engine::GameObject::Create("Sounds");
         owner->SetActive(false);
         manager = owner->AddComponent<SoundManager>();
+        // Made by hand: handed the run's store, as the scene builder hands the door's.
+        manager->store = ZeltorKorvo::Games::GameServices::FromHub().store;
         auto add = [&](const std::string& name) {
             auto* s = engine::GameObject::Create(name, owner->transform())->AddComponent<engine::media::AudioSource>();
             s->playOnAwake = false;
