@@ -88,7 +88,7 @@ void AssignPopup::SetGameID(int id) {
     ShowGameLogo();
 }
 
-void AssignPopup::ShowGameLogo() { SetGameIcon(ZeltorKorvo::UI::GameSelectionWindow::LogoOf(gameID)); }
+void AssignPopup::ShowGameLogo() { SetGameIcon(ZeltorKorvo::UI::GameSelectionWindow::LogoOf(uiDatabase, gameID)); }
 
 void AssignPopup::SetSparkMode(bool spark) {
     isAssignSparkPopup = spark;

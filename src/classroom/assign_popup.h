@@ -29,6 +29,10 @@ class WebService;
 }  // namespace ZeltorKorvo::Web
 class KidItem;
 
+namespace ZeltorKorvo::UI {
+struct UIDatabase;
+}
+
 // The window UI's assignment wizard: a due date, the recipients and a message, in tabs,
 // for a resource or (spark mode) a make-a-game task. A teacher picks a class and its
 // students, a parent their children, anyone else assigns to themselves only.
@@ -76,6 +80,8 @@ public:
     ZeltorKorvo::Web::WebService* webService = nullptr;
     // Spark assignments.
     ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
+    // The scene's windows, whose game picker has the games' logos.
+    const ZeltorKorvo::UI::UIDatabase* uiDatabase = nullptr;
     // Whose recipients the wizard offers.
     ZeltorKorvo::User* user = nullptr;
     // The app's game, whose spark assignment type is sent.

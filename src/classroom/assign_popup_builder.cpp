@@ -56,6 +56,7 @@ AssignPopup* AssignPopupBuilder::Build(engine::Transform* canvas, const Classroo
     auto* popup = go->AddComponent<AssignPopup>();
     popup->webService = services.service;
     popup->webAPI = services.webAPI;
+    popup->uiDatabase = services.uiDatabase;
     popup->user = services.user;
     popup->appSettings = services.appSettings;
     engine::Ref<AssignPopup> self(popup);

@@ -66,7 +66,7 @@ void ClassRoomList::TakePopups() {
 void ClassRoomList::Start() {
     TakePopups();
     RefreshInfo();
-    SetGameIcon(ZeltorKorvo::UI::GameSelectionWindow::LogoOf(gameID));
+    SetGameIcon(ZeltorKorvo::UI::GameSelectionWindow::LogoOf(uiDatabase, gameID));
 }
 
 void ClassRoomList::SetGameIcon(std::shared_ptr<engine::media::Sprite> sprite) {

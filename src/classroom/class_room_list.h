@@ -30,6 +30,10 @@ class WebService;
 class WebAPI;
 }  // namespace ZeltorKorvo::Web
 
+namespace ZeltorKorvo::UI {
+struct UIDatabase;
+}
+
 // A teacher's class rooms in one popup: step through them, add a student to one, or
 // create a new one. Other users get no data.
 class ClassRoomList : public ZeltorKorvo::Popup {
@@ -58,6 +62,8 @@ public:
     // --- Set by the builder (empty without the hub) ---
     ZeltorKorvo::Web::WebService* webService = nullptr;
     ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
+    // The scene's windows, whose game picker has the games' logos.
+    const ZeltorKorvo::UI::UIDatabase* uiDatabase = nullptr;
     // Only a teacher's popup loads and creates anything.
     ZeltorKorvo::User* user = nullptr;
     // The language of the grade names and the school a new class room joins.

@@ -30,6 +30,7 @@ ClassRoomList* ClassRoomListBuilder::Build(engine::Transform* canvas, const Clas
     auto* popup = go->AddComponent<ClassRoomList>();
     popup->webService = services.service;
     popup->webAPI = services.webAPI;
+    popup->uiDatabase = services.uiDatabase;
     popup->user = services.user;
     popup->store = services.store;
     popup->appSettings = services.appSettings;

@@ -24,7 +24,7 @@ void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value
 void TeacherManagerCard::Initialize(const ZeltorKorvo::Models::SimplifiedSparkDataItem& item) {
     isSparkCard = true;
     CardID = gameObject()->GetInstanceID();
-    if (SparkImage) SparkImage->SetSprite(ZeltorKorvo::UI::GameSelectionWindow::LogoOf(item.gameType.id));
+    if (SparkImage) SparkImage->SetSprite(ZeltorKorvo::UI::GameSelectionWindow::LogoOf(uiDatabase, item.gameType.id));
     singleSparkCardUserData.clear();
     for (const auto& entry : item.data) {
         if (entry.resource.id == 0) continue;

@@ -18,6 +18,10 @@ namespace ZeltorKorvo::Web {
 class WebAPI;
 }
 
+namespace ZeltorKorvo::UI {
+struct UIDatabase;
+}
+
 // One card of the teacher's spark list: a spark assignment of the class (game logo, title,
 // date, completion) or a resource assigned to it (picture, title, completion). A tap
 // opens its students.
@@ -31,6 +35,8 @@ public:
     // The service whose base address the pictures are below; set by the card template's
     // builder (empty without the hub).
     ZeltorKorvo::Web::WebAPI* webAPI = nullptr;
+    // The scene's windows, whose game picker has the games' logos.
+    const ZeltorKorvo::UI::UIDatabase* uiDatabase = nullptr;
 
     int CardID = 0;
     bool isSparkCard = false;

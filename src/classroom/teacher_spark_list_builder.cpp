@@ -175,6 +175,7 @@ engine::GameObject* TeacherSparkListBuilder::Build(engine::Transform* canvas, co
     tap->targetGraphic = face;
     auto* manager = cardRt->gameObject()->AddComponent<TeacherManagerCard>();
     manager->webAPI = services.webAPI;
+    manager->uiDatabase = services.uiDatabase;
     tap->onClick.AddPersistentListener(engine::Ref<TeacherManagerCard>(manager), &TeacherManagerCard::OnClick);
     auto* sparkBody = UiLayout::Place("SparkBody", cardRt, 0.0f, 0.0f, P::kInner, kCardRow);
     manager->sparkBody = sparkBody->gameObject();

@@ -15,8 +15,7 @@
 
 namespace ZeltorKorvo::UI {
 
-std::shared_ptr<engine::media::Sprite> GameSelectionWindow::LogoOf(int gameId) {
-    const UIDatabase* db = ZeltorLib::UIDatabase();
+std::shared_ptr<engine::media::Sprite> GameSelectionWindow::LogoOf(const UIDatabase* db, int gameId) {
     if (db == nullptr || !db->GameSelectionWindow) return nullptr;
     auto* window = db->GameSelectionWindow->GetComponent<GameSelectionWindow>();
     if (window == nullptr) return nullptr;

@@ -22,9 +22,9 @@ namespace ZeltorKorvo::UI {
 // is launched; closing goes back to the game list of the game chosen before.
 class GameSelectionWindow : public Panels::Window {
 public:
-    // The logo the menu's game picker shows for a game id, or none when the picker or the
-    // game is missing.
-    static std::shared_ptr<engine::media::Sprite> LogoOf(int gameId);
+    // The logo the game picker of `db`'s scene shows for a game id, or none when there is
+    // no database, picker or game.
+    static std::shared_ptr<engine::media::Sprite> LogoOf(const UIDatabase* db, int gameId);
 
     // --- Set in the scene ---
     GameSelectionWindowServices services;

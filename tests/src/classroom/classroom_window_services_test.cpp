@@ -58,6 +58,7 @@ TEST_F(ClassroomWindowServicesTest, EveryPopupCardAndRowIsMadeWithTheHubsService
     EXPECT_EQ(wizard->webAPI, webAPI);
     EXPECT_EQ(wizard->user, &ZeltorLib::User());
     EXPECT_EQ(wizard->appSettings, ZeltorLib::AppSettings());
+    EXPECT_EQ(wizard->uiDatabase, scene);
     ASSERT_TRUE(wizard->studentTemplate);
     EXPECT_EQ(wizard->studentTemplate->webAPI, webAPI);
 
@@ -68,6 +69,7 @@ TEST_F(ClassroomWindowServicesTest, EveryPopupCardAndRowIsMadeWithTheHubsService
     EXPECT_EQ(rooms->user, &ZeltorLib::User());
     EXPECT_EQ(rooms->store, &ZeltorLib::Store());
     EXPECT_EQ(rooms->appSettings, ZeltorLib::AppSettings());
+    EXPECT_EQ(rooms->uiDatabase, scene);
 
     auto* card = db().SparkCard->GetComponent<ZeltorKorvo::AssingSparkCard>();
     ASSERT_NE(card, nullptr);
@@ -86,6 +88,7 @@ TEST_F(ClassroomWindowServicesTest, EveryPopupCardAndRowIsMadeWithTheHubsService
     EXPECT_EQ(list->appSettings, ZeltorLib::AppSettings());
     ASSERT_TRUE(list->teacherResourcePrefab);
     EXPECT_EQ(list->teacherResourcePrefab->webAPI, webAPI);
+    EXPECT_EQ(list->teacherResourcePrefab->uiDatabase, scene);
     ASSERT_TRUE(list->detailsRowTemplate);
     auto* row = list->detailsRowTemplate->GetComponent<ResourceListUserObject>();
     ASSERT_NE(row, nullptr);
