@@ -4,11 +4,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
-#include "service/api_service.h"
 #include "service/database.h"
 #include "src/core/localization_manger.h"
 #include "src/games/shell/game_scene_popups.h"
 #include "src/web/web_service.h"
+#include "tests/src/core/served_app_support.h"
 
 namespace zeltor_test {
 
@@ -65,7 +65,7 @@ std::string EndGameApp::Localized(const std::string& key) {
 
 long long EndGameApp::Query(const std::string& sql, int64_t first) {
     long long n = -1;
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         n = store.QueryInt(sql, first).value_or(-1);
     });
     return n;
@@ -73,7 +73,7 @@ long long EndGameApp::Query(const std::string& sql, int64_t first) {
 
 long long EndGameApp::Query(const std::string& sql, int64_t first, int64_t second) {
     long long n = -1;
-    server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+    WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
         n = store.QueryInt(sql, first, second).value_or(-1);
     });
     return n;
