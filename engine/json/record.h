@@ -19,6 +19,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/json/record_for_each.h"
+
 namespace engine::json {
 
 namespace detail {
@@ -76,23 +78,14 @@ concept Record = requires(const T* record) { ZkRecordFields(record); };
 
 }  // namespace engine::json
 
-// Applies a macro to each of up to 256 arguments.
-#define ZK_JSON_PARENS ()
-#define ZK_JSON_EXPAND(...) ZK_JSON_EXPAND4(ZK_JSON_EXPAND4(ZK_JSON_EXPAND4(ZK_JSON_EXPAND4(__VA_ARGS__))))
-#define ZK_JSON_EXPAND4(...) ZK_JSON_EXPAND3(ZK_JSON_EXPAND3(ZK_JSON_EXPAND3(ZK_JSON_EXPAND3(__VA_ARGS__))))
-#define ZK_JSON_EXPAND3(...) ZK_JSON_EXPAND2(ZK_JSON_EXPAND2(ZK_JSON_EXPAND2(ZK_JSON_EXPAND2(__VA_ARGS__))))
-#define ZK_JSON_EXPAND2(...) ZK_JSON_EXPAND1(ZK_JSON_EXPAND1(ZK_JSON_EXPAND1(ZK_JSON_EXPAND1(__VA_ARGS__))))
-#define ZK_JSON_EXPAND1(...) __VA_ARGS__
-#define ZK_JSON_FOR_EACH(macro, ...) __VA_OPT__(ZK_JSON_EXPAND(ZK_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define ZK_JSON_FOR_EACH_STEP(macro, first, ...) \
-    macro(first) __VA_OPT__(ZK_JSON_FOR_EACH_AGAIN ZK_JSON_PARENS(macro, __VA_ARGS__))
-#define ZK_JSON_FOR_EACH_AGAIN() ZK_JSON_FOR_EACH_STEP
-
 #define ZK_JSON_FIELD_ENTRY(field) ::engine::json::detail::Field(#field, &ZkSelf::field),
 
-// Declares the JSON mapping of `Type` over the listed public fields.
+// Declares the JSON mapping of `Type` over the listed public fields. A template, so that its
+// table is only built in a source that reads or writes the record: deducing the table's type
+// where the record is merely declared costs the compiler megabytes per record, in every
+// source that includes a header of records.
 #define ZK_RECORD(Type, ...)                                                                          \
+    template <class ZkSelf = Type>                                                                    \
     [[maybe_unused]] constexpr auto ZkRecordFields(const Type*) {                                     \
-        using ZkSelf [[maybe_unused]] = Type;                                                         \
         return ::engine::json::detail::FieldList{ZK_JSON_FOR_EACH(ZK_JSON_FIELD_ENTRY, __VA_ARGS__)}; \
     }
