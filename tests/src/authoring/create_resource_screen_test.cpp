@@ -1,5 +1,6 @@
-// The screen UI's resource editor: the per-game shapes, the save checks, and the whole
-// road by clicks against the stand-in service, online and offline.
+// The screen UI's resource editor by clicks against the stand-in service: made with the
+// registry's services, a resource created and edited, a spark's task completed only on
+// success, and editing that waits for its resource.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,31 +15,22 @@
 #include "engine/ui/text.h"
 #include "src/authoring/app_authoring.h"
 #include "src/authoring/screens/add_question_panel.h"
-#include "src/authoring/screens/answe_item.h"
-#include "src/authoring/screens/configure_question_forms.h"
-#include "src/authoring/screens/create_resource_adapter.h"
 #include "src/authoring/screens/create_resource_screen.h"
 #include "src/authoring/screens/question_card_create.h"
-#include "src/app/start_scene.h"
 #include "src/core/app.h"
 #include "src/core/localization_manger.h"
-#include "src/core/resource_converter.h"
 #include "src/core/zeltor_lib.h"
 #include "src/data/resource.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/zeltor_scroll.h"
-#include "src/storage/local_storage.h"
 #include "src/ui/app_screens.h"
 #include "src/ui/confirmation_popup.h"
-#include "src/ui/loading_popup.h"
 #include "src/ui/ui_layout.h"
 #include "engine/media/audio_clip.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
 #include "src/web/web_api.h"
-#include "service/database.h"
-#include "service/media_store.h"
-#include "tests/src/core/served_app.h"
+#include "tests/src/authoring/create_resource_road.h"
 
 namespace {
 
@@ -46,230 +38,8 @@ using ZeltorKorvo::ZeltorLib;
 using ZeltorKorvoGames::UI::Screens::CreateResourceScreen;
 using ZeltorKorvoGames::UI::Screens::GameID;
 using ZeltorKorvoGames::UI::Screens::ResourceListScreen;
-constexpr int kNoLimit = QuestionConfiguration::kNoLimit;
 
-struct ShapeCase {
-    GameID game;
-    bool picture;
-    int minRight, maxRight, minWrong, maxWrong;
-    bool answerPictures;
-    bool longAnswers;
-    bool texts;
-};
-
-TEST(ConfigureQuestionFormsTest, EachGameGetsItsShapeFromTheSharedTable) {
-    const std::vector<ShapeCase> cases = {
-        {GameID::Kartlane, true, 1, 1, 1, 3, false, true, true},
-        {GameID::Gulpfin, true, 1, kNoLimit, 1, kNoLimit, false, true, true},
-        {GameID::peekaroo, false, 0, 0, 0, 0, false, true, true},
-        {GameID::noosle, true, 1, 1, 0, 0, false, true, true},
-        {GameID::burstly, true, 1, 1, 1, kNoLimit, true, true, true},
-        {GameID::wobbler, false, 1, kNoLimit, 1, kNoLimit, false, true, true},
-        {GameID::quizmore, true, 1, 1, 1, kNoLimit, false, true, true},
-        {GameID::letterhive, true, 0, 0, 0, 0, false, true, true},
-        {GameID::scribblet, true, 1, 1, 0, 0, false, false, true},
-        {GameID::dashlo, true, 1, 1, 1, kNoLimit, false, true, true},
-        {GameID::noGame, true, 1, 1, 1, kNoLimit, false, true, false},
-        {GameID::tickrush, true, 1, 1, 1, kNoLimit, false, true, false},
-    };
-    for (const ShapeCase& c : cases) {
-        SCOPED_TRACE(ZeltorKorvoGames::UI::Screens::ToString(c.game));
-        const QuestionConfiguration q = ConfigureQuestionForms::GetConfigurationFromGameID(c.game);
-        EXPECT_EQ(q.gameId, c.game);
-        EXPECT_EQ(q.hasQuestionImage, c.picture);
-        EXPECT_EQ(q.hasQuestionSound, c.picture);
-        EXPECT_EQ(q.minCorrectAnswer, c.minRight);
-        EXPECT_EQ(q.maxCorrectAnswer, c.maxRight);
-        EXPECT_EQ(q.minWrongAnswer, c.minWrong);
-        EXPECT_EQ(q.maxWrongAnswer, c.maxWrong);
-        EXPECT_EQ(q.answerHasImage, c.answerPictures);
-        EXPECT_EQ(q.hasLongAnswer, c.longAnswers);
-        EXPECT_EQ(!q.createquestionTitle.empty(), c.texts);
-        EXPECT_EQ(!q.questionName.empty(), c.texts);
-    }
-    // Word games have no answer texts; question games both kinds and the add captions.
-    EXPECT_TRUE(ConfigureQuestionForms::GetConfigurationFromGameID(GameID::peekaroo).correctAnswerText.empty());
-    EXPECT_FALSE(ConfigureQuestionForms::GetConfigurationFromGameID(GameID::quizmore).addIncorrectAnswerText.empty());
-    EXPECT_TRUE(ConfigureQuestionForms::GetConfigurationFromGameID(GameID::noosle).incorrectAnswerText.empty());
-}
-
-class NullView : public ICreateResourceScreenView {
-public:
-    std::vector<std::string> errors;
-    void ShowError(const std::string& error) override { errors.push_back(error); }
-    void ShowCreateQuestions(std::shared_ptr<ResourceData>) override {}
-    void ShowMessage(const std::string&, const std::string& message) override { errors.push_back(message); }
-    void SetResourceData(const ResourceData&) override {}
-    void ShowSpinner() override {}
-    void HideSpinner() override {}
-    void SetSubjects(const ZeltorKorvo::Models::GradeSubjectsList&) override {}
-    void CloseQuestionsPopup() override {}
-    void BackToPrevScreen() override {}
-    void SetEditMode() override {}
-    void SetCreateMode() override {}
-    void OpenSubmitForAproval(int) override {}
-    void SetActionsEnabled(bool) override {}
-};
-
-SaveQuestionData Question(const std::string& text, int right, int wrong) {
-    SaveQuestionData q;
-    q.text = text;
-    for (int i = 0; i < right; ++i) q.answers.push_back({"r" + std::to_string(i), true, nullptr, nullptr});
-    for (int i = 0; i < wrong; ++i) q.answers.push_back({"w" + std::to_string(i), false, nullptr, nullptr});
-    return q;
-}
-
-TEST(CreateResourceScreenPresenterTest, TheChecksRunInOrderAndTheFirstFailureNamesItself) {
-    NullView view;
-    CreateResourceScreenPresenter presenter(&view);
-    presenter.resourceData = std::make_shared<ResourceData>();
-    struct Case {
-        std::string title, description;
-        GameID game;
-        int grade, subject;
-        std::vector<SaveQuestionData> questions;
-        std::string expected;
-    };
-    const std::vector<Case> cases = {
-        {"", "", GameID::quizmore, 1, 1, {Question("q", 1, 1)}, "description can't be null"},
-        {"", "d", GameID::quizmore, 1, 1, {Question("q", 1, 1)}, "title can't be null"},
-        {"t", "d", GameID::noGame, 1, 1, {Question("q", 1, 1)}, "game should be valid noGame"},
-        {"t", "d", GameID::quizmore, -1, 1, {Question("q", 1, 1)}, "grade must be valid -1"},
-        {"t", "d", GameID::quizmore, 1, -1, {}, "game must have questions"},
-        {"t", "d", GameID::quizmore, 1, -2, {Question("q", 1, 1)}, "subject must be valid -2"},
-        {"t", "d", GameID::quizmore, 1, 1, {Question("a", 1, 1), Question("b", 1, 1), Question("", 1, 1)},
-         "Question/Word No. 3 can't be empty"},
-        {"t", "d", GameID::peekaroo, 1, 1, {Question("w", 1, 0)}, "Question has more correct answers than expected"},
-        {"t", "d", GameID::letterhive, 1, 1, {Question("w", 0, 1)}, "Question has more wrong answers than expected"},
-        {"t", "d", GameID::quizmore, 1, 1, {Question("q", 0, 1)}, "Question has less correct answers than expected"},
-        {"t", "d", GameID::quizmore, 1, 1, {Question("q", 1, 0)}, "Question has less wrong answers than expected"},
-        {"t", "d", GameID::Kartlane, 1, 1, {Question("q", 1, 4)}, "Question has more wrong answers than expected"},
-        {"t", "d", GameID::Kartlane, 1, 1, {Question("q", 1, 3)}, ""},
-        {"t", "d", GameID::peekaroo, 1, 1, {Question("w", 0, 0)}, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        ResourceData record;
-        record.title = c.title;
-        record.description = c.description;
-        record.gameId = c.game;
-        record.grade = c.grade;
-        record.subjectId = c.subject;
-        record.questions = c.questions;
-        presenter.resourceData->gameId = c.game;
-        EXPECT_EQ(presenter.Validate(record), c.expected);
-    }
-}
-
-TEST(ResourceDataTest, AnEditedResourceKeepsItsAnswerOrderAndAnswerSounds) {
-    ZeltorKorvoGames::Core::Resource resource;
-    resource.id = 7;
-    resource.gameID = GameID::quizmore;
-    resource.language = 2;
-    ZeltorKorvoGames::Core::Question question;
-    question.questionID = 31;
-    question.title = "Which?";
-    question.answers.push_back({"first", "pic-1.png", true, "", nullptr, nullptr});
-    question.answers.push_back({"second", "", false, "snd-2.wav", nullptr, nullptr});
-    question.answers.push_back({"third", "", false, "", nullptr, nullptr});
-    resource.questions.push_back(question);
-    // Downloads answer later, in any order: here the picture after the sound.
-    std::vector<std::function<void()>> later;
-    ResourceData::MediaLoader loader;
-    loader.picture = [&later](const std::string&, std::function<void(std::shared_ptr<engine::media::Sprite>)> done) {
-        later.push_back([done] { done(ZeltorKorvo::UI::UiLayout::SolidSprite(engine::Color::White(), "answer")); });
-    };
-    loader.sound = [&later](const std::string&, std::function<void(std::shared_ptr<engine::media::AudioClip>)> done) {
-        later.insert(later.begin(), [done] { done(engine::media::AudioClip::Create("s", 10, 1, 44100)); });
-    };
-    auto record = ResourceData::FromResource(resource, loader);
-    ASSERT_EQ(record->questions.size(), 1u);
-    ASSERT_EQ(record->questions[0].answers.size(), 3u);
-    for (auto& arrive : later) arrive();
-    const auto& answers = record->questions[0].answers;
-    EXPECT_EQ(answers[0].text, "first");
-    EXPECT_NE(answers[0].sprite, nullptr);
-    EXPECT_EQ(answers[1].text, "second");
-    EXPECT_NE(answers[1].audio, nullptr);
-    EXPECT_EQ(answers[2].text, "third");
-    EXPECT_EQ(record->language, 2);
-    EXPECT_EQ(record->gameId, GameID::quizmore);
-    EXPECT_EQ(record->resourceId, 7);
-}
-
-class CreateResourceRoadTest : public ::testing::Test, public zeltor_test::ServedApp {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(Boot());
-        ASSERT_TRUE(SignIn("teacher"));
-        App::reference->persistance->SaveGame(GameID::quizmore);
-        App::reference->persistance->SaveGrade(-1);
-        engine::SceneManager::LoadScene(ZeltorKorvo::UI::NewStartScene::kName);
-        ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart" && App::reference->Part<AppScreens>().screenManager; }));
-        Settle(2);
-    }
-
-    ScreenManager* Screens() { return App::reference->Part<AppScreens>().screenManager.Get(); }
-    CreateResourceScreen* Editor() { return Screens()->GetScreen<CreateResourceScreen>(); }
-    ResourceListScreen* List() { return Screens()->GetScreen<ResourceListScreen>(); }
-    static bool Idle() { return !LoadingPopup::instance || !LoadingPopup::instance->gameObject()->activeSelf(); }
-
-    bool ListShown() {
-        ResourceListScreen* list = List();
-        return list != nullptr && list->gameObject()->activeInHierarchy() && Idle() &&
-               Screens()->GetCurrentScreen() == list;
-    }
-
-    // The editor is open, its grade list has come and nothing loads.
-    bool EditorReady() {
-        CreateResourceScreen* editor = Editor();
-        return editor != nullptr && editor->gameObject()->activeInHierarchy() && Idle() &&
-               !editor->gradeDropdown->options.empty() && editor->continueButton->interactable();
-    }
-
-    const std::string kScreen = "Canvas/CreateResource/";
-    const std::string kCard = "Canvas/CreateResource/QuestionsPanel/Cards/QuestionCardCenter/";
-
-    void FillQuestion(const std::string& text, const std::string& right, const std::string& wrong) {
-        ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/AddQuestionButton"));
-        ASSERT_TRUE(Ui().Type(kCard + "QuestionText", text));
-        ASSERT_TRUE(Ui().Type(kCard + "Answers/RightAnswer1/AnswerText", right));
-        ASSERT_TRUE(Ui().Type(kCard + "Answers/WrongAnswer1/AnswerText", wrong));
-    }
-
-    void OpenEditorAndFillHeader(const std::string& title) {
-        App::reference->Part<AppScreens>().screenManager->ChangeTo(ResourceListScreen::kName);
-        ASSERT_TRUE(WaitFor([this] { return ListShown(); }));
-        ASSERT_TRUE(Ui().Click("Canvas/ResourceList/TopBar/CreateButton"));
-        ASSERT_TRUE(WaitFor([this] { return EditorReady(); }));
-        ASSERT_TRUE(Ui().Type(kScreen + "ResourceTitle", title));
-        ASSERT_TRUE(Ui().Type(kScreen + "ResourceDescription", "Made by clicks"));
-        Editor()->languageDropdown->SetValue(1);
-        ASSERT_TRUE(Ui().Click(kScreen + "ContinueButton"));
-        ASSERT_TRUE(Editor()->questionsPopup->gameObject()->activeSelf());
-    }
-
-    std::optional<ZeltorKorvo::Models::Resource> Fetch(int id) {
-        std::optional<ZeltorKorvo::Models::Resource> got;
-        ZeltorLib::WebAPI().GetResource(id, [&got](const ZeltorKorvo::Models::Resource& r) { got = r; });
-        WaitFor([&got] { return got.has_value(); });
-        return got;
-    }
-
-    // What the message box says, for failure reports.
-    static std::string PopupText() {
-        SimplePopup* popup = SimplePopup::instance.Get();
-        return popup != nullptr && popup->Popup->activeSelf() ? popup->PopupBody->text() : std::string("(no message)");
-    }
-
-    // The id of the list's card with the title, or 0.
-    int ListedId(const std::string& title) {
-        for (const auto& item : List()->zeltorPooledScroll->data()) {
-            if (item.resource.title == title) return item.resource.id;
-        }
-        return 0;
-    }
-};
+using authoringtest::CreateResourceRoadTest;
 
 // The editor and its question panel are made with the registry's services: without them
 // the editor would save nowhere and its question panel would show bare keys.
@@ -352,171 +122,6 @@ TEST_F(CreateResourceRoadTest, ATeacherCreatesAQuizmoreResourceByClicksAndEditsI
     EXPECT_EQ(after->language, 2u);
 }
 
-TEST_F(CreateResourceRoadTest, AFailedQuestionFailsTheSaveAndKeepsTheQuestions) {
-    OpenEditorAndFillHeader("Half saved");
-    FillQuestion("One?", "1", "2");
-    FillQuestion("Two?", "2", "3");
-    zeltor::service::FaultRule rule;
-    rule.path = "api/create_question/*";
-    rule.status = 500;
-    rule.times = 1;
-    server.faults().Add(rule);
-    h.ExpectLog(engine::LogLevel::Error, "500");
-    ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
-    ASSERT_TRUE(WaitFor([] {
-        return SimplePopup::instance && SimplePopup::instance->Popup->activeSelf() &&
-               SimplePopup::instance->PopupBody->text() == CreateResourceAdapter::kBatchError;
-    }, 2000));
-    EXPECT_EQ(Screens()->GetCurrentScreen(), Editor());
-    ASSERT_NE(Editor()->presenter()->resourceData, nullptr);
-    EXPECT_EQ(Editor()->presenter()->resourceData->questions.size(), 2u);
-    EXPECT_EQ(Editor()->resourceTitle->text(), "Half saved");
-}
-
-// Saving again after a save whose header arrived but one question did not: the resource
-// already made is updated under its id, the question that arrived is not made twice.
-TEST_F(CreateResourceRoadTest, SavingAgainAfterAFailedQuestionUpdatesTheResourceItMade) {
-    OpenEditorAndFillHeader("Saved twice");
-    FillQuestion("One?", "1", "2");
-    FillQuestion("Two?", "2", "3");
-    zeltor::service::FaultRule rule;
-    rule.path = "api/create_question/*";
-    rule.status = 500;
-    rule.times = 1;
-    server.faults().Add(rule);
-    h.ExpectLog(engine::LogLevel::Error, "500");
-    ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
-    ASSERT_TRUE(WaitFor([] {
-        return SimplePopup::instance && SimplePopup::instance->Popup->activeSelf() &&
-               SimplePopup::instance->PopupBody->text() == CreateResourceAdapter::kBatchError;
-    }, 2000));
-    ASSERT_TRUE(WaitFor([] { return Idle(); }));
-    ASSERT_TRUE(Ui().Click("Canvas/SimplePopup/Panel/Card/OkButton"));
-    h.StepSeconds(SimplePopup::kCloseSeconds + 0.1f);
-    ASSERT_EQ(RequestsTo("api/create_resource/"), 1);
-    ASSERT_TRUE(Ui().Click(kScreen + "ContinueButton")) << PopupText();
-    ASSERT_TRUE(Editor()->questionsPopup->gameObject()->activeSelf()) << PopupText();
-    ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
-    ASSERT_TRUE(WaitFor([this] { return ListShown() && ListedId("Saved twice") > 0; }, 2000)) << PopupText();
-    EXPECT_EQ(RequestsTo("api/create_resource/"), 1);
-    EXPECT_EQ(RequestsTo("api/edit_resource/"), 1);
-    std::int64_t made = 0;
-    zeltor_test::WithServiceStore(server, [&made](zeltor::service::Database& db, zeltor::service::MediaStore&) {
-        made = db.QueryInt("SELECT COUNT(*) FROM resources WHERE title = ? AND deleted = 0", "Saved twice").value_or(0);
-    });
-    EXPECT_EQ(made, 1);
-    auto stored = Fetch(ListedId("Saved twice"));
-    ASSERT_TRUE(stored.has_value());
-    ASSERT_EQ(stored->questions.size(), 2u);
-    EXPECT_EQ(stored->questions[0].title, "One?");
-    EXPECT_EQ(stored->questions[1].title, "Two?");
-}
-
-// While the web client counts itself offline an edit still goes to the service (edits
-// always do): what its picture and sound fields carry is real data, never the placeholder
-// addresses of offline files.
-TEST_F(CreateResourceRoadTest, AnEditSentWhileTheWebClientCountsAsOfflineCarriesRealPicturesAndSounds) {
-    ResourceData record;
-    record.title = "Pictures kept";
-    record.description = "Media of an edit";
-    record.gameId = GameID::burstly;
-    record.grade = 0;
-    record.subjectId = 0;
-    record.language = 1;
-    SaveQuestionData question;
-    question.text = "Which is red?";
-    question.sprite = ZeltorKorvo::UI::UiLayout::SolidSprite(engine::Color(0.9f, 0.1f, 0.1f, 1.0f), "red");
-    question.audio = engine::media::AudioClip::Create("q", 800, 1, 8000);
-    SaveAnswerData right;
-    right.text = "apple";
-    right.isCorrect = true;
-    right.sprite = ZeltorKorvo::UI::UiLayout::SolidSprite(engine::Color(0.8f, 0.1f, 0.1f, 1.0f), "apple");
-    right.audio = engine::media::AudioClip::Create("a", 800, 1, 8000);
-    SaveAnswerData wrong;
-    wrong.text = "leaf";
-    question.answers = {right, wrong};
-    record.questions.push_back(question);
-    CreateResourceAdapter adapter(&ZeltorLib::WebAPI(), &ZeltorLib::localStorage(), App::reference->networkService,
-                                  App::reference->localization);
-    int id = 0;
-    adapter.CreateResource(record, [&id](int made) { id = made; }, [](const ErrorInfo& e) { ADD_FAILURE() << e.error; });
-    ASSERT_TRUE(WaitFor([&id] { return id > 0; }, 2000));
-
-    record.resourceId = id;
-    record.questions[0].text = "Which one is red?";
-    ZeltorLib::WebAPI().isOffline = true;
-    bool edited = false;
-    adapter.EditResource(record, [&edited] { edited = true; }, [](const ErrorInfo& e) { ADD_FAILURE() << e.error; }, {});
-    ASSERT_TRUE(WaitFor([&edited] { return edited; }, 2000));
-    ZeltorLib::WebAPI().isOffline = false;
-
-    std::vector<std::string> kinds;
-    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& db, zeltor::service::MediaStore& media) {
-        const auto kindOf = [&media](const std::string& name) {
-            auto item = media.Load(name);
-            return item ? zeltor::service::MediaStore::ContentTypeOf(item->bytes) : "(" + name + ")";
-        };
-        kinds.push_back(kindOf(db.QueryText("SELECT image FROM questions WHERE title = ?", "Which one is red?").value_or("")));
-        kinds.push_back(kindOf(db.QueryText("SELECT sound FROM questions WHERE title = ?", "Which one is red?").value_or("")));
-        kinds.push_back(kindOf(db.QueryText("SELECT icon FROM answers WHERE text = ? ORDER BY id DESC", "apple").value_or("")));
-        kinds.push_back(kindOf(db.QueryText("SELECT sound FROM answers WHERE text = ? ORDER BY id DESC", "apple").value_or("")));
-    });
-    EXPECT_EQ(kinds, (std::vector<std::string>{"image/png", "audio/wav", "image/png", "audio/wav"}));
-}
-
-TEST_F(CreateResourceRoadTest, OfflineANewResourceGoesToTheDeviceWithNoApprovalOffer) {
-    App::reference->Part<AppScreens>().screenManager->ChangeTo(ResourceListScreen::kName);
-    ASSERT_TRUE(WaitFor([this] { return ListShown(); }));
-    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
-    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/TopBar/CreateButton"));
-    ASSERT_TRUE(WaitFor([this] { return EditorReady(); }));
-    ASSERT_TRUE(Ui().Type(kScreen + "ResourceTitle", "Device quiz"));
-    ASSERT_TRUE(Ui().Type(kScreen + "ResourceDescription", "No network"));
-    ASSERT_TRUE(Ui().Click(kScreen + "ContinueButton"));
-    FillQuestion("Offline?", "yes", "no");
-    ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
-    std::optional<ZeltorKorvo::Models::Resource> stored;
-    ASSERT_TRUE(WaitFor([&stored] {
-        ZeltorLib::localStorage().GetLocalResources(
-            [&stored](const ZeltorKorvo::Models::ResourceList& list) {
-                for (const auto& r : list.Resources) {
-                    if (r.title == "Device quiz") stored = r;
-                }
-            },
-            0, 1);
-        return stored.has_value();
-    }));
-    EXPECT_GE(stored->id, 1000);
-    ASSERT_EQ(stored->questions.size(), 1u);
-    EXPECT_EQ(stored->questions[0].title, "Offline?");
-    EXPECT_EQ(stored->questions[0].answer.size(), 2u);
-    EXPECT_EQ(RequestsTo("api/create_resource/"), 0);
-    h.StepSeconds(CreateResourceScreen::kSubmitQuestionDelay + 0.5f);
-    EXPECT_FALSE(Editor()->confirmationPopup->Popup->activeSelf());
-
-    // Editing the resource that lives only on the device writes it again under its id and
-    // sends nothing to the service.
-    ASSERT_TRUE(WaitFor([this] { return ListShown(); }));
-    const int deviceId = stored->id;
-    App::reference->persistance->SaveEditData(ZeltorKorvoGames::ResourceConverter::ConvertToNewResource(*stored));
-    Editor()->SetComingFrom(List());
-    Screens()->ChangeTo(Editor());
-    ASSERT_TRUE(WaitFor([this] { return EditorReady() && Editor()->presenter()->resourceData != nullptr; }));
-    EXPECT_EQ(Editor()->resourceTitle->text(), "Device quiz");
-    // Typing goes on after the title that is there.
-    ASSERT_TRUE(Ui().Type(kScreen + "ResourceTitle", ", edited"));
-    ASSERT_TRUE(Ui().Click(kScreen + "ContinueButton"));
-    ASSERT_EQ(Editor()->questionsPopup->QuestionCount(), 1);
-    ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
-    ASSERT_TRUE(WaitFor([this] { return ListShown(); })) << PopupText();
-    auto again = ZeltorLib::localStorage().GetLocalResource(deviceId);
-    ASSERT_TRUE(again.has_value());
-    EXPECT_EQ(again->title, "Device quiz, edited");
-    ASSERT_EQ(again->questions.size(), 1u);
-    EXPECT_EQ(again->questions[0].title, "Offline?");
-    EXPECT_EQ(RequestsTo("api/edit_resource/"), 0);
-}
-
 TEST_F(CreateResourceRoadTest, ASparkResourceCompletesItsTaskOnlyOnSuccessAndTheNextOpeningIsPlain) {
     // The completion is refused: the save says so and stays on the editor.
     zeltor::service::FaultRule refused;
@@ -568,25 +173,6 @@ TEST_F(CreateResourceRoadTest, ASparkResourceCompletesItsTaskOnlyOnSuccessAndThe
     EXPECT_TRUE(Editor()->resourceTitle->text().empty());
 }
 
-TEST_F(CreateResourceRoadTest, ASaveWhoseRequestGetsNoReplyEnds) {
-    OpenEditorAndFillHeader("Lost on the way");
-    FillQuestion("Anyone?", "yes", "no");
-    zeltor::service::FaultRule drop;
-    drop.path = "api/create_resource/*";
-    drop.drop = true;
-    server.faults().Add(drop);
-    h.ExpectLog(engine::LogLevel::Error, "Received no data in response");
-    ASSERT_TRUE(Ui().Click(kScreen + "QuestionsPanel/FinishButton"));
-    const std::string noReply = App::reference->localization->GetText("no_connection");
-    ASSERT_TRUE(WaitFor([&noReply] {
-        return SimplePopup::instance && SimplePopup::instance->Popup->activeSelf() &&
-               SimplePopup::instance->PopupBody->text() == noReply;
-    }, 2000)) << PopupText();
-    EXPECT_EQ(Screens()->GetCurrentScreen(), Editor());
-    EXPECT_EQ(Editor()->resourceTitle->text(), "Lost on the way");
-    EXPECT_EQ(Editor()->presenter()->resourceData->questions.size(), 1u);
-}
-
 TEST_F(CreateResourceRoadTest, EditingWaitsForTheResourceBeforeContinueActs) {
     // A seeded Quizmore resource of the service, held back until the test lets it go.
     App::reference->Part<AppScreens>().screenManager->ChangeTo(ResourceListScreen::kName);
@@ -609,38 +195,6 @@ TEST_F(CreateResourceRoadTest, EditingWaitsForTheResourceBeforeContinueActs) {
     EXPECT_EQ(Editor()->presenter()->resourceData->gameId, GameID::quizmore);
     EXPECT_EQ(Editor()->resourceTitle->text(), shown.title);
     EXPECT_FALSE(Editor()->presenter()->resourceData->questions.empty());
-}
-
-TEST(CreateResourceAdapterTest, QuestionsCarryTheirPlaceTheGameAndEveryAnswerInOrder) {
-    ResourceData record;
-    record.gameId = GameID::burstly;
-    record.questions.push_back(Question("first", 1, 1));
-    SaveQuestionData second = Question("second", 1, 2);
-    second.id = 40;
-    second.answers[0].audio = engine::media::AudioClip::Create("a", 100, 1, 44100);
-    second.answers[2].sprite = ZeltorKorvo::UI::UiLayout::SolidSprite(engine::Color::White(), "answer");
-    record.questions.push_back(second);
-    const auto q0 = CreateResourceAdapter::BuildQuestion(record, 0);
-    const auto q1 = CreateResourceAdapter::BuildQuestion(record, 1);
-    EXPECT_EQ(q0.order, 0);
-    EXPECT_EQ(q1.order, 1);
-    EXPECT_EQ(q0.gameID, 6);
-    EXPECT_EQ(q1.gameID, 6);
-    EXPECT_TRUE(q0.IsNewQuestion());
-    EXPECT_EQ(q1.questionID, 40);
-    ASSERT_EQ(q1.correctAnswers.size(), 1u);
-    ASSERT_EQ(q1.incorrectAnswers.size(), 2u);
-    const auto value = [](const ZeltorKorvo::Utils::JsonUtil::TextMap& map, const std::string& key) {
-        for (const auto& [name, text] : map) {
-            if (name == key) return text;
-        }
-        return std::string("(none)");
-    };
-    EXPECT_EQ(value(q1.correctAnswers[0], "base64_audio").rfind("base64", 0), 0u);
-    EXPECT_EQ(value(q1.incorrectAnswers[0], "text"), "w0");
-    EXPECT_EQ(value(q1.incorrectAnswers[1], "text"), "w1");
-    EXPECT_EQ(value(q1.incorrectAnswers[1], "base64_icon").rfind("base64", 0), 0u);
-    EXPECT_EQ(value(q1.incorrectAnswers[0], "base64_icon"), "(none)");
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/text.h"
-#include "service/api_service.h"
 #include "service/database.h"
 #include "src/accounts/screens/account_screen_name.h"
 #include "src/classroom/screens/classroom_popups.h"
@@ -198,7 +197,7 @@ protected:
 
     std::int64_t Completed(int resourceId, long long studentId) {
         std::int64_t done = -1;
-        server.api().WithStore([&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
             done = store
                        .QueryInt("SELECT count(*) FROM assignment_students s JOIN assignments a ON a.id = s.assignment_id "
                                  "WHERE a.resource_id = ? AND s.student_id = ? AND s.completed = 1",

@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/json/record.h"
 #include "src/classroom/assing_spark_card.h"
 #include "src/resources/resource_window_services.h"
 #include "src/storage/local_storage.h"
+#include "tests/src/resources/assignment_list_texts.h"
 #include "tests/src/resources/resource_list_panel_fixture.h"
-#include "engine/json/record_io.h"
 
 namespace {
 
@@ -40,20 +37,15 @@ TEST_F(ResourceListPanelTest, TheAssignmentsCacheIsKeptUnderTheGameOfItsList) {
     ASSERT_EQ(Cards().size(), 1u);
     ASSERT_TRUE(std::filesystem::exists(quizFile));
     EXPECT_FALSE(std::filesystem::exists(ZeltorKorvo::ResourceListPanel::SparksCachePath(user, 2)));
-    auto stored = engine::json::FromJson<ZeltorKorvo::Models::AssignmentListV2>(ReadFile(quizFile));
+    auto stored = resourcelisttest::AssignmentListFromText(ReadFile(quizFile));
     ASSERT_TRUE(stored);
     ASSERT_EQ(stored->results.size(), 1u);
     EXPECT_EQ(stored->results[0].resource.id, server.seeded().resourcesByGame.at(kQuizmore)[0]);
 
     // Offline the list comes from that file: a spark task and a count of 17 in it show
     // through the page count, a plain assignment is not listed offline.
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(ReadFile(quizFile));
-    json["count"] = 17;
-    nlohmann::ordered_json spark = json["results"][0];
-    spark["id"] = 777;
-    spark["is_spark_assignment"] = true;
-    json["results"].push_back(spark);
-    { std::ofstream(quizFile, std::ios::binary) << json.dump(); }
+    const std::string edited = resourcelisttest::WithSparkTaskCopy(ReadFile(quizFile), 17, 777);
+    { std::ofstream(quizFile, std::ios::binary) << edited; }
     GoOffline();
     const int requests = RequestsTo("assignment_list");
     ASSERT_TRUE(Fetch(filter));
@@ -68,7 +60,7 @@ TEST_F(ResourceListPanelTest, TheAssignmentsCacheIsKeptUnderTheGameOfItsList) {
     }
     EXPECT_EQ(sparkCards, std::vector<int>{777});
     // The list read is written back as it was read.
-    auto rewritten = engine::json::FromJson<ZeltorKorvo::Models::AssignmentListV2>(ReadFile(quizFile));
+    auto rewritten = resourcelisttest::AssignmentListFromText(ReadFile(quizFile));
     ASSERT_TRUE(rewritten);
     EXPECT_EQ(rewritten->count, 17);
     EXPECT_EQ(rewritten->results.size(), 2u);
