@@ -13,10 +13,9 @@ namespace ZeltorKorvo::Games {
 namespace {
 
 Web::MultimediaService* Media(const std::string& game) {
-    if (!ZeltorLib::IsUp()) {
-        engine::Log::Error(game + ": no multimedia service; start the app from the Boot scene");
-    }
-    return (ZeltorLib::IsUp() ? &ZeltorLib::MultimediaService() : nullptr);
+    if (ZeltorLib::IsUp()) return &ZeltorLib::MultimediaService();
+    engine::Log::Error(game + ": no multimedia service; start the app from the Boot scene");
+    return nullptr;
 }
 
 }  // namespace

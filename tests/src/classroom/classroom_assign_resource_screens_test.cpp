@@ -33,22 +33,7 @@
 
 namespace {
 
-using ZeltorKorvoGames::UI::Popups::AssignResourcePopup;
-using ZeltorKorvoGames::UI::Screens::AssignedResourcesScreen;
-using ZeltorKorvoGames::UI::Screens::AssignmentDetails;
-using ZeltorKorvoGames::UI::Screens::ClassroomDetails;
-using ZeltorKorvoGames::UI::Screens::CreateClassroom;
-using ZeltorKorvoGames::UI::Screens::CreateResourceScreen;
-using ZeltorKorvoGames::UI::Screens::CreateStudent;
-using ZeltorKorvoGames::UI::Screens::StudentItem;
-using ZeltorKorvoGames::UI::Screens::TeacherDashboard;
-using Name = ClassroomScreenName;
-using classroomtest::ClassroomScreensTest;
-using classroomtest::Contains;
-using classroomtest::kAssignmentRows;
-using classroomtest::kClassRows;
-using classroomtest::kDetailRows;
-using classroomtest::kStudentRows;
+using namespace classroomtest;
 
 TEST_F(ClassroomScreensTest, AResourceIsAssignedFromItsDetailToTheChosenStudents) {
     h.ExpectLog(engine::LogLevel::Info, "Saved Screen");

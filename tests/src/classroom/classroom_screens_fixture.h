@@ -24,8 +24,16 @@ class AssignResourcePopup;
 }  // namespace ZeltorKorvoGames::UI::Popups
 
 namespace ZeltorKorvoGames::UI::Screens {
+class AssignedResourcesScreen;
+class AssignmentDetails;
+class ClassroomDetails;
+class CreateClassroom;
+class CreateResourceScreen;
+class CreateStudent;
 class ResourceDetailScreen;
 class ResourceListScreen;
+class StudentItem;
+class TeacherDashboard;
 }  // namespace ZeltorKorvoGames::UI::Screens
 
 namespace classroomtest {
@@ -36,6 +44,16 @@ inline constexpr const char* kAssignmentRows = "Canvas/AssignedResourcesScreen/A
 inline constexpr const char* kDetailRows = "Canvas/AssignmentDetails/StudentList/Content";
 
 using Name = ClassroomScreenName;
+// The screens the tests over this fixture name; each source includes those it drives.
+using ZeltorKorvoGames::UI::Popups::AssignResourcePopup;
+using ZeltorKorvoGames::UI::Screens::AssignedResourcesScreen;
+using ZeltorKorvoGames::UI::Screens::AssignmentDetails;
+using ZeltorKorvoGames::UI::Screens::ClassroomDetails;
+using ZeltorKorvoGames::UI::Screens::CreateClassroom;
+using ZeltorKorvoGames::UI::Screens::CreateResourceScreen;
+using ZeltorKorvoGames::UI::Screens::CreateStudent;
+using ZeltorKorvoGames::UI::Screens::StudentItem;
+using ZeltorKorvoGames::UI::Screens::TeacherDashboard;
 
 bool Contains(const std::vector<std::string>& list, const std::string& value);
 

@@ -34,22 +34,7 @@
 
 namespace {
 
-using ZeltorKorvoGames::UI::Popups::AssignResourcePopup;
-using ZeltorKorvoGames::UI::Screens::AssignedResourcesScreen;
-using ZeltorKorvoGames::UI::Screens::AssignmentDetails;
-using ZeltorKorvoGames::UI::Screens::ClassroomDetails;
-using ZeltorKorvoGames::UI::Screens::CreateClassroom;
-using ZeltorKorvoGames::UI::Screens::CreateResourceScreen;
-using ZeltorKorvoGames::UI::Screens::CreateStudent;
-using ZeltorKorvoGames::UI::Screens::StudentItem;
-using ZeltorKorvoGames::UI::Screens::TeacherDashboard;
-using Name = ClassroomScreenName;
-using classroomtest::ClassroomScreensTest;
-using classroomtest::Contains;
-using classroomtest::kAssignmentRows;
-using classroomtest::kClassRows;
-using classroomtest::kDetailRows;
-using classroomtest::kStudentRows;
+using namespace classroomtest;
 
 // The menu scene makes every class-room screen, popup and presenter with the registry's
 // services and the hub's: one left without them would show nothing or send nothing.
