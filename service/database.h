@@ -44,6 +44,14 @@ public:
         return *this;
     }
 
+    // Binds one value to the numbered parameter `index` (from 1), for SQL whose
+    // parameters are chosen at run time.
+    template <typename T>
+    Statement& BindAt(int index, const T& value) {
+        BindOne(index, value);
+        return *this;
+    }
+
     // True while a row is available.
     bool Step();
     int64_t Int(int column) const;

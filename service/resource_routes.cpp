@@ -3,7 +3,7 @@
 #include "service/call_context.h"
 #include "service/database.h"
 #include "service/game_catalog.h"
-#include "service/like_pattern.h"
+#include "service/resource_list_query.h"
 #include "service/resource_records.h"
 #include "service/route_tables.h"
 #include "service/view_count_queue.h"
@@ -39,20 +39,17 @@ HttpResponse GetResources(CallContext& ctx) {
     int64_t page = ctx.IntOr("page_number", 1);
     int64_t perPage = ctx.IntOr("number_per_page", 8);
     if (page < 1 || perPage < 1 || perPage > 100) Fail(400, "Paging out of range");
-    const std::string where =
-        " FROM resources r WHERE r.deleted = 0 AND (?1 = 0 OR r.game = ?1) AND (?2 = 0 OR r.language = ?2) AND "
-        "(?3 = 0 OR r.grade_id = ?3) AND (CASE WHEN ?4 = 1 THEN r.owner_id = ?5 ELSE r.status = 4 END) AND "
-        "(?6 = 0 OR EXISTS (SELECT 1 FROM high_fives h WHERE h.resource_id = r.id AND h.user_id = ?5)) AND "
-        "(?7 = '' OR r.title LIKE ?8 ESCAPE '\\' OR r.description LIKE ?8 ESCAPE '\\')";
-    std::string pattern = ContainsPattern(keywords);
-    int64_t count = ctx.db
-                        .QueryInt("SELECT count(*)" + where, game, language, grade, mine ? 1 : 0, ctx.user.id,
-                                  favourites ? 1 : 0, keywords, pattern)
-                        .value_or(0);
-    Statement st = ctx.db.Prepare("SELECT r.id" + where + " ORDER BY r.id DESC LIMIT ?9 OFFSET ?10");
-    st.BindAll(game, language, grade, mine ? 1 : 0, ctx.user.id, favourites ? 1 : 0, keywords, pattern, perPage,
-               (page - 1) * perPage);
-    std::vector<int64_t> ids = Ids(st);
+    ResourceListFilter filter;
+    filter.game = game;
+    filter.language = language;
+    filter.grade = grade;
+    filter.mine = mine;
+    filter.favourites = favourites;
+    filter.userId = ctx.user.id;
+    filter.keywords = keywords;
+    const ResourceListQuery query(filter);
+    int64_t count = query.Count(ctx.db);
+    std::vector<int64_t> ids = query.Page(ctx.db, perPage, (page - 1) * perPage);
     Json list = Json::array();
     for (int64_t id : ids) list.push_back(ResourceJson(ctx, id, false));
     Json body;
