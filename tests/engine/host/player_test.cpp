@@ -163,7 +163,7 @@ namespace {
 using engine::Player;
 using engine::PlayerSettings;
 
-TEST(PlayerPrefs, SurviveARestartOfThePlayer) {
+TEST(PrefsAcrossPlayerRuns, SurviveARestartOfThePlayer) {
     engine::testing::ScopedTempDir temp;
     auto boot = [&](Player& p) { ASSERT_TRUE(p.Boot()); };
     {
@@ -185,7 +185,7 @@ TEST(PlayerPrefs, SurviveARestartOfThePlayer) {
     EXPECT_EQ(p.prefs(), &engine::Prefs::Current());
 }
 
-TEST(PlayerPrefs, CorruptFileStartsEmptyWithoutACrash) {
+TEST(PrefsAcrossPlayerRuns, CorruptFileStartsEmptyWithoutACrash) {
     engine::testing::ScopedTempDir temp;
     std::filesystem::create_directories(temp.File("data"));
     {
