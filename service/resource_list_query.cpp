@@ -1,5 +1,7 @@
 #include "service/resource_list_query.h"
 
+#include <utility>
+
 #include "service/database.h"
 #include "service/like_pattern.h"
 
@@ -70,10 +72,11 @@ std::vector<int64_t> ResourceListQuery::Page(Database& db, int64_t perPage, int6
 
 std::vector<std::string> ResourceListQuery::Plan(Database& db) const {
     std::vector<std::string> lines;
-    for (const std::string& sql : {CountSql(), PageSql()}) {
+    const std::pair<const char*, std::string> queries[] = {{"count: ", CountSql()}, {"page: ", PageSql()}};
+    for (const auto& [which, sql] : queries) {
         Statement st = db.Prepare("EXPLAIN QUERY PLAN " + sql);
         BindValues(st, values_);
-        while (st.Step()) lines.push_back(st.Text(3));
+        while (st.Step()) lines.push_back(which + st.Text(3));
     }
     return lines;
 }

@@ -33,8 +33,8 @@ public:
     int64_t Count(Database& db) const;
     // The ids of one page, newest first.
     std::vector<int64_t> Page(Database& db, int64_t perPage, int64_t offset) const;
-    // SQLite's plan for the count and the page, one line per step, for checking that
-    // neither scans the table or sorts.
+    // SQLite's plan for the count and the page, one line per step ("count: SEARCH r ...",
+    // "page: ..."), for checking that neither scans the table or sorts.
     std::vector<std::string> Plan(Database& db) const;
 
 private:

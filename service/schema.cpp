@@ -54,11 +54,10 @@ CREATE TABLE IF NOT EXISTS resources (
   image TEXT NOT NULL DEFAULT '', sound TEXT NOT NULL DEFAULT '', views INTEGER NOT NULL DEFAULT 0,
   deleted INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL, updated_at TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS resources_by_game ON resources(game, status, language);
--- The resource list: published resources of a game and language (and grade), newest first,
--- and a teacher's own; a page reads its own rows and the count only the index.
-CREATE INDEX IF NOT EXISTS resources_listed ON resources(game, language, id) WHERE status = 4 AND deleted = 0;
-CREATE INDEX IF NOT EXISTS resources_listed_by_grade ON resources(game, language, grade_id, id)
-  WHERE status = 4 AND deleted = 0;
+-- The resource list: a game's published resources in a language (and grade), newest first,
+-- and a teacher's own. A page reads only its own rows, its count only the index.
+CREATE INDEX IF NOT EXISTS resources_listed ON resources(game, language, status, deleted, id);
+CREATE INDEX IF NOT EXISTS resources_listed_by_grade ON resources(game, language, status, deleted, grade_id, id);
 CREATE INDEX IF NOT EXISTS resources_by_owner ON resources(owner_id, id) WHERE deleted = 0;
 CREATE TABLE IF NOT EXISTS questions (
   id INTEGER PRIMARY KEY, resource_id INTEGER NOT NULL REFERENCES resources(id), title TEXT NOT NULL,

@@ -160,8 +160,12 @@ TEST_F(ResourceListTest, TheAppsListsNeitherScanTheTableNorSortIt) {
             const std::vector<std::string> plan = ResourceListQuery(f).Plan(db);
             ASSERT_FALSE(plan.empty());
             for (const std::string& step : plan) {
-                EXPECT_EQ(step.rfind("SCAN r", 0), std::string::npos) << step;
+                EXPECT_EQ(step.find(": SCAN r"), std::string::npos) << step;
                 EXPECT_EQ(step.find("TEMP B-TREE"), std::string::npos) << step;
+            }
+            // A published list's count reads the index alone, not the resources.
+            if (!f.mine && !f.favourites && f.keywords.empty()) {
+                EXPECT_NE(plan.front().find("count: SEARCH r USING COVERING INDEX"), std::string::npos) << plan.front();
             }
         }
     });
