@@ -15,7 +15,10 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/core/hierarchy_kept.h"
+#include "engine/physics/contact_delivery.h"
 #include "engine/physics/contact_phase.h"
+#include "engine/physics/for_each_handler.h"
+#include "engine/physics/led_pairs.h"
 #include "engine/physics/layer_mask.h"
 
 namespace engine::physics {
@@ -341,27 +344,6 @@ private:
         if (into < 0.0f) body.velocity = body.velocity - normal * into;
     }
 
-    // Calls visit(i, j) for each pair i < j, in order, that has at least one item `lead`
-    // accepts and no item `keep` refuses: the pairs of the full double loop that pass
-    // those tests, for the cost of pairing the lead items with the rest.
-    template <class Lead, class Keep, class Visit>
-    static void ForEachLedPair(const std::vector<Item>& items, Lead&& lead, Keep&& keep, Visit&& visit) {
-        std::vector<std::size_t> leads;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (keep(items[i]) && lead(items[i])) leads.push_back(i);
-        }
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (!keep(items[i])) continue;
-            if (lead(items[i])) {
-                for (std::size_t j = i + 1; j < items.size(); ++j) {
-                    if (keep(items[j])) visit(i, j);
-                }
-            } else {
-                for (auto k = std::upper_bound(leads.begin(), leads.end(), i); k != leads.end(); ++k) visit(i, *k);
-            }
-        }
-    }
-
     void Resolve(std::vector<Item>& items) const {
         const auto moves = [](const Item& item) { return item.dynamic; };
         const auto solid = [](const Item& item) { return !item.trigger; };
@@ -424,50 +406,8 @@ private:
         return found;
     }
 
-    // The objects a collider's reports go to: its own and its body's, when active.
-    static std::vector<GameObject*> Targets(ColliderT* c, BodyT* body) {
-        std::vector<GameObject*> out;
-        GameObject* own = c->gameObject();
-        if (own && own->activeInHierarchy()) out.push_back(own);
-        if (body) {
-            GameObject* carrier = body->gameObject();
-            if (carrier && carrier != own && carrier->activeInHierarchy()) out.push_back(carrier);
-        }
-        return out;
-    }
-
-    static VecT VelocityOf(const BodyT* body) { return body ? body->velocity : VecT{}; }
-
-    void DeliverSide(ColliderT* self, ColliderT* other, const VecT& normal, const VecT& point, bool trigger,
-                     ContactPhase phase) const {
-        BodyT* selfBody = self->attachedRigidbody();
-        BodyT* otherBody = other->attachedRigidbody();
-        CollisionT record;
-        if (!trigger) {
-            record.collider = other;
-            record.gameObject = other->gameObject();
-            record.transform = other->transform();
-            record.rigidbody = otherBody;
-            record.otherCollider = self;
-            record.otherRigidbody = selfBody;
-            record.relativeVelocity = VelocityOf(otherBody) - VelocityOf(selfBody);
-            record.normal = normal;
-            record.point = point;
-        }
-        for (GameObject* target : Targets(self, selfBody)) {
-            if (trigger) {
-                Traits::DeliverTrigger(*target, phase, other);
-            } else {
-                Traits::DeliverCollision(*target, phase, record);
-            }
-        }
-    }
-
     void DeliverPair(const Contact& contact, ContactPhase phase) const {
-        ColliderT* a = contact.a;
-        ColliderT* b = contact.b;
-        DeliverSide(a, b, contact.normal, contact.point, contact.trigger, phase);
-        DeliverSide(b, a, -contact.normal, contact.point, contact.trigger, phase);
+        ContactDelivery<Traits>::Pair(contact.a, contact.b, contact.normal, contact.point, contact.trigger, phase);
     }
 
     std::vector<ColliderT*> colliders_;
@@ -483,20 +423,5 @@ private:
     std::uint64_t membership_ = 0;
     mutable HierarchyKept<std::vector<BodyT*>> bodiesOfColliders_;
 };
-
-// Calls `call` on every handler component of the object (enabled or not, skipping those
-// being destroyed) while the object stays active. The list is a snapshot, so handlers
-// may add or destroy components.
-template <class Handler, class Call>
-void ForEachHandler(GameObject& object, Call&& call) {
-    std::vector<Component*> snapshot;
-    snapshot.reserve(object.components().size());
-    for (const auto& c : object.components()) snapshot.push_back(c.get());
-    for (Component* c : snapshot) {
-        if (!object.activeInHierarchy()) return;
-        if (!c || c->destroyPending()) continue;
-        if (auto* handler = Object::As<Handler>(c)) call(*handler);
-    }
-}
 
 }  // namespace engine::physics
