@@ -22,9 +22,9 @@ struct ResourceListFilter {
     std::string keywords;
 };
 
-// The resource list's SQL for one filter. Only the conditions asked for are written, so the
-// listed-resource indexes serve the page in id order and the count without a table scan
-// (see the schema): the cost follows the page, not the size of the table.
+// The resource list's SQL for one filter. Only the conditions asked for are written, so that
+// the listed-resource indexes serve the page in id order, and a published list's count comes
+// from the resource tallies (see the schema): the cost follows the page, not the table.
 class ResourceListQuery {
 public:
     explicit ResourceListQuery(const ResourceListFilter& filter);
@@ -33,17 +33,26 @@ public:
     int64_t Count(Database& db) const;
     // The ids of one page, newest first.
     std::vector<int64_t> Page(Database& db, int64_t perPage, int64_t offset) const;
-    // SQLite's plan for the count and the page, one line per step ("count: SEARCH r ...",
-    // "page: ..."), for checking that neither scans the table or sorts.
+    // SQLite's plan for the count and the page, one line per step ("count: SEARCH t ...",
+    // "page: SEARCH r ..."), for checking that neither scans the resources or sorts them.
     std::vector<std::string> Plan(Database& db) const;
 
 private:
+    // A FROM and WHERE clause with the values of its ?1, ?2, ...
+    struct Sql {
+        std::string where;
+        std::vector<std::variant<int64_t, std::string>> values;
+        // Keeps the value; gives its placeholder.
+        std::string Parameter(std::variant<int64_t, std::string> value);
+    };
+
     std::string CountSql() const;
     std::string PageSql() const;
 
-    std::string where_;
-    // The values of ?1, ?2, ... in where_.
-    std::vector<std::variant<int64_t, std::string>> values_;
+    // Whether the count comes from the tallies.
+    bool tallied_;
+    Sql list_;
+    Sql tallies_;
 };
 
 }  // namespace zeltor::service

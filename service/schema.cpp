@@ -54,11 +54,35 @@ CREATE TABLE IF NOT EXISTS resources (
   image TEXT NOT NULL DEFAULT '', sound TEXT NOT NULL DEFAULT '', views INTEGER NOT NULL DEFAULT 0,
   deleted INTEGER NOT NULL DEFAULT 0, created_at TEXT NOT NULL, updated_at TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS resources_by_game ON resources(game, status, language);
--- The resource list: a game's published resources in a language (and grade), newest first,
--- and a teacher's own. A page reads only its own rows, its count only the index.
+-- The resource list: a game's published resources in a language (and grade), every game's
+-- in a language, newest first, and a teacher's own. A page reads only its own rows.
 CREATE INDEX IF NOT EXISTS resources_listed ON resources(game, language, status, deleted, id);
 CREATE INDEX IF NOT EXISTS resources_listed_by_grade ON resources(game, language, status, deleted, grade_id, id);
+CREATE INDEX IF NOT EXISTS resources_listed_by_language ON resources(language, status, deleted, id);
 CREATE INDEX IF NOT EXISTS resources_by_owner ON resources(owner_id, id) WHERE deleted = 0;
+-- How many published resources each game has in each language and grade, kept by the
+-- triggers below (and worked out again at every start): the list's count without reading
+-- the resources.
+CREATE TABLE IF NOT EXISTS resource_tallies (
+  game INTEGER NOT NULL, language INTEGER NOT NULL, grade_id INTEGER NOT NULL, n INTEGER NOT NULL,
+  PRIMARY KEY (game, language, grade_id));
+CREATE TRIGGER IF NOT EXISTS resource_tallies_insert AFTER INSERT ON resources
+WHEN NEW.status = 4 AND NEW.deleted = 0 BEGIN
+  INSERT INTO resource_tallies(game, language, grade_id, n) VALUES (NEW.game, NEW.language, NEW.grade_id, 1)
+    ON CONFLICT(game, language, grade_id) DO UPDATE SET n = n + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS resource_tallies_delete AFTER DELETE ON resources
+WHEN OLD.status = 4 AND OLD.deleted = 0 BEGIN
+  UPDATE resource_tallies SET n = n - 1 WHERE game = OLD.game AND language = OLD.language AND grade_id = OLD.grade_id;
+END;
+CREATE TRIGGER IF NOT EXISTS resource_tallies_update AFTER UPDATE OF game, language, grade_id, status, deleted
+ON resources BEGIN
+  UPDATE resource_tallies SET n = n - 1 WHERE OLD.status = 4 AND OLD.deleted = 0 AND game = OLD.game AND
+    language = OLD.language AND grade_id = OLD.grade_id;
+  INSERT INTO resource_tallies(game, language, grade_id, n) SELECT NEW.game, NEW.language, NEW.grade_id, 1
+    WHERE NEW.status = 4 AND NEW.deleted = 0
+    ON CONFLICT(game, language, grade_id) DO UPDATE SET n = n + 1;
+END;
 CREATE TABLE IF NOT EXISTS questions (
   id INTEGER PRIMARY KEY, resource_id INTEGER NOT NULL REFERENCES resources(id), title TEXT NOT NULL,
   description TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT 'data',
@@ -112,8 +136,21 @@ CREATE TABLE IF NOT EXISTS graphics (
   user_id INTEGER NOT NULL DEFAULT 0, name TEXT NOT NULL, image TEXT NOT NULL, created_at TEXT NOT NULL);
 )SQL";
 
+// A store written before the tallies were kept, or changed by hand, starts with them right.
+constexpr const char* kRecountTallies = R"SQL(
+BEGIN IMMEDIATE;
+DELETE FROM resource_tallies;
+INSERT INTO resource_tallies(game, language, grade_id, n)
+  SELECT game, language, grade_id, count(*) FROM resources WHERE status = 4 AND deleted = 0
+  GROUP BY game, language, grade_id;
+COMMIT;
+)SQL";
+
 }  // namespace
 
-void CreateSchema(Database& db) { db.Exec(kSchema); }
+void CreateSchema(Database& db) {
+    db.Exec(kSchema);
+    db.Exec(kRecountTallies);
+}
 
 }  // namespace zeltor::service

@@ -10,6 +10,7 @@
 #include "service/database.h"
 #include "service/game_catalog.h"
 #include "service/resource_list_query.h"
+#include "service/schema.h"
 #include "tests/service/service_fixture.h"
 
 namespace zeltor::service::testing {
@@ -52,6 +53,13 @@ protected:
                     }
                 }
             }
+        });
+    }
+
+    // Every resource of the store, read again.
+    std::vector<Row> Rows() {
+        std::vector<Row> rows;
+        server->api().WithStore([&](Database& db, MediaStore&) {
             Statement st = db.Prepare(
                 "SELECT id, owner_id, game, language, grade_id, status, deleted, title, description, EXISTS (SELECT 1 "
                 "FROM high_fives h WHERE h.resource_id = r.id AND h.user_id = ?1) FROM resources r");
@@ -61,13 +69,16 @@ protected:
                                 st.Text(8), st.Int(9) != 0});
             }
         });
+        return rows;
     }
+
+    // Each filter's pages and count in the service's replies, against the store's rows.
+    void ExpectEveryFilterListsWhatMatches();
 
     static constexpr int64_t kQuiz = 3;
     static constexpr int64_t kOther = 2;
     int64_t teacher = 0;
     int64_t other = 0;
-    std::vector<Row> rows;
 };
 
 bool Contains(const std::string& text, const std::string& needle) {
@@ -115,12 +126,14 @@ std::vector<ResourceListFilter> Filters(int64_t teacher) {
     return {make(3, 1, 0, false, false, ""),        make(3, 2, 8, false, false, ""),
             make(2, 0, 0, true, false, ""),         make(2, 0, 7, true, false, ""),
             make(3, 1, 0, false, true, ""),         make(3, 1, 0, false, false, "volcano"),
-            make(3, 2, 0, false, false, "50%"),     make(0, 1, 0, false, false, "Volcano"),
-            make(0, 0, 0, false, false, ""),        make(0, 0, 7, false, false, "")};
+            make(3, 2, 0, false, false, "50%"),     make(0, 1, 0, false, false, ""),
+            make(0, 1, 0, false, false, "Volcano"), make(0, 0, 0, false, false, ""),
+            make(0, 0, 7, false, false, "")};
 }
 
-TEST_F(ResourceListTest, EveryFilterListsWhatMatchesNewestFirstWithItsCount) {
+void ResourceListTest::ExpectEveryFilterListsWhatMatches() {
     const Headers auth = As("teacher");
+    const std::vector<Row> rows = Rows();
     for (const ResourceListFilter& f : Filters(teacher)) {
         const std::vector<int64_t> expected = Expected(rows, f);
         SCOPED_TRACE("game " + std::to_string(f.game) + ", lid " + std::to_string(f.language) + ", gid " +
@@ -150,11 +163,49 @@ TEST_F(ResourceListTest, EveryFilterListsWhatMatchesNewestFirstWithItsCount) {
     }
 }
 
+TEST_F(ResourceListTest, EveryFilterListsWhatMatchesNewestFirstWithItsCount) { ExpectEveryFilterListsWhatMatches(); }
+
+// Published, withdrawn, deleted, moved to another game, language or grade, removed, added:
+// the counts follow every change, whichever statement made it.
+TEST_F(ResourceListTest, TheCountsFollowEveryChangeOfAResource) {
+    server->api().WithStore([&](Database& db, MediaStore&) {
+        auto first = [&db](const std::string& where) {
+            return db.QueryInt("SELECT id FROM resources WHERE " + where + " ORDER BY id DESC LIMIT 1").value_or(0);
+        };
+        db.Run("UPDATE resources SET status = 4 WHERE id = ?", first("status = 1 AND deleted = 0 AND game = 3"));
+        const std::string noHighFive = " AND id NOT IN (SELECT resource_id FROM high_fives)";
+        db.Run("UPDATE resources SET status = 2 WHERE id = ?", first("status = 4 AND deleted = 0 AND game = 3" + noHighFive));
+        db.Run("UPDATE resources SET deleted = 1 WHERE id = ?", first("status = 4 AND deleted = 0 AND language = 2"));
+        db.Run("UPDATE resources SET deleted = 0 WHERE id = ?", first("status = 4 AND deleted = 1 AND grade_id = 8"));
+        db.Run("UPDATE resources SET game = 2, language = 2, grade_id = 7 WHERE id = ?",
+               first("status = 4 AND deleted = 0 AND game = 3 AND language = 1" + noHighFive));
+        db.Run("UPDATE resources SET views = views + 1 WHERE status = 4");
+        db.Run("DELETE FROM resources WHERE id = ?",
+               first("status = 4 AND deleted = 0 AND id NOT IN (SELECT resource_id FROM high_fives) AND id NOT IN "
+                     "(SELECT resource_id FROM questions) AND id NOT IN (SELECT resource_id FROM reflections) AND id "
+                     "NOT IN (SELECT resource_id FROM scores) AND id NOT IN (SELECT resource_id FROM assignments)"));
+        db.Run("INSERT INTO resources(owner_id, title, game, language, grade_id, status, created_at, updated_at) "
+               "VALUES (?, 'Volcano news', 3, 1, 8, 4, '', '')",
+               teacher);
+    });
+    ExpectEveryFilterListsWhatMatches();
+}
+
+// A store whose tallies are missing or wrong (written before they were kept) starts right.
+TEST_F(ResourceListTest, TheCountsAreWorkedOutAgainWhenTheStoreOpens) {
+    server->api().WithStore([](Database& db, MediaStore&) {
+        db.Run("DELETE FROM resource_tallies WHERE game = 3");
+        db.Run("UPDATE resource_tallies SET n = n + 5 WHERE game = 2");
+        CreateSchema(db);
+    });
+    ExpectEveryFilterListsWhatMatches();
+}
+
 // The lists the app asks for are served by an index in id order: no table scan, no sort of
 // every matching row, so a page costs the same however many resources the store holds.
-TEST_F(ResourceListTest, TheAppsListsNeitherScanTheTableNorSortIt) {
+TEST_F(ResourceListTest, TheAppsListsNeitherScanTheResourcesNorSortThem) {
     std::vector<ResourceListFilter> filters = Filters(teacher);
-    filters.resize(filters.size() - 3);  // the last three name no game: not a list the app asks for
+    filters.resize(filters.size() - 2);  // the last two name no game and no language
     server->api().WithStore([&](Database& db, MediaStore&) {
         for (const ResourceListFilter& f : filters) {
             const std::vector<std::string> plan = ResourceListQuery(f).Plan(db);
@@ -163,9 +214,10 @@ TEST_F(ResourceListTest, TheAppsListsNeitherScanTheTableNorSortIt) {
                 EXPECT_EQ(step.find(": SCAN r"), std::string::npos) << step;
                 EXPECT_EQ(step.find("TEMP B-TREE"), std::string::npos) << step;
             }
-            // A published list's count reads the index alone, not the resources.
+            // A published list's count reads the tallies (a row per game, language and grade).
             if (!f.mine && !f.favourites && f.keywords.empty()) {
-                EXPECT_NE(plan.front().find("count: SEARCH r USING COVERING INDEX"), std::string::npos) << plan.front();
+                const std::string& count = plan.front();
+                EXPECT_TRUE(count == "count: SCAN t" || count.rfind("count: SEARCH t ", 0) == 0) << count;
             }
         }
     });
