@@ -80,19 +80,19 @@ int QuestionsPlayed() {
     return object != nullptr ? object->GetComponent<GameController>()->currentQuestion : 0;
 }
 
-double TimeFrames(benchmark::State& state, const std::function<void()>& frame) {
+zkbench::FrameMs TimeFrames(benchmark::State& state, const std::function<void()>& frame) {
     for (int i = 0; i < 120; ++i) frame();  // into play
     return zkbench::MsPerIteration(state, frame);
 }
 
-double UpdateMs(benchmark::State& state) {
+zkbench::FrameMs UpdateMs(benchmark::State& state) {
     engine::testing::ScopedTempDir temp;
     engine::Player player(zkbench::PlayerSettingsIn(temp, 1));
     if (!player.Boot() || !OpenAndStart(player)) {
         state.SkipWithError("the scene did not open");
-        return 0.0;
+        return {};
     }
-    const double ms = TimeFrames(state, [&player] {
+    const zkbench::FrameMs ms = TimeFrames(state, [&player] {
         player.Step(kFrame);
         PopWhatIsHigh();
     });
@@ -103,7 +103,7 @@ double UpdateMs(benchmark::State& state) {
 
 void BM_BurstlyUpdate(benchmark::State& state) {
     const zkbench::QuietConsole quiet;
-    const double ms = UpdateMs(state);
+    const zkbench::FrameMs ms = UpdateMs(state);
     state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs, "update") + " (" + std::to_string(played_) + " questions played)");
 }
 

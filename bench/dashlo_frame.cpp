@@ -92,12 +92,12 @@ void BM_DashloUpdate(benchmark::State& state) {
         }
         // The update alone: the camera stops drawing (the rings still follow its place).
         Game()->player->mainCamera->SetEnabled(false);
-        const auto start = std::chrono::steady_clock::now();
+        const zkbench::Stopwatch start;
         for (auto _ : state) {
             Play(++frame);
             h.StepFrame();
         }
-        const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+        const zkbench::FrameMs ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
         state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs, "update") + " (question " + std::to_string(Game()->currentQuestionNum + 1) + ")");
     }
 }

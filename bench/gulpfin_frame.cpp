@@ -64,7 +64,7 @@ void BM_GulpfinUpdate(benchmark::State& state) {
         engine::GameObject::Find("Tank/Player")->transform()->SetPosition(engine::Vector3(0.0f, -4.5f, 0.0f));
         h.StepSeconds(kWarmUpSeconds);
         const int fish = Swimming();
-        const double updateMs = zkbench::MsPerIteration(state, [&h] { h.StepFrame(); });
+        const zkbench::FrameMs updateMs = zkbench::MsPerIteration(state, [&h] { h.StepFrame(); });
         state.SetLabel(zkbench::Figure(updateMs, kUpdateBoundMs, "update") + ", " + std::to_string(fish) + " fish");
     }
 }

@@ -83,12 +83,12 @@ void BM_KartlaneUpdate(benchmark::State& state) {
     }
     if (auto* camera = engine::Camera::main()) camera->SetEnabled(false);
     int frame = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const zkbench::Stopwatch start;
     for (auto _ : state) {
         Drive(++frame);
         h.StepFrame();
     }
-    const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+    const zkbench::FrameMs ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
     state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs, "update") + " (place " + std::to_string(Game()->GetPolePosition()) + ")");
 }
 BENCHMARK(BM_KartlaneUpdate)->Iterations(zkbench::BoundCheck::Iterations(3000))->Unit(benchmark::kMillisecond);

@@ -94,14 +94,14 @@ void BM_LetterhiveUpdate(benchmark::State& state) {
         }
         ui.input().TouchDown(0, Finger(0));
         int frame = 0;
-        const auto start = std::chrono::steady_clock::now();
+        const zkbench::Stopwatch start;
         for (auto _ : state) {
             ui.input().TouchMove(0, Finger(++frame));
             h.StepFrame();
         }
-        const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+        const zkbench::FrameMs ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
         state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs, "update"));
-        state.counters["update_ms"] = ms;
+        state.counters["update_ms"] = ms.cpu;
         ui.input().TouchUp(0, Finger(frame));
     }
 }
@@ -129,7 +129,7 @@ void BM_LetterhiveDraw(benchmark::State& state) {
             screen.StepFrame();
         });
         state.SetLabel(zkbench::DrawnFrames::Label(state, screen.player().renderer(), split, kUpdateBoundMs, kDrawBoundMs, false));
-        state.counters["draw_ms"] = split.drawMs;
+        state.counters["draw_ms"] = split.draw.cpu;
         screen.input().TouchUp(0, Finger(frame));
     }
 }

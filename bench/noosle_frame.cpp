@@ -72,12 +72,12 @@ void BM_NoosleUpdate(benchmark::State& state) {
     Game()->OnPlay();
     h.StepFrames(60);
     int frame = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const zkbench::Stopwatch start;
     for (auto _ : state) {
         PressSomeKey(++frame);
         h.StepFrame();
     }
-    const double ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+    const zkbench::FrameMs ms = zkbench::MsPer(start, static_cast<double>(state.iterations()));
     state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs, "update") + " (" + std::to_string(Game()->currentQuestionIndex) +
                    " questions played)");
 }

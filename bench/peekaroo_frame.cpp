@@ -72,7 +72,7 @@ PeekarooScene::Wiring Wiring() {
 }
 
 // Frames without drawing: a player with the null renderer.
-double UpdateMs(Phase phase, int frames, bool* ok) {
+zkbench::FrameMs UpdateMs(Phase phase, int frames, bool* ok) {
     engine::testing::ScopedTempDir temp;
     double clock = 0.0;
     engine::PlayerSettings settings = zkbench::PlayerSettingsIn(temp, 12345);
@@ -81,7 +81,7 @@ double UpdateMs(Phase phase, int frames, bool* ok) {
     engine::Player player(std::move(settings));
     engine::input::InputDriver input;
     *ok = player.Boot();
-    if (!*ok) return 0.0;
+    if (!*ok) return {};
     engine::input::PlayerInput::Install(input);
     const auto wiring = Wiring();
     engine::SceneManager::RegisterScene(PeekarooGameController::kSceneName, [wiring](engine::Scene& scene) {
@@ -95,10 +95,10 @@ double UpdateMs(Phase phase, int frames, bool* ok) {
     *ok = player.LoadSceneNow(PeekarooGameController::kSceneName);
     for (int i = 0; i < 3; ++i) step(kFrame);
     *ok = *ok && Reach(phase, input, step);
-    if (!*ok) return 0.0;
-    const auto start = std::chrono::steady_clock::now();
+    if (!*ok) return {};
+    const zkbench::Stopwatch start;
     for (int i = 0; i < frames; ++i) step(kFrame);
-    const double ms = zkbench::MsPer(start, frames);
+    const zkbench::FrameMs ms = zkbench::MsPer(start, frames);
     player.Shutdown();
     return ms;
 }
@@ -106,8 +106,8 @@ double UpdateMs(Phase phase, int frames, bool* ok) {
 // Frames drawn offscreen by the SDL software renderer (pixels written): each frame's
 // drawing and the rest of it, and how the renderer drew (see DrawnFrames::Mode).
 struct Drawn {
-    double drawMs = 0.0;
-    double updateMs = 0.0;
+    zkbench::FrameMs draw;
+    zkbench::FrameMs update;
     std::string mode;
     bool drew = false;
 };
@@ -118,15 +118,15 @@ Drawn DrawnFrames(Phase phase, int frames, bool* ok) {
     *ok = zeltor_screens::OpenPeekaroo(screen, zeltor_screens::PeekarooWords(kWords)) &&
           Reach(phase, screen.input(), [&screen](float dt) { screen.StepFrame(dt); });
     if (!*ok) return drawn;
-    double draw = 0.0;
-    const auto start = std::chrono::steady_clock::now();
+    zkbench::FrameMs draw;
+    const zkbench::Stopwatch start;
     for (int i = 0; i < frames; ++i) {
         screen.StepFrame(kFrame);
-        draw += screen.player().lastDrawSeconds();
+        draw += zkbench::FrameMs{screen.player().lastDrawCpuSeconds() * 1000.0, screen.player().lastDrawSeconds() * 1000.0};
     }
-    const double whole = zkbench::MsPer(start, frames);
-    drawn.drawMs = draw * 1000.0 / frames;
-    drawn.updateMs = whole - drawn.drawMs;
+    const zkbench::FrameMs whole = zkbench::MsPer(start, frames);
+    drawn.draw = draw / frames;
+    drawn.update = whole - drawn.draw;
     drawn.mode = zkbench::DrawnFrames::Mode(screen.player().renderer(), false, &drawn.drew);
     return drawn;
 }
@@ -134,7 +134,7 @@ Drawn DrawnFrames(Phase phase, int frames, bool* ok) {
 void Measure(benchmark::State& state, Phase phase) {
     const zkbench::QuietConsole quiet;
     const int frames = zkbench::BoundCheck::Guarding() ? 3 : 120;
-    double update = 0.0;
+    zkbench::FrameMs update;
     Drawn drawn;
     bool ok = true;
     for (auto _ : state) {
@@ -148,11 +148,11 @@ void Measure(benchmark::State& state, Phase phase) {
         return;
     }
     if (!drawn.drew) state.SkipWithError(("the frames were not drawn: " + drawn.mode).c_str());
-    state.counters["update_ms"] = update;
-    state.counters["draw_ms"] = drawn.drawMs;
+    state.counters["update_ms"] = update.cpu;
+    state.counters["draw_ms"] = drawn.draw.cpu;
     state.SetLabel(zkbench::Figure(update, kUpdateBoundMs, "update") + "; " +
-                   zkbench::Figure(drawn.drawMs, kDrawBoundMs, "drawing") + "; " +
-                   zkbench::Figure(drawn.updateMs, kUpdateBoundMs, "update (same run as the drawing)") + "; " + drawn.mode);
+                   zkbench::Figure(drawn.draw, kDrawBoundMs, "drawing") + "; " +
+                   zkbench::Figure(drawn.update, kUpdateBoundMs, "update (same run as the drawing)") + "; " + drawn.mode);
 }
 
 void BM_PeekarooWordFrame(benchmark::State& state) { Measure(state, Phase::Word); }

@@ -82,18 +82,18 @@ void BM_PooledListScrollFrame(benchmark::State& state) {
         const int items = static_cast<int>(state.range(0));
         h.LoadScene("PooledList", [&](engine::Scene&) { list = BuildList(items); });
         h.StepFrames(3);
-        double total = 0.0;
+        zkbench::FrameMs total;
         float position = 1.0f;
         float step = -0.0007f;
         for (auto _ : state) {
             position += step;
             if (position < 0.0f || position > 1.0f) step = -step;
             list->scrollRect->SetVerticalNormalizedPosition(position);
-            const auto t0 = std::chrono::steady_clock::now();
+            const zkbench::Stopwatch t0;
             h.StepFrame();
             total += zkbench::MsPer(t0, 1.0);
         }
-        const double ms = total / static_cast<double>(state.iterations());
+        const zkbench::FrameMs ms = total / static_cast<double>(state.iterations());
         state.SetLabel(zkbench::Figure(ms, kFrameBoundMs) + " (" + std::to_string(list->activeElements().size()) + " elements)");
     }
 }

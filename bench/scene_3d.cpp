@@ -3,13 +3,13 @@
 // split into the frame's update and cull (Prepare) and its whole draw into the offscreen
 // renderer (the picture copied straight into its frame: "texture_draws" stays 0); and
 // strings made into sprites, cached and new. Bounds: draw 4 ms, update and cull 0.5 ms, a
-// new text sprite 0.2 ms, a cached one next to nothing. Times are the process's processor
-// time per frame.
+// new text sprite 0.2 ms, a cached one next to nothing. Times are the processor time of the
+// thread per frame, the wall time beside.
 #include <benchmark/benchmark.h>
 
 #include "bench/bounds/bound_check.h"
+#include "bench/support/stopwatch.h"
 
-#include <time.h>
 
 #include <cmath>
 #include <cstdio>
@@ -140,28 +140,22 @@ private:
     Vector3 start_;
 };
 
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// The processor time of a frame beside the bound (on a shared machine the wall time also
-// counts other programs' turns).
-void Label(benchmark::State& state, double cpuSeconds, double boundMs) {
-    const double ms = cpuSeconds * 1000.0 / static_cast<double>(state.iterations());
-    state.SetLabel(zkbench::BoundCheck::Below("processor time", ms, boundMs));
+// The processor time of a frame on this thread beside the bound, the wall time beside it
+// (on a shared machine the wall time also counts other programs' turns).
+void Label(benchmark::State& state, const zkbench::Stopwatch& start, double boundMs) {
+    const zkbench::FrameMs ms = start.MsPer(static_cast<double>(state.iterations()));
+    state.SetLabel(zkbench::BoundCheck::Below("processor time", ms.cpu, boundMs) + ms.WallNote());
 }
 
 void UpdateAndCull(benchmark::State& state, Scene scene) {
     SceneBench bench(scene);
     int frame = 0;
-    const double cpu = CpuSeconds();
+    const zkbench::Stopwatch start;
     for (auto _ : state) {
         bench.Step(frame++);
         bench.Prepare();
     }
-    Label(state, CpuSeconds() - cpu, 0.5);
+    Label(state, start, 0.5);
     state.counters["triangles"] = bench.Triangles();
     state.counters["bound_ms"] = 0.5;
 }
@@ -169,12 +163,12 @@ void UpdateAndCull(benchmark::State& state, Scene scene) {
 void Draw(benchmark::State& state, Scene scene) {
     SceneBench bench(scene);
     int frame = 0;
-    const double cpu = CpuSeconds();
+    const zkbench::Stopwatch start;
     for (auto _ : state) {
         bench.Step(frame++);
         bench.Draw();
     }
-    Label(state, CpuSeconds() - cpu, 4.0);
+    Label(state, start, 4.0);
     state.counters["triangles"] = bench.Triangles();
     state.counters["overdraw"] = bench.Overdraw();
     state.counters["texture_draws"] = bench.TextureDraws();

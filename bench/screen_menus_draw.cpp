@@ -111,8 +111,8 @@ void DrawFrames(benchmark::State& state, const Menu& menu) {
     const std::string mode = zkbench::DrawnFrames::Mode(renderer, false, &drew);
     renderer.SetKeepLayers(true);
     if (!drew) state.SkipWithError(("the frames were not drawn: " + mode).c_str());
-    state.SetLabel(zkbench::BoundCheck::Below(full ? "in full" : "processor time", times.cpuMs, kFrameBoundMs) +
-                   zkbench::DrawnFrames::WallNote(times.wallMs) + mode);
+    state.SetLabel(zkbench::BoundCheck::Below(full ? "in full" : "processor time", times.cpu, kFrameBoundMs) +
+                   times.WallNote() + "; " + mode);
 }
 
 void BM_ScreenStartFrame(benchmark::State& state) { DrawFrames(state, {AccountScreenName::Start, nullptr}); }

@@ -100,12 +100,12 @@ void BM_ScribletUpdate(benchmark::State& state) {
             state.SkipWithError("no letter was drawn");
         } else {
             Steering steering(ui.input());
-            const auto start = std::chrono::steady_clock::now();
+            const zkbench::Stopwatch start;
             for (auto _ : state) {
                 steering.BeforeFrame();
                 h.StepFrame();
             }
-            const double updateMs = zkbench::MsPer(start, static_cast<double>(state.iterations()));
+            const zkbench::FrameMs updateMs = zkbench::MsPer(start, static_cast<double>(state.iterations()));
             state.SetLabel(zkbench::Figure(updateMs, kUpdateBoundMs, "update") + " (" +
                            std::to_string(game->Game_Interface->Score) + " points traced)");
         }

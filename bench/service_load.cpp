@@ -1,5 +1,6 @@
 // Load run of the stand-in service: 2,000 requests from 50 concurrent clients over loopback.
-// Prints the median and tail latencies; exits with 1 when any request fails.
+// Prints the rate, with the share of the CPUs the service got, and the median and tail
+// latencies; exits with 1 when any request fails.
 #include <httplib.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/bounds/cpu_share.h"
 #include "service/crypto.h"
 #include "service/test_server.h"
 
@@ -37,7 +39,10 @@ int main(int argc, char** argv) {
     std::mutex mutex;
     std::vector<double> latencies;
     std::atomic<int> errors{0};
+    // Processor seconds of the clients' threads: the rest of the process's is the service's.
+    double clientCpu = 0.0;
     auto worker = [&](int index, int requests) {
+        const double cpu = zkbench::CpuShare::ThreadCpuSeconds();
         httplib::Client client("127.0.0.1", server.port());
         client.set_keep_alive(true);
         client.set_tcp_nodelay(true);
@@ -86,17 +91,21 @@ int main(int argc, char** argv) {
         }
         std::lock_guard<std::mutex> lock(mutex);
         latencies.insert(latencies.end(), mine.begin(), mine.end());
+        clientCpu += zkbench::CpuShare::ThreadCpuSeconds() - cpu;
     };
+    const double processCpu = zkbench::CpuShare::ProcessCpuSeconds();
     auto started = std::chrono::steady_clock::now();
     std::vector<std::thread> threads;
     for (int c = 0; c < clients; ++c) threads.emplace_back(worker, c, total / clients + (c < total % clients ? 1 : 0));
     for (auto& t : threads) t.join();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double serviceCpu = zkbench::CpuShare::ProcessCpuSeconds() - processCpu - clientCpu;
     server.Stop();
     std::sort(latencies.begin(), latencies.end());
     auto at = [&](double q) { return latencies[std::min(latencies.size() - 1, static_cast<size_t>(q * static_cast<double>(latencies.size())))]; };
-    std::printf("requests %zu, clients %d, errors %d, wall %.2f s, %.0f req/s\n", latencies.size(), clients,
-                errors.load(), wall, static_cast<double>(latencies.size()) / wall);
+    std::printf("requests %zu, clients %d, errors %d, wall %.2f s, %.0f req/s%s\n", latencies.size(), clients,
+                errors.load(), wall, static_cast<double>(latencies.size()) / wall,
+                zkbench::CpuShare::Text("the service", serviceCpu, wall).c_str());
     std::printf("latency ms: median %.2f, p90 %.2f, p99 %.2f, max %.2f\n", at(0.5), at(0.9), at(0.99),
                 latencies.back());
     return errors.load() == 0 ? 0 : 1;

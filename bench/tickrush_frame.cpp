@@ -48,13 +48,13 @@ void Refill() {
 }
 
 template <class Player>
-double TimeFrames(benchmark::State& state, Player& player) {
-    double total = 0.0;
+zkbench::FrameMs TimeFrames(benchmark::State& state, Player& player) {
+    zkbench::FrameMs total;
     for (auto _ : state) {
         state.PauseTiming();
         Refill();
         state.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
+        const zkbench::Stopwatch t0;
         player.StepFrame();
         total += zkbench::MsPer(t0, 1.0);
     }
@@ -80,7 +80,7 @@ void BM_TickrushUpdate(benchmark::State& state) {
         menus->CheckListsBeforePlaying();
         menus->OnTutorialNo();
         h.StepFrames(30);
-        const double ms = TimeFrames(state, h);
+        const zkbench::FrameMs ms = TimeFrames(state, h);
         state.SetLabel(zkbench::Figure(ms, kUpdateBoundMs));
         for (const char* w : {"Invalid germ!", "Still trying to freeze germ after frozen!", "Trying to play laser when already playing!"}) {
             if (h.LogContains(engine::LogLevel::Warning, w)) h.ExpectLog(engine::LogLevel::Warning, w);

@@ -122,9 +122,9 @@ void DrawFrames(benchmark::State& state, Screen which) {
     if (!drew) state.SkipWithError(("the frames were not drawn: " + mode).c_str());
     const char* what = triangles ? "in full, every mesh as triangles" : full ? "in full" : "processor time";
     // Every mesh as triangles is how the menus were drawn before: there to compare with.
-    state.SetLabel((triangles ? zkbench::BoundCheck::Beside(what, times.cpuMs, kFrameBoundMs)
-                              : zkbench::BoundCheck::Below(what, times.cpuMs, kFrameBoundMs)) +
-                   zkbench::DrawnFrames::WallNote(times.wallMs) + mode);
+    state.SetLabel((triangles ? zkbench::BoundCheck::Beside(what, times.cpu, kFrameBoundMs)
+                              : zkbench::BoundCheck::Below(what, times.cpu, kFrameBoundMs)) +
+                   times.WallNote() + "; " + mode);
 }
 
 void BM_StartWindowFrame(benchmark::State& state) { DrawFrames(state, Screen::Start); }
@@ -154,7 +154,7 @@ void BM_StillMenuSecond(benchmark::State& state) {
     int presented = 0;
     for (auto _ : state) {
         const int before = app.screen().player().renderer().presentedFrames();
-        const double cpu = zkbench::DrawnFrames::ThreadCpuSeconds();
+        const double cpu = zkbench::Stopwatch::ThreadCpuSeconds();
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < 60; ++i) {
             pacer.BeginFrame();
@@ -162,7 +162,7 @@ void BM_StillMenuSecond(benchmark::State& state) {
             pacer.EndFrame();
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        share = (zkbench::DrawnFrames::ThreadCpuSeconds() - cpu) / seconds;
+        share = (zkbench::Stopwatch::ThreadCpuSeconds() - cpu) / seconds;
         presented = app.screen().player().renderer().presentedFrames() - before;
     }
     state.SetLabel(zkbench::BoundCheck::Below("a still second", share * 100.0, kStillCoreBound * 100.0, "% of a core") +

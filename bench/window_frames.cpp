@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bounds/bound_check.h"
+#include "bench/support/stopwatch.h"
 
 #include <chrono>
 #include <cstdint>
@@ -67,15 +68,13 @@ void BM_WindowMenuWithOneMovingPart(benchmark::State& state) {
     auto window = Window();
     if (!window) return;
     int step = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const zkbench::Stopwatch start;
     for (auto _ : state) {
         window->BeginFrame(kW, kH, Color::Black());
         Menu(*window, step++);
         window->EndFrame();
     }
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-        static_cast<double>(state.iterations());
+    const zkbench::FrameMs ms = start.MsPer(static_cast<double>(state.iterations()));
     // The frame was drawn: the marker where the last step put it, the rows under it.
     const int lastX = 20 + ((step - 1) % 40) * 10 + 20;
     if (At(*window, lastX, 30) != engine::Color32{255, 204, 26, 255}) {
@@ -85,7 +84,7 @@ void BM_WindowMenuWithOneMovingPart(benchmark::State& state) {
         zkbench::BoundCheck::Fail("a window menu with one moving part",
                                   std::to_string(window->LastShownRows()) + " rows handed to the window");
     }
-    state.SetLabel(zkbench::BoundCheck::Below("a window menu with one moving part", ms, kSmallChangeBoundMs) + ", " +
+    state.SetLabel(zkbench::BoundCheck::Below("a window menu with one moving part", ms.cpu, kSmallChangeBoundMs) + ms.WallNote() + ", " +
                    std::to_string(window->lastFrameKeptDraws()) + " draws kept");
 }
 BENCHMARK(BM_WindowMenuWithOneMovingPart)->Iterations(zkbench::BoundCheck::Iterations(600))->Unit(benchmark::kMillisecond);
@@ -108,7 +107,7 @@ void BM_WindowNewPictureEveryFrame(benchmark::State& state) {
     auto hud = engine::media::Texture2D::Create(64, 64);
     hud->Fill(engine::Color32{255, 255, 255, 200});
     int step = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const zkbench::Stopwatch start;
     for (auto _ : state) {
         const std::vector<std::uint8_t>& picture = pictures[step % 2];
         window->BeginFrame(kW, kH, Color::Black());
@@ -123,14 +122,12 @@ void BM_WindowNewPictureEveryFrame(benchmark::State& state) {
         window->EndFrame();
         ++step;
     }
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-        static_cast<double>(state.iterations());
+    const zkbench::FrameMs ms = start.MsPer(static_cast<double>(state.iterations()));
     const engine::Color32 seen = At(*window, kW / 2, kH / 2);
     if (seen.g != ((step - 1) % 2 == 0 ? 0x10 : 0x90) || seen.b != 0x40) {
         zkbench::BoundCheck::Fail("a window with a new picture every frame", "the last picture is not in the frame");
     }
-    state.SetLabel(zkbench::BoundCheck::Below("a window with a new picture every frame", ms, kNewPictureBoundMs));
+    state.SetLabel(zkbench::BoundCheck::Below("a window with a new picture every frame", ms.cpu, kNewPictureBoundMs) + ms.WallNote());
 }
 BENCHMARK(BM_WindowNewPictureEveryFrame)->Iterations(zkbench::BoundCheck::Iterations(300))->Unit(benchmark::kMillisecond);
 

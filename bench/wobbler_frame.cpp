@@ -63,8 +63,8 @@ void KeepBusy(int frame) {
 }
 
 template <class Step>
-double TimeFrames(Step step) {
-    const auto start = std::chrono::steady_clock::now();
+zkbench::FrameMs TimeFrames(Step step) {
+    const zkbench::Stopwatch start;
     for (int i = 0; i < Frames(); ++i) {
         KeepBusy(i);
         step();
@@ -73,7 +73,7 @@ double TimeFrames(Step step) {
 }
 
 // The update alone, on the harness's null renderer.
-double UpdateMs() {
+zkbench::FrameMs UpdateMs() {
     engine::testing::HarnessOptions options;
     options.frameDelta = 1.0f / 60.0f;
     engine::testing::Harness h(options);
@@ -95,8 +95,10 @@ double UpdateMs() {
 // Frames drawn by the software renderer offscreen (pixels written): each frame's drawing
 // and the rest of it, in the same run, and how the renderer drew.
 struct Drawn {
-    double drawMs = -1.0;
-    double updateMs = 0.0;
+    // Left unset when the game did not start.
+    bool started = false;
+    zkbench::FrameMs draw;
+    zkbench::FrameMs update;
     std::string mode;
     bool drew = false;
 };
@@ -108,33 +110,34 @@ Drawn DrawnFrames() {
     if (!zeltor_screens::PlayWobbler(screen, zeltor_screens::WobblerSums(5))) return drawn;
     MakeBusy();
     screen.StepFrames(10);
-    double draw = 0.0;
-    const double whole = TimeFrames([&screen, &draw] {
+    zkbench::FrameMs draw;
+    const zkbench::FrameMs whole = TimeFrames([&screen, &draw] {
         screen.StepFrame();
-        draw += screen.player().lastDrawSeconds();
+        draw += zkbench::FrameMs{screen.player().lastDrawCpuSeconds() * 1000.0, screen.player().lastDrawSeconds() * 1000.0};
     });
-    drawn.drawMs = draw * 1000.0 / Frames();
-    drawn.updateMs = whole - drawn.drawMs;
+    drawn.started = true;
+    drawn.draw = draw / Frames();
+    drawn.update = whole - drawn.draw;
     drawn.mode = zkbench::DrawnFrames::Mode(screen.player().renderer(), false, &drawn.drew);
     return drawn;
 }
 
 void BM_WobblerFrame(benchmark::State& state) {
     const zkbench::QuietConsole quiet;
-    double update = 0.0;
+    zkbench::FrameMs update;
     Drawn drawn;
     for (auto _ : state) {
         update = UpdateMs();
         drawn = DrawnFrames();
     }
-    if (drawn.drawMs < 0.0) {
+    if (!drawn.started) {
         state.SkipWithError("the game did not start");
         return;
     }
     if (!drawn.drew) state.SkipWithError(("the frames were not drawn: " + drawn.mode).c_str());
     state.SetLabel(zkbench::Figure(update, kUpdateBoundMs, "update") + "; " +
-                   zkbench::Figure(drawn.drawMs, kDrawBoundMs, "drawing") + "; " +
-                   zkbench::Figure(drawn.updateMs, kUpdateBoundMs, "update (same run as the drawing)") + "; " + drawn.mode);
+                   zkbench::Figure(drawn.draw, kDrawBoundMs, "drawing") + "; " +
+                   zkbench::Figure(drawn.update, kUpdateBoundMs, "update (same run as the drawing)") + "; " + drawn.mode);
 }
 BENCHMARK(BM_WobblerFrame)->Iterations(zkbench::BoundCheck::Iterations(1))->Unit(benchmark::kMillisecond);
 

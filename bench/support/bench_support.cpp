@@ -2,15 +2,14 @@
 
 namespace zkbench {
 
-std::string Figure(double value, double bound, const std::string& what) { return BoundCheck::Below(what, value, bound); }
-
-double MsPer(std::chrono::steady_clock::time_point start, double count) {
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return count > 0.0 ? ms / count : ms;
+std::string Figure(const FrameMs& ms, double bound, const std::string& what) {
+    return BoundCheck::Below(what, ms.cpu, bound) + ms.WallNote();
 }
 
-double MsPerIteration(benchmark::State& state, const std::function<void()>& step) {
-    const auto start = std::chrono::steady_clock::now();
+FrameMs MsPer(const Stopwatch& start, double count) { return start.MsPer(count); }
+
+FrameMs MsPerIteration(benchmark::State& state, const std::function<void()>& step) {
+    const Stopwatch start;
     for (auto _ : state) step();
     return MsPer(start, static_cast<double>(state.iterations()));
 }

@@ -5,12 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "bench/bounds/bound_check.h"
+#include "bench/support/stopwatch.h"
 #include "engine/core/log.h"
 #include "engine/host/player.h"
 #include "engine/testing/scoped_temp_dir.h"
@@ -20,14 +20,15 @@ namespace zkbench {
 // The error a game scene logs when it runs without the app's hub, as the benchmarks run it.
 inline constexpr const char* kNoHubError = "GameUIDatabaseLinker: no hub";
 
-// "<what> 1.234 ms a frame, bound 1.5 ms: within" ("OVER" from the bound on); an empty
-// `what` leaves the name out. The figure is held to its bound (see BoundCheck).
-std::string Figure(double value, double bound, const std::string& what = {});
+// "<what> 1.234 ms a frame, bound 1.5 ms: within (wall 1.456 ms)" ("OVER" from the bound on);
+// an empty `what` leaves the name out. The processor time is held to its bound (see
+// BoundCheck); the wall time is beside it.
+std::string Figure(const FrameMs& ms, double bound, const std::string& what = {});
 
-// Milliseconds from `start` until now, shared out over `count` frames.
-double MsPer(std::chrono::steady_clock::time_point start, double count);
-// Milliseconds per pass of the benchmark's loop, each pass running `step` once.
-double MsPerIteration(benchmark::State& state, const std::function<void()>& step);
+// The time since `start`, shared out over `count` frames.
+FrameMs MsPer(const Stopwatch& start, double count);
+// The time per pass of the benchmark's loop, each pass running `step` once.
+FrameMs MsPerIteration(benchmark::State& state, const std::function<void()>& step);
 
 // Settings of a headless player (null renderer) with its data in `temp` and a fixed seed.
 engine::PlayerSettings PlayerSettingsIn(const engine::testing::ScopedTempDir& temp, std::uint32_t seed);

@@ -1,9 +1,7 @@
 #include "bench/support/drawn_frames.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 
 #include "bench/bounds/bound_check.h"
 #include "engine/media/texture2d.h"
@@ -14,24 +12,24 @@ namespace zkbench {
 
 DrawnFrames::Split DrawnFrames::Time(benchmark::State& state, engine::Player& player, const std::function<void()>& step,
                                      const std::function<void()>& untimed) {
-    double draw = 0.0, whole = 0.0;
+    FrameMs whole, draw;
     for (auto _ : state) {
         if (untimed) {
             state.PauseTiming();
             untimed();
             state.ResumeTiming();
         }
-        const auto t0 = std::chrono::steady_clock::now();
+        const Stopwatch frame;
         step();
-        whole += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        draw += player.lastDrawSeconds();
+        whole += frame.MsPer(1.0);
+        draw += FrameMs{player.lastDrawCpuSeconds() * 1000.0, player.lastDrawSeconds() * 1000.0};
     }
     const double frames = static_cast<double>(state.iterations());
     Split split;
     if (frames <= 0.0) return split;
-    split.wholeMs = whole * 1000.0 / frames;
-    split.drawMs = draw * 1000.0 / frames;
-    split.updateMs = split.wholeMs - split.drawMs;
+    split.whole = whole / frames;
+    split.draw = draw / frames;
+    split.update = split.whole - split.draw;
     return split;
 }
 
@@ -70,31 +68,15 @@ std::string DrawnFrames::Label(benchmark::State& state, engine::render::Renderer
     bool drew = false;
     const std::string mode = Mode(renderer, threeD, &drew);
     if (!drew) state.SkipWithError(("the frames were not drawn: " + mode).c_str());
-    return BoundCheck::Below("drawing", split.drawMs, drawBoundMs) + "; " +
-           BoundCheck::Below("update (same run)", split.updateMs, updateBoundMs) + "; " + mode;
+    return BoundCheck::Below("drawing", split.draw.cpu, drawBoundMs) + split.draw.WallNote() + "; " +
+           BoundCheck::Below("update (same run)", split.update.cpu, updateBoundMs) + split.update.WallNote() + "; " +
+           mode;
 }
 
-double DrawnFrames::ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-DrawnFrames::ThreadTimes DrawnFrames::TimeOnThread(benchmark::State& state, const std::function<void()>& step) {
-    const auto start = std::chrono::steady_clock::now();
-    const double cpu = ThreadCpuSeconds();
+FrameMs DrawnFrames::TimeOnThread(benchmark::State& state, const std::function<void()>& step) {
+    const Stopwatch start;
     for (auto _ : state) step();
-    const double frames = static_cast<double>(state.iterations());
-    ThreadTimes times;
-    times.cpuMs = (ThreadCpuSeconds() - cpu) * 1000.0 / frames;
-    times.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
-    return times;
-}
-
-std::string DrawnFrames::WallNote(double wallMs) {
-    char note[64];
-    std::snprintf(note, sizeof note, " (wall %.3f ms); ", wallMs);
-    return note;
+    return start.MsPer(static_cast<double>(state.iterations()));
 }
 
 }  // namespace zkbench

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "bench/support/stopwatch.h"
 #include "engine/host/player.h"
 #include "engine/render/renderer.h"
 
@@ -17,9 +18,9 @@ namespace zkbench {
 class DrawnFrames {
 public:
     struct Split {
-        double wholeMs = 0.0;   // a whole frame, wall time
-        double drawMs = 0.0;    // of it, the drawing (the player's step 10)
-        double updateMs = 0.0;  // the rest
+        FrameMs whole;   // a whole frame
+        FrameMs draw;    // of it, the drawing (the player's step 10)
+        FrameMs update;  // the rest
     };
     // The benchmark's loop, each pass running `step` (one player frame, and what the
     // benchmark does between frames), after `untimed` when given (left out of the figures).
@@ -42,19 +43,9 @@ public:
     // Triangles the main camera filled into its last picture; 0 without one.
     static int RasterisedTriangles();
 
-    // Processor time this thread has used, in seconds: on a shared machine a frame's wall
-    // time also counts the turns other programs take.
-    static double ThreadCpuSeconds();
-
-    struct ThreadTimes {
-        double cpuMs = 0.0;   // a frame's processor time on this thread
-        double wallMs = 0.0;  // and its wall time
-    };
-    // The benchmark's loop, each pass running `step`, timed by this thread's processor
-    // time, with the wall time beside it.
-    static ThreadTimes TimeOnThread(benchmark::State& state, const std::function<void()>& step);
-    // " (wall 1.234 ms); ", for a label that leads with the processor time.
-    static std::string WallNote(double wallMs);
+    // The benchmark's loop, each pass running `step`, timed on this thread's processor
+    // clock, with the wall time beside it.
+    static FrameMs TimeOnThread(benchmark::State& state, const std::function<void()>& step);
 };
 
 }  // namespace zkbench

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -19,6 +20,13 @@ namespace engine {
 
 namespace {
 Player* g_current = nullptr;
+
+// Processor seconds the calling thread has used.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // Creates the folder (and its parents) and makes the folder itself owner-only.
 bool MakeDataFolder(const std::string& path, std::string& error) {
@@ -126,10 +134,12 @@ void Player::Step(float unscaledDeltaTime) {
     world_->ApplyEndOfFrame();
 
     const auto drawStart = std::chrono::steady_clock::now();
+    const double drawCpuStart = ThreadCpuSeconds();
     renderer_->BeginFrame();
     world_->hooks().RunRender(*renderer_);
     renderer_->EndFrame();
     lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count();
+    lastDrawCpuSeconds_ = ThreadCpuSeconds() - drawCpuStart;
 
     world_->SetInFrame(false);
     inFrame_ = false;

@@ -96,6 +96,8 @@ public:
     // Wall seconds the last frame spent in step 10 (drawing), so that a frame's drawing and
     // its update can be told apart in one run.
     double lastDrawSeconds() const { return lastDrawSeconds_; }
+    // The same drawing in processor seconds of the thread that stepped the frame.
+    double lastDrawCpuSeconds() const { return lastDrawCpuSeconds_; }
 
 private:
     void RunFixedSteps();
@@ -110,6 +112,7 @@ private:
     bool inFrame_ = false;
     double bootClock_ = 0.0;
     double lastDrawSeconds_ = 0.0;
+    double lastDrawCpuSeconds_ = 0.0;
 };
 
 }  // namespace engine
