@@ -1,7 +1,11 @@
 // Authoring, graphics-bank, grade and subject endpoints of WebAPI.
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 
+#include "engine/routine/wait.h"
 #include "engine/text/percent_encoding.h"
 #include "src/data/owner_only_file.h"
 #include "src/web/web_api_templates.h"
@@ -12,6 +16,22 @@ namespace ZeltorKorvo::Web {
 namespace {
 
 std::string Id(int value) { return std::to_string(value); }
+
+// The grades and subjects kept by the last list the service sent; nullopt without a
+// readable copy.
+std::optional<Models::GradeSubjectsList> StoredGradeSubjects(const std::string& file) {
+    const std::optional<std::string> text = OwnerOnlyFile::Read(file);
+    if (!text) return std::nullopt;
+    return engine::json::FromJson<Models::GradeSubjectsList>(*text);
+}
+
+// Waits for a request to end and runs `answer` when it ended without a reply. The
+// request's failure step does not run when the failure finds the service gone, so the
+// watch is what sees that case.
+engine::Routine AnswerWithoutReply(RequestHandle request, std::function<bool()> answer) {
+    while (!request->IsDone()) co_await engine::Wait::Frame();
+    if (WebAPI::EndedWithoutReply(*request)) (void)answer();
+}
 
 }  // namespace
 
@@ -87,11 +107,7 @@ void WebAPI::GetGradeSubjects(Callback<Models::GradeSubjectsList> onSuccess, Req
     const bool online = hooks.isOnline ? hooks.isOnline() : (!forceOffline && !CheckIsOffline());
     const std::string file = GradeSubjectsFilePath();
     if (!online) {
-        std::optional<Models::GradeSubjectsList> stored;
-        if (const std::optional<std::string> text = OwnerOnlyFile::Read(file)) {
-            stored = engine::json::FromJson<Models::GradeSubjectsList>(*text);
-        }
-        if (stored) {
+        if (std::optional<Models::GradeSubjectsList> stored = StoredGradeSubjects(file)) {
             if (onSuccess) onSuccess(*stored);
             return;
         }
@@ -105,15 +121,37 @@ void WebAPI::GetGradeSubjects(Callback<Models::GradeSubjectsList> onSuccess, Req
     }
     const std::string folder = std::filesystem::path(file).parent_path().string();
     if (!OwnerOnlyFile::EnsureFolder(folder)) WebLog::Warning("The grades and subjects will not be kept offline");
-    GetRecord<Models::GradeSubjectsList>(
+    // A service that does not answer (stopped, or out of reach while the device has a
+    // network) leaves the stored copy as the list to author with, as when offline: a
+    // resource made then is kept on the device for a later upload. The copy answers once
+    // per request, whichever of the request's own failure step and the watch below sees
+    // the missing reply first.
+    auto answered = std::make_shared<bool>(false);
+    const auto answerFromCopy = [file, onSuccess, answered] {
+        if (*answered) return true;
+        std::optional<Models::GradeSubjectsList> stored = StoredGradeSubjects(file);
+        if (!stored) return false;
+        *answered = true;
+        WebLog::Info("No reply with the grades and subjects; the stored copy answers");
+        if (onSuccess) onSuccess(*stored);
+        return true;
+    };
+    RequestHandle request = GetRecord<Models::GradeSubjectsList>(
         "api/grades_subjects/?lang=" + engine::text::PercentEncoding::EncodeFormComponent(Language()),
-        [file, onSuccess = std::move(onSuccess)](const Models::GradeSubjectsList& list) {
+        [file, onSuccess, answered](const Models::GradeSubjectsList& list) {
             if (!OwnerOnlyFile::Write(file, engine::json::ToJsonText(list))) {
                 WebLog::Warning("The grades and subjects were not kept offline");
             }
+            *answered = true;
             if (onSuccess) onSuccess(list);
         },
-        std::move(onError), "GradeSubjectList");
+        [answerFromCopy, answered, onError = std::move(onError)](engine::net::WebRequest& failed) {
+            if (*answered) return;
+            if (EndedWithoutReply(failed) && answerFromCopy()) return;
+            if (onError) onError(failed);
+        },
+        "GradeSubjectList");
+    if (request) StartRoutine(AnswerWithoutReply(request, answerFromCopy));
 }
 
 void WebAPI::GetGrades(Callback<Models::GradeSubjectsList2> onSuccess, RequestCallback onError) {

@@ -5,12 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/media/texture2d.h"
 #include "engine/net/reachability.h"
+#include "engine/net/request_pump.h"
 #include "engine/ui/dropdown.h"
 #include "service/database.h"
+#include "src/authoring/answer_item.h"
+#include "src/authoring/create_question_window.h"
+#include "src/authoring/question_item.h"
 #include "src/core/app_settings.h"
 #include "src/data/persistence.h"
 #include "src/storage/co_creation_service.h"
@@ -43,6 +50,16 @@ protected:
         ASSERT_TRUE(ui->Click("Canvas/GameListWindow/TopBar/CreateGameButton"));
         ASSERT_TRUE(Current(Db().CreateGameWindow));
         ASSERT_TRUE(WaitFor([] { return !Window()->gradeIDs.empty(); }));
+    }
+
+    // Takes the device's network away once every request sent so far is answered: a reply
+    // that comes in after the switch tells the web client that the service answered, and
+    // the app counts as online again (the game list's requests may still be running when
+    // the window has its grades and subjects).
+    void GoOffline() {
+        ASSERT_TRUE(WaitFor([] { return engine::net::RequestPump::Current().RunningCount() == 0; }));
+        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
+        ASSERT_TRUE(ZeltorLib::WebAPI().CheckIsOffline());
     }
 
     bool Type(const char* field, const std::string& text) { return ui->Type(std::string(kWindow) + field, text); }
@@ -184,8 +201,7 @@ TEST_F(CreateGameWindowRoad, WithoutGradesAndSubjectsTheActionIsOff) {
 
 TEST_F(CreateGameWindowRoad, OfflineTheHeaderAndTheDefaultPictureGoToTheOfflineStore) {
     ASSERT_NO_FATAL_FAILURE(OpenFromGameList());
-    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
-    ASSERT_TRUE(ZeltorLib::WebAPI().CheckIsOffline());
+    ASSERT_NO_FATAL_FAILURE(GoOffline());
     CreateGameWindow* w = Window();
     ASSERT_TRUE(Type("GameTitle", "Offline game"));
     ASSERT_TRUE(Type("Description", "Made on the bus"));
@@ -204,6 +220,68 @@ TEST_F(CreateGameWindowRoad, OfflineTheHeaderAndTheDefaultPictureGoToTheOfflineS
     EXPECT_LE(number, 9998);
     ASSERT_TRUE(ZeltorLib::CoCreation().gameData.has_value());
     EXPECT_EQ(ZeltorLib::CoCreation().gameData->title, "Offline game");
+}
+
+// The service stopped after the app was used online (the device still has a network, so
+// the app is not offline yet): the window takes the grades and subjects the sign-in stored,
+// and the resource made then is kept on the device for a later upload.
+TEST_F(CreateGameWindowRoad, WithTheServiceStoppedTheStoredGradesAndSubjectsMakeAResourceForTheDevice) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
+    ASSERT_NO_FATAL_FAILURE(OpenGameList());
+    const std::string copy = ZeltorLib::WebAPI().GradeSubjectsFilePath();
+    ASSERT_TRUE(WaitFor([&copy] { return std::filesystem::exists(copy); })) << "the sign-in keeps the list";
+    const int pairs = StoredInt("SELECT COUNT(*) FROM grade_subjects");
+    ASSERT_GT(pairs, 1);
+    h->ExpectLog(engine::LogLevel::Error, "Cannot connect to destination host");
+    server.Stop();
+
+    ASSERT_TRUE(ui->Click("Canvas/GameListWindow/TopBar/CreateGameButton"));
+    ASSERT_TRUE(Current(Db().CreateGameWindow));
+    CreateGameWindow* w = Window();
+    ASSERT_TRUE(WaitFor([w] { return !w->gradeIDs.empty(); }));
+    EXPECT_EQ(static_cast<int>(w->gradeIDs.size()), pairs);
+    EXPECT_EQ(w->subjectDropdown->options.size(), w->gradeIDs.size());
+    EXPECT_TRUE(w->addQuestionsButton->IsInteractable());
+    EXPECT_FALSE(Active(w->noSubjectsText->gameObject()));
+    // The user was told that the service does not answer.
+    ASSERT_TRUE(WaitFor([] { return Active(Db().NoConnectionPopup); }));
+    ASSERT_TRUE(ui->Click("Canvas/NoConnectionPopup/Card/CancelButton"));
+
+    ASSERT_TRUE(Type("GameTitle", "Made without the service"));
+    ASSERT_TRUE(Type("Description", "Kept for later"));
+    w->subjectDropdown->SetValue(1);
+    ASSERT_TRUE(ui->Click(std::string(kWindow) + "AddQuestionsButton"));
+    ASSERT_TRUE(Current(Db().CreateQuestionWindow));
+    EXPECT_EQ(ErrorShown(), "");
+    ZeltorKorvo::OfflineResourceCreation* store = ZeltorLib::localStorage().offlineResourceCreation.get();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->gamedata.title, "Made without the service");
+    EXPECT_EQ(store->gamedata.gradeID, w->gradeIDs[1]);
+    EXPECT_EQ(store->gamedata.subjectID, w->subjectIDs[1]);
+
+    auto* questions = Db().CreateQuestionWindow->GetComponent<ZeltorKorvo::Panels::CreateQuestionWindow>();
+    // The first row gets its answers when it starts.
+    ASSERT_TRUE(WaitFor([questions] {
+        return !questions->questionItems.empty() && questions->questionItems[0] &&
+               !questions->questionItems[0]->answerItems.empty();
+    }));
+    ZeltorKorvo::Panels::QuestionItem* row = questions->questionItems[0].Get();
+    row->textField->SetText("Who keeps it?");
+    for (const auto& answer : row->answerItems) answer->SetText(answer->isCorrect ? "The device" : "Nobody");
+    ASSERT_TRUE(ui->Click("Canvas/CreateQuestionWindow/BottomBar/SaveAndFinishButton"));
+    ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow); }));
+    EXPECT_EQ(ErrorShown(), "");
+    std::optional<ZeltorKorvo::Models::Resource> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(Storage::LocalStorage::JsonPath())) {
+        const int id = std::atoi(entry.path().stem().string().c_str());
+        auto stored = ZeltorLib::localStorage().GetLocalResource(id);
+        if (stored && stored->title == "Made without the service") kept = stored;
+    }
+    ASSERT_TRUE(kept.has_value()) << "the resource is kept on the device";
+    EXPECT_EQ(static_cast<int>(kept->grade.id), w->gradeIDs[1]);
+    EXPECT_EQ(static_cast<int>(kept->subject.id), w->subjectIDs[1]);
+    ASSERT_EQ(kept->questions.size(), 1u);
+    EXPECT_EQ(kept->questions[0].title, "Who keeps it?");
 }
 
 }  // namespace
