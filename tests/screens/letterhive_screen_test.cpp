@@ -337,6 +337,60 @@ TEST_P(LetterhiveScreen, AWaspMetRightAfterFlyCostsNoLifeButOneMetLaterDoes) {
     EXPECT_EQ(game.lives, 2);
 }
 
+// A heart lost shows what took it: the wrong letter bee flown into, then the wasp that
+// stung, blink red and shake where they are as they leave.
+TEST_P(LetterhiveScreen, ALostHeartShowsTheBeeOrTheWaspThatHitTheBee) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(zeltor_screens::PlayLetterhive(screen, "NormalButton"));
+    ASSERT_TRUE(zeltor_screens::ResumeLetterhive(screen));
+    screen.StepSeconds(MainBee::kShieldSeconds);
+    auto& game = *GameController::Instance().Get();
+    engine::GameObject* wrong = nullptr;
+    for (auto* object : engine::GameObject::FindGameObjectsWithTag("Follower")) {
+        if (object->GetComponent<FollowerBee>()->letter() != "b") wrong = object;
+    }
+    ASSERT_NE(wrong, nullptr) << "a decoy";
+    auto* wasp = engine::GameObject::FindWithTag("Enemy");
+    ASSERT_NE(wasp, nullptr);
+    const engine::Vector3 waspAt = wasp->transform()->position();
+    const engine::Color32 red(255, 38, 25, 255);
+    struct Hit {
+        const char* what;
+        engine::GameObject* hitter;
+    };
+    int lives = game.lives;
+    for (const Hit& hit : {Hit{"the wrong bee", wrong}, Hit{"the wasp", wasp}}) {
+        SCOPED_TRACE(hit.what);
+        engine::Ref<engine::GameObject> hitter(hit.hitter);
+        engine::Transform* bee = MainBee::Instance()->transform();
+        // The wasp waits out of the way while the bee meets the wrong letter.
+        wasp->transform()->SetPosition(hit.hitter == wasp ? waspAt : engine::Vector3(0, -40, 0));
+        bee->SetPosition(hitter->transform()->position());
+        screen.StepFrames(2);
+        ASSERT_EQ(game.lives, lives - 1);
+        lives = game.lives;
+        ASSERT_FALSE(game.livesSprites[static_cast<std::size_t>(lives)]->activeSelf()) << "a heart goes";
+        // The player's bee flies on, clear of what hit it.
+        bee->SetPosition(hitter->transform()->position() + engine::Vector3(-4.0f, hitter->transform()->position().y > 0 ? -3.0f : 3.0f, 0));
+        auto* body = hitter->transform()->Find("Body");
+        ASSERT_NE(body, nullptr);
+        const engine::Vector3 rest = body->localPosition();
+        int redFrames = 0, shaken = 0, frames = 0;
+        for (; frames < 12 && hitter; ++frames) {
+            screen.StepFrame();
+            if (!hitter) break;
+            shaken += (body->localPosition() - rest).Magnitude() > 0.02f ? 1 : 0;
+            ASSERT_TRUE(screen.Capture(std::string("letterhive_hit_") + GetParam() + ".png"));
+            const engine::Rect r = WorldRect(body->gameObject());
+            ASSERT_TRUE(ScreenPlayer::InsideScreen(r));
+            redFrames += static_cast<float>(Near(r, red, 60)) > 0.05f * r.width * r.height ? 1 : 0;
+        }
+        EXPECT_GE(redFrames, 3) << "it blinks red, in " << redFrames << " of " << frames << " frames";
+        EXPECT_LT(redFrames, frames) << "and between the blinks shows its own colours";
+        EXPECT_GE(shaken, frames / 2) << "it shakes";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LetterhiveScreen, ::testing::Values("en", "es"));
 
 }  // namespace

@@ -210,6 +210,76 @@ TEST_P(PeekarooScreen, TheEndingListsEveryWordReadablyInTheColourOfItsResult) {
     screen.ExpectTidy(Find("Canvas"));
 }
 
+// More words than the list holds: scrolled to its last row, the list shows whole rows, the
+// word at its top unclipped; the purple tab back to the list stays on the board, beside
+// the leaderboard's card, above the leaderboard and under what opens over it.
+TEST_P(PeekarooScreen, ALongEndingListShowsWholeRowsAndItsTabStaysOnTheBoard) {
+    const std::vector<std::string> words = {"apple", "house", "water", "cloud", "river", "green", "fish", "bird"};
+    // The end opens the scene's leaderboard in front, as the app's end of game does.
+    auto openLeaderboard = [](const ZeltorKorvo::Models::GeneralScore&) {
+        auto& board = PeekarooGame()->leaderboard;
+        board->SetActive(true);
+        board->transform()->SetAsLastSibling();
+    };
+    ASSERT_TRUE(zeltor_screens::OpenPeekaroo(screen, PeekarooWords(words), openLeaderboard));
+    ASSERT_NO_FATAL_FAILURE(InLanguage());
+    screen.input().SetAcceleration(engine::Vector3(0.0f, -1.0f, 0.0f));
+    ASSERT_TRUE(screen.Click(Find("Canvas/StartPanel/PlayButton")));
+    for (int i = 0; i < 200 && PeekarooState() != GameStates::Gameplay; ++i) screen.StepFrame(0.05f);
+    // Seven guessed, then the time runs out on the eighth.
+    for (std::size_t w = 0; w + 1 < words.size(); ++w) {
+        screen.input().SetAcceleration(engine::Vector3(0.0f, -0.4f, 0.9f));
+        screen.StepFrame();
+        screen.input().SetAcceleration(engine::Vector3(0.0f, -1.0f, 0.0f));
+        for (int i = 0; i < 40 && PeekarooState() != GameStates::Gameplay; ++i) screen.StepFrame(0.05f);
+    }
+    for (int i = 0; i < 700 && PeekarooState() != GameStates::Finish; ++i) screen.StepFrame(0.1f);
+    ASSERT_EQ(PeekarooState(), GameStates::Finish);
+    auto* game = PeekarooGame();
+    for (int i = 0; i < 400 && !game->continueLeaderboard->activeSelf(); ++i) screen.StepFrame(0.05f);
+    ASSERT_TRUE(game->continueLeaderboard->activeSelf());
+    screen.StepFrames(3);
+    ASSERT_TRUE(screen.Capture(std::string("peekaroo_long_ending_") + GetParam() + ".png"));
+
+    const auto rows = game->wordRowContainer->children();
+    ASSERT_EQ(rows.size(), words.size());
+    const engine::Rect list = ScreenPlayer::ScreenRect(Find("Canvas/EndPanel/WordList"));
+    int whole = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(words[i]);
+        const engine::Rect r = ScreenPlayer::ScreenRect(rows[i]->gameObject());
+        const bool inside = ScreenPlayer::Within(r, list);
+        EXPECT_TRUE(inside || !ScreenPlayer::Overlap(r, list)) << "a row is shown whole or not at all";
+        if (!inside) continue;
+        ++whole;
+        ExpectFits(rows[i]->Find("WordLabel")->gameObject()->GetComponent<engine::ui::Text>(), 24.0f);
+    }
+    EXPECT_GE(whole, 4);
+    EXPECT_TRUE(ScreenPlayer::Within(ScreenPlayer::ScreenRect(rows.back()->gameObject()), list)) << "the last word in view";
+    ScreenPlayer::ExpectLaidOut({Find("Canvas/MainLabel"), Find("Canvas/EndPanel/EndingLabel"),
+                                 Find("Canvas/EndPanel/WordList"), Find("Canvas/EndPanel/ContinueButton")});
+
+    ASSERT_TRUE(screen.Click(Find("Canvas/EndPanel/ContinueButton")));
+    screen.StepFrames(3);
+    ASSERT_TRUE(game->leaderboard && game->leaderboard->activeInHierarchy());
+    ASSERT_TRUE(screen.Capture(std::string("peekaroo_tab_") + GetParam() + ".png"));
+    auto* tab = Find("Canvas/ViewWordsButton");
+    ASSERT_NE(tab, nullptr);
+    const engine::Rect tabRect = ScreenPlayer::ScreenRect(tab);
+    EXPECT_TRUE(ScreenPlayer::Within(tabRect, ScreenPlayer::ScreenRect(Find("Canvas/GameCard")))) << "on the board";
+    auto* card = game->leaderboard->transform()->Find("Card");
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(ScreenPlayer::Overlap(tabRect, ScreenPlayer::ScreenRect(card->gameObject()))) << "beside the card";
+    ScreenPlayer::ExpectReachable(tab);
+    EXPECT_EQ(screen.At(static_cast<int>(tabRect.x + 2), static_cast<int>(tabRect.y + tabRect.height / 2)),
+              engine::Color32(engine::Color(0.30f, 0.20f, 0.55f, 1.0f)))
+        << "drawn over the leaderboard's veil";
+    EXPECT_EQ(tab->transform()->GetSiblingIndex(), game->leaderboard->transform()->GetSiblingIndex() + 1);
+    ASSERT_TRUE(screen.Click(tab));
+    screen.StepFrames(2);
+    EXPECT_TRUE(Find("Canvas/EndPanel") != nullptr && Find("Canvas/EndPanel")->activeInHierarchy()) << "back on the list";
+}
+
 // A round can be left in the middle, by its exit button or by Escape, as the title can.
 TEST_P(PeekarooScreen, ARoundAndTheTitleHaveAWayOutByButtonAndByEscape) {
     for (const bool byKey : {false, true}) {

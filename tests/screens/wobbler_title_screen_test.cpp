@@ -93,4 +93,32 @@ TEST_P(WobblerTitleScreen, ThePlaySectionAndTheShopAreReadableAndReachable) {
     screen.ExpectTidy(title().purchaseOrNot.Get());
 }
 
+// Play opens a page that tells how to fly, readable, with its way on and its way back.
+TEST_P(WobblerTitleScreen, PlayFirstShowsHowToFlyWithAWayOnAndBack) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/PlaySection/PlayButton")));
+    screen.StepFrames(2);
+    ASSERT_NE(title().howToPlay.Get(), nullptr);
+    ASSERT_TRUE(title().howToPlay->activeInHierarchy());
+    EXPECT_FALSE(title().playSection->activeInHierarchy());
+    ASSERT_TRUE(screen.Capture(Shot("wobbler_how_to_play")));
+    const bool es = std::string(GetParam()) == "es";
+    const std::string text = engine::GameObject::Find("Canvas/HowToPlay/Text")->GetComponent<engine::ui::Text>()->text();
+    EXPECT_NE(text.find(es ? "Espacio" : "Space"), std::string::npos) << text;
+    EXPECT_NE(text.find(es ? "clic" : "click"), std::string::npos) << text;
+    EXPECT_NE(text.find(es ? "toca" : "touch"), std::string::npos) << text;
+    ScreenPlayer::ExpectLaidOut({engine::GameObject::Find("Canvas/HowToPlay/Title"),
+                                 engine::GameObject::Find("Canvas/HowToPlay/Hero"),
+                                 engine::GameObject::Find("Canvas/HowToPlay/Text"),
+                                 engine::GameObject::Find("Canvas/HowToPlay/StartButton"),
+                                 engine::GameObject::Find("Canvas/HowToPlay/BackButton")});
+    ExpectTextsLegible(title().howToPlay.Get());
+    screen.ExpectTidy(title().howToPlay.Get());
+
+    ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/HowToPlay/BackButton")));
+    screen.StepFrames(2);
+    EXPECT_TRUE(title().playSection->activeInHierarchy());
+    EXPECT_FALSE(title().howToPlay->activeInHierarchy());
+}
+
 }  // namespace

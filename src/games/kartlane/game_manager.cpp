@@ -350,6 +350,12 @@ void GameManager::Update() {
         OnEscape();
         return;
     }
+    // Enter presses the question popup's continue.
+    if (phase == Phase::Question && (engine::input::Input::GetKeyDown(engine::input::KeyCode::Return) ||
+                                     engine::input::Input::GetKeyDown(engine::input::KeyCode::KeypadEnter))) {
+        HideQuestionPopup();
+        return;
+    }
     switch (phase) {
         case Phase::Loading:
             if (engine::Time::unscaledTime() - loadAsked_ > kLoadTimeout) {

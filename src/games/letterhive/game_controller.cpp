@@ -11,6 +11,7 @@
 #include "src/data/persistence.h"
 #include "src/games/letterhive/camera_utility.h"
 #include "src/games/letterhive/follower_bee.h"
+#include "src/games/letterhive/hit_flash.h"
 #include "src/games/letterhive/instructions_controller.h"
 #include "src/games/letterhive/main_bee.h"
 #include "src/games/letterhive/pause_menu_controller.h"
@@ -293,6 +294,7 @@ void GameController::CollideWithBee(GameObject* bee) {
     PlayIncorrect();
     engine::Camera* camera = engine::Camera::main();
     follower->FlyAway(camera != nullptr ? camera->transform()->position() : at, 1.0f);
+    if (auto* flash = bee->GetComponent<HitFlash>()) flash->Play();
     RemoveLife();
     Invoke(&GameController::ReplayWordAudio, 0.4f);
 }

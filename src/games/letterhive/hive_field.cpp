@@ -4,6 +4,7 @@
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "src/games/letterhive/follower_bee.h"
+#include "src/games/letterhive/wasp.h"
 
 namespace ZeltorKorvo::Letterhive {
 
@@ -34,9 +35,12 @@ void HiveField::ClearForWord(const Template& particles) {
     for (GameObject* object : GameObject::FindGameObjectsWithTag("Follower")) {
         Sparkle(particles, object->transform()->position());
         auto* follower = object->GetComponent<FollowerBee>();
-        if (follower != nullptr && !follower->collected) follower->RewardCompletion();
+        // A bee that cost a life finishes its flight away, still showing that it hit.
+        if (follower != nullptr && !follower->collected && !follower->flying()) follower->RewardCompletion();
     }
     for (GameObject* object : GameObject::FindGameObjectsWithTag("Enemy")) {
+        // So does a wasp that has just stung.
+        if (auto* wasp = object->GetComponent<Wasp>(); wasp != nullptr && wasp->flying()) continue;
         Sparkle(particles, object->transform()->position());
         if (auto* collider = object->GetComponent<engine::physics::CircleCollider2D>()) engine::Object::Destroy(collider);
         engine::Object::Destroy(object);

@@ -20,7 +20,7 @@ public:
     // A burst of sparkles at `position` (none without a template), gone after a second.
     static void Sparkle(const Template& particles, const engine::Vector3& position);
     // Sparkles on every letter bee and wasp; the bees not in the chain fly off rewarded,
-    // the wasps go.
+    // the wasps go. A bee or wasp already flying away after a hit is left to its flight.
     static void ClearForWord(const Template& particles);
     // Removes every wasp and every letter bee at once.
     static void RemoveAll();

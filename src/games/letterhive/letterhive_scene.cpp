@@ -26,6 +26,7 @@
 #include "src/core/ui_database_linker.h"
 #include "src/games/letterhive/collision_checker.h"
 #include "src/games/letterhive/follower_bee.h"
+#include "src/games/letterhive/hit_flash.h"
 #include "src/games/letterhive/instructions_controller.h"
 #include "src/games/letterhive/letterhive_art.h"
 #include "src/games/letterhive/letterhive_sounds.h"
@@ -141,6 +142,7 @@ GameObject* MakeLetterBee(const Pictures& art, const Vector3& at) {
     letterRenderer->sortingOrder = 3;
     follower->child = body;
     follower->letterSpriteRenderer = letterRenderer;
+    root->AddComponent<HitFlash>();
     return root;
 }
 
@@ -161,6 +163,7 @@ GameObject* MakeWasp(const Pictures& art, const Vector3& at) {
     GameObject* body = GameObject::Create("Body", root->transform());
     AddSprite(body, art.wasp, 0.9f, 4);
     wasp->body = body;
+    root->AddComponent<HitFlash>();
     return root;
 }
 

@@ -1,5 +1,6 @@
 #include "src/games/letterhive/main_bee.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/screen.h"
@@ -63,28 +64,48 @@ void MainBee::ShowBody() const {
     if (auto* sprite = bodySprite_.Of(body.Get())) sprite->flipX = left;
 }
 
+void MainBee::ReadPointer() {
+    Vector3 pointer;
+    if (!PointerHeld(pointer)) {
+        pressed_ = false;
+        steering_ = false;
+        return;
+    }
+    const Vector3 last(screenPoint.x, screenPoint.y, 0.0f);
+    const bool first = !firstMove && screenPoint == Vector3::Zero();
+    const float moved = Vector3::Distance(pointer, last);
+    if (first ? moved > 10.0f : moved > 0.0f) ableToMove = true;
+    // A press steers from its first frame, except the very first touch near the screen's
+    // lower-left corner, which waits for the finger to move.
+    if (!pressed_) steering_ = !first || ableToMove;
+    if (ableToMove) steering_ = true;
+    pressed_ = true;
+    firstMove = true;
+    screenPoint = Vector3(pointer.x, pointer.y, cameraDistance);
+}
+
+float MainBee::Pace(const engine::Transform* t) const {
+    engine::Camera* camera = engine::Camera::main();
+    if (!steering_ || camera == nullptr) return speed;
+    Vector3 toFinger = camera->ScreenToWorldPoint(screenPoint) - t->position();
+    toFinger.z = 0.0f;
+    return std::clamp(toFinger.Magnitude() * arrivalSlowing, std::min(arrivalSpeed, speed), speed);
+}
+
 void MainBee::Update() {
     if (isPause) return;
     engine::Transform* t = Moved();
     const float dt = engine::Time::deltaTime();
-    t->SetPosition(t->position() + t->forward() * (speed * dt));
+    ReadPointer();
+    t->SetPosition(t->position() + t->forward() * (Pace(t) * dt));
 
     // The desktop's arrow keys turn the bee as a finger would.
     const float keyTurn = (engine::input::Input::GetKey(engine::input::KeyCode::LeftArrow) ? 1.0f : 0.0f) -
                           (engine::input::Input::GetKey(engine::input::KeyCode::RightArrow) ? 1.0f : 0.0f);
     if (keyTurn != 0.0f) {
         firstMove = false;
+        steering_ = false;
         t->SetRotation(engine::Quaternion::AngleAxis(keyTurn * turnSpeed * dt, Vector3::Forward()) * t->rotation());
-    }
-
-    Vector3 pointer;
-    if (PointerHeld(pointer)) {
-        const Vector3 last(screenPoint.x, screenPoint.y, 0.0f);
-        const bool first = !firstMove && screenPoint == Vector3::Zero();
-        const float moved = Vector3::Distance(pointer, last);
-        if (first ? moved > 10.0f : moved > 0.0f) ableToMove = true;
-        firstMove = true;
-        screenPoint = Vector3(pointer.x, pointer.y, cameraDistance);
     }
 
     engine::Camera* camera = engine::Camera::main();
@@ -110,7 +131,10 @@ void MainBee::Update() {
             if (distance >= minRadiusForRotation) {
                 const Quaternion wanted = Quaternion::LookRotation(relativePos, t->up());
                 if (Quaternion::Angle(t->rotation(), wanted) > 0.01f) {
-                    if (ableToMove) t->SetRotation(Quaternion::RotateTowards(t->rotation(), wanted, turnSpeed * dt));
+                    // A held finger keeps pulling the bee round; a lifted one leaves its heading.
+                    if (ableToMove || steering_) {
+                        t->SetRotation(Quaternion::RotateTowards(t->rotation(), wanted, turnSpeed * dt));
+                    }
                 } else {
                     ableToMove = false;
                 }

@@ -9,8 +9,10 @@
 
 namespace ZeltorKorvo::Letterhive {
 
-// The player's bee: always flies forward, turns toward the finger while the finger moves
-// and bounces off the screen's edges. Starts paused.
+// The player's bee: always flies forward, turns toward the finger (or the held mouse
+// button) for as long as it is held, so that it goes where the finger rests, slowing down
+// as it gets there; it keeps its heading once the finger is lifted and bounces off the
+// screen's edges. Starts paused.
 class MainBee : public engine::Component {
 public:
     // The bee of the running scene (dead once that scene is gone). Kept on the heap for the
@@ -22,10 +24,15 @@ public:
 
     // The object it moves (its own object when unset).
     engine::Ref<engine::GameObject> player;
-    // World units per second.
-    float speed = 5.0f;
+    // World units per second: a child's eye keeps up with it.
+    float speed = 4.0f;
     // Degrees per second.
-    float turnSpeed = 100.0f;
+    float turnSpeed = 240.0f;
+    // Near a held finger the bee slows to this many world units per second for each unit
+    // it still has to go, down to `arrivalSpeed`: it turns tightly enough there to reach
+    // a letter bee under the finger instead of circling it.
+    float arrivalSlowing = 2.0f;
+    float arrivalSpeed = 1.5f;
     // The visible body, drawn along the heading (upright, mirrored when heading left).
     engine::Ref<engine::GameObject> body;
     // The ring around it that marks it as the player's own; kept facing the camera.
@@ -47,6 +54,8 @@ public:
     void Resume() { isPause = false; }
     bool CheckPause() const { return isPause; }
     bool ableToMoveNow() const { return ableToMove; }
+    // The finger is held and steers the bee.
+    bool steering() const { return steering_; }
 
     // Turns the object to head along `direction` (in the x-y plane).
     void HeadTowards(const engine::Vector3& direction);
@@ -54,6 +63,10 @@ public:
 private:
     engine::Transform* Moved() const;
     void ShowBody() const;
+    // Reads the finger: whether it is held, has moved, and where it is.
+    void ReadPointer();
+    // The speed of this frame: slower close to a held finger.
+    float Pace(const engine::Transform* t) const;
 
     float cameraDistance = 10.0f;
     engine::Vector3 relativePos;
@@ -63,6 +76,8 @@ private:
     bool isPause = true;
     float minRadiusForRotation = 0.5f;
     float shieldedUntil_ = -1.0f;
+    bool pressed_ = false;
+    bool steering_ = false;
     // The body's sprite.
     mutable KeptSprite bodySprite_;
 };

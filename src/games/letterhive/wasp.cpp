@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/games/letterhive/game_controller.h"
+#include "src/games/letterhive/hit_flash.h"
 #include "src/games/letterhive/main_bee.h"
 
 namespace ZeltorKorvo::Letterhive {
@@ -118,6 +119,7 @@ void Wasp::OnTriggerEnter2D(engine::physics::Collider2D* other) {
     if (MainBee* bee = MainBee::Instance().Get(); bee != nullptr && bee->Shielded()) return;
     engine::Camera* camera = engine::Camera::main();
     FlyAway(camera != nullptr ? camera->transform()->position() : transform()->position(), 1.0f);
+    if (auto* flash = GetComponent<HitFlash>()) flash->Play();
     if (GameController* game = GameController::Instance().Get()) {
         game->RemoveLife();
         game->RespawnWasp();

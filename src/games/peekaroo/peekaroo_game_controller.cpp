@@ -404,8 +404,16 @@ void PeekarooGameController::ShowLeaderboard() {
 
 void PeekarooGameController::ShowViewWords() {
     if (!viewWordsButton) return;
-    // Over the leaderboard, which its popup manager puts in front when it opens.
-    viewWordsButton->transform()->SetAsLastSibling();
+    // Just over the leaderboard, which its popup manager puts in front when it opens, and
+    // under whatever opens over the leaderboard (the guest's notice, the reflections).
+    engine::Transform* tab = viewWordsButton->transform();
+    engine::Transform* board = leaderboard ? leaderboard->transform() : nullptr;
+    if (board != nullptr && board->parent() == tab->parent()) {
+        const int at = board->GetSiblingIndex();
+        tab->SetSiblingIndex(tab->GetSiblingIndex() < at ? at : at + 1);
+    } else {
+        tab->SetAsLastSibling();
+    }
     viewWordsButton->SetActive(true);
 }
 

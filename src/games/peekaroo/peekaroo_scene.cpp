@@ -52,6 +52,10 @@ const Color kExit(0.36f, 0.36f, 0.46f, 1.0f);
 // The big label's places: the middle of the card while playing, the top on the ending list.
 const engine::Rect kMainInPlay(140.0f, 120.0f, 680.0f, 300.0f);
 const engine::Rect kMainAtEnd(100.0f, 24.0f, 760.0f, 70.0f);
+// The ending list's rows, the gap between them and the list's padding (PopupLayout's).
+constexpr float kRowHeight = 54.0f;
+constexpr float kRowGap = 6.0f;
+constexpr float kListPadding = 6.0f;
 
 RectTransform* Place(const std::string& name, Transform* parent, float x, float y, float w, float h) {
     return UI::UiLayout::Place(name, parent, x, y, w, h);
@@ -161,7 +165,7 @@ void BuildGamePanel(Transform* root, PeekarooGameController* game, UIController*
 
 // One row of the ending list, kept inactive as the template of every row.
 WordRow* BuildRowTemplate(Transform* parent) {
-    auto* rt = Place("WordRowTemplate", parent, 0, 0, 480, 54);
+    auto* rt = Place("WordRowTemplate", parent, 0, 0, 480, kRowHeight);
     rt->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kListBack);
     auto* row = rt->gameObject()->AddComponent<WordRow>();
     row->wordLabel = AddText(Place("WordLabel", rt, 16, 2, 390, 50), "", 32, Color::White(), TextAnchor::MiddleLeft);
@@ -188,7 +192,10 @@ void BuildEndPanel(Transform* root, PeekarooGameController* game, UIController* 
     auto* total = Place("EndingLabel", end->transform(), 180, 100, 600, 50);
     game->endingLabel = AddText(total, "", 32, Color::White());
     FitText(game->endingLabel.Get(), 18);
-    RectTransform* content = UI::PopupLayout::ScrollList("WordList", end->transform(), 230, 158, 500, 272, 6.0f);
+    // Four whole rows high (the padding, four rows and the gaps between them): scrolled to
+    // its end, the list never shows a row cut at its top.
+    const float listHeight = 2.0f * kListPadding + 4.0f * kRowHeight + 3.0f * kRowGap;
+    RectTransform* content = UI::PopupLayout::ScrollList("WordList", end->transform(), 230, 162, 500, listHeight, kRowGap);
     auto* view = content->transform()->parent()->gameObject();
     view->GetComponent<engine::ui::Image>()->SetColor(kListBack);
     game->endingScrollRect = view->GetComponent<engine::ui::ScrollRect>();
@@ -214,9 +221,10 @@ void BuildPopups(Transform* root, PeekarooGameController* game) {
         game->leaderboard = linker->LeaderboardPopup;
         if (linker->LoadingWidget) game->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
     }
-    // In the margin left of the leaderboard's card.
-    auto* back = AddButton("ViewWordsButton", root, 6, 200, 58, 140, "", Color(0.30f, 0.20f, 0.55f, 1.0f));
-    auto* icon = Place("Icon", back->transform(), 3, 44, 52, 52)->gameObject()->AddComponent<engine::ui::Image>();
+    // On the board, in its margin left of the leaderboard's card (the board's edge is at 20,
+    // the card's at 70).
+    auto* back = AddButton("ViewWordsButton", root, 23, 200, 44, 140, "", Color(0.30f, 0.20f, 0.55f, 1.0f));
+    auto* icon = Place("Icon", back->transform(), 2, 50, 40, 40)->gameObject()->AddComponent<engine::ui::Image>();
     icon->SetSprite(PeekarooArt::WordList());
     icon->raycastTarget = false;
     back->onClick.AddPersistentListener(gameRef, &PeekarooGameController::OnViewWords);

@@ -135,7 +135,14 @@ void TitleController::ShopBtn_Onclick() {
 void TitleController::MenuBtn_Onclick() {
     Click();
     SetActive(shopSection, false);
+    SetActive(howToPlay, false);
     SetActive(playSection, true);
+}
+
+void TitleController::ShowHowToPlay() {
+    Click();
+    SetActive(playSection, false);
+    SetActive(howToPlay, true);
 }
 
 // Leaves for the menu the game was chosen from; the app itself keeps running.
@@ -150,25 +157,36 @@ void TitleController::QuitBtn_Onclick() {
 }
 
 bool TitleController::GoBack() {
-    if (loading && loading->activeSelf()) return true;
+    if (playing_ || (loading && loading->activeSelf())) return true;
     if (purchaseOrNot && purchaseOrNot->activeSelf()) {
         CancelBtn_Onclick();
-    } else if (shopSection && shopSection->activeSelf()) {
+    } else if ((shopSection && shopSection->activeSelf()) || (howToPlay && howToPlay->activeSelf())) {
         MenuBtn_Onclick();
+    } else if (menuLoader) {
+        menuLoader->LoadMenuRequest();
     } else {
         QuitBtn_Onclick();
     }
     return true;
 }
 
+bool TitleController::Submit() {
+    if (!howToPlay || !howToPlay->activeSelf() || playing_) return false;
+    PlayGameBtn_Onclick();
+    return true;
+}
+
 void TitleController::PlayGameBtn_Onclick() {
     Click();
+    if (playing_) return;
+    playing_ = true;
     StartRoutine(PlayGame());
 }
 
 engine::Routine TitleController::PlayGame() {
     co_await engine::Wait::Seconds(1.0f);
     SetActive(playSection, false);
+    SetActive(howToPlay, false);
     SetActive(loading, true);
     auto operation = engine::SceneManager::LoadSceneAsync(playScene);
     if (operation) co_await engine::Wait::Op(operation);

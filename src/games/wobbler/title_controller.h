@@ -12,6 +12,7 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "src/games/wobbler/load_scene.h"
 #include "src/ui/back_handler.h"
 #include "src/ui/loading_widget.h"
 
@@ -24,7 +25,9 @@ namespace ZeltorKorvo::Wobbler {
 // The title screen with its character shop: eight characters, the first free, the others
 // bought with the coins the games left in "Coin"; ownership ("CharState2".."CharState8")
 // and the choice ("CharacterSelect") are kept in the preferences. The game list opens it
-// before the game; its quit and Escape lead back to the menu the player came from.
+// before the game; play first shows how to play, whose own button starts the game. Its
+// way back (the menu button's scene loader, and Escape) leads to the list the player came
+// from.
 class TitleController : public engine::Component, public UI::BackHandler {
 public:
     static constexpr float kSlide = 220.0f;
@@ -40,6 +43,10 @@ public:
     std::array<engine::Ref<engine::GameObject>, 7> characterPrice;
     std::array<engine::Ref<engine::GameObject>, 7> availableCharacter;
     engine::Ref<engine::GameObject> purchaseOrNot;
+    // The page that tells how to fly before the game starts.
+    engine::Ref<engine::GameObject> howToPlay;
+    // The title's way back to the list (LoadScene::LoadMenuRequest); Escape takes it too.
+    engine::Ref<LoadScene> menuLoader;
     engine::Ref<engine::ui::Text> coinAmount;
     // The scene the play button loads.
     std::string playScene = "Play";
@@ -73,18 +80,26 @@ public:
     void MenuBtn_Onclick();
     void ShopBtn_Onclick();
     void QuitBtn_Onclick();
+    // Loads the game scene (the how-to-play page's button).
     void PlayGameBtn_Onclick();
+    // The title's play button: the how-to-play page in place of the play section.
+    void ShowHowToPlay();
     void OnLanguageButtonClick();
     void OnFeedbackButtonClick();
-    // Escape: closes the purchase confirmation, else leaves the shop, else quits to the menu;
-    // taken without effect while the game loads.
+    // Escape: closes the purchase confirmation, else leaves the shop or the how-to-play
+    // page, else takes the way back to the list; taken without effect while the game loads.
     bool GoBack() override;
+    // Enter on the how-to-play page starts the game.
+    bool Submit() override;
 
 private:
     void Click();
     void StartSlide(float dx);
     void KeepOnlyMark(int except);
     engine::Routine PlayGame();
+
+    // The game scene is on its way: a second press starts nothing more.
+    bool playing_ = false;
 };
 
 }  // namespace ZeltorKorvo::Wobbler

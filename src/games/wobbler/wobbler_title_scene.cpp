@@ -15,6 +15,7 @@
 #include "src/games/shell/game_scene_popups.h"
 #include "src/games/wobbler/character_card.h"
 #include "src/games/wobbler/game_controller.h"
+#include "src/games/wobbler/load_scene.h"
 #include "src/games/wobbler/wobbler_art.h"
 #include "src/games/wobbler/wobbler_rules.h"
 #include "src/games/wobbler/wobbler_sound_bank.h"
@@ -58,17 +59,17 @@ engine::ui::Button* Button(const std::string& name, Transform* parent, float x, 
     return button;
 }
 
-void BuildPlaySection(Transform* root, TitleController* title, engine::ui::Text*& balance) {
+void BuildPlaySection(Transform* root, TitleController* title, LoadScene* menuLoader, engine::ui::Text*& balance) {
     auto* play = UI::UiLayout::Fill("PlaySection", root);
     Label(Place("Title", play, 180, 40, 600, 110), "Wobbler", 72, false);
     auto* hero = Place("Hero", play, 420, 150, 120, 144)->gameObject()->AddComponent<engine::ui::Image>();
     hero->SetSprite(WobblerArt::Player());
     hero->raycastTarget = false;
-    Button("PlayButton", play, 330, 320, 300, 70, "wobbler_title_play", title, &TitleController::PlayGameBtn_Onclick);
+    Button("PlayButton", play, 330, 320, 300, 70, "wobbler_title_play", title, &TitleController::ShowHowToPlay);
     Button("ShopButton", play, 330, 406, 300, 70, "wobbler_title_shop", title, &TitleController::ShopBtn_Onclick);
     Button("FeedbackButton", play, 20, 466, 200, 56, "wobbler_title_feedback", title,
            &TitleController::OnFeedbackButtonClick, kCard);
-    Button("QuitButton", play, 740, 466, 200, 56, "wobbler_menu", title, &TitleController::QuitBtn_Onclick, kCard);
+    Button("QuitButton", play, 740, 466, 200, 56, "wobbler_menu", menuLoader, &LoadScene::LoadMenuRequest, kCard);
     auto* badge = Place("Balance", play, 760, 16, 184, 56);
     badge->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kCard);
     auto* coin = Place("CoinIcon", badge, 8, 8, 40, 40)->gameObject()->AddComponent<engine::ui::Image>();
@@ -76,6 +77,23 @@ void BuildPlaySection(Transform* root, TitleController* title, engine::ui::Text*
     coin->raycastTarget = false;
     balance = Label(Place("CoinText", badge, 54, 4, 122, 48), "0", 30, false);
     title->playSection = play->gameObject();
+}
+
+// Before the game: how the player flies, with the way on into the game and the way back.
+void BuildHowToPlay(Transform* root, TitleController* title) {
+    auto* page = UI::UiLayout::Fill("HowToPlay", root);
+    page->gameObject()->AddComponent<engine::ui::Image>()->SetColor(kSky);
+    Label(Place("Title", page, 180, 30, 600, 80), "wobbler_how_to_play_title", 56, true);
+    auto* hero = Place("Hero", page, 70, 150, 150, 180)->gameObject()->AddComponent<engine::ui::Image>();
+    hero->SetSprite(WobblerArt::Player());
+    hero->preserveAspect = true;
+    hero->raycastTarget = false;
+    auto* text = Label(Place("Text", page, 250, 130, 660, 250), "wobbler_how_to_play", 32, true);
+    text->alignment = engine::ui::TextAnchor::MiddleLeft;
+    Button("StartButton", page, 330, 420, 300, 80, "wobbler_start", title, &TitleController::PlayGameBtn_Onclick);
+    Button("BackButton", page, 20, 440, 200, 64, "wobbler_back", title, &TitleController::MenuBtn_Onclick, kCard);
+    page->gameObject()->SetActive(false);
+    title->howToPlay = page->gameObject();
 }
 
 // `portrait`: the player's picture, one for every card (each card tints it in its suit).
@@ -176,12 +194,21 @@ TitleController* WobblerTitleScene::Build(engine::Scene&, const Games::GameDoor&
     music->SetLoop(true);
     title->gameMusic = music;
 
+    // The title's way back to the list.
+    auto* menuLoader = owner->AddComponent<LoadScene>();
+    menuLoader->exitGame = door.exitGame;
+    title->menuLoader = menuLoader;
+
     engine::ui::Text* balance = nullptr;
-    BuildPlaySection(canvasRoot, title, balance);
+    BuildPlaySection(canvasRoot, title, menuLoader, balance);
     title->coinAmount = balance;
+    BuildHowToPlay(canvasRoot, title);
     BuildShop(canvasRoot, title);
     if (GameUIDatabaseLinker* linker = GameScenePopups::Build(canvasRoot, services)) {
-        if (linker->LoadingWidget) title->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
+        if (linker->LoadingWidget) {
+            title->loadingWidget = linker->LoadingWidget->GetComponent<UI::LoadingWidget>();
+            menuLoader->loadingWidget = title->loadingWidget;
+        }
     }
     return title;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/input/key_code.h"
 #include "engine/testing/log_capture.h"
 #include "engine/prefs/prefs.h"
 #include "engine/media/audio_listener.h"
@@ -107,6 +108,28 @@ TEST(KartlaneGame, TheQuestionPopupStopsTimeAndTheCountdownSaysReadySetGo) {
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     ASSERT_TRUE(run.ui.Click("Canvas/PausePanel/ResumeButton"));
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// Enter, either key, is the continue of the "Question N" popup, as a click on it is.
+TEST(KartlaneGame, EnterPressesTheQuestionPopupsContinue) {
+    for (const auto key : {engine::input::KeyCode::Return, engine::input::KeyCode::KeypadEnter}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        KartlaneRun run(Sums(1));
+        ASSERT_NO_FATAL_FAILURE(run.ToCountdown());
+        GameManager& g = run.game();
+        for (int f = 0; f < 200 && g.phase != GameManager::Phase::Question; ++f) run.Frame();
+        ASSERT_EQ(g.phase, GameManager::Phase::Question);
+        run.Settle(0.5f);
+        ASSERT_TRUE(run.Active("Canvas/QuestionPopup/ContinueButton"));
+        EXPECT_EQ(g.popupTitle->text(), LocalizationManger::Localize("question_number") + "1");
+        const float z = g.PlayerZ();
+        run.ui.PressKey(key);
+        EXPECT_EQ(g.phase, GameManager::Phase::Racing);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        run.Settle(1.0f);
+        EXPECT_FALSE(run.Active("Canvas/QuestionPopup")) << "the popup has gone";
+        EXPECT_GT(g.PlayerZ(), z) << "the race goes on";
+    }
 }
 
 TEST(KartlaneGame, ThePauseMenusExitLeavesTheRaceWithTimeRunningAgain) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
 #include "engine/testing/harness.h"
@@ -224,6 +226,58 @@ void LeaveForTheList(RoadApp& app, int64_t) {
     ASSERT_TRUE(app.ui.Click("Canvas/StartScene/ExitButton"));
     ASSERT_TRUE(app.WaitFor(&OnTheStartScene));
 }
+
+// The student signed in by clicks against the in-process service, in the window UI.
+class LetterhiveByMouse : public ::testing::TestWithParam<std::uint32_t>, public RoadApp {
+protected:
+    LetterhiveByMouse() : RoadApp(Frames(0.02f)) {}
+
+    void SetUp() override { ASSERT_TRUE(SignInAsStudent()); }
+};
+
+// A child holds the mouse button down on the bee carrying the letter wanted next, without
+// wiggling, and moves it only when that bee has joined the chain and the next one has
+// come: the first word of a seeded resource is spelled in under a minute of play.
+TEST_P(LetterhiveByMouse, HoldingTheButtonOnEachLetterSpellsTheFirstWordInUnderAMinute) {
+    const int64_t resource = SeededResource(*this);
+    ASSERT_NO_FATAL_FAILURE(Open(*this, resource));
+    engine::Random::InitState(GetParam());
+    ASSERT_NO_FATAL_FAILURE(Begin(*this, "EasyButton"));
+    const std::string word = Game()->currentWord;
+    const auto letters = Game()->letters().size();
+    ASSERT_GE(letters, 3u) << word;
+    const float started = engine::Time::time();
+    constexpr float kMinute = 60.0f;
+    Vector2 held;
+    bool down = false;
+    int wrong = 0;
+    while (Game()->score == 0 && Game()->lives > 0 && engine::Time::time() - started < kMinute) {
+        const int livesBefore = Game()->lives;
+        if (FollowerBee* right = Pick(true)) {
+            const Vector2 at = OnScreen(right->transform()->position());
+            if (!down) {
+                ui.PointerDown(at);
+                down = true;
+            } else if (at.x != held.x || at.y != held.y) {
+                ui.PointerMove(at);
+            } else {
+                h.StepFrame();
+            }
+            held = at;
+        } else {
+            h.StepFrame();
+        }
+        if (Game()->lives < livesBefore) ++wrong;
+    }
+    const float took = engine::Time::time() - started;
+    if (down) ui.PointerUp(held);
+    EXPECT_GT(Game()->score, 0) << "\"" << word << "\" not spelled in " << took << " s; " << Game()->currentLetterIndex
+                                << " of " << letters << " letters, " << wrong << " wrong bees flown through";
+    EXPECT_LT(took, kMinute);
+    EXPECT_GT(Game()->lives, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, LetterhiveByMouse, ::testing::Values(1u, 2u, 3u));
 
 }  // namespace
 

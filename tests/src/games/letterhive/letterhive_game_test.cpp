@@ -300,6 +300,8 @@ TEST(LetterhiveGame, AStingCostsALifeOnceAndNoNewPairComesWhileAWaspIsLeft) {
     run.bee().transform()->SetPosition(engine::Vector3(-6, -3, 0));
     run.bee().Pause();  // keeps the bee out of the way while time passes
     run.bee().Resume();
+    // The letter bees wait out of its reach, so that it does not spell the word by chance.
+    for (auto* f : run.Waiting()) f->transform()->SetPosition(engine::Vector3(0, 40, 0));
     run.Seconds(5.5f);
     int live = 0;
     for (auto* object : engine::GameObject::FindGameObjectsWithTag("Enemy")) live += object->destroyPending() ? 0 : 1;

@@ -27,6 +27,7 @@
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "src/games/wobbler/game_controller.h"
+#include "src/games/wobbler/load_scene.h"
 #include "src/games/wobbler/obstacle_script.h"
 #include "src/games/wobbler/player_controller.h"
 #include "src/games/wobbler/title_controller.h"
@@ -75,10 +76,13 @@ public:
     }
     bool WaitForTheTitle() { return app.WaitFor(&OnTheTitle, 3000); }
 
-    // Presses the title's play button.
+    // Presses the title's play button, then the start button of the how-to-play page it
+    // opens.
     void PlayFromTheTitle() {
         ASSERT_TRUE(WaitForTheTitle());
         ASSERT_TRUE(app.ui.Click("Canvas/PlaySection/PlayButton"));
+        ASSERT_TRUE(ActiveAt("Canvas/HowToPlay")) << "how to fly comes first";
+        ASSERT_TRUE(app.ui.Click("Canvas/HowToPlay/StartButton"));
     }
 
     // Picks Wobbler and the resource, as the game picker and a resource card do (unless a
@@ -366,6 +370,7 @@ TEST_F(WobblerEndToEnd, TheListOpensTheTitleWhoseShopSuitsThePlayerForAPlayedGam
 
     // Play: the game wears the chosen suit, plays to the leaderboard and adds its coins.
     ASSERT_TRUE(ui.Click("Canvas/PlaySection/PlayButton"));
+    ASSERT_TRUE(ui.Click("Canvas/HowToPlay/StartButton"));
     ASSERT_NO_FATAL_FAILURE(w.WaitForTheGame());
     EXPECT_EQ(engine::SceneManager::activeSceneName(), GameController::kSceneName);
     ASSERT_NE(PlayerController::Instance, nullptr);
@@ -404,6 +409,46 @@ TEST_F(WobblerEndToEnd, TheTitlesQuitAndEscapeLeadBackToTheListAndNeverQuitTheAp
     EXPECT_TRUE(title->playSection->activeSelf());
     EXPECT_EQ(engine::SceneManager::activeSceneName(), WobblerTitleScene::kSceneName);
     ui.PressKey(KeyCode::Escape);
+    EXPECT_TRUE(WaitFor(&BackOnTheList, 2000));
+    EXPECT_FALSE(engine::Application::quitRequested());
+}
+
+// Play first tells how to fly; Escape and its back button return to the title, the
+// title's exit goes through its scene loader, and Enter on the page starts the game.
+TEST_F(WobblerEndToEnd, PlayFirstTellsHowToFlyWhichEscapeLeavesAndEnterStarts) {
+    w.OpenTitleFromTheList();
+    ASSERT_FALSE(HasFailure());
+    auto* title = engine::GameObject::Find("TitleController")->GetComponent<TitleController>();
+    ASSERT_TRUE(ui.Click("Canvas/PlaySection/PlayButton"));
+    Settle(2);
+    ASSERT_TRUE(ActiveAt("Canvas/HowToPlay"));
+    EXPECT_FALSE(title->playSection->activeSelf());
+    const std::string text = ComponentAt<engine::ui::Text>("Canvas/HowToPlay/Text")->text();
+    EXPECT_NE(text.find("Space"), std::string::npos) << text;
+    EXPECT_NE(text.find("click"), std::string::npos) << text;
+    ui.PressKey(KeyCode::Escape);
+    Settle(2);
+    EXPECT_FALSE(ActiveAt("Canvas/HowToPlay"));
+    EXPECT_TRUE(title->playSection->activeSelf());
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), WobblerTitleScene::kSceneName) << "Escape left only the page";
+    ASSERT_TRUE(ui.Click("Canvas/PlaySection/PlayButton"));
+    ASSERT_TRUE(ui.Click("Canvas/HowToPlay/BackButton"));
+    EXPECT_TRUE(title->playSection->activeSelf());
+
+    ASSERT_TRUE(ui.Click("Canvas/PlaySection/PlayButton"));
+    ui.PressKey(KeyCode::Return);
+    ASSERT_NO_FATAL_FAILURE(w.WaitForTheGame());
+}
+
+// The title's exit is its scene loader's menu request, which leaves for the list.
+TEST_F(WobblerEndToEnd, TheTitlesExitIsItsSceneLoadersMenuRequest) {
+    w.OpenTitleFromTheList();
+    ASSERT_FALSE(HasFailure());
+    auto* loader = ComponentAt<ZeltorKorvo::Wobbler::LoadScene>("TitleController");
+    ASSERT_NE(loader, nullptr) << "the title carries a LoadScene";
+    EXPECT_FALSE(loader->requested());
+    EXPECT_NE(loader->exitGame, nullptr) << "it carries the app's way out";
+    ASSERT_TRUE(ui.Click("Canvas/PlaySection/QuitButton"));
     EXPECT_TRUE(WaitFor(&BackOnTheList, 2000));
     EXPECT_FALSE(engine::Application::quitRequested());
 }

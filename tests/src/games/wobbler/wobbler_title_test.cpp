@@ -8,12 +8,15 @@
 #include "engine/prefs/prefs.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
+#include "src/games/shell/game_door.h"
+#include "src/games/wobbler/load_scene.h"
 #include "src/games/wobbler/title_controller.h"
 #include "src/games/wobbler/wobbler_rules.h"
 #include "src/games/wobbler/wobbler_title_scene.h"
 
 namespace {
 
+using ZeltorKorvo::Wobbler::LoadScene;
 using ZeltorKorvo::Wobbler::TitleController;
 using ZeltorKorvo::Wobbler::WobblerRules;
 using ZeltorKorvo::Wobbler::WobblerTitleScene;
@@ -131,6 +134,77 @@ TEST(WobblerTitle, PlayLoadsTheGameSceneAfterASecond) {
     EXPECT_FALSE(built);
     run.h.StepSeconds(0.5f);
     EXPECT_TRUE(built);
+}
+
+// The title's exit button is its LoadScene's menu request: with the app's door it leaves
+// once through the door, however often it is pressed; Escape takes the same way.
+TEST(WobblerTitle, TheExitButtonAndEscapeLeaveThroughTheScenesLoaderOnce) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Escape" : "the exit button");
+        engine::testing::Harness h;
+        h.ExpectLog(engine::LogLevel::Error, "GameUIDatabaseLinker: no hub");
+        int exits = 0;
+        ZeltorKorvo::Games::GameDoor door;
+        door.exitGame = [&exits] { ++exits; };
+        h.LoadScene(WobblerTitleScene::kSceneName, [door](engine::Scene& scene) { WobblerTitleScene::Build(scene, door); });
+        h.StepFrame();
+        engine::testing::UiDriver ui(h);
+        auto* loader = engine::GameObject::Find("TitleController")->GetComponent<LoadScene>();
+        ASSERT_NE(loader, nullptr);
+        auto* title = engine::GameObject::Find("TitleController")->GetComponent<TitleController>();
+        EXPECT_EQ(title->menuLoader.Get(), loader);
+        for (int press = 0; press < 2; ++press) {
+            if (byKey) {
+                EXPECT_TRUE(title->GoBack());
+                h.StepFrame();
+            } else {
+                ASSERT_TRUE(ui.Click("Canvas/PlaySection/QuitButton"));
+            }
+        }
+        EXPECT_TRUE(loader->requested());
+        EXPECT_EQ(exits, 1);
+        h.StepSeconds(0.5f);
+        EXPECT_GT(loader->timeTaken, 0.4f) << "it counts the time the way back takes";
+    }
+}
+
+// Without the app's door the loader loads its scene, "Menu" unless the scene names another.
+TEST(WobblerTitle, WithoutADoorTheLoaderLoadsItsMenuScene) {
+    TitleRun run;
+    bool built = false;
+    engine::SceneManager::RegisterScene("Menu", [&built](engine::Scene&) { built = true; });
+    engine::testing::UiDriver ui(run.h);
+    ASSERT_TRUE(ui.Click("Canvas/PlaySection/QuitButton"));
+    run.h.StepFrames(3);
+    EXPECT_TRUE(built);
+}
+
+// Play shows how to fly first; its start button loads the game, its back button and Escape
+// return to the title, and Enter starts too.
+TEST(WobblerTitle, PlayShowsHowToFlyWhoseStartLoadsTheGame) {
+    TitleRun run;
+    int built = 0;
+    engine::SceneManager::RegisterScene(run.title().playScene, [&built](engine::Scene&) { ++built; });
+    engine::testing::UiDriver ui(run.h);
+    TitleController& title = run.title();
+    ASSERT_TRUE(ui.Click("Canvas/PlaySection/PlayButton"));
+    ASSERT_TRUE(title.howToPlay->activeSelf());
+    EXPECT_FALSE(title.playSection->activeSelf());
+    run.h.StepSeconds(1.5f);
+    EXPECT_EQ(built, 0) << "the page waits for its start button";
+    ASSERT_TRUE(ui.Click("Canvas/HowToPlay/BackButton"));
+    EXPECT_TRUE(title.playSection->activeSelf());
+    EXPECT_FALSE(title.howToPlay->activeSelf());
+    ASSERT_TRUE(ui.Click("Canvas/PlaySection/PlayButton"));
+    EXPECT_TRUE(title.GoBack());
+    EXPECT_TRUE(title.playSection->activeSelf());
+    EXPECT_FALSE(title.howToPlay->activeSelf());
+    EXPECT_FALSE(title.Submit()) << "Enter starts nothing from the title itself";
+    ASSERT_TRUE(ui.Click("Canvas/PlaySection/PlayButton"));
+    EXPECT_TRUE(title.Submit());
+    ASSERT_TRUE(ui.Click("Canvas/HowToPlay/StartButton"));
+    run.h.StepSeconds(1.5f);
+    EXPECT_EQ(built, 1) << "once, however often it is asked";
 }
 
 }  // namespace
