@@ -144,6 +144,8 @@ void NoosleGameController::FetchQuestionAssets(int index, std::function<void()> 
                     inspectable->SetDefaultImage();
                 }
             }
+            // A question without a picture shows no empty frame where one would be.
+            if (parent != nullptr) parent->gameObject()->SetActive(assets.image != nullptr);
         }
         if (auto* loading = self->Loading()) loading->Hide();
         if (completion) completion();
