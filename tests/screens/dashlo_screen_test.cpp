@@ -30,6 +30,7 @@
 #include "src/games/dashlo/player.h"
 #include "src/games/dashlo/utils.h"
 #include "src/games/dashlo/wall_manager.h"
+#include "tests/screens/dashlo_play.h"
 #include "tests/screens/screen_player.h"
 
 namespace {
@@ -506,6 +507,36 @@ TEST_F(DashloScreen, TheCameraTiltsIntoPlayWhenTheChamberOpens) {
     EXPECT_LT(first, 4.0f) << "level at the door";
     EXPECT_GT(soon, first + 1.0f) << "tilting";
     EXPECT_NEAR(settled, 12.0f, 1.0f) << "the play angle";
+}
+
+// After the first question's Go! the view is the tube ahead: the broken wall's pale pieces
+// fly off and are gone, and never hang in the tube for the camera that follows the ball to
+// run into them, filling the screen.
+TEST_F(DashloScreen, AfterTheFirstQuestionThePlayViewIsClearOfTheGlass) {
+    ASSERT_TRUE(zeltor_screens::PlayDashlo(screen, zeltor_screens::DashloAnimals()));
+    const engine::Rect whole(0.0f, 0.0f, 960.0f, 540.0f);
+    float palest = 0.0f;
+    int palestAt = -1;
+    for (int step = 0; step < 25; ++step) {
+        screen.StepSeconds(0.1f);
+        ASSERT_TRUE(screen.Capture("dashlo_after_go.png"));
+        // The glass is the only pale blue of the scene.
+        const int pale = screen.Count(whole, [](int, int, engine::Color32 c) {
+            return c.b > 150 && c.g > 120 && c.r > 90 && c.b >= c.r + 20;
+        });
+        const float share = static_cast<float>(pale) / (whole.width * whole.height);
+        if (share > palest) {
+            palest = share;
+            palestAt = step;
+        }
+    }
+    EXPECT_LT(palest, 0.15f) << "the glass filled the view " << static_cast<float>(palestAt + 1) * 0.1f
+                             << " s after Go!";
+    auto* glass = engine::GameObject::Find("StartRing/Glasspane");
+    ASSERT_NE(glass, nullptr);
+    auto* pieces = glass->transform()->Find("Shattered");
+    ASSERT_NE(pieces, nullptr);
+    EXPECT_FALSE(pieces->gameObject()->activeSelf()) << "the pieces are gone";
 }
 
 }  // namespace

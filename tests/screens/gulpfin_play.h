@@ -44,9 +44,11 @@ inline ZeltorKorvo::Models::Resource GulpfinSums(int questions) {
 
 // Loads the scene with `resource`, in the language of the string table that outlives
 // scenes (as the hub's does), made on the first load. False when the scene did not load.
-// `exit` stands in for the hub's way out of a game.
-[[nodiscard]] inline bool LoadGulpfin(ScreenPlayer& screen, const ZeltorKorvo::Models::Resource& resource,
-                                      std::function<void()> exit = {}) {
+// `exit` stands in for the hub's way out of a game, `ended` for its end board (it is handed
+// the game's score).
+[[nodiscard]] inline bool LoadGulpfin(
+    ScreenPlayer& screen, const ZeltorKorvo::Models::Resource& resource, std::function<void()> exit = {},
+    std::function<void(const ZeltorKorvo::Models::GeneralScore&)> ended = {}) {
     using ZeltorKorvo::Gulpfin::GulpfinGameController;
     using ZeltorKorvo::Gulpfin::GulpfinScene;
     engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
@@ -54,7 +56,10 @@ inline ZeltorKorvo::Models::Resource GulpfinSums(int questions) {
     wiring.loadResourceData = [resource](int, std::function<void(const ZeltorKorvo::Models::Resource&)> done) {
         done(resource);
     };
-    wiring.showLeaderboard = [](const ZeltorKorvo::Models::GeneralScore&, std::function<void()>, std::function<void()>) {};
+    wiring.showLeaderboard = [ended = std::move(ended)](const ZeltorKorvo::Models::GeneralScore& score,
+                                                        std::function<void()>, std::function<void()>) {
+        if (ended) ended(score);
+    };
     wiring.exitGame = std::move(exit);
     engine::SceneManager::RegisterScene(GulpfinGameController::kSceneName, [wiring](engine::Scene& scene) {
         if (LocalizationManger::instance() == nullptr) {

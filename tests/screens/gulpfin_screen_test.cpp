@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@
 #include "engine/ui/text.h"
 #include "src/core/localization_manger.h"
 #include "src/core/localized_text.h"
+#include "engine/physics/collider2d.h"
 #include "src/games/gulpfin/enemy_manager.h"
+#include "src/games/gulpfin/out_of_bounds.h"
 #include "src/games/gulpfin/gulpfin_game_controller.h"
 #include "src/games/shell/game_events.h"
 #include "engine/input/key_code.h"
@@ -141,7 +144,7 @@ TEST_F(GulpfinScreen, ThePlayViewShowsThePlayersFishTheAnswerFishAndAReadableDis
     }
     EXPECT_EQ(scoresShown, 1);
     EXPECT_EQ(captionsShown, 1);
-    EXPECT_TRUE(scoreLabel == "0 / 33" || scoreLabel == "3 /  33" || scoreLabel == "7 /  33") << scoreLabel;
+    EXPECT_TRUE(scoreLabel == "0 / 33" || scoreLabel == "3 /  33" || scoreLabel == "6 /  33") << scoreLabel;
     auto* timer = TextAt("Canvas/TimerBox/Timer");
     EXPECT_TRUE(ScreenPlayer::InsideScreen(ScreenPlayer::ScreenRect(timer->gameObject())));
     EXPECT_GT(screen.CountNear(ScreenPlayer::ScreenRect(timer->gameObject()), engine::Color32(engine::Color::White()), 40), 20);
@@ -289,6 +292,92 @@ TEST_F(GulpfinScreen, AnswerLabelsNeverLieOverOneAnother) {
     }
     EXPECT_GE(mostInView, 5) << "a tank full of fish";
     EXPECT_GT(pairsInView, 0);
+}
+
+// Escape pauses the question from its first second: during the count-down the pause
+// button is not shown yet, but the question's clock already runs.
+TEST_F(GulpfinScreen, EscapePausesDuringTheCountDownAndTheClockStandsStill) {
+    ASSERT_TRUE(zeltor_screens::LoadGulpfin(screen, zeltor_screens::GulpfinSums(2)));
+    ASSERT_TRUE(zeltor_screens::PlayGulpfin(screen, 1.0f));
+    auto* game = GulpfinGameController::Instance();
+    ASSERT_TRUE(game->gameTimerStarter()) << "still counting down";
+    ASSERT_FALSE(game->pauseButton->activeInHierarchy()) << "no pause button yet";
+    const std::string countDown = TextAt("Canvas/GameUI/CountDown")->text();
+    EXPECT_FALSE(countDown.empty());
+
+    zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+    ASSERT_TRUE(game->GameIsPaused());
+    const float left = game->timer;
+    const std::string shown = TextAt("Canvas/TimerBox/Timer")->text();
+    screen.StepSeconds(3.0f);
+    ASSERT_TRUE(screen.Capture("gulpfin_count_down_paused.png"));
+    zeltor_screens::ExpectOpaqueTidyPanel(screen, "Canvas/PauseMenu");
+    EXPECT_EQ(game->timer, left) << "the question's clock stands still";
+    EXPECT_EQ(TextAt("Canvas/TimerBox/Timer")->text(), shown);
+    EXPECT_EQ(TextAt("Canvas/GameUI/CountDown")->text(), countDown) << "and so does the count-down";
+
+    zeltor_screens::PressKey(screen, engine::input::KeyCode::Escape);
+    EXPECT_FALSE(game->GameIsPaused());
+    EXPECT_FALSE(game->pauseMenu->gameObject()->activeInHierarchy());
+    screen.StepSeconds(1.0f);
+    EXPECT_LT(game->timer, left - 0.5f) << "and runs again on resuming";
+}
+
+// The display shows the points as the end board does: two right fish of a three-question
+// game are 6.67 points, which the end board shows as 6, and so must the display.
+TEST_F(GulpfinScreen, TheDisplayShowsTheScoreTheEndBoardShows) {
+    std::optional<ZeltorKorvo::Models::GeneralScore> ended;
+    ASSERT_TRUE(zeltor_screens::LoadGulpfin(screen, zeltor_screens::GulpfinSums(3), {},
+                                            [&ended](const ZeltorKorvo::Models::GeneralScore& s) { ended = s; }));
+    ASSERT_TRUE(zeltor_screens::PlayGulpfin(screen, 0.0f));
+    auto* game = GulpfinGameController::Instance();
+    auto* player = engine::GameObject::Find("Tank/Player");
+    const engine::Vector3 home = player->transform()->position();
+    // The player's fish darts onto the next fish of the kind asked for; others swim on.
+    auto* edge = engine::GameObject::Find("Tank/RightEdge")->GetComponent<ZeltorKorvo::Gulpfin::OutOfBounds>();
+    auto feed = [&](bool right) {
+        for (int frame = 0; frame < 60 * 20; ++frame) {
+            for (auto* t : engine::GameObject::Find("Tank/Fishes")->transform()->children()) {
+                auto* fish = t->gameObject()->GetComponent<EnemyManager>();
+                if (fish == nullptr || !t->gameObject()->activeSelf()) continue;
+                if (fish->isCorrect != right) {
+                    // Out of the tank, so that it never comes in the way.
+                    edge->OnTriggerEnter2D(t->gameObject()->GetComponent<engine::physics::Collider2D>());
+                    continue;
+                }
+                player->transform()->SetPosition(fish->transform()->position());
+                screen.StepFrame();
+                player->transform()->SetPosition(home);
+                if (!t->gameObject()->activeSelf()) return true;
+                break;  // touching already: another go on a later frame
+            }
+            screen.StepFrame();
+        }
+        return false;
+    };
+    const auto label = [game] { return game->scoreAmountText->text(); };
+    ASSERT_TRUE(feed(true));
+    ASSERT_TRUE(feed(true));
+    ASSERT_TRUE(screen.Capture("gulpfin_score_two_fish.png"));
+    EXPECT_EQ(label(), "6 /  33");
+    // Three wrong fish end each question; the last one ends the game.
+    for (int question = 0; question < 3; ++question) {
+        SCOPED_TRACE(question);
+        if (question > 0) {
+            ASSERT_TRUE(screen.RunUntil([] {
+                auto* start = engine::GameObject::Find("Canvas/Instructions/StartButton");
+                return start != nullptr && start->activeInHierarchy();
+            }));
+            ASSERT_TRUE(screen.Click(engine::GameObject::Find("Canvas/Instructions/StartButton")));
+            screen.StepFrames(2);
+            EXPECT_EQ(label(), "6 / " + std::to_string(question == 1 ? 67 : 100));
+        }
+        for (int life = 0; life < 3; ++life) ASSERT_TRUE(feed(false)) << "life " << life;
+    }
+    ASSERT_TRUE(screen.RunUntil([&ended] { return ended.has_value(); }, 60));
+    EXPECT_TRUE(game->gameOver);
+    EXPECT_EQ(ended->score, 6);
+    EXPECT_EQ(label().substr(0, label().find(' ')), std::to_string(ended->score));
 }
 
 }  // namespace

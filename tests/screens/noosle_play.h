@@ -53,9 +53,11 @@ inline std::shared_ptr<engine::media::Sprite> NooslePicture() {
 }
 
 // Loads the scene with `resource` and plays up to its running first question; `onScore` gets
-// the score the game hands to the leaderboard. False when a step did not happen.
+// the score the game hands to the leaderboard. The questions that `pictured` refuses come
+// without a picture (without it, every one has one). False when a step did not happen.
 [[nodiscard]] inline bool PlayNoosle(ScreenPlayer& screen, const ZeltorKorvo::Models::Resource& resource,
-                                     std::function<void(const ZeltorKorvo::Models::GeneralScore&)> onScore) {
+                                     std::function<void(const ZeltorKorvo::Models::GeneralScore&)> onScore,
+                                     std::function<bool(const ZeltorKorvo::Models::Question&)> pictured = {}) {
     using ZeltorKorvo::Noosle::NoosleGameController;
     using ZeltorKorvo::Noosle::NoosleScene;
     engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeRight);
@@ -63,10 +65,10 @@ inline std::shared_ptr<engine::media::Sprite> NooslePicture() {
     wiring.loadResourceData = [resource](int, std::function<void(const ZeltorKorvo::Models::Resource&)> done) {
         done(resource);
     };
-    wiring.downloadQuestionAssets = [](const ZeltorKorvo::Models::Question&,
-                                       std::function<void(const ZeltorKorvo::Web::AssetsData&)> done) {
+    wiring.downloadQuestionAssets = [pictured](const ZeltorKorvo::Models::Question& question,
+                                               std::function<void(const ZeltorKorvo::Web::AssetsData&)> done) {
         ZeltorKorvo::Web::AssetsData assets;
-        assets.image = NooslePicture();
+        if (!pictured || pictured(question)) assets.image = NooslePicture();
         done(assets);
     };
     wiring.showLeaderboard = [onScore](const ZeltorKorvo::Models::GeneralScore& s, std::function<void()>,

@@ -208,6 +208,38 @@ TEST_P(NoosleScreen, TheQuestionShowsItsClueBlanksFigureKeysAndControlsOnScreen)
     screen.ExpectTidy(Find("Canvas/GameUI"));
 }
 
+// A question without a picture leaves no empty box where its picture would be; the next
+// question's picture shows again.
+TEST_P(NoosleScreen, AQuestionWithoutAPictureShowsNoEmptyPictureBox) {
+    // The first question comes with its picture, the second without one.
+    ASSERT_TRUE(zeltor_screens::PlayNoosle(
+        screen, zeltor_screens::NoosleWords(), [this](const GeneralScore& s) { score = s; },
+        [](const ZeltorKorvo::Models::Question& q) { return q.title != "It says meow"; }));
+    ASSERT_NO_FATAL_FAILURE(SpeakTheLanguage());
+    auto* frame = Find("Canvas/GameUI/QuestionImageFrame");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->activeInHierarchy());
+    ASSERT_TRUE(screen.Capture(std::string("noosle_pictured_") + GetParam() + ".png"));
+    const engine::Rect box = ScreenPlayer::ScreenRect(frame);
+    EXPECT_GT(screen.CountNear(box, engine::Color32(255, 217, 26, 255), 30), 100) << "the sun of the picture";
+
+    for (const char* key : {"I", "C", "E", "R", "A", "M"}) ASSERT_TRUE(Press(key)) << key;
+    ASSERT_TRUE(screen.RunUntil([this] { return game().currentQuestionIndex == 1 && game().timer->running; }, 400));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(std::string("noosle_no_picture_") + GetParam() + ".png"));
+    EXPECT_EQ(Find("Canvas/GameUI/QuestionText")->GetComponent<engine::ui::Text>()->text(), "It says meow");
+    EXPECT_FALSE(frame->activeInHierarchy()) << "no frame around a missing picture";
+    EXPECT_LT(DrawnPixels(box), static_cast<int>(0.02f * box.width * box.height)) << "nothing drawn where it stood";
+    screen.ExpectTidy(Find("Canvas/GameUI"));
+
+    for (const char* key : {"C", "A", "T"}) ASSERT_TRUE(Press(key)) << key;
+    ASSERT_TRUE(screen.RunUntil([this] { return game().currentQuestionIndex == 2 && game().timer->running; }, 400));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture(std::string("noosle_pictured_again_") + GetParam() + ".png"));
+    EXPECT_TRUE(frame->activeInHierarchy());
+    EXPECT_GT(screen.CountNear(box, engine::Color32(255, 217, 26, 255), 30), 100) << "the next picture shows";
+}
+
 TEST_P(NoosleScreen, TheNumbersGridHoldsTheDigitsAndAccentedVowels) {
     ASSERT_NO_FATAL_FAILURE(Play());
     ASSERT_TRUE(screen.Click(Find("Canvas/GameUI/NumbersButton")));

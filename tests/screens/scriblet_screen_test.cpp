@@ -94,6 +94,38 @@ TEST_F(ScribletScreen, TheCaptionShowsTheQuestionReadably) {
     screen.ExpectContrast(engine::GameObject::Find("Canvas/GamePanel/FinalResult"));
 }
 
+// The "Trace the letter" card is opaque from the moment it shows until it goes: nothing of
+// the meadow or the bee shows through it while the question fades in or out on it.
+TEST_F(ScribletScreen, TheCaptionCardHidesTheFieldWhileItShows) {
+    ASSERT_TRUE(zeltor_screens::OpenScriblet(screen, zeltor_screens::TracingResource({"L"})));
+    ASSERT_TRUE(zeltor_screens::StartScriblet(screen));
+    auto* card = engine::GameObject::Find("Canvas/GamePanel/FinalResult");
+    ASSERT_NE(card, nullptr);
+    const engine::Color32 navy(card->GetComponent<engine::ui::Image>()->color());
+    // Corners and edges of the card, clear of its picture and text.
+    auto expectOpaque = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(card->activeInHierarchy());
+        const engine::Rect r = ScreenPlayer::ScreenRect(card);
+        const float xs[] = {r.x + 6.0f, r.x + r.width - 7.0f}, ys[] = {r.y + 6.0f, r.y + r.height / 2, r.y + r.height - 7.0f};
+        for (float x : xs) {
+            for (float y : ys) {
+                const engine::Color32 seen = screen.At(static_cast<int>(x), static_cast<int>(y));
+                EXPECT_LE(ScreenPlayer::Distance(seen, navy), 6) << "at " << x << ", " << y;
+            }
+        }
+    };
+    screen.StepSeconds(0.2f);  // fading in
+    ASSERT_TRUE(screen.Capture("scriblet_caption_fading_in.png"));
+    expectOpaque("fading in");
+    screen.StepSeconds(3.2f);  // fading out
+    ASSERT_TRUE(screen.Capture("scriblet_caption_fading_out.png"));
+    expectOpaque("fading out");
+    ASSERT_TRUE(zeltor_screens::WaitForLetter(screen));
+    screen.StepFrames(2);
+    EXPECT_FALSE(card->activeInHierarchy()) << "the card goes with its question";
+}
+
 TEST_F(ScribletScreen, TheLetterTheBeeAndTheControlsAreOnScreen) {
     ASSERT_TRUE(zeltor_screens::OpenScriblet(screen, zeltor_screens::TracingResource({"A"})));
     ASSERT_TRUE(zeltor_screens::StartScriblet(screen));

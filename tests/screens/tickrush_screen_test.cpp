@@ -13,6 +13,8 @@
 #include "src/core/localization_manger.h"
 #include "src/games/tickrush/game_controller.h"
 #include "src/games/tickrush/game_events.h"
+#include "src/games/tickrush/game_details.h"
+#include "src/games/tickrush/game_ui.h"
 #include "src/games/tickrush/enemy_radar.h"
 #include "src/games/tickrush/germ.h"
 #include "src/games/tickrush/instruction_controller.h"
@@ -97,6 +99,84 @@ TEST_F(TickrushScreen, ThePlayFieldShowsTheGermsShipClockScoreAndKeypad) {
     ScreenPlayer::ExpectLaidOut(keys);
     // The HUD, the keypad and the field do not cover one another.
     ScreenPlayer::ExpectLaidOut({Find("GamePanel/Clock"), Find("GamePanel/ScoreBox"), Find("GamePanel/NumberList"), Find("GamePanel/VisibleArea")});
+}
+
+// A child who said No to the lesson is told on the play screen what the keys need first:
+// the hint stands over the keypad until a germ is tapped, and the answer then typed scores.
+TEST_F(TickrushScreen, WithoutTheLessonThePlayScreenSaysToTapAGermFirst) {
+    // A solved germ leaves the selection empty.
+    screen.ExpectLog(engine::LogLevel::Warning, "Invalid germ!");
+    ASSERT_TRUE(zeltor_screens::PlayTickrush(screen));
+    screen.StepSeconds(1.0f);
+    auto* hint = Find("GamePanel/TapGermHint");
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(screen.Capture("tickrush_tap_a_germ.png"));
+    backdrop = screen.At(200, 400);
+    ASSERT_TRUE(hint->activeInHierarchy());
+    auto* text = hint->GetComponentInChildren<engine::ui::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), LocalizationManger::Localize("tick_rush_tap_a_germ"));
+    EXPECT_NE(text->text(), "tick_rush_tap_a_germ");
+    ExpectShown(hint, 0.8f);
+    ExpectLegible(text);
+    screen.ExpectContrast(hint);
+    ScreenPlayer::ExpectLaidOut({hint, Find("GamePanel/NumberList"), Find("GamePanel/Clock"), Find("GamePanel/ScoreBox"),
+                                 Find("GamePanel/VisibleArea")});
+
+    // A key with no germ tapped changes nothing, and the hint stays.
+    ASSERT_TRUE(screen.Click(Find("GamePanel/NumberList/Key1")));
+    EXPECT_TRUE(hint->activeInHierarchy());
+
+    // The nearest germ whose sum shows is tapped: the hint goes, and its answer scores.
+    Germ* target = nullptr;
+    ASSERT_TRUE(screen.RunUntil([&target] {
+        target = nullptr;
+        for (auto* object : engine::GameObject::FindGameObjectsWithTag(GameController::TAG_ENEMY)) {
+            auto* germ = object->GetComponent<Germ>();
+            if (germ == nullptr || germ->splatted() || germ->currentGermState != GermState::NOT_SOLVING) continue;
+            if (!germ->isVisible || !germ->OverlayContainer->activeSelf()) continue;
+            if (target == nullptr || germ->GetDistanceToShip() < target->GetDistanceToShip()) target = germ;
+        }
+        return target != nullptr;
+    }));
+    ASSERT_TRUE(screen.Click(target->gameObject()));
+    ASSERT_EQ(target->currentGermState, GermState::SOLVING);
+    EXPECT_FALSE(hint->activeInHierarchy()) << "a germ is tapped: the keys now answer it";
+    auto* ui = engine::GameObject::Find("GameController")->GetComponent<GameUI>();
+    for (char c : GameDetails::NumberText(target->result)) {
+        ASSERT_TRUE(screen.Click(Find(std::string("GamePanel/NumberList/Key") + c)));
+    }
+    ASSERT_TRUE(screen.RunUntil([ui] { return ui->Score > 0; }, 120));
+    ASSERT_TRUE(screen.RunUntil([hint] { return hint->activeInHierarchy(); }, 120)) << "back for the next germ";
+}
+
+// The keypad is one whole block: every cell of its three columns and four rows is a key's.
+TEST_F(TickrushScreen, TheKeypadHasNoEmptyCell) {
+    ASSERT_TRUE(zeltor_screens::PlayTickrush(screen));
+    screen.StepFrames(2);
+    ASSERT_TRUE(screen.Capture("tickrush_keypad.png"));
+    backdrop = screen.At(200, 400);
+    auto key = [this](const std::string& value) {
+        return ScreenPlayer::ScreenRect(Find("GamePanel/NumberList/Key" + value));
+    };
+    std::vector<engine::Rect> keys;
+    for (const char* value : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "X"}) {
+        keys.push_back(key(value));
+    }
+    const auto centre = [](const engine::Rect& r) { return engine::Vector2(r.x + r.width / 2, r.y + r.height / 2); };
+    const float columns[3] = {centre(key("1")).x, centre(key("2")).x, centre(key("3")).x};
+    const float pitch = centre(key("4")).y - centre(key("1")).y;
+    const float rows[4] = {centre(key("7")).y, centre(key("4")).y, centre(key("1")).y, centre(key("1")).y - pitch};
+    for (float y : rows) {
+        for (float x : columns) {
+            int holders = 0;
+            for (const auto& r : keys) holders += x > r.x && x < r.x + r.width && y > r.y && y < r.y + r.height ? 1 : 0;
+            EXPECT_EQ(holders, 1) << "the cell at " << x << ", " << y;
+        }
+    }
+    // The bottom row is as wide as the others.
+    EXPECT_NEAR(key("0").x, key("1").x, 1.0f);
+    EXPECT_NEAR(key("X").x + key("X").width, key("3").x + key("3").width, 1.0f);
 }
 
 // The clock's hand is drawn where the time left puts it: a quarter of the minute later the

@@ -20,6 +20,7 @@
 #include "src/games/dashlo/dashlo_scene.h"
 #include "src/games/dashlo/glasspane_break.h"
 #include "src/games/dashlo/reinitiate_glasspane.h"
+#include "src/games/dashlo/shard_flight.h"
 #include "src/games/dashlo/shatter_glasspane.h"
 #include "src/games/dashlo/wall_manager.h"
 
@@ -145,6 +146,7 @@ GameObject* DashloTubeBuilder::BuildGlass(Transform* parent) const {
             AddMesh(piece, kit.shard, kit.glass)->twoSided = true;
         }
     }
+    pieces->AddComponent<ShardFlight>();
     auto* align = pieces->AddComponent<AfterShatter>();
     if (cast_.camera != nullptr) align->playerCamera = engine::Ref<Transform>(cast_.camera->transform());
     pieces->SetActive(false);

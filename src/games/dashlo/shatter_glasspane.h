@@ -3,27 +3,20 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "engine/math/vector3.h"
-
-#include <vector>
 
 namespace ZeltorKorvo::Dashlo {
 
 // The glass wall across the tube at the end of a question. The ball breaks it: the whole
-// pane hides and its broken pieces show, flying apart for a moment.
+// pane hides and its broken pieces show, flying apart for a moment (ShardFlight).
 class ShatterGlasspane : public engine::Component {
 public:
     engine::Ref<engine::GameObject> shatteredPane;
     engine::Ref<engine::GameObject> wholePane;
     bool doShatter = false;
-    float shatterTime = 0.0f;
-    // Where the pieces start, taken at the first break.
-    std::vector<engine::Vector3> pieceStart;
 
     void BeginShatterAnimation();
     // Whole again, for the ring's next layout as a wall ring.
     void Restore();
-    void Update() override;
 };
 
 }  // namespace ZeltorKorvo::Dashlo

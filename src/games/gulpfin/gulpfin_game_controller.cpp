@@ -221,7 +221,9 @@ void GulpfinGameController::Update() {
         PauseGame(false);
     } else if (InPanelBeforePlay()) {
         ExitGame();
-    } else if (pauseButton && pauseButton->activeInHierarchy() && gameUI && gameUI->gameObject()->activeInHierarchy()) {
+    } else if (!gameOver && gameUI && gameUI->gameObject()->activeInHierarchy()) {
+        // Also during the count-down, while the pause button is still hidden: the
+        // question's clock runs from the first fish on.
         PauseGame(true);
     }
 }
@@ -373,7 +375,7 @@ void GulpfinGameController::GameOver() {
     // Time up on the last question has counted it already (currentQuestion is past it).
     if (currentQuestion < QuestionCount()) CheckIfQuestionWillBeMarkedAsCorrect();
     Models::GeneralScore score;
-    score.score = static_cast<std::int32_t>(currentScore);  // truncated toward zero
+    score.score = GulpfinRules::Points(currentScore);
     score.number_of_questions = QuestionCount();
     score.number_of_correct_answers = markedQuestionsAsCorrect;
     engine::Ref<GulpfinGameController> self(this);

@@ -90,7 +90,7 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
-    // Escape pauses while a question is played and the pause button is shown, resumes
+    // Escape pauses while a question is played (its count-down included), resumes
     // while paused, and leaves the game from the intro, the tutorial and the instructions.
     void Update() override;
     void OnDestroy() override;

@@ -72,8 +72,11 @@ std::string GulpfinRules::TwoDigits(float value) {
     return n < 0 ? "-" + digits : digits;
 }
 
+std::int32_t GulpfinRules::Points(float score) { return static_cast<std::int32_t>(score); }
+
 std::string GulpfinRules::ScoreLabel(float score, float maximum, const std::string& separator) {
-    return WholeNumber(score) + separator + WholeNumber(maximum);
+    // The same figure as the end board's: 2.86 points read 2 on both, never 3 here and 2 there.
+    return std::to_string(Points(score)) + separator + WholeNumber(maximum);
 }
 
 }  // namespace ZeltorKorvo::Gulpfin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,10 @@ public:
     static std::string TwoDigits(float value);
     // Rounded half to even ("0").
     static std::string WholeNumber(float value);
-    // The score label: rounded score, separator, rounded maximum.
+    // The points the game hands over for `score`: its whole part, truncated toward zero.
+    static std::int32_t Points(float score);
+    // The score label: the points scored (as the end board shows them), separator, rounded
+    // maximum.
     static std::string ScoreLabel(float score, float maximum, const std::string& separator);
 };
 

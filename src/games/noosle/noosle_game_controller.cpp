@@ -144,6 +144,8 @@ void NoosleGameController::FetchQuestionAssets(int index, std::function<void()> 
                     inspectable->SetDefaultImage();
                 }
             }
+            // A question without a picture shows no empty frame where one would be.
+            if (parent != nullptr) parent->gameObject()->SetActive(assets.image != nullptr);
         }
         if (auto* loading = self->Loading()) loading->Hide();
         if (completion) completion();
@@ -234,7 +236,8 @@ void NoosleGameController::EndGame() {
     SetActive(GameUI, false);
     Models::GeneralScore general;
     general.score = score;
-    general.number_of_questions = static_cast<int>(questions_.size());
+    // The completion counts every question of the resource, the ones left out of play too.
+    general.number_of_questions = static_cast<int>(resource.questions.size());
     general.number_of_correct_answers = score;
     engine::Ref<NoosleGameController> self(this);
     auto replay = [self] {

@@ -265,7 +265,8 @@ void GameController::GameOver() {
     StopAllRoutines();
     Models::GeneralScore score;
     score.score = currentScore;
-    score.number_of_questions = static_cast<int>(_questionsList.size());
+    // The completion counts every question of the resource, the ones left out of play too.
+    score.number_of_questions = static_cast<int>(_currentGameData.questions.size());
     score.number_of_correct_answers = correctAnswers_;
     engine::Ref<GameController> self(this);
     auto replay = [self] {

@@ -223,10 +223,11 @@ void GameController::GameOver() {
     SetActive(GameObj, false);
     SetActive(ExitButton, false);
     SetActive(Leaderboard, true);
-    // Every letter is left only by finishing it: each played question counts as right.
+    // Every letter is left only by finishing it: each played question counts as right. The
+    // completion still counts every question of the resource, the ones left out of play too.
     Models::GeneralScore score;
-    score.number_of_questions = static_cast<int>(_questionsList.size());
-    score.number_of_correct_answers = score.number_of_questions;
+    score.number_of_questions = static_cast<int>(_currentGameData.questions.size());
+    score.number_of_correct_answers = static_cast<int>(_questionsList.size());
     score.score = Game_Interface ? Game_Interface->Score : 0;
     engine::Ref<GameController> self(this);
     auto replay = [self] {

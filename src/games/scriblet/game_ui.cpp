@@ -22,6 +22,13 @@ FadeObject* FadeOf(const engine::GameObject* object) {
     return object != nullptr ? object->GetComponentInParent<FadeObject>() : nullptr;
 }
 
+// The caption's fade: on the caption itself, or on what it shows over an opaque card.
+FadeObject* CaptionFade(const engine::GameObject* caption) {
+    if (caption == nullptr) return nullptr;
+    if (auto* own = FadeOf(caption)) return own;
+    return caption->GetComponentInChildren<FadeObject>(true);
+}
+
 }  // namespace
 
 void GameUI::OnEnable() {
@@ -59,14 +66,16 @@ engine::Routine GameUI::LoadCurrentQuestion(Models::Question question, int) {
 
     if (FinalResult) {
         FinalResult->SetActive(true);
-        if (auto* fade = FadeOf(FinalResult.Get())) fade->FadeIn(1.0f);
+        if (auto* fade = CaptionFade(FinalResult.Get())) fade->FadeIn(1.0f);
     }
     if (Result_Label) Result_Label->SetText(QuestionText);
     if (Source && Source->clip() && store != nullptr && store->GetInstructionVolume()) Source->Play();
     co_await engine::Wait::Seconds(kCaptionSeconds);
-    FadeObject* fade = FinalResult ? FadeOf(FinalResult.Get()) : nullptr;
+    FadeObject* fade = FinalResult ? CaptionFade(FinalResult.Get()) : nullptr;
     if (fade != nullptr) fade->FadeOut(1.0f);
     co_await engine::Wait::Seconds(fade != nullptr ? fade->duration : 1.0f);
+    // A card that stays opaque while its question fades goes once the question has gone.
+    if (FinalResult && fade != nullptr && fade->gameObject() != FinalResult.Get()) FinalResult->SetActive(false);
     QuestionText = "";
     GameEvents::NextLetterLoaded();
 }

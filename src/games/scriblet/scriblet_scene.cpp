@@ -177,17 +177,19 @@ CursorMovement* BuildBee(Transform* field, GameController* controller) {
     return bee->gameObject()->AddComponent<CursorMovement>();
 }
 
-// The question caption: a card with the question's picture and text, faded in and out.
+// The question caption: an opaque card (nothing of the field shows through it) on which the
+// question's picture and text fade in and out.
 void BuildCaption(Transform* play, GameUI* screen) {
     auto* caption = Place("FinalResult", play, 180, 110, 600, 330);
     AddImage(caption, kCard);
-    caption->gameObject()->AddComponent<engine::ui::CanvasGroup>();
-    caption->gameObject()->AddComponent<FadeObject>();
-    auto* picture = Place("QuestionImage", caption, 200, 20, 200, 160);
+    auto* content = UI::UiLayout::Fill("Content", caption);
+    content->gameObject()->AddComponent<engine::ui::CanvasGroup>();
+    content->gameObject()->AddComponent<FadeObject>();
+    auto* picture = Place("QuestionImage", content, 200, 20, 200, 160);
     auto* image = AddImage(picture, Color::White());
     image->preserveAspect = true;
     screen->QuestionImage = image;
-    screen->Result_Label = AddText(Place("ResultLabel", caption, 20, 190, 560, 120), "", 44, Color::White(), 18);
+    screen->Result_Label = AddText(Place("ResultLabel", content, 20, 190, 560, 120), "", 44, Color::White(), 18);
     screen->FinalResult = caption->gameObject();
     caption->gameObject()->SetActive(false);
 }

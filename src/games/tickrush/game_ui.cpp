@@ -67,6 +67,7 @@ void GameUI::Start() {
     SetOverlayAlpha(0.0f);
     ShowNumbers(false);
     UpdateTimerHand();
+    UpdateTapGermHint();
 }
 
 void GameUI::OnDestroy() {
@@ -116,6 +117,8 @@ void GameUI::Update() {
     const GameState state = GameController::sCurrentGameState;
     if (state == GameState::FREEZE_TRANSITION) FadeAnimation(true);
     if (state == GameState::THAW_TRANSITION) FadeAnimation(false);
+    // The round's end comes without an event of its own, and a selected germ may be gone.
+    UpdateTapGermHint();
 }
 
 void GameUI::ShootFireworks() {
@@ -131,6 +134,13 @@ void GameUI::IncreaseScore(std::uint32_t amount) {
 void GameUI::GermSelection(Germ* germ) {
     selectedGerm = engine::Ref<Germ>(germ);
     ShowNumbers(germ != nullptr);
+    UpdateTapGermHint();
+}
+
+void GameUI::UpdateTapGermHint() {
+    if (!tapGermHint) return;
+    const bool waiting = !selectedGerm && GameController::sCurrentGameState != GameState::FINISHED;
+    if (tapGermHint->activeSelf() != waiting) tapGermHint->SetActive(waiting);
 }
 
 void GameUI::ShowNumbers(bool visible) {

@@ -22,7 +22,7 @@ class Germ;
 
 // The round's display: score, the sixty-second clock (number and hand, pulsing in the
 // last thirty and ten seconds), the frozen overlays, the keypad dimmed while no germ is
-// selected, the keys passed to the selected germ, the fireworks at the end, and the
+// selected (with a hint saying to tap one first), the keys passed to the selected germ, the fireworks at the end, and the
 // table of sprites that germs, lasers and splats look up by name.
 class GameUI : public engine::Component {
 public:
@@ -47,6 +47,8 @@ public:
     engine::Ref<engine::ui::Image> BGFrozenOverlay;
     engine::Ref<engine::ui::Image> ClockFrozenOverlay;
     std::vector<engine::Ref<engine::ui::Image>> numbers;
+    // Shown while the round runs and no germ is selected: the keys answer a tapped germ only.
+    engine::Ref<engine::GameObject> tapGermHint;
     engine::Ref<FireworksParticleSystem> fireworks;
     std::map<std::string, std::shared_ptr<engine::media::Sprite>> sprites;
 
@@ -70,6 +72,8 @@ public:
     void GermSelection(Germ* germ);
     void AppendToSolution(std::string value);
     void ShowNumbers(bool visible);
+    // The hint shows while a key would be ignored for want of a germ (not after the round).
+    void UpdateTapGermHint();
     void UpdateTimerHand();
     void FadeAnimation(bool isFreezing);
 

@@ -70,24 +70,33 @@ GameObject* PlayFieldBuilder::BuildShip(Transform* parent, const SceneSprites& a
 GameObject* PlayFieldBuilder::BuildKeypad(Transform* parent, float x, float y, std::vector<engine::Ref<engine::ui::Image>>* images) {
     auto* pad = W::Centered("NumberList", parent, x, y, 240, 320);
     W::AddImage(pad, nullptr, Color(0.0f, 0.0f, 0.0f, 0.35f));
-    static const char* const kRows[4][3] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}, {"x", "0", ""}};
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            const std::string value = kRows[r][c];
-            if (value.empty()) continue;
-            const std::string name = value == "x" ? "KeyX" : "Key" + value;
-            auto* keyRt = W::Centered(name, pad, -78.0f + 78.0f * static_cast<float>(c), 117.0f - 78.0f * static_cast<float>(r), 72, 72);
-            auto* image = W::AddImage(keyRt, TickrushArt::Get("button_off"),
-                                   value == "x" ? Color(0.85f, 0.3f, 0.3f, 1.0f) : Color(0.3f, 0.45f, 0.95f, 1.0f), true);
-            auto* button = keyRt->gameObject()->AddComponent<engine::ui::Button>();
-            button->targetGraphic = image;
-            auto* key = keyRt->gameObject()->AddComponent<KeyboardButton>();
-            key->keyboardValue = value;
-            key->button = engine::Ref<engine::ui::Button>(button);
-            button->onClick.AddPersistentListener(engine::Ref<KeyboardButton>(key), &KeyboardButton::OnClick);
-            W::AddText(W::Fill("Text", keyRt), value == "x" ? "<" : value, 40);
-            if (images != nullptr) images->emplace_back(image);
-        }
+    // Three columns of digits; the bottom row has no hole: the 0 takes two cells, as on a
+    // phone's keypad, and the delete key the third.
+    struct Key {
+        const char* value;
+        int row, column, span;
+    };
+    static const Key kKeys[] = {{"7", 0, 0, 1}, {"8", 0, 1, 1}, {"9", 0, 2, 1}, {"4", 1, 0, 1}, {"5", 1, 1, 1},
+                                {"6", 1, 2, 1}, {"1", 2, 0, 1}, {"2", 2, 1, 1}, {"3", 2, 2, 1}, {"0", 3, 0, 2},
+                                {"x", 3, 2, 1}};
+    constexpr float kPitch = 78.0f;
+    constexpr float kKey = 72.0f;
+    for (const Key& k : kKeys) {
+        const std::string value = k.value;
+        const std::string name = value == "x" ? "KeyX" : "Key" + value;
+        const float centre = -kPitch + kPitch * (static_cast<float>(k.column) + 0.5f * static_cast<float>(k.span - 1));
+        const float width = kKey + kPitch * static_cast<float>(k.span - 1);
+        auto* keyRt = W::Centered(name, pad, centre, 117.0f - kPitch * static_cast<float>(k.row), width, kKey);
+        auto* image = W::AddImage(keyRt, TickrushArt::Get("button_off"),
+                               value == "x" ? Color(0.85f, 0.3f, 0.3f, 1.0f) : Color(0.3f, 0.45f, 0.95f, 1.0f), true);
+        auto* button = keyRt->gameObject()->AddComponent<engine::ui::Button>();
+        button->targetGraphic = image;
+        auto* key = keyRt->gameObject()->AddComponent<KeyboardButton>();
+        key->keyboardValue = value;
+        key->button = engine::Ref<engine::ui::Button>(button);
+        button->onClick.AddPersistentListener(engine::Ref<KeyboardButton>(key), &KeyboardButton::OnClick);
+        W::AddText(W::Fill("Text", keyRt), value == "x" ? "<" : value, 40);
+        if (images != nullptr) images->emplace_back(image);
     }
     return pad->gameObject();
 }
@@ -236,6 +245,11 @@ void PlayFieldBuilder::Build(Transform* stage, TickrushParts& b, const SceneSpri
     b.ui->BGFrozenOverlay = engine::Ref<engine::ui::Image>(overlay);
     BuildHud(g, b.ui, art);
     b.keypads.emplace_back(BuildKeypad(g, 512, -120, &b.ui->numbers));
+    // Over the keypad: what to do before its keys do anything.
+    auto* hint = W::Centered("TapGermHint", g, 512, 105, 240, 110);
+    W::AddImage(hint, nullptr, Color(0.16f, 0.24f, 0.55f, 1.0f));
+    W::AddLocalized(W::Centered("Text", hint, 0, 0, 224, 100), "tick_rush_tap_a_germ", 26);
+    b.ui->tapGermHint = hint->gameObject();
     BuildFireworks(g, b.ui, art);
     BuildPause(g, b);
     b.menus->GamePanel = engine::Ref<GameObject>(game);

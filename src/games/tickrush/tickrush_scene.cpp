@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "src/core/ui_database_linker.h"
 #include "src/games/shell/game_scene_popups.h"
+#include "src/games/shell/leaderboard_popup.h"
 #include "src/games/tickrush/game_ui.h"
 #include "src/games/tickrush/instruction_controller.h"
 #include "src/games/tickrush/keyboard_shortcuts.h"
@@ -51,6 +52,28 @@ void BuildSounds(GameObject* controllerObject, const Games::GameServices& servic
     sounds->_laserSFXSource = source("LaserSFXSource");
     sounds->_SFXSource = source("SFXSource");
     sounds->s_SFXWinJingle = TickrushSounds::Make("sfx_win");
+}
+
+// A round is scored under a fixed id that no resource stands behind: nothing to high-five,
+// reflect on or share. The end board keeps replay and exit only, side by side in the middle
+// of their row, with no hole where the others were.
+void OnlyReplayAndExit(Panels::LeaderboardPopup& board) {
+    for (const auto* button : {&board.highFiveButton, &board.reflectionButton, &board.shareButton}) {
+        if (*button) (*button)->gameObject()->SetActive(false);
+    }
+    if (!board.replayButton || !board.exitButton) return;
+    auto* replay = engine::ui::RectTransform::Cast(board.replayButton->transform());
+    auto* exit = engine::ui::RectTransform::Cast(board.exitButton->transform());
+    auto* row = replay != nullptr ? engine::ui::RectTransform::Cast(replay->parent()) : nullptr;
+    if (exit == nullptr || row == nullptr) return;
+    const engine::Vector2 a = replay->anchoredPosition();
+    const engine::Vector2 b = exit->anchoredPosition();
+    const float gap = b.x - a.x - replay->sizeDelta().x;
+    if (a.y != b.y || gap < 0.0f) return;  // not one beside the other
+    const float both = replay->sizeDelta().x + gap + exit->sizeDelta().x;
+    const float left = (row->sizeDelta().x - both) / 2.0f;
+    replay->SetAnchoredPosition({left, a.y});
+    exit->SetAnchoredPosition({left + replay->sizeDelta().x + gap, b.y});
 }
 
 }  // namespace
@@ -100,6 +123,9 @@ GameController* TickrushScene::Build(engine::Scene&, const Wiring& wiring) {
     auto* popups = W::Centered("Popups", root, 0, 0, kWidth, kHeight);
     popups->SetLocalScale(Vector3(kStageWidth / kWidth, kStageHeight / kHeight, 1.0f));
     GameUIDatabaseLinker* linker = GameScenePopups::Build(popups, services);
+    if (linker != nullptr && linker->LeaderboardPopup) {
+        if (auto* board = linker->LeaderboardPopup->GetComponent<Panels::LeaderboardPopup>()) OnlyReplayAndExit(*board);
+    }
     if (linker != nullptr && linker->LoadingWidget) {
         b.controller->loadingWidget = engine::Ref<ZeltorKorvo::UI::LoadingWidget>(linker->LoadingWidget->GetComponent<ZeltorKorvo::UI::LoadingWidget>());
     }

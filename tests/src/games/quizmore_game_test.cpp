@@ -327,7 +327,8 @@ TEST(QuizmoreGame, UnplayableQuestionsAreLeftOutOrCutToFourSlots) {
     }
 }
 
-TEST(QuizmoreGame, BrokenQuestionsAreSkippedInPlayAndTheScoreCountsThePlayedOnes) {
+// The completion still names every question of the resource as its question count.
+TEST(QuizmoreGame, BrokenQuestionsAreSkippedInPlayButCountAmongTheQuestions) {
     Resource r = MakeResource(0);
     r.questions.push_back(MakeQuestion("empty", {}));
     r.questions.push_back(FourChoice(1));
@@ -344,7 +345,7 @@ TEST(QuizmoreGame, BrokenQuestionsAreSkippedInPlayAndTheScoreCountsThePlayedOnes
     run.Answer(true);
     ASSERT_TRUE(run.score.has_value());
     EXPECT_EQ(run.score->score, 10);
-    EXPECT_EQ(run.score->number_of_questions, 2);
+    EXPECT_EQ(run.score->number_of_questions, 4);
     EXPECT_EQ(run.score->number_of_correct_answers, 2);
 }
 

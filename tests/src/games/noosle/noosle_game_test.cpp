@@ -285,7 +285,9 @@ TEST(NoosleGame, AQuestionWithoutAnAnswerIsLeftOut) {
     run.Seconds(2.1f);
     ASSERT_TRUE(run.score.has_value());
     EXPECT_EQ(run.score->score, 1);
-    EXPECT_EQ(run.score->number_of_questions, 1);
+    // The completion counts both questions of the resource, the one left out too.
+    EXPECT_EQ(run.score->number_of_questions, 2);
+    EXPECT_EQ(run.score->number_of_correct_answers, 1);
     EXPECT_EQ(run.fetched, std::vector<std::string>{"Q2"});
 }
 

@@ -110,7 +110,8 @@ TEST(ScribletGame, QuestionsWithoutAnswersAreLeftOutAndTheRestPlays) {
     ASSERT_TRUE(TraceLetter(run.ui));
     run.Celebrate();
     ASSERT_TRUE(run.score.has_value());
-    EXPECT_EQ(run.score->number_of_questions, 1);
+    // The completion counts the resource's three questions, of which the one played was done.
+    EXPECT_EQ(run.score->number_of_questions, 3);
     EXPECT_EQ(run.score->number_of_correct_answers, 1);
 }
 

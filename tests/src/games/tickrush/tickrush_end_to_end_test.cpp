@@ -11,6 +11,7 @@
 #include "engine/input/key_code.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
+#include "engine/ui/rect_transform.h"
 #include "src/core/ui_database.h"
 #include "src/core/zeltor_lib.h"
 #include "src/games/tickrush/app_details.h"
@@ -210,6 +211,41 @@ TEST_F(TickrushEndToEnd, ARoundWithoutAnswersEndsWithNoPoints) {
     EXPECT_GE(splats, 2);
     EXPECT_EQ(::Ui()->Score, 0u);
     ASSERT_NO_FATAL_FAILURE(ExpectPosted(AppDetails::APPID_ADDITION, 0));
+}
+
+// A round is no resource of the service: its end board offers no high five, reflections or
+// sharing, which would have nothing to act on, and the replay and exit buttons it keeps sit
+// side by side in the middle of the card, with no hole where the others would be.
+TEST_F(TickrushEndToEnd, TheEndBoardOffersOnlyReplayAndExitSideBySide) {
+    ASSERT_NO_FATAL_FAILURE(ChooseRound("Addition", "Easy"));
+    ASSERT_NO_FATAL_FAILURE(PlayRound(false));
+    ASSERT_NO_FATAL_FAILURE(ExpectPosted(AppDetails::APPID_ADDITION, 0));
+    const std::string card = "Canvas/Popups/LeaderboardPopup/Card/";
+    auto* board = engine::GameObject::Find(card.substr(0, card.size() - 1));
+    ASSERT_NE(board, nullptr);
+    for (const char* gone : {"HighFiveButton", "ReflectionButton", "ShareButton"}) {
+        auto* button = board->transform()->Find(gone);
+        ASSERT_NE(button, nullptr) << gone;
+        EXPECT_FALSE(button->gameObject()->activeInHierarchy()) << gone << " has nothing to act on";
+    }
+    auto rectOf = [&](const std::string& name) {
+        auto* object = engine::GameObject::Find(card + name);
+        EXPECT_NE(object, nullptr) << name;
+        EXPECT_TRUE(object != nullptr && object->activeInHierarchy()) << name;
+        return object != nullptr ? engine::ui::RectTransform::Cast(object->transform())->WorldRect() : engine::Rect();
+    };
+    const engine::Rect replay = rectOf("ReplayButton");
+    const engine::Rect exit = rectOf("ExitButton");
+    const engine::Rect whole = engine::ui::RectTransform::Cast(board->transform())->WorldRect();
+    EXPECT_FLOAT_EQ(replay.y, exit.y) << "one row";
+    const float gap = exit.x - (replay.x + replay.width);
+    EXPECT_GT(gap, 0.0f);
+    EXPECT_LT(gap, 0.25f * replay.width) << "side by side";
+    const float leftMargin = replay.x - whole.x;
+    const float rightMargin = whole.x + whole.width - (exit.x + exit.width);
+    EXPECT_NEAR(leftMargin, rightMargin, 2.0f) << "in the middle of the card";
+    ASSERT_TRUE(ui.Click(card + "ReplayButton"));
+    ASSERT_NO_FATAL_FAILURE(WaitForMenus());
 }
 
 // Tickrush needs no resource: it never asks the service for one, and a choice that cannot
