@@ -156,6 +156,7 @@ void InputField::SetTextInternal(const std::string& value, bool notify) {
         return;
     }
     text_ = std::move(result);
+    ClearSelection();
     UpdateLabel();
     if (notify) onValueChanged.Invoke(text_);
 }
@@ -197,12 +198,80 @@ void InputField::ActivateInputField() {
         focusTime_ = Time::unscaledTime();
     }
     caret_ = Utf8::CodePointCount(text_);
+    ClearSelection();
     UpdateCaret();
+}
+
+void InputField::SelectAll() {
+    if (!focused_ || text_.empty()) return;
+    allSelected_ = true;
+    caret_ = Utf8::CodePointCount(text_);
+    UpdateSelection();
+}
+
+bool InputField::DeleteSelection() {
+    if (!allSelected_) return false;
+    ClearSelection();
+    if (readOnly) return false;
+    text_.clear();
+    caret_ = 0;
+    return true;
+}
+
+void InputField::ClearSelection() {
+    if (!allSelected_) return;
+    allSelected_ = false;
+    UpdateSelection();
+}
+
+Graphic* InputField::selectionHighlight() const { return selectionImage_.Get(); }
+
+void InputField::UpdateSelection() {
+    Text* label = textComponent.Get();
+    if (label == nullptr) return;
+    if (!selectionImage_) {
+        if (!allSelected_) return;
+        GameObject* go = GameObject::Create<RectTransform>("Selection", label->transform());
+        auto* image = go->AddComponent<Image>();
+        image->raycastTarget = false;
+        selectionImage_ = image;
+    }
+    Graphic* image = selectionImage_.Get();
+    if (image->gameObject()->activeSelf() != allSelected_) image->gameObject()->SetActive(allSelected_);
+    if (!allSelected_) return;
+    auto* labelRect = RectTransform::Cast(label->transform());
+    auto* rt = RectTransform::Cast(image->transform());
+    if (labelRect == nullptr || rt == nullptr) return;
+    // One band over the laid-out text, from its first character to the end of its widest line.
+    const TextGenerator& layout = label->layout();
+    const float lineHeight =
+        layout.lines.empty() ? static_cast<float>(label->fontSize()) * 1.2f : layout.lines.front().height;
+    float left = 0.0f, right = 0.0f, top = 0.0f, bottom = -lineHeight;
+    bool any = false;
+    for (const UICharInfo& c : layout.characters) {
+        if (!any) {
+            left = c.cursorPos.x;
+            right = c.cursorPos.x + c.charWidth;
+            top = c.cursorPos.y;
+            bottom = c.cursorPos.y - lineHeight;
+            any = true;
+        }
+        left = std::min(left, c.cursorPos.x);
+        right = std::max(right, c.cursorPos.x + c.charWidth);
+        top = std::max(top, c.cursorPos.y);
+        bottom = std::min(bottom, c.cursorPos.y - lineHeight);
+    }
+    rt->SetAnchors(labelRect->pivot(), labelRect->pivot());
+    rt->SetPivot(Vector2(0.0f, 1.0f));
+    rt->SetSizeDelta(Vector2(std::max(2.0f, right - left), std::max(2.0f, top - bottom)));
+    rt->SetAnchoredPosition(Vector2(left, top));
+    image->SetColor(Color(0.25f, 0.5f, 1.0f, 0.4f));
 }
 
 void InputField::EndEdit(bool submitted) {
     if (!focused_) return;
     focused_ = false;
+    ClearSelection();
     UpdateCaret();
     if (submitted) {
         submittedFrame_ = Time::frameCount();
@@ -240,11 +309,19 @@ void InputField::ProcessTyping() {
     if (in.GetKeyDown(input::KeyCode::Tab)) {
         const bool backwards = in.GetKey(input::KeyCode::LeftShift) || in.GetKey(input::KeyCode::RightShift);
         if (InputField* next = NextField(backwards)) {
+            tabTakenFrame_ = Time::frameCount();
             EndEdit(false);
             next->ActivateInputField();
             return;
         }
     }
+    const bool control = in.GetKey(input::KeyCode::LeftControl) || in.GetKey(input::KeyCode::RightControl);
+    const bool alt = in.GetKey(input::KeyCode::LeftAlt) || in.GetKey(input::KeyCode::RightAlt);
+    // Ctrl+A selects everything; the letter itself is not typed.
+    const bool selectAll = control && !alt && in.GetKeyDown(input::KeyCode::A);
+    if (selectAll) SelectAll();
+    bool changed = false;
+    if (in.GetKeyDown(input::KeyCode::Delete) && DeleteSelection()) changed = true;
     if (in.GetKeyDown(input::KeyCode::Escape)) {
         escapeTakenFrame_ = Time::frameCount();
         std::string before = text_;
@@ -255,9 +332,13 @@ void InputField::ProcessTyping() {
         EndEdit(false);
         return;
     }
-    bool changed = false;
     for (char32_t c : Utf8::Decode(in.inputString())) {
+        if (selectAll && (c == U'a' || c == U'A')) continue;
         if (c == U'\b') {
+            if (DeleteSelection()) {
+                changed = true;
+                continue;
+            }
             if (readOnly || caret_ <= 0) continue;
             std::u32string cps = Utf8::Decode(text_);
             int pos = std::min(caret_, static_cast<int>(cps.size()));
@@ -271,6 +352,7 @@ void InputField::ProcessTyping() {
         if (c == U'\n' || c == U'\r') {
             if (lineType == LineType::MultiLineNewline) {
                 returnTakenFrame_ = Time::frameCount();
+                if (DeleteSelection()) changed = true;
                 if (Append(U'\n')) changed = true;
                 continue;
             }
@@ -283,6 +365,22 @@ void InputField::ProcessTyping() {
             return;
         }
         if (c < 0x20 || c == 0x7F) continue;
+        // Typing over the selection replaces it.
+        if (allSelected_ && !readOnly) {
+            const std::string before = text_;
+            const int caretBefore = caret_;
+            DeleteSelection();
+            if (!Append(c)) {
+                text_ = before;
+                caret_ = caretBefore;
+                allSelected_ = true;
+                UpdateSelection();
+                continue;
+            }
+            UpdateLabel();
+            onValueChanged.Invoke(text_);
+            continue;
+        }
         if (Append(c)) {
             // Each accepted character is its own change, as typing one by one.
             UpdateLabel();
@@ -298,6 +396,7 @@ void InputField::ProcessTyping() {
 void InputField::Update() {
     ProcessTyping();
     UpdateCaret();
+    if (allSelected_) UpdateSelection();
 }
 
 Graphic* InputField::caret() const { return caretImage_.Get(); }

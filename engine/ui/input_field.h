@@ -25,7 +25,10 @@ class Text;
 // the text is empty. While focused, a thin caret in the text's colour blinks where typing
 // goes (a child "Caret" of the text component). Tab moves the focus to the next field of the
 // same canvas that a click could reach (top to bottom, then left to right; Shift+Tab to the
-// one before): never into a field under a popup, hidden or inactive.
+// one before): never into a field under a popup, hidden or inactive. Ctrl+A selects the
+// whole text (shown under a tint, "Selection" beside the caret); what is typed next replaces
+// it, and Backspace or Delete empties the field. A click, the end of the focus or a new text
+// drops the selection.
 class InputField : public Selectable,
                    public IPointerClickHandler,
                    public IUpdateSelectedHandler,
@@ -78,6 +81,11 @@ public:
     bool isFocused() const { return focused_; }
     void ActivateInputField();
     void DeactivateInputField();
+    // Selects the whole text of a focused field (nothing for an empty one).
+    void SelectAll();
+    bool allSelected() const { return allSelected_; }
+    // The tint over a selected text (made at the first selection), or null.
+    Graphic* selectionHighlight() const;
     // Code points before the caret.
     int caretPosition() const { return caret_; }
     void SetCaretPosition(int position);
@@ -92,6 +100,8 @@ public:
     static int returnTakenFrame() { return returnTakenFrame_; }
     // The frame in which Return sent a field that has onSubmit listeners of its own.
     static int submitHandledFrame() { return submitHandledFrame_; }
+    // The frame in which Tab moved the keyboard from a focused field to another field.
+    static int tabTakenFrame() { return tabTakenFrame_; }
 
     // The built-in rule of a character validation.
     static char32_t Validate(CharacterValidation validation, const std::u32string& text, int pos, char32_t ch);
@@ -111,6 +121,10 @@ private:
     void UpdateLabel();
     void EndEdit(bool submitted);
     void UpdateCaret();
+    void UpdateSelection();
+    // Drops the selected text; true when there was one.
+    bool DeleteSelection();
+    void ClearSelection();
     // The field that Tab (or Shift+Tab when `backwards`) moves the focus to, or null.
     InputField* NextField(bool backwards) const;
 
@@ -124,7 +138,10 @@ private:
     float focusTime_ = 0.0f;
     int submittedFrame_ = -1;
     Ref<Graphic> caretImage_;
+    bool allSelected_ = false;
+    Ref<Graphic> selectionImage_;
     static inline int escapeTakenFrame_ = -1;
+    static inline int tabTakenFrame_ = -1;
     static inline int returnTakenFrame_ = -1;
     static inline int submitHandledFrame_ = -1;
 };

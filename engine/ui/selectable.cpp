@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -126,6 +127,8 @@ Selectable* Selectable::FindSelectable(const Vector3& dir) const {
     Selectable* bestPick = nullptr;
     for (Selectable* s : allSelectables()) {
         if (s == this || !s->IsInteractable() || s->navigation.mode == Navigation::Mode::None) continue;
+        // Never to a control under a popup, hidden or scrolled away.
+        if (!GraphicRaycaster::Reaches(s->gameObject())) continue;
         Vector3 centre = s->transform()->position();
         if (auto* srt = dynamic_cast<RectTransform*>(s->transform())) {
             Vector2 c = srt->rect().Center();

@@ -84,7 +84,8 @@ public:
 
     // Every enabled selectable of the running player.
     static const std::vector<Selectable*>& allSelectables();
-    // The explicit target, or the nearest interactable selectable in the direction.
+    // The explicit target, or the nearest interactable selectable in the direction that a
+    // click could reach (none under a popup, hidden or scrolled out of view).
     Selectable* FindSelectable(const Vector3& direction) const;
     Selectable* FindSelectableOnUp() const;
     Selectable* FindSelectableOnDown() const;

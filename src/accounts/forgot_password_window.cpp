@@ -21,6 +21,8 @@ void ChangeToLogin(const std::shared_ptr<UI::UIDatabase>& db) {
 
 void ForgotPasswordWindow::Initialize() {
     Window::Initialize();
+    // Enter sends, as the send button does, and the answer shows alike.
+    if (!defaultButton) defaultButton = submitButton;
 }
 
 void ForgotPasswordWindow::AddEventListeners() {

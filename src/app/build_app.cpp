@@ -50,9 +50,11 @@ std::unique_ptr<App> BuildApp::CreateApp() {
     app->Part<AppScreens>().screenManager = engine::Object::FindObjectOfType<ScreenManager>();
     app->Part<AppScreens>().screenHistoryManager = std::make_shared<ScreenHistoryManager>();
     app->Part<AppAccounts>().autologin = std::make_shared<Autologin>();
-    engine::Ref<ScreenManager> screens = app->Part<AppScreens>().screenManager;
-    app->authService = std::make_shared<AuthServiceAdapter>(service, webAPI, user, app.get(), [screens] {
-        if (ScreenManager* manager = screens.Get()) manager->ResetAllScreens();
+    // The menu scene's screen manager is asked for when a sign-in or sign-up ends: at boot
+    // there is none yet, and each return from a game brings a new one.
+    App* registry = app.get();
+    app->authService = std::make_shared<AuthServiceAdapter>(service, webAPI, user, registry, [registry] {
+        if (ScreenManager* manager = registry->Part<AppScreens>().screenManager.Get()) manager->ResetAllScreens();
     });
     app->localization = std::make_shared<LocalizationAdapter>(app.get(), store);
     app->resourcesService = std::make_shared<ResourcesServiceAdapter>(webAPI, user, localStorage, store, app.get());

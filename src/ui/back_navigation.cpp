@@ -1,5 +1,7 @@
 #include "src/ui/back_navigation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -13,6 +15,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "src/ui/back_handler.h"
 
 namespace ZeltorKorvo::UI {
@@ -46,12 +50,53 @@ bool SelectedControlTookReturn() {
            control->IsInteractable() && engine::ui::GraphicRaycaster::Reaches(selected);
 }
 
+bool Below(engine::GameObject* object, engine::GameObject* root) {
+    for (engine::Transform* t = object != nullptr ? object->transform() : nullptr; t != nullptr; t = t->parent()) {
+        if (t == root->transform()) return true;
+    }
+    return false;
+}
+
+// The controls below `root` that a click could reach, in reading order.
+std::vector<engine::ui::Selectable*> ReachableControls(engine::GameObject* root) {
+    struct Entry {
+        engine::ui::Selectable* control;
+        engine::Vector3 topLeft;
+    };
+    std::vector<Entry> entries;
+    for (engine::ui::Selectable* s : engine::ui::Selectable::allSelectables()) {
+        if (!s->isActiveAndEnabled() || !s->IsInteractable() || s->navigation.mode == engine::ui::Navigation::Mode::None ||
+            !Below(s->gameObject(), root) || !engine::ui::GraphicRaycaster::Reaches(s->gameObject())) {
+            continue;
+        }
+        auto* rt = engine::ui::RectTransform::Cast(s->transform());
+        entries.push_back({s, rt != nullptr ? rt->WorldCorners()[1] : s->transform()->position()});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (std::fabs(a.topLeft.y - b.topLeft.y) > 1.0f) return a.topLeft.y > b.topLeft.y;
+        return a.topLeft.x < b.topLeft.x;
+    });
+    std::vector<engine::ui::Selectable*> out;
+    out.reserve(entries.size());
+    for (const Entry& e : entries) out.push_back(e.control);
+    return out;
+}
+
 }  // namespace
 
 void BackNavigation::LateUpdate() {
     using engine::input::Input;
     using engine::input::KeyCode;
     const int frame = engine::Time::frameCount();
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    engine::GameObject* before = selectedBefore_.Get();
+    selectedBefore_ = events != nullptr ? events->currentSelectedGameObject() : nullptr;
+    if (Input::GetKeyDown(KeyCode::Tab) && engine::ui::InputField::tabTakenFrame() != frame) {
+        const bool backwards = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+        if (TabInsideTopMost(before, backwards)) {
+            selectedBefore_ = events != nullptr ? events->currentSelectedGameObject() : nullptr;
+        }
+    }
     // An open dropdown list took the key.
     if (engine::ui::Dropdown::keysTakenFrame() == frame) return;
     if (Input::GetKeyDown(KeyCode::Escape) && engine::ui::InputField::escapeTakenFrame() != frame) GoBack();
@@ -80,6 +125,27 @@ bool BackNavigation::Submit() {
         if ((*it)->IsModal()) return false;
     }
     return false;
+}
+
+bool BackNavigation::TabInsideTopMost(engine::GameObject* from, bool backwards) {
+    BackHandler* top = TopMost();
+    auto* component = dynamic_cast<engine::Component*>(top);
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (top == nullptr || !top->IsModal() || component == nullptr || events == nullptr) return false;
+    const std::vector<engine::ui::Selectable*> controls = ReachableControls(component->gameObject());
+    if (controls.empty()) return false;
+    const auto at = std::find_if(controls.begin(), controls.end(),
+                                 [from](engine::ui::Selectable* s) { return s->gameObject() == from; });
+    const std::size_t n = controls.size();
+    std::size_t next = backwards ? n - 1 : 0;
+    if (at != controls.end()) {
+        const auto i = static_cast<std::size_t>(at - controls.begin());
+        next = backwards ? (i + n - 1) % n : (i + 1) % n;
+    }
+    engine::ui::Selectable* target = controls[next];
+    if (events->currentSelectedGameObject() != target->gameObject()) events->SetSelectedGameObject(target->gameObject());
+    if (auto* field = dynamic_cast<engine::ui::InputField*>(target)) field->ActivateInputField();
+    return true;
 }
 
 BackHandler* BackNavigation::TopMost() {

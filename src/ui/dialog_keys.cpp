@@ -31,8 +31,18 @@ bool DialogKeys::GoBack() {
 
 bool DialogKeys::Submit() {
     if (engine::ui::Button* button = defaultButton.Get()) return BackNavigation::Press(button);
-    return BackNavigation::PressNamed(gameObject(), {"OkButton", "ConfirmButton", "YesButton", "SubmitButton",
-                                                   "SendButton", "SaveButton", "AssignButton"});
+    if (BackNavigation::PressNamed(gameObject(), {"OkButton", "ConfirmButton", "YesButton", "SubmitButton",
+                                                "SendButton", "SaveButton", "AssignButton"})) {
+        return true;
+    }
+    // A popup with one button only (a notice and its close) has that one as its default.
+    engine::ui::Button* only = nullptr;
+    for (engine::ui::Button* button : gameObject()->GetComponentsInChildren<engine::ui::Button>(false)) {
+        if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
+        if (only != nullptr) return false;
+        only = button;
+    }
+    return BackNavigation::Press(only);
 }
 
 }  // namespace ZeltorKorvo::UI

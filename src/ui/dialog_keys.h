@@ -15,13 +15,14 @@ class InputField;
 namespace ZeltorKorvo::UI {
 
 // The keys of a popup or a form whose object has no handler of its own: Enter presses its
-// default button; on a modal one (a popup) Escape presses its shown close button
+// default button (the one named as a default, or the only button it shows); on a modal one (a popup) Escape presses its shown close button
 // ("CloseButton", "CancelButton", "BackButton", "NoButton", "OkButton", then "ExitButton")
 // or hides it when it has none, and neither key reaches what lies below it. A form that is
 // not modal leaves Escape to the screen it is on.
 class DialogKeys : public engine::Component, public BackHandler {
 public:
-    // The button Enter presses; when empty, the first shown one named as a default.
+    // The button Enter presses; when empty, the first shown one named as a default, else
+    // the only one shown.
     engine::Ref<engine::ui::Button> defaultButton;
     bool modal = true;
     // A modal one without a close button hides itself on Escape unless this is off (a wait

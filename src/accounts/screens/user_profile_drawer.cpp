@@ -57,6 +57,11 @@ void UserProfileDrawer::OnSignUp() {
     AccountRoutes::ChangeTo(Screens(), AccountScreenName::CreateUser);
 }
 
+bool UserProfileDrawer::GoBack() {
+    OnClose();
+    return true;
+}
+
 void UserProfileDrawer::SetActiveFalse() { gameObject()->SetActive(false); }
 
 // Nothing animates the drawer away: it goes at once.

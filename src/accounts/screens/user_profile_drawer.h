@@ -11,6 +11,7 @@
 #include "src/accounts/screens/account_services.h"
 #include "src/accounts/screens/i_user_profile_drawer_view.h"
 #include "src/accounts/screens/user_profile_drawer_presenter.h"
+#include "src/ui/back_handler.h"
 
 class ScreenManager;
 
@@ -18,8 +19,9 @@ namespace UI::Widgets {
 
 // The side panel of the signed-in user's profile: name, user name, e-mail, language and,
 // for all but teachers, the future career, the grade and the birth year; it leads to the
-// profile editing and to logout.
-class UserProfileDrawer : public engine::Component, public IUserProfileDrawerView {
+// profile editing and to logout. While open it holds the keys: Escape closes it, and
+// neither Escape nor Enter reaches the screen under it.
+class UserProfileDrawer : public engine::Component, public IUserProfileDrawerView, public ZeltorKorvo::UI::BackHandler {
 public:
     engine::Ref<engine::ui::Text> nameDisplay;
     engine::Ref<engine::ui::Text> careerDisplay;
@@ -57,6 +59,9 @@ public:
     void ShowUserInfo(const Core::User& user) override;
     void Close() override;
     void GoToEditScreen() override;
+
+    bool GoBack() override;
+    bool IsModal() const override { return true; }
 
     UserProfileDrawerPresenter* presenter() { return presenter_.get(); }
     // What the drawer was built with; its widgets are built with the same.

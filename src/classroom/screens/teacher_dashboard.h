@@ -8,6 +8,7 @@
 #include "src/classroom/screens/classroom_services.h"
 #include "src/classroom/screens/i_manage_classes_screen_view.h"
 #include "src/classroom/screens/manage_classes_screen_presenter.h"
+#include "src/ui/forced_reload_screen.h"
 #include "src/ui/zeltor_screen.h"
 
 namespace engine {
@@ -27,7 +28,9 @@ class ClassroomItem;
 // class room, to a new resource, to the resource list for assigning, and to sign-out.
 // The list is drawn from the cache at once; it is fetched again on a forced reload or
 // when the list is pulled down past its top and let go.
-class TeacherDashboard : public ZeltorScreen, public IManageClassesScreenView {
+class TeacherDashboard : public ZeltorScreen,
+                         public IManageClassesScreenView,
+                         public ZeltorKorvo::UI::ForcedReloadScreen {
 public:
     explicit TeacherDashboard(ClassroomServices services) : services_(std::move(services)) {}
     const ClassroomServices& services() const { return services_; }

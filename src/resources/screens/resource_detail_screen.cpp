@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -62,6 +63,7 @@ void ResourceDetailScreen::Open() {
     ZeltorAnalytics::Instance().ScreenVisit("resource_detail");
     CancelInvoke(&ResourceDetailScreen::Deactivate);
     gameObject()->SetActive(true);
+    if (auto* a = animator.Get(); a != nullptr && a->HasState(kShownState)) a->Play(kShownState, 0);
     if (services_.persistance) user = services_.persistance->GetUser();
 }
 
@@ -170,6 +172,7 @@ void ResourceDetailScreen::SetImageSprite(std::shared_ptr<engine::media::Sprite>
 void ResourceDetailScreen::Close() {
     if (services_.screenHistoryManager) services_.screenHistoryManager->SetScreenData(ResourceListData::kKey, nullptr);
     if (onClose) onClose();
+    if (auto* a = animator.Get(); a != nullptr && a->HasState(kOutroState)) a->Play(kOutroState, 0);
     Invoke(&ResourceDetailScreen::Deactivate, kHideSeconds);
 }
 

@@ -15,6 +15,9 @@
 namespace engine {
 class GameObject;
 }
+namespace engine::anim {
+class Animator;
+}
 namespace engine::media {
 class Sprite;
 }
@@ -48,6 +51,11 @@ public:
     // Approval states of a resource.
     enum class ResourceStatus { Draft = 1, UnderReview = 2, Approved = 3, Public = 4, Rejected = 5, AdminUnderReview = 6 };
     static constexpr float kHideSeconds = 0.33f;
+    // The animator's states: in full view, and going away on close (over kHideSeconds).
+    static constexpr const char* kShownState = "Shown";
+    static constexpr const char* kOutroState = "Outro";
+
+    engine::Ref<engine::anim::Animator> animator;
 
     engine::Ref<engine::ui::Image> image;
     engine::Ref<engine::ui::Text> titleText;

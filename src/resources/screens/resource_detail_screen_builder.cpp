@@ -1,11 +1,15 @@
 #include "src/resources/screens/resource_detail_screen_builder.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -31,6 +35,33 @@ using ZeltorKorvo::UI::PopupLayout;
 using ZeltorKorvo::UI::UiLayout;
 
 using P = ResourceScreenLayout;
+
+// Closing fades the overlay out as it sinks a little, over the time it stays active.
+void AddOutro(ResourceDetailScreen* detail, engine::ui::RectTransform* overlay) {
+    using engine::anim::AnimationClip;
+    auto* group = overlay->gameObject()->AddComponent<engine::ui::CanvasGroup>();
+    Ref<engine::ui::CanvasGroup> groupRef(group);
+    std::function<void(const float&)> fade = [groupRef](const float& a) {
+        if (auto* g = groupRef.Get()) g->alpha = a;
+    };
+    Ref<engine::ui::RectTransform> overlayRef(overlay);
+    std::function<void(const float&)> sink = [overlayRef](const float& y) {
+        if (auto* o = overlayRef.Get()) o->SetAnchoredPosition(engine::Vector2(o->anchoredPosition().x, y));
+    };
+    const float y = overlay->anchoredPosition().y;
+    auto clip = [&](const std::string& name, float length, float fromA, float toA, float fromY, float toY) {
+        auto c = std::make_shared<AnimationClip>(name, length);
+        c->AddTrack<float>(group, fade, {{0.0f, fromA}, {length, toA}});
+        c->AddTrack<float>(overlay, sink, {{0.0f, fromY}, {length, toY}});
+        return c;
+    };
+    const float t = ResourceDetailScreen::kHideSeconds;
+    auto* animator = overlay->gameObject()->AddComponent<engine::anim::Animator>();
+    animator->AddState(ResourceDetailScreen::kShownState, clip("resource_detail_shown", 0.01f, 1.0f, 1.0f, y, y));
+    animator->AddState(ResourceDetailScreen::kOutroState, clip("resource_detail_outro", t, 1.0f, 0.0f, y, y - 80.0f));
+    animator->SetDefaultState(ResourceDetailScreen::kShownState);
+    detail->animator = animator;
+}
 
 }  // namespace
 
@@ -139,6 +170,7 @@ ResourceDetailScreen* ResourceDetailScreenBuilder::Build(Transform* parent,
     d->deleteButton = P::ButtonAt("DeleteButton", menu, 240.0f, 0.0f, 220.0f, 60.0f, "Delete",
                                   Color(0.75f, 0.15f, 0.15f, 1.0f), self, &ResourceDetailScreen::OnDelete)
                           ->gameObject();
+    AddOutro(d, rt);
     go->SetActive(false);
     return d;
 }

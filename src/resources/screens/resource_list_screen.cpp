@@ -18,6 +18,7 @@
 #include "src/resources/screens/resource_list_data.h"
 #include "src/resources/screens/search_widget.h"
 #include "src/resources/screens/zeltor_scroll.h"
+#include "src/ui/forced_reload_screen.h"
 #include "src/ui/loading_popup.h"
 #include "src/ui/resource_editor_screen.h"
 #include "src/ui/screen_history_manager.h"
@@ -325,8 +326,11 @@ void ResourceListScreen::GoToGameSelection() {
 
 void ResourceListScreen::GoToTeacherClassDetails() {
     if (!screenManager) return;
-    if (comingFromDashboard && screenManager->GetScreenByName("TeacherDashboard") != nullptr) {
-        screenManager->ChangeTo("TeacherDashboard");
+    ZeltorScreen* dashboard = screenManager->GetScreenByName("TeacherDashboard");
+    if (comingFromDashboard && dashboard != nullptr) {
+        // The dashboard shows the class rooms as they are now, not its cached list.
+        if (auto* reloading = dynamic_cast<ZeltorKorvo::UI::ForcedReloadScreen*>(dashboard)) reloading->ForceReload(true);
+        screenManager->ChangeTo(dashboard);
         return;
     }
     screenManager->ChangeTo(ScreenName::TeacherClassDetail);

@@ -114,6 +114,16 @@ void SearchWidget::LateUpdate() {
 }
 
 void SearchWidget::Reset() {
+    // The last user's game is theirs: the box names none of it.
+    selectedGameID = GameID::noGame;
+    filter = SearchFilter();
+    for (auto* box : {categoryDropdown.Get(), gradesDropdown.Get(), gamesDropdown.Get()}) {
+        if (box == nullptr) continue;
+        box->SetValueWithoutNotify(0);
+        box->RefreshShownValue();
+    }
+    lastGameDropdownValue = 0;
+    if (searchBox) searchBox->SetTextWithoutNotify("");
     SetToggles(SearchFilterBy::searchAllResources);
     if (anyAssignmentBadged) anyAssignmentBadged->SetActive(false);
     Initialize();
@@ -178,7 +188,11 @@ void SearchWidget::UpdateFilter(const SearchFilter& shown) {
             break;
         }
     }
-    if (gamesDropdown) gamesDropdown->SetValue(gameRow);
+    if (gamesDropdown) {
+        gamesDropdown->SetValue(gameRow);
+        // The caption may still name an unlisted game shown before on the same row.
+        gamesDropdown->RefreshShownValue();
+    }
     NameUnlistedGame();
     lastGameDropdownValue = gameRow;
     if (searchBox) searchBox->SetTextWithoutNotify(filter.keyword);

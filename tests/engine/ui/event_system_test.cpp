@@ -151,6 +151,25 @@ TEST(Selectable, FindsTheSelectableBelowAndAbove) {
     EXPECT_EQ(s.events->currentSelectedGameObject(), side->gameObject());
 }
 
+TEST(Selectable, NeverFindsAControlUnderAPopup) {
+    UiScene s;
+    auto make = [&](const char* name, Transform* parent, float y) {
+        return s.AddImage(name, parent, {100, y, 200, 40})->gameObject()->AddComponent<Button>();
+    };
+    Button* top = make("Top", s.canvasObject->transform(), 800);
+    Button* covered = make("Covered", s.canvasObject->transform(), 300);
+    // A popup over the lower half, with its own button further down.
+    Image* popup = s.AddImage("Popup", {0, 0, 540, 480});
+    Button* close = make("Close", popup->transform(), 100);
+    popup->transform()->SetAsLastSibling();
+    s.harness.StepFrame();
+    EXPECT_EQ(top->FindSelectableOnDown(), close) << "the button under the popup is nearer but out of reach";
+    EXPECT_EQ(close->FindSelectableOnUp(), top);
+    popup->gameObject()->SetActive(false);
+    s.harness.StepFrame();
+    EXPECT_EQ(top->FindSelectableOnDown(), covered);
+}
+
 TEST(EventTrigger, CallsTheEntriesOfTheEventAndEntriesCanBeRemoved) {
     UiScene s;
     auto* trigger = s.AddImage("Hot", {0, 0, 100, 100})->gameObject()->AddComponent<EventTrigger>();

@@ -200,6 +200,74 @@ TEST(InputField, SetTextRaisesOnlyOnChangeAndKeepsTheLimit) {
     EXPECT_EQ(s.label->text(), "xy");
 }
 
+// Ctrl+A with the field focused, then what follows it.
+struct SelectAllCase {
+    const char* name;
+    const char* startText;
+    bool clickBetween;  // a click on the field after Ctrl+A
+    std::vector<input::KeyCode> keys;
+    const char* typed;
+    const char* expected;
+};
+
+class InputFieldSelectAll : public ::testing::TestWithParam<SelectAllCase> {};
+
+TEST_P(InputFieldSelectAll, CtrlASelectsTheWholeText) {
+    const SelectAllCase& c = GetParam();
+    FieldScene s;
+    s.field->SetText(c.startText);
+    ASSERT_TRUE(s.ui.Click("Canvas/Name"));
+    ASSERT_TRUE(s.field->isFocused());
+    s.ui.input().KeyDown(input::KeyCode::LeftControl);
+    s.ui.PressKey(input::KeyCode::A);
+    s.ui.input().KeyUp(input::KeyCode::LeftControl);
+    s.harness.StepFrame();
+    EXPECT_EQ(s.field->allSelected(), std::string(c.startText) != "");
+    EXPECT_EQ(s.field->text(), c.startText) << "the letter is not typed";
+    if (s.field->allSelected()) {
+        ASSERT_NE(s.field->selectionHighlight(), nullptr);
+        EXPECT_TRUE(s.field->selectionHighlight()->gameObject()->activeInHierarchy());
+    }
+    if (c.clickBetween) {
+        ASSERT_TRUE(s.ui.Click("Canvas/Name"));
+    }
+    for (input::KeyCode key : c.keys) s.ui.PressKey(key);
+    if (*c.typed != '\0') {
+        s.ui.input().TypeText(c.typed);
+        s.harness.StepFrame();
+    }
+    EXPECT_EQ(s.field->text(), c.expected);
+    EXPECT_FALSE(s.field->allSelected());
+    if (auto* tint = s.field->selectionHighlight()) {
+        EXPECT_FALSE(tint->gameObject()->activeSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputFieldSelectAll,
+    ::testing::Values(SelectAllCase{"TypingReplacesTheOldTitle", "Old title", false, {}, "New", "New"},
+                      SelectAllCase{"BackspaceEmptiesTheField", "Old title", false, {input::KeyCode::Backspace}, "",
+                                    ""},
+                      SelectAllCase{"DeleteEmptiesTheField", "Old title", false, {input::KeyCode::Delete}, "", ""},
+                      SelectAllCase{"AClickDropsTheSelection", "Old", true, {}, "er", "Older"},
+                      SelectAllCase{"AnEmptyFieldHasNothingToSelect", "", false, {}, "x", "x"}),
+    [](const ::testing::TestParamInfo<SelectAllCase>& p) { return std::string(p.param.name); });
+
+TEST(InputField, EscapeAfterTypingOverTheSelectionPutsBackTheOldText) {
+    FieldScene s;
+    s.field->SetText("Old");
+    ASSERT_TRUE(s.ui.Click("Canvas/Name"));
+    s.ui.input().KeyDown(input::KeyCode::RightControl);
+    s.ui.PressKey(input::KeyCode::A);
+    s.ui.input().KeyUp(input::KeyCode::RightControl);
+    s.ui.input().TypeText("N");
+    s.harness.StepFrame();
+    ASSERT_EQ(s.field->text(), "N");
+    s.ui.PressKey(input::KeyCode::Escape);
+    EXPECT_EQ(s.field->text(), "Old");
+    EXPECT_FALSE(s.field->isFocused());
+}
+
 TEST(InputField, TabSkipsFieldsThatAClickCouldNotReach) {
     FieldScene s;
     auto addField = [&s](const std::string& name, Transform* parent, const Rect& r) {

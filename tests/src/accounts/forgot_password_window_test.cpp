@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/key_code.h"
 #include "engine/testing/fake_platform.h"
 #include "engine/testing/harness.h"
 #include "engine/testing/ui_driver.h"
@@ -29,11 +30,15 @@ using zeltor_test::WaitForServed;
 class ForgotPasswordServed : public ::testing::Test, public zeltor_test::ServedApp {
 protected:
     void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Open());
+        h.ExpectLog(engine::LogLevel::Error, "api/forgot_password/");
+    }
+
+    void Open() {
         ASSERT_TRUE(zeltor_test::BootServed(h, server));
         ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::UIDatabase() != nullptr && ZeltorLib::UIDatabase()->Start->activeSelf(); }));
         ZeltorLibUI::WindowManager->ChangeTo(ZeltorLib::UIDatabase()->ForgotPassword.Get());
         window = ZeltorLib::UIDatabase()->ForgotPassword->GetComponent<ZeltorKorvo::Panels::ForgotPasswordWindow>();
-        h.ExpectLog(engine::LogLevel::Error, "api/forgot_password/");
     }
 
     void Fail(int times, int status, const std::string& body) {
@@ -94,6 +99,40 @@ TEST_F(ForgotPasswordServed, AFailedRequestIsRetriedOnceInLowerCaseAndSucceeds) 
     const std::string encodedMail = mail.substr(0, mail.find('@')) + "%40" + mail.substr(mail.find('@') + 1);
     EXPECT_NE(forms[0].find("email=" + upperCase(encodedMail)), std::string::npos) << forms[0];
     EXPECT_NE(forms[1].find("email=" + encodedMail), std::string::npos) << forms[1];
+}
+
+// The same window reached by keys, where no request fails.
+class ForgotPasswordKeys : public ForgotPasswordServed {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open()); }
+};
+
+// Enter in the last field is the send button: the request goes once and its answer shows
+// as after a click.
+TEST_F(ForgotPasswordKeys, EnterSendsAndShowsTheAnswerAsAClickDoes) {
+    std::string user, password;
+    ASSERT_TRUE(zeltor_test::SeededAccount("teacher", &user, &password));
+    std::string mail;
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        mail = store.QueryText("SELECT email FROM users WHERE username = ?", user).value_or("");
+    });
+    ASSERT_TRUE(ui.Type("Canvas/ForgotPasswordWindow/Username", user));
+    ASSERT_TRUE(ui.Type("Canvas/ForgotPasswordWindow/Email", mail, false));
+    ui.PressKey(engine::input::KeyCode::Return);
+    ASSERT_TRUE(WaitForServed(h, [] { return ZeltorLib::UIDatabase()->NotificationPopup->activeSelf(); }));
+    auto* popup = ZeltorLib::UIDatabase()->NotificationPopup->GetComponent<ZeltorKorvo::Panels::NotificationPopup>();
+    EXPECT_EQ(popup->notificationMessage->text(), "We sent you an e-mail to reset your password.");
+    EXPECT_TRUE(ZeltorLib::UIDatabase()->Login->activeSelf());
+    h.StepFrames(30);
+    EXPECT_EQ(SentForms().size(), 1u);
+}
+
+TEST_F(ForgotPasswordKeys, EnterWithAFieldEmptySaysWhatIsMissingAndSendsNothing) {
+    ASSERT_TRUE(ui.Type("Canvas/ForgotPasswordWindow/Username", "kid", false));
+    ui.PressKey(engine::input::KeyCode::Return);
+    h.StepFrames(5);
+    EXPECT_EQ(window->errorMessage->text(), "Please enter your user name and e-mail.");
+    EXPECT_TRUE(SentForms().empty());
 }
 
 TEST_F(ForgotPasswordServed, BothAttemptsRefusedSaysNoSuchUserAfterExactlyTwoRequests) {

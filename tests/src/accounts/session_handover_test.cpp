@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
 #include "engine/media/texture2d.h"
 #include "engine/net/reachability.h"
 #include "engine/ui/dropdown.h"
@@ -46,6 +47,7 @@
 namespace {
 
 using ZeltorKorvoGames::UI::Screens::CreateUser;
+using ZeltorKorvoGames::UI::Screens::GameID;
 using ZeltorKorvoGames::UI::Screens::EditUserProfile;
 using ZeltorKorvoGames::UI::Screens::ResourceCard;
 using ZeltorKorvoGames::UI::Screens::ResourceListData;
@@ -181,6 +183,113 @@ TEST_F(SessionHandoverTest, TheStudentAfterATeacherWhoLeftByTheDrawerFindsNothin
     ASSERT_NO_FATAL_FAILURE(StudentOpensKartlane());
     ExpectNothingOfTheTeacher(mine);
 }
+
+// The principal plays Dashlo from its list and signs out; a teacher signs in after her and
+// opens the list to assign: it is Kartlane's, in its header and in its game box alike.
+TEST_F(SessionHandoverTest, AfterThePrincipalPlayedDashloTheTeachersAssignListIsKartlanesThroughout) {
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
+    h.ExpectLog(engine::LogLevel::Info, "Load Last Screen");
+    SignIn("principal");
+    ASSERT_TRUE(WaitFor([&] { return Shows(AccountScreenName::GradeSelect) || Shows(AccountScreenName::GameSelection); },
+                        2000));
+    if (Shows(AccountScreenName::GradeSelect)) {
+        ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/Grade1"));
+        ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/ContinueButton"));
+    }
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Dashlo"));
+    ASSERT_TRUE(Lands(ScreenName::ResourceListScreen));
+    ASSERT_TRUE(WaitFor([&] { return ListSettled() && List()->presenter()->GetFilter().has_value(); }));
+    // Every grade, as a person picks it: the first row.
+    List()->searchWidget->gradesDropdown->SetValue(0);
+    ASSERT_TRUE(WaitFor([&] { return ListSettled() && !List()->zeltorPooledScroll->activeElements().empty(); }));
+    EXPECT_EQ(List()->searchWidget->gamesDropdown->captionText->text(), "Dashlo");
+    ResourceCard* card = List()->zeltorPooledScroll->activeElements().front();
+    Ui().ClickAt(Ui().CenterOf(card->playButton.Get()));
+    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "Dashlo_Game" && Find("Canvas/ExitButton") != nullptr &&
+                                    Find("Canvas/ExitButton")->activeInHierarchy() && SpinnerHidden(); },
+                        3000));
+    Settle(10);
+    ASSERT_TRUE(Ui().Click("Canvas/ExitButton"));
+    ASSERT_TRUE(WaitFor([] { return engine::SceneManager::activeSceneName() == "NewStart"; }, 3000));
+    manager = engine::Object::FindObjectOfType<ScreenManager>();
+    ASSERT_TRUE(Lands(ScreenName::ResourceListScreen));
+    ASSERT_TRUE(WaitFor([&] { return ListSettled(); }));
+    // She leaves by the drawer of the game picker.
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/TopBar/BackButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/UserProfileWidget"));
+    ASSERT_TRUE(Ui().Click("Canvas/UserProfileDrawer/Panel/LogoutButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::Start));
+
+    SignIn("teacher");
+    ASSERT_TRUE(Lands(ClassroomScreenName::TeacherDashboard));
+    ASSERT_TRUE(WaitFor([] { return SpinnerHidden(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/AssignResourceButton"));
+    ASSERT_TRUE(Lands(ScreenName::ResourceListScreen));
+    ASSERT_TRUE(WaitFor([&] { return ListSettled() && !List()->zeltorPooledScroll->data().empty(); }));
+    Settle(10);
+    EXPECT_EQ(List()->presenter()->GetFilter()->gameID, GameID::Kartlane);
+    EXPECT_EQ(List()->gameTitle->text(), "Kartlane");
+    EXPECT_EQ(List()->searchWidget->gamesDropdown->captionText->text(), "Kartlane");
+    for (const auto& item : List()->zeltorPooledScroll->data()) EXPECT_EQ(item.resource.gameID, GameID::Kartlane);
+}
+
+// A guest leaves by Back to the start screen, signed out of nothing; whoever signs in or
+// signs up next finds the screens as a fresh start has them: the sign-in's and the sign-up's
+// reset reaches the menu scene's screens.
+struct NextAfterTheGuest {
+    const char* name;
+    bool signsUp;
+};
+
+void PrintTo(const NextAfterTheGuest& next, std::ostream* os) { *os << next.name; }
+
+class AfterTheGuest : public SessionHandoverTest, public ::testing::WithParamInterface<NextAfterTheGuest> {};
+
+TEST_P(AfterTheGuest, TheNextUserFindsNoListNorFilterOfTheGuest) {
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Quizmore"));
+    ASSERT_TRUE(Lands(ScreenName::ResourceListScreen));
+    ASSERT_TRUE(WaitFor([&] { return ListSettled() && !List()->zeltorPooledScroll->data().empty(); }));
+    List()->searchWidget->categoryDropdown->SetValue(3);
+    ASSERT_TRUE(WaitFor([&] {
+        const auto& filter = List()->presenter()->GetFilter();
+        return filter.has_value() && filter->searchBy() == SearchFilterBy::searchMyFavorites && ListSettled();
+    }));
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/TopBar/BackButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/BackButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::Start));
+    ASSERT_TRUE(List()->presenter()->GetFilter().has_value());
+
+    if (GetParam().signsUp) {
+        ASSERT_TRUE(Ui().Click("Canvas/StartScreen/SignUpButton"));
+        ASSERT_TRUE(Lands(AccountScreenName::CreateUser));
+        ASSERT_TRUE(Ui().Type("Canvas/CreateUserScreen/FirstName", "Tess"));
+        ASSERT_TRUE(Ui().Type("Canvas/CreateUserScreen/LastName", "Newton"));
+        ASSERT_TRUE(Ui().Type("Canvas/CreateUserScreen/Username", "tess.newton"));
+        ASSERT_TRUE(Ui().Type("Canvas/CreateUserScreen/Password", "secret42"));
+        ASSERT_TRUE(Ui().Type("Canvas/CreateUserScreen/Email", "tess.newton@example.org"));
+        Settle(1);
+        ASSERT_TRUE(Ui().Click("Canvas/CreateUserScreen/CreateUserButton"));
+        ASSERT_TRUE(Lands(AccountScreenName::Login));
+        ASSERT_NO_FATAL_FAILURE(Dismiss());
+    } else {
+        SignIn("teacher");
+        ASSERT_TRUE(Lands(ClassroomScreenName::TeacherDashboard));
+    }
+    Settle(10);
+    EXPECT_FALSE(List()->presenter()->GetFilter().has_value()) << "the guest's query is still the list's";
+    EXPECT_TRUE(List()->zeltorPooledScroll->data().empty()) << "the guest's cards are still in the list";
+    EXPECT_EQ(List()->searchWidget->categoryDropdown->value(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SignInOrSignUp, AfterTheGuest,
+                         ::testing::Values(NextAfterTheGuest{"SignIn", false}, NextAfterTheGuest{"SignUp", true}),
+                         [](const ::testing::TestParamInfo<NextAfterTheGuest>& p) { return std::string(p.param.name); });
 
 TEST_F(SessionHandoverTest, AParentReachesTheDrawerFromTheClassAndLogsOutThere) {
     SignIn("parent");

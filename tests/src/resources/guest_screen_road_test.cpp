@@ -10,6 +10,8 @@
 #include "src/data/persistence.h"
 #include "src/data/user.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/resources/screens/resource_card.h"
 #include "src/resources/screens/resource_detail_screen.h"
@@ -20,6 +22,7 @@
 namespace {
 
 using ZeltorKorvoGames::UI::Screens::ResourceCard;
+using ZeltorKorvoGames::UI::Screens::ResourceDetailScreen;
 using ZeltorKorvoGames::UI::Screens::ResourceListScreen;
 
 struct GuestGame {
@@ -87,6 +90,41 @@ TEST_F(GuestDetailRoadTest, TheGuestIsNotOfferedWhatNeedsAnAccount) {
     ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/Hi5Button"));
     Settle(30);
     EXPECT_EQ(RequestsTo("api/hifive/"), before);
+}
+
+// Closing the detail plays its way out: it fades and sinks while the list comes back, and
+// goes once that is over; opened again, it is in full view at once.
+TEST_F(GuestDetailRoadTest, ClosingTheDetailFadesItOutBeforeItGoes) {
+    h.ExpectLog(engine::LogLevel::Info, "Saved Screen");
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Quizmore"));
+    ASSERT_TRUE(Lands(AccountScreenName::ResourceList));
+    auto* list = manager->GetScreen<ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] { return !list->zeltorPooledScroll->activeElements().empty() && SpinnerHidden(); }));
+    auto* detail = list->resourceDetailScreen.Get();
+    auto* group = detail->gameObject()->GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    auto* rect = engine::ui::RectTransform::Cast(detail->transform());
+    const float restY = rect->anchoredPosition().y;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ResourceCard* card = list->zeltorPooledScroll->activeElements().front();
+        Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+        ASSERT_TRUE(WaitFor([&] { return detail->gameObject()->activeInHierarchy(); }));
+        Settle(2);
+        EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().y, restY);
+        ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/CloseButton"));
+        h.StepSeconds(ResourceDetailScreen::kHideSeconds / 2);
+        EXPECT_TRUE(detail->gameObject()->activeSelf()) << "gone before its way out was played";
+        EXPECT_GT(group->alpha, 0.1f);
+        EXPECT_LT(group->alpha, 0.9f);
+        EXPECT_LT(rect->anchoredPosition().y, restY);
+        h.StepSeconds(ResourceDetailScreen::kHideSeconds);
+        Settle(2);
+        EXPECT_FALSE(detail->gameObject()->activeSelf());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryResourceGame, GuestScreenRoadTest,

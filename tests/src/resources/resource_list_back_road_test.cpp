@@ -2,8 +2,10 @@
 // from, whatever the role.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "service/database.h"
 #include "src/accounts/screens/account_screen_name.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/ui/screen_name.h"
@@ -74,6 +76,31 @@ TEST_F(ResourceListBackRoadTest, TheTeacherGoesBackToTheDashboardOrTheClassRoomI
     ASSERT_TRUE(WaitFor([] { return SpinnerHidden(); }));
     ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AssignResourceButton"));
     ASSERT_NO_FATAL_FAILURE(ListThenBack(ScreenName::TeacherClassDetail));
+}
+
+// A class room made meanwhile (on another device) is on the dashboard the list goes back
+// to: the dashboard asks the service again rather than drawing its cached rows.
+TEST_F(ResourceListBackRoadTest, BackToTheDashboardShowsTheClassRoomsAsTheyAreNow) {
+    constexpr const char* kRows = "Canvas/TeacherDashboard/ClassList/Content";
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher"));
+    ASSERT_TRUE(Lands(AccountScreenName::TeacherDashboard));
+    ASSERT_TRUE(WaitFor([&] { return SpinnerHidden() && !RowTexts(kRows, "ClassName").empty(); }));
+    const auto before = RowTexts(kRows, "ClassName");
+    ASSERT_EQ(std::count(before.begin(), before.end(), "Made elsewhere"), 0);
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/AssignResourceButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::ResourceList));
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        store.Run("INSERT INTO classes(owner_id, name, description, type_id, school_id, created_at, updated_at) VALUES "
+                  "(?, 'Made elsewhere', 'On the tablet', (SELECT min(id) FROM class_types), 0, '', '')",
+                  server.seeded().teacherId);
+    });
+    const int asked = RequestsTo("GET /api/classes/");
+    ASSERT_NO_FATAL_FAILURE(ListThenBack(AccountScreenName::TeacherDashboard));
+    ASSERT_TRUE(WaitFor([&] {
+        const auto names = RowTexts(kRows, "ClassName");
+        return SpinnerHidden() && std::count(names.begin(), names.end(), "Made elsewhere") == 1;
+    })) << "the dashboard drew its cached class rooms";
+    EXPECT_GT(RequestsTo("GET /api/classes/"), asked);
 }
 
 TEST_F(ResourceListBackRoadTest, TheParentGoesBackToTheClassRoomOfTheirChildren) {

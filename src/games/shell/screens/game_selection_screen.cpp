@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/routine/wait.h"
 #include "src/core/zeltor_analytics.h"
+#include "src/data/i_persistance.h"
 #include "src/data/i_resource_service.h"
 #include "src/data/screen_resource.h"
 #include "src/games/shell/screens/game_selection_button.h"
@@ -23,13 +24,38 @@ void GameSelectionScreen::Initialize() {
 
 void GameSelectionScreen::Open() {
     ZeltorScreen::Open();
+    // Where Back returns: the screen before this one, unless it is the list this picker
+    // led to (coming back from there keeps the way out as it was).
+    ZeltorScreen* previous = screenManager ? screenManager->GetPreviousScreen() : nullptr;
+    if (previous != nullptr && previous != this) {
+        for (const auto& [name, screen] : screenManager->screens()) {
+            if (screen.Get() == previous && name != kResourceList) cameFrom_ = name;
+        }
+    }
     presenter_->PopUp = comfirmPopup.Get();
     presenter_->OnOpen();
+    ShowWayBack();
     ZeltorAnalytics::Instance().ScreenVisit("game_selection");
+}
+
+bool GameSelectionScreen::Guest() const {
+    return services_.persistance && services_.persistance->GetUser().isGuest;
+}
+
+std::string GameSelectionScreen::GuestWayBack() const {
+    if (!Guest() || !screenManager) return "";
+    const std::string target = cameFrom_.empty() ? screenManager->defaultScreen : cameFrom_;
+    ZeltorScreen* screen = screenManager->GetScreenByName(target);
+    return screen != nullptr && screen != this ? target : "";
+}
+
+void GameSelectionScreen::ShowWayBack() {
+    if (Guest()) ShowBackButton(!GuestWayBack().empty());
 }
 
 void GameSelectionScreen::ResetScreen() {
     ZeltorScreen::ResetScreen();
+    cameFrom_.clear();
     if (!ButtonsParent) return;
     for (auto* child : ButtonsParent->transform()->children()) {
         if (auto* button = child->GetComponent<GameSelectionButton>()) button->CleanBadged();
@@ -41,7 +67,19 @@ void GameSelectionScreen::OnGameButtonClicked(GameID gameID) {
     presenter_->OnSelectGame(gameID);
 }
 
-void GameSelectionScreen::OnBack() { presenter_->GoBack(); }
+void GameSelectionScreen::OnBack() {
+    if (Guest()) {
+        const std::string target = GuestWayBack();
+        if (!target.empty()) screenManager->ChangeTo(target);
+        return;
+    }
+    presenter_->GoBack();
+}
+
+bool GameSelectionScreen::GoBack() {
+    if (auto* button = backButton.Get(); button != nullptr && button->isActiveAndEnabled()) OnBack();
+    return true;
+}
 
 void GameSelectionScreen::GotoResourceList(GameID) {
     ScreenManager* manager = screenManager.Get();

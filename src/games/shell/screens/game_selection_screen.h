@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -25,7 +26,9 @@ class ConfirmationPopup;
 namespace ZeltorKorvoGames::UI::Screens {
 
 // The screen UI's game picker: one button per game with its open-assignment badge; a
-// game opens its resource list, Tickrush starts after a confirmation.
+// game opens its resource list, Tickrush starts after a confirmation. Back takes a guest to
+// the screen the picker was opened from (the menu's first screen when that is not known:
+// the picker is the guest's way in), and anyone else back to the saved game's list.
 class GameSelectionScreen : public ZeltorScreen, public ISelectGameScreenView {
 public:
     // The name the resource list screen is registered under.
@@ -57,6 +60,8 @@ public:
 
     void OnGameButtonClicked(GameID gameID);
     void OnBack();
+    // Escape does what Back does, and nothing while Back is not offered.
+    bool GoBack() override;
 
     void GotoResourceList(GameID selectedGame) override;
     void ShowAssigmentBadges() override;
@@ -64,12 +69,19 @@ public:
     void GotoTickrush() override;
 
     SelectGameScreenPresenter* presenter() { return presenter_.get(); }
+    // The registered name of the screen a guest's Back goes to; empty for anyone else.
+    std::string GuestWayBack() const;
 
 private:
+    bool Guest() const;
+    void ShowWayBack();
+
     engine::Routine PlayTickrush();
 
     Services services_;
     std::unique_ptr<SelectGameScreenPresenter> presenter_;
+    // The screen the picker was opened from (not the list it leads to), by its registered name.
+    std::string cameFrom_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -22,7 +22,7 @@ void SelectGameScreenPresenter::OnInitialize() {
 
 void SelectGameScreenPresenter::OnOpen() {
     gameSelected = persistance ? persistance->GetSavedGame() : GameID::noGame;
-    if (view != nullptr) view->ShowBackButton(gameSelected != GameID::noGame);
+    if (view != nullptr) view->ShowBackButton(HasGameToGoBackTo());
     if (!network) return;
     std::weak_ptr<SelectGameScreenPresenter*> weak = self_;
     network->CheckInternet(
@@ -49,8 +49,12 @@ void SelectGameScreenPresenter::OnSelectGame(GameID game) {
     PopUp->Show("Opening Tickrush", "Are you sure you want to play Tickrush?", "Yes", "No");
 }
 
+bool SelectGameScreenPresenter::HasGameToGoBackTo() const {
+    return gameSelected != GameID::noGame && gameSelected != GameID::tickrush;
+}
+
 void SelectGameScreenPresenter::GoBack() {
-    if (gameSelected != GameID::noGame) OnSelectGame(gameSelected);
+    if (HasGameToGoBackTo()) OnSelectGame(gameSelected);
 }
 
 }  // namespace ZeltorKorvoGames::UI::Screens

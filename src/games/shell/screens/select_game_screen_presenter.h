@@ -32,11 +32,14 @@ public:
     Popups::ConfirmationPopup* PopUp = nullptr;
 
     void OnInitialize();
-    // The back button only once a game was chosen; badges only online.
+    // The back button only once a game with a list was chosen; badges only online.
     void OnOpen();
     void OnSelectGame(GameID game);
-    // Back to the saved game; nothing without one.
+    // Back to the saved game's list; nothing without one. Tickrush has no list: Back never
+    // asks to start it.
     void GoBack();
+    // Whether GoBack has a list to go back to.
+    bool HasGameToGoBackTo() const;
 
 private:
     std::shared_ptr<SelectGameScreenPresenter*> self_;
