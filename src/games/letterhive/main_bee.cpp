@@ -20,9 +20,13 @@ using engine::Vector3;
 // The turns happen about the view axis: every heading keeps "up" toward the camera.
 const Vector3 kUp = Vector3::Back();
 
+// A finger that has just been lifted (its last frame) is no longer held.
 bool PointerHeld(Vector3& position) {
     if (engine::input::Input::touchCount() > 0) {
         const auto touch = engine::input::Input::GetTouch(0);
+        if (touch.phase == engine::input::TouchPhase::Ended || touch.phase == engine::input::TouchPhase::Canceled) {
+            return false;
+        }
         position = Vector3(touch.position.x, touch.position.y, 0.0f);
         return true;
     }

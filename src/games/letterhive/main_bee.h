@@ -31,7 +31,7 @@ public:
     // Near a held finger the bee slows to this many world units per second for each unit
     // it still has to go, down to `arrivalSpeed`: it turns tightly enough there to reach
     // a letter bee under the finger instead of circling it.
-    float arrivalSlowing = 2.0f;
+    float arrivalSlowing = 3.0f;
     float arrivalSpeed = 1.5f;
     // The visible body, drawn along the heading (upright, mirrored when heading left).
     engine::Ref<engine::GameObject> body;

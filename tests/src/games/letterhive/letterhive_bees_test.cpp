@@ -157,6 +157,49 @@ TEST(LetterhiveMainBee, TheDesktopKeysSteerPauseAndResume) {
     EXPECT_FALSE(run.bee().CheckPause());
 }
 
+// The tap on the card's "Fly!" (with a finger, or with the mouse, which the desktop also
+// feeds as a finger) only closes the card: it does not steer the bee toward the button.
+TEST(LetterhiveMainBee, TheTapThatClosesTheCardDoesNotSteerTheBee) {
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "finger" : "mouse");
+        LetterhiveRun run(WordsResource({"cat"}));
+        run.ui.useTouch = touch;
+        run.game().SetEasyMode();
+        run.game().StartGame();
+        run.Frame();
+        ASSERT_TRUE(run.CardOpen());
+        const float heading = Heading(run.bee().transform());
+        ASSERT_TRUE(run.ui.Click("Canvas/PauseCard/Container/ResumeButton"));
+        ASSERT_FALSE(run.bee().CheckPause());
+        for (int i = 0; i < 20; ++i) run.Frame();
+        EXPECT_NEAR(Heading(run.bee().transform()), heading, 0.01f);
+        EXPECT_FALSE(run.bee().steering());
+    }
+}
+
+// Held still on a point beside the bee, the finger keeps pulling it round until the bee
+// gets there; lifted, the bee flies on straight.
+TEST(LetterhiveMainBee, AFingerHeldStillBringsTheBeeToItAndALiftedOneLetsItFlyOn) {
+    Flight run;
+    run.ui.useTouch = true;
+    // Close above the bee, inside the circle it would turn on at full speed.
+    const Vector3 target(0.6f, 1.2f, 0);
+    run.ui.input().TouchDown(0, OnScreen(target));
+    float nearest = 1e9f;
+    for (int i = 0; i < 150; ++i) {
+        run.Frame();
+        nearest = std::min(nearest, Vector3::Distance(run.bee().transform()->position(), target));
+    }
+    EXPECT_LT(nearest, 0.3f) << "it reaches the held point";
+    EXPECT_LT(Vector3::Distance(run.bee().transform()->position(), target), 1.0f) << "and stays about it";
+    run.ui.input().TouchUp(0, OnScreen(target));
+    run.Frame();
+    run.Frame();
+    const float heading = Heading(run.bee().transform());
+    run.Seconds(0.3f);
+    EXPECT_NEAR(Heading(run.bee().transform()), heading, 0.01f) << "lifted, it keeps its heading";
+}
+
 TEST(LetterhiveMainBee, ThePausedBeeStaysWhereItIs) {
     Flight run;
     run.bee().Pause();

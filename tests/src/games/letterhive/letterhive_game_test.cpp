@@ -161,6 +161,30 @@ TEST(LetterhiveGame, ADecoyWithTheRightLetterIsRightToo) {
     EXPECT_EQ(run.game().lives, 3);
 }
 
+// A decoy flown through while nothing counts (the shield just after the card) is not
+// spent: once its letter is the one wanted, flying into it again collects it.
+TEST(LetterhiveGame, ADecoyMetUnderTheShieldCanBeCollectedWhenItsLetterComesUp) {
+    LetterhiveRun run(WordsResource({"cat"}));
+    run.Begin(true);
+    auto* decoy = run.WrongBee();
+    ASSERT_NE(decoy, nullptr);
+    decoy->SetLetter("a");
+    run.bee().Shield(ZeltorKorvo::Letterhive::MainBee::kShieldSeconds);
+    ASSERT_NO_FATAL_FAILURE(run.Touch(decoy));
+    EXPECT_FALSE(decoy->collected);
+    EXPECT_FALSE(decoy->flying()) << "it cost nothing and stays";
+    EXPECT_EQ(run.game().lives, 3);
+    run.bee().Shield(0.0f);
+    run.bee().transform()->SetPosition(engine::Vector3(0, -40, 0));
+    run.Frame();
+    ASSERT_NO_FATAL_FAILURE(run.Touch(run.RightBee()));
+    ASSERT_EQ(run.Wanted(), "a");
+    ASSERT_NO_FATAL_FAILURE(run.Touch(decoy));
+    EXPECT_TRUE(decoy->collected);
+    EXPECT_EQ(run.game().currentLetterIndex, 2);
+    EXPECT_EQ(run.game().lives, 3);
+}
+
 TEST(LetterhiveGame, LivesFallPerWrongBeeComeBackPerWordAndNeverPassThree) {
     LetterhiveRun run(WordsResource({"cat", "dog", "sun"}));
     run.Begin(true);
