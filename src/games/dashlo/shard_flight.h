@@ -16,7 +16,6 @@ public:
 
     void OnEnable() override;
     void Update() override;
-    float elapsed() const { return elapsed_; }
 
 private:
     std::vector<engine::Vector3> start_;

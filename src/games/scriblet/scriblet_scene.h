@@ -13,7 +13,8 @@ namespace ZeltorKorvo::Scriblet {
 // (the how-to text, "StartButton"), and "GamePanel" with "PlayField" (what a stone shakes:
 // "LetterParent" for the letter copies and the bee "PlayerBee"), "ScoreText",
 // "SoundButton", "ExitButton", the question caption "FinalResult" (its "Content":
-// "QuestionImage", "ResultLabel") and the congratulation "Congrats" ("CongratsText", "BonusPointsText").
+// "QuestionImage", "ResultLabel") and the congratulation "Congrats" ("CongratsText",
+// "BonusPointsText").
 // Above them the message popup and the shared end-of-game popups. The controller, screen
 // and sound player sit on "GameController". Holding the pointer down steers the bee.
 class ScribletScene {

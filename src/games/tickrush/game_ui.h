@@ -22,8 +22,9 @@ class Germ;
 
 // The round's display: score, the sixty-second clock (number and hand, pulsing in the
 // last thirty and ten seconds), the frozen overlays, the keypad dimmed while no germ is
-// selected (with a hint saying to tap one first), the keys passed to the selected germ, the fireworks at the end, and the
-// table of sprites that germs, lasers and splats look up by name.
+// selected (with a hint saying to tap one first), the keys passed to the selected germ,
+// the fireworks at the end, and the table of sprites that germs, lasers and splats look up
+// by name.
 class GameUI : public engine::Component {
 public:
     static constexpr std::uint32_t START_SCORE = 0;
