@@ -210,6 +210,8 @@ struct SelectAllCase {
     const char* expected;
 };
 
+void PrintTo(const SelectAllCase& c, std::ostream* os) { *os << c.name; }
+
 class InputFieldSelectAll : public ::testing::TestWithParam<SelectAllCase> {};
 
 TEST_P(InputFieldSelectAll, CtrlASelectsTheWholeText) {

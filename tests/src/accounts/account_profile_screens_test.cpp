@@ -179,8 +179,8 @@ TEST_F(AccountScreensTest, TheStartScreensLanguageChoiceSwitchesTheTexts) {
 TEST_F(AccountScreensTest, TheGuestPicksAGameAndTickrushAsksFirst) {
     ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
     ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
-    // Nothing chosen yet: no way back.
-    EXPECT_FALSE(ui::Find("Canvas/GameSelectionScreen/BackButton") != nullptr);
+    // The guest came from the start screen: that is the way back, game chosen or not.
+    EXPECT_TRUE(ui::Find("Canvas/GameSelectionScreen/BackButton") != nullptr);
     auto* question = engine::GameObject::Find("Canvas/ConfirmationPopup")
                          ->GetComponent<ZeltorKorvoGames::UI::Popups::ConfirmationPopup>();
     ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Tickrush"));
@@ -204,11 +204,11 @@ TEST_F(AccountScreensTest, TheGuestPicksAGameAndTickrushAsksFirst) {
     }));
     EXPECT_FALSE(list->listMessage->gameObject()->activeInHierarchy());
     EXPECT_FALSE(SimplePopup::instance->Popup->activeSelf());
-    // Back on the picker, the saved game gives a way back to its list.
+    // Back on the picker, Back leads out to the start screen, not into the saved game's list.
     manager->ChangeTo(AccountScreenName::GameSelection);
     ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
     ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/BackButton"));
-    EXPECT_TRUE(Lands(AccountScreenName::ResourceList));
+    EXPECT_TRUE(Lands(AccountScreenName::Start));
 }
 
 TEST_F(AccountScreensTest, ASignedInStudentStartsTickrushFromThePicker) {

@@ -1,6 +1,6 @@
-// The game picker's Back in the screen UI against the stand-in service: it goes to the
-// screen the picker was opened from (for a guest, the start screen), never into a game's
-// list nor into Tickrush's question.
+// The game picker's Back in the screen UI against the stand-in service: a guest's goes out
+// to the start screen, by which the guest came in, never into the last list opened; and
+// nobody's goes into Tickrush's question.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -30,7 +30,9 @@ using ZeltorKorvoGames::UI::Screens::ResourceListScreen;
 
 class KeysInFrontRoad : public zeltor_test::ClassroomScreensRoad {
 protected:
+    // A key pressed once nothing is loading (the spinner in front would take it).
     void Key(KeyCode key) {
+        EXPECT_TRUE(WaitFor([] { return SpinnerHidden(); }));
         Ui().PressKey(key);
         Settle(2);
     }

@@ -24,14 +24,6 @@ void GameSelectionScreen::Initialize() {
 
 void GameSelectionScreen::Open() {
     ZeltorScreen::Open();
-    // Where Back returns: the screen before this one, unless it is the list this picker
-    // led to (coming back from there keeps the way out as it was).
-    ZeltorScreen* previous = screenManager ? screenManager->GetPreviousScreen() : nullptr;
-    if (previous != nullptr && previous != this) {
-        for (const auto& [name, screen] : screenManager->screens()) {
-            if (screen.Get() == previous && name != kResourceList) cameFrom_ = name;
-        }
-    }
     presenter_->PopUp = comfirmPopup.Get();
     presenter_->OnOpen();
     ShowWayBack();
@@ -44,7 +36,8 @@ bool GameSelectionScreen::Guest() const {
 
 std::string GameSelectionScreen::GuestWayBack() const {
     if (!Guest() || !screenManager) return "";
-    const std::string target = cameFrom_.empty() ? screenManager->defaultScreen : cameFrom_;
+    // The guest came in by the menu's first screen, whatever was shown since.
+    const std::string& target = screenManager->defaultScreen;
     ZeltorScreen* screen = screenManager->GetScreenByName(target);
     return screen != nullptr && screen != this ? target : "";
 }
@@ -55,7 +48,6 @@ void GameSelectionScreen::ShowWayBack() {
 
 void GameSelectionScreen::ResetScreen() {
     ZeltorScreen::ResetScreen();
-    cameFrom_.clear();
     if (!ButtonsParent) return;
     for (auto* child : ButtonsParent->transform()->children()) {
         if (auto* button = child->GetComponent<GameSelectionButton>()) button->CleanBadged();

@@ -26,9 +26,9 @@ class ConfirmationPopup;
 namespace ZeltorKorvoGames::UI::Screens {
 
 // The screen UI's game picker: one button per game with its open-assignment badge; a
-// game opens its resource list, Tickrush starts after a confirmation. Back takes a guest to
-// the screen the picker was opened from (the menu's first screen when that is not known:
-// the picker is the guest's way in), and anyone else back to the saved game's list.
+// game opens its resource list, Tickrush starts after a confirmation. Back takes a guest
+// out to the menu's first screen (the start screen, by which the guest came in, whatever
+// lists were opened since), and anyone else back to the saved game's list.
 class GameSelectionScreen : public ZeltorScreen, public ISelectGameScreenView {
 public:
     // The name the resource list screen is registered under.
@@ -80,8 +80,6 @@ private:
 
     Services services_;
     std::unique_ptr<SelectGameScreenPresenter> presenter_;
-    // The screen the picker was opened from (not the list it leads to), by its registered name.
-    std::string cameFrom_;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens
