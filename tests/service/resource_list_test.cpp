@@ -191,6 +191,26 @@ TEST_F(ResourceListTest, TheCountsFollowEveryChangeOfAResource) {
     ExpectEveryFilterListsWhatMatches();
 }
 
+// The teacher deletes a published resource of its own through the service: its list counts
+// one fewer at once.
+TEST_F(ResourceListTest, AResourceDeletedThroughTheServiceLeavesItsListAndItsCount) {
+    const Headers auth = As("teacher");
+    ResourceListFilter quizEnglish = Filters(teacher).front();
+    const std::vector<int64_t> before = Expected(Rows(), quizEnglish);
+    int64_t own = 0;
+    for (const Row& r : Rows()) {
+        if (r.owner == teacher && r.game == kQuiz && r.language == 1 && r.status == 4 && r.deleted == 0) own = r.id;
+    }
+    ASSERT_NE(own, 0);
+    Reply deleted = client->PostForm("api/delete_resource/" + std::to_string(own) + "/", {}, auth);
+    ASSERT_EQ(deleted.status, 200) << deleted.body;
+    Reply list = client->PostForm("api/get_resources/",
+                                  {{"app_name", GameName(kQuiz)}, {"lid", "1"}, {"page_number", "1"}, {"number_per_page", "3"}},
+                                  auth);
+    EXPECT_EQ(list.Json().value("count", int64_t{-1}), static_cast<int64_t>(before.size()) - 1);
+    ExpectEveryFilterListsWhatMatches();
+}
+
 // A store whose tallies are missing or wrong (written before they were kept) starts right.
 TEST_F(ResourceListTest, TheCountsAreWorkedOutAgainWhenTheStoreOpens) {
     server->api().WithStore([](Database& db, MediaStore&) {
