@@ -1,5 +1,6 @@
 #include "src/classroom/screens/student_item.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -36,6 +37,13 @@ int StudentItem::ShownStatus(int received, int resourceId) {
     return cache.statusCacheList.count(resourceId) != 0 ? received : 1;
 }
 
+std::string StudentItem::ScoreInPoints(int points) {
+    std::string text = ClassroomPopups::Text("score_points");
+    const std::size_t at = text.find("{0}");
+    if (at == std::string::npos) return std::to_string(points);
+    return text.replace(at, 3, std::to_string(points));
+}
+
 void StudentItem::SetUp(const AssignedKidData& data, PostResourceScoreModern* scorePopup) {
     userID = data.studentID;
     name_ = data.studentName;
@@ -55,7 +63,11 @@ void StudentItem::SetUp(const AssignedKidData& data, PostResourceScoreModern* sc
     if (auto* name = studentName.Get()) name->SetText(data.studentName);
     if (auto* picture = studentAvatar.Get()) picture->Show(data.avatar);
     if (auto* percent = StudentScorePercent.Get()) {
-        percent->SetText(data.studentPercent <= 0 ? "0%" : std::to_string(data.studentPercent) + "%");
+        if (data.scoreIsPoints) {
+            percent->SetText(ScoreInPoints(std::max(data.studentPercent, 0)));
+        } else {
+            percent->SetText(data.studentPercent <= 0 ? "0%" : std::to_string(data.studentPercent) + "%");
+        }
     }
     if (auto* button = scoreButton.Get()) button->SetInteractable(isSpark && scorePopup != nullptr);
     if (auto* badge = resourceStatusUI.Get()) badge->SetActive(false);

@@ -143,7 +143,7 @@ TEST_F(ClassroomScreensTest, ACompletedAssignmentShowsTheScoreAndReflectionTheSt
     ASSERT_TRUE(WaitFor([] { return Contains(RowTexts(kDetailRows, "StudentName"), "Mika"); }));
     const int mika = RowIndex(kDetailRows, "StudentName", "Mika");
     const std::string row = std::string(kDetailRows) + "/StudentItem" + std::to_string(mika);
-    EXPECT_EQ(Text(row + "/ScoreButton/Text"), "11%");
+    EXPECT_EQ(Text(row + "/ScoreButton/Text"), "Points: 11");
     EXPECT_EQ(Text(row + "/Reflection"), "Fast and fun");
 }
 
