@@ -3,6 +3,7 @@
 // and the first resource card with its picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,14 +157,16 @@ TEST_P(GameListScreen, TheTopBarTheSearchBarAndACardAreOnScreenDrawnAndLegible) 
         screen.StepFrames(2);
         const engine::Rect view = ScreenPlayer::ScreenRect(grades);
         int whole = 0;
+        int offered = 0;
         for (auto* button : gradeScroll->content->children()) {
             if (!button->gameObject()->activeSelf()) continue;
+            ++offered;
             const engine::Rect r = ScreenPlayer::ScreenRect(button->gameObject());
             if (!ScreenPlayer::Overlap(r, view)) continue;
             EXPECT_TRUE(Within(r, view)) << button->gameObject()->name << " is cut at the bar's edge";
             ++whole;
         }
-        EXPECT_GE(whole, 5);
+        EXPECT_GE(whole, std::min(offered, 6));
     }
     gradeScroll->content->SetAnchoredPosition(engine::Vector2::Zero());
     screen.StepFrames(2);

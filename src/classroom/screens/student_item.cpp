@@ -15,6 +15,7 @@
 #include "src/classroom/screens/post_resource_score_modern.h"
 #include "src/classroom/screens/remote_picture.h"
 #include "src/ui/screen_manager.h"
+#include "src/ui/text_ellipsis.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -55,7 +56,9 @@ void StudentItem::SetUp(const AssignedKidData& data, PostResourceScoreModern* sc
             reflection->gameObject()->SetActive(false);
         } else {
             // A missing reflection is said in red.
-            reflection->SetText(data.studentReflection ? *data.studentReflection : ClassroomPopups::Text("no_reflection"));
+            // A reflection longer than its line ends in an ellipsis.
+            ZeltorKorvo::UI::TextEllipsis::Fit(reflection, data.studentReflection ? *data.studentReflection
+                                                                                  : ClassroomPopups::Text("no_reflection"));
             reflection->SetColor(data.studentReflection ? engine::Color(0.3f, 0.3f, 0.36f, 1.0f)
                                                         : engine::Color(0.72f, 0.12f, 0.12f, 1.0f));
         }

@@ -75,4 +75,15 @@ inline std::vector<std::string> StillEnglish(engine::GameObject* root, const Eng
     return left;
 }
 
+// The shown texts under `root` that their rectangles cut (a line dropped for want of room).
+inline std::vector<std::string> CutTexts(engine::GameObject* root) {
+    std::vector<std::string> cut;
+    if (root == nullptr) return {"(no such object)"};
+    for (auto* text : root->GetComponentsInChildren<engine::ui::Text>()) {
+        if (!text->isActiveAndEnabled() || text->text().empty()) continue;
+        if (!text->layout().fits) cut.push_back(text->gameObject()->name + ": " + text->text());
+    }
+    return cut;
+}
+
 }  // namespace zeltor_test

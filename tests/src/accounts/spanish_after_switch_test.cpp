@@ -30,6 +30,7 @@ namespace {
 
 using namespace classroomtest;
 using ZeltorKorvoGames::UI::Screens::ResourceListScreen;
+using zeltor_test::CutTexts;
 using zeltor_test::StillEnglish;
 
 const std::vector<std::string> kNone;
@@ -79,6 +80,7 @@ TEST_F(SpanishAfterSwitch, TheSignUpScreenSpeaksSpanishAndItsRoleLineFitsForEith
         EXPECT_EQ(line->layout().lineCount(), 1) << line->text();
         EXPECT_GE(line->layout().fontSizeUsed, 18.0f);
         EXPECT_EQ(StillEnglish(Find("Canvas/CreateUserScreen"), table), kNone);
+        EXPECT_EQ(CutTexts(Find("Canvas/CreateUserScreen")), kNone);
     }
 }
 
@@ -88,6 +90,7 @@ TEST_F(SpanishAfterSwitch, AParentsMyKidsAndTheAddAChildPopupsSpeakSpanish) {
     ASSERT_TRUE(WaitFor([] { return !RowTexts(kStudentRows, "StudentName").empty() && SpinnerHidden(); }));
     EXPECT_EQ(Text("Canvas/ClassroomDetails/TopBar/ClassroomName"), "Mis hijos");
     EXPECT_EQ(StillEnglish(Find("Canvas/ClassroomDetails"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/ClassroomDetails")), kNone);
     // What is stored for the screens that follow keeps the class's own name.
     EXPECT_EQ(App::reference->persistance->GetSelectedClassName(), "My Kids");
 
@@ -96,6 +99,7 @@ TEST_F(SpanishAfterSwitch, AParentsMyKidsAndTheAddAChildPopupsSpeakSpanish) {
     auto* student = Screen<CreateStudent>();
     ASSERT_TRUE(WaitFor([&] { return !student->gradeIDs.empty(); }));
     EXPECT_EQ(StillEnglish(Find("Canvas/CreateStudent"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/CreateStudent")), kNone);
     ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/FirstName", "Tomas"));
     ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/LastName", "Okafor"));
     Settle(2);
@@ -104,10 +108,12 @@ TEST_F(SpanishAfterSwitch, AParentsMyKidsAndTheAddAChildPopupsSpeakSpanish) {
     ASSERT_TRUE(WaitFor([] { return Asking(); }, 2000)) << MessageBody();
     EXPECT_EQ(ClassroomPopups::confirmation->popupTitle->text(), "Estudiante creado");
     EXPECT_EQ(StillEnglish(Find("Canvas/ConfirmationPopup"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/ConfirmationPopup")), kNone);
     ASSERT_TRUE(Ui().Click("Canvas/ConfirmationPopup/Panel/Card/YesButton"));
     ASSERT_TRUE(WaitFor([] { return Telling(); }));
     EXPECT_EQ(SimplePopup::instance->popupTitle->text(), "Estudiante creado");
     EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/SimplePopup")), kNone);
     ASSERT_NO_FATAL_FAILURE(Dismiss());
     ASSERT_TRUE(Lands(Name::ClassroomDetails));
     EXPECT_EQ(Text("Canvas/ClassroomDetails/TopBar/ClassroomName"), "Mis hijos");
@@ -140,6 +146,7 @@ TEST_F(SpanishAfterSwitch, ATeachersClassRoomPopupsTheListHeaderAndTheEditorSpea
     EXPECT_EQ(SimplePopup::instance->popupTitle->text(), "CLASE CREADA");
     EXPECT_EQ(MessageBody(), "Tu clase 'Cuentos' se cre\xC3\xB3 correctamente.");
     EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/SimplePopup")), kNone);
     ASSERT_NO_FATAL_FAILURE(Dismiss());
 
     // The resource list's header names the category in Spanish.
@@ -150,6 +157,7 @@ TEST_F(SpanishAfterSwitch, ATeachersClassRoomPopupsTheListHeaderAndTheEditorSpea
     Settle(10);
     EXPECT_EQ(list->filterText->text(), "Todos los juegos");
     EXPECT_EQ(StillEnglish(Find("Canvas/ResourceList"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/ResourceList")), kNone);
 
     // The editor: its missing title, its empty question and its cancel question.
     const std::string editor = "Canvas/CreateResource/";
@@ -164,6 +172,7 @@ TEST_F(SpanishAfterSwitch, ATeachersClassRoomPopupsTheListHeaderAndTheEditorSpea
     ASSERT_TRUE(WaitFor([] { return Telling(); }));
     EXPECT_EQ(MessageBody(), "Falta el t\xC3\xADtulo");
     EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/SimplePopup")), kNone);
     ASSERT_NO_FATAL_FAILURE(Dismiss());
 
     ASSERT_TRUE(Ui().Type(editor + "ResourceTitle", "Animales"));
@@ -179,6 +188,7 @@ TEST_F(SpanishAfterSwitch, ATeachersClassRoomPopupsTheListHeaderAndTheEditorSpea
     EXPECT_EQ(SimplePopup::instance->popupTitle->text(), "Error:");
     EXPECT_EQ(MessageBody(), "La pregunta o palabra n.\xC2\xBA 1 no puede estar vac\xC3\xAD" "a");
     EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/SimplePopup")), kNone);
     ASSERT_NO_FATAL_FAILURE(Dismiss());
 
     ASSERT_TRUE(Ui().Click(editor + "QuestionsPanel/TopBar/BackButton"));
