@@ -18,7 +18,11 @@
 #include "src/authoring/screens/create_resource_screen.h"
 #include "src/core/app.h"
 #include "src/core/localization_manger.h"
+#include "src/resources/screens/reflections_popup.h"
+#include "src/resources/screens/resource_card.h"
+#include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
+#include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/app_screens.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/screen_manager.h"
@@ -200,6 +204,30 @@ TEST_F(SpanishAfterSwitch, ATeachersClassRoomPopupsTheListHeaderAndTheEditorSpea
     EXPECT_EQ(ask->popupTitle->text(), "\xC2\xBF" "Cancelar el proceso?");
     EXPECT_EQ(ask->yesText->text(), "s\xC3\xAD");
     EXPECT_EQ(StillEnglish(ask->gameObject(), table), kNone);
+}
+
+TEST_F(SpanishAfterSwitch, AReflectionSentFromAResourcesDetailIsThankedInSpanish) {
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    manager->ChangeTo(ResourceListScreen::kName);
+    auto* list = Screen<ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] {
+        return list->gameObject()->activeSelf() && list->presenter() != nullptr && SpinnerHidden() &&
+               !list->zeltorPooledScroll->activeElements().empty();
+    }));
+    Settle(10);
+    auto* card = list->zeltorPooledScroll->activeElements().front();
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    auto* detail = list->resourceDetailScreen.Get();
+    ASSERT_TRUE(WaitFor([&] { return detail->gameObject()->activeInHierarchy() && SpinnerHidden(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/ReflectButton"));
+    auto* popup = detail->reflectionsPopup.Get();
+    ASSERT_TRUE(WaitFor([&] { return popup->gameObject()->activeSelf() && SpinnerHidden(); }));
+    EXPECT_EQ(StillEnglish(popup->gameObject(), table), kNone);
+    ASSERT_TRUE(Ui().Type("Canvas/ScreenReflectionsPopup/Card/ReflectionInput", "Muy divertido"));
+    ASSERT_TRUE(Ui().Click("Canvas/ScreenReflectionsPopup/Card/SubmitButton"));
+    ASSERT_TRUE(WaitFor([] { return Telling(); }));
+    EXPECT_EQ(MessageBody(), "Tu mensaje se envi\xC3\xB3");
+    EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
 }
 
 }  // namespace
