@@ -276,13 +276,13 @@ void AssignResourcePopup::OnAssignButtonPressed() {
         }
     }
     const std::string sparkTitle = titleField ? titleField->text() : std::string();
-    if (message.empty()) return (void)Refuse("No message has been added, please add one.");
-    if (isAssignSparkPopup && sparkTitle.empty()) return (void)Refuse("No Title has been added, please add one.");
-    if (!(assignmentDate > engine::text::DateTime::MinValue())) return (void)Refuse("Date is incorrect 1.");
-    if (kids.empty()) return (void)Refuse("Please add atleast one student.");
-    if (isAssignSparkPopup && gameID == GameID::noGame) return (void)Refuse("Please Select a Game.");
+    if (message.empty()) return (void)Refuse(ClassroomPopups::Text("assign_no_message"));
+    if (isAssignSparkPopup && sparkTitle.empty()) return (void)Refuse(ClassroomPopups::Text("assign_no_title"));
+    if (!(assignmentDate > engine::text::DateTime::MinValue())) return (void)Refuse(ClassroomPopups::Text("assign_date_unset"));
+    if (kids.empty()) return (void)Refuse(ClassroomPopups::Text("assign_no_student"));
+    if (isAssignSparkPopup && gameID == GameID::noGame) return (void)Refuse(ClassroomPopups::Text("assign_no_game"));
     if (engine::text::DateTime::CompareDates(assignmentDate, engine::text::DateTime::Now()) < 0) {
-        return (void)Refuse("Date is incorrect 2.");
+        return (void)Refuse(ClassroomPopups::Text("assign_date_past"));
     }
     if (isAssignSparkPopup) {
         sparkType = GetAssignmentGameIDFromGameId(gameID);

@@ -228,6 +228,17 @@ TEST_F(SpanishAfterSwitch, AReflectionSentFromAResourcesDetailIsThankedInSpanish
     ASSERT_TRUE(WaitFor([] { return Telling(); }));
     EXPECT_EQ(MessageBody(), "Tu mensaje se envi\xC3\xB3");
     EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+
+    // The assign popup's check, with nothing filled in.
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/AssignGroup/AssignButton"));
+    ASSERT_TRUE(WaitFor([] { return Find("Canvas/AssignResourcePopup/Card") != nullptr && SpinnerHidden(); }));
+    EXPECT_EQ(StillEnglish(Find("Canvas/AssignResourcePopup"), table), kNone);
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/AssignButton"));
+    ASSERT_TRUE(WaitFor([] { return Telling(); }));
+    EXPECT_EQ(SimplePopup::instance->popupTitle->text(), "\xC2\xA1" "Error!");
+    EXPECT_EQ(MessageBody(), Es("assign_no_message"));
+    EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
 }
 
 }  // namespace
