@@ -206,7 +206,7 @@ TEST_F(SpanishAfterSwitch, ATeachersClassRoomPopupsTheListHeaderAndTheEditorSpea
     EXPECT_EQ(StillEnglish(ask->gameObject(), table), kNone);
 }
 
-TEST_F(SpanishAfterSwitch, AReflectionSentFromAResourcesDetailIsThankedInSpanish) {
+TEST_F(SpanishAfterSwitch, AResourcesDetailItsReflectionAndItsAssignCheckSpeakSpanish) {
     ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
     manager->ChangeTo(ResourceListScreen::kName);
     auto* list = Screen<ResourceListScreen>();
@@ -219,6 +219,9 @@ TEST_F(SpanishAfterSwitch, AReflectionSentFromAResourcesDetailIsThankedInSpanish
     Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
     auto* detail = list->resourceDetailScreen.Get();
     ASSERT_TRUE(WaitFor([&] { return detail->gameObject()->activeInHierarchy() && SpinnerHidden(); }));
+    Settle(3);
+    EXPECT_EQ(StillEnglish(detail->gameObject(), table), kNone);
+    EXPECT_EQ(CutTexts(detail->gameObject()), kNone);
     ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/ReflectButton"));
     auto* popup = detail->reflectionsPopup.Get();
     ASSERT_TRUE(WaitFor([&] { return popup->gameObject()->activeSelf() && SpinnerHidden(); }));
