@@ -47,7 +47,11 @@ void PopupManager::ShowErrorPopup(const std::string& message) {
         if (!box->Popup || !box->Popup->activeInHierarchy()) box->PopupMessage("", shown);
         return;
     }
-    // A game scene has neither: its notification popup says it.
+    // A game scene has neither: its notification popup says it. An error it says already
+    // came first and stays, as in the message box (a failure's later errors follow from it).
+    if (engine::GameObject* shownError = errorInFront_.Get(); shownError != nullptr && shownError->activeInHierarchy()) {
+        return;
+    }
     if (uiDatabase && uiDatabase->NotificationPopup) {
         if (auto* p = dynamic_cast<Panels::NotificationPopup*>(AddPopup(uiDatabase->NotificationPopup.Get()))) {
             p->SetMessage(shown);
@@ -60,6 +64,8 @@ void PopupManager::ShowErrorPopup(const std::string& message) {
 
 void PopupManager::ShowNotificationMessage(const std::string& notification,
                                            const std::function<void()>& actionWhenDone) {
+    // The notification popup now says something else than an error.
+    errorInFront_ = engine::Ref<engine::GameObject>();
     if (!uiDatabase || !uiDatabase->NotificationPopup) {
         // The screen UI has no notification window either: its message box tells it.
         if (auto* box = SimplePopup::instance.Get()) {

@@ -37,7 +37,8 @@ public:
     // An empty message shows the localized "error_occured". It goes to the scene's error
     // popup; a scene without one says it in the screen UI's message box, and a game scene,
     // which has neither, in its notification popup. That one stays in front of the popups
-    // added after it until it is closed, so that a game which ends at once still shows why.
+    // added after it until it is closed, so that a game which ends at once still shows why,
+    // and the errors that follow while it shows do not replace it.
     void ShowErrorPopup(const std::string& message);
     // Runs actionWhenDone at once, right after the message shows.
     void ShowNotificationMessage(const std::string& notification, const std::function<void()>& actionWhenDone = {});

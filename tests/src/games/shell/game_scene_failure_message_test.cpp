@@ -89,6 +89,10 @@ TEST_P(LetterhiveWithoutWords, SaysItHasNoWordsInFrontOfTheLeaderboard) {
     ASSERT_TRUE(WaitFor([] { return ActiveAt("Canvas/HowToPlay"); }, 100));
     ASSERT_TRUE(ui.Click("Canvas/HowToPlay/StartButton"));
     ASSERT_TRUE(WaitFor([] { return LeaderboardShown() && !NoticeShown().empty(); }, 200));
+    // Whatever the leaderboard asks the service for the missing resource, the first
+    // message, which says why the game ended, stays.
+    ASSERT_TRUE(WaitForQuiet());
+    Settle(20);
     EXPECT_EQ(NoticeShown(), LocalizationManger::Localize("resource_no_words"));
     ASSERT_TRUE(ui.Click(kOkButton));
     ASSERT_TRUE(WaitFor([] { return NoticeShown().empty(); }, 20));
