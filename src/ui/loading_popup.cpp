@@ -1,5 +1,7 @@
 #include "src/ui/loading_popup.h"
 
+#include <utility>
+
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -63,4 +65,21 @@ void LoadingPopup::AutoClosePopupWithError() {
     std::string body = "something_happened";
     if (localization) body = localization->GetText("something_happened");
     if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("Error", body);
+}
+
+bool LoadingPopup::Release() {
+    if (loadingCounts <= 0) return false;
+    releasedCounts_ = loadingCounts;
+    releasedTitle_ = popupTitle ? popupTitle->text() : std::string();
+    CancelInvoke(&LoadingPopup::CheckDeadlines);
+    CancelInvoke(&LoadingPopup::disablePopup);
+    deadlines_.clear();
+    loadingCounts = 0;
+    disablePopup();
+    return true;
+}
+
+void LoadingPopup::Resume() {
+    const int counts = std::exchange(releasedCounts_, 0);
+    for (int i = 0; i < counts; ++i) ShowLoadingPopup(i == 0 ? releasedTitle_ : std::string());
 }

@@ -45,6 +45,11 @@ public:
     void CloseLoadingPopup();
     void disablePopup();
     void AutoClosePopupWithError();
+    // Takes the spinner down at once with every level and deadline, for waits whose
+    // requests ended without a reply (the user is told so): true when it was showing.
+    // Resume shows it again with the same levels and title, for a second try.
+    bool Release();
+    void Resume();
     // Deadlines still armed.
     std::size_t PendingDeadlines() const { return deadlines_.size(); }
 
@@ -57,4 +62,6 @@ private:
     void CheckDeadlines();
 
     std::deque<float> deadlines_;
+    int releasedCounts_ = 0;
+    std::string releasedTitle_;
 };

@@ -19,6 +19,10 @@ Popup* PopupManager::AddPopup(engine::GameObject* popup) {
     }
     popup->SetActive(true);
     popup->transform()->SetAsLastSibling();
+    if (engine::GameObject* error = errorInFront_.Get();
+        error != nullptr && error != popup && error->activeInHierarchy()) {
+        error->transform()->SetAsLastSibling();
+    }
     auto* component = popup->GetComponent<Popup>();
     if (component == nullptr) return nullptr;
     if (assetDatabase != nullptr) component->assetDatabase = assetDatabase;
@@ -33,25 +37,35 @@ void PopupManager::RemovePopup(engine::GameObject* popup) {
 
 void PopupManager::ShowErrorPopup(const std::string& message) {
     const std::string shown = message.empty() ? LocalizationManger::Localize("error_occured") : message;
-    if (simplePopup) {
-        simplePopup("", shown);
+    if (uiDatabase && uiDatabase->ErrorPopup) {
+        if (auto* p = dynamic_cast<Panels::NotificationPopup*>(AddPopup(uiDatabase->ErrorPopup.Get()))) p->SetMessage(shown);
         return;
     }
-    if (!uiDatabase || !uiDatabase->ErrorPopup) {
-        // The screen UI has no error window: its message box says it instead.
-        if (auto* box = SimplePopup::instance.Get()) {
-            // A message already on screen says more than this one: it stays.
-            if (!box->Popup || !box->Popup->activeInHierarchy()) box->PopupMessage("", shown);
+    // The screen UI has no error window: its message box says it instead.
+    if (auto* box = SimplePopup::instance.Get()) {
+        // A message already on screen says more than this one: it stays.
+        if (!box->Popup || !box->Popup->activeInHierarchy()) box->PopupMessage("", shown);
+        return;
+    }
+    // A game scene has neither: its notification popup says it. An error it says already
+    // came first and stays, as in the message box (a failure's later errors follow from it).
+    if (engine::GameObject* shownError = errorInFront_.Get(); shownError != nullptr && shownError->activeInHierarchy()) {
+        return;
+    }
+    if (uiDatabase && uiDatabase->NotificationPopup) {
+        if (auto* p = dynamic_cast<Panels::NotificationPopup*>(AddPopup(uiDatabase->NotificationPopup.Get()))) {
+            p->SetMessage(shown);
+            errorInFront_ = p->gameObject();
             return;
         }
-        engine::Log::Error("PopupManager.ShowErrorPopup: no error popup in this scene for: " + shown);
-        return;
     }
-    if (auto* p = dynamic_cast<Panels::NotificationPopup*>(AddPopup(uiDatabase->ErrorPopup.Get()))) p->SetMessage(shown);
+    engine::Log::Error("PopupManager.ShowErrorPopup: no error popup in this scene for: " + shown);
 }
 
 void PopupManager::ShowNotificationMessage(const std::string& notification,
                                            const std::function<void()>& actionWhenDone) {
+    // The notification popup now says something else than an error.
+    errorInFront_ = engine::Ref<engine::GameObject>();
     if (!uiDatabase || !uiDatabase->NotificationPopup) {
         // The screen UI has no notification window either: its message box tells it.
         if (auto* box = SimplePopup::instance.Get()) {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ref.h"
+
 namespace engine {
 class GameObject;
 }
@@ -24,9 +26,6 @@ public:
     // The hub's, given to every popup that AddPopup shows.
     AssetDatabase* assetDatabase = nullptr;
     AudioManager* audioManager = nullptr;
-    // Shows a titled message in the screen UI's simple popup; when unset, error messages
-    // go to the scene's ErrorPopup object (a notification popup).
-    std::function<void(const std::string& title, const std::string& message)> simplePopup;
 
     PopupManager();
 
@@ -35,7 +34,11 @@ public:
     // popup; its Popup component or null.
     Popup* AddPopup(engine::GameObject* popup);
     void RemovePopup(engine::GameObject* popup);
-    // An empty message shows the localized "error_occured".
+    // An empty message shows the localized "error_occured". It goes to the scene's error
+    // popup; a scene without one says it in the screen UI's message box, and a game scene,
+    // which has neither, in its notification popup. That one stays in front of the popups
+    // added after it until it is closed, so that a game which ends at once still shows why,
+    // and the errors that follow while it shows do not replace it.
     void ShowErrorPopup(const std::string& message);
     // Runs actionWhenDone at once, right after the message shows.
     void ShowNotificationMessage(const std::string& notification, const std::function<void()>& actionWhenDone = {});
@@ -47,6 +50,10 @@ public:
     void ShowCreationWindows();
     void ShowTeacherSparkList();
     void ShowSpinner(bool, const std::string&) {}
+
+private:
+    // The game scene's notification that says the last error, while it shows.
+    engine::Ref<engine::GameObject> errorInFront_;
 };
 
 }  // namespace ZeltorKorvo

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "src/core/ui_database.h"
+#include "src/ui/loading_popup.h"
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/window_manager.h"
@@ -28,11 +29,21 @@ void WindowUI::ShowErrorPopup(const std::string& message) {
 
 bool WindowUI::ReleaseLoading() {
     auto* widget = ZeltorLibUI::LoadingWidget();
-    return widget != nullptr && widget->Release();
+    widgetReleased_ = widget != nullptr && widget->Release();
+    // The screens' spinner waits for the same replies: it goes too, so that it does not
+    // report the failure a second time when its own deadline falls.
+    auto* spinner = LoadingPopup::instance.Get();
+    spinnerReleased_ = spinner != nullptr && spinner->Release();
+    return widgetReleased_ || spinnerReleased_;
 }
 
 void WindowUI::ResumeLoading() {
-    if (auto* widget = ZeltorLibUI::LoadingWidget()) widget->Resume();
+    if (auto* widget = ZeltorLibUI::LoadingWidget(); widget != nullptr && std::exchange(widgetReleased_, false)) {
+        widget->Resume();
+    }
+    if (auto* spinner = LoadingPopup::instance.Get(); spinner != nullptr && std::exchange(spinnerReleased_, false)) {
+        spinner->Resume();
+    }
 }
 
 bool WindowUI::ShowNoConnectionPopup(const std::string& message, std::function<void()> tryAgain,

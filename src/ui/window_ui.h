@@ -5,7 +5,8 @@
 namespace ZeltorKorvo::UI {
 
 // The window UI's side of HubWindows: the hub's window manager, popup manager and the
-// current scene's loading widget. Each call does nothing while its piece is missing.
+// current scene's loading widget (and the screens' spinner, which a wait without a reply
+// also takes down). Each call does nothing while its piece is missing.
 class WindowUI : public HubWindows {
 public:
     void ChangeTo(engine::GameObject* window) override;
@@ -18,6 +19,11 @@ public:
     bool ShowNoConnectionPopup(const std::string& message, std::function<void()> tryAgain,
                                std::function<void()> close) override;
     void TakeLoadingWidget(const UI::UIDatabase& database) override;
+
+private:
+    // What the last ReleaseLoading took down: the loading widget, the screens' spinner.
+    bool widgetReleased_ = false;
+    bool spinnerReleased_ = false;
 };
 
 }  // namespace ZeltorKorvo::UI

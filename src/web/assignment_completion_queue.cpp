@@ -119,7 +119,10 @@ void AssignmentCompletionQueue::SendKept(std::int32_t userId) {
         if (sending) continue;
         WebLog::Info("Sending a kept assignment completion of resource " + std::to_string(entry.resourceId));
         inFlight_.push_back(InFlight{entry.resourceId, {}});
-        Send(entry, {});
+        std::weak_ptr<int> alive = alive_;
+        Send(entry, [this, alive] {
+            if (!alive.expired()) OnKeptSent.Raise();
+        });
     }
 }
 

@@ -46,6 +46,9 @@ public:
     void SendKept(std::int32_t userId);
     // The current user for the automatic sends (when the service is back); 0 for none.
     std::function<std::int32_t()> currentUser;
+    // Raised when the service took a completion that had been kept (sent by SendKept):
+    // what shows the open assignments asks for them again.
+    engine::Event<> OnKeptSent;
 
     std::vector<Entry> Kept() const;
 

@@ -1,6 +1,5 @@
 #include "src/games/shell/end_of_game.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,8 @@
 #include "src/core/zeltor_lib_life_cycle.h"
 #include "src/core/ui_database.h"
 #include "src/data/api_game_ids.h"
+#include "src/data/game_id.h"
+#include "src/data/game_type_converter.h"
 #include "src/data/persistence.h"
 #include "src/data/score_records.h"
 #include "src/data/user.h"
@@ -27,27 +28,7 @@
 
 namespace ZeltorKorvo {
 
-namespace {
-
-// The second generation's game name of a server game id.
-std::string GameIdName(std::uint32_t apiGame) {
-    switch (static_cast<APIGameIDs>(apiGame)) {
-        case APIGameIDs::kartlane: return "Kartlane";
-        case APIGameIDs::gulpfin: return "Gulpfin";
-        case APIGameIDs::peekaroo: return "peekaroo";
-        case APIGameIDs::noosle: return "noosle";
-        case APIGameIDs::burstly: return "burstly";
-        case APIGameIDs::wobbler: return "wobbler";
-        case APIGameIDs::quizmore: return "quizmore";
-        case APIGameIDs::letterhive: return "letterhive";
-        case APIGameIDs::scriblet: return "scribblet";
-        case APIGameIDs::dashlo: return "dashlo";
-        case APIGameIDs::tickrush: return "tickrush";
-        default: return "noGame";
-    }
-}
-
-}  // namespace
+using ZeltorKorvoGames::UI::Screens::GameTypeConverter;
 
 void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& generalScore,
                                 std::function<void()> ShowStartScene, std::function<void()> ShowGameList) {
@@ -118,7 +99,8 @@ void EndOfGame::ShowLeaderboard(ZeltorLib& hub, const Models::GeneralScore& gene
             completions->Complete(
                 services.user->ID(), resource.id, text,
                 [self, resource] {
-                    ZeltorAnalytics::Instance().ResourceAssignmentCompleted(GameIdName(resource.game), resource.id);
+                    ZeltorAnalytics::Instance().ResourceAssignmentCompleted(
+                        ZeltorKorvoGames::UI::Screens::ToString(GameTypeConverter::GetGames(static_cast<APIGameIDs>(resource.game))), resource.id);
                     if (self && self->zeltorLibLifeCycle) self->zeltorLibLifeCycle->OnExitGame({});
                 },
                 // The no-connection notice says that the completion is kept: the one that

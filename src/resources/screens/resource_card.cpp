@@ -112,6 +112,12 @@ void ResourceCard::OnClick() {
 }
 
 void ResourceCard::PlayGame() {
+    // A spark task has no game of its own yet: its play control, like the rest of the
+    // card, leads to making the game for it.
+    if (resource.isSparkAssignment) {
+        OnClick();
+        return;
+    }
     playResource_ = resource;
     if (onBeforePlay) {
         onBeforePlay();

@@ -68,6 +68,7 @@ public:
     void OnEnable() override;
     void SetResource(const Core::Resource& shown);
     void OnClick();
+    // Starts the resource's game; on a spark task it does what a tap does.
     void PlayGame();
     void HideSpinner();
 

@@ -9,7 +9,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "src/core/assignment_request_manager.h"
 #include "src/core/i_localization.h"
+#include "src/core/zeltor_lib.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/data/game_type_converter.h"
 #include "src/data/i_network_service.h"
@@ -25,6 +27,7 @@
 #include "src/ui/screen_manager.h"
 #include "src/ui/screen_name.h"
 #include "src/ui/simple_popup.h"
+#include "src/web/assignment_completion_queue.h"
 #include "src/games/shell/widgets/game_icon_widget.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
@@ -60,6 +63,24 @@ void ResourceListScreen::Initialize() {
                 SearchWidget::CategoryTitle(screen->searchFilter.searchBy(), screen->services_.localization.get()));
         });
     }
+    if (ZeltorKorvo::ZeltorLib::IsUp() && keptSent_ == 0) {
+        engine::Ref<ResourceListScreen> self(this);
+        keptSent_ = ZeltorKorvo::ZeltorLib::Completions().OnKeptSent.Add([self] {
+            if (auto* screen = self.Get()) screen->OnKeptCompletionSent();
+        });
+    }
+}
+
+void ResourceListScreen::OnDestroy() {
+    if (keptSent_ != 0 && ZeltorKorvo::ZeltorLib::IsUp()) ZeltorKorvo::ZeltorLib::Completions().OnKeptSent.Remove(keptSent_);
+    keptSent_ = 0;
+}
+
+void ResourceListScreen::OnKeptCompletionSent() {
+    AssignmentRequestManager::instance().ForceReloadALl();
+    if (!presenter_ || !gameObject()->activeInHierarchy()) return;
+    const std::optional<SearchFilter>& filter = presenter_->GetFilter();
+    if (filter && filter->searchBy() == SearchFilterBy::searchMyAssignments) presenter_->Refresh();
 }
 
 void ResourceListScreen::Open() {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "src/data/game_id.h"
 #include "src/data/screen_resource.h"
@@ -73,6 +74,7 @@ public:
 
     void Initialize() override;
     void Open() override;
+    void OnDestroy() override;
     void ResetScreen() override;
     void LateUpdate() override;
 
@@ -101,6 +103,9 @@ public:
 
 private:
     void OpenCreateResourceFromSpark(const Core::Resource& resource, std::shared_ptr<engine::media::Sprite> sprite);
+    // A completion kept without a connection reached the service: the open assignments'
+    // badges and a list of them follow it.
+    void OnKeptCompletionSent();
     // Whether the primary pointer is held, and whether it was let go in this frame.
     static bool PointerHeld();
     static bool PointerReleased();
@@ -108,6 +113,8 @@ private:
     std::unique_ptr<ResourceListScreenPresenter> presenter_;
     // The name of the screen the list was last opened from; empty after a game.
     std::string cameFrom_;
+    // The subscription to the kept completions' sends; 0 for none.
+    engine::Event<>::Token keptSent_ = 0;
 
     ResourceScreenServices services_;
 };

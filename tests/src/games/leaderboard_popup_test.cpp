@@ -283,12 +283,20 @@ TEST(LeaderboardPopup, ARefusedHighFiveKeepsThePictureAndTheFlag) {
     refuse.status = 404;
     refuse.body = "{\"error\":\"not_found\"}";
     app.server.faults().Add(refuse);
-    // The refusal takes the web layer's default path: the hub reports it.
+    // The refusal takes the web layer's default path: the hub reports it, on screen in the
+    // game scene's notification popup, in front of the leaderboard.
     app.h.ExpectLog(engine::LogLevel::Error, "404 Not Found");
-    app.h.ExpectLog(engine::LogLevel::Error, "no error popup in this scene");
     ASSERT_TRUE(app.ui.Click("Canvas/LeaderboardPopup/Card/HighFiveButton"));
     ASSERT_TRUE(app.WaitFor([&] { return app.Requests("POST /api/hifive/") == 1; }));
     app.Settle(20);
+    auto* notice = app.db().NotificationPopup.Get();
+    ASSERT_TRUE(notice != nullptr && notice->activeInHierarchy());
+    EXPECT_EQ(notice->GetComponent<ZeltorKorvo::Panels::NotificationPopup>()->notificationMessage->text().rfind(
+                  LocalizationManger::Localize("error_occured"), 0),
+              0u);
+    ASSERT_TRUE(app.ui.Click("Canvas/NotificationPopup/Card/OkButton"));
+    EXPECT_FALSE(notice->activeInHierarchy());
+    EXPECT_TRUE(board->gameObject()->activeInHierarchy());
     EXPECT_EQ(image->sprite(), shown);
     EXPECT_EQ(ZeltorLib::Store().resource.user_hifive, before);
     EXPECT_EQ(engine::SceneManager::activeSceneName(), EndGameApp::kScene);

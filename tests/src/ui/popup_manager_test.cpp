@@ -79,15 +79,10 @@ TEST(PopupManager, EmptyErrorShowsTheLocalizedError) {
     ZeltorLibUI::Popups->ShowErrorPopup("");
     EXPECT_TRUE(app.db().ErrorPopup->activeSelf());
     EXPECT_EQ(Message(app.db().ErrorPopup), "Sorry, an error occurred.");
-    std::string title = "x";
-    std::string message;
-    ZeltorLibUI::Popups->simplePopup = [&](const std::string& t, const std::string& m) {
-        title = t;
-        message = m;
-    };
+    // A message of its own is shown as it stands, in the same window.
     ZeltorLibUI::Popups->ShowErrorPopup("Boom");
-    EXPECT_EQ(title, "");
-    EXPECT_EQ(message, "Boom");
+    EXPECT_TRUE(app.db().ErrorPopup->activeSelf());
+    EXPECT_EQ(Message(app.db().ErrorPopup), "Boom");
 }
 
 TEST(LoadingWidget, ShowHideAndSecondInstance) {
