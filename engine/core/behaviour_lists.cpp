@@ -1,7 +1,15 @@
 #include "engine/core/component.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 
 namespace engine::detail {
+
+namespace {
+// How far ahead of the walk the memory is asked for the lines the callbacks will read:
+// with tens of thousands of components they no longer fit the cache, and a walk that
+// waits for each line in turn spends most of its time waiting.
+constexpr std::size_t kAhead = 32;
+}  // namespace
 
 int& BehaviourLists::Slot(Component* c, Which which) {
     switch (which) {
@@ -61,6 +69,14 @@ void BehaviourLists::Run(Which which) {
     ++list.walking;
     std::size_t n = list.items.size();
     for (std::size_t i = 0; i < n; ++i) {
+        // The component first; once it is in, its transform's local pose, which most
+        // frame callbacks move.
+        if (i + 2 * kAhead < n) __builtin_prefetch(list.items[i + 2 * kAhead]);
+        if (i + kAhead < n) {
+            if (const Component* next = list.items[i + kAhead]) {
+                if (const Transform* t = next->transform_) t->PrefetchPose();
+            }
+        }
         Component* c = list.items[i];
         if (!c) continue;
         switch (which) {

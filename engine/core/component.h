@@ -2,7 +2,9 @@
 
 #include <any>
 #include <functional>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,9 +76,18 @@ class Component : public Object {
 public:
     Component() = default;
     ~Component() override;
+    // Components come from pools of blocks, one pool per size: the components of a kind
+    // made one after another lie one after another, each on a cache line of its own start,
+    // so a frame's walk over them reads few lines. Over-aligned types use the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* p, std::size_t size, std::align_val_t alignment) {
+        ::operator delete(p, size, alignment);
+    }
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     // The GameObject's name.
     const std::string& name() const;
 
@@ -158,6 +169,9 @@ private:
     bool IsInvokingKey(const detail::MemberKey& key) const;
 
     GameObject* gameObject_ = nullptr;
+    // The object's transform, kept beside the object pointer: a frame callback that moves
+    // its object reaches the transform without a read of the object.
+    Transform* transform_ = nullptr;
     const detail::ComponentTraits* traits_ = &detail::kDefaultTraits;
     bool enabled_ = true;
     bool awoken_ = false;

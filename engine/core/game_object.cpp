@@ -53,6 +53,7 @@ GameObject* GameObject::CreateWith(std::string objectName, Transform* parent, st
     GameObject* go = owned.get();
     go->name = std::move(objectName);
     transform->gameObject_ = go;
+    transform->transform_ = transform.get();
     transform->traits_ = &traits;
     go->transform_ = transform.get();
     go->components_.reserve(2);
@@ -75,6 +76,7 @@ GameObject* GameObject::CreateWith(std::string objectName, Transform* parent, st
 Component* GameObject::Attach(std::unique_ptr<Component> component, const detail::ComponentTraits& traits) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->transform_ = transform_;
     c->traits_ = &traits;
     components_.push_back(std::move(component));
     World::HierarchyChanged();
@@ -106,6 +108,7 @@ Component* GameObject::AttachTransform(std::unique_ptr<Transform> transform, con
     t->ForgetPosesBelow();
     std::unique_ptr<Component> previous = std::move(components_[0]);
     components_[0] = std::move(transform);
+    for (const auto& c : components_) c->transform_ = t;
     World::HierarchyChanged();
     previous.reset();
     if (activeInHierarchy_) {

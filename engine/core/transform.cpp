@@ -53,7 +53,8 @@ void NotifyParentChanged(GameObject* go) {
 
 namespace {
 detail::BlockPool& TransformPool() {
-    static detail::BlockPool pool(sizeof(Transform));
+    // On cache lines, so that the local pose a move writes stays on one line.
+    static detail::BlockPool pool(sizeof(Transform), 64);
     return pool;
 }
 }  // namespace
@@ -92,7 +93,7 @@ void Transform::GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& s
 // The parent's pose, then this transform's own on top of it: root first, as the chain
 // composes.
 const Transform::PoseCache& Transform::CachedPose() const {
-    if (world_.valid) return world_;
+    if (worldKnown_.value) return world_;
     Pose pose;
     if (const Transform* p = parent()) {
         const PoseCache& above = p->CachedPose();
@@ -104,13 +105,13 @@ const Transform::PoseCache& Transform::CachedPose() const {
     // Transforms live on the main thread only.
     static std::uint64_t stamps = 0;
     world_.stamp = ++stamps;
-    world_.valid = true;
+    worldKnown_.value = true;
     return world_;
 }
 
 void Transform::PoseChanged() {
-    if (!world_.valid) return;
-    world_.valid = false;
+    if (!worldKnown_.value) return;
+    worldKnown_.value = false;
     ForgetPosesBelow();
 }
 

@@ -120,24 +120,31 @@ public:
     // True for the UI's rectangle transforms; lets the UI tell them apart without RTTI.
     bool isRectTransform() const { return isRectTransform_; }
 
+    // Asks the memory for the cache line of the local pose, which a frame's update about
+    // to run is likely to read and write.
+    void PrefetchPose() const { __builtin_prefetch(&localPosition_, 1); }
+
 protected:
     bool isRectTransform_ = false;
 
 private:
     friend class GameObject;
 
-    // The world pose as last worked out; a copy starts without one. While a transform has
-    // none, nothing below it has one either.
+    // The world pose as last worked out; it counts only while `worldKnown_` is set.
     struct PoseCache {
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
         std::uint64_t stamp = 0;
-        bool valid = false;
-        PoseCache() = default;
-        PoseCache(const PoseCache&) {}
-        PoseCache& operator=(const PoseCache&) {
-            valid = false;
+    };
+    // Whether `world_` holds the world pose; a copy starts without one. While a transform
+    // has none, nothing below it has one either.
+    struct PoseKnown {
+        bool value = false;
+        PoseKnown() = default;
+        PoseKnown(const PoseKnown&) {}
+        PoseKnown& operator=(const PoseKnown&) {
+            value = false;
             return *this;
         }
     };
@@ -148,10 +155,14 @@ private:
     void PoseChanged();
     void ForgetPosesBelow();
 
+    mutable PoseCache world_;
+    // Last, the flag and then the local pose: a move writes the pose and reads the flag,
+    // and in a transform on a cache-line boundary (as the pool places them) the flag and
+    // the position share one line, the rotation and scale its neighbour.
+    mutable PoseKnown worldKnown_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
-    mutable PoseCache world_;
 };
 
 }  // namespace engine

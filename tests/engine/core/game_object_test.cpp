@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,63 @@ TEST(GameObject, TransformSubclassAtCreationOrByAddComponent) {
     auto* rtCopy = dynamic_cast<Rect2*>(copy->transform());
     ASSERT_NE(rtCopy, nullptr);
     EXPECT_EQ(rtCopy->width, 100);
+}
+
+// Each component holds its object's transform at hand: it follows the object's transform
+// when that is replaced (the old one is freed), and a copy's components hold the copy's.
+TEST(GameObject, EveryComponentHoldsItsObjectsCurrentTransform) {
+    Harness h;
+    GameObject* a = GameObject::Create("a");
+    GameObject* child = GameObject::Create("child", a->transform());
+    auto* early = a->AddComponent<Label>();
+    EXPECT_EQ(early->transform(), a->transform());
+    EXPECT_EQ(a->transform()->transform(), a->transform());
+    auto* replaced = a->AddComponent<Rect2>();
+    auto* late = a->AddComponent<Health>();
+    for (const auto& c : a->components()) EXPECT_EQ(c->transform(), replaced) << c->name();
+    EXPECT_EQ(late->transform(), replaced);
+    early->transform()->SetLocalPosition({1, 2, 3});
+    EXPECT_EQ(replaced->localPosition(), Vector3(1, 2, 3));
+
+    GameObject* copy = Object::Instantiate(a);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->transform()->childCount(), 1);
+    for (const GameObject* go : {copy, copy->transform()->GetChild(0)->gameObject()}) {
+        for (const auto& c : go->components()) EXPECT_EQ(c->transform(), go->transform()) << go->name;
+    }
+    EXPECT_EQ(child->GetComponent<Transform>()->transform(), child->transform());
+    const Label loose;
+    EXPECT_EQ(loose.transform(), nullptr) << "a component on no object has no transform";
+}
+
+// Components of any size and alignment are made and freed, many at a time and again.
+TEST(GameObject, ComponentsOfEverySizeAndAlignmentComeAndGo) {
+    struct Small : Component {};
+    struct Large : Component {
+        char bytes[2000] = {};
+    };
+    struct alignas(128) Aligned : Component {
+        int value = 7;
+    };
+    Harness h;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<GameObject*> made;
+        for (int i = 0; i < 600; ++i) {
+            GameObject* go = GameObject::Create("holder");
+            go->AddComponent<Small>();
+            go->AddComponent<Large>()->bytes[1999] = 'x';
+            auto* aligned = go->AddComponent<Aligned>();
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(aligned) % alignof(Aligned), 0u);
+            made.push_back(go);
+        }
+        for (GameObject* go : made) {
+            EXPECT_EQ(go->GetComponent<Large>()->bytes[1999], 'x');
+            EXPECT_EQ(go->GetComponent<Aligned>()->value, 7);
+            Object::Destroy(go);
+        }
+        h.StepFrame();
+        EXPECT_EQ(Object::FindObjectsOfType<Small>(true).size(), 0u);
+    }
 }
 
 TEST(GameObject, CreateWithoutAPlayerFailsCleanly) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/src/authoring/offline_switch.h"
 #include "tests/src/authoring/question_media_road.h"
 
 namespace {
@@ -78,8 +79,7 @@ TEST_F(QuestionMediaRoad, AnAnswerPictureMadeOfflineReachesTheServiceAsAPicture)
     ASSERT_NO_FATAL_FAILURE(GiveTheFirstAnswerMedia(8000));
     row->textField->SetText("Which is yellow?");
     for (const auto& a : row->answerItems) a->SetText(a->isCorrect ? "Banana" : "Grape");
-    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
-    ASSERT_TRUE(ZeltorKorvo::ZeltorLib::WebAPI().CheckIsOffline());
+    ASSERT_TRUE(zeltor_test::GoOfflineOnceAnswered(*this));
     ASSERT_TRUE(ui->Click("Canvas/CreateQuestionWindow/BottomBar/SaveAndFinishButton"));
     ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow); }));
     std::optional<ZeltorKorvo::Models::Resource> local;

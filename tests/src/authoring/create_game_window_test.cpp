@@ -12,7 +12,6 @@
 
 #include "engine/media/texture2d.h"
 #include "engine/net/reachability.h"
-#include "engine/net/request_pump.h"
 #include "engine/ui/dropdown.h"
 #include "service/database.h"
 #include "src/authoring/answer_item.h"
@@ -25,6 +24,7 @@
 #include "src/storage/offline_resource_creation.h"
 #include "src/ui/notification_popup.h"
 #include "src/web/web_api.h"
+#include "tests/src/authoring/offline_switch.h"
 #include "tests/src/core/menu_road.h"
 
 namespace {
@@ -50,16 +50,6 @@ protected:
         ASSERT_TRUE(ui->Click("Canvas/GameListWindow/TopBar/CreateGameButton"));
         ASSERT_TRUE(Current(Db().CreateGameWindow));
         ASSERT_TRUE(WaitFor([] { return !Window()->gradeIDs.empty(); }));
-    }
-
-    // Takes the device's network away once every request sent so far is answered: a reply
-    // that comes in after the switch tells the web client that the service answered, and
-    // the app counts as online again (the game list's requests may still be running when
-    // the window has its grades and subjects).
-    void GoOffline() {
-        ASSERT_TRUE(WaitFor([] { return engine::net::RequestPump::Current().RunningCount() == 0; }));
-        engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
-        ASSERT_TRUE(ZeltorLib::WebAPI().CheckIsOffline());
     }
 
     bool Type(const char* field, const std::string& text) { return ui->Type(std::string(kWindow) + field, text); }
@@ -201,7 +191,7 @@ TEST_F(CreateGameWindowRoad, WithoutGradesAndSubjectsTheActionIsOff) {
 
 TEST_F(CreateGameWindowRoad, OfflineTheHeaderAndTheDefaultPictureGoToTheOfflineStore) {
     ASSERT_NO_FATAL_FAILURE(OpenFromGameList());
-    ASSERT_NO_FATAL_FAILURE(GoOffline());
+    ASSERT_TRUE(zeltor_test::GoOfflineOnceAnswered(*this));
     CreateGameWindow* w = Window();
     ASSERT_TRUE(Type("GameTitle", "Offline game"));
     ASSERT_TRUE(Type("Description", "Made on the bus"));

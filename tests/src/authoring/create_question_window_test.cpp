@@ -20,6 +20,7 @@
 #include "src/ui/notification_popup.h"
 #include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
+#include "tests/src/authoring/offline_switch.h"
 #include "tests/src/core/menu_road.h"
 
 namespace {
@@ -229,8 +230,7 @@ TEST_F(CreateQuestionWindowRoad, OfflineTheGameIsStoredWithTheHeaderGivenOnline)
     // The header went over while online; the app goes offline before the save. The store
     // still holds no picture, as after an earlier resource.
     ZeltorLib::localStorage().offlineResourceCreation->resourceImage.reset();
-    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
-    ASSERT_TRUE(ZeltorLib::WebAPI().CheckIsOffline());
+    ASSERT_TRUE(zeltor_test::GoOfflineOnceAnswered(*this));
     ASSERT_TRUE(ui->Click(std::string(kQuestions) + "BottomBar/SaveAndFinishButton"));
     ASSERT_TRUE(WaitFor([] { return Current(Db().GameListWindow); }));
     EXPECT_EQ(ErrorShown(), "");

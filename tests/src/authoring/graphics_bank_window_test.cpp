@@ -22,6 +22,7 @@
 #include "src/storage/local_storage.h"
 #include "src/ui/profile_picture_importer_panel.h"
 #include "src/web/web_api.h"
+#include "tests/src/authoring/offline_switch.h"
 #include "tests/src/core/menu_road.h"
 
 namespace {
@@ -109,8 +110,7 @@ TEST_F(GraphicsBankRoad, BackWithoutAChoiceKeepsThePicture) {
 
 TEST_F(GraphicsBankRoad, OfflineTheButtonIsOffAndTheBankShowsTheAppsOwnPictures) {
     ASSERT_NO_FATAL_FAILURE(OpenHeader());
-    engine::net::Reachability::SetMode(engine::net::ReachabilityMode::NotReachable);
-    ASSERT_TRUE(ZeltorLib::WebAPI().CheckIsOffline());
+    ASSERT_TRUE(zeltor_test::GoOfflineOnceAnswered(*this));
     Header()->profilePictureImporter->Initialize();
     EXPECT_FALSE(Header()->profilePictureImporter->graphicsBankButton->IsInteractable());
     // Opened anyway (as the question picture popup may), it offers the drawn samples.
