@@ -51,7 +51,12 @@ protected:
         ASSERT_TRUE(WaitFor([&scene] {
             return engine::SceneManager::activeSceneName() == scene || engine::GameObject::Find(kTitlePlay) != nullptr;
         }, 3000));
-        if (engine::SceneManager::activeSceneName() != scene) ASSERT_TRUE(ui.Click(kTitlePlay));
+        if (engine::SceneManager::activeSceneName() != scene) {
+            ASSERT_TRUE(ui.Click(kTitlePlay));
+            // Wobbler's title shows how to fly first; its Start goes on to the game.
+            constexpr const char* kHowToStart = "Canvas/HowToPlay/StartButton";
+            if (ActiveAt(kHowToStart)) ASSERT_TRUE(ui.Click(kHowToStart));
+        }
         ASSERT_TRUE(WaitFor([&scene] { return engine::SceneManager::activeSceneName() == scene && !NoticeShown().empty(); },
                             3000))
             << engine::SceneManager::activeSceneName();
