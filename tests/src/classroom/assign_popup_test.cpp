@@ -431,7 +431,9 @@ TEST_F(AssignPopupTest, TheAddAStudentFormStartsOnTheRoomThePickerShows) {
     ASSERT_TRUE(WaitFor([&] { return rooms->classes.size() >= 2 && rooms->ClassesID.size() == rooms->classes.size(); }));
     const std::string recipients = "Canvas/ClassRoomList/Card/Recipients/";
     for (int step = 0; step < static_cast<int>(rooms->classes.size()); ++step) {
-        if (step > 0) ASSERT_TRUE(Ui().Click(recipients + "UserAssignment/NextClass"));
+        if (step > 0) {
+            ASSERT_TRUE(Ui().Click(recipients + "UserAssignment/NextClass"));
+        }
         const auto& shown = rooms->classes[static_cast<std::size_t>(rooms->classesCurrentIndex)];
         SCOPED_TRACE(shown.name);
         ASSERT_EQ(rooms->classroomName->text(), shown.name);

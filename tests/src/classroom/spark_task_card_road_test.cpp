@@ -79,6 +79,6 @@ TEST_P(SparkTaskCardRoadTest, EveryControlOfTheCardOpensTheEditorForTheTask) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, SparkTaskCardRoadTest, ::testing::Values("PlayButton", "Plus", "Title"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
 
 }  // namespace
