@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/toggle.h"
-#include "src/accounts/avatar_sprite.h"
+#include "src/ui/avatar_sprite.h"
 #include "src/accounts/force_login_popup.h"
 #include "src/accounts/guest_signup_login_prompt.h"
 #include "src/accounts/registration_window.h"
@@ -72,6 +72,10 @@ void BuildRegistrationWindow(Transform* canvas, UI::UIDatabase& db, const UI::Wi
     Transform* t = go->transform();
     UiLayout::Label("Title", t, 16.0f, 50.0f, "register_title", 34, TextAnchor::MiddleCenter, Color::White());
     w->roleText = UiLayout::Label("RoleLine", t, 68.0f, 36.0f, "", 22, TextAnchor::MiddleCenter, Color::White());
+    // One line in either language: a longer role line takes a smaller size.
+    w->roleText->resizeTextForBestFit = true;
+    w->roleText->resizeTextMinSize = 18;
+    w->roleText->resizeTextMaxSize = 22;
     constexpr float kPicture = 100.0f;
     constexpr float kPictureY = 110.0f;
     auto* picture = UiLayout::Place("ProfilePicture", t, UiLayout::kMargin, kPictureY, kPicture, kPicture);

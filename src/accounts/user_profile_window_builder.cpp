@@ -1,7 +1,7 @@
 #include "src/accounts/user_profile_window_builder.h"
 
 #include "engine/core/game_object.h"
-#include "src/accounts/avatar_sprite.h"
+#include "src/ui/avatar_sprite.h"
 #include "src/accounts/user_profile_window.h"
 #include "src/core/localized_text.h"
 #include "src/core/ui_database.h"

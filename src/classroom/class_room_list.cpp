@@ -113,6 +113,7 @@ void ClassRoomList::RefreshInfo() {
             names.push_back(room.name);
         }
         Fill(popup->classDropDown.Get(), names);
+        popup->SelectPickedClass();
     });
     webService->GetClassesTypes([self](const ZeltorKorvo::Models::ClassesTypesList& reply) {
         ClassRoomList* popup = self.Get();
@@ -136,6 +137,7 @@ void ClassRoomList::LoadClasses() {
         if (popup == nullptr) return;
         popup->classes = reply.classes;
         popup->UpdatePicker();
+        popup->SelectPickedClass();
     });
 }
 
@@ -278,7 +280,20 @@ void ClassRoomList::CreateClassroom() {
 
 void ClassRoomList::ShowCreateStudent() {
     HidePanel(panelCreateClassroom.Get());
+    SelectPickedClass();
     ShowPanel(panelCreateStudents.Get());
+}
+
+void ClassRoomList::SelectPickedClass() {
+    auto* dropdown = classDropDown.Get();
+    if (dropdown == nullptr || classesCurrentIndex < 0 || classesCurrentIndex >= static_cast<int>(classes.size())) return;
+    const int picked = classes[static_cast<std::size_t>(classesCurrentIndex)].id;
+    for (std::size_t i = 0; i < ClassesID.size() && i < dropdown->options.size(); ++i) {
+        if (ClassesID[i] != picked) continue;
+        dropdown->SetValueWithoutNotify(static_cast<int>(i));
+        dropdown->RefreshShownValue();
+        return;
+    }
 }
 
 void ClassRoomList::ShowCreateClassroom() {

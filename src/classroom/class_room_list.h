@@ -97,6 +97,8 @@ public:
 private:
     void LoadClasses();
     void UpdatePicker();
+    // The add-a-student form's class room: the one the picker shows, once both lists are in.
+    void SelectPickedClass();
     // The hub's popups and the app's game.
     void TakePopups();
     std::string Language() const;

@@ -14,6 +14,7 @@
 #include "src/storage/web_utils.h"
 #include "src/ui/i_approval_popup.h"
 #include "src/ui/popup_manager.h"
+#include "src/ui/text_ellipsis.h"
 #include "src/ui/zeltor_lib_ui.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
@@ -31,11 +32,12 @@ constexpr int kRejectOnly = 2;
 void ResourceListUserObject::Init(const AssignmentSparkUserData& userdata) {
     userData = std::make_shared<AssignmentSparkUserData>(userdata);
     avatarURL = userdata.Avatar;
-    if (Description) Description->SetText(userdata.userNote);
+    ZeltorKorvo::UI::TextEllipsis::Fit(Description.Get(), userdata.userNote);
     if (userName) userName->SetText(userdata.userName);
-    if (ScoreText) ScoreText->SetText(std::to_string(userdata.userScore) + "%");
     classID = userdata.classID;
     resourceID = userdata.resourceID;
+    // A spark's score is the teacher's mark out of a hundred; an assigned game's is its points.
+    if (ScoreText) ScoreText->SetText(IsSparkRow() ? std::to_string(userdata.userScore) + "%" : ScoreInPoints(userdata.userScore));
     resourceStatus = userdata.resourceStatus;
     isCompleted = userdata.isCompleted;
     if (resourceStatusUI) resourceStatusUI->gameObject()->SetActive(true);
@@ -51,6 +53,13 @@ void ResourceListUserObject::Init(const AssignmentSparkUserData& userdata) {
     }
 }
 
+std::string ResourceListUserObject::ScoreInPoints(int points) {
+    std::string text = LocalizationManger::Localize("score_points");
+    const std::size_t at = text.find("{0}");
+    if (at == std::string::npos) return std::to_string(points);
+    return text.replace(at, 3, std::to_string(points));
+}
+
 void ResourceListUserObject::RequestReflections() {
     if (webAPI == nullptr || resourceID == 0) return;
     engine::Ref<ResourceListUserObject> self(this);
@@ -63,7 +72,7 @@ void ResourceListUserObject::RequestReflections() {
             for (const auto& reflection : *list) {
                 if (row->userData && reflection.username == row->userData->userName2 && row->isCompleted &&
                     row->Description) {
-                    row->Description->SetText(reflection.comment);
+                    ZeltorKorvo::UI::TextEllipsis::Fit(row->Description.Get(), reflection.comment);
                 }
             }
         });

@@ -62,6 +62,8 @@ public:
     // The details panel's status-change callback.
     void RefreshStatus(int newStatus);
     bool IsSparkRow() const { return resourceID != 0 && classID == 0; }
+    // A game's points as the row shows them ("Points: 12"), in the user's language.
+    static std::string ScoreInPoints(int points);
 
     void OpenResourceContent();
     // The approval popup with approve only, or reject only; the row shows the new status

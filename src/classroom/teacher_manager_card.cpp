@@ -69,7 +69,7 @@ void TeacherManagerCard::InitializeResource(const ZeltorKorvo::Models::Simplifie
         row.userName = !student.studentData.firstname.empty() ? student.studentData.firstname : student.studentData.first_name;
         row.userName2 = student.studentData.username;
         row.classID = classID;
-        row.userScore = std::clamp(report.GetScore(student.studentData.id, resource.id), 0, 100);
+        row.userScore = std::max(report.GetScore(student.studentData.id, resource.id), 0);
         row.resourceID = resource.id;
         row.isCompleted = report.GetIsCompleted(student.studentData.id, resource.id);
         singleSparkCardUserData.push_back(row);

@@ -19,6 +19,7 @@
 #include "src/classroom/teacher_manager_card.h"
 #include "src/classroom/teacher_spark_list_controller.h"
 #include "src/games/shell/enlarged_image_popup.h"
+#include "src/ui/avatar_sprite.h"
 #include "src/ui/ui_layout.h"
 
 using engine::Color;
@@ -53,6 +54,8 @@ ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates, const Cl
     avatar->SetColor(Color::White());
     avatar->preserveAspect = true;
     avatar->raycastTarget = false;
+    // Until the student's own picture arrives (or when there is none): the default one.
+    avatar->SetSprite(ZeltorKorvo::AvatarSprite::Make("defaultStudentPicture", engine::Color32(46, 160, 90, 255)));
     student->Avatar = avatar;
     const float textWidth = P::kInner - 88.0f - 124.0f;
     student->userName = P::Text("Name", row, 88.0f, 4.0f, textWidth, 32.0f, "", 22);
@@ -66,6 +69,10 @@ ResourceListUserObject* ReviewRowTemplate(engine::Transform* templates, const Cl
     // The score opens the score box; its face is the score itself.
     auto* score = P::Text("Score", row, P::kInner - 104.0f, 10.0f, 96.0f, 92.0f, "", 24, TextAnchor::MiddleCenter);
     score->backdrop = UiLayout::kNeutral;
+    // A game's points are named as such ("Points: 12"), on two lines when they need them.
+    score->resizeTextForBestFit = true;
+    score->resizeTextMinSize = 16;
+    score->resizeTextMaxSize = 24;
     score->raycastTarget = true;
     auto* scoreButton = score->gameObject()->AddComponent<engine::ui::Button>();
     scoreButton->targetGraphic = score;

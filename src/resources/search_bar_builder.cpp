@@ -56,7 +56,9 @@ constexpr float kKeywordRow = kRow2 + kRowHeight + 6.0f;  // 102
 constexpr float kGradeRow = kKeywordRow + kRowHeight + 4.0f;  // 150
 static_assert(kGradeRow + kRowHeight + 6.0f == SearchBarBuilder::kHeight, "the band holds its four rows");
 constexpr float kSearchButtonWidth = 132.0f;
-constexpr float kGradeButtonWidth = 76.0f;
+// Six grade buttons fill the bar's width exactly, so that none is cut at its edge; the
+// bar's stops move it by whole buttons.
+constexpr float kGradeButtonWidth = (UiLayout::kWidth - 2 * kPad - 5 * kPad) / 6;  // 83
 constexpr float kGradeButtonHeight = kRowHeight;
 constexpr float kBadgeSize = 28.0f;
 

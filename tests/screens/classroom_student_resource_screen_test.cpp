@@ -74,7 +74,8 @@ TEST_P(ClassroomScreensScreen, OneStudentsResourceAndTheReviewPopup) {
     popup->OpenWithResourceId(40, GameID::noGame);
     screen.StepFrames(10);
     ExpectReadable(popup->gameObject(), "review_popup", {"Card/MessageInput", "Card/CancelButton", "Card/SubmitButton"});
-    EXPECT_EQ(popup->submitText->text(), LocalizationManger::Localize("reject"));
+    // Opened by Revise, the button says the same verb.
+    EXPECT_EQ(popup->submitText->text(), LocalizationManger::Localize("revise"));
 }
 
 TEST_P(ClassroomScreensScreen, AStudentsOwnResourceSentBack) {

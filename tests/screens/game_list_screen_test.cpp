@@ -3,11 +3,13 @@
 // and the first resource card with its picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "src/core/localization_manger.h"
@@ -15,6 +17,7 @@
 #include "src/resources/resource_card.h"
 #include "src/resources/resource_list_panel.h"
 #include "src/resources/search_controller.h"
+#include "src/ui/scroll_snap.h"
 #include "tests/screens/menu_screen_support.h"
 
 namespace {
@@ -141,6 +144,33 @@ TEST_P(GameListScreen, TheTopBarTheSearchBarAndACardAreOnScreenDrawnAndLegible) 
             if (!text->text().empty()) ExpectLegible(text);
         }
     }
+    // The grade buttons the bar shows are shown whole: none is cut at the bar's edge, at rest
+    // and when it has glided to its last stop.
+    auto* grades = Under(searchBar, "GradesBar");
+    auto* gradeScroll = grades->GetComponent<engine::ui::ScrollRect>();
+    ASSERT_NE(gradeScroll, nullptr);
+    auto* snap = grades->GetComponent<ScrollSnap>();
+    ASSERT_NE(snap, nullptr);
+    for (const float goal : {0.0f, -1.0e6f}) {
+        SCOPED_TRACE(goal);
+        gradeScroll->content->SetAnchoredPosition(engine::Vector2(snap->SnapGoalOf(goal), 0.0f));
+        screen.StepFrames(2);
+        const engine::Rect view = ScreenPlayer::ScreenRect(grades);
+        int whole = 0;
+        int offered = 0;
+        for (auto* button : gradeScroll->content->children()) {
+            if (!button->gameObject()->activeSelf()) continue;
+            ++offered;
+            const engine::Rect r = ScreenPlayer::ScreenRect(button->gameObject());
+            if (!ScreenPlayer::Overlap(r, view)) continue;
+            EXPECT_TRUE(Within(r, view)) << button->gameObject()->name << " is cut at the bar's edge";
+            ++whole;
+        }
+        EXPECT_GE(whole, std::min(offered, 6));
+    }
+    gradeScroll->content->SetAnchoredPosition(engine::Vector2::Zero());
+    screen.StepFrames(2);
+
     // The keyword typed is shown whole in its field.
     const auto typed = Under(searchBar, "Keyword")->GetComponentsInChildren<engine::ui::Text>();
     bool keywordShown = false;

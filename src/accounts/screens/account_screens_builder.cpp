@@ -8,7 +8,7 @@
 #include "engine/ui/toggle_group.h"
 #include "src/core/localized_text.h"
 #include "src/accounts/screens/account_screen_name.h"
-#include "src/accounts/avatar_sprite.h"
+#include "src/ui/avatar_sprite.h"
 #include "src/accounts/screens/create_user.h"
 #include "src/accounts/screens/edit_user_profile.h"
 #include "src/accounts/screens/forgot_password_screen.h"
@@ -196,6 +196,10 @@ void BuildCreateUser(Transform* canvas, ScreenManager& manager, const AccountSer
     // Filled by the screen with the role the form creates.
     screen->roleText = UiLayout::Label("RoleLine", go->transform(), 664.0f, 36.0f, "", 22, TextAnchor::MiddleCenter,
                                        Color::White());
+    // One line in either language: a longer role line takes a smaller size.
+    screen->roleText->resizeTextForBestFit = true;
+    screen->roleText->resizeTextMinSize = 18;
+    screen->roleText->resizeTextMaxSize = 22;
     auto* adult = UiLayout::Place("Over18", go->transform(), 0.0f, 704.0f, UiLayout::kWidth, UiLayout::kControlHeight);
     screen->over18 = RoleToggle("Over18Toggle", adult, UiLayout::kMargin, UiLayout::kControlWidth, "register_over_18", nullptr);
     screen->createUserButton =

@@ -87,7 +87,7 @@ void CreateResourceScreen::Open() {
 }
 
 void CreateResourceScreen::ShowError(const std::string& error) {
-    if (SimplePopup* popup = SimplePopup::instance.Get()) popup->PopupMessage("Error:", error);
+    if (SimplePopup* popup = SimplePopup::instance.Get()) popup->PopupMessage(Localized("error_title"), error);
 }
 
 void CreateResourceScreen::ShowMessage(const std::string& title, const std::string& message) {
@@ -233,7 +233,8 @@ void CreateResourceScreen::Cancel() {
     }
     popup->onYes = leave;
     popup->onNo = [] {};
-    popup->Show("Cancel the process?", "are you sure you want to delete this resource?", "yes", "no");
+    popup->Show(Localized("cancel_process_title"), Localized("cancel_process_question"), Localized("yes_lower"),
+                Localized("no_lower"));
 }
 
 bool CreateResourceScreen::GoBack() {

@@ -119,14 +119,18 @@ void CreateResourceScreenPresenter::LoadResourceDetails(const ZeltorKorvoGames::
         Guard<const ErrorInfo&>([this](const ErrorInfo&) { view_->HideSpinner(); }));
 }
 
+std::string CreateResourceScreenPresenter::Text(const std::string& key, const std::string& english) const {
+    return localization ? localization->GetText(key) : english;
+}
+
 void CreateResourceScreenPresenter::OnSaveAndContinue() {
     if (!resourceData) return;
     if (title.empty()) {
-        view_->ShowMessage("", "Missing title");
+        view_->ShowMessage("", Text("missing_title", "Missing title"));
         return;
     }
     if (description.empty()) {
-        view_->ShowMessage("", "Missing description");
+        view_->ShowMessage("", Text("missing_description", "Missing description"));
         return;
     }
     view_->ShowCreateQuestions(resourceData);
@@ -142,11 +146,25 @@ std::string CreateResourceScreenPresenter::ValidateQuestions(const std::vector<S
         int correct = 0;
         int wrong = 0;
         for (const SaveAnswerData& answer : question.answers) (answer.isCorrect ? correct : wrong) += 1;
-        if (question.text.empty()) return "Question/Word No. " + std::to_string(number) + " can't be empty";
-        if (correct > configuration.maxCorrectAnswer) return "Question has more correct answers than expected";
-        if (wrong > configuration.maxWrongAnswer) return "Question has more wrong answers than expected";
-        if (correct < configuration.minCorrectAnswer) return "Question has less correct answers than expected";
-        if (wrong < configuration.minWrongAnswer) return "Question has less wrong answers than expected";
+        if (question.text.empty()) {
+            std::string message = Text("question_text_empty", "Question/Word No. {0} can't be empty");
+            if (const std::size_t at = message.find("{0}"); at != std::string::npos) {
+                message.replace(at, 3, std::to_string(number));
+            }
+            return message;
+        }
+        if (correct > configuration.maxCorrectAnswer) {
+            return Text("question_too_many_correct", "Question has more correct answers than expected");
+        }
+        if (wrong > configuration.maxWrongAnswer) {
+            return Text("question_too_many_wrong", "Question has more wrong answers than expected");
+        }
+        if (correct < configuration.minCorrectAnswer) {
+            return Text("question_too_few_correct", "Question has less correct answers than expected");
+        }
+        if (wrong < configuration.minWrongAnswer) {
+            return Text("question_too_few_wrong", "Question has less wrong answers than expected");
+        }
     }
     return "";
 }

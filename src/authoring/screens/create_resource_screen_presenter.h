@@ -64,6 +64,8 @@ public:
     void OnCreateResourceError(const ErrorInfo& errorInfo);
 
 private:
+    // The text of `key` in the user's language; `english` without a localization service.
+    std::string Text(const std::string& key, const std::string& english) const;
     // Runs `call` on this presenter if it and the opening still live when a reply comes.
     template <class... Args, class F>
     auto Guard(F call);

@@ -95,7 +95,7 @@ void AssignResourcePopup::OpenAssignPopup() {
     gameObject()->SetActive(true);
     const std::string role = persistance != nullptr ? persistance->GetUserType() : std::string();
     if (role == ::Core::UserType::Teacher && services_.classroomService) {
-        ClassroomPopups::ShowSpinner("LOADING");
+        ClassroomPopups::ShowSpinner(ClassroomPopups::Text("classroom_loading"));
         std::weak_ptr<bool> live = alive_;
         services_.classroomService->GetClassesList(
             [this, live](const std::vector<ClassInfo>& classes) {
@@ -107,7 +107,7 @@ void AssignResourcePopup::OpenAssignPopup() {
             [live](const ErrorInfo& error) {
                 if (live.expired()) return;
                 ClassroomPopups::HideSpinner();
-                if (!error.told) ClassroomPopups::Message("Error:", error.error);
+                if (!error.told) ClassroomPopups::Message(ClassroomPopups::Text("error_title"), error.error);
             });
     } else if (role == ::Core::UserType::Parent && held) {
         RefreshStudentslList({*held});
@@ -119,7 +119,8 @@ void AssignResourcePopup::OpenAssignPopup() {
     if (!ClassroomPopups::IsOnline()) {
         engine::Ref<AssignResourcePopup> self(this);
         ClassroomPopups::HideSpinner();
-        ClassroomPopups::Ask("no internet", "Go to all games screen?", "Yes", "No",
+        ClassroomPopups::Ask(ClassroomPopups::Text("no_internet_title"), ClassroomPopups::Text("go_to_all_games"), ClassroomPopups::Text("yes"),
+                             ClassroomPopups::Text("no"),
                              [self] {
                                  if (auto* popup = self.Get()) popup->Close();
                                  ClassroomPopups::ChangeTo(ScreenName::ResourceListScreen);
@@ -246,7 +247,7 @@ void AssignResourcePopup::SelectALlStudents(bool all) {
 }
 
 bool AssignResourcePopup::Refuse(const std::string& message) {
-    ClassroomPopups::Message("Error!", message);
+    ClassroomPopups::Message(ClassroomPopups::Text("error_title_exclaimed"), message);
     return false;
 }
 
@@ -275,13 +276,13 @@ void AssignResourcePopup::OnAssignButtonPressed() {
         }
     }
     const std::string sparkTitle = titleField ? titleField->text() : std::string();
-    if (message.empty()) return (void)Refuse("No message has been added, please add one.");
-    if (isAssignSparkPopup && sparkTitle.empty()) return (void)Refuse("No Title has been added, please add one.");
-    if (!(assignmentDate > engine::text::DateTime::MinValue())) return (void)Refuse("Date is incorrect 1.");
-    if (kids.empty()) return (void)Refuse("Please add atleast one student.");
-    if (isAssignSparkPopup && gameID == GameID::noGame) return (void)Refuse("Please Select a Game.");
+    if (message.empty()) return (void)Refuse(ClassroomPopups::Text("assign_no_message"));
+    if (isAssignSparkPopup && sparkTitle.empty()) return (void)Refuse(ClassroomPopups::Text("assign_no_title"));
+    if (!(assignmentDate > engine::text::DateTime::MinValue())) return (void)Refuse(ClassroomPopups::Text("assign_date_unset"));
+    if (kids.empty()) return (void)Refuse(ClassroomPopups::Text("assign_no_student"));
+    if (isAssignSparkPopup && gameID == GameID::noGame) return (void)Refuse(ClassroomPopups::Text("assign_no_game"));
     if (engine::text::DateTime::CompareDates(assignmentDate, engine::text::DateTime::Now()) < 0) {
-        return (void)Refuse("Date is incorrect 2.");
+        return (void)Refuse(ClassroomPopups::Text("assign_date_past"));
     }
     if (isAssignSparkPopup) {
         sparkType = GetAssignmentGameIDFromGameId(gameID);
@@ -305,7 +306,7 @@ void AssignResourcePopup::OnAssignButtonPressed() {
             },
             [](engine::net::WebRequest& www) {
                 if (www.Text().find("Duplicate Assignment") != std::string::npos) {
-                    ClassroomPopups::Message("Message", "Alrady assigned!!.");
+                    ClassroomPopups::Message(ClassroomPopups::Text("message_title_plain"), ClassroomPopups::Text("resource_already_assigned"));
                 }
             });
         return;
@@ -358,7 +359,7 @@ void AssignResourcePopup::OnAssigned(bool spark, int classIndex) {
         manager->ChangeTo(assigned);
     }
     // The confirmation stays up over the next screen until it is dismissed.
-    ClassroomPopups::Message("Message", "Assignment completed!.");
+    ClassroomPopups::Message(ClassroomPopups::Text("message_title_plain"), ClassroomPopups::Text("assignment_made"));
 }
 
 void AssignResourcePopup::Close() {

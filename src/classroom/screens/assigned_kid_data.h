@@ -16,6 +16,8 @@ struct AssignedKidData {
     // Absent when the student wrote none.
     std::optional<std::string> studentReflection;
     std::int32_t studentPercent = 0;
+    // The number is a game's points, not a share out of a hundred (a level or a teacher's mark).
+    bool scoreIsPoints = false;
     std::int32_t studentID = 0;
     // The status of the resource the student made for a spark; 0 when none.
     std::int32_t resourceStatus = 0;

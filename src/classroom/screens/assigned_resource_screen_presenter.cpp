@@ -12,7 +12,7 @@ namespace ZeltorKorvoGames::UI::Screens {
 void AssignedResourceScreenPresenter::LoadResources() {
     if (view == nullptr) return;
     ClassroomPopups::Release(spinner_);
-    spinner_ = ClassroomPopups::ShowOwnedSpinner("LOADING");
+    spinner_ = ClassroomPopups::ShowOwnedSpinner(ClassroomPopups::Text("classroom_loading"));
     auto& cache = ClassroomScreenCache::Get();
     ScreenHistoryManager* history = screenHistoryManager.get();
     if (auto record = history != nullptr ? history->GetScreenData<AssignedResourceScreenData>(ScreenName::Assignedresources)
@@ -57,7 +57,7 @@ void AssignedResourceScreenPresenter::OnComplete(std::shared_ptr<std::vector<Cor
         DropSpinner();
         return;
     }
-    view->ShowMessage("no assigned resources found!");
+    view->ShowMessage(ClassroomPopups::Text("no_assigned_resources"));
     DropSpinner();
 }
 

@@ -123,9 +123,9 @@ void AssignedResourcesScreen::SetClassroomType(const std::string& name, const st
     if (auto* t = classroomName.Get()) t->SetText(name + " / " + screenTypeName);
 }
 
-void AssignedResourcesScreen::ShowMessage(const std::string& message) { ClassroomPopups::Message("Message:", message); }
+void AssignedResourcesScreen::ShowMessage(const std::string& message) { ClassroomPopups::Message(ClassroomPopups::Text("message_title"), message); }
 
-void AssignedResourcesScreen::ShowSpinner() { ClassroomPopups::ShowSpinner("LOADING"); }
+void AssignedResourcesScreen::ShowSpinner() { ClassroomPopups::ShowSpinner(ClassroomPopups::Text("classroom_loading")); }
 
 void AssignedResourcesScreen::HideSpinner() { ClassroomPopups::HideSpinner(); }
 

@@ -99,6 +99,7 @@ void AssignmentDetails::FillStudentsList() {
         if (!isSpark) {
             const int score = report ? report->GetScore(data.studentID, WholeNumber(assignment.resourceKey)) : -1;
             data.studentPercent = score < 0 ? 0 : score;
+            data.scoreIsPoints = true;
             // A resource row is never a spark row, whatever the student's own resource.
             data.isSpark = false;
         } else {

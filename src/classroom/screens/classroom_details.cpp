@@ -18,6 +18,7 @@
 #include "src/classroom/screens/kid_work_panel.h"
 #include "src/classroom/screens/manage_classes_screen_presenter.h"
 #include "src/classroom/screens/student_item.h"
+#include "src/core/i_localization.h"
 #include "src/data/i_get_assignment_service.h"
 #include "src/data/i_manage_classes_service.h"
 #include "src/data/error_info.h"
@@ -51,6 +52,20 @@ void ClassroomDetails::Initialize() {
     presenter_.view = this;
     presenter_.classroomService = services_.classroomService;
     presenter_.screenHistoryManager = services_.screenHistoryManager;
+    if (services_.localization) {
+        // A parent's "My Kids" is named in the new language.
+        engine::Ref<ClassroomDetails> self(this);
+        services_.localization->OnAddChangeListener(this, [self] {
+            if (ClassroomDetails* screen = self.Get(); screen != nullptr && screen->classData) {
+                SetText(screen->classroomName, screen->ShownClassName());
+            }
+        });
+    }
+}
+
+std::string ClassroomDetails::ShownClassName() const {
+    if (IsParent() && classData->classID == 0) return ClassroomPopups::Text("my_kids");
+    return classData->className.empty() ? ClassroomPopups::Text("class_default_name") : classData->className;
 }
 
 bool ClassroomDetails::IsParent() const { return presenter_.userType == ::Core::UserType::Parent; }
@@ -125,7 +140,7 @@ void ClassroomDetails::Open() {
         Show(logoutButton, false);
         ShowAssignedResourcesButton(true);
         SetClassActions(classData != nullptr);
-        if (!classData) ClassroomPopups::Message("Message:", ClassroomPopups::Text("no_class_chosen"));
+        if (!classData) ClassroomPopups::Message(ClassroomPopups::Text("message_title"), ClassroomPopups::Text("no_class_chosen"));
     }
     if (persistance_ && classData) {
         persistance_->SetSelectedClass(classData->classID);
@@ -173,7 +188,7 @@ void ClassroomDetails::Refresh() {
         return;
     }
     RefreshStudentslList(classData->students);
-    SetText(classroomName, classData->className.empty() ? "Class" : classData->className);
+    SetText(classroomName, ShownClassName());
     SetText(sparksCount, OrZero(classData->sparks));
     SetText(assignedResourcesCount, OrZero(classData->assignments));
 }
@@ -192,7 +207,7 @@ void ClassroomDetails::RequestCounts(bool withSpinner) {
     std::shared_ptr<bool> token;
     if (withSpinner) {
         ClassroomPopups::Release(spinner_);
-        spinner_ = token = ClassroomPopups::ShowOwnedSpinner("LOADING");
+        spinner_ = token = ClassroomPopups::ShowOwnedSpinner(ClassroomPopups::Text("classroom_loading"));
     }
     // Each reply closes the spinner its own request showed, also a reply that is dropped.
     presenter_.classroomService->GetClassroomAssignmentData(
@@ -221,7 +236,7 @@ void ClassroomDetails::OnCountsComplete(const ClassroomAssignmentData& data) {
 }
 
 void ClassroomDetails::OnCountsFail() {
-    ClassroomPopups::Message("Error", "An error occurred, try again later.");
+    ClassroomPopups::Message(ClassroomPopups::Text("error"), ClassroomPopups::Text("error_try_later"));
 }
 
 void ClassroomDetails::RefreshStudentslList(const std::vector<ZeltorKorvo::Models::KidData>& list) {
@@ -266,7 +281,7 @@ void ClassroomDetails::OpenKidWork(int studentID, const std::string& name) {
 void ClassroomDetails::ShowAddStudentScreen(int) {
     // A parent's My Kids is class 0: the child is the parent's own.
     if (!classData || (classData->classID <= 0 && !IsParent())) {
-        ClassroomPopups::Message("Message:", ClassroomPopups::Text("create_student_no_class"));
+        ClassroomPopups::Message(ClassroomPopups::Text("message_title"), ClassroomPopups::Text("create_student_no_class"));
         return;
     }
     std::shared_ptr<ClassInfo> shown = classData;

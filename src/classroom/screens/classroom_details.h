@@ -95,6 +95,8 @@ private:
     void ShowAssignedResourcesButton(bool shown);
     void OpenAssigned(bool spark);
     bool IsParent() const;
+    // The name the bar shows: a parent's own children are "My Kids" in the user's language.
+    std::string ShownClassName() const;
 
     ClassDetailScreenPresenter presenter_;
     std::shared_ptr<IPersistance> persistance_;

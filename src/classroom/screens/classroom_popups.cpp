@@ -55,7 +55,7 @@ void ClassroomPopups::Ask(const std::string& title, const std::string& body, con
 
 void ClassroomPopups::AskOfflineAtOpening(std::function<void()> onNo, bool openingShowedSpinner) {
     if (openingShowedSpinner) HideSpinner();
-    Ask("no internet", "Go to all games screen?", "Yes", "No", [] { ChangeTo(ScreenName::ResourceListScreen); },
+    Ask(Text("no_internet_title"), Text("go_to_all_games"), Text("yes"), Text("no"), [] { ChangeTo(ScreenName::ResourceListScreen); },
         std::move(onNo));
 }
 

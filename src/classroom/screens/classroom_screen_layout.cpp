@@ -61,7 +61,8 @@ StudentItem* ClassroomScreenLayout::StudentRow(Transform* parent, bool withRefle
         item->reflectionText =
             Plain("Reflection", rt, 92.0f, 46.0f, kRowW - 236.0f, 38.0f, 18, TextAnchor::MiddleLeft, kMuted);
     }
-    // The score button's label is the row's own number, never a localized word.
+    // The score button's label is the row's own number: a share ("85%"), or a game's points
+    // named as such, on two lines when they need them.
     auto* scoreRect = UiLayout::Place("ScoreButton", rt, kRowW - 120.0f, 14.0f, 108.0f, 60.0f);
     auto* face = scoreRect->gameObject()->AddComponent<engine::ui::Image>();
     face->SetColor(UiLayout::kSecondary);
@@ -72,6 +73,9 @@ StudentItem* ClassroomScreenLayout::StudentRow(Transform* parent, bool withRefle
     item->scoreButton = score;
     item->StudentScorePercent =
         UiLayout::AddText(UiLayout::Fill("Text", scoreRect), "", 24, TextAnchor::MiddleCenter, Color::White());
+    item->StudentScorePercent->resizeTextForBestFit = true;
+    item->StudentScorePercent->resizeTextMinSize = 16;
+    item->StudentScorePercent->resizeTextMaxSize = 24;
     score->onClick.AddPersistentListener(Ref<StudentItem>(item), &StudentItem::OnScoreButton);
     auto* badge = UiLayout::Place("StatusBadge", rt, 92.0f, 48.0f, kRowW - 236.0f, 34.0f);
     item->resourceStatusImage = badge->gameObject()->AddComponent<engine::ui::Image>();

@@ -72,7 +72,7 @@ void CreateClassroom::AddDropdownClassesTypes(const ZeltorKorvo::Models::Classes
 void CreateClassroom::OnCreateClass() {
     if (!HasSchool()) {
         OpenSchoolChoice();
-        ClassroomPopups::Message("You need a school", "Your account is not assosiate with an schoolID.");
+        ClassroomPopups::Message(ClassroomPopups::Text("need_school_title"), ClassroomPopups::Text("need_school_body"));
         return;
     }
     auto* dropdown = classesType.Get();
@@ -96,12 +96,14 @@ void CreateClassroom::ShowTeachersDashboard() {
     ClassroomPopups::ChangeTo(ClassroomScreenName::TeacherDashboard);
 }
 
-void CreateClassroom::ShowError(const std::string& error) { ClassroomPopups::Message("ERROR!", error); }
+void CreateClassroom::ShowError(const std::string& error) { ClassroomPopups::Message(ClassroomPopups::Text("error_title_loud"), error); }
 
 // The name is read from the input, which still holds it: the fields are cleared only after this popup.
 void CreateClassroom::ShowCompletePopup(const std::string&) {
     const std::string name = classroomName.Get() != nullptr ? classroomName->text() : std::string();
-    ClassroomPopups::Message("CLASSROOM CREATED", "Your classroom '" + name + "' has been successfully created.");
+    std::string body = ClassroomPopups::Text("classroom_created_body");
+    if (const std::size_t at = body.find("{0}"); at != std::string::npos) body.replace(at, 3, name);
+    ClassroomPopups::Message(ClassroomPopups::Text("classroom_created_title"), body);
 }
 
 void CreateClassroom::ClearFields() {

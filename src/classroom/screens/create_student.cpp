@@ -68,12 +68,13 @@ void CreateStudent::OnCreateStudent() {
     presenter_.OnCreateStudent(ZeltorKorvo::Web::CreateStudentData{});
 }
 
-void CreateStudent::ShowError(const std::string& error) { ClassroomPopups::Message("Error", error); }
+void CreateStudent::ShowError(const std::string& error) { ClassroomPopups::Message(ClassroomPopups::Text("error"), error); }
 
 void CreateStudent::ShowStudentCreatedPopup(const std::optional<ZeltorKorvo::Models::CreatedStudent>& account) {
-    const std::string created = "student has been created succesfully and added to the current class.";
+    const std::string created = ClassroomPopups::Text("student_created_body");
+    const std::string title = ClassroomPopups::Text("student_created_title");
     if (!account) {
-        ClassroomPopups::Message("Student created", created);
+        ClassroomPopups::Message(title, created);
         return;
     }
     // The service shows the password only in its reply: this popup is the one chance to pass it on.
@@ -82,10 +83,10 @@ void CreateStudent::ShowStudentCreatedPopup(const std::optional<ZeltorKorvo::Mod
                                     ClassroomPopups::Text("login_password") + ": " + account->password;
     const std::string body = credentials + "\n" + ClassroomPopups::Text("student_account_note");
     ClassroomPopups::Ask(
-        "Student created", body, ClassroomPopups::Text("copy"), ClassroomPopups::Text("ok"),
-        [credentials] {
+        title, body, ClassroomPopups::Text("copy"), ClassroomPopups::Text("ok"),
+        [credentials, title] {
             const bool copied = engine::platform::Services::clipboard().SetText(credentials);
-            ClassroomPopups::Message("Student created",
+            ClassroomPopups::Message(title,
                                      copied ? ClassroomPopups::Text("student_account_copied")
                                             : credentials + "\n\n" + ClassroomPopups::Text("student_account_not_copied"));
         },
@@ -112,7 +113,7 @@ void CreateStudent::ClearFields() {
     classID = 0;
 }
 
-void CreateStudent::ShowSpinner() { ClassroomPopups::ShowSpinner("Creating new student..."); }
+void CreateStudent::ShowSpinner() { ClassroomPopups::ShowSpinner(ClassroomPopups::Text("creating_student")); }
 
 void CreateStudent::HideSpinner() { ClassroomPopups::HideSpinner(); }
 

@@ -51,7 +51,7 @@ void KidWorkPanel::Open(int studentID, const std::string& name) {
     if (api == nullptr) return;
     const int request = ++request_;
     ClassroomPopups::Release(spinner_);
-    std::shared_ptr<bool> token = spinner_ = ClassroomPopups::ShowOwnedSpinner("LOADING");
+    std::shared_ptr<bool> token = spinner_ = ClassroomPopups::ShowOwnedSpinner(ClassroomPopups::Text("classroom_loading"));
     // Every game: the child's work waits whatever game the parent last chose.
     ZeltorKorvo::Web::PostData filter;
     filter.AddField("game", "");

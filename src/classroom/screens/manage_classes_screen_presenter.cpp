@@ -27,7 +27,7 @@ void ManageClassesScreenPresenter::RefreshList() {
     if (view == nullptr || !classroomService) return;
     view->ForceReload(false);
     ClassroomPopups::Release(spinner_);
-    spinner_ = ClassroomPopups::ShowOwnedSpinner("Loading classes...");
+    spinner_ = ClassroomPopups::ShowOwnedSpinner(ClassroomPopups::Text("loading_classes"));
     std::weak_ptr<bool> live = alive;
     std::shared_ptr<bool> token = spinner_;
     classroomService->GetClassesList(

@@ -49,7 +49,7 @@ void PerStudentAssignmetDetail::ClearScreen() {
 void PerStudentAssignmetDetail::Open() {
     ZeltorScreen::Open();
     ClassroomPopups::Release(spinner_);
-    spinner_ = ClassroomPopups::ShowOwnedSpinner("LOADING");
+    spinner_ = ClassroomPopups::ShowOwnedSpinner(ClassroomPopups::Text("classroom_loading"));
     presenter_.spinner = spinner_;
     ClearScreen();
     if (auto* popup = submitForAprobalPopUp.Get()) popup->Close();

@@ -45,7 +45,7 @@ void PostResourceScoreModern::PostScore() {
     engine::Log::Info("SCORE POSTED");
     ZeltorKorvo::Web::WebAPI* api = services_.webAPI.Get();
     if (api == nullptr || !ClassroomPopups::IsOnline()) {
-        ClassroomPopups::Message("Message:", ClassroomPopups::Text("score_not_saved"));
+        ClassroomPopups::Message(ClassroomPopups::Text("message_title"), ClassroomPopups::Text("score_not_saved"));
         return;
     }
     engine::Ref<engine::ui::Text> target = userScoreText;
@@ -55,7 +55,7 @@ void PostResourceScoreModern::PostScore() {
             engine::Log::Info("SCORE POSTED.");
             if (auto* text = target.Get()) text->SetText(std::to_string(score) + "%");
         },
-        [](engine::net::WebRequest&) { ClassroomPopups::Message("Message:", ClassroomPopups::Text("score_not_saved")); });
+        [](engine::net::WebRequest&) { ClassroomPopups::Message(ClassroomPopups::Text("message_title"), ClassroomPopups::Text("score_not_saved")); });
 }
 
 void PostResourceScoreModern::Close() { gameObject()->SetActive(false); }

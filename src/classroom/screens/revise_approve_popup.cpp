@@ -27,8 +27,9 @@ void ReviseApprovePopup::OpenForAprove() {
 }
 
 void ReviseApprovePopup::OpenForReject() {
-    if (auto* t = submitText.Get()) t->SetText(ClassroomPopups::Text("reject"));
-    completeMessage = ClassroomPopups::Text("submission_successful");
+    // Opened by Revise: the button says the same verb, and the message what happened.
+    if (auto* t = submitText.Get()) t->SetText(ClassroomPopups::Text("revise"));
+    completeMessage = ClassroomPopups::Text("game_sent_back");
     approvalStatus = static_cast<int>(ZeltorKorvo::ApprovalStatus::PARENT_REJECTED);
 }
 

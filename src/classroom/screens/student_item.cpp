@@ -1,5 +1,6 @@
 #include "src/classroom/screens/student_item.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "src/classroom/screens/post_resource_score_modern.h"
 #include "src/classroom/screens/remote_picture.h"
 #include "src/ui/screen_manager.h"
+#include "src/ui/text_ellipsis.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
 
@@ -36,6 +38,13 @@ int StudentItem::ShownStatus(int received, int resourceId) {
     return cache.statusCacheList.count(resourceId) != 0 ? received : 1;
 }
 
+std::string StudentItem::ScoreInPoints(int points) {
+    std::string text = ClassroomPopups::Text("score_points");
+    const std::size_t at = text.find("{0}");
+    if (at == std::string::npos) return std::to_string(points);
+    return text.replace(at, 3, std::to_string(points));
+}
+
 void StudentItem::SetUp(const AssignedKidData& data, PostResourceScoreModern* scorePopup) {
     userID = data.studentID;
     name_ = data.studentName;
@@ -47,7 +56,9 @@ void StudentItem::SetUp(const AssignedKidData& data, PostResourceScoreModern* sc
             reflection->gameObject()->SetActive(false);
         } else {
             // A missing reflection is said in red.
-            reflection->SetText(data.studentReflection ? *data.studentReflection : ClassroomPopups::Text("no_reflection"));
+            // A reflection longer than its line ends in an ellipsis.
+            ZeltorKorvo::UI::TextEllipsis::Fit(reflection, data.studentReflection ? *data.studentReflection
+                                                                                  : ClassroomPopups::Text("no_reflection"));
             reflection->SetColor(data.studentReflection ? engine::Color(0.3f, 0.3f, 0.36f, 1.0f)
                                                         : engine::Color(0.72f, 0.12f, 0.12f, 1.0f));
         }
@@ -55,7 +66,11 @@ void StudentItem::SetUp(const AssignedKidData& data, PostResourceScoreModern* sc
     if (auto* name = studentName.Get()) name->SetText(data.studentName);
     if (auto* picture = studentAvatar.Get()) picture->Show(data.avatar);
     if (auto* percent = StudentScorePercent.Get()) {
-        percent->SetText(data.studentPercent <= 0 ? "0%" : std::to_string(data.studentPercent) + "%");
+        if (data.scoreIsPoints) {
+            percent->SetText(ScoreInPoints(std::max(data.studentPercent, 0)));
+        } else {
+            percent->SetText(data.studentPercent <= 0 ? "0%" : std::to_string(data.studentPercent) + "%");
+        }
     }
     if (auto* button = scoreButton.Get()) button->SetInteractable(isSpark && scorePopup != nullptr);
     if (auto* badge = resourceStatusUI.Get()) badge->SetActive(false);

@@ -64,6 +64,8 @@ public:
     // draft unless the resource waits for the user's review. Until the review list has
     // arrived the received status is shown.
     static int ShownStatus(int received, int resourceId);
+    // A game's points as the row shows them ("Points: 12"), in the user's language.
+    static std::string ScoreInPoints(int points);
     // The localization key of a status 1..6 ("draft" .. "admin_review"); empty for another.
     static std::string StatusKey(int status);
     int shownStatus() const { return shownStatus_; }

@@ -132,9 +132,9 @@ void TeacherDashboard::ShowClassDetail(std::shared_ptr<ClassInfo> record) {
     manager->ChangeTo(details);
 }
 
-void TeacherDashboard::ShowError(const std::string& message) { ClassroomPopups::Message("ERROR!", message); }
+void TeacherDashboard::ShowError(const std::string& message) { ClassroomPopups::Message(ClassroomPopups::Text("error_title_loud"), message); }
 
-void TeacherDashboard::ShowSpinner() { ClassroomPopups::ShowSpinner("Loading classes..."); }
+void TeacherDashboard::ShowSpinner() { ClassroomPopups::ShowSpinner(ClassroomPopups::Text("loading_classes")); }
 
 void TeacherDashboard::HideSpinner() { ClassroomPopups::HideSpinner(); }
 

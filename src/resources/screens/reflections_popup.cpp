@@ -87,9 +87,10 @@ void ReflectionsPopup::SetResource(const ZeltorKorvoGames::Core::Resource& shown
                 if (auto* item = row->GetComponent<ZeltorKorvo::UI::ReflectionItem>()) item->SetReflection(reflection);
             }
         },
-        [self, request](const ErrorInfo&) {
+        [self, request, heading = Localized(services_.localization.get(), "error"),
+         failed = Localized(services_.localization.get(), "reflections_failed")](const ErrorInfo&) {
             ReflectionsPopup* popup = self.Get();
-            if (popup != nullptr && request == popup->request_) Message("Error", "Can't get reflections.");
+            if (popup != nullptr && request == popup->request_) Message(heading, failed);
         });
 }
 
@@ -105,8 +106,9 @@ void ReflectionsPopup::OnSubmit() {
     }
     if (!services_.resourceService) return;
     engine::Ref<ReflectionsPopup> self(this);
-    services_.resourceService->PostReflection(text, resource.id, [self] {
-        Message("Message", "Your message have been sent");
+    services_.resourceService->PostReflection(text, resource.id, [self, heading = Localized(services_.localization.get(), "message_title_plain"),
+                                                                   sent = Localized(services_.localization.get(), "reflection_sent")] {
+        Message(heading, sent);
         ReflectionsPopup* popup = self.Get();
         if (popup == nullptr) return;
         if (popup->onComplete) popup->onComplete();

@@ -57,6 +57,11 @@ bool Settled(std::uint32_t status) {
            status == static_cast<std::uint32_t>(ResourceDetailScreen::ResourceStatus::Public);
 }
 
+// The text of `key` in the user's language; `english` without a localization service.
+std::string Said(const std::shared_ptr<ILocalization>& localization, const char* key, const char* english) {
+    return localization ? localization->GetText(key) : english;
+}
+
 }  // namespace
 
 void ResourceDetailScreen::Open() {
@@ -72,7 +77,9 @@ void ResourceDetailScreen::SetResource(const Core::Resource& shown) {
     SetText(titleText, shown.title);
     SetText(descriptionText, shown.description);
     Show(ribbon, !shown.dueDate.empty());
-    SetText(dueDateText, "Due Date: " + ShownDate::Of(shown.dueDate));
+    std::string due = Said(services_.localization, "due_date_line", "Due Date: {0}");
+    if (const std::size_t at = due.find("{0}"); at != std::string::npos) due.replace(at, 3, ShownDate::Of(shown.dueDate));
+    SetText(dueDateText, due);
     SetText(gameText, GameTypeConverter::GetGameNameByGameID(shown.gameID));
     if (auto* icon = gameIcon.Get()) icon->SetIcon(shown.gameID);
     SetText(authorText, shown.creatorUsername);
@@ -187,7 +194,7 @@ void ResourceDetailScreen::OnDisable() {
 }
 
 void ResourceDetailScreen::ShowError(const std::string& message) {
-    if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("Error", message);
+    if (auto* box = SimplePopup::instance.Get()) box->PopupMessage(Said(services_.localization, "error", "Error"), message);
 }
 
 void ResourceDetailScreen::ShowMessage(const std::string& message) {
@@ -195,7 +202,7 @@ void ResourceDetailScreen::ShowMessage(const std::string& message) {
 }
 
 void ResourceDetailScreen::OnPlay() {
-    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("LOADING");
+    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup(Said(services_.localization, "classroom_loading", "LOADING"));
     if (services_.resourceService) services_.resourceService->OnPlay(resource);
 }
 
@@ -238,10 +245,12 @@ void ResourceDetailScreen::OnDelete() {
         if (auto* detail = self.Get()) detail->DeleteConfirmed();
     };
     question->onNo = nullptr;
-    question->Show("Delete Resource",
-                   offline ? "Are you sure you want to delte your local copy of this resource?"
-                           : "Are you sure you want to delte this resource permanently?",
-                   "Yes", "No");
+    question->Show(Said(services_.localization, "delete_resource_title", "Delete Resource"),
+                   offline ? Said(services_.localization, "delete_local_question",
+                                  "Are you sure you want to delte your local copy of this resource?")
+                           : Said(services_.localization, "delete_resource_question",
+                                  "Are you sure you want to delte this resource permanently?"),
+                   Said(services_.localization, "yes", "Yes"), Said(services_.localization, "no", "No"));
 }
 
 void ResourceDetailScreen::DeleteConfirmed() {
@@ -254,7 +263,7 @@ void ResourceDetailScreen::DeleteConfirmed() {
         }
     };
     auto failed = [self](const ErrorInfo&) {
-        if (auto* detail = self.Get()) detail->ShowError("Can't delete resource");
+        if (auto* detail = self.Get()) detail->ShowError(Said(detail->services_.localization, "delete_failed", "Can't delete resource"));
     };
     if (searchFilter.searchBy() == SearchFilterBy::searchOfflineResources) {
         services_.resourceService->DeleteLocal(resource, done, failed);
@@ -265,7 +274,7 @@ void ResourceDetailScreen::DeleteConfirmed() {
 
 void ResourceDetailScreen::OnDownload() {
     if (!services_.resourceService) return;
-    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("Downloading");
+    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup(Said(services_.localization, "downloading", "Downloading"));
     engine::Ref<ResourceDetailScreen> self(this);
     const Core::Resource shown = resource;
     services_.resourceService->DownloadGame(
@@ -274,12 +283,12 @@ void ResourceDetailScreen::OnDownload() {
             if (auto* loading = LoadingPopup::instance.Get()) loading->CloseLoadingPopup();
             ResourceDetailScreen* detail = self.Get();
             if (detail == nullptr) return;
-            detail->ShowMessage("Download Completed");
+            detail->ShowMessage(Said(detail->services_.localization, "download_done", "Download Completed"));
             ZeltorAnalytics::Instance().Download(ToString(shown.gameID), shown.id);
             if (detail->onDownloadComplete) detail->onDownloadComplete();
         },
         [self](const ErrorInfo&) {
-            if (auto* detail = self.Get()) detail->ShowError("Could not download the resource");
+            if (auto* detail = self.Get()) detail->ShowError(Said(detail->services_.localization, "download_failed", "Could not download the resource"));
         });
 }
 
@@ -301,14 +310,14 @@ void ResourceDetailScreen::OnUpload() {
                     d->Close();
                     if (d->onUploadComplete) d->onUploadComplete();
                     ZeltorAnalytics::Instance().Upload(ToString(shown.gameID), shown.id);
-                    d->ShowMessage("Resource uploaded successfully");
+                    d->ShowMessage(Said(d->services_.localization, "upload_done", "Resource uploaded successfully"));
                 },
                 [self](const ErrorInfo&) {
                     ResourceDetailScreen* d = self.Get();
                     if (d == nullptr) return;
                     // The user may try again.
                     Interactable(d->uploadButton, true);
-                    d->ShowError("Could not upload resource");
+                    d->ShowError(Said(d->services_.localization, "upload_failed", "Could not upload resource"));
                 });
         },
         [self, localization = services_.localization] {
@@ -372,7 +381,8 @@ void ResourceDetailScreen::OnAssign() {
         if (auto* detail = self.Get()) detail->AssignToMyself();
     };
     question->onNo = nullptr;
-    question->Show("", "Assign to myself?", "Yes", "No");
+    question->Show("", Said(services_.localization, "assign_myself_question", "Assign to myself?"),
+                   Said(services_.localization, "yes", "Yes"), Said(services_.localization, "no", "No"));
 }
 
 void ResourceDetailScreen::AssignToMyself() {
@@ -387,10 +397,10 @@ void ResourceDetailScreen::AssignToMyself() {
     services_.assignmentService->AssignResource(
         data,
         [self] {
-            if (auto* detail = self.Get()) detail->ShowMessage("The resource has been assigned to yourself.");
+            if (auto* detail = self.Get()) detail->ShowMessage(Said(detail->services_.localization, "assigned_to_myself", "The resource has been assigned to yourself."));
         },
         [self](const ErrorInfo&) {
-            if (auto* detail = self.Get()) detail->ShowError("An error occurred, please try again later");
+            if (auto* detail = self.Get()) detail->ShowError(Said(detail->services_.localization, "error_try_again", "An error occurred, please try again later"));
         });
 }
 

@@ -125,6 +125,7 @@ ResourceDetailScreen* ResourceDetailScreenBuilder::Build(Transform* parent,
                                   &ResourceDetailScreen::OnUpload);
     auto* share = P::ButtonAt("ShareButton", rt, 280.0f, 716.0f, 220.0f, 64.0f, "Share", P::kBar, self,
                               &ResourceDetailScreen::OnShare);
+    share->transform()->GetChild(0)->gameObject()->AddComponent<LocalizedText>()->key = "card_share";
     d->shareGroup = share->gameObject();
     // In the top corner: it stays in sight while the menu it opens is shown below.
     auto* more = P::ButtonAt("MoreButton", rt, 456.0f, 16.0f, 68.0f, 64.0f, "...", UiLayout::kSecondary, self,

@@ -29,24 +29,6 @@
 
 namespace ZeltorKorvoGames::UI::Screens {
 
-namespace {
-
-// The query's category as the header shows it.
-const char* CategoryText(SearchFilterBy by) {
-    switch (by) {
-        case SearchFilterBy::searchOfflineResources: return "Offline Resources";
-        case SearchFilterBy::searchAllResources: return "All Games";
-        case SearchFilterBy::searchMyAssignments: return "My Assignments";
-        case SearchFilterBy::searchMyResources: return "My Games";
-        case SearchFilterBy::searchMyReviews: return "My Reviews";
-        case SearchFilterBy::searchMyFavorites: return "Favorites";
-        case SearchFilterBy::searchMySpark: break;
-    }
-    return "";
-}
-
-}  // namespace
-
 void ResourceListScreen::Initialize() {
     ZeltorScreen::Initialize();
     if (content) {
@@ -65,6 +47,18 @@ void ResourceListScreen::Initialize() {
         widget->onSearchFilter = [self](const SearchFilter& filter) {
             if (auto* screen = self.Get(); screen != nullptr && screen->presenter_) screen->presenter_->DoFilter(filter);
         };
+    }
+    if (services_.localization) {
+        // The header names the category in the new language.
+        engine::Ref<ResourceListScreen> self(this);
+        services_.localization->OnAddChangeListener(this, [self] {
+            ResourceListScreen* screen = self.Get();
+            if (screen == nullptr || !screen->filterText || screen->searchFilter.searchBy() == SearchFilterBy::searchMySpark) {
+                return;
+            }
+            screen->filterText->SetText(
+                SearchWidget::CategoryTitle(screen->searchFilter.searchBy(), screen->services_.localization.get()));
+        });
     }
 }
 
@@ -209,7 +203,7 @@ void ResourceListScreen::RefreshFilter(const SearchFilter& filter) {
         gameTitle->SetText(title);
     }
     if (filterText && filter.searchBy() != SearchFilterBy::searchMySpark) {
-        filterText->SetText(CategoryText(filter.searchBy()));
+        filterText->SetText(SearchWidget::CategoryTitle(filter.searchBy(), services_.localization.get()));
     }
     if (searchWidget) searchWidget->UpdateFilter(filter);
 }

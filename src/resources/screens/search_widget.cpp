@@ -53,6 +53,7 @@ void SearchWidget::Initialize() {
             if (auto* widget = self.Get()) {
                 widget->FillGrades();
                 widget->FillCategories();
+                widget->SetSearchText(widget->filter);
             }
         });
     }
@@ -141,15 +142,25 @@ void SearchWidget::SetActionOnReload() {
 void SearchWidget::SetSearchText(const SearchFilter& shown) {
     if (gradeText) gradeText->SetText(GradeConverter::GetGradeNameByID2(shown.gradeId));
     if (!currentSearchText) return;
-    switch (shown.searchBy()) {
-        case SearchFilterBy::searchOfflineResources: currentSearchText->SetText("Offline Resources"); break;
-        case SearchFilterBy::searchAllResources: currentSearchText->SetText("All Games"); break;
-        case SearchFilterBy::searchMyAssignments: currentSearchText->SetText("My Assignments"); break;
-        case SearchFilterBy::searchMyResources: currentSearchText->SetText("My Games"); break;
-        case SearchFilterBy::searchMyReviews: currentSearchText->SetText("My Reviews"); break;
-        case SearchFilterBy::searchMyFavorites: currentSearchText->SetText("Favorites"); break;
-        case SearchFilterBy::searchMySpark: break;
+    // The spark search leaves the text as it was.
+    if (shown.searchBy() != SearchFilterBy::searchMySpark) {
+        currentSearchText->SetText(CategoryTitle(shown.searchBy(), services_.localization.get()));
     }
+}
+
+std::string SearchWidget::CategoryTitle(SearchFilterBy by, ILocalization* localization) {
+    const char* key = "";
+    const char* english = "";
+    switch (by) {
+        case SearchFilterBy::searchOfflineResources: key = "list_offline_resources", english = "Offline Resources"; break;
+        case SearchFilterBy::searchAllResources: key = "list_all_games", english = "All Games"; break;
+        case SearchFilterBy::searchMyAssignments: key = "list_my_assignments", english = "My Assignments"; break;
+        case SearchFilterBy::searchMyResources: key = "list_my_games", english = "My Games"; break;
+        case SearchFilterBy::searchMyReviews: key = "list_my_reviews", english = "My Reviews"; break;
+        case SearchFilterBy::searchMyFavorites: key = "list_favorites", english = "Favorites"; break;
+        case SearchFilterBy::searchMySpark: return "";
+    }
+    return localization != nullptr ? localization->GetText(key) : english;
 }
 
 void SearchWidget::SetSearchBox(const SearchFilter& shown) {
@@ -297,7 +308,7 @@ void SearchWidget::OnSearchProcess() {
 }
 
 void SearchWidget::OnAssign() {
-    if (currentSearchText) currentSearchText->SetText("Search");
+    if (currentSearchText) currentSearchText->SetText(Localized(services_.localization.get(), "list_search"));
     SearchFilter assigned;
     assigned.setSearchBy(SearchFilterBy::searchMyAssignments);
     assigned.gameID = selectedGameID;
@@ -306,7 +317,7 @@ void SearchWidget::OnAssign() {
 }
 
 void SearchWidget::OnOffline() {
-    if (currentSearchText) currentSearchText->SetText("Search");
+    if (currentSearchText) currentSearchText->SetText(Localized(services_.localization.get(), "list_search"));
     SearchFilter offline = SearchFilter::OfflineFilter();
     offline.gameID = selectedGameID;
     offline.gradeId = filter.gradeId;

@@ -72,6 +72,9 @@ public:
     // follows the assignment badges and the language; run again by Reset.
     void Initialize();
     void UpdateFilter(const SearchFilter& shown);
+    // The category's name as the list's header shows it, in the user's language (English
+    // without a localization service); empty for the spark search.
+    static std::string CategoryTitle(SearchFilterBy by, ILocalization* localization);
     void Reset();
     void OnCategoryChange(int index);
     void OnGradeChange(int index);

@@ -4,10 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <map>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +38,7 @@
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/ui/screen_history_manager.h"
+#include "tests/src/accounts/english_left.h"
 #include "tests/src/classroom/classroom_screens_road.h"
 
 namespace {
@@ -306,45 +303,10 @@ TEST_F(SessionHandoverTest, AParentReachesTheDrawerFromTheClassAndLogsOutThere) 
     EXPECT_FALSE(ZeltorKorvo::ZeltorLib::User().HasData());
 }
 
-// The English and Spanish texts of the string table.
-struct Table {
-    std::vector<std::string> english;
-    std::map<std::string, std::string> spanishOf;  // by the English text
-};
+using Table = zeltor_test::EnglishTable;
+using zeltor_test::StillEnglish;
 
-Table ReadTable() {
-    std::ifstream csv(std::string(ZK_SOURCE_DIR) + "/assets/Localization.csv");
-    std::stringstream text;
-    text << csv.rdbuf();
-    LocalizationTable table;
-    table.Read(text.str());
-    Table out;
-    const auto& en = table.possibleLanguages.at("en");
-    const auto& es = table.possibleLanguages.at("es");
-    // A text that some key writes alike in both languages ("Sparks") proves nothing.
-    std::set<std::string> alike;
-    for (const auto& [key, value] : en) {
-        const auto spanish = es.find(key);
-        if (spanish != es.end() && spanish->second == value) alike.insert(value);
-    }
-    for (const auto& [key, value] : en) {
-        const auto spanish = es.find(key);
-        if (spanish == es.end() || alike.count(value) != 0) continue;
-        out.english.push_back(value);
-        out.spanishOf[value] = spanish->second;
-    }
-    return out;
-}
-
-// The shown texts under `root` that still read as an English text of the table.
-std::vector<std::string> StillEnglish(engine::GameObject* root, const Table& table) {
-    std::vector<std::string> left;
-    for (auto* text : root->GetComponentsInChildren<engine::ui::Text>()) {
-        if (!text->isActiveAndEnabled() || text->text().empty()) continue;
-        if (table.spanishOf.count(text->text()) != 0) left.push_back(text->gameObject()->name + ": " + text->text());
-    }
-    return left;
-}
+Table ReadTable() { return zeltor_test::ReadEnglishTable(ZK_SOURCE_DIR); }
 
 TEST_F(SessionHandoverTest, ATeacherSwitchesToSpanishInTheDrawerAndEveryLabelFollows) {
     const Table table = ReadTable();

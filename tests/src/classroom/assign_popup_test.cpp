@@ -422,6 +422,30 @@ TEST_F(AssignPopupTest, ATeacherCreatesAClassRoomAndThenAStudentInIt) {
     EXPECT_NE(Notice().find("User name: lenapark1"), std::string::npos) << Notice();
 }
 
+// The add-a-student form puts the student in the room the picker shows, whichever that is.
+TEST_F(AssignPopupTest, TheAddAStudentFormStartsOnTheRoomThePickerShows) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
+    ASSERT_NE(ZeltorLibUI::Popups->AddPopup(db().AssignPopup.Get()), nullptr);
+    ASSERT_TRUE(Ui().Click("Canvas/AssignPopup/Card/CreateNewButton"));
+    ClassRoomList* rooms = Rooms();
+    ASSERT_TRUE(WaitFor([&] { return rooms->classes.size() >= 2 && rooms->ClassesID.size() == rooms->classes.size(); }));
+    const std::string recipients = "Canvas/ClassRoomList/Card/Recipients/";
+    for (int step = 0; step < static_cast<int>(rooms->classes.size()); ++step) {
+        if (step > 0) ASSERT_TRUE(Ui().Click(recipients + "UserAssignment/NextClass"));
+        const auto& shown = rooms->classes[static_cast<std::size_t>(rooms->classesCurrentIndex)];
+        SCOPED_TRACE(shown.name);
+        ASSERT_EQ(rooms->classroomName->text(), shown.name);
+        ASSERT_TRUE(Ui().Click(recipients + "AddStudentButton"));
+        ASSERT_TRUE(rooms->panelCreateStudents->activeInHierarchy());
+        EXPECT_EQ(rooms->classDropDown->captionText->text(), shown.name);
+        const int row = rooms->classDropDown->value();
+        ASSERT_TRUE(row >= 0 && row < static_cast<int>(rooms->ClassesID.size()));
+        EXPECT_EQ(rooms->ClassesID[static_cast<std::size_t>(row)], shown.id);
+        ASSERT_TRUE(Ui().Click("Canvas/ClassRoomList/Card/PanelCreateStudentsLayer/PanelCreateStudents/CancelButton"));
+        ASSERT_FALSE(rooms->panelCreateStudents->activeInHierarchy());
+    }
+}
+
 TEST_F(AssignPopupTest, BlankNamesAndMissingChoicesSendNothing) {
     ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
     ClassRoomList* rooms = Rooms();

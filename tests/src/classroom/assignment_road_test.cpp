@@ -388,7 +388,8 @@ TEST_F(AssignmentRoadTest, ATeachersNewStudentCompletesTheAssignmentAndTheTeache
     ASSERT_TRUE(WaitFor([] { return RowTexts(kDetailRows, "StudentName") == std::vector<std::string>{"Nora"}; }))
         << RowTexts(kDetailRows, "StudentName").size();
     const std::string studentRow = std::string(kDetailRows) + "/StudentItem0";
-    EXPECT_EQ(TextAt(studentRow + "/ScoreButton/Text"), std::to_string(score) + "%");
+    // The game's points, named as points: not a share of a hundred.
+    EXPECT_EQ(TextAt(studentRow + "/ScoreButton/Text"), "Points: " + std::to_string(score));
     EXPECT_EQ(TextAt(studentRow + "/Reflection"), "The whale question was hard");
 }
 

@@ -143,8 +143,41 @@ TEST_F(ClassroomScreensTest, ACompletedAssignmentShowsTheScoreAndReflectionTheSt
     ASSERT_TRUE(WaitFor([] { return Contains(RowTexts(kDetailRows, "StudentName"), "Mika"); }));
     const int mika = RowIndex(kDetailRows, "StudentName", "Mika");
     const std::string row = std::string(kDetailRows) + "/StudentItem" + std::to_string(mika);
-    EXPECT_EQ(Text(row + "/ScoreButton/Text"), "11%");
+    EXPECT_EQ(Text(row + "/ScoreButton/Text"), "Points: 11");
     EXPECT_EQ(Text(row + "/Reflection"), "Fast and fun");
+}
+
+// A reflection longer than its line is cut at a word and ends in an ellipsis.
+TEST_F(ClassroomScreensTest, ALongReflectionEndsInAnEllipsisOnTheResultRow) {
+    const auto& seed = server.seeded();
+    const std::int64_t quiz = seed.resourcesByGame.at(3).front();
+    const std::string said = "The whale question was hard but I liked the dolphins best of all the animals in the game";
+    std::string title;
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        title = store.QueryText("SELECT title FROM resources WHERE id = ?", quiz).value_or("");
+        store.Run("UPDATE assignment_students SET score = 12, completed = 1, completed_date = '2030-01-03', "
+                  "reflection = ? WHERE student_id = ? AND assignment_id IN (SELECT id FROM assignments "
+                  "WHERE resource_id = ?)",
+                  said, seed.studentId, quiz);
+    });
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_NO_FATAL_FAILURE(OpenClass("Room 4 Readers"));
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/ViewAssignedButton"));
+    ASSERT_TRUE(Lands(Name::AssignedResources));
+    ASSERT_TRUE(WaitFor([&] { return RowIndex(kAssignmentRows, "ResourceName", title) >= 0 && SpinnerHidden(); }));
+    const int index = RowIndex(kAssignmentRows, "ResourceName", title);
+    ASSERT_TRUE(Ui().Click(std::string(kAssignmentRows) + "/AssignedResourceItem" + std::to_string(index)));
+    ASSERT_TRUE(Lands(Name::AssignmentDetails));
+    ASSERT_TRUE(WaitFor([] { return Contains(RowTexts(kDetailRows, "StudentName"), "Mika"); }));
+    const std::string row = std::string(kDetailRows) + "/StudentItem" +
+                            std::to_string(RowIndex(kDetailRows, "StudentName", "Mika"));
+    EXPECT_EQ(Text(row + "/ScoreButton/Text"), "Points: 12");
+    const std::string shown = Text(row + "/Reflection");
+    const std::string ellipsis = "\xE2\x80\xA6";
+    ASSERT_GT(shown.size(), ellipsis.size() + 10) << shown;
+    EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis) << shown;
+    EXPECT_EQ(said.rfind(shown.substr(0, shown.size() - ellipsis.size()), 0), 0u) << shown;
+    EXPECT_TRUE(Find(row + "/Reflection")->GetComponent<engine::ui::Text>()->layout().fits) << shown;
 }
 
 TEST_F(ClassroomScreensTest, AClassWithoutAssignmentsSaysSoAndLeavesNoSpinner) {

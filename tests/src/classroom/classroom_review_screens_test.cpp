@@ -129,11 +129,15 @@ TEST_F(ClassroomScreensTest, ASparkSentBackForRevisionShowsItsNewStatus) {
     ASSERT_TRUE(Ui().Click("Canvas/PerStudentAssignmentDetail/ReviseButton"));
     auto* popup = detail->submitForAprobalPopUp.Get();
     ASSERT_TRUE(popup->gameObject()->activeSelf());
-    EXPECT_EQ(Text("Canvas/ReviseApprovePopup/Card/SubmitButton/Text"), LocalizationManger::Localize("reject"));
+    // Revise opens a dialog whose button says the same verb.
+    EXPECT_EQ(Text("Canvas/ReviseApprovePopup/Card/SubmitButton/Text"), Text("Canvas/PerStudentAssignmentDetail/ReviseButton/Text"));
+    EXPECT_EQ(Text("Canvas/ReviseApprovePopup/Card/SubmitButton/Text"), LocalizationManger::Localize("revise"));
     ASSERT_TRUE(Ui().Type("Canvas/ReviseApprovePopup/Card/MessageInput", "Add two more animals"));
     ASSERT_TRUE(Ui().Click("Canvas/ReviseApprovePopup/Card/SubmitButton"));
     ASSERT_TRUE(Lands(Name::ClassroomDetails));
-    EXPECT_TRUE(MessageShows(LocalizationManger::Localize("submission_successful")));
+    // The game went back to the student, not off for approval.
+    EXPECT_TRUE(MessageShows(LocalizationManger::Localize("game_sent_back"))) << MessageBody();
+    EXPECT_EQ(MessageBody(), "The game was sent back to be revised.");
     EXPECT_FALSE(popup->gameObject()->activeSelf());
     // The service holds the resource as sent back, with the teacher's words.
     EXPECT_EQ(QueryInt("SELECT status FROM resources WHERE id = ?", resource), 5);

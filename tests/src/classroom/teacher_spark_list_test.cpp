@@ -229,8 +229,8 @@ TEST_F(TeacherSparkListTest, AStudentWhoFinishedAGameShowsTheirReflectionOnIt) {
         if (card->singleSparkCardUserData[i].userID == seed.studentId) row = rows[i];
     }
     ASSERT_NE(row, nullptr);
-    // A score above 100 shows as 100; a resource row has no status badge.
-    EXPECT_EQ(Text(row, "Score"), "100%");
+    // A game's points are shown as points, however many; a resource row has no status badge.
+    EXPECT_EQ(Text(row, "Score"), "Points: 140");
     EXPECT_FALSE(row->transform()->Find("Status")->gameObject()->activeSelf());
     ASSERT_TRUE(WaitFor([&] { return Text(row, "Note") == "Fun with sea animals"; }));
     engine::Log::RemoveSink(sink);
@@ -249,6 +249,61 @@ TEST_F(TeacherSparkListTest, AStudentWhoFinishedAGameShowsTheirReflectionOnIt) {
         EXPECT_EQ(line.find("whales"), std::string::npos) << line;
         EXPECT_EQ(line.find(username), std::string::npos) << line;
     }
+}
+
+// A reflection longer than its line ends in an ellipsis, and a student without a picture of
+// their own shows the default one, not a blank square.
+TEST_F(TeacherSparkListTest, ALongReflectionEndsInAnEllipsisAndAStudentWithoutAPictureShowsTheDefaultOne) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("teacher.rivera", "lessons2468"));
+    const auto& seed = server.seeded();
+    const std::string said =
+        "I liked the whales best of all because they sing to each other across the whole ocean and the dolphins too";
+    int64_t resource = 0;
+    zeltor_test::WithServiceStore(server, [&](Database& store, MediaStore&) {
+        resource = store.QueryInt("SELECT a.resource_id FROM assignments a JOIN assignment_students s ON "
+                                  "s.assignment_id = a.id WHERE a.is_spark = 0 AND a.class_id = ? AND s.student_id = ? "
+                                  "ORDER BY a.id",
+                                  seed.classIds[0], seed.studentId)
+                       .value_or(0);
+        store.Run("UPDATE assignment_students SET completed = 1, score = 12 WHERE student_id = ? AND assignment_id IN "
+                  "(SELECT id FROM assignments WHERE resource_id = ?)",
+                  seed.studentId, resource);
+        store.Run("INSERT INTO reflections(resource_id, user_id, comment, created_at) VALUES (?, ?, ?, '')", resource,
+                  seed.studentId, said);
+        store.Run("UPDATE users SET avatar = '' WHERE id = ?", seed.studentId);
+    });
+    ASSERT_NE(resource, 0);
+    ASSERT_TRUE(Open());
+    TeacherSparkListController* list = List();
+    list->FillWithResources(true);
+    ASSERT_TRUE(Filled());
+    TeacherManagerCard* card = nullptr;
+    for (TeacherManagerCard* c : list->Cards()) {
+        if (c->CardID == resource) card = c;
+    }
+    ASSERT_NE(card, nullptr);
+    card->OnClick();
+    ResourceListUserObject* row = nullptr;
+    const auto rows = list->DetailRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (card->singleSparkCardUserData[i].userID == seed.studentId) row = rows[i]->GetComponent<ResourceListUserObject>();
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->ScoreText->text(), "Points: 12");
+    const std::string ellipsis = "\xE2\x80\xA6";
+    ASSERT_TRUE(WaitFor([&] { return row->Description->text() != ""; }));
+    ASSERT_TRUE(WaitFor([&] { return row->Description->text().find("I liked") == 0; }));
+    const std::string shown = row->Description->text();
+    ASSERT_GT(shown.size(), ellipsis.size());
+    EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis) << shown;
+    EXPECT_EQ(said.rfind(shown.substr(0, shown.size() - ellipsis.size()), 0), 0u) << shown;
+    EXPECT_TRUE(row->Description->layout().fits) << shown;
+    EXPECT_GT(shown.size(), 20u) << "as much as fits is kept";
+    // No picture of the student's own: the default picture, drawn.
+    Settle();
+    EXPECT_EQ(row->PlaceholderSPrite, nullptr);
+    ASSERT_NE(row->Avatar->sprite(), nullptr);
+    EXPECT_TRUE(row->Avatar->isActiveAndEnabled());
 }
 
 TEST(TeacherSparkListStatus, AStatusOfTwoOrLessIsADraftUnlessListedForReview) {

@@ -287,6 +287,25 @@ TEST_F(GameListWindowTest, TheGradeBarGlidesToAStopWhenADragEnds) {
     }
     // Dragged all the way, it rests on the lowest stop.
     EXPECT_FLOAT_EQ(content->anchoredPosition().x, stop);
+    // At its two ends the bar shows six whole grade buttons: none is cut at its edges.
+    auto wholeButtons = [&] {
+        const auto bar = dynamic_cast<engine::ui::RectTransform*>(scroll->transform())->WorldCorners();
+        int whole = 0;
+        for (const auto& button : Search().gradeButtonsList) {
+            if (!button->activeSelf()) continue;
+            const auto c = dynamic_cast<engine::ui::RectTransform*>(button->transform())->WorldCorners();
+            if (c[2].x <= bar[0].x + 0.5f || c[0].x >= bar[2].x - 0.5f) continue;  // out of sight
+            EXPECT_GE(c[0].x, bar[0].x - 0.5f) << button->name << " is cut at the bar's left edge";
+            EXPECT_LE(c[2].x, bar[2].x + 0.5f) << button->name << " is cut at the bar's right edge";
+            ++whole;
+        }
+        return whole;
+    };
+    EXPECT_EQ(wholeButtons(), 6);
+    ASSERT_TRUE(Ui().DragObject("Canvas/GameListWindow/SearchBar/GradesBar", engine::Vector2(3000.0f, 0.0f), 8));
+    h.StepSeconds(snap->snapDuration + 0.2f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0.0f);
+    EXPECT_EQ(wholeButtons(), 6);
 }
 
 // Screen rectangle of an object (x, y of the lower-left corner, then the upper-right).

@@ -94,6 +94,10 @@ Popups::ConfirmationPopup* BuildQuestion(engine::Transform* parent) {
                                           "", 30, TextAnchor::MiddleCenter, UiLayout::kDark);
     popup->PopupBody = UiLayout::AddText(UiLayout::Place("Body", card, 20.0f, 80.0f, UiLayout::kWidth - 100.0f, 130.0f),
                                          "", 26, TextAnchor::MiddleCenter, UiLayout::kDark);
+    // A longer question (a new account with its note, in Spanish) takes a smaller size.
+    popup->PopupBody->resizeTextForBestFit = true;
+    popup->PopupBody->resizeTextMinSize = 18;
+    popup->PopupBody->resizeTextMaxSize = 26;
     const float half = (UiLayout::kWidth - 60.0f - 60.0f) / 2;
     auto* yes = UiLayout::MakeButton("YesButton", card, 240.0f, "confirm", UiLayout::kPrimary);
     auto* yesRect = engine::ui::RectTransform::Cast(yes->transform());

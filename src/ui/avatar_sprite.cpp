@@ -1,4 +1,4 @@
-#include "src/accounts/avatar_sprite.h"
+#include "src/ui/avatar_sprite.h"
 
 #include <cmath>
 

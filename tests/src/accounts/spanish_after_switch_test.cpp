@@ -1,0 +1,247 @@
+// After a switch to Spanish on the start screen, in the screen UI against the stand-in
+// service: the sign-up screen, a parent's "My Kids" and the class-room popups, the resource
+// list's header and the editor's messages and question all speak Spanish, every text from
+// the string table, and the sign-up's role line is whole on its one line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/text.h"
+#include "src/authoring/screens/add_question_panel.h"
+#include "src/classroom/screens/classroom_popups.h"
+#include "src/classroom/screens/create_classroom.h"
+#include "src/classroom/screens/create_student.h"
+#include "src/authoring/screens/create_resource_screen.h"
+#include "src/core/app.h"
+#include "src/core/localization_manger.h"
+#include "src/resources/screens/reflections_popup.h"
+#include "src/resources/screens/resource_card.h"
+#include "src/resources/screens/resource_detail_screen.h"
+#include "src/resources/screens/resource_list_screen.h"
+#include "src/resources/screens/zeltor_scroll.h"
+#include "src/ui/app_screens.h"
+#include "src/ui/confirmation_popup.h"
+#include "src/ui/screen_manager.h"
+#include "src/ui/simple_popup.h"
+#include "tests/src/accounts/english_left.h"
+#include "tests/src/classroom/classroom_screens_fixture.h"
+
+namespace {
+
+using namespace classroomtest;
+using ZeltorKorvoGames::UI::Screens::ResourceListScreen;
+using zeltor_test::CutTexts;
+using zeltor_test::StillEnglish;
+
+const std::vector<std::string> kNone;
+
+class SpanishAfterSwitch : public ClassroomScreensTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ClassroomScreensTest::SetUp());
+        table = zeltor_test::ReadEnglishTable(ZK_SOURCE_DIR);
+        ASSERT_FALSE(table.english.empty());
+        // The start screen speaks English until its language dropdown says otherwise.
+        ASSERT_FALSE(StillEnglish(Find("Canvas/StartScreen"), table).empty());
+        Find("Canvas/StartScreen/LanguageDropdown")->GetComponent<engine::ui::Dropdown>()->SetValue(1);
+        Settle(3);
+        ASSERT_EQ(App::reference->localization->GetLanguage(), "es");
+    }
+
+    void TearDown() override {
+        LocalizationManger::instance()->ChangeLanguage("en");
+        ClassroomScreensTest::TearDown();
+    }
+
+    static bool Asking() {
+        auto* ask = ClassroomPopups::confirmation.Get();
+        return ask != nullptr && ask->Popup->activeInHierarchy();
+    }
+
+    static bool Telling() { return SimplePopup::instance && SimplePopup::instance->Popup->activeInHierarchy(); }
+
+    static std::string Es(const std::string& key) { return LocalizationManger::Localize(key); }
+
+    zeltor_test::EnglishTable table;
+};
+
+TEST_F(SpanishAfterSwitch, TheSignUpScreenSpeaksSpanishAndItsRoleLineFitsForEitherRole) {
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/SignUpButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::CreateUser));
+    auto* line = Find("Canvas/CreateUserScreen/RoleLine")->GetComponent<engine::ui::Text>();
+    for (const auto& [toggle, key] : {std::pair{"ToggleParent", "register_creating_parent"},
+                                      std::pair{"ToggleTeacher", "register_creating_teacher"}}) {
+        SCOPED_TRACE(toggle);
+        ASSERT_TRUE(Ui().Click(std::string("Canvas/CreateUserScreen/Roles/") + toggle));
+        Settle(2);
+        EXPECT_EQ(line->text(), Es(key));
+        // Whole, on its one line, at a readable size.
+        EXPECT_TRUE(line->layout().fits) << line->text();
+        EXPECT_EQ(line->layout().lineCount(), 1) << line->text();
+        EXPECT_GE(line->layout().fontSizeUsed, 18.0f);
+        EXPECT_EQ(StillEnglish(Find("Canvas/CreateUserScreen"), table), kNone);
+        EXPECT_EQ(CutTexts(Find("Canvas/CreateUserScreen")), kNone);
+    }
+}
+
+TEST_F(SpanishAfterSwitch, AParentsMyKidsAndTheAddAChildPopupsSpeakSpanish) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("parent"));
+    ASSERT_TRUE(Lands(Name::ClassroomDetails));
+    ASSERT_TRUE(WaitFor([] { return !RowTexts(kStudentRows, "StudentName").empty() && SpinnerHidden(); }));
+    EXPECT_EQ(Text("Canvas/ClassroomDetails/TopBar/ClassroomName"), "Mis hijos");
+    EXPECT_EQ(StillEnglish(Find("Canvas/ClassroomDetails"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/ClassroomDetails")), kNone);
+    // What is stored for the screens that follow keeps the class's own name.
+    EXPECT_EQ(App::reference->persistance->GetSelectedClassName(), "My Kids");
+
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/AddStudentButton"));
+    ASSERT_TRUE(Lands(Name::CreateStudent));
+    auto* student = Screen<CreateStudent>();
+    ASSERT_TRUE(WaitFor([&] { return !student->gradeIDs.empty(); }));
+    EXPECT_EQ(StillEnglish(Find("Canvas/CreateStudent"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/CreateStudent")), kNone);
+    ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/FirstName", "Tomas"));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/LastName", "Okafor"));
+    Settle(2);
+    ASSERT_TRUE(Ui().Click("Canvas/CreateStudent/CreateButton"));
+    // The new account, then what the copy did.
+    ASSERT_TRUE(WaitFor([] { return Asking(); }, 2000)) << MessageBody();
+    EXPECT_EQ(ClassroomPopups::confirmation->popupTitle->text(), "Estudiante creado");
+    EXPECT_EQ(StillEnglish(Find("Canvas/ConfirmationPopup"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/ConfirmationPopup")), kNone);
+    ASSERT_TRUE(Ui().Click("Canvas/ConfirmationPopup/Panel/Card/YesButton"));
+    ASSERT_TRUE(WaitFor([] { return Telling(); }));
+    EXPECT_EQ(SimplePopup::instance->popupTitle->text(), "Estudiante creado");
+    EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/SimplePopup")), kNone);
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    ASSERT_TRUE(Lands(Name::ClassroomDetails));
+    EXPECT_EQ(Text("Canvas/ClassroomDetails/TopBar/ClassroomName"), "Mis hijos");
+
+    // Back to English in the drawer: the bar follows at once.
+    ASSERT_TRUE(Ui().Click("Canvas/ClassroomDetails/TopBar/UserProfileWidget"));
+    Settle(2);
+    Find("Canvas/UserProfileDrawer/Panel/LanguageChoice/LanguageDropdown")->GetComponent<engine::ui::Dropdown>()->SetValue(0);
+    Settle(3);
+    EXPECT_EQ(Text("Canvas/ClassroomDetails/TopBar/ClassroomName"), "My Kids");
+}
+
+TEST_F(SpanishAfterSwitch, ATeachersClassRoomPopupsTheListHeaderAndTheEditorSpeakSpanish) {
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    EXPECT_EQ(StillEnglish(Find("Canvas/TeacherDashboard"), table), kNone);
+
+    // A new class room: the message that says so.
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/CreateClassroomButton"));
+    ASSERT_TRUE(Lands(Name::CreateClassroom));
+    auto* create = Screen<CreateClassroom>();
+    ASSERT_TRUE(WaitFor([&] { return create->ClassesTypesIDs.size() == 3; }));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateClassroom/ClassroomName", "Cuentos"));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateClassroom/ClassroomDescription", "Cuentos y canciones"));
+    create->classesType->SetValue(1);
+    Settle(2);
+    ASSERT_TRUE(create->createButton->interactable());
+    ASSERT_TRUE(Ui().Click("Canvas/CreateClassroom/CreateButton"));
+    ASSERT_TRUE(Lands(Name::TeacherDashboard)) << MessageBody();
+    ASSERT_TRUE(Telling());
+    EXPECT_EQ(SimplePopup::instance->popupTitle->text(), "CLASE CREADA");
+    EXPECT_EQ(MessageBody(), "Tu clase 'Cuentos' se cre\xC3\xB3 correctamente.");
+    EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/SimplePopup")), kNone);
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+
+    // The resource list's header names the category in Spanish.
+    ScreenManager* screens = manager;
+    screens->ChangeTo(ResourceListScreen::kName);
+    auto* list = Screen<ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] { return list->gameObject()->activeSelf() && list->presenter() != nullptr && SpinnerHidden(); }));
+    Settle(10);
+    EXPECT_EQ(list->filterText->text(), "Todos los juegos");
+    EXPECT_EQ(StillEnglish(Find("Canvas/ResourceList"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/ResourceList")), kNone);
+
+    // The editor: its missing title, its empty question and its cancel question.
+    const std::string editor = "Canvas/CreateResource/";
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/TopBar/CreateButton"));
+    auto* screen = Screen<ZeltorKorvoGames::UI::Screens::CreateResourceScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(WaitFor([&] {
+        return screen->gameObject()->activeInHierarchy() && SpinnerHidden() && !screen->gradeDropdown->options.empty();
+    })) << screens->GetCurrentScreen()->gameObject()->name;
+    EXPECT_EQ(StillEnglish(Find("Canvas/CreateResource"), table), kNone);
+    ASSERT_TRUE(Ui().Click(editor + "ContinueButton"));
+    ASSERT_TRUE(WaitFor([] { return Telling(); }));
+    EXPECT_EQ(MessageBody(), "Falta el t\xC3\xADtulo");
+    EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/SimplePopup")), kNone);
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+
+    ASSERT_TRUE(Ui().Type(editor + "ResourceTitle", "Animales"));
+    ASSERT_TRUE(Ui().Type(editor + "ResourceDescription", "Cinco animales"));
+    ASSERT_TRUE(Ui().Click(editor + "ContinueButton"));
+    ASSERT_TRUE(screen->questionsPopup->gameObject()->activeSelf());
+    const std::string card = editor + "QuestionsPanel/Cards/QuestionCardCenter/";
+    ASSERT_TRUE(Ui().Click(editor + "QuestionsPanel/AddQuestionButton"));
+    ASSERT_TRUE(Ui().Type(card + "Answers/RightAnswer1/AnswerText", "perro"));
+    ASSERT_TRUE(Ui().Type(card + "Answers/WrongAnswer1/AnswerText", "mesa"));
+    ASSERT_TRUE(Ui().Click(editor + "QuestionsPanel/FinishButton"));
+    ASSERT_TRUE(WaitFor([] { return Telling(); }, 2000));
+    EXPECT_EQ(SimplePopup::instance->popupTitle->text(), "Error:");
+    EXPECT_EQ(MessageBody(), "La pregunta o palabra n.\xC2\xBA 1 no puede estar vac\xC3\xAD" "a");
+    EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/SimplePopup")), kNone);
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+
+    ASSERT_TRUE(Ui().Click(editor + "QuestionsPanel/TopBar/BackButton"));
+    ASSERT_FALSE(screen->questionsPopup->gameObject()->activeSelf());
+    ASSERT_TRUE(Ui().Click(editor + "TopBar/BackButton"));
+    auto* ask = screen->confirmationPopup.Get();
+    ASSERT_NE(ask, nullptr);
+    ASSERT_TRUE(ask->Popup->activeInHierarchy());
+    EXPECT_EQ(ask->popupTitle->text(), "\xC2\xBF" "Cancelar el proceso?");
+    EXPECT_EQ(ask->yesText->text(), "s\xC3\xAD");
+    EXPECT_EQ(StillEnglish(ask->gameObject(), table), kNone);
+}
+
+TEST_F(SpanishAfterSwitch, AResourcesDetailItsReflectionAndItsAssignCheckSpeakSpanish) {
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    manager->ChangeTo(ResourceListScreen::kName);
+    auto* list = Screen<ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] {
+        return list->gameObject()->activeSelf() && list->presenter() != nullptr && SpinnerHidden() &&
+               !list->zeltorPooledScroll->activeElements().empty();
+    }));
+    Settle(10);
+    auto* card = list->zeltorPooledScroll->activeElements().front();
+    Ui().ClickAt(Ui().CenterOf(card->resourceTitle->gameObject()));
+    auto* detail = list->resourceDetailScreen.Get();
+    ASSERT_TRUE(WaitFor([&] { return detail->gameObject()->activeInHierarchy() && SpinnerHidden(); }));
+    Settle(3);
+    EXPECT_EQ(StillEnglish(detail->gameObject(), table), kNone);
+    EXPECT_EQ(CutTexts(detail->gameObject()), kNone);
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/ReflectButton"));
+    auto* popup = detail->reflectionsPopup.Get();
+    ASSERT_TRUE(WaitFor([&] { return popup->gameObject()->activeSelf() && SpinnerHidden(); }));
+    EXPECT_EQ(StillEnglish(popup->gameObject(), table), kNone);
+    ASSERT_TRUE(Ui().Type("Canvas/ScreenReflectionsPopup/Card/ReflectionInput", "Muy divertido"));
+    ASSERT_TRUE(Ui().Click("Canvas/ScreenReflectionsPopup/Card/SubmitButton"));
+    ASSERT_TRUE(WaitFor([] { return Telling(); }));
+    EXPECT_EQ(MessageBody(), "Tu mensaje se envi\xC3\xB3");
+    EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+
+    // The assign popup's check, with nothing filled in.
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/ResourceDetail/AssignGroup/AssignButton"));
+    ASSERT_TRUE(WaitFor([] { return Find("Canvas/AssignResourcePopup/Card") != nullptr && SpinnerHidden(); }));
+    EXPECT_EQ(StillEnglish(Find("Canvas/AssignResourcePopup"), table), kNone);
+    ASSERT_TRUE(Ui().Click("Canvas/AssignResourcePopup/Card/AssignButton"));
+    ASSERT_TRUE(WaitFor([] { return Telling(); }));
+    EXPECT_EQ(SimplePopup::instance->popupTitle->text(), "\xC2\xA1" "Error!");
+    EXPECT_EQ(MessageBody(), Es("assign_no_message"));
+    EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+}
+
+}  // namespace
