@@ -178,7 +178,7 @@ void ResourceListScreen::HideLoading() {
 }
 
 void ResourceListScreen::ShowError(const std::string& message) {
-    if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("Error", message);
+    if (auto* box = SimplePopup::instance.Get()) box->PopupMessage(services_.localization ? services_.localization->GetText("error") : "Error", message);
 }
 
 void ResourceListScreen::ShowMessage(const std::string& message) {

@@ -263,7 +263,9 @@ void SearchWidget::OnGameChangeDropdown(int index) {
         confirm->onYes = [self] {
             if (auto* widget = self.Get()) widget->GotoTickrush();
         };
-        confirm->Show("Opening Tickrush", "Are you sure you want to play Tickrush?", "Yes", "No");
+        ILocalization* localization = services_.localization.get();
+        confirm->Show(Localized(localization, "opening_tickrush_title"), Localized(localization, "opening_tickrush_question"),
+                      Localized(localization, "yes"), Localized(localization, "no"));
         return;
     }
     filter.page = 1;

@@ -98,7 +98,10 @@ void SubmitForApprovalPopup::OpenWithResourceId(int id) {
             CloseLoading();
             SubmitForApprovalPopup* popup = self.Get();
             if (popup == nullptr || opening != popup->opening_) return;
-            if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("Error", "An error occurred. Try again later.");
+            if (auto* box = SimplePopup::instance.Get()) {
+                ILocalization* localization = popup->services_.localization.get();
+                box->PopupMessage(Localized(localization, "error"), Localized(localization, "submit_approval_error"));
+            }
             popup->Close();
         });
 }

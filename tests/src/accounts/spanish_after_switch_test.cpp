@@ -1,7 +1,9 @@
 // After a switch to Spanish on the start screen, in the screen UI against the stand-in
-// service: the sign-up screen, a parent's "My Kids" and the class-room popups, the resource
-// list's header and the editor's messages and question all speak Spanish, every text from
-// the string table, and the sign-up's role line is whole on its one line.
+// service: the sign-up screen and its check, the forgot-password check, the profile's checks,
+// the game picker's Tickrush question, the school search, a parent's "My Kids" and the
+// class-room popups, the resource list's header and the editor's messages and question all
+// speak Spanish, every text from the string table, and the sign-up's role line is whole on
+// its one line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +12,9 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "service/database.h"
+#include "src/accounts/select_school_popup.h"
 #include "engine/ui/text.h"
 #include "src/authoring/screens/add_question_panel.h"
 #include "src/classroom/screens/classroom_popups.h"
@@ -29,6 +34,7 @@
 #include "src/ui/simple_popup.h"
 #include "tests/src/accounts/english_left.h"
 #include "tests/src/classroom/classroom_screens_fixture.h"
+#include "tests/src/core/served_app_support.h"
 
 namespace {
 
@@ -66,6 +72,16 @@ protected:
 
     static std::string Es(const std::string& key) { return LocalizationManger::Localize(key); }
 
+    // The message box says `body` in Spanish under the table's title, all of it Spanish and whole.
+    void ExpectTold(const std::string& titleKey, const std::string& body) {
+        ASSERT_TRUE(WaitFor([] { return Telling(); }, 2000));
+        EXPECT_EQ(SimplePopup::instance->popupTitle->text(), Es(titleKey));
+        EXPECT_EQ(MessageBody(), body);
+        EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+        EXPECT_EQ(CutTexts(Find("Canvas/SimplePopup")), kNone);
+        ASSERT_NO_FATAL_FAILURE(Dismiss());
+    }
+
     zeltor_test::EnglishTable table;
 };
 
@@ -86,6 +102,88 @@ TEST_F(SpanishAfterSwitch, TheSignUpScreenSpeaksSpanishAndItsRoleLineFitsForEith
         EXPECT_EQ(StillEnglish(Find("Canvas/CreateUserScreen"), table), kNone);
         EXPECT_EQ(CutTexts(Find("Canvas/CreateUserScreen")), kNone);
     }
+}
+
+TEST_F(SpanishAfterSwitch, TheSignUpAndForgotPasswordChecksSpeakSpanish) {
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/SignUpButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::CreateUser));
+    // All filled, with an address that is none: the form's check.
+    for (const auto& [field, typed] : {std::pair{"FirstName", "Mika"}, std::pair{"LastName", "Sol"},
+                                       std::pair{"Username", "mikasol"}, std::pair{"Password", "secreto1"},
+                                       std::pair{"Email", "no-address"}}) {
+        ASSERT_TRUE(Ui().Type(std::string("Canvas/CreateUserScreen/") + field, typed));
+    }
+    Settle(2);
+    ASSERT_TRUE(Ui().Click("Canvas/CreateUserScreen/CreateUserButton"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTold("error", Es("email_format_incorrect")));
+    ASSERT_TRUE(Ui().Click("Canvas/CreateUserScreen/BackButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::Start));
+
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/LoginButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::Login));
+    ASSERT_TRUE(Ui().Click("Canvas/LoginScreen/ForgotPasswordButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::ForgotPassword));
+    EXPECT_EQ(StillEnglish(Find("Canvas/ForgotPasswordScreen"), table), kNone);
+    ASSERT_TRUE(Ui().Click("Canvas/ForgotPasswordScreen/SubmitButton"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTold("error", "Falta el nombre de usuario"));
+    ASSERT_TRUE(Ui().Type("Canvas/ForgotPasswordScreen/Username", "mi ka"));
+    ASSERT_TRUE(Ui().Type("Canvas/ForgotPasswordScreen/Email", "mika@example.org"));
+    ASSERT_TRUE(Ui().Click("Canvas/ForgotPasswordScreen/SubmitButton"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTold("error", "Nombre de usuario no v\xC3\xA1lido"));
+}
+
+TEST_F(SpanishAfterSwitch, TheGamePickersTickrushQuestionSpeaksSpanish) {
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    auto* ask = Find("Canvas/ConfirmationPopup")->GetComponent<ZeltorKorvoGames::UI::Popups::ConfirmationPopup>();
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Tickrush"));
+    ASSERT_TRUE(ask->Popup->activeSelf());
+    EXPECT_EQ(ask->popupTitle->text(), "Abriendo Tickrush");
+    EXPECT_EQ(ask->PopupBody->text(), "\xC2\xBF" "Seguro que quieres jugar a Tickrush?");
+    EXPECT_EQ(ask->yesText->text(), Es("yes"));
+    EXPECT_EQ(StillEnglish(ask->gameObject(), table), kNone);
+    EXPECT_EQ(CutTexts(ask->gameObject()), kNone);
+    ASSERT_TRUE(Ui().Click("Canvas/ConfirmationPopup/Panel/Card/NoButton"));
+}
+
+TEST_F(SpanishAfterSwitch, TheProfilesChecksSpeakSpanish) {
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/UserProfileWidget"));
+    Settle(2);
+    ASSERT_TRUE(Ui().Click("Canvas/UserProfileDrawer/Panel/EditButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::EditUser));
+    EXPECT_EQ(StillEnglish(Find("Canvas/EditUserScreen"), table), kNone);
+    auto* first = Find("Canvas/EditUserScreen/FirstName")->GetComponent<engine::ui::InputField>();
+    first->SetText("");
+    ASSERT_TRUE(Ui().Type("Canvas/EditUserScreen/FirstName", "Ana2"));
+    ASSERT_TRUE(Ui().Click("Canvas/EditUserScreen/UpdateButton"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTold("error", "el nombre no es v\xC3\xA1lido"));
+    first->SetText("");
+    ASSERT_TRUE(Ui().Type("Canvas/EditUserScreen/FirstName", "Anabel"));
+    ASSERT_TRUE(Ui().Click("Canvas/EditUserScreen/UpdateButton"));
+    ASSERT_TRUE(WaitFor([] { return Telling() && !MessageBody().empty(); }, 2000));
+    EXPECT_EQ(MessageBody(), "Datos actualizados correctamente");
+    EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+}
+
+TEST_F(SpanishAfterSwitch, TheSchoolSearchsMissingTermSpeaksSpanish) {
+    // The seeded teacher's record names no school: the class-room screen asks for one.
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        store.Run("UPDATE users SET school_id = 0 WHERE id = ?", server.seeded().teacherId);
+    });
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/CreateClassroomButton"));
+    ASSERT_TRUE(Lands(Name::CreateClassroom));
+    const std::string popup = "Canvas/SelectSchoolPopup/PanelSearchSchools/";
+    ASSERT_TRUE(WaitFor([] {
+        auto* choice = ZeltorKorvo::SelectSchoolPopup::instance.Get();
+        return choice != nullptr && choice->gameObject()->activeInHierarchy();
+    }));
+    Settle(2);
+    EXPECT_EQ(StillEnglish(Find("Canvas/SelectSchoolPopup"), table), kNone);
+    ASSERT_TRUE(Ui().Click(popup + "SearchButton"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTold("school_no_search_term_title", Es("school_no_search_term")));
 }
 
 TEST_F(SpanishAfterSwitch, AParentsMyKidsAndTheAddAChildPopupsSpeakSpanish) {
@@ -183,6 +281,9 @@ TEST_F(SpanishAfterSwitch, ATeachersClassRoomPopupsTheListHeaderAndTheEditorSpea
     ASSERT_TRUE(Ui().Type(editor + "ResourceDescription", "Cinco animales"));
     ASSERT_TRUE(Ui().Click(editor + "ContinueButton"));
     ASSERT_TRUE(screen->questionsPopup->gameObject()->activeSelf());
+    // A game without questions: the editor's own check says so.
+    ASSERT_TRUE(Ui().Click(editor + "QuestionsPanel/FinishButton"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTold("error_title", "el juego debe tener preguntas"));
     const std::string card = editor + "QuestionsPanel/Cards/QuestionCardCenter/";
     ASSERT_TRUE(Ui().Click(editor + "QuestionsPanel/AddQuestionButton"));
     ASSERT_TRUE(Ui().Type(card + "Answers/RightAnswer1/AnswerText", "perro"));
