@@ -327,7 +327,7 @@ void SearchWidget::OnOffline() {
 }
 
 void SearchWidget::GotoTickrush() {
-    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("Loading Tickrush...");
+    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup(Localized(services_.localization.get(), "loading_tickrush"));
     tickrushResource = Core::Resource();
     tickrushResource.gameID = GameID::tickrush;
     CancelInvoke(&SearchWidget::StartTickrush);

@@ -27,9 +27,12 @@
 #include "src/resources/screens/resource_card.h"
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
+#include "src/resources/screens/search_widget.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/app_screens.h"
 #include "src/ui/confirmation_popup.h"
+#include "src/ui/loading_popup.h"
+#include "src/ui/popups.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
 #include "tests/src/accounts/english_left.h"
@@ -144,6 +147,38 @@ TEST_F(SpanishAfterSwitch, TheGamePickersTickrushQuestionSpeaksSpanish) {
     EXPECT_EQ(StillEnglish(ask->gameObject(), table), kNone);
     EXPECT_EQ(CutTexts(ask->gameObject()), kNone);
     ASSERT_TRUE(Ui().Click("Canvas/ConfirmationPopup/Panel/Card/NoButton"));
+    Settle(30);
+
+    // The list's game dropdown asks the same, then says what it loads.
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Quizmore"));
+    ASSERT_TRUE(Lands(AccountScreenName::ResourceList));
+    auto* list = Screen<ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] { return SpinnerHidden() && list->presenter()->GetFilter().has_value(); }));
+    const auto& games = list->searchWidget->gameList;
+    int row = -1;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        if (games[i].id == ZeltorKorvoGames::UI::Screens::GameID::tickrush) row = static_cast<int>(i);
+    }
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/SearchWidget/GameDropdown"));
+    engine::GameObject* content = Find("Canvas/Dropdown List/Content");
+    ASSERT_NE(content, nullptr);
+    const std::string prefix = "Item " + std::to_string(row) + ":";
+    engine::GameObject* item = nullptr;
+    for (int i = 0; i < content->transform()->childCount(); ++i) {
+        engine::GameObject* child = content->transform()->GetChild(i)->gameObject();
+        if (child->name.rfind(prefix, 0) == 0) item = child;
+    }
+    ASSERT_NE(item, nullptr);
+    Ui().ClickAt(Ui().CenterOf(item));
+    auto* question = ZeltorKorvoGames::UI::Popups::Popups::instance->confirmationPopup.Get();
+    ASSERT_TRUE(question->Popup->activeInHierarchy());
+    EXPECT_EQ(question->popupTitle->text(), "Abriendo Tickrush");
+    EXPECT_EQ(StillEnglish(question->gameObject(), table), kNone);
+    EXPECT_EQ(CutTexts(question->gameObject()), kNone);
+    ASSERT_TRUE(Ui().Click("Canvas/" + question->gameObject()->name + "/Panel/Card/YesButton"));
+    ASSERT_TRUE(LoadingPopup::instance->Popup->activeInHierarchy());
+    EXPECT_EQ(LoadingPopup::instance->popupTitle->text(), "Cargando Tickrush...");
 }
 
 TEST_F(SpanishAfterSwitch, TheProfilesChecksSpeakSpanish) {
