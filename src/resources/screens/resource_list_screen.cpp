@@ -170,7 +170,7 @@ void ResourceListScreen::RefreshList(const Core::ResourceList& resourceList) {
 }
 
 void ResourceListScreen::ShowLoading() {
-    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("LOADING");
+    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup(services_.localization ? services_.localization->GetText("classroom_loading") : "LOADING");
 }
 
 void ResourceListScreen::HideLoading() {

@@ -28,6 +28,7 @@
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
 #include "src/resources/screens/search_widget.h"
+#include "src/ui/custom_dropdown.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/app_screens.h"
 #include "src/ui/confirmation_popup.h"
@@ -43,6 +44,7 @@ namespace {
 
 using namespace classroomtest;
 using ZeltorKorvoGames::UI::Screens::ResourceListScreen;
+using ZeltorKorvoGames::UI::Screens::SearchFilterBy;
 using zeltor_test::CutTexts;
 using zeltor_test::StillEnglish;
 
@@ -237,6 +239,18 @@ TEST_F(SpanishAfterSwitch, AParentsMyKidsAndTheAddAChildPopupsSpeakSpanish) {
     ASSERT_TRUE(WaitFor([&] { return !student->gradeIDs.empty(); }));
     EXPECT_EQ(StillEnglish(Find("Canvas/CreateStudent"), table), kNone);
     EXPECT_EQ(CutTexts(Find("Canvas/CreateStudent")), kNone);
+    // A first name with a digit in it is refused.
+    ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/FirstName", "Tomas2"));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/LastName", "Okafor"));
+    Settle(2);
+    ASSERT_TRUE(Ui().Click("Canvas/CreateStudent/CreateButton"));
+    ASSERT_TRUE(WaitFor([] { return Telling(); }, 2000));
+    EXPECT_EQ(MessageBody(), "el nombre no es v\xC3\xA1lido");
+    EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    for (const char* field : {"FirstName", "LastName"}) {
+        Find(std::string("Canvas/CreateStudent/") + field)->GetComponent<engine::ui::InputField>()->SetText("");
+    }
     ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/FirstName", "Tomas"));
     ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/LastName", "Okafor"));
     Settle(2);
@@ -321,6 +335,16 @@ TEST_F(SpanishAfterSwitch, ATeachersClassRoomPopupsTheListHeaderAndTheEditorSpea
     ASSERT_NO_FATAL_FAILURE(ExpectTold("error_title", "el juego debe tener preguntas"));
     const std::string card = editor + "QuestionsPanel/Cards/QuestionCardCenter/";
     ASSERT_TRUE(Ui().Click(editor + "QuestionsPanel/AddQuestionButton"));
+    // Its delete asks first; "No" keeps the question.
+    ASSERT_TRUE(Ui().Click(card + "DeleteQuestionButton"));
+    auto* remove = screen->confirmationPopup.Get();
+    ASSERT_TRUE(remove->Popup->activeInHierarchy());
+    EXPECT_EQ(remove->popupTitle->text(), "\xC2\xBF" "Borrar?");
+    EXPECT_EQ(StillEnglish(remove->gameObject(), table), kNone);
+    EXPECT_EQ(CutTexts(remove->gameObject()), kNone);
+    ASSERT_TRUE(Ui().Click("Canvas/" + remove->gameObject()->name + "/Panel/Card/NoButton"));
+    Settle(30);
+    ASSERT_FALSE(remove->Popup->activeInHierarchy());
     ASSERT_TRUE(Ui().Type(card + "Answers/RightAnswer1/AnswerText", "perro"));
     ASSERT_TRUE(Ui().Type(card + "Answers/WrongAnswer1/AnswerText", "mesa"));
     ASSERT_TRUE(Ui().Click(editor + "QuestionsPanel/FinishButton"));
@@ -340,6 +364,60 @@ TEST_F(SpanishAfterSwitch, ATeachersClassRoomPopupsTheListHeaderAndTheEditorSpea
     EXPECT_EQ(ask->popupTitle->text(), "\xC2\xBF" "Cancelar el proceso?");
     EXPECT_EQ(ask->yesText->text(), "s\xC3\xAD");
     EXPECT_EQ(StillEnglish(ask->gameObject(), table), kNone);
+}
+
+TEST_F(SpanishAfterSwitch, TheListsLoadingAndItsFailureSpeakSpanish) {
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    zeltor::service::FaultRule hold;
+    hold.path = "api/get_resources/";
+    hold.hold = true;
+    server.faults().Add(hold);
+    manager->ChangeTo(ResourceListScreen::kName);
+    ASSERT_TRUE(WaitFor([&] { return server.faults().HeldCount(hold.path) > 0; }));
+    ASSERT_TRUE(WaitFor([] { return !SpinnerHidden(); }));
+    EXPECT_EQ(LoadingPopup::instance->popupTitle->text(), "CARGANDO");
+    EXPECT_EQ(StillEnglish(LoadingPopup::instance->gameObject(), table), kNone);
+    server.faults().Release(hold.path);
+    auto* list = Screen<ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] { return SpinnerHidden() && list->presenter()->GetFilter().has_value(); }));
+    Settle(5);
+
+    // Another grade searches again; when that fails, the list says so.
+    zeltor::service::FaultRule fail;
+    fail.path = "api/get_resources/";
+    fail.status = 500;
+    fail.body = "{}";
+    server.faults().Add(fail);
+    h.ExpectLog(engine::LogLevel::Error, "500");
+    list->searchWidget->gradesDropdown->SetValue(3);
+    ASSERT_NO_FATAL_FAILURE(ExpectTold("error", "Error al cargar la lista"));
+    EXPECT_EQ(list->searchWidget->customDropdown->text->text(), "1.\xC2\xBA");
+    server.faults().Clear();
+}
+
+TEST_F(SpanishAfterSwitch, AStudentsAssignmentsSayTheirDueDateInSpanish) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("student"));
+    ASSERT_TRUE(Lands(AccountScreenName::GradeSelect));
+    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/Grade1"));
+    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/ContinueButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Noosle"));
+    ASSERT_TRUE(Lands(AccountScreenName::ResourceList));
+    auto* list = Screen<ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] { return SpinnerHidden() && list->presenter()->GetFilter().has_value(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/SearchWidget/AssignToggle"));
+    ASSERT_TRUE(WaitFor([&] {
+        return SpinnerHidden() &&
+               list->presenter()->GetFilter()->searchBy() == SearchFilterBy::searchMyAssignments &&
+               !list->zeltorPooledScroll->activeElements().empty();
+    }));
+    Settle(10);
+    auto* card = list->zeltorPooledScroll->activeElements().front();
+    ASSERT_TRUE(card->resource.isAssignment);
+    ASSERT_TRUE(card->message->gameObject()->activeInHierarchy());
+    EXPECT_EQ(card->message->text().rfind("Entrega: ", 0), 0u) << card->message->text();
+    EXPECT_EQ(StillEnglish(Find("Canvas/ResourceList"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/ResourceList")), kNone);
 }
 
 TEST_F(SpanishAfterSwitch, AResourcesDetailItsReflectionAndItsAssignCheckSpeakSpanish) {
