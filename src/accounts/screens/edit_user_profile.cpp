@@ -53,8 +53,9 @@ void EditUserProfile::UpdatePageInfo() {
             if (auto* loading = LoadingPopup::instance.Get()) loading->CloseLoadingPopup();
             if (ScreenManager* manager = screens.Get()) manager->Back();
         };
-        question->Show(LocalizationManger::Localize("no_internet_title"), LocalizationManger::Localize("go_to_all_games"),
-                       LocalizationManger::Localize("yes"), LocalizationManger::Localize("no"));
+        question->Show(LocalizationManger::Localize("no_internet_title"),
+                       LocalizationManger::Localize("go_to_all_games"), LocalizationManger::Localize("yes"),
+                       LocalizationManger::Localize("no"));
     }
 }
 

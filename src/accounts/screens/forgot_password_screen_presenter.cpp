@@ -25,8 +25,12 @@ void ForgotPasswordScreenPresenter::OnResetPassword() {
     if (view == nullptr) return;
     if (username.empty()) return view->ShowErrorMessage(Said("forgot_empty_username", "Empty Username"));
     if (email.empty()) return view->ShowErrorMessage(Said("forgot_empty_email", "Empty Email"));
-    if (!stringValidator.ValidateUsername(username)) return view->ShowErrorMessage(Said("forgot_invalid_username", "Invalid Username"));
-    if (!stringValidator.ValidateEmail(email)) return view->ShowErrorMessage(Said("forgot_invalid_email", "Invalid Email"));
+    if (!stringValidator.ValidateUsername(username)) {
+        return view->ShowErrorMessage(Said("forgot_invalid_username", "Invalid Username"));
+    }
+    if (!stringValidator.ValidateEmail(email)) {
+        return view->ShowErrorMessage(Said("forgot_invalid_email", "Invalid Email"));
+    }
     if (!service) return;
     std::weak_ptr<ForgotPasswordScreenPresenter*> weak = self_;
     service->ResetPassword(

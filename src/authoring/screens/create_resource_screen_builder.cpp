@@ -190,8 +190,9 @@ QuestionCardCreate* BuildCard(const std::string& name, Transform* parent, float 
         if (popup == nullptr) return;
         popup->onYes = std::move(yes);
         popup->onNo = [] {};
-        popup->Show(LocalizationManger::Localize("delete_question_title"), LocalizationManger::Localize("delete_question_body"),
-                    LocalizationManger::Localize("yes"), LocalizationManger::Localize("no"));
+        popup->Show(LocalizationManger::Localize("delete_question_title"),
+                    LocalizationManger::Localize("delete_question_body"), LocalizationManger::Localize("yes"),
+                    LocalizationManger::Localize("no"));
     };
     go->SetActive(false);
     return card;

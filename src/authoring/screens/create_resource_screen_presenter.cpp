@@ -177,7 +177,9 @@ std::string CreateResourceScreenPresenter::Validate(const ResourceData& record) 
         return Filled(Text("resource_game_invalid", "game should be valid {0}"),
                       ZeltorKorvoGames::UI::Screens::ToString(record.gameId));
     }
-    if (record.grade < 0) return Filled(Text("resource_grade_invalid", "grade must be valid {0}"), std::to_string(record.grade));
+    if (record.grade < 0) {
+        return Filled(Text("resource_grade_invalid", "grade must be valid {0}"), std::to_string(record.grade));
+    }
     if (record.questions.empty()) return Text("resource_no_questions", "game must have questions");
     if (record.subjectId < 0) {
         return Filled(Text("resource_subject_invalid", "subject must be valid {0}"), std::to_string(record.subjectId));

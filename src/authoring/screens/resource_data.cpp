@@ -16,7 +16,9 @@ ResourceData::MediaLoader ResourceData::MediaLoader::On(engine::Component& host)
         if (engine::Component* component = where.Get()) LoaderUtils::LoadAudioClipFromURL(*component, address, std::move(done));
     };
     loader.showLoading = [] {
-        if (LoadingPopup* popup = LoadingPopup::instance.Get()) popup->ShowLoadingPopup(LocalizationManger::Localize("classroom_loading"));
+        if (LoadingPopup* popup = LoadingPopup::instance.Get()) {
+            popup->ShowLoadingPopup(LocalizationManger::Localize("classroom_loading"));
+        }
     };
     loader.hideLoading = [] {
         if (LoadingPopup* popup = LoadingPopup::instance.Get()) popup->CloseLoadingPopup();

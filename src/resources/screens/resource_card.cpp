@@ -58,7 +58,9 @@ void ResourceCard::SetResource(const Core::Resource& shown) {
     if (assignment && message) {
         std::string line = LocalizationManger::Localize("card_due_date");
         if (line == "card_due_date") line = "Due date: {0}";
-        if (const std::size_t at = line.find("{0}"); at != std::string::npos) line.replace(at, 3, ShownDate::Of(shown.dueDate));
+        if (const std::size_t at = line.find("{0}"); at != std::string::npos) {
+            line.replace(at, 3, ShownDate::Of(shown.dueDate));
+        }
         message->SetText(line);
     }
     if (shown.isSparkAssignment) {
@@ -126,7 +128,9 @@ void ResourceCard::PlayGame() {
         data->filter = SearchFilter::DefaultFilter();
         services_.screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
     }
-    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup(LocalizationManger::Localize("classroom_loading"));
+    if (auto* loading = LoadingPopup::instance.Get()) {
+        loading->ShowLoadingPopup(LocalizationManger::Localize("classroom_loading"));
+    }
     Invoke(&ResourceCard::StartGame, kPlayDelaySeconds);
 }
 

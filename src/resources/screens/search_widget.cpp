@@ -83,7 +83,8 @@ void SearchWidget::FillGrades() {
         const int shown = grades->value();
         std::vector<std::string> texts;
         for (const auto& row : gradesList) {
-            texts.push_back(row.old_id < 0 ? Localized(services_.localization.get(), "all_grade_bar") : GradeShown(services_.localization.get(), row.old_id));
+            texts.push_back(row.old_id < 0 ? Localized(services_.localization.get(), "all_grade_bar")
+                                           : GradeShown(services_.localization.get(), row.old_id));
         }
         grades->ClearOptions();
         grades->AddOptions(texts);
@@ -92,9 +93,10 @@ void SearchWidget::FillGrades() {
     }
     if (auto* header = customDropdown.Get()) {
         header->grades = {Localized(services_.localization.get(), "all_grade_bar"), "pK", "k"};
-        for (const std::int32_t grade : {GradeID::Grade_1st, GradeID::Grade_2nd, GradeID::Grade_3rd, GradeID::Grade_4th,
-                                    GradeID::Grade_5th, GradeID::Grade_6th, GradeID::Grade_7th, GradeID::Grade_8th,
-                                    GradeID::Grade_9th, GradeID::Grade_10th, GradeID::Grade_11th, GradeID::Grade_12th}) {
+        for (const std::int32_t grade :
+             {GradeID::Grade_1st, GradeID::Grade_2nd, GradeID::Grade_3rd, GradeID::Grade_4th, GradeID::Grade_5th,
+              GradeID::Grade_6th, GradeID::Grade_7th, GradeID::Grade_8th, GradeID::Grade_9th, GradeID::Grade_10th,
+              GradeID::Grade_11th, GradeID::Grade_12th}) {
             header->grades.push_back(GradeShown(services_.localization.get(), grade));
         }
         header->UpdateHeader();
@@ -275,8 +277,9 @@ void SearchWidget::OnGameChangeDropdown(int index) {
             if (auto* widget = self.Get()) widget->GotoTickrush();
         };
         ILocalization* localization = services_.localization.get();
-        confirm->Show(Localized(localization, "opening_tickrush_title"), Localized(localization, "opening_tickrush_question"),
-                      Localized(localization, "yes"), Localized(localization, "no"));
+        confirm->Show(Localized(localization, "opening_tickrush_title"),
+                      Localized(localization, "opening_tickrush_question"), Localized(localization, "yes"),
+                      Localized(localization, "no"));
         return;
     }
     filter.page = 1;
@@ -338,7 +341,9 @@ void SearchWidget::OnOffline() {
 }
 
 void SearchWidget::GotoTickrush() {
-    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup(Localized(services_.localization.get(), "loading_tickrush"));
+    if (auto* loading = LoadingPopup::instance.Get()) {
+        loading->ShowLoadingPopup(Localized(services_.localization.get(), "loading_tickrush"));
+    }
     tickrushResource = Core::Resource();
     tickrushResource.gameID = GameID::tickrush;
     CancelInvoke(&SearchWidget::StartTickrush);

@@ -44,7 +44,9 @@ void SubmitForApprovalPopup::OpenWithResourceId(int id) {
     resourceId = id;
     CancelInvoke(&SubmitForApprovalPopup::Deactivate);
     gameObject()->SetActive(true);
-    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup(Localized(services_.localization.get(), "classroom_loading"));
+    if (auto* loading = LoadingPopup::instance.Get()) {
+        loading->ShowLoadingPopup(Localized(services_.localization.get(), "classroom_loading"));
+    }
     student_ = services_.persistance && services_.persistance->GetUser().userType == "student";
     const int opening = ++opening_;
     if (!student_) {

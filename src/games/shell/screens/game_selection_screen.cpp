@@ -98,7 +98,9 @@ void GameSelectionScreen::ShowBackButton(bool value) {
 }
 
 void GameSelectionScreen::GotoTickrush() {
-    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup(LocalizationManger::Localize("loading_tickrush"));
+    if (auto* loading = LoadingPopup::instance.Get()) {
+        loading->ShowLoadingPopup(LocalizationManger::Localize("loading_tickrush"));
+    }
     StartRoutine(PlayTickrush());
 }
 
