@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "src/accounts/school_item.h"
 #include "src/accounts/school_search.h"
+#include "src/core/localization_manger.h"
 #include "src/data/persistence.h"
 #include "src/ui/simple_popup.h"
 #include "src/web/web_api.h"
@@ -29,7 +30,8 @@ void SelectSchoolPopup::FillSchoolsItems() {
         searchBarContent ? searchBarContent->transform() : nullptr, toggleGroup.Get(),
         [] {
             if (auto* popup = SimplePopup::instance.Get()) {
-                popup->PopupMessage("no search term", "there is no search term, forgot something?");
+                popup->PopupMessage(LocalizationManger::Localize("school_no_search_term_title"),
+                                   LocalizationManger::Localize("school_no_search_term"));
             }
         },
         [select](SchoolItem& item) {

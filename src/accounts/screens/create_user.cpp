@@ -104,7 +104,7 @@ void CreateUser::OnBack() { AccountRoutes::ChangeTo(screenManager.Get(), Account
 
 void CreateUser::ShowError(const std::string& error) {
     engine::Log::Info("ERROR > > " + error);
-    if (auto* popup = SimplePopup::instance.Get()) popup->PopupMessage("Error", error);
+    if (auto* popup = SimplePopup::instance.Get()) popup->PopupMessage(LocalizationManger::Localize("error"), error);
 }
 
 void CreateUser::ShowMessage(const std::string& v) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "src/accounts/screens/avatar_loader.h"
+#include "src/core/localization_manger.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/data/i_network_service.h"
 #include "src/data/i_persistance.h"
@@ -52,7 +53,9 @@ void EditUserProfile::UpdatePageInfo() {
             if (auto* loading = LoadingPopup::instance.Get()) loading->CloseLoadingPopup();
             if (ScreenManager* manager = screens.Get()) manager->Back();
         };
-        question->Show("no internet", "Go to all games screen?", "Yes", "No");
+        question->Show(LocalizationManger::Localize("no_internet_title"),
+                       LocalizationManger::Localize("go_to_all_games"), LocalizationManger::Localize("yes"),
+                       LocalizationManger::Localize("no"));
     }
 }
 
@@ -103,7 +106,7 @@ void EditUserProfile::ShowMessage(const std::string& v) {
 }
 
 void EditUserProfile::ShowErrorMessage(const std::string& v) {
-    if (auto* popup = SimplePopup::instance.Get()) popup->PopupMessage("Error", v);
+    if (auto* popup = SimplePopup::instance.Get()) popup->PopupMessage(LocalizationManger::Localize("error"), v);
 }
 
 }  // namespace ZeltorKorvoGames::UI::Screens

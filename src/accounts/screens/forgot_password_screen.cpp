@@ -32,7 +32,7 @@ void ForgotPasswordScreen::OnSend() {
 void ForgotPasswordScreen::OnBack() { AccountRoutes::ChangeTo(screenManager.Get(), AccountScreenName::Login); }
 
 void ForgotPasswordScreen::ShowErrorMessage(const std::string& v) {
-    if (auto* popup = SimplePopup::instance.Get()) popup->PopupMessage("Error", v);
+    if (auto* popup = SimplePopup::instance.Get()) popup->PopupMessage(LocalizationManger::Localize("error"), v);
 }
 
 void ForgotPasswordScreen::ShowResetPasswordSuccessPopup() {

@@ -123,7 +123,7 @@ void CreateResourceScreen::SetResourceData(const ResourceData& resourceData) {
 }
 
 void CreateResourceScreen::ShowSpinner() {
-    if (LoadingPopup* popup = LoadingPopup::instance.Get()) popup->ShowLoadingPopup("LOADING");
+    if (LoadingPopup* popup = LoadingPopup::instance.Get()) popup->ShowLoadingPopup(Localized("classroom_loading"));
 }
 
 void CreateResourceScreen::HideSpinner() {

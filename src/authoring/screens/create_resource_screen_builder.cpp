@@ -19,6 +19,7 @@
 #include "src/authoring/screens/create_resource_screen.h"
 #include "src/authoring/screens/question_card_create.h"
 #include "src/core/app.h"
+#include "src/core/localization_manger.h"
 #include "src/core/localized_text.h"
 #include "src/ui/confirmation_popup.h"
 #include "src/authoring/picture_importers_builder.h"
@@ -189,7 +190,9 @@ QuestionCardCreate* BuildCard(const std::string& name, Transform* parent, float 
         if (popup == nullptr) return;
         popup->onYes = std::move(yes);
         popup->onNo = [] {};
-        popup->Show("Delete?", "Are you sure you want to delete this?", "Yes", "No");
+        popup->Show(LocalizationManger::Localize("delete_question_title"),
+                    LocalizationManger::Localize("delete_question_body"), LocalizationManger::Localize("yes"),
+                    LocalizationManger::Localize("no"));
     };
     go->SetActive(false);
     return card;

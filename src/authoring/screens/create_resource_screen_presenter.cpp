@@ -123,6 +123,11 @@ std::string CreateResourceScreenPresenter::Text(const std::string& key, const st
     return localization ? localization->GetText(key) : english;
 }
 
+std::string CreateResourceScreenPresenter::Filled(std::string text, const std::string& value) {
+    if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
+
 void CreateResourceScreenPresenter::OnSaveAndContinue() {
     if (!resourceData) return;
     if (title.empty()) {
@@ -147,11 +152,7 @@ std::string CreateResourceScreenPresenter::ValidateQuestions(const std::vector<S
         int wrong = 0;
         for (const SaveAnswerData& answer : question.answers) (answer.isCorrect ? correct : wrong) += 1;
         if (question.text.empty()) {
-            std::string message = Text("question_text_empty", "Question/Word No. {0} can't be empty");
-            if (const std::size_t at = message.find("{0}"); at != std::string::npos) {
-                message.replace(at, 3, std::to_string(number));
-            }
-            return message;
+            return Filled(Text("question_text_empty", "Question/Word No. {0} can't be empty"), std::to_string(number));
         }
         if (correct > configuration.maxCorrectAnswer) {
             return Text("question_too_many_correct", "Question has more correct answers than expected");
@@ -170,12 +171,19 @@ std::string CreateResourceScreenPresenter::ValidateQuestions(const std::vector<S
 }
 
 std::string CreateResourceScreenPresenter::Validate(const ResourceData& record) const {
-    if (record.description.empty()) return "description can't be null";
-    if (record.title.empty()) return "title can't be null";
-    if (record.gameId == GameID::noGame) return "game should be valid " + ZeltorKorvoGames::UI::Screens::ToString(record.gameId);
-    if (record.grade < 0) return "grade must be valid " + std::to_string(record.grade);
-    if (record.questions.empty()) return "game must have questions";
-    if (record.subjectId < 0) return "subject must be valid " + std::to_string(record.subjectId);
+    if (record.description.empty()) return Text("resource_description_null", "description can't be null");
+    if (record.title.empty()) return Text("resource_title_null", "title can't be null");
+    if (record.gameId == GameID::noGame) {
+        return Filled(Text("resource_game_invalid", "game should be valid {0}"),
+                      ZeltorKorvoGames::UI::Screens::ToString(record.gameId));
+    }
+    if (record.grade < 0) {
+        return Filled(Text("resource_grade_invalid", "grade must be valid {0}"), std::to_string(record.grade));
+    }
+    if (record.questions.empty()) return Text("resource_no_questions", "game must have questions");
+    if (record.subjectId < 0) {
+        return Filled(Text("resource_subject_invalid", "subject must be valid {0}"), std::to_string(record.subjectId));
+    }
     return ValidateQuestions(record.questions);
 }
 
@@ -203,7 +211,7 @@ void CreateResourceScreenPresenter::OnSaveAndFinish() {
         return;
     }
     if (!createResourceService) {
-        view_->ShowError("error_occured");
+        view_->ShowError(Text("error_occured", "Sorry, an error occurred."));
         return;
     }
     view_->CloseQuestionsPopup();

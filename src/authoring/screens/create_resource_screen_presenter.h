@@ -66,6 +66,8 @@ public:
 private:
     // The text of `key` in the user's language; `english` without a localization service.
     std::string Text(const std::string& key, const std::string& english) const;
+    // `text` with its "{0}" blank filled by `value`.
+    static std::string Filled(std::string text, const std::string& value);
     // Runs `call` on this presenter if it and the opening still live when a reply comes.
     template <class... Args, class F>
     auto Guard(F call);

@@ -1,6 +1,7 @@
 #include "src/authoring/screens/resource_data.h"
 
 #include "engine/core/component.h"
+#include "src/core/localization_manger.h"
 #include "src/storage/loader_utils.h"
 #include "src/ui/loading_popup.h"
 
@@ -15,7 +16,9 @@ ResourceData::MediaLoader ResourceData::MediaLoader::On(engine::Component& host)
         if (engine::Component* component = where.Get()) LoaderUtils::LoadAudioClipFromURL(*component, address, std::move(done));
     };
     loader.showLoading = [] {
-        if (LoadingPopup* popup = LoadingPopup::instance.Get()) popup->ShowLoadingPopup("LOADING");
+        if (LoadingPopup* popup = LoadingPopup::instance.Get()) {
+            popup->ShowLoadingPopup(LocalizationManger::Localize("classroom_loading"));
+        }
     };
     loader.hideLoading = [] {
         if (LoadingPopup* popup = LoadingPopup::instance.Get()) popup->CloseLoadingPopup();

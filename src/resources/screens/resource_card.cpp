@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/media/sprite.h"
 #include "engine/ui/text.h"
+#include "src/core/localization_manger.h"
 #include "src/data/i_resource_service.h"
 #include "src/resources/screens/resource_list_data.h"
 #include "src/storage/loader_utils.h"
@@ -54,7 +55,14 @@ void ResourceCard::SetResource(const Core::Resource& shown) {
     Show(ribbon, assignment);
     Show(message, assignment);
     Show(plusButton, shown.isSparkAssignment);
-    if (assignment && message) message->SetText("Due date: " + ShownDate::Of(shown.dueDate));
+    if (assignment && message) {
+        std::string line = LocalizationManger::Localize("card_due_date");
+        if (line == "card_due_date") line = "Due date: {0}";
+        if (const std::size_t at = line.find("{0}"); at != std::string::npos) {
+            line.replace(at, 3, ShownDate::Of(shown.dueDate));
+        }
+        message->SetText(line);
+    }
     if (shown.isSparkAssignment) {
         if (ribbon) ribbon->SetColor(assignmentColor);
         ShowSprite(icons ? icons->GetSprite(shown.gameID) : nullptr);
@@ -126,7 +134,9 @@ void ResourceCard::PlayGame() {
         data->filter = SearchFilter::DefaultFilter();
         services_.screenHistoryManager->SetScreenData(ResourceListData::kKey, data);
     }
-    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("LOADING");
+    if (auto* loading = LoadingPopup::instance.Get()) {
+        loading->ShowLoadingPopup(LocalizationManger::Localize("classroom_loading"));
+    }
     Invoke(&ResourceCard::StartGame, kPlayDelaySeconds);
 }
 

@@ -191,7 +191,10 @@ void ResourceListScreen::RefreshList(const Core::ResourceList& resourceList) {
 }
 
 void ResourceListScreen::ShowLoading() {
-    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("LOADING");
+    if (auto* loading = LoadingPopup::instance.Get()) {
+        loading->ShowLoadingPopup(services_.localization ? services_.localization->GetText("classroom_loading")
+                                                         : "LOADING");
+    }
 }
 
 void ResourceListScreen::HideLoading() {
@@ -199,7 +202,9 @@ void ResourceListScreen::HideLoading() {
 }
 
 void ResourceListScreen::ShowError(const std::string& message) {
-    if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("Error", message);
+    if (auto* box = SimplePopup::instance.Get()) {
+        box->PopupMessage(services_.localization ? services_.localization->GetText("error") : "Error", message);
+    }
 }
 
 void ResourceListScreen::ShowMessage(const std::string& message) {

@@ -1,5 +1,6 @@
 #include "src/resources/screens/resource_list_screen_presenter.h"
 
+#include "src/core/localization_manger.h"
 #include "src/data/error_info.h"
 #include "src/data/i_network_service.h"
 #include "src/data/i_persistance.h"
@@ -10,6 +11,16 @@
 #include "src/ui/screen_history_manager.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
+
+namespace {
+
+// The table's text for `key`; the English one where no table has it.
+std::string Said(const std::string& key, const char* english) {
+    std::string text = LocalizationManger::Localize(key);
+    return text == key ? english : text;
+}
+
+}  // namespace
 
 ResourceListScreenPresenter::ResourceListScreenPresenter(IResourceListScreenView* view,
                                                          Core::Models::IResourcesService* service,
@@ -104,7 +115,7 @@ void ResourceListScreenPresenter::Fetch(const SearchFilter& filter, bool append)
             // The page that failed is asked for again by the next pull.
             if (append && searchFilter_ && searchFilter_->page > 1) searchFilter_->page -= 1;
             view_->HideLoading();
-            view_->ShowError("Error loading list");
+            view_->ShowError(Said("list_load_error", "Error loading list"));
         });
 }
 

@@ -25,6 +25,13 @@ std::string Localized(ILocalization* localization, const std::string& key) {
     return localization != nullptr ? localization->GetText(key) : key;
 }
 
+// A grade's name on the bar in the user's language; its English name without a text for it.
+std::string GradeShown(ILocalization* localization, std::int32_t id) {
+    const std::string key = GradeConverter::GetGradeKeyByID2(id);
+    const std::string text = Localized(localization, key);
+    return text.empty() || text == key ? GradeConverter::GetGradeNameByID2(id) : text;
+}
+
 }  // namespace
 
 void SearchWidget::Initialize() {
@@ -76,7 +83,8 @@ void SearchWidget::FillGrades() {
         const int shown = grades->value();
         std::vector<std::string> texts;
         for (const auto& row : gradesList) {
-            texts.push_back(row.old_id < 0 ? Localized(services_.localization.get(), "all_grade_bar") : GradeConverter::GetGradeNameByID2(row.old_id));
+            texts.push_back(row.old_id < 0 ? Localized(services_.localization.get(), "all_grade_bar")
+                                           : GradeShown(services_.localization.get(), row.old_id));
         }
         grades->ClearOptions();
         grades->AddOptions(texts);
@@ -84,8 +92,13 @@ void SearchWidget::FillGrades() {
         grades->RefreshShownValue();
     }
     if (auto* header = customDropdown.Get()) {
-        header->grades = {Localized(services_.localization.get(), "all_grade_bar"), "pK", "k", "1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th",
-                          "9th", "10th", "11th", "12th"};
+        header->grades = {Localized(services_.localization.get(), "all_grade_bar"), "pK", "k"};
+        for (const std::int32_t grade :
+             {GradeID::Grade_1st, GradeID::Grade_2nd, GradeID::Grade_3rd, GradeID::Grade_4th, GradeID::Grade_5th,
+              GradeID::Grade_6th, GradeID::Grade_7th, GradeID::Grade_8th, GradeID::Grade_9th, GradeID::Grade_10th,
+              GradeID::Grade_11th, GradeID::Grade_12th}) {
+            header->grades.push_back(GradeShown(services_.localization.get(), grade));
+        }
         header->UpdateHeader();
     }
 }
@@ -263,7 +276,10 @@ void SearchWidget::OnGameChangeDropdown(int index) {
         confirm->onYes = [self] {
             if (auto* widget = self.Get()) widget->GotoTickrush();
         };
-        confirm->Show("Opening Tickrush", "Are you sure you want to play Tickrush?", "Yes", "No");
+        ILocalization* localization = services_.localization.get();
+        confirm->Show(Localized(localization, "opening_tickrush_title"),
+                      Localized(localization, "opening_tickrush_question"), Localized(localization, "yes"),
+                      Localized(localization, "no"));
         return;
     }
     filter.page = 1;
@@ -325,7 +341,9 @@ void SearchWidget::OnOffline() {
 }
 
 void SearchWidget::GotoTickrush() {
-    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("Loading Tickrush...");
+    if (auto* loading = LoadingPopup::instance.Get()) {
+        loading->ShowLoadingPopup(Localized(services_.localization.get(), "loading_tickrush"));
+    }
     tickrushResource = Core::Resource();
     tickrushResource.gameID = GameID::tickrush;
     CancelInvoke(&SearchWidget::StartTickrush);

@@ -44,7 +44,9 @@ void SubmitForApprovalPopup::OpenWithResourceId(int id) {
     resourceId = id;
     CancelInvoke(&SubmitForApprovalPopup::Deactivate);
     gameObject()->SetActive(true);
-    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("LOADING");
+    if (auto* loading = LoadingPopup::instance.Get()) {
+        loading->ShowLoadingPopup(Localized(services_.localization.get(), "classroom_loading"));
+    }
     student_ = services_.persistance && services_.persistance->GetUser().userType == "student";
     const int opening = ++opening_;
     if (!student_) {
@@ -98,7 +100,10 @@ void SubmitForApprovalPopup::OpenWithResourceId(int id) {
             CloseLoading();
             SubmitForApprovalPopup* popup = self.Get();
             if (popup == nullptr || opening != popup->opening_) return;
-            if (auto* box = SimplePopup::instance.Get()) box->PopupMessage("Error", "An error occurred. Try again later.");
+            if (auto* box = SimplePopup::instance.Get()) {
+                ILocalization* localization = popup->services_.localization.get();
+                box->PopupMessage(Localized(localization, "error"), Localized(localization, "submit_approval_error"));
+            }
             popup->Close();
         });
 }

@@ -1,7 +1,9 @@
 // After a switch to Spanish on the start screen, in the screen UI against the stand-in
-// service: the sign-up screen, a parent's "My Kids" and the class-room popups, the resource
-// list's header and the editor's messages and question all speak Spanish, every text from
-// the string table, and the sign-up's role line is whole on its one line.
+// service: the sign-up screen and its check, the forgot-password check, the profile's checks,
+// the game picker's Tickrush question, the school search, a parent's "My Kids" and the
+// class-room popups, the resource list's header and the editor's messages and question all
+// speak Spanish, every text from the string table, and the sign-up's role line is whole on
+// its one line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +12,9 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "service/database.h"
+#include "src/accounts/select_school_popup.h"
 #include "engine/ui/text.h"
 #include "src/authoring/screens/add_question_panel.h"
 #include "src/classroom/screens/classroom_popups.h"
@@ -22,18 +27,24 @@
 #include "src/resources/screens/resource_card.h"
 #include "src/resources/screens/resource_detail_screen.h"
 #include "src/resources/screens/resource_list_screen.h"
+#include "src/resources/screens/search_widget.h"
+#include "src/ui/custom_dropdown.h"
 #include "src/resources/screens/zeltor_scroll.h"
 #include "src/ui/app_screens.h"
 #include "src/ui/confirmation_popup.h"
+#include "src/ui/loading_popup.h"
+#include "src/ui/popups.h"
 #include "src/ui/screen_manager.h"
 #include "src/ui/simple_popup.h"
 #include "tests/src/accounts/english_left.h"
 #include "tests/src/classroom/classroom_screens_fixture.h"
+#include "tests/src/core/served_app_support.h"
 
 namespace {
 
 using namespace classroomtest;
 using ZeltorKorvoGames::UI::Screens::ResourceListScreen;
+using ZeltorKorvoGames::UI::Screens::SearchFilterBy;
 using zeltor_test::CutTexts;
 using zeltor_test::StillEnglish;
 
@@ -66,6 +77,16 @@ protected:
 
     static std::string Es(const std::string& key) { return LocalizationManger::Localize(key); }
 
+    // The message box says `body` in Spanish under the table's title, all of it Spanish and whole.
+    void ExpectTold(const std::string& titleKey, const std::string& body) {
+        ASSERT_TRUE(WaitFor([] { return Telling(); }, 2000));
+        EXPECT_EQ(SimplePopup::instance->popupTitle->text(), Es(titleKey));
+        EXPECT_EQ(MessageBody(), body);
+        EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+        EXPECT_EQ(CutTexts(Find("Canvas/SimplePopup")), kNone);
+        ASSERT_NO_FATAL_FAILURE(Dismiss());
+    }
+
     zeltor_test::EnglishTable table;
 };
 
@@ -88,6 +109,120 @@ TEST_F(SpanishAfterSwitch, TheSignUpScreenSpeaksSpanishAndItsRoleLineFitsForEith
     }
 }
 
+TEST_F(SpanishAfterSwitch, TheSignUpAndForgotPasswordChecksSpeakSpanish) {
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/SignUpButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::CreateUser));
+    // All filled, with an address that is none: the form's check.
+    for (const auto& [field, typed] : {std::pair{"FirstName", "Mika"}, std::pair{"LastName", "Sol"},
+                                       std::pair{"Username", "mikasol"}, std::pair{"Password", "secreto1"},
+                                       std::pair{"Email", "no-address"}}) {
+        ASSERT_TRUE(Ui().Type(std::string("Canvas/CreateUserScreen/") + field, typed));
+    }
+    Settle(2);
+    ASSERT_TRUE(Ui().Click("Canvas/CreateUserScreen/CreateUserButton"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTold("error", Es("email_format_incorrect")));
+    ASSERT_TRUE(Ui().Click("Canvas/CreateUserScreen/BackButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::Start));
+
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/LoginButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::Login));
+    ASSERT_TRUE(Ui().Click("Canvas/LoginScreen/ForgotPasswordButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::ForgotPassword));
+    EXPECT_EQ(StillEnglish(Find("Canvas/ForgotPasswordScreen"), table), kNone);
+    ASSERT_TRUE(Ui().Click("Canvas/ForgotPasswordScreen/SubmitButton"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTold("error", "Falta el nombre de usuario"));
+    ASSERT_TRUE(Ui().Type("Canvas/ForgotPasswordScreen/Username", "mi ka"));
+    ASSERT_TRUE(Ui().Type("Canvas/ForgotPasswordScreen/Email", "mika@example.org"));
+    ASSERT_TRUE(Ui().Click("Canvas/ForgotPasswordScreen/SubmitButton"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTold("error", "Nombre de usuario no v\xC3\xA1lido"));
+}
+
+TEST_F(SpanishAfterSwitch, TheGamePickersTickrushQuestionSpeaksSpanish) {
+    ASSERT_TRUE(Ui().Click("Canvas/StartScreen/GuestButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    auto* ask = Find("Canvas/ConfirmationPopup")->GetComponent<ZeltorKorvoGames::UI::Popups::ConfirmationPopup>();
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Tickrush"));
+    ASSERT_TRUE(ask->Popup->activeSelf());
+    EXPECT_EQ(ask->popupTitle->text(), "Abriendo Tickrush");
+    EXPECT_EQ(ask->PopupBody->text(), "\xC2\xBF" "Seguro que quieres jugar a Tickrush?");
+    EXPECT_EQ(ask->yesText->text(), Es("yes"));
+    EXPECT_EQ(StillEnglish(ask->gameObject(), table), kNone);
+    EXPECT_EQ(CutTexts(ask->gameObject()), kNone);
+    ASSERT_TRUE(Ui().Click("Canvas/ConfirmationPopup/Panel/Card/NoButton"));
+    Settle(30);
+
+    // The list's game dropdown asks the same, then says what it loads.
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Quizmore"));
+    ASSERT_TRUE(Lands(AccountScreenName::ResourceList));
+    auto* list = Screen<ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] { return SpinnerHidden() && list->presenter()->GetFilter().has_value(); }));
+    const auto& games = list->searchWidget->gameList;
+    int row = -1;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        if (games[i].id == ZeltorKorvoGames::UI::Screens::GameID::tickrush) row = static_cast<int>(i);
+    }
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/SearchWidget/GameDropdown"));
+    engine::GameObject* content = Find("Canvas/Dropdown List/Content");
+    ASSERT_NE(content, nullptr);
+    const std::string prefix = "Item " + std::to_string(row) + ":";
+    engine::GameObject* item = nullptr;
+    for (int i = 0; i < content->transform()->childCount(); ++i) {
+        engine::GameObject* child = content->transform()->GetChild(i)->gameObject();
+        if (child->name.rfind(prefix, 0) == 0) item = child;
+    }
+    ASSERT_NE(item, nullptr);
+    Ui().ClickAt(Ui().CenterOf(item));
+    auto* question = ZeltorKorvoGames::UI::Popups::Popups::instance->confirmationPopup.Get();
+    ASSERT_TRUE(question->Popup->activeInHierarchy());
+    EXPECT_EQ(question->popupTitle->text(), "Abriendo Tickrush");
+    EXPECT_EQ(StillEnglish(question->gameObject(), table), kNone);
+    EXPECT_EQ(CutTexts(question->gameObject()), kNone);
+    ASSERT_TRUE(Ui().Click("Canvas/" + question->gameObject()->name + "/Panel/Card/YesButton"));
+    ASSERT_TRUE(LoadingPopup::instance->Popup->activeInHierarchy());
+    EXPECT_EQ(LoadingPopup::instance->popupTitle->text(), "Cargando Tickrush...");
+}
+
+TEST_F(SpanishAfterSwitch, TheProfilesChecksSpeakSpanish) {
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/UserProfileWidget"));
+    Settle(2);
+    ASSERT_TRUE(Ui().Click("Canvas/UserProfileDrawer/Panel/EditButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::EditUser));
+    EXPECT_EQ(StillEnglish(Find("Canvas/EditUserScreen"), table), kNone);
+    auto* first = Find("Canvas/EditUserScreen/FirstName")->GetComponent<engine::ui::InputField>();
+    first->SetText("");
+    ASSERT_TRUE(Ui().Type("Canvas/EditUserScreen/FirstName", "Ana2"));
+    ASSERT_TRUE(Ui().Click("Canvas/EditUserScreen/UpdateButton"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTold("error", "el nombre no es v\xC3\xA1lido"));
+    first->SetText("");
+    ASSERT_TRUE(Ui().Type("Canvas/EditUserScreen/FirstName", "Anabel"));
+    ASSERT_TRUE(Ui().Click("Canvas/EditUserScreen/UpdateButton"));
+    ASSERT_TRUE(WaitFor([] { return Telling() && !MessageBody().empty(); }, 2000));
+    EXPECT_EQ(MessageBody(), "Datos actualizados correctamente");
+    EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+}
+
+TEST_F(SpanishAfterSwitch, TheSchoolSearchsMissingTermSpeaksSpanish) {
+    // The seeded teacher's record names no school: the class-room screen asks for one.
+    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+        store.Run("UPDATE users SET school_id = 0 WHERE id = ?", server.seeded().teacherId);
+    });
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    ASSERT_TRUE(Ui().Click("Canvas/TeacherDashboard/CreateClassroomButton"));
+    ASSERT_TRUE(Lands(Name::CreateClassroom));
+    const std::string popup = "Canvas/SelectSchoolPopup/PanelSearchSchools/";
+    ASSERT_TRUE(WaitFor([] {
+        auto* choice = ZeltorKorvo::SelectSchoolPopup::instance.Get();
+        return choice != nullptr && choice->gameObject()->activeInHierarchy();
+    }));
+    Settle(2);
+    EXPECT_EQ(StillEnglish(Find("Canvas/SelectSchoolPopup"), table), kNone);
+    ASSERT_TRUE(Ui().Click(popup + "SearchButton"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTold("school_no_search_term_title", Es("school_no_search_term")));
+}
+
 TEST_F(SpanishAfterSwitch, AParentsMyKidsAndTheAddAChildPopupsSpeakSpanish) {
     ASSERT_NO_FATAL_FAILURE(SignIn("parent"));
     ASSERT_TRUE(Lands(Name::ClassroomDetails));
@@ -104,6 +239,18 @@ TEST_F(SpanishAfterSwitch, AParentsMyKidsAndTheAddAChildPopupsSpeakSpanish) {
     ASSERT_TRUE(WaitFor([&] { return !student->gradeIDs.empty(); }));
     EXPECT_EQ(StillEnglish(Find("Canvas/CreateStudent"), table), kNone);
     EXPECT_EQ(CutTexts(Find("Canvas/CreateStudent")), kNone);
+    // A first name with a digit in it is refused.
+    ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/FirstName", "Tomas2"));
+    ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/LastName", "Okafor"));
+    Settle(2);
+    ASSERT_TRUE(Ui().Click("Canvas/CreateStudent/CreateButton"));
+    ASSERT_TRUE(WaitFor([] { return Telling(); }, 2000));
+    EXPECT_EQ(MessageBody(), "el nombre no es v\xC3\xA1lido");
+    EXPECT_EQ(StillEnglish(Find("Canvas/SimplePopup"), table), kNone);
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    for (const char* field : {"FirstName", "LastName"}) {
+        Find(std::string("Canvas/CreateStudent/") + field)->GetComponent<engine::ui::InputField>()->SetText("");
+    }
     ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/FirstName", "Tomas"));
     ASSERT_TRUE(Ui().Type("Canvas/CreateStudent/LastName", "Okafor"));
     Settle(2);
@@ -183,8 +330,21 @@ TEST_F(SpanishAfterSwitch, ATeachersClassRoomPopupsTheListHeaderAndTheEditorSpea
     ASSERT_TRUE(Ui().Type(editor + "ResourceDescription", "Cinco animales"));
     ASSERT_TRUE(Ui().Click(editor + "ContinueButton"));
     ASSERT_TRUE(screen->questionsPopup->gameObject()->activeSelf());
+    // A game without questions: the editor's own check says so.
+    ASSERT_TRUE(Ui().Click(editor + "QuestionsPanel/FinishButton"));
+    ASSERT_NO_FATAL_FAILURE(ExpectTold("error_title", "el juego debe tener preguntas"));
     const std::string card = editor + "QuestionsPanel/Cards/QuestionCardCenter/";
     ASSERT_TRUE(Ui().Click(editor + "QuestionsPanel/AddQuestionButton"));
+    // Its delete asks first; "No" keeps the question.
+    ASSERT_TRUE(Ui().Click(card + "DeleteQuestionButton"));
+    auto* remove = screen->confirmationPopup.Get();
+    ASSERT_TRUE(remove->Popup->activeInHierarchy());
+    EXPECT_EQ(remove->popupTitle->text(), "\xC2\xBF" "Borrar?");
+    EXPECT_EQ(StillEnglish(remove->gameObject(), table), kNone);
+    EXPECT_EQ(CutTexts(remove->gameObject()), kNone);
+    ASSERT_TRUE(Ui().Click("Canvas/" + remove->gameObject()->name + "/Panel/Card/NoButton"));
+    Settle(30);
+    ASSERT_FALSE(remove->Popup->activeInHierarchy());
     ASSERT_TRUE(Ui().Type(card + "Answers/RightAnswer1/AnswerText", "perro"));
     ASSERT_TRUE(Ui().Type(card + "Answers/WrongAnswer1/AnswerText", "mesa"));
     ASSERT_TRUE(Ui().Click(editor + "QuestionsPanel/FinishButton"));
@@ -204,6 +364,60 @@ TEST_F(SpanishAfterSwitch, ATeachersClassRoomPopupsTheListHeaderAndTheEditorSpea
     EXPECT_EQ(ask->popupTitle->text(), "\xC2\xBF" "Cancelar el proceso?");
     EXPECT_EQ(ask->yesText->text(), "s\xC3\xAD");
     EXPECT_EQ(StillEnglish(ask->gameObject(), table), kNone);
+}
+
+TEST_F(SpanishAfterSwitch, TheListsLoadingAndItsFailureSpeakSpanish) {
+    ASSERT_NO_FATAL_FAILURE(TeacherOnDashboard());
+    zeltor::service::FaultRule hold;
+    hold.path = "api/get_resources/";
+    hold.hold = true;
+    server.faults().Add(hold);
+    manager->ChangeTo(ResourceListScreen::kName);
+    ASSERT_TRUE(WaitFor([&] { return server.faults().HeldCount(hold.path) > 0; }));
+    ASSERT_TRUE(WaitFor([] { return !SpinnerHidden(); }));
+    EXPECT_EQ(LoadingPopup::instance->popupTitle->text(), "CARGANDO");
+    EXPECT_EQ(StillEnglish(LoadingPopup::instance->gameObject(), table), kNone);
+    server.faults().Release(hold.path);
+    auto* list = Screen<ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] { return SpinnerHidden() && list->presenter()->GetFilter().has_value(); }));
+    Settle(5);
+
+    // Another grade searches again; when that fails, the list says so.
+    zeltor::service::FaultRule fail;
+    fail.path = "api/get_resources/";
+    fail.status = 500;
+    fail.body = "{}";
+    server.faults().Add(fail);
+    h.ExpectLog(engine::LogLevel::Error, "500");
+    list->searchWidget->gradesDropdown->SetValue(3);
+    ASSERT_NO_FATAL_FAILURE(ExpectTold("error", "Error al cargar la lista"));
+    EXPECT_EQ(list->searchWidget->customDropdown->text->text(), "1.\xC2\xBA");
+    server.faults().Clear();
+}
+
+TEST_F(SpanishAfterSwitch, AStudentsAssignmentsSayTheirDueDateInSpanish) {
+    ASSERT_NO_FATAL_FAILURE(SignIn("student"));
+    ASSERT_TRUE(Lands(AccountScreenName::GradeSelect));
+    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/Grade1"));
+    ASSERT_TRUE(Ui().Click("Canvas/GradeSelectScreen/ContinueButton"));
+    ASSERT_TRUE(Lands(AccountScreenName::GameSelection));
+    ASSERT_TRUE(Ui().Click("Canvas/GameSelectionScreen/ButtonsParent/Noosle"));
+    ASSERT_TRUE(Lands(AccountScreenName::ResourceList));
+    auto* list = Screen<ResourceListScreen>();
+    ASSERT_TRUE(WaitFor([&] { return SpinnerHidden() && list->presenter()->GetFilter().has_value(); }));
+    ASSERT_TRUE(Ui().Click("Canvas/ResourceList/SearchWidget/AssignToggle"));
+    ASSERT_TRUE(WaitFor([&] {
+        return SpinnerHidden() &&
+               list->presenter()->GetFilter()->searchBy() == SearchFilterBy::searchMyAssignments &&
+               !list->zeltorPooledScroll->activeElements().empty();
+    }));
+    Settle(10);
+    auto* card = list->zeltorPooledScroll->activeElements().front();
+    ASSERT_TRUE(card->resource.isAssignment);
+    ASSERT_TRUE(card->message->gameObject()->activeInHierarchy());
+    EXPECT_EQ(card->message->text().rfind("Entrega: ", 0), 0u) << card->message->text();
+    EXPECT_EQ(StillEnglish(Find("Canvas/ResourceList"), table), kNone);
+    EXPECT_EQ(CutTexts(Find("Canvas/ResourceList")), kNone);
 }
 
 TEST_F(SpanishAfterSwitch, AResourcesDetailItsReflectionAndItsAssignCheckSpeakSpanish) {

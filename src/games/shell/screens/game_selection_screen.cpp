@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/routine/wait.h"
+#include "src/core/localization_manger.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/data/i_persistance.h"
 #include "src/data/i_resource_service.h"
@@ -97,7 +98,9 @@ void GameSelectionScreen::ShowBackButton(bool value) {
 }
 
 void GameSelectionScreen::GotoTickrush() {
-    if (auto* loading = LoadingPopup::instance.Get()) loading->ShowLoadingPopup("Loading Tickrush...");
+    if (auto* loading = LoadingPopup::instance.Get()) {
+        loading->ShowLoadingPopup(LocalizationManger::Localize("loading_tickrush"));
+    }
     StartRoutine(PlayTickrush());
 }
 
