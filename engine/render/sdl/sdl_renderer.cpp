@@ -17,6 +17,7 @@
 #include "engine/render/sdl/sdl_surface_rows.h"
 #include "engine/render/sdl/sdl_text_cache.h"
 #include "engine/render/sdl/sdl_texture_cache.h"
+#include "engine/render/sdl/sdl_texture_pieces.h"
 #include "engine/render/sdl/sdl_turned_copy.h"
 #include "engine/render/sdl/sdl_window_presenter.h"
 
@@ -213,26 +214,17 @@ void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
     const float frameH = static_cast<float>(FrameHeight());
     const float x0 = std::floor(rect.XMin()), x1 = std::floor(rect.XMax());
     const float y0 = std::floor(frameH - rect.YMax()), y1 = std::floor(frameH - rect.YMin());
-    if (!(x1 > x0) || !(y1 > y0)) return;
-    if (surface_) {
-        const int ix0 = static_cast<int>(x0), iy0 = static_cast<int>(y0), ix1 = static_cast<int>(x1),
-                  iy1 = static_cast<int>(y1);
-        if (c.a == 255 && CoversFrame(ix0, iy0, ix1, iy1)) {
-            pendingFill_ = true;
-            pendingArgb_ = Argb(c);
-            return;
-        }
-        WritePendingFill();
-        if (c.a < 255) BlendFill(ix0, iy0, ix1, iy1, c);
-        else SolidFill(ix0, iy0, ix1, iy1, c);
+    if (!(x1 > x0) || !(y1 > y0) || !surface_) return;
+    const int ix0 = static_cast<int>(x0), iy0 = static_cast<int>(y0), ix1 = static_cast<int>(x1),
+              iy1 = static_cast<int>(y1);
+    if (c.a == 255 && CoversFrame(ix0, iy0, ix1, iy1)) {
+        pendingFill_ = true;
+        pendingArgb_ = Argb(c);
         return;
     }
-    SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    // An opaque fill replaces what is below: a plain fill gives the same pixels, faster.
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(renderer_, &r);
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    WritePendingFill();
+    if (c.a < 255) BlendFill(ix0, iy0, ix1, iy1, c);
+    else SolidFill(ix0, iy0, ix1, iy1, c);
 }
 
 bool SdlRenderer::ClipForFill(int& x0, int& y0, int& x1, int& y1) {
@@ -296,17 +288,7 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
     if (!source.pixels) return;
     const float tw = static_cast<float>(draw.texture->Width());
     const float th = static_cast<float>(draw.texture->Height());
-    Rect src;
-    if (draw.useUvRect) {
-        float u0 = std::clamp(draw.uvRect.XMin(), 0.0f, 1.0f), u1 = std::clamp(draw.uvRect.XMax(), 0.0f, 1.0f);
-        float v0 = std::clamp(draw.uvRect.YMin(), 0.0f, 1.0f), v1 = std::clamp(draw.uvRect.YMax(), 0.0f, 1.0f);
-        src = Rect::MinMaxRect(u0 * tw, v0 * th, u1 * tw, v1 * th);
-    } else if (draw.source.width == 0.0f || draw.source.height == 0.0f) {
-        src = Rect(0.0f, 0.0f, tw, th);
-    } else {
-        src = Rect::MinMaxRect(std::clamp(draw.source.XMin(), 0.0f, tw), std::clamp(draw.source.YMin(), 0.0f, th),
-                               std::clamp(draw.source.XMax(), 0.0f, tw), std::clamp(draw.source.YMax(), 0.0f, th));
-    }
+    const Rect src = SdlTexturePieces::Source(draw, tw, th);
     if (!(src.width > 0.0f) || !(src.height > 0.0f)) return;
 
     const SDL_Color tint = ToSdl(draw.tint);
@@ -355,8 +337,7 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
         CopyPixels(pixels, from, x, y, SdlSurfaceRows::CopyMode{tint, blend, flipX, flipY});
     };
 
-    const Vector4& b = draw.border;
-    if (b.x <= 0.0f && b.y <= 0.0f && b.z <= 0.0f && b.w <= 0.0f) {
+    if (!SdlTexturePieces::Sliced(draw)) {
         // The frame's y runs down, so a counter-clockwise turn is a negative angle there.
         angle = -static_cast<double>(draw.rotation);
         // Half a turn is the picture mirrored both ways.
@@ -369,29 +350,7 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
         piece(src, dst);
         return;
     }
-    float l = std::max(0.0f, b.x), bo = std::max(0.0f, b.y), r = std::max(0.0f, b.z), t = std::max(0.0f, b.w);
-    float dl = l * draw.borderScale, dr = r * draw.borderScale, db = bo * draw.borderScale, dt = t * draw.borderScale;
-    // Corners shrink together when the destination is smaller than both borders.
-    if (dl + dr > dst.width && dl + dr > 0.0f) {
-        float k = dst.width / (dl + dr);
-        dl *= k;
-        dr *= k;
-    }
-    if (db + dt > dst.height && db + dt > 0.0f) {
-        float k = dst.height / (db + dt);
-        db *= k;
-        dt *= k;
-    }
-    const float sx[4] = {src.x, src.x + l, src.XMax() - r, src.XMax()};
-    const float sy[4] = {src.y, src.y + bo, src.YMax() - t, src.YMax()};
-    const float dx[4] = {dst.x, dst.x + dl, dst.XMax() - dr, dst.XMax()};
-    const float dy[4] = {dst.y, dst.y + db, dst.YMax() - dt, dst.YMax()};
-    for (int j = 0; j < 3; ++j) {
-        for (int i = 0; i < 3; ++i) {
-            piece(Rect::MinMaxRect(sx[i], sy[j], sx[i + 1], sy[j + 1]),
-                  Rect::MinMaxRect(dx[i], dy[j], dx[i + 1], dy[j + 1]));
-        }
-    }
+    for (const SdlTexturePieces::Piece& p : SdlTexturePieces::Slices(draw, src)) piece(p.source, p.destination);
 }
 
 bool SdlRenderer::TakesRaster(const Rect& destination, int width, int height) const {

@@ -26,8 +26,9 @@ class SdlTextCache;
 class SdlTextureCache;
 class SdlWindowPresenter;
 
-// The SDL2 backend: draws through SDL's software renderer into a surface in memory, which
-// it keeps for ReadPixels/SaveFrame and for the kept layer. "sdl-offscreen" needs no
+// The SDL2 backend: draws into a surface in memory, which it keeps for ReadPixels/SaveFrame
+// and for the kept layer; fills, copies and text go through its own pixel loops
+// (SdlSurfaceRows, SdlTurnedCopy), outlines and triangles through SDL's software renderer. "sdl-offscreen" needs no
 // display; "sdl-window" also shows each frame in a window (SdlWindowPresenter), handing
 // it only the rows that changed since the frame it showed last, so the window and
 // offscreen show the same pixels. Text comes from SDL_ttf with the fonts of
