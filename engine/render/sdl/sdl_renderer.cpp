@@ -15,6 +15,7 @@
 #include "engine/media/texture2d.h"
 #include "engine/render/sdl/sdl_scaled_copy_cache.h"
 #include "engine/render/sdl/sdl_surface_rows.h"
+#include "engine/render/sdl/sdl_texel.h"
 #include "engine/render/sdl/sdl_text_cache.h"
 #include "engine/render/sdl/sdl_texture_cache.h"
 #include "engine/render/sdl/sdl_texture_pieces.h"
@@ -23,17 +24,9 @@
 
 namespace engine::render {
 namespace {
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
-SDL_Color ToSdl(const Color& c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-
 constexpr float kSizeSlack = 1.0f / 512.0f;
-
-// The colour as a pixel of the ARGB8888 frame.
-std::uint32_t Argb(const SDL_Color& c) {
-    return (static_cast<std::uint32_t>(c.a) << 24) | (static_cast<std::uint32_t>(c.r) << 16) |
-           (static_cast<std::uint32_t>(c.g) << 8) | c.b;
-}
+SDL_Color ToSdl(const Color& c) { return SdlTexel::ToSdl(c); }
+std::uint32_t Argb(const SDL_Color& c) { return SdlTexel::Argb(c); }
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const RendererOptions& options, std::string& error) {
@@ -84,6 +77,7 @@ bool SdlRenderer::MakeSurface(int width, int height, std::string& error) {
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
     hasFrame_ = false;
+    pendingRestore_ = false;
     layerW_ = layerH_ = 0;
     // The software blitters' fast paths (tinted, blended and scaled copies) are for this
     // layout; ReadPixels converts to RGBA.
@@ -153,6 +147,7 @@ void SdlRenderer::DoBeginFrame(int width, int height, const Color& clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipActive_ = false;
     pendingFill_ = true;
+    pendingRestore_ = false;
     pendingArgb_ = Argb(ToSdl(clear));
 }
 
@@ -161,6 +156,14 @@ bool SdlRenderer::CoversFrame(int x0, int y0, int x1, int y1) const {
 }
 
 void SdlRenderer::WritePendingFill() {
+    if (pendingRestore_) {
+        pendingRestore_ = false;
+        SDL_RenderFlush(renderer_);
+        // Only what was written since the layer was last whole on the surface differs from it.
+        SdlSurfaceRows::Restore(surface_, layer_, dirty_);
+        unshown_.Add(dirty_);
+        dirty_.Clear();
+    }
     if (!pendingFill_) return;
     pendingFill_ = false;
     // The clip in force now was not when the fill was asked for.
@@ -180,11 +183,12 @@ void SdlRenderer::Touch(float x, float y, float w, float h, int margin) {
 }
 
 void SdlRenderer::ReplaceOrWritePendingFill(bool opaque, float x, float y, float w, float h) {
-    if (!pendingFill_) return;
+    if (!pendingFill_ && !pendingRestore_) return;
     const bool whole = x == std::floor(x) && y == std::floor(y) && w == std::floor(w) && h == std::floor(h);
     const int ix = static_cast<int>(x), iy = static_cast<int>(y);
     if (opaque && whole && CoversFrame(ix, iy, ix + static_cast<int>(w), iy + static_cast<int>(h))) {
         pendingFill_ = false;
+        pendingRestore_ = false;
     } else {
         WritePendingFill();
     }
@@ -219,6 +223,7 @@ void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
               iy1 = static_cast<int>(y1);
     if (c.a == 255 && CoversFrame(ix0, iy0, ix1, iy1)) {
         pendingFill_ = true;
+        pendingRestore_ = false;
         pendingArgb_ = Argb(c);
         return;
     }
@@ -464,12 +469,9 @@ bool SdlRenderer::DoRestoreLayer(bool onSurface) {
     }
     // The frame's clear is not wanted: the layer covers the whole frame.
     pendingFill_ = false;
-    if (onSurface) return true;
-    SDL_RenderFlush(renderer_);
-    // Only what was written since the layer was last whole on the surface differs from it.
-    SdlSurfaceRows::Restore(surface_, layer_, dirty_);
-    unshown_.Add(dirty_);
-    dirty_.Clear();
+    // Put back when something draws over part of the frame; not at all under a picture
+    // that covers it.
+    pendingRestore_ = !onSurface;
     return true;
 }
 

@@ -98,9 +98,10 @@ private:
     // Narrows the area to the clip in force; false when nothing is left. Flushes what the
     // renderer queued, so the loop sees it.
     bool ClipForFill(int& x0, int& y0, int& x1, int& y1);
-    // Offscreen, a fill of the whole frame (the clear, a camera's background) waits until
-    // something draws over only part of it: a later whole-frame fill or opaque copy
-    // replaces it unwritten. Every other draw, the frame's end and a read write it first.
+    // A fill of the whole frame (the clear, a camera's background), and the kept layer put
+    // back, wait until something draws over only part of the frame: a later whole-frame
+    // fill or opaque copy replaces them unwritten. Every other draw, the frame's end and a
+    // read write them first.
     bool CoversFrame(int x0, int y0, int x1, int y1) const;
     void WritePendingFill();
     // Before an unturned copy to `at` (frame pixels): an opaque copy over the whole frame
@@ -120,6 +121,8 @@ private:
     SdlDirtyRows unshown_;
 
     bool pendingFill_ = false;
+    // The kept layer waits to be put back as the fill does.
+    bool pendingRestore_ = false;
     std::uint32_t pendingArgb_ = 0;
     bool clipActive_ = false;
 

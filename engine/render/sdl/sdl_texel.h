@@ -1,14 +1,28 @@
 #pragma once
 
+#include <SDL2/SDL_pixels.h>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+
+#include "engine/math/color.h"
 
 namespace engine::render {
 
-// The sums of a texel drawn over a pixel of the ARGB8888 frame, as SDL's blended copy
-// makes them: the texel times the tint (mr, mg, mb, ma), its colour times its alpha, plus
+// Colours as the ARGB8888 frame holds them, and the sums of a texel drawn over one of its
+// pixels as SDL's blended copy makes them: the texel times the tint (mr, mg, mb, ma), its colour times its alpha, plus
 // the pixel times the rest, each term cut to a whole step of 0..255.
 class SdlTexel {
 public:
+    // A colour of 0..1 channels in whole steps of 0..255.
+    static SDL_Color ToSdl(const Color& c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+    static Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+    // The colour as a pixel of the ARGB8888 frame.
+    static std::uint32_t Argb(const SDL_Color& c) {
+        return (static_cast<std::uint32_t>(c.a) << 24) | (static_cast<std::uint32_t>(c.r) << 16) |
+               (static_cast<std::uint32_t>(c.g) << 8) | c.b;
+    }
     // t / 255 cut down, for every t up to 255 * 255.
     static std::uint32_t Div255(std::uint32_t t) { return (t + 1u + (t >> 8)) >> 8; }
 
