@@ -152,7 +152,11 @@ void SdlRenderer::DoBeginFrame(int width, int height, const Color& clear) {
 }
 
 bool SdlRenderer::CoversFrame(int x0, int y0, int x1, int y1) const {
-    return surface_ && !clipActive_ && x0 <= 0 && y0 <= 0 && x1 >= surface_->w && y1 >= surface_->h;
+    if (!surface_ || x0 > 0 || y0 > 0 || x1 < surface_->w || y1 < surface_->h) return false;
+    // A clip as large as the frame (a camera's full viewport) cuts nothing.
+    SDL_Rect clip{};
+    if (clipActive_) SDL_RenderGetClipRect(renderer_, &clip);
+    return !clipActive_ || (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= surface_->w && clip.y + clip.h >= surface_->h);
 }
 
 void SdlRenderer::WritePendingFill() {
