@@ -128,11 +128,6 @@ void SdlRenderer::ReleaseTexture(const media::Texture2D* texture) {
     if (textures_) textures_->Release(texture);
 }
 
-void SdlRenderer::SetColor(const Color& color) {
-    SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-}
-
 void SdlRenderer::DoBeginFrame(int width, int height, const Color& clear) {
     if (!draws_) return;
     if (surface_ && (surface_->w != width || surface_->h != height)) {
@@ -284,7 +279,8 @@ void SdlRenderer::DoOutlineRect(const Rect& rect, const Color& color, float thic
     };
     if (!draws_ || !renderer_ || clipEmpty_) return;
     if (surface_) WritePendingFill();
-    SetColor(color);
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     for (const auto& s : sides) {
         if (s.w > 0.0f && s.h > 0.0f) SDL_RenderFillRectF(renderer_, &s);
     }

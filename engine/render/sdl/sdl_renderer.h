@@ -87,7 +87,6 @@ private:
     SdlRenderer() = default;
     [[nodiscard]] bool StartCaches(const RendererOptions& options, std::string& error);
     [[nodiscard]] bool MakeSurface(int width, int height, std::string& error);
-    void SetColor(const Color& color);
     // Own loops over the offscreen surface's pixels (rows from the top, x1 and y1 past the
     // end), inside the clip: a translucent colour blended over them, an opaque one written.
     void BlendFill(int x0, int y0, int x1, int y1, const SDL_Color& color);
