@@ -204,7 +204,10 @@ public:
     void SetSkipUnchangedFrames(bool skip);
     bool skipUnchangedFrames() const { return skipUnchanged_; }
     // The next frame is drawn and presented even when unchanged (a window uncovered or resized).
-    void Invalidate() { invalid_ = true; }
+    void Invalidate() {
+        invalid_ = true;
+        OnInvalidate();
+    }
     // Frames handed to the backend (drawn and presented) since creation.
     int presentedFrames() const { return presented_; }
 
@@ -248,6 +251,8 @@ protected:
         (void)onSurface;
         return false;
     }
+    // Invalidate was called: a backend that shows only what changed shows all of the next frame.
+    virtual void OnInvalidate() {}
     // Backends call it before reading the frame's pixels inside a frame: what the frame
     // has held back is drawn first.
     void DrawHeldBack();

@@ -2,10 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -18,47 +14,26 @@
 #include "engine/core/log.h"
 #include "engine/media/texture2d.h"
 #include "engine/render/sdl/sdl_scaled_copy_cache.h"
+#include "engine/render/sdl/sdl_surface_rows.h"
+#include "engine/render/sdl/sdl_texel.h"
 #include "engine/render/sdl/sdl_text_cache.h"
 #include "engine/render/sdl/sdl_texture_cache.h"
+#include "engine/render/sdl/sdl_texture_pieces.h"
+#include "engine/render/sdl/sdl_turned_copy.h"
+#include "engine/render/sdl/sdl_window_presenter.h"
 
 namespace engine::render {
 namespace {
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
-SDL_Color ToSdl(const Color& c) { return SDL_Color{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-
-// The colour as a pixel of the ARGB8888 frame.
-std::uint32_t Argb(const SDL_Color& c) {
-    return (static_cast<std::uint32_t>(c.a) << 24) | (static_cast<std::uint32_t>(c.r) << 16) |
-           (static_cast<std::uint32_t>(c.g) << 8) | c.b;
-}
+constexpr float kSizeSlack = 1.0f / 512.0f;
+SDL_Color ToSdl(const Color& c) { return SdlTexel::ToSdl(c); }
+std::uint32_t Argb(const SDL_Color& c) { return SdlTexel::Argb(c); }
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const RendererOptions& options, std::string& error) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer());
     r->options_ = options;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display: ") + SDL_GetError();
-        return nullptr;
-    }
-    r->videoInit_ = true;
-    r->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(1, options.width), std::max(1, options.height),
-                                  SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-    if (!r->window_) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
-    }
-    // The window only copies finished frames: SDL's software renderer does that with one
-    // blit, where a GL driver without a graphics card spends several threads on it.
-    // The window's own pixels, not a texture of a GL renderer made to stand in for them.
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    r->shower_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!r->shower_) r->shower_ = SDL_CreateRenderer(r->window_, -1, 0);
-    if (!r->shower_) {
-        error = std::string("cannot create a renderer for the window: ") + SDL_GetError();
-        return nullptr;
-    }
+    r->presenter_ = SdlWindowPresenter::Open(options.title, options.width, options.height, error);
+    if (!r->presenter_) return nullptr;
     // Frames are drawn in memory as offscreen, so both show the same pixels and a
     // window keeps layers too; the window gets the rows that changed.
     if (!r->MakeSurface(std::max(1, options.width), std::max(1, options.height), error)) return nullptr;
@@ -82,20 +57,14 @@ SdlRenderer::~SdlRenderer() {
     textures_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
-    if (shown_) SDL_DestroyTexture(shown_);
-    if (shower_) SDL_DestroyRenderer(shower_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    presenter_.reset();
 }
 
 bool SdlRenderer::StartCaches(const RendererOptions& options, std::string& error) {
-    textures_ = std::make_unique<SdlTextureCache>(renderer_);
-    scaled_ = std::make_unique<SdlScaledCopyCache>(renderer_);
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    texts_ = std::make_unique<SdlTextCache>(
-        renderer_, std::array<std::string, 4>{options.fontPath, options.boldFontPath, options.italicFontPath,
-                                              options.boldItalicFontPath});
+    textures_ = std::make_unique<SdlTextureCache>();
+    scaled_ = std::make_unique<SdlScaledCopyCache>();
+    texts_ = std::make_unique<SdlTextCache>(std::array<std::string, 4>{
+        options.fontPath, options.boldFontPath, options.italicFontPath, options.boldItalicFontPath});
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return texts_->Open(error);
 }
@@ -108,6 +77,7 @@ bool SdlRenderer::MakeSurface(int width, int height, std::string& error) {
     if (surface_) SDL_FreeSurface(surface_);
     renderer_ = nullptr;
     hasFrame_ = false;
+    pendingRestore_ = false;
     layerW_ = layerH_ = 0;
     // The software blitters' fast paths (tinted, blended and scaled copies) are for this
     // layout; ReadPixels converts to RGBA.
@@ -117,6 +87,9 @@ bool SdlRenderer::MakeSurface(int width, int height, std::string& error) {
                 " surface: " + SDL_GetError();
         return false;
     }
+    dirty_.Reset(width, height);
+    unshown_.Reset(width, height);
+    unshown_.MarkAll();
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         error = std::string("cannot create a software renderer: ") + SDL_GetError();
@@ -125,8 +98,20 @@ bool SdlRenderer::MakeSurface(int width, int height, std::string& error) {
     return StartCaches(options_, error);
 }
 
+SDL_Window* SdlRenderer::window() const { return presenter_ ? presenter_->window() : nullptr; }
+
 void SdlRenderer::SetWindowSize(int width, int height) {
-    if (window_) SDL_SetWindowSize(window_, std::max(1, width), std::max(1, height));
+    if (presenter_) SDL_SetWindowSize(presenter_->window(), std::max(1, width), std::max(1, height));
+}
+
+std::vector<std::uint32_t> SdlRenderer::ShownPixels() const {
+    return presenter_ ? presenter_->ShownPixels() : std::vector<std::uint32_t>();
+}
+
+int SdlRenderer::LastShownRows() const { return presenter_ ? presenter_->LastShownRows() : 0; }
+
+void SdlRenderer::OnInvalidate() {
+    if (presenter_) presenter_->ShowWholeNext();
 }
 
 int SdlRenderer::CachedTextRuns() const { return texts_ ? texts_->RunCount() : 0; }
@@ -143,11 +128,6 @@ void SdlRenderer::ReleaseTexture(const media::Texture2D* texture) {
     if (textures_) textures_->Release(texture);
 }
 
-void SdlRenderer::SetColor(const Color& color) {
-    SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-}
-
 void SdlRenderer::DoBeginFrame(int width, int height, const Color& clear) {
     if (!draws_) return;
     if (surface_ && (surface_->w != width || surface_->h != height)) {
@@ -162,27 +142,52 @@ void SdlRenderer::DoBeginFrame(int width, int height, const Color& clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipActive_ = false;
     pendingFill_ = true;
+    pendingRestore_ = false;
     pendingArgb_ = Argb(ToSdl(clear));
 }
 
 bool SdlRenderer::CoversFrame(int x0, int y0, int x1, int y1) const {
-    return surface_ && !clipActive_ && x0 <= 0 && y0 <= 0 && x1 >= surface_->w && y1 >= surface_->h;
+    if (!surface_ || x0 > 0 || y0 > 0 || x1 < surface_->w || y1 < surface_->h) return false;
+    // A clip as large as the frame (a camera's full viewport) cuts nothing.
+    SDL_Rect clip{};
+    if (clipActive_) SDL_RenderGetClipRect(renderer_, &clip);
+    return !clipActive_ || (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= surface_->w && clip.y + clip.h >= surface_->h);
 }
 
 void SdlRenderer::WritePendingFill() {
+    if (pendingRestore_) {
+        pendingRestore_ = false;
+        SDL_RenderFlush(renderer_);
+        // Only what was written since the layer was last whole on the surface differs from it.
+        SdlSurfaceRows::Restore(surface_, layer_, dirty_);
+        unshown_.Add(dirty_);
+        dirty_.Clear();
+    }
     if (!pendingFill_) return;
     pendingFill_ = false;
     // The clip in force now was not when the fill was asked for.
     SDL_RenderFlush(renderer_);
-    WriteRows(0, 0, surface_->w, surface_->h, pendingArgb_);
+    SdlSurfaceRows::Fill(surface_, 0, 0, surface_->w, surface_->h, pendingArgb_);
+    Mark(0, 0, surface_->w, surface_->h);
+}
+
+void SdlRenderer::Mark(int x0, int y0, int x1, int y1) {
+    dirty_.Mark(x0, y0, x1, y1);
+    unshown_.Mark(x0, y0, x1, y1);
+}
+
+void SdlRenderer::Touch(float x, float y, float w, float h, int margin) {
+    Mark(static_cast<int>(std::floor(x)) - margin, static_cast<int>(std::floor(y)) - margin,
+                 static_cast<int>(std::ceil(x + w)) + margin, static_cast<int>(std::ceil(y + h)) + margin);
 }
 
 void SdlRenderer::ReplaceOrWritePendingFill(bool opaque, float x, float y, float w, float h) {
-    if (!pendingFill_) return;
+    if (!pendingFill_ && !pendingRestore_) return;
     const bool whole = x == std::floor(x) && y == std::floor(y) && w == std::floor(w) && h == std::floor(h);
     const int ix = static_cast<int>(x), iy = static_cast<int>(y);
     if (opaque && whole && CoversFrame(ix, iy, ix + static_cast<int>(w), iy + static_cast<int>(h))) {
         pendingFill_ = false;
+        pendingRestore_ = false;
     } else {
         WritePendingFill();
     }
@@ -193,57 +198,13 @@ void SdlRenderer::DoEndFrame() {
     if (draws_) {
         WritePendingFill();
         SDL_RenderFlush(renderer_);
-        if (window_) Show();
+        if (presenter_) presenter_->Show(surface_, unshown_);
+        unshown_.Clear();
         hasFrame_ = true;
     }
     if (textures_) textures_->Sweep();
     if (texts_) texts_->EndFrame();
     if (scaled_) scaled_->EndFrame();
-}
-
-void SdlRenderer::Show() {
-    const int w = surface_->w, h = surface_->h;
-    if (shown_ && (shownW_ != w || shownH_ != h)) {
-        SDL_DestroyTexture(shown_);
-        shown_ = nullptr;
-    }
-    bool whole = false;
-    if (!shown_) {
-        shown_ = SDL_CreateTexture(shower_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (!shown_) {
-            Log::Error(std::string("SdlRenderer: cannot show the frame in the window: ") + SDL_GetError());
-            return;
-        }
-        SDL_SetTextureBlendMode(shown_, SDL_BLENDMODE_NONE);
-        // Window pixels per frame pixel follow the window's size (letterboxed); mouse
-        // events come back in frame pixels.
-        SDL_RenderSetLogicalSize(shower_, w, h);
-        shownW_ = w;
-        shownH_ = h;
-        shownRows_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
-        whole = true;
-    }
-    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-    const auto* base = static_cast<const std::uint8_t*>(surface_->pixels);
-    const std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
-    auto row = [&](int y) { return base + static_cast<std::ptrdiff_t>(y) * surface_->pitch; };
-    auto shownRow = [&](int y) { return shownRows_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w); };
-    int first = 0, last = h;
-    if (!whole) {
-        while (first < h && std::memcmp(row(first), shownRow(first), rowBytes) == 0) ++first;
-        while (last > first && std::memcmp(row(last - 1), shownRow(last - 1), rowBytes) == 0) --last;
-    }
-    for (int y = first; y < last; ++y) std::memcpy(shownRow(y), row(y), rowBytes);
-    if (last > first) {
-        const SDL_Rect band{0, first, w, last - first};
-        SDL_UpdateTexture(shown_, &band, row(first), surface_->pitch);
-    }
-    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-    lastShownRows_ = last - first;
-    SDL_SetRenderDrawColor(shower_, 0, 0, 0, 255);
-    SDL_RenderClear(shower_);
-    SDL_RenderCopy(shower_, shown_, nullptr, nullptr);
-    SDL_RenderPresent(shower_);
 }
 
 void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
@@ -256,26 +217,18 @@ void SdlRenderer::DoFillRect(const Rect& rect, const Color& color) {
     const float frameH = static_cast<float>(FrameHeight());
     const float x0 = std::floor(rect.XMin()), x1 = std::floor(rect.XMax());
     const float y0 = std::floor(frameH - rect.YMax()), y1 = std::floor(frameH - rect.YMin());
-    if (!(x1 > x0) || !(y1 > y0)) return;
-    if (surface_) {
-        const int ix0 = static_cast<int>(x0), iy0 = static_cast<int>(y0), ix1 = static_cast<int>(x1),
-                  iy1 = static_cast<int>(y1);
-        if (c.a == 255 && CoversFrame(ix0, iy0, ix1, iy1)) {
-            pendingFill_ = true;
-            pendingArgb_ = Argb(c);
-            return;
-        }
-        WritePendingFill();
-        if (c.a < 255) BlendFill(ix0, iy0, ix1, iy1, c);
-        else SolidFill(ix0, iy0, ix1, iy1, c);
+    if (!(x1 > x0) || !(y1 > y0) || !surface_) return;
+    const int ix0 = static_cast<int>(x0), iy0 = static_cast<int>(y0), ix1 = static_cast<int>(x1),
+              iy1 = static_cast<int>(y1);
+    if (c.a == 255 && CoversFrame(ix0, iy0, ix1, iy1)) {
+        pendingFill_ = true;
+        pendingRestore_ = false;
+        pendingArgb_ = Argb(c);
         return;
     }
-    SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    // An opaque fill replaces what is below: a plain fill gives the same pixels, faster.
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(renderer_, &r);
-    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    WritePendingFill();
+    if (c.a < 255) BlendFill(ix0, iy0, ix1, iy1, c);
+    else SolidFill(ix0, iy0, ix1, iy1, c);
 }
 
 bool SdlRenderer::ClipForFill(int& x0, int& y0, int& x1, int& y1) {
@@ -296,64 +249,22 @@ bool SdlRenderer::ClipForFill(int& x0, int& y0, int& x1, int& y1) {
 
 void SdlRenderer::SolidFill(int x0, int y0, int x1, int y1, const SDL_Color& color) {
     if (!ClipForFill(x0, y0, x1, y1)) return;
-    WriteRows(x0, y0, x1, y1, Argb(color));
-}
-
-void SdlRenderer::WriteRows(int x0, int y0, int x1, int y1, std::uint32_t argb) {
-    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-    auto* base = static_cast<std::uint8_t*>(surface_->pixels);
-    for (int y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch);
-        std::fill(row + x0, row + x1, argb);
-    }
-    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    SdlSurfaceRows::Fill(surface_, x0, y0, x1, y1, Argb(color));
+    Mark(x0, y0, x1, y1);
 }
 
 void SdlRenderer::BlendFill(int x0, int y0, int x1, int y1, const SDL_Color& color) {
     if (!ClipForFill(x0, y0, x1, y1)) return;
-    // dst = src * a + dst * (1 - a) for colour and alpha alike, each term cut to a whole
-    // step of 0..255 as the renderer's own blended fill does.
-    const std::uint32_t a = color.a, keep = 255u - a;
-    const std::uint32_t pr = color.r * a / 255u, pg = color.g * a / 255u, pb = color.b * a / 255u;
-    const std::uint32_t addRb = (pr << 16) | pb, addAg = (a << 16) | pg;
-    // Two channels at a time, 16 bits apart; (t + 1 + (t >> 8)) >> 8 is t / 255 cut down
-    // for every t up to 255 * 255.
-    auto scaled = [keep](std::uint32_t pair) {
-        const std::uint32_t t = pair * keep;
-        return ((t + 0x00010001u + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    };
-    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-    auto* base = static_cast<std::uint8_t*>(surface_->pixels);
-#if defined(__SSE2__)
-    // The same sums on four pixels at a time, one channel per 16-bit lane.
-    const __m128i keep16 = _mm_set1_epi16(static_cast<short>(keep));
-    const __m128i one16 = _mm_set1_epi16(1);
-    const __m128i zero = _mm_setzero_si128();
-    // A pixel's bytes in memory are blue, green, red, alpha.
-    const __m128i add16 = _mm_setr_epi16(static_cast<short>(pb), static_cast<short>(pg), static_cast<short>(pr),
-                                         static_cast<short>(a), static_cast<short>(pb), static_cast<short>(pg),
-                                         static_cast<short>(pr), static_cast<short>(a));
-    auto scaled4 = [&](__m128i channels) {
-        const __m128i t = _mm_mullo_epi16(channels, keep16);
-        return _mm_add_epi16(add16, _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one16), _mm_srli_epi16(t, 8)), 8));
-    };
-#endif
-    for (int y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch);
-        int x = x0;
-#if defined(__SSE2__)
-        for (; x + 4 <= x1; x += 4) {
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-            const __m128i lo = scaled4(_mm_unpacklo_epi8(d, zero)), hi = scaled4(_mm_unpackhi_epi8(d, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
-        }
-#endif
-        for (; x < x1; ++x) {
-            const std::uint32_t d = row[x];
-            row[x] = (addRb + scaled(d & 0x00ff00ffu)) | ((addAg + scaled((d >> 8) & 0x00ff00ffu)) << 8);
-        }
-    }
-    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    SdlSurfaceRows::Blend(surface_, x0, y0, x1, y1, color);
+    Mark(x0, y0, x1, y1);
+}
+
+void SdlRenderer::CopyPixels(SDL_Surface* pixels, const SDL_Rect& from, int x, int y,
+                             const SdlSurfaceRows::CopyMode& mode) {
+    int x0 = x, y0 = y, x1 = x + from.w, y1 = y + from.h;
+    if (!ClipForFill(x0, y0, x1, y1)) return;
+    SdlSurfaceRows::Copy(surface_, x0, y0, x1, y1, pixels, from, x, y, mode);
+    Mark(x0, y0, x1, y1);
 }
 
 void SdlRenderer::DoOutlineRect(const Rect& rect, const Color& color, float thickness) {
@@ -368,44 +279,34 @@ void SdlRenderer::DoOutlineRect(const Rect& rect, const Color& color, float thic
     };
     if (!draws_ || !renderer_ || clipEmpty_) return;
     if (surface_) WritePendingFill();
-    SetColor(color);
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     for (const auto& s : sides) {
         if (s.w > 0.0f && s.h > 0.0f) SDL_RenderFillRectF(renderer_, &s);
     }
+    Touch(rect.x, top, rect.width, rect.height, 1);
 }
 
 void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
     if (!draws_ || !renderer_ || clipEmpty_ || !textures_) return;
-    SDL_Texture* tex = textures_->Get(draw.texture);
-    if (!tex) return;
+    const SdlTextureCache::Source source = textures_->Get(draw.texture);
+    if (!source.pixels) return;
     const float tw = static_cast<float>(draw.texture->Width());
     const float th = static_cast<float>(draw.texture->Height());
-    Rect src;
-    if (draw.useUvRect) {
-        float u0 = std::clamp(draw.uvRect.XMin(), 0.0f, 1.0f), u1 = std::clamp(draw.uvRect.XMax(), 0.0f, 1.0f);
-        float v0 = std::clamp(draw.uvRect.YMin(), 0.0f, 1.0f), v1 = std::clamp(draw.uvRect.YMax(), 0.0f, 1.0f);
-        src = Rect::MinMaxRect(u0 * tw, v0 * th, u1 * tw, v1 * th);
-    } else if (draw.source.width == 0.0f || draw.source.height == 0.0f) {
-        src = Rect(0.0f, 0.0f, tw, th);
-    } else {
-        src = Rect::MinMaxRect(std::clamp(draw.source.XMin(), 0.0f, tw), std::clamp(draw.source.YMin(), 0.0f, th),
-                               std::clamp(draw.source.XMax(), 0.0f, tw), std::clamp(draw.source.YMax(), 0.0f, th));
-    }
+    const Rect src = SdlTexturePieces::Source(draw, tw, th);
     if (!(src.width > 0.0f) || !(src.height > 0.0f)) return;
 
-    SDL_Color tint = ToSdl(draw.tint);
-    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(tex, tint.a);
-    const SdlTextureCache::Source source = textures_->SourceOf(draw.texture.get());
-    // Opaque texels drawn at full alpha replace what is below: a plain copy gives the same
-    // pixels without blending each one.
-    const SDL_BlendMode blend = source.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    SDL_SetTextureBlendMode(tex, blend);
+    const SDL_Color tint = ToSdl(draw.tint);
+    // Opaque texels drawn at full alpha replace what is below: written, not blended.
+    const bool blend = !source.opaque || tint.a != 255;
     const Rect& dst = draw.destination;
     const float frameH = static_cast<float>(FrameHeight());
-    int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
+    bool flipX = draw.flipX, flipY = draw.flipY;
     double angle = 0.0;
 
+    // Each piece lands on the whole pixels SDL's renderer would cut its rectangle to.
+    // Unturned, mirrored or not, it is copied from the texels one for one or from a copy
+    // stretched once to its pixel size; turned, each pixel takes its texel.
     auto piece = [&](Rect s, Rect d) {
         if (!(s.width > 0.0f) || !(s.height > 0.0f) || !(d.width > 0.0f) || !(d.height > 0.0f)) return;
         if (draw.flipX) d.x = dst.x + (dst.XMax() - (d.x + d.width));
@@ -413,64 +314,48 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
         int sx0 = static_cast<int>(std::lround(s.x)), sx1 = static_cast<int>(std::lround(s.x + s.width));
         int sy0 = static_cast<int>(std::lround(th - (s.y + s.height))), sy1 = static_cast<int>(std::lround(th - s.y));
         SDL_Rect sr{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
-        SDL_FRect dr{d.x, frameH - (d.y + d.height), d.width, d.height};
-        // A plain copy takes the blitter's direct path; turns and flips need the general one.
-        // Drawn in software, a scaled copy is a plain one of a copy stretched once to the
-        // pixel size the renderer would stretch it to.
-        const int dw = static_cast<int>(dr.w), dh = static_cast<int>(dr.h);
-        if (angle == 0.0 && flip == 0 && software_ && dw >= 1 && dh >= 1 && (dw != sr.w || dh != sr.h)) {
-            SDL_ScaleMode mode = SDL_ScaleModeNearest;
-            SDL_GetTextureScaleMode(tex, &mode);
-            if (SDL_Texture* copy = scaled_->Get(source.pixels, source.serial, sr, dw, dh, mode != SDL_ScaleModeNearest)) {
-                SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
-                SDL_SetTextureAlphaMod(copy, tint.a);
-                SDL_SetTextureBlendMode(copy, blend);
-                const SDL_FRect at{static_cast<float>(static_cast<int>(dr.x)), static_cast<float>(static_cast<int>(dr.y)),
-                                   static_cast<float>(dw), static_cast<float>(dh)};
-                ReplaceOrWritePendingFill(blend == SDL_BLENDMODE_NONE, at.x, at.y, at.w, at.h);
-                SDL_RenderCopyF(renderer_, copy, nullptr, &at);
-                return;
-            }
+        const float top = frameH - (d.y + d.height);
+        const int x = static_cast<int>(d.x), y = static_cast<int>(top);
+        // A size a hair short of a whole pixel (float noise of a moving layout) counts as
+        // the whole one, so its stretched copy is found again on the next frame.
+        const int dw = static_cast<int>(d.width + kSizeSlack), dh = static_cast<int>(d.height + kSizeSlack);
+        if (dw < 1 || dh < 1) return;
+        if (angle != 0.0) {
+            const SdlTurnedCopy::Turn turn{sr, SDL_Rect{x, y, dw, dh}, angle, flipX, flipY, source.filtered, tint};
+            WritePendingFill();
+            const SDL_Rect reach = SdlTurnedCopy::Reach(turn);
+            int x0 = reach.x, y0 = reach.y, x1 = reach.x + reach.w, y1 = reach.y + reach.h;
+            if (!ClipForFill(x0, y0, x1, y1)) return;
+            SdlTurnedCopy::Draw(surface_, x0, y0, x1, y1, source.pixels, turn);
+            Mark(x0, y0, x1, y1);
+            return;
         }
-        if (angle == 0.0 && flip == 0) {
-            ReplaceOrWritePendingFill(blend == SDL_BLENDMODE_NONE, dr.x, dr.y, dr.w, dr.h);
-            SDL_RenderCopyF(renderer_, tex, &sr, &dr);
-        } else {
-            if (surface_) WritePendingFill();
-            SDL_RenderCopyExF(renderer_, tex, &sr, &dr, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_Surface* pixels = source.pixels;
+        SDL_Rect from = sr;
+        if (dw != sr.w || dh != sr.h) {
+            pixels = scaled_->Get(source.pixels, source.serial, sr, dw, dh, source.filtered);
+            from = SDL_Rect{0, 0, dw, dh};
+            if (!pixels) return;
         }
+        ReplaceOrWritePendingFill(!blend, static_cast<float>(x), static_cast<float>(y), static_cast<float>(dw),
+                                  static_cast<float>(dh));
+        CopyPixels(pixels, from, x, y, SdlSurfaceRows::CopyMode{tint, blend, flipX, flipY});
     };
 
-    const Vector4& b = draw.border;
-    if (b.x <= 0.0f && b.y <= 0.0f && b.z <= 0.0f && b.w <= 0.0f) {
+    if (!SdlTexturePieces::Sliced(draw)) {
         // The frame's y runs down, so a counter-clockwise turn is a negative angle there.
         angle = -static_cast<double>(draw.rotation);
+        // Half a turn is the picture mirrored both ways.
+        const double turned = std::fmod(std::fmod(angle, 360.0) + 360.0, 360.0);
+        if (turned == 0.0 || turned == 180.0) {
+            angle = 0.0;
+            flipX = flipX != (turned == 180.0);
+            flipY = flipY != (turned == 180.0);
+        }
         piece(src, dst);
         return;
     }
-    float l = std::max(0.0f, b.x), bo = std::max(0.0f, b.y), r = std::max(0.0f, b.z), t = std::max(0.0f, b.w);
-    float dl = l * draw.borderScale, dr = r * draw.borderScale, db = bo * draw.borderScale, dt = t * draw.borderScale;
-    // Corners shrink together when the destination is smaller than both borders.
-    if (dl + dr > dst.width && dl + dr > 0.0f) {
-        float k = dst.width / (dl + dr);
-        dl *= k;
-        dr *= k;
-    }
-    if (db + dt > dst.height && db + dt > 0.0f) {
-        float k = dst.height / (db + dt);
-        db *= k;
-        dt *= k;
-    }
-    const float sx[4] = {src.x, src.x + l, src.XMax() - r, src.XMax()};
-    const float sy[4] = {src.y, src.y + bo, src.YMax() - t, src.YMax()};
-    const float dx[4] = {dst.x, dst.x + dl, dst.XMax() - dr, dst.XMax()};
-    const float dy[4] = {dst.y, dst.y + db, dst.YMax() - dt, dst.YMax()};
-    for (int j = 0; j < 3; ++j) {
-        for (int i = 0; i < 3; ++i) {
-            piece(Rect::MinMaxRect(sx[i], sy[j], sx[i + 1], sy[j + 1]),
-                  Rect::MinMaxRect(dx[i], dy[j], dx[i + 1], dy[j + 1]));
-        }
-    }
+    for (const SdlTexturePieces::Piece& p : SdlTexturePieces::Slices(draw, src)) piece(p.source, p.destination);
 }
 
 bool SdlRenderer::TakesRaster(const Rect& destination, int width, int height) const {
@@ -490,8 +375,7 @@ bool SdlRenderer::TakesRaster(const Rect& destination, int width, int height) co
 
 void SdlRenderer::DrawRaster(std::span<const std::uint8_t> pixels, const Rect& destination, int width, int height) {
     if (!TakesRaster(destination, width, height)) return;
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    if (pixels.size() < rowBytes * static_cast<std::size_t>(height)) return;
+    if (pixels.size() < static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(height)) return;
     // The frame's draws so far reach the surface first, or they would land over the picture.
     WriteStraight();
     if (clipEmpty_) return;
@@ -502,14 +386,8 @@ void SdlRenderer::DrawRaster(std::span<const std::uint8_t> pixels, const Rect& d
                               static_cast<float>(height));
     int cx0 = x0, cy0 = y0, cx1 = x0 + width, cy1 = y0 + height;
     if (!ClipForFill(cx0, cy0, cx1, cy1)) return;
-    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-    auto* base = static_cast<std::uint8_t*>(surface_->pixels);
-    const std::size_t skip = static_cast<std::size_t>(cx0 - x0) * 4, bytes = static_cast<std::size_t>(cx1 - cx0) * 4;
-    for (int y = cy0; y < cy1; ++y) {
-        std::memcpy(base + static_cast<std::ptrdiff_t>(y) * surface_->pitch + static_cast<std::ptrdiff_t>(cx0) * 4,
-                    pixels.data() + static_cast<std::size_t>(y - y0) * rowBytes + skip, bytes);
-    }
-    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    SdlSurfaceRows::Paste(surface_, cx0, cy0, cx1, cy1, pixels, x0, y0, width);
+    Mark(cx0, cy0, cx1, cy1);
 }
 
 void SdlRenderer::DoDrawText(const TextDraw& draw) {
@@ -519,12 +397,10 @@ void SdlRenderer::DoDrawText(const TextDraw& draw) {
     if (surface_) WritePendingFill();
     const std::uint32_t rgb = (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b;
     SdlTextCache::Run run = texts_->Get(draw.text, draw.fontSize, draw.style, rgb);
-    if (!run.texture) return;
-    SDL_SetTextureAlphaMod(run.texture, c.a);
-    float top = static_cast<float>(FrameHeight()) - (draw.baseline.y + static_cast<float>(run.ascent));
-    SDL_FRect dst{std::round(draw.baseline.x), std::round(top), static_cast<float>(run.width),
-                  static_cast<float>(run.height)};
-    SDL_RenderCopyF(renderer_, run.texture, nullptr, &dst);
+    if (!run.pixels) return;
+    const float top = static_cast<float>(FrameHeight()) - (draw.baseline.y + static_cast<float>(run.ascent));
+    CopyPixels(run.pixels, SDL_Rect{0, 0, run.width, run.height}, static_cast<int>(std::round(draw.baseline.x)),
+               static_cast<int>(std::round(top)), SdlSurfaceRows::CopyMode{SDL_Color{255, 255, 255, c.a}});
 }
 
 TextMetrics SdlRenderer::DoMeasureText(std::string_view text, float fontSize, FontStyle style) {
@@ -566,23 +442,24 @@ void SdlRenderer::DoDrawTriangles(std::span<const Vertex> vertices) {
         out.push_back(SDL_Vertex{SDL_FPoint{v.position.x, frameH - v.position.y}, ToSdl(v.color), SDL_FPoint{0, 0}});
     }
     SDL_RenderGeometry(renderer_, nullptr, out.data(), static_cast<int>(out.size()), nullptr, 0);
+    float x0 = out[0].position.x, y0 = out[0].position.y, x1 = x0, y1 = y0;
+    for (const SDL_Vertex& v : out) {
+        x0 = std::min(x0, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x);
+        y1 = std::max(y1, v.position.y);
+    }
+    Touch(x0, y0, x1 - x0, y1 - y0, 1);
 }
 
 bool SdlRenderer::DoSaveLayer() {
     if (!draws_ || !surface_ || !renderer_) return false;
     WritePendingFill();
     SDL_RenderFlush(renderer_);
-    const int w = surface_->w, h = surface_->h;
-    layer_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-    const auto* base = static_cast<const std::uint8_t*>(surface_->pixels);
-    for (int y = 0; y < h; ++y) {
-        const auto* row = base + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
-        std::copy_n(reinterpret_cast<const std::uint32_t*>(row), w, layer_.data() + static_cast<std::size_t>(y) * w);
-    }
-    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-    layerW_ = w;
-    layerH_ = h;
+    SdlSurfaceRows::Save(surface_, layer_);
+    dirty_.Clear();
+    layerW_ = surface_->w;
+    layerH_ = surface_->h;
     return true;
 }
 
@@ -592,16 +469,9 @@ bool SdlRenderer::DoRestoreLayer(bool onSurface) {
     }
     // The frame's clear is not wanted: the layer covers the whole frame.
     pendingFill_ = false;
-    if (onSurface) return true;
-    SDL_RenderFlush(renderer_);
-    const int w = surface_->w, h = surface_->h;
-    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-    auto* base = static_cast<std::uint8_t*>(surface_->pixels);
-    for (int y = 0; y < h; ++y) {
-        auto* row = base + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
-        std::copy_n(layer_.data() + static_cast<std::size_t>(y) * w, w, reinterpret_cast<std::uint32_t*>(row));
-    }
-    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    // Put back when something draws over part of the frame; not at all under a picture
+    // that covers it.
+    pendingRestore_ = !onSurface;
     return true;
 }
 

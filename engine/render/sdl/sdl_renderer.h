@@ -9,8 +9,11 @@
 #include "engine/render/raster/raster_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/renderer_factory.h"
+#include "engine/render/sdl/sdl_dirty_rows.h"
+#include "engine/render/sdl/sdl_surface_rows.h"
 
 struct SDL_Color;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -21,12 +24,15 @@ namespace engine::render {
 class SdlScaledCopyCache;
 class SdlTextCache;
 class SdlTextureCache;
+class SdlWindowPresenter;
 
-// The SDL2 backend: draws through SDL's software renderer into a surface in memory, which
-// it keeps for ReadPixels/SaveFrame and for the kept layer. "sdl-offscreen" needs no
-// display; "sdl-window" also shows each frame in a window, handing the window's renderer
-// only the rows that changed since the frame it showed last, so the window and offscreen
-// show the same pixels. Text comes from SDL_ttf with the fonts of RendererOptions. Offscreen with RendererOptions::draws off, it only measures: texts are
+// The SDL2 backend: draws into a surface in memory, which it keeps for ReadPixels/SaveFrame
+// and for the kept layer; fills, copies and text go through its own pixel loops
+// (SdlSurfaceRows, SdlTurnedCopy), outlines and triangles through SDL's software renderer. "sdl-offscreen" needs no
+// display; "sdl-window" also shows each frame in a window (SdlWindowPresenter), handing
+// it only the rows that changed since the frame it showed last, so the window and
+// offscreen show the same pixels. Text comes from SDL_ttf with the fonts of
+// RendererOptions. Offscreen with RendererOptions::draws off, it only measures: texts are
 // measured and rasterised as usual, nothing is drawn and there are no pixels to read.
 class SdlRenderer final : public Renderer, public RasterTarget {
 public:
@@ -35,7 +41,7 @@ public:
     static std::unique_ptr<SdlRenderer> CreateOffscreen(const RendererOptions& options, std::string& error);
     ~SdlRenderer() override;
 
-    std::string_view Name() const override { return window_ ? "sdl-window" : "sdl-offscreen"; }
+    std::string_view Name() const override { return presenter_ ? "sdl-window" : "sdl-offscreen"; }
     bool KeepsPixels() const override { return draws_; }
     bool HasPixels() const override { return surface_ != nullptr && draws_; }
     std::shared_ptr<media::Texture2D> ReadPixels() override;
@@ -47,7 +53,7 @@ public:
     void DrawRaster(std::span<const std::uint8_t> pixels, const Rect& destination, int width, int height) override;
 
     // The window (nullptr offscreen); the host resizes it when the orientation turns.
-    SDL_Window* window() const { return window_; }
+    SDL_Window* window() const;
     // Window pixels per frame pixel are set so the frame fills the window (letterboxed).
     void SetWindowSize(int width, int height);
     // Run textures held by the text cache (tests of the cache).
@@ -56,8 +62,8 @@ public:
     int CachedScaledCopies() const;
     // In a window: the frame as last handed to the window (rows from the top, ARGB), and
     // how many rows went to it then; empty offscreen.
-    const std::vector<std::uint32_t>& ShownPixels() const { return shownRows_; }
-    int LastShownRows() const { return lastShownRows_; }
+    std::vector<std::uint32_t> ShownPixels() const;
+    int LastShownRows() const;
 
 protected:
     void DoBeginFrame(int width, int height, const Color& clear) override;
@@ -74,54 +80,57 @@ protected:
     bool CanKeepLayers() const override { return surface_ != nullptr; }
     bool DoSaveLayer() override;
     bool DoRestoreLayer(bool onSurface) override;
+    // The window shows the whole of the next frame.
+    void OnInvalidate() override;
 
 private:
     SdlRenderer() = default;
     [[nodiscard]] bool StartCaches(const RendererOptions& options, std::string& error);
     [[nodiscard]] bool MakeSurface(int width, int height, std::string& error);
-    void SetColor(const Color& color);
-    // Hands the window the rows of the frame that differ from the last one shown, and shows it.
-    void Show();
     // Own loops over the offscreen surface's pixels (rows from the top, x1 and y1 past the
     // end), inside the clip: a translucent colour blended over them, an opaque one written.
     void BlendFill(int x0, int y0, int x1, int y1, const SDL_Color& color);
     void SolidFill(int x0, int y0, int x1, int y1, const SDL_Color& color);
-    // Writes the colour over the area as it is (no clip, nothing flushed).
-    void WriteRows(int x0, int y0, int x1, int y1, std::uint32_t argb);
+    // Copies `from` of `pixels` (ARGB8888) with its top-left at frame pixel (x, y), inside
+    // the clip, as `mode` says.
+    void CopyPixels(SDL_Surface* pixels, const SDL_Rect& from, int x, int y, const SdlSurfaceRows::CopyMode& mode);
     // Narrows the area to the clip in force; false when nothing is left. Flushes what the
     // renderer queued, so the loop sees it.
     bool ClipForFill(int& x0, int& y0, int& x1, int& y1);
-    // Offscreen, a fill of the whole frame (the clear, a camera's background) waits until
-    // something draws over only part of it: a later whole-frame fill or opaque copy
-    // replaces it unwritten. Every other draw, the frame's end and a read write it first.
+    // A fill of the whole frame (the clear, a camera's background), and the kept layer put
+    // back, wait until something draws over only part of the frame: a later whole-frame
+    // fill or opaque copy replaces them unwritten. Every other draw, the frame's end and a
+    // read write them first.
     bool CoversFrame(int x0, int y0, int x1, int y1) const;
     void WritePendingFill();
     // Before an unturned copy to `at` (frame pixels): an opaque copy over the whole frame
     // makes the pending fill moot.
     void ReplaceOrWritePendingFill(bool opaque, float x, float y, float w, float h);
+    // Pixels of the area (frame pixels, rows from the top), `margin` more on every side,
+    // may have changed since the kept layer was last whole on the surface.
+    void Touch(float x, float y, float w, float h, int margin);
+    void Mark(int x0, int y0, int x1, int y1);
 
     // The kept layer's pixels (offscreen), as the surface's rows.
     std::vector<std::uint32_t> layer_;
     int layerW_ = 0, layerH_ = 0;
+    // Where the surface may differ from the kept layer, and from the frame the window
+    // showed last.
+    SdlDirtyRows dirty_;
+    SdlDirtyRows unshown_;
 
     bool pendingFill_ = false;
+    // The kept layer waits to be put back as the fill does.
+    bool pendingRestore_ = false;
     std::uint32_t pendingArgb_ = 0;
     bool clipActive_ = false;
 
-    SDL_Window* window_ = nullptr;
-    // The window's own renderer and the frame's copy it draws from (streamed, frame sized).
-    SDL_Renderer* shower_ = nullptr;
-    SDL_Texture* shown_ = nullptr;
-    std::vector<std::uint32_t> shownRows_;
-    int shownW_ = 0, shownH_ = 0;
-    int lastShownRows_ = 0;
+    // The window (nullptr offscreen).
+    std::unique_ptr<SdlWindowPresenter> presenter_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    bool videoInit_ = false;
     bool clipEmpty_ = false;
     bool hasFrame_ = false;
-    // The renderer draws in software: scaled copies are made once (see SdlScaledCopyCache).
-    bool software_ = false;
     // Off: frames are measured, not drawn (RendererOptions::draws).
     bool draws_ = true;
     RendererOptions options_;

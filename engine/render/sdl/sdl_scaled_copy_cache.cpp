@@ -6,7 +6,7 @@ namespace engine::render {
 
 SdlScaledCopyCache::~SdlScaledCopyCache() { Clear(); }
 
-SDL_Texture* SdlScaledCopyCache::Get(SDL_Surface* source, std::uint64_t serial, const SDL_Rect& area, int width,
+SDL_Surface* SdlScaledCopyCache::Get(SDL_Surface* source, std::uint64_t serial, const SDL_Rect& area, int width,
                                      int height, bool filtered) {
     if (!source || width <= 0 || height <= 0 || area.w <= 0 || area.h <= 0) return nullptr;
     const Key key{serial, area.x, area.y, area.w, area.h, width, height, filtered};
@@ -20,18 +20,18 @@ SDL_Texture* SdlScaledCopyCache::Get(SDL_Surface* source, std::uint64_t serial, 
     SDL_Rect from = area;
     const int done = filtered ? SDL_SoftStretchLinear(source, &from, stretched, nullptr)
                               : SDL_SoftStretch(source, &from, stretched, nullptr);
-    SDL_Texture* copy = done == 0 ? SDL_CreateTextureFromSurface(renderer_, stretched) : nullptr;
-    SDL_FreeSurface(stretched);
-    if (!copy) return nullptr;
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    entries_[key] = Entry{copy, frame_};
-    return copy;
+    if (done != 0) {
+        SDL_FreeSurface(stretched);
+        return nullptr;
+    }
+    entries_[key] = Entry{stretched, frame_};
+    return stretched;
 }
 
 void SdlScaledCopyCache::EndFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastFrame >= 2) {
-            SDL_DestroyTexture(it->second.copy);
+            SDL_FreeSurface(it->second.copy);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -41,7 +41,7 @@ void SdlScaledCopyCache::EndFrame() {
 }
 
 void SdlScaledCopyCache::Clear() {
-    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.copy);
+    for (auto& [key, e] : entries_) SDL_FreeSurface(e.copy);
     entries_.clear();
 }
 

@@ -5,27 +5,25 @@
 
 #include <SDL2/SDL_rect.h>
 
-struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
 
 namespace engine::render {
 
 // Stretched copies of parts of uploaded textures, made once at the size they are drawn.
 // The software renderer would otherwise stretch (and, when filtering, allocate a scratch
 // surface for) every scaled sprite and every nine-slice piece on every frame; drawing a
-// copy of the right size is a plain blended copy. A copy not drawn in the last two frames
+// copy of the right size is a plain blended copy of its pixels. A copy not drawn in the last two frames
 // is dropped, so sizes that change every frame (a tween) keep none for long.
 class SdlScaledCopyCache {
 public:
-    explicit SdlScaledCopyCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    SdlScaledCopyCache() = default;
     ~SdlScaledCopyCache();
     SdlScaledCopyCache(const SdlScaledCopyCache&) = delete;
     SdlScaledCopyCache& operator=(const SdlScaledCopyCache&) = delete;
 
     // `area` of `source` (whose uploads are told apart by `serial`) stretched to `width` x
-    // `height`, filtered or nearest; nullptr when it cannot be made.
-    SDL_Texture* Get(SDL_Surface* source, std::uint64_t serial, const SDL_Rect& area, int width, int height,
+    // `height` (ARGB8888), filtered or nearest; nullptr when it cannot be made.
+    SDL_Surface* Get(SDL_Surface* source, std::uint64_t serial, const SDL_Rect& area, int width, int height,
                      bool filtered);
     void EndFrame();
     void Clear();
@@ -40,10 +38,9 @@ private:
         auto operator<=>(const Key&) const = default;
     };
     struct Entry {
-        SDL_Texture* copy = nullptr;
+        SDL_Surface* copy = nullptr;
         std::uint64_t lastFrame = 0;
     };
-    SDL_Renderer* renderer_;
     std::map<Key, Entry> entries_;
     std::uint64_t frame_ = 0;
 };

@@ -72,12 +72,11 @@ std::string EncodeUtf8(const std::vector<char32_t>& codePoints) {
     return out;
 }
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::array<std::string, 4> fontPaths)
-    : renderer_(renderer), paths_(std::move(fontPaths)) {}
+SdlTextCache::SdlTextCache(std::array<std::string, 4> fontPaths) : paths_(std::move(fontPaths)) {}
 
 SdlTextCache::~SdlTextCache() {
     for (auto& [key, e] : runs_) {
-        if (e.run.texture) SDL_DestroyTexture(e.run.texture);
+        if (e.run.pixels) SDL_FreeSurface(e.run.pixels);
     }
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
     if (ttfInit_) TTF_Quit();
@@ -103,7 +102,7 @@ TTF_Font* SdlTextCache::Font(FontStyle style, int pixelSize) {
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     if (static_cast<int>(fonts_.size()) >= kMaxFonts) {
-        // Run textures stay valid without their font; only the font handles go.
+        // Run pixels stay valid without their font; only the font handles go.
         for (auto& [k, f] : fonts_) TTF_CloseFont(f);
         fonts_.clear();
     }
@@ -189,18 +188,21 @@ SdlTextCache::Run SdlTextCache::Get(std::string_view text, float fontSize, FontS
                         static_cast<Uint8>(rgb & 0xFFu), 255};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, clean.c_str(), ink);
     if (!surface) return {};
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = argb;
+        if (!surface) return {};
+    }
     Run run;
-    run.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    run.pixels = surface;
     run.width = surface->w;
     run.height = surface->h;
     run.ascent = TTF_FontAscent(font);
-    SDL_FreeSurface(surface);
-    if (!run.texture) return {};
-    SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
     if (static_cast<int>(runs_.size()) >= kMaxRuns) {
         auto oldest = std::min_element(runs_.begin(), runs_.end(),
                                        [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-        if (oldest->second.run.texture) SDL_DestroyTexture(oldest->second.run.texture);
+        if (oldest->second.run.pixels) SDL_FreeSurface(oldest->second.run.pixels);
         runs_.erase(oldest);
     }
     runs_[key] = RunEntry{run, frame_};
@@ -211,7 +213,7 @@ void SdlTextCache::EndFrame() {
     ++frame_;
     for (auto it = runs_.begin(); it != runs_.end();) {
         if (frame_ - it->second.lastUsed > static_cast<std::uint64_t>(kMaxIdleFrames)) {
-            if (it->second.run.texture) SDL_DestroyTexture(it->second.run.texture);
+            if (it->second.run.pixels) SDL_FreeSurface(it->second.run.pixels);
             it = runs_.erase(it);
         } else {
             ++it;

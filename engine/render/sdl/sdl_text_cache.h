@@ -10,15 +10,13 @@
 
 #include "engine/render/renderer.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine::render {
 
-// Fonts by style and pixel size, and textures of drawn runs in their colour (the alpha
-// is applied when drawn, so a copy needs no colour tint, the blitter's fast path),
-// for one SDL renderer. Kerning is off so a run's width is the sum of its advances.
+// Fonts by style and pixel size, and the pixels of drawn runs in their colour (ARGB8888;
+// the alpha is applied when drawn, so a copy needs no colour tint), for one SDL renderer. Kerning is off so a run's width is the sum of its advances.
 // Run textures not drawn for kMaxIdleFrames frames are dropped, and so are the oldest
 // ones past kMaxRuns.
 class SdlTextCache {
@@ -28,7 +26,7 @@ public:
     static constexpr int kMaxFonts = 48;
 
     // Font files for Normal, Bold, Italic, BoldItalic.
-    SdlTextCache(SDL_Renderer* renderer, std::array<std::string, 4> fontPaths);
+    explicit SdlTextCache(std::array<std::string, 4> fontPaths);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -39,12 +37,12 @@ public:
     TextMetrics Measure(std::string_view text, float fontSize, FontStyle style);
 
     struct Run {
-        SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;
         int width = 0;
         int height = 0;
         int ascent = 0;
     };
-    // The texture of a run in colour `rgb` (0xRRGGBB; nullptr for a run of nothing
+    // The pixels of a run in colour `rgb` (0xRRGGBB; nullptr for a run of nothing
     // visible or on failure).
     Run Get(std::string_view text, float fontSize, FontStyle style, std::uint32_t rgb = 0xFFFFFF);
     // The run in white on transparent pixels, read back into a texture (nullptr on failure
@@ -62,7 +60,6 @@ private:
         Run run;
         std::uint64_t lastUsed = 0;
     };
-    SDL_Renderer* renderer_;
     std::array<std::string, 4> paths_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::map<std::tuple<int, int, std::uint32_t, std::string>, RunEntry> runs_;

@@ -33,62 +33,43 @@ bool ToArgb(std::span<const std::uint8_t> bytes, SDL_Surface* out) {
 }
 }  // namespace
 
-SDL_Texture* SdlTextureCache::Get(const std::shared_ptr<const media::Texture2D>& texture) {
-    if (!texture || !texture->IsReadable()) return nullptr;
+SdlTextureCache::Source SdlTextureCache::Get(const std::shared_ptr<const media::Texture2D>& texture) {
+    if (!texture || !texture->IsReadable()) return {};
     const media::Texture2D* key = texture.get();
     const int w = texture->Width(), h = texture->Height();
+    if (w <= 0 || h <= 0) return {};
     auto bytes = texture->RawData();
-    if (bytes.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) return nullptr;
+    if (bytes.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) return {};
+    const bool filtered = texture->filterMode != media::FilterMode::Point;
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         Entry& e = it->second;
         // The same address with another texture: the old one died and its memory was reused.
         bool same = !e.texture.expired() && e.texture.lock() == texture;
-        if (same && e.version == texture->Version() && e.upload) return e.upload;
+        if (same && e.version == texture->Version() && e.pixels) return Source{e.pixels, e.serial, e.opaque, filtered};
         // New pixels of the same size (a picture drawn every frame) go into the upload it has.
-        if (same && e.upload && e.pixels && e.pixels->w == w && e.pixels->h == h) {
+        if (same && e.pixels && e.pixels->w == w && e.pixels->h == h) {
             e.opaque = ToArgb(bytes, e.pixels);
-            SDL_UpdateTexture(e.upload, nullptr, e.pixels->pixels, e.pixels->pitch);
-            SDL_SetTextureScaleMode(e.upload, texture->filterMode == media::FilterMode::Point ? SDL_ScaleModeNearest
-                                                                                                : SDL_ScaleModeLinear);
             e.version = texture->Version();
             e.serial = ++serials_;
-            return e.upload;
+            return Source{e.pixels, e.serial, e.opaque, filtered};
         }
         Free(e);
         entries_.erase(it);
     }
-    // Uploaded in the frame's own layout, so that drawing it needs no conversion.
-    SDL_Texture* upload = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!upload) {
-        Log::Error(std::string("SdlRenderer: cannot upload texture \"") + texture->name + "\": " + SDL_GetError());
-        return nullptr;
-    }
+    // In the frame's own layout, so that drawing it needs no conversion.
     SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!argb) {
-        Log::Error(std::string("SdlRenderer: cannot convert texture \"") + texture->name + "\": " + SDL_GetError());
-        SDL_DestroyTexture(upload);
-        return nullptr;
+        Log::Error(std::string("SdlRenderer: cannot upload texture \"") + texture->name + "\": " + SDL_GetError());
+        return {};
     }
     const bool opaque = ToArgb(bytes, argb);
-    SDL_UpdateTexture(upload, nullptr, argb->pixels, argb->pitch);
-    SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(upload, texture->filterMode == media::FilterMode::Point ? SDL_ScaleModeNearest
-                                                                                      : SDL_ScaleModeLinear);
-    entries_[key] = Entry{texture, texture->Version(), upload, argb, ++serials_, opaque};
-    return upload;
-}
-
-SdlTextureCache::Source SdlTextureCache::SourceOf(const media::Texture2D* texture) const {
-    auto it = entries_.find(texture);
-    if (it == entries_.end()) return {};
-    return Source{it->second.pixels, it->second.serial, it->second.opaque};
+    entries_[key] = Entry{texture, texture->Version(), argb, ++serials_, opaque};
+    return Source{argb, serials_, opaque, filtered};
 }
 
 void SdlTextureCache::Free(Entry& entry) {
-    if (entry.upload) SDL_DestroyTexture(entry.upload);
     if (entry.pixels) SDL_FreeSurface(entry.pixels);
-    entry.upload = nullptr;
     entry.pixels = nullptr;
 }
 

@@ -1,7 +1,7 @@
 // The window renderer against the offscreen one, frame by frame: the same draws give the
 // same pixels in memory and in what the window was handed, the window keeps the unchanged
-// first part of a frame, hands on only the rows that changed, and shows nothing for a
-// frame that did not change. SDL's offscreen video driver gives a window without a display.
+// first part of a frame, hands on only the rows that changed (all of them once it was
+// uncovered or resized), and shows nothing for a frame that did not change. SDL's offscreen video driver gives a window without a display.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -135,6 +135,25 @@ TEST_F(SdlWindowRenderer, KeepsTheUnchangedStartAndHandsOnOnlyTheChangedRows) {
     EXPECT_EQ(window->presentedFrames(), presented + 1);
     DrawScene(*offscreen, picture, 2);
     EXPECT_EQ(Bytes(*window->ReadPixels()), Bytes(*offscreen->ReadPixels()));
+}
+
+// A window uncovered or resized (Invalidate) is handed the whole frame again though none
+// of its pixels changed; the frame after it only what changed.
+TEST_F(SdlWindowRenderer, AnInvalidatedWindowIsHandedTheWholeFrameAgain) {
+    auto picture = Checker();
+    DrawScene(*window, picture, 1);
+    DrawScene(*window, picture, 2);
+    ASSERT_LE(window->LastShownRows(), 6);
+    window->Invalidate();
+    const int presented = window->presentedFrames();
+    DrawScene(*window, picture, 2);
+    EXPECT_EQ(window->presentedFrames(), presented + 1);
+    EXPECT_EQ(window->LastShownRows(), kH);
+    DrawScene(*offscreen, picture, 2);
+    EXPECT_EQ(ShownAsRgba(*window), Bytes(*offscreen->ReadPixels()));
+    DrawScene(*window, picture, 3);
+    EXPECT_GE(window->LastShownRows(), 4);
+    EXPECT_LE(window->LastShownRows(), 6);
 }
 
 TEST_F(SdlWindowRenderer, AResizedFrameIsHandedOnWhole) {
