@@ -121,44 +121,52 @@ protected:
         ASSERT_TRUE(Ui().Type("Canvas/CompleteAssignmentPopup/Card/ReflectionInput", "Kept for later"));
         Settle(2);
     }
+
+    // The assignment played to its completion, which the service does not get: it is kept,
+    // and the menu comes back on the game list without the service.
+    void KeepTheCompletion(int* resource) {
+        h.ExpectLog(engine::LogLevel::Error, "Cannot connect to destination host");
+        // The Quizmore assignment is the student's only open one: the Assigned badge then
+        // stands for it alone.
+        zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
+            store.Run("DELETE FROM assignment_students WHERE student_id = ? AND assignment_id IN "
+                      "(SELECT id FROM assignments WHERE game != ?)",
+                      server.seeded().studentId, static_cast<int>(APIGameIDs::quizmore));
+        });
+        ASSERT_NO_FATAL_FAILURE(PlayTheAssignmentToItsCompletion(resource));
+
+        // The service goes away; the completion is kept, and the game says so.
+        serviceAddress = ZeltorLib::WebAPI().url;
+        ZeltorLib::WebAPI().url = webtest::ClosedAddress();
+        ASSERT_TRUE(Ui().Click("Canvas/CompleteAssignmentPopup/Card/CompleteButton"));
+        const std::string kept = LocalizationManger::Localize("assignment_completion_kept");
+        ASSERT_TRUE(WaitFor([&kept] {
+            if (!Active(Db().NoConnectionPopup)) return false;
+            auto* notice = Db().NoConnectionPopup->GetComponent<ZeltorKorvo::Panels::ConfirmationPopup>();
+            return notice->notificationMessage->text() == kept;
+        }));
+        ASSERT_EQ(ZeltorLib::Completions().Kept().size(), 1u);
+        ASSERT_TRUE(Ui().Click("Canvas/NoConnectionPopup/Card/CancelButton"));
+        ASSERT_TRUE(Ui().Click("Canvas/CompleteAssignmentPopup/Card/ExitButton"));
+
+        // Back in the menu on the game list, which cannot be had: whatever says so is closed.
+        ASSERT_TRUE(WaitFor([] { return ListSettled(); }, 3000));
+        Settle(10);
+        for (const char* button : {"Canvas/NoConnectionPopup/Card/CancelButton", "Canvas/ErrorPopup/Card/OkButton"}) {
+            auto* object = engine::GameObject::Find(button);
+            if (object != nullptr && object->activeInHierarchy()) {
+                ASSERT_TRUE(Ui().Click(button));
+            }
+        }
+        EXPECT_EQ(Completed(*resource), 0);
+    }
+
+    std::string serviceAddress;
 };
 
 TEST_F(OfflineCompletionWindowRoadTest, TheAssignedBadgeAndListFollowTheSentCompletionAtTheFirstReply) {
-    h.ExpectLog(engine::LogLevel::Error, "Cannot connect to destination host");
-    // The Quizmore assignment is the student's only open one: the Assigned badge then
-    // stands for it alone.
-    zeltor_test::WithServiceStore(server, [&](zeltor::service::Database& store, zeltor::service::MediaStore&) {
-        store.Run("DELETE FROM assignment_students WHERE student_id = ? AND assignment_id IN "
-                  "(SELECT id FROM assignments WHERE game != ?)",
-                  server.seeded().studentId, static_cast<int>(APIGameIDs::quizmore));
-    });
     int resource = 0;
-    ASSERT_NO_FATAL_FAILURE(PlayTheAssignmentToItsCompletion(&resource));
-
-    // The service goes away; the completion is kept, and the game says so.
-    const std::string serviceAddress = ZeltorLib::WebAPI().url;
-    ZeltorLib::WebAPI().url = webtest::ClosedAddress();
-    ASSERT_TRUE(Ui().Click("Canvas/CompleteAssignmentPopup/Card/CompleteButton"));
-    const std::string kept = LocalizationManger::Localize("assignment_completion_kept");
-    ASSERT_TRUE(WaitFor([&kept] {
-        if (!Active(Db().NoConnectionPopup)) return false;
-        auto* notice = Db().NoConnectionPopup->GetComponent<ZeltorKorvo::Panels::ConfirmationPopup>();
-        return notice->notificationMessage->text() == kept;
-    }));
-    ASSERT_EQ(ZeltorLib::Completions().Kept().size(), 1u);
-    ASSERT_TRUE(Ui().Click("Canvas/NoConnectionPopup/Card/CancelButton"));
-    ASSERT_TRUE(Ui().Click("Canvas/CompleteAssignmentPopup/Card/ExitButton"));
-
-    // Back in the menu on the game list, which cannot be had: whatever says so is closed.
-    ASSERT_TRUE(WaitFor([] { return ListSettled(); }, 3000));
-    Settle(10);
-    for (const char* button : {"Canvas/NoConnectionPopup/Card/CancelButton", "Canvas/ErrorPopup/Card/OkButton"}) {
-        auto* object = engine::GameObject::Find(button);
-        if (object != nullptr && object->activeInHierarchy()) {
-            ASSERT_TRUE(Ui().Click(button));
-        }
-    }
-    EXPECT_EQ(Completed(resource), 0);
+    ASSERT_NO_FATAL_FAILURE(KeepTheCompletion(&resource));
 
     // The service is back: one tap on the Assigned tab, and its reply brings the kept
     // completion to the service, the list without the assignment and the badge down.
@@ -168,6 +176,22 @@ TEST_F(OfflineCompletionWindowRoadTest, TheAssignedBadgeAndListFollowTheSentComp
     EXPECT_TRUE(WaitFor([] { return AssignedShown() && Listed() == 0; }, 3000)) << Listed() << " listed";
     EXPECT_TRUE(WaitFor([] { return !BadgeShown() && BadgeCount() == "0"; }, 3000)) << "badge " << BadgeCount();
     EXPECT_TRUE(ZeltorLib::Completions().Kept().empty());
+}
+
+// Under another tab the badge follows too, and the list shown stays the tab's own.
+TEST_F(OfflineCompletionWindowRoadTest, UnderAnotherTabOnlyTheBadgeFollows) {
+    int resource = 0;
+    ASSERT_NO_FATAL_FAILURE(KeepTheCompletion(&resource));
+
+    ZeltorLib::WebAPI().url = serviceAddress;
+    ASSERT_TRUE(Ui().Click(std::string(kList) + "SearchBar/Tabs/AllGamesTab"));
+    ASSERT_TRUE(WaitFor([&] { return Completed(resource) == 1; }, 3000));
+    EXPECT_TRUE(WaitFor([] { return BadgeCount() == "0" && ListSettled(); }, 3000)) << "badge " << BadgeCount();
+    EXPECT_FALSE(BadgeShown());
+    Settle(10);
+    EXPECT_EQ(Bar().currentTab.Get(), Bar().allGames.Get());
+    EXPECT_FALSE(Bar().filter.searchMyAssignments);
+    EXPECT_GT(Listed(), 1u) << "the list is the one of all games";
 }
 
 }  // namespace
