@@ -84,7 +84,10 @@ ZeltorKorvoGames::UI::Screens::ResourceScreenServices ResourceServicesOf(App* re
         services.screenHistoryManager = registry->Part<AppScreens>().screenHistoryManager;
     }
     services.screens = engine::Ref<ScreenManager>(&manager);
-    if (ZeltorLib::IsUp()) services.user = &ZeltorLib::User();
+    if (ZeltorLib::IsUp()) {
+        services.user = &ZeltorLib::User();
+        services.completions = &ZeltorLib::Completions();
+    }
     return services;
 }
 

@@ -24,6 +24,7 @@ ResourceWindowServices ResourceWindowServices::FromHub(std::shared_ptr<UI::UIDat
     services.audioManager = &ZeltorLib::AudioManager();
     services.deepLink = &ZeltorLib::DeepLink();
     services.popups = ZeltorLibUI::Popups;
+    services.completions = &ZeltorLib::Completions();
     services.windowManager = ZeltorLibUI::WindowManager;
     services.hub = engine::Ref<ZeltorLib>(&ZeltorLib::Instance());
     services.uiDatabase = std::move(sceneDatabase);

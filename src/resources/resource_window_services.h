@@ -14,6 +14,7 @@ class WindowManager;
 }  // namespace ZeltorKorvo::UI
 namespace ZeltorKorvo::Web {
 class AppSettings;
+class AssignmentCompletionQueue;
 class DeepLinkManager;
 class ResourceService;
 class WebAPI;
@@ -44,6 +45,8 @@ struct ResourceWindowServices {
     AudioManager* audioManager = nullptr;
     Web::DeepLinkManager* deepLink = nullptr;
     PopupManager* popups = nullptr;
+    // The student's confirmed assignment completions, kept while the service is away.
+    Web::AssignmentCompletionQueue* completions = nullptr;
     // The menus' window manager, through which the window and its cards open other windows.
     UI::WindowManager* windowManager = nullptr;
     // Opens the log-in and registration windows for the guest.

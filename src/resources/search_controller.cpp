@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/routine/wait.h"
@@ -18,6 +19,7 @@
 #include "src/ui/loading_widget.h"
 #include "src/ui/popup_manager.h"
 #include "src/ui/zeltor_lib_ui.h"
+#include "src/web/assignment_completion_queue.h"
 #include "src/web/web_api.h"
 #include "src/web/web_service.h"
 
@@ -47,6 +49,7 @@ void SearchController::SetServices(const ResourceWindowServices& services) {
     eventManager = services.events;
     webAPI = services.webAPI;
     appSettings = services.appSettings;
+    completions = services.completions;
 }
 
 void SearchController::Awake() {
@@ -69,6 +72,13 @@ void SearchController::TakeUpServices() {
         events->OnResourceApprovedOrRejected.Add(this, &SearchController::Review_OnClick);
         events->OnResourceApprovedOrRejected.Add(this, &SearchController::RefreshToReviewCount);
     }
+    if (auto* queue = completions; queue != nullptr && keptHeardFrom_ == nullptr) {
+        keptHeardFrom_ = queue;
+        engine::Ref<SearchController> self(this);
+        keptSent_ = queue->OnKeptSent.Add([self] {
+            if (auto* c = self.Get()) c->OnKeptCompletionSent();
+        });
+    }
     InitTabText();
     if (auto* api = webAPI.Get()) (void)api->CheckIsOffline([] {});
 }
@@ -81,6 +91,8 @@ void SearchController::OnDestroy() {
         events->OnResourceApprovedOrRejected.Remove(this, &SearchController::Review_OnClick);
         events->OnResourceApprovedOrRejected.Remove(this, &SearchController::RefreshToReviewCount);
     }
+    if (auto* queue = std::exchange(keptHeardFrom_, nullptr)) queue->OnKeptSent.Remove(keptSent_);
+    keptSent_ = 0;
 }
 
 bool SearchController::IsOffline() const {
@@ -405,6 +417,14 @@ void SearchController::RefreshAssignedCount() {
         if (auto* o = c->assignIndicator.Get()) o->SetActive(list.count > 0);
         if (auto* badge = c->assignmentBadge.Get()) badge->SetText(std::to_string(list.count));
     });
+}
+
+void SearchController::OnKeptCompletionSent() {
+    AssignmentRequestManager::instance().ForceReloadALl();
+    RefreshAssignedCount();
+    if (currentTab.Get() != nullptr && currentTab.Get() == assigned.Get() && gameObject()->activeInHierarchy()) {
+        DoFilter(filter);
+    }
 }
 
 void SearchController::RefreshToReviewCount() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/render/renderer.h"
@@ -20,6 +21,7 @@
 class EventManager;
 namespace ZeltorKorvo::Web {
 class AppSettings;
+class AssignmentCompletionQueue;
 class WebAPI;
 class WebService;
 }  // namespace ZeltorKorvo::Web
@@ -82,6 +84,8 @@ public:
     engine::Ref<Web::WebAPI> webAPI;
     // The selected game, whose grades and assignments the bar asks for.
     Web::AppSettings* appSettings = nullptr;
+    // Whose sends of kept completions the Assigned badge and list follow.
+    Web::AssignmentCompletionQueue* completions = nullptr;
 
     // --- State ---
     // Grade button key to server grade id ("all" is -1).
@@ -135,6 +139,9 @@ public:
     // one, else the user's), then the service's count when it arrives.
     void RefreshAssignedCount();
     void RefreshToReviewCount();
+    // A completion kept without a connection reached the service: the badge store
+    // reloads, the Assigned badge follows and a shown Assigned list is searched again.
+    void OnKeptCompletionSent();
 
     // Forgets the current tab (at logout): the next InitTabText starts on all games, or
     // on the stored resources while offline.
@@ -164,6 +171,9 @@ private:
     void CenterGradesBarNow();
     // The event manager it subscribed to; none before.
     ::EventManager* listenedTo_ = nullptr;
+    // The completion queue it subscribed to, and the subscription; none before.
+    Web::AssignmentCompletionQueue* keptHeardFrom_ = nullptr;
+    engine::Event<>::Token keptSent_ = 0;
 };
 
 }  // namespace ZeltorKorvo

@@ -11,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "src/core/assignment_request_manager.h"
 #include "src/core/i_localization.h"
-#include "src/core/zeltor_lib.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/data/game_type_converter.h"
 #include "src/data/i_network_service.h"
@@ -63,16 +62,16 @@ void ResourceListScreen::Initialize() {
                 SearchWidget::CategoryTitle(screen->searchFilter.searchBy(), screen->services_.localization.get()));
         });
     }
-    if (ZeltorKorvo::ZeltorLib::IsUp() && keptSent_ == 0) {
+    if (auto* queue = services_.completions; queue != nullptr && keptSent_ == 0) {
         engine::Ref<ResourceListScreen> self(this);
-        keptSent_ = ZeltorKorvo::ZeltorLib::Completions().OnKeptSent.Add([self] {
+        keptSent_ = queue->OnKeptSent.Add([self] {
             if (auto* screen = self.Get()) screen->OnKeptCompletionSent();
         });
     }
 }
 
 void ResourceListScreen::OnDestroy() {
-    if (keptSent_ != 0 && ZeltorKorvo::ZeltorLib::IsUp()) ZeltorKorvo::ZeltorLib::Completions().OnKeptSent.Remove(keptSent_);
+    if (keptSent_ != 0 && services_.completions != nullptr) services_.completions->OnKeptSent.Remove(keptSent_);
     keptSent_ = 0;
 }
 

@@ -15,6 +15,9 @@ class ScreenManager;
 namespace ZeltorKorvo {
 class User;
 }
+namespace ZeltorKorvo::Web {
+class AssignmentCompletionQueue;
+}
 namespace ZeltorKorvoGames::Core::Models {
 class IResourcesService;
 }
@@ -40,6 +43,8 @@ struct ResourceScreenServices {
     engine::Ref<ScreenManager> screens;
     // The hub's record of the signed-in user: a guest without one has no session.
     const ZeltorKorvo::User* user = nullptr;
+    // The hub's kept assignment completions, whose sends the list of assignments follows.
+    ZeltorKorvo::Web::AssignmentCompletionQueue* completions = nullptr;
 };
 
 }  // namespace ZeltorKorvoGames::UI::Screens
