@@ -12,10 +12,6 @@
 namespace engine::render {
 namespace {
 
-const std::uint8_t* RowOf(const SDL_Surface* s, int y) {
-    return static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-}
-
 std::uint8_t* RowOf(SDL_Surface* s, int y) {
     return static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
 }
