@@ -225,7 +225,9 @@ TEST(SdlOffscreenCopies, MovingTurnedAndMirroredSpritesOverAKeptLayerLookAsDrawn
             for (int x = 0; x < kW; ++x) differ += a->GetPixel32(x, y) == b->GetPixel32(x, y) ? 0 : 1;
         }
         EXPECT_EQ(differ, 0);
-        if (step >= 2) EXPECT_GT(kept->lastFrameKeptDraws(), 0) << "the backdrop comes from the kept layer";
+        if (step >= 2) {
+            EXPECT_GT(kept->lastFrameKeptDraws(), 0) << "the backdrop comes from the kept layer";
+        }
     }
 }
 

@@ -55,7 +55,9 @@ protected:
             ASSERT_TRUE(ui.Click(kTitlePlay));
             // Wobbler's title shows how to fly first; its Start goes on to the game.
             constexpr const char* kHowToStart = "Canvas/HowToPlay/StartButton";
-            if (ActiveAt(kHowToStart)) ASSERT_TRUE(ui.Click(kHowToStart));
+            if (ActiveAt(kHowToStart)) {
+                ASSERT_TRUE(ui.Click(kHowToStart));
+            }
         }
         ASSERT_TRUE(WaitFor([&scene] { return engine::SceneManager::activeSceneName() == scene && !NoticeShown().empty(); },
                             3000))
