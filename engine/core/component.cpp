@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "engine/core/block_pool.h"
+#include "engine/core/block_arena.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -18,36 +18,10 @@ namespace engine {
 
 const detail::ComponentTraits detail::kDefaultTraits{};
 
-namespace {
-constexpr std::size_t kCacheLine = 64;
-// Larger components are rare and go to the heap.
-constexpr std::size_t kLargestPooled = 512;
+// Components come from the arena in the order they are made (see BlockArena).
+void* Component::operator new(std::size_t size) { return detail::BlockArena::Components().Allocate(size); }
 
-// The pool of components of exactly `size` bytes; nullptr for sizes that are not pooled.
-// Never destroyed: a component held by a static is freed at exit in an order we do not
-// control, and must still find its pool.
-detail::BlockPool* PoolFor(std::size_t size) {
-    if (size > kLargestPooled || size % alignof(void*) != 0) return nullptr;
-    static auto* pools = new std::array<detail::BlockPool*, kLargestPooled / alignof(void*) + 1>{};
-    detail::BlockPool*& pool = (*pools)[size / alignof(void*)];
-    if (pool == nullptr) pool = new detail::BlockPool(size, kCacheLine);
-    return pool;
-}
-}  // namespace
-
-void* Component::operator new(std::size_t size) {
-    detail::BlockPool* pool = PoolFor(size);
-    return pool != nullptr ? pool->Allocate(size) : ::operator new(size);
-}
-
-void Component::operator delete(void* p, std::size_t size) {
-    detail::BlockPool* pool = PoolFor(size);
-    if (pool != nullptr) {
-        pool->Free(p, size);
-    } else {
-        ::operator delete(p);
-    }
-}
+void Component::operator delete(void* p, std::size_t size) { detail::BlockArena::Components().Free(p, size); }
 
 const char* detail::DemangledName(const char* mangled) {
     static std::map<const char*, std::string> names;

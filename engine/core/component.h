@@ -76,9 +76,9 @@ class Component : public Object {
 public:
     Component() = default;
     ~Component() override;
-    // Components come from pools of blocks, one pool per size: the components of a kind
-    // made one after another lie one after another, each on a cache line of its own start,
-    // so a frame's walk over them reads few lines. Over-aligned types use the heap.
+    // Components come from whole cache lines in the order they are made, each beside the
+    // one made before it, so a frame's walk over them reads few lines (see BlockArena).
+    // Over-aligned types use the heap.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size);
     static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }

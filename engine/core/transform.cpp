@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/core/block_pool.h"
+#include "engine/core/block_arena.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -51,16 +51,20 @@ void NotifyParentChanged(GameObject* go) {
 }
 }  // namespace
 
-namespace {
-detail::BlockPool& TransformPool() {
-    // On cache lines, so that the local pose a move writes stays on one line.
-    static detail::BlockPool pool(sizeof(Transform), 64);
-    return pool;
+// Plain transforms end where a pair of lines starts to be read: the pose a move touches
+// and the component made next share one pair.
+void* Transform::operator new(std::size_t size) {
+    if (size != sizeof(Transform)) return ::operator new(size);
+    return detail::BlockArena::Components().Allocate(size, true);
 }
-}  // namespace
 
-void* Transform::operator new(std::size_t size) { return TransformPool().Allocate(size); }
-void Transform::operator delete(void* p, std::size_t size) { TransformPool().Free(p, size); }
+void Transform::operator delete(void* p, std::size_t size) {
+    if (size != sizeof(Transform)) {
+        ::operator delete(p);
+        return;
+    }
+    detail::BlockArena::Components().Free(p, size, true);
+}
 
 Vector3 Transform::position() const { return CachedPose().position; }
 

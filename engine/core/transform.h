@@ -156,13 +156,13 @@ private:
     void ForgetPosesBelow();
 
     mutable PoseCache world_;
-    // Last, the flag and then the local pose: a move writes the pose and reads the flag,
-    // and in a transform on a cache-line boundary (as the pool places them) the flag and
-    // the position share one line, the rotation and scale its neighbour.
+    Quaternion localRotation_;
+    // Last, the scale, the flag and the position: a move writes the position and reads the
+    // flag, and in a transform on a cache-line boundary (as the arena places them) the three
+    // share the transform's last line.
+    Vector3 localScale_ = Vector3::One();
     mutable PoseKnown worldKnown_;
     Vector3 localPosition_;
-    Quaternion localRotation_;
-    Vector3 localScale_ = Vector3::One();
 };
 
 }  // namespace engine

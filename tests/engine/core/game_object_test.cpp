@@ -347,6 +347,31 @@ TEST(GameObject, ComponentsOfEverySizeAndAlignmentComeAndGo) {
     }
 }
 
+// Objects made one after another, each with a transform and one component, read one pair
+// of cache lines each when a frame moves them: the transform's local position and the
+// start of the component made right after it share a 128-byte pair. Blocks freed by the
+// work before are handed out first and lie where they were, hence the few left out.
+TEST(GameObject, ATransformsPoseAndItsFirstComponentShareOnePairOfLines) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "under AddressSanitizer every block comes from the heap";
+#else
+    Harness h;
+    const auto pair = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p) / 128; };
+    const auto line = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p) / 64; };
+    constexpr int kObjects = 20000;
+    int apart = 0;
+    for (int i = 0; i < kObjects; ++i) {
+        GameObject* go = GameObject::Create("mover");
+        auto* health = go->AddComponent<Health>();
+        const Vector3& position = go->transform()->localPosition();
+        ASSERT_EQ(line(&position), line(reinterpret_cast<const char*>(&position) + sizeof(Vector3) - 1))
+            << "the position lies on one line";
+        apart += pair(&position) != pair(health) ? 1 : 0;
+    }
+    EXPECT_LE(apart, kObjects / 100) << "objects whose pose and component lie in different pairs";
+#endif
+}
+
 TEST(GameObject, CreateWithoutAPlayerFailsCleanly) {
     std::vector<engine::LogEntry> seen;
     auto id = engine::Log::AddSink([&](const engine::LogEntry& e) { seen.push_back(e); });
