@@ -22,6 +22,18 @@ public:
     // over `destination`, inside the clip in force; draws nothing unless TakesRaster says
     // yes for the same arguments.
     virtual void DrawRaster(std::span<const std::uint8_t> pixels, const Rect& destination, int width, int height) = 0;
+
+    // The frame's own pixels under `destination`, for the picture to be drawn there in
+    // place rather than copied: the top left pixel and the distance between rows in
+    // pixels, with 3 writable pixels past each row. `first` is null when the frame
+    // cannot take it so (TakesRaster says no, or the clip in force cuts into it); then
+    // DrawRaster is the way. A picture drawn in place is followed by CloseRaster.
+    struct RasterRows {
+        std::uint32_t* first = nullptr;
+        std::size_t stride = 0;
+    };
+    virtual RasterRows OpenRaster(const Rect& /*destination*/, int /*width*/, int /*height*/) { return {}; }
+    virtual void CloseRaster(const Rect& /*destination*/, int /*width*/, int /*height*/) {}
 };
 
 }  // namespace engine::render

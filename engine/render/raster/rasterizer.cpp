@@ -55,13 +55,24 @@ void Rasterizer::Begin(const RasterView& view, Color32 clear, RasterLayout layou
     depth_.resize(count + kSpare);
     clear_ = InLayout(clear, layout);
     clearPending_ = true;
+    stale_ = false;
     pending_.clear();
     filled_ = 0;
     covered_ = 0;
 }
 
-void Rasterizer::Flush() const {
+void Rasterizer::Flush() const { Flush(pixels_.data(), static_cast<std::size_t>(view_.width)); }
+
+void Rasterizer::DrawInto(Color32* first, std::size_t stride) const {
+    Flush(first, stride);
+    // The picture kept here was not drawn: a read now would show what was there before.
+    stale_ = true;
+}
+
+void Rasterizer::Flush(Color32* out, std::size_t stride) const {
     if (!clearPending_ && pending_.empty()) return;
+    out_ = out;
+    stride_ = stride;
     const int width = view_.width, height = view_.height;
     // A band of rows at a time, every triangle that reaches it in the order drawn: each
     // pixel sees the same triangles in the same order as drawing them one by one, while
@@ -72,10 +83,10 @@ void Rasterizer::Flush() const {
         if (clearPending_) {
             // One row set texel by texel, the others copied from it.
             const std::size_t w = static_cast<std::size_t>(width);
-            Color32* first = pixels_.data() + static_cast<std::size_t>(top) * w;
+            Color32* first = out + static_cast<std::size_t>(top) * stride;
             std::fill(first, first + w, clear_);
             for (int y = top + 1; y <= bottom; ++y) {
-                std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * w, first, w * sizeof(Color32));
+                std::memcpy(out + static_cast<std::size_t>(y) * stride, first, w * sizeof(Color32));
             }
             const std::size_t from = static_cast<std::size_t>(top) * w, to = static_cast<std::size_t>(bottom + 1) * w;
             std::memset(depth_.data() + from, 0, (to - from) * sizeof(float));
@@ -301,7 +312,7 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
         const float qRow = st.q.At(px, py), uRow = st.uq.At(px, py), vRow = st.vq.At(px, py), fRow = st.fog.At(px, py);
         const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         float* depthRow = &depth_[rowStart];
-        Color32* colorRow = &pixels_[rowStart];
+        Color32* colorRow = out_ + static_cast<std::size_t>(y) * stride_;
         // Where the pixel by pixel loop below starts.
         int from = sx0;
 #if defined(__SSE2__)

@@ -69,6 +69,13 @@ public:
     // when it is first read after triangles were given (the triangles' textures must live
     // and stay unchanged until then).
     std::span<const std::uint8_t> Pixels() const;
+    // Draws the triangles given since Begin (the clear with them) into rows `stride` pixels
+    // apart from `first`, in this picture's layout, instead of the picture kept here; each
+    // row needs 3 writable pixels past the picture's width (they are written back as they
+    // were). Until the next Begin, Pixels() and PixelAt() do not show that drawing.
+    void DrawInto(Color32* first, std::size_t stride) const;
+    // Whether the kept picture misses what DrawInto drew since Begin.
+    bool Stale() const { return stale_; }
     // One pixel as red, green, blue and alpha whatever the layout.
     Color32 PixelAt(int x, int row) const;
     // Triangles filled since Begin (after clipping; a clipped triangle may fill two).
@@ -111,6 +118,7 @@ private:
     };
     // Draws the triangles given since the last read (and the clear, after Begin).
     void Flush() const;
+    void Flush(Color32* out, std::size_t stride) const;
     template <bool kTextured, bool kFogged>
     void FillRows(const Setup& setup, int rowFrom, int rowTo) const;
 
@@ -123,6 +131,10 @@ private:
     mutable std::vector<float> depth_;
     mutable std::vector<Setup> pending_;
     mutable bool clearPending_ = false;
+    mutable bool stale_ = false;
+    // Where the flush in progress draws.
+    mutable Color32* out_ = nullptr;
+    mutable std::size_t stride_ = 0;
     mutable long long covered_ = 0;
     // In the picture's byte order.
     Color32 clear_{};

@@ -82,8 +82,12 @@ void SceneRasterizer::Draw(Renderer& renderer, const Camera& camera, std::span<M
     if (PreparedTriangles() == 0) return;
     // The same triangles seen the same way give the same picture: the last one is shown
     // again, without filling it or loading it into the texture anew.
-    if (!SameAsLastFill(camera)) Fill(camera, LayoutFor(renderer, camera));
-    Present(renderer, camera);
+    // A picture that changed may be drawn straight into the frame; one drawn so is not
+    // kept, so when it is shown again unchanged it is filled once more and kept from then on.
+    const bool changed = !SameAsLastFill(camera);
+    if (changed) Fill(camera, LayoutFor(renderer, camera));
+    else if (raster_.Stale()) Refill();
+    Present(renderer, camera, changed);
 }
 
 namespace {
@@ -293,7 +297,14 @@ void SceneRasterizer::Fill(const Camera& camera, RasterLayout layout) {
     for (const auto& t : used_) filledTextures_.push_back({t, t->Version()});
 }
 
-void SceneRasterizer::Present(Renderer& renderer, const Camera& camera) {
+void SceneRasterizer::Refill() {
+    // The same picture as the last fill's, kept this time: it counts as that fill.
+    raster_.Begin(raster_.view(), filledClear_, raster_.layout());
+    for (const Triangle& t : filledOpaque_) raster_.DrawTriangle(t.v[0], t.v[1], t.v[2], t.shade);
+    for (const Triangle& t : filledBlended_) raster_.DrawTriangle(t.v[0], t.v[1], t.v[2], t.shade);
+}
+
+void SceneRasterizer::Present(Renderer& renderer, const Camera& camera, bool inPlace) {
     const RasterView& view = raster_.view();
     const bool fresh = presentedFill_ != fills_;
     presentedFill_ = fills_;
@@ -301,6 +312,13 @@ void SceneRasterizer::Present(Renderer& renderer, const Camera& camera) {
         const RasterView wanted = ViewOf(camera);
         RasterTarget* target = TargetFor(renderer, camera, fresh);
         if (target && view.width == wanted.width && view.height == wanted.height) {
+            const RasterTarget::RasterRows rows =
+                inPlace ? target->OpenRaster(camera.pixelRect(), view.width, view.height) : RasterTarget::RasterRows{};
+            if (rows.first != nullptr) {
+                raster_.DrawInto(reinterpret_cast<Color32*>(rows.first), rows.stride);
+                target->CloseRaster(camera.pixelRect(), view.width, view.height);
+                return;
+            }
             target->DrawRaster(raster_.Pixels(), camera.pixelRect(), view.width, view.height);
             return;
         }

@@ -47,7 +47,8 @@ public:
 
     void Prepare(const Camera& camera, std::span<MeshRenderer* const> meshes, std::span<TextMesh* const> texts);
     void Fill(const Camera& camera, RasterLayout layout = RasterLayout::Rgba);
-    void Present(Renderer& renderer, const Camera& camera);
+    // `inPlace`: the picture may be drawn straight into the frame and not kept.
+    void Present(Renderer& renderer, const Camera& camera, bool inPlace = false);
     // The layout Fill should use for the new picture Present then hands to `renderer`.
     static RasterLayout LayoutFor(Renderer& renderer, const Camera& camera);
 
@@ -67,6 +68,8 @@ private:
     // Whether the prepared triangles, seen as `camera` sees them now, are those of the
     // last fill, their textures unchanged.
     bool SameAsLastFill(const Camera& camera) const;
+    // Draws the last fill's picture again into the kept one (after it went straight to a frame).
+    void Refill();
     static Color32 ClearOf(const Camera& camera);
 
     struct UsedTexture {

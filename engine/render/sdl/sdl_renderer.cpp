@@ -81,7 +81,13 @@ bool SdlRenderer::MakeSurface(int width, int height, std::string& error) {
     layerW_ = layerH_ = 0;
     // The software blitters' fast paths (tinted, blended and scaled copies) are for this
     // layout; ReadPixels converts to RGBA.
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (width > 0 && height > 0) {
+        surfacePixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 3, 0u);
+        surface_ = SDL_CreateRGBSurfaceWithFormatFrom(surfacePixels_.data(), width, height, 32, width * 4,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+    } else {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
     if (!surface_) {
         error = std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
                 " surface: " + SDL_GetError();
@@ -388,6 +394,31 @@ void SdlRenderer::DrawRaster(std::span<const std::uint8_t> pixels, const Rect& d
     if (!ClipForFill(cx0, cy0, cx1, cy1)) return;
     SdlSurfaceRows::Paste(surface_, cx0, cy0, cx1, cy1, pixels, x0, y0, width);
     Mark(cx0, cy0, cx1, cy1);
+}
+
+SdlRenderer::RasterRows SdlRenderer::OpenRaster(const Rect& destination, int width, int height) {
+    if (!TakesRaster(destination, width, height) || SDL_MUSTLOCK(surface_)) return {};
+    const int x0 = static_cast<int>(destination.x);
+    const int y0 = static_cast<int>(static_cast<float>(FrameHeight()) - destination.YMax());
+    int cx0 = x0, cy0 = y0, cx1 = x0 + width, cy1 = y0 + height;
+    if (!ClipForFill(cx0, cy0, cx1, cy1) || cx0 != x0 || cy0 != y0 || cx1 != x0 + width || cy1 != y0 + height) {
+        return {};
+    }
+    // As DrawRaster: what was drawn so far goes first, and the picture replaces the clear.
+    WriteStraight();
+    if (clipEmpty_) return {};
+    ReplaceOrWritePendingFill(true, static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(width),
+                              static_cast<float>(height));
+    SDL_RenderFlush(renderer_);
+    const std::size_t stride = static_cast<std::size_t>(surface_->pitch) / 4;
+    auto* pixels = static_cast<std::uint32_t*>(surface_->pixels);
+    return {pixels + static_cast<std::size_t>(y0) * stride + static_cast<std::size_t>(x0), stride};
+}
+
+void SdlRenderer::CloseRaster(const Rect& destination, int width, int height) {
+    const int x0 = static_cast<int>(destination.x);
+    const int y0 = static_cast<int>(static_cast<float>(FrameHeight()) - destination.YMax());
+    Mark(x0, y0, x0 + width, y0 + height);
 }
 
 void SdlRenderer::DoDrawText(const TextDraw& draw) {

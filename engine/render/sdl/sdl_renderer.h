@@ -51,6 +51,8 @@ public:
     // A camera's picture goes straight into the frame's surface.
     bool TakesRaster(const Rect& destination, int width, int height) const override;
     void DrawRaster(std::span<const std::uint8_t> pixels, const Rect& destination, int width, int height) override;
+    RasterRows OpenRaster(const Rect& destination, int width, int height) override;
+    void CloseRaster(const Rect& destination, int width, int height) override;
 
     // The window (nullptr offscreen); the host resizes it when the orientation turns.
     SDL_Window* window() const;
@@ -128,6 +130,9 @@ private:
     // The window (nullptr offscreen).
     std::unique_ptr<SdlWindowPresenter> presenter_;
     SDL_Surface* surface_ = nullptr;
+    // The surface's pixels, with a few spare past the last row so that a picture drawn in
+    // place may write four at a time up to its last pixel.
+    std::vector<std::uint32_t> surfacePixels_;
     SDL_Renderer* renderer_ = nullptr;
     bool clipEmpty_ = false;
     bool hasFrame_ = false;

@@ -185,6 +185,45 @@ TEST_F(RasterTarget, ThePictureCopiedStraightEqualsThePictureDrawnAsATexture) {
     }
 }
 
+// A picture that changed is drawn straight into the frame's own pixels and not kept; the
+// same scene seen again is filled once more and then shown from what was kept. Every one
+// of those frames equals the scene drawn afresh as a texture.
+TEST_F(RasterTarget, PicturesDrawnInPlaceAndShownAgainLookAsDrawnAfresh) {
+    auto straight = Offscreen();
+    ASSERT_TRUE(straight);
+    struct Step {
+        const char* what;
+        Vector3 cameraAt;
+    };
+    const Step steps[] = {
+        {"the first frame", {0, 1.5f, -6}},      {"seen again", {0, 1.5f, -6}},
+        {"seen a third time", {0, 1.5f, -6}},    {"the camera moved", {0.4f, 1.5f, -5}},
+        {"moved once more", {-0.4f, 1.7f, -5}},  {"seen again after moving", {-0.4f, 1.7f, -5}},
+        {"back where it began", {0, 1.5f, -6}},
+    };
+    std::string last;
+    const Step* previous = nullptr;
+    for (const Step& step : steps) {
+        camera->transform()->SetPosition(step.cameraAt);
+        auto frame = Frame(*straight, false);
+        auto fresh = Offscreen();
+        ASSERT_TRUE(frame && fresh) << step.what;
+        // The scene seen again, by a renderer whose frames are handed on: as the texture.
+        auto textured = Frame(*fresh, true);
+        ASSERT_TRUE(textured) << step.what;
+        EXPECT_EQ(fresh->counts().textures, 1) << step.what << ": the fresh renderer drew the picture as a texture";
+        EXPECT_EQ(Pixels(*frame), Pixels(*textured)) << step.what;
+        if (previous != nullptr) {
+            const bool moved = previous->cameraAt.x != step.cameraAt.x || previous->cameraAt.y != step.cameraAt.y;
+            if (moved) EXPECT_NE(Pixels(*frame), last) << step.what;
+            else EXPECT_EQ(Pixels(*frame), last) << step.what;
+        }
+        last = Pixels(*frame);
+        previous = &step;
+    }
+    EXPECT_EQ(straight->counts().textures, 0) << "every picture went straight to the frame";
+}
+
 TEST_F(RasterTarget, OnlyWholePixelPicturesInsideTheOpenFrameAreTaken) {
     auto made = Offscreen();
     ASSERT_TRUE(made);
