@@ -2,22 +2,13 @@
 
 #include "src/accounts/screens/i_edit_user_profile_view.h"
 #include "src/core/localization_manger.h"
+#include "src/core/localize_or.h"
 #include "src/data/error_info.h"
 #include "src/data/i_persistance.h"
 #include "src/data/i_user_service.h"
 #include "src/web/web_service.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
-
-namespace {
-
-// The table's text for `key`; the English one where no table has it.
-std::string Said(const std::string& key, const char* english) {
-    std::string text = LocalizationManger::Localize(key);
-    return text == key ? english : text;
-}
-
-}  // namespace
 
 EditUserProfilePresenter::EditUserProfilePresenter(IEditUserProfileView* v)
     : view(v), self_(std::make_shared<EditUserProfilePresenter*>(this)) {}
@@ -29,9 +20,9 @@ void EditUserProfilePresenter::OnUpdate() {
     const bool emailOk = emailValidator.ValidateEmail(email);
     if (persistance) user = persistance->GetUser();
     const bool student = user.userType == ::Core::UserType::Student;
-    if (!firstOk) return view->ShowErrorMessage(Said("profile_first_name_invalid", "first name is invalid"));
-    if (!lastOk) return view->ShowErrorMessage(Said("profile_last_name_invalid", "last name is invalid"));
-    if (!emailOk && !student) return view->ShowErrorMessage(Said("profile_email_invalid", "email is invalid"));
+    if (!firstOk) return view->ShowErrorMessage(LocalizeOr("profile_first_name_invalid", "first name is invalid"));
+    if (!lastOk) return view->ShowErrorMessage(LocalizeOr("profile_last_name_invalid", "last name is invalid"));
+    if (!emailOk && !student) return view->ShowErrorMessage(LocalizeOr("profile_email_invalid", "email is invalid"));
     user.name = firstName;
     user.lastName = lastName;
     // A student's address is not shown and stays as stored.
@@ -51,14 +42,14 @@ void EditUserProfilePresenter::OnUpdate() {
 }
 
 void EditUserProfilePresenter::OnComplete() {
-    if (view != nullptr) view->ShowMessage(Said("profile_info_updated", "Info updated succesfully"));
+    if (view != nullptr) view->ShowMessage(LocalizeOr("profile_info_updated", "Info updated succesfully"));
     if (persistance) persistance->SetCurrentSpriteAvatar(nullptr);
     if (sessionService != nullptr) sessionService->GetUserData({});
     if (persistance) persistance->SetUser(user);
 }
 
 void EditUserProfilePresenter::OnFailed(const ErrorInfo&) {
-    if (view != nullptr) view->ShowErrorMessage(Said("profile_info_not_updated", "Info Cant be Updated"));
+    if (view != nullptr) view->ShowErrorMessage(LocalizeOr("profile_info_not_updated", "Info Cant be Updated"));
 }
 
 }  // namespace ZeltorKorvoGames::UI::Screens

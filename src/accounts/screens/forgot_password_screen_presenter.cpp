@@ -3,33 +3,24 @@
 #include "engine/core/log.h"
 #include "src/accounts/screens/i_forgot_password_screen_view.h"
 #include "src/core/localization_manger.h"
+#include "src/core/localize_or.h"
 #include "src/data/error_info.h"
 #include "src/data/i_authentication_service.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
-
-namespace {
-
-// The table's text for `key`; the English one where no table has it.
-std::string Said(const std::string& key, const char* english) {
-    std::string text = LocalizationManger::Localize(key);
-    return text == key ? english : text;
-}
-
-}  // namespace
 
 ForgotPasswordScreenPresenter::ForgotPasswordScreenPresenter(IForgotPasswordScreenView* v)
     : view(v), self_(std::make_shared<ForgotPasswordScreenPresenter*>(this)) {}
 
 void ForgotPasswordScreenPresenter::OnResetPassword() {
     if (view == nullptr) return;
-    if (username.empty()) return view->ShowErrorMessage(Said("forgot_empty_username", "Empty Username"));
-    if (email.empty()) return view->ShowErrorMessage(Said("forgot_empty_email", "Empty Email"));
+    if (username.empty()) return view->ShowErrorMessage(LocalizeOr("forgot_empty_username", "Empty Username"));
+    if (email.empty()) return view->ShowErrorMessage(LocalizeOr("forgot_empty_email", "Empty Email"));
     if (!stringValidator.ValidateUsername(username)) {
-        return view->ShowErrorMessage(Said("forgot_invalid_username", "Invalid Username"));
+        return view->ShowErrorMessage(LocalizeOr("forgot_invalid_username", "Invalid Username"));
     }
     if (!stringValidator.ValidateEmail(email)) {
-        return view->ShowErrorMessage(Said("forgot_invalid_email", "Invalid Email"));
+        return view->ShowErrorMessage(LocalizeOr("forgot_invalid_email", "Invalid Email"));
     }
     if (!service) return;
     std::weak_ptr<ForgotPasswordScreenPresenter*> weak = self_;
@@ -53,8 +44,8 @@ void ForgotPasswordScreenPresenter::ResetPassword_OnFail(const ErrorInfo& error)
     const bool unknown = error.error.find("Username with Email does not exist") != std::string::npos ||
                          error.message.find("The username and contact information combination do not exist") !=
                              std::string::npos;
-    view->ShowErrorMessage(unknown ? Said("forgot_no_such_user", "Username or email does not exist. (Mind the caps)")
-                                   : Said("forgot_error", "An error occurred"));
+    view->ShowErrorMessage(unknown ? LocalizeOr("forgot_no_such_user", "Username or email does not exist. (Mind the caps)")
+                                   : LocalizeOr("forgot_error", "An error occurred"));
 }
 
 }  // namespace ZeltorKorvoGames::UI::Screens

@@ -3,6 +3,7 @@
 #include "src/classroom/screens/classroom_details.h"
 #include "src/classroom/screens/classroom_popups.h"
 #include "src/core/localization_manger.h"
+#include "src/core/localize_or.h"
 #include "src/core/zeltor_analytics.h"
 #include "src/data/error_info.h"
 #include "src/ui/screen_manager.h"
@@ -16,12 +17,6 @@ std::string Trim(const std::string& text) {
     if (first == std::string::npos) return "";
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
-}
-
-// The table's text for `key`; the English one where no table has it.
-std::string Said(const std::string& key, const char* english) {
-    std::string text = LocalizationManger::Localize(key);
-    return text == key ? english : text;
 }
 
 }  // namespace
@@ -58,8 +53,8 @@ void CreateStudentScreenPresenter::OnCreateStudent(ZeltorKorvo::Web::CreateStude
     const bool firstOk = ValidName(firstName);
     const bool lastOk = ValidName(lastName);
     if (!firstOk || !lastOk) {
-        view->ShowError(!firstOk ? Said("profile_first_name_invalid", "first name is invalid")
-                                 : Said("profile_last_name_invalid", "last name is invalid"));
+        view->ShowError(!firstOk ? LocalizeOr("profile_first_name_invalid", "first name is invalid")
+                                 : LocalizeOr("profile_last_name_invalid", "last name is invalid"));
         view->HideSpinner();
         return;
     }

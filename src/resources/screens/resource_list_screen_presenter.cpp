@@ -1,6 +1,7 @@
 #include "src/resources/screens/resource_list_screen_presenter.h"
 
 #include "src/core/localization_manger.h"
+#include "src/core/localize_or.h"
 #include "src/data/error_info.h"
 #include "src/data/i_network_service.h"
 #include "src/data/i_persistance.h"
@@ -11,16 +12,6 @@
 #include "src/ui/screen_history_manager.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
-
-namespace {
-
-// The table's text for `key`; the English one where no table has it.
-std::string Said(const std::string& key, const char* english) {
-    std::string text = LocalizationManger::Localize(key);
-    return text == key ? english : text;
-}
-
-}  // namespace
 
 ResourceListScreenPresenter::ResourceListScreenPresenter(IResourceListScreenView* view,
                                                          Core::Models::IResourcesService* service,
@@ -115,7 +106,7 @@ void ResourceListScreenPresenter::Fetch(const SearchFilter& filter, bool append)
             // The page that failed is asked for again by the next pull.
             if (append && searchFilter_ && searchFilter_->page > 1) searchFilter_->page -= 1;
             view_->HideLoading();
-            view_->ShowError(Said("list_load_error", "Error loading list"));
+            view_->ShowError(LocalizeOr("list_load_error", "Error loading list"));
         });
 }
 

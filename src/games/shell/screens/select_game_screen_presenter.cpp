@@ -1,6 +1,7 @@
 #include "src/games/shell/screens/select_game_screen_presenter.h"
 
 #include "src/core/localization_manger.h"
+#include "src/core/localize_or.h"
 #include "src/data/i_assignment_services.h"
 #include "src/data/i_network_service.h"
 #include "src/data/i_persistance.h"
@@ -8,16 +9,6 @@
 #include "src/ui/confirmation_popup.h"
 
 namespace ZeltorKorvoGames::UI::Screens {
-
-namespace {
-
-// The table's text for `key`; the English one where no table has it.
-std::string Said(const std::string& key, const char* english) {
-    std::string text = LocalizationManger::Localize(key);
-    return text == key ? english : text;
-}
-
-}  // namespace
 
 SelectGameScreenPresenter::SelectGameScreenPresenter(ISelectGameScreenView* v,
                                                      std::shared_ptr<IAssignmentServices> assignments,
@@ -57,9 +48,9 @@ void SelectGameScreenPresenter::OnSelectGame(GameID game) {
         if (weak.lock()) target->GotoTickrush();
     };
     PopUp->onNo = {};
-    PopUp->Show(Said("opening_tickrush_title", "Opening Tickrush"),
-                Said("opening_tickrush_question", "Are you sure you want to play Tickrush?"), Said("yes", "Yes"),
-                Said("no", "No"));
+    PopUp->Show(LocalizeOr("opening_tickrush_title", "Opening Tickrush"),
+                LocalizeOr("opening_tickrush_question", "Are you sure you want to play Tickrush?"), LocalizeOr("yes", "Yes"),
+                LocalizeOr("no", "No"));
 }
 
 bool SelectGameScreenPresenter::HasGameToGoBackTo() const {
