@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_hooks.h"
 #include "src/core/localization_manger.h"
+#include "src/core/localize_or.h"
 #include "src/data/persistence.h"
 #include "src/ui/zeltor_lib_ui.h"
 
@@ -82,7 +83,8 @@ bool GameSession::Start(const engine::Ref<UI::LoadingWidget>& loading, const eng
                                           ready = std::move(ready)](const Models::Resource& resource) {
         if (playable && !playable(resource)) {
             if (popUp) {
-                popUp->SetMessage("Resource is Empty", "EXIT");
+                popUp->SetMessage(LocalizeOr("resource_is_empty", "Resource is Empty"),
+                                  LocalizeOr("resource_is_empty_exit", "EXIT"));
                 popUp->Show();
             } else {
                 engine::Log::Error(game + ": the resource has nothing to play and the scene set no popUpMessage");
