@@ -10,9 +10,10 @@ namespace {
 
 using engine::detail::BlockArena;
 
+#if !defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer every block comes from the heap, so there is no layout to check.
 std::uintptr_t Address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
 
-#if !defined(__SANITIZE_ADDRESS__)
 // A block asked for as ending a pair has its last line at the start of a 128-byte pair, and
 // the block of up to two lines made next begins the second line of that pair, whatever came
 // before and also where a run of memory runs out.
