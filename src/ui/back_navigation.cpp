@@ -50,13 +50,6 @@ bool SelectedControlTookReturn() {
            control->IsInteractable() && engine::ui::GraphicRaycaster::Reaches(selected);
 }
 
-bool Below(engine::GameObject* object, engine::GameObject* root) {
-    for (engine::Transform* t = object != nullptr ? object->transform() : nullptr; t != nullptr; t = t->parent()) {
-        if (t == root->transform()) return true;
-    }
-    return false;
-}
-
 // The controls below `root` that a click could reach, in reading order.
 std::vector<engine::ui::Selectable*> ReachableControls(engine::GameObject* root) {
     struct Entry {
@@ -66,7 +59,7 @@ std::vector<engine::ui::Selectable*> ReachableControls(engine::GameObject* root)
     std::vector<Entry> entries;
     for (engine::ui::Selectable* s : engine::ui::Selectable::allSelectables()) {
         if (!s->isActiveAndEnabled() || !s->IsInteractable() || s->navigation.mode == engine::ui::Navigation::Mode::None ||
-            !Below(s->gameObject(), root) || !engine::ui::GraphicRaycaster::Reaches(s->gameObject())) {
+            !s->transform()->IsChildOf(root->transform()) || !engine::ui::GraphicRaycaster::Reaches(s->gameObject())) {
             continue;
         }
         auto* rt = engine::ui::RectTransform::Cast(s->transform());
