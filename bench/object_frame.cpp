@@ -3,18 +3,22 @@
 // cost of a frame should grow with the objects and not faster: the frame at 100,000 is
 // held to at most twelve times the frame at 10,000 (figures beside their bounds).
 //
+// BM_ObjectFrame/<count> times one count. BM_ObjectFrameGrowth holds the bound: it runs
+// the two counts one after the other, five times, and takes the median of the five
+// ratios, so both sides of each ratio ran on the machine as it was in the same second
+// (a virtual machine's cores run faster or slower from one run to the next).
+//
 // Run with the object count as its argument for one size alone:
 //   bench_object_frame --benchmark_filter='BM_ObjectFrame/100000'
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "bench/support/bench_support.h"
+#include "bench/support/stopwatch.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -32,83 +36,131 @@ constexpr int kFrames = 300;
 constexpr double kGrowthBound = 12.0;
 constexpr int kSmall = 10000;
 constexpr int kLarge = 100000;
+constexpr int kPairs = 5;
 
 // One transform update a frame.
 struct Mover : Component {
     void Update() override { transform()->SetLocalPosition(transform()->localPosition() + Vector3(1.0f, 0.0f, 0.0f)); }
 };
 
-// The median frame of each object count that ran, in milliseconds.
-std::map<int, double>& Medians() {
-    static std::map<int, double> medians;
-    return medians;
-}
-
-// The time this thread has run, in milliseconds: a frame is timed by its own work, so the
-// moments a busy machine gives to other programs do not count in.
-double ThreadMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
+// A booted player with `count` moving objects, started and moved once.
+class MovingObjects {
+public:
+    explicit MovingObjects(int count) : player_(zkbench::PlayerSettingsIn(temp_, 1)) {
+        if (!player_.Boot()) return;
+        booted_ = true;
+        objects_.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            GameObject* go = GameObject::Create("mover");
+            go->AddComponent<Mover>();
+            objects_.push_back(go);
+        }
+        player_.Step(kFrame);  // starts them, and their first update
+        ++steps_;
+    }
+    ~MovingObjects() {
+        if (booted_) player_.Shutdown();
+    }
+
+    bool booted() const { return booted_; }
+
+    // One frame, in milliseconds of this thread's processor time: the moments a busy
+    // machine gives to other programs do not count in.
+    double Frame() {
+        const zkbench::Stopwatch watch;
+        player_.Step(kFrame);
+        ++steps_;
+        return watch.MsPer(1).cpu;
+    }
+
+    // The objects that did not move once a frame.
+    int Missed() const {
+        const auto expected = static_cast<float>(steps_);
+        int missed = 0;
+        for (GameObject* go : objects_) missed += go->transform()->localPosition().x != expected ? 1 : 0;
+        return missed;
+    }
+
+private:
+    engine::testing::ScopedTempDir temp_;
+    engine::Player player_;
+    bool booted_ = false;
+    std::vector<GameObject*> objects_;
+    int steps_ = 0;
+};
+
+// The median of `frames` frames of `count` objects in a player of their own, in
+// milliseconds; a failed check when the player did not boot or an object did not move.
+double MedianFrame(const std::string& bench, int count, int frames) {
+    MovingObjects moving(count);
+    if (!moving.booted()) {
+        zkbench::BoundCheck::Fail(bench, "the player did not boot");
+        return 0.0;
+    }
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(frames));
+    for (int i = 0; i < frames; ++i) times.push_back(moving.Frame());
+    if (const int missed = moving.Missed(); missed > 0) {
+        zkbench::BoundCheck::Fail(bench, std::to_string(missed) + " objects did not move once a frame");
+    }
+    return Median(times);
+}
+
+std::string PerObject(int count, double ms) {
+    char figures[120];
+    std::snprintf(figures, sizeof figures, "%d objects: %.1f us a frame, %.4f us an object", count, ms * 1000.0,
+                  ms * 1000.0 / count);
+    return figures;
+}
+
 void BM_ObjectFrame(benchmark::State& state) {
     const zkbench::QuietConsole quiet;
     const int count = static_cast<int>(state.range(0));
-    const engine::testing::ScopedTempDir temp;
-    engine::Player player(zkbench::PlayerSettingsIn(temp, 1));
-    if (!player.Boot()) {
+    MovingObjects moving(count);
+    if (!moving.booted()) {
         state.SkipWithError("the player did not boot");
         return;
     }
-    std::vector<GameObject*> objects;
-    objects.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        GameObject* go = GameObject::Create("mover");
-        go->AddComponent<Mover>();
-        objects.push_back(go);
-    }
-    player.Step(kFrame);  // starts them, and their first update
     std::vector<double> frames;
     frames.reserve(static_cast<std::size_t>(kFrames));
-    for (auto _ : state) {
-        const double t0 = ThreadMs();
-        player.Step(kFrame);
-        frames.push_back(ThreadMs() - t0);
-    }
-    // Every object moved once a frame: the frames did their work.
-    const float expected = static_cast<float>(state.iterations() + 1);
-    int missed = 0;
-    for (GameObject* go : objects) missed += go->transform()->localPosition().x != expected ? 1 : 0;
-    if (missed > 0) {
+    for (auto _ : state) frames.push_back(moving.Frame());
+    if (const int missed = moving.Missed(); missed > 0) {
         zkbench::BoundCheck::Fail("BM_ObjectFrame/" + std::to_string(count),
                                   std::to_string(missed) + " objects did not move once a frame");
     }
-    player.Shutdown();
-
-    const double ms = Median(frames);
-    Medians()[count] = ms;
-    char figures[160];
-    std::snprintf(figures, sizeof figures, "%d objects: %.1f us a frame, %.4f us an object", count, ms * 1000.0,
-                  ms * 1000.0 / count);
-    std::string label = figures;
-    const auto small = Medians().find(kSmall);
-    if (count == kLarge && small != Medians().end() && small->second > 0.0) {
-        label += "; " + zkbench::BoundCheck::Below("frame at 100,000 objects over frame at 10,000", ms / small->second,
-                                                  kGrowthBound, "times");
-    }
-    state.SetLabel(label);
+    state.SetLabel(PerObject(count, Median(frames)));
 }
 BENCHMARK(BM_ObjectFrame)
     ->Arg(kSmall)
     ->Arg(kLarge)
     ->Iterations(zkbench::BoundCheck::Iterations(kFrames))
     ->Unit(benchmark::kMicrosecond);
+
+// One iteration is one pair: the small count, then the large one.
+void BM_ObjectFrameGrowth(benchmark::State& state) {
+    const zkbench::QuietConsole quiet;
+    const std::string bench = "BM_ObjectFrameGrowth";
+    const int frames = zkbench::BoundCheck::Guarding() ? 3 : kFrames;
+    std::vector<double> small, large, ratios;
+    for (auto _ : state) {
+        small.push_back(MedianFrame(bench, kSmall, frames));
+        large.push_back(MedianFrame(bench, kLarge, frames));
+        if (small.back() > 0.0) ratios.push_back(large.back() / small.back());
+    }
+    std::string label = PerObject(kSmall, Median(small)) + ", " + PerObject(kLarge, Median(large)) + "; ";
+    label += zkbench::BoundCheck::Below("frame at 100,000 objects over frame at 10,000 (median of " +
+                                            std::to_string(ratios.size()) + " pairs)",
+                                        Median(ratios), kGrowthBound, "times");
+    state.SetLabel(label);
+}
+BENCHMARK(BM_ObjectFrameGrowth)
+    ->Iterations(zkbench::BoundCheck::Iterations(kPairs))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -74,7 +74,7 @@ void BehaviourLists::Run(Which which) {
         if (i + 2 * kAhead < n) __builtin_prefetch(list.items[i + 2 * kAhead]);
         if (i + kAhead < n) {
             if (const Component* next = list.items[i + kAhead]) {
-                if (const Transform* t = next->transform_) t->PrefetchPose();
+                if (const Transform* t = next->transform()) t->PrefetchPose();
             }
         }
         Component* c = list.items[i];

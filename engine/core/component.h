@@ -76,7 +76,7 @@ class Component : public Object {
 public:
     Component() = default;
     ~Component() override;
-    // Components come from whole cache lines in the order they are made, each beside the
+    // Components come from one run of memory in the order they are made, each beside the
     // one made before it, so a frame's walk over them reads few lines (see BlockArena).
     // Over-aligned types use the heap.
     static void* operator new(std::size_t size);
@@ -169,9 +169,6 @@ private:
     bool IsInvokingKey(const detail::MemberKey& key) const;
 
     GameObject* gameObject_ = nullptr;
-    // The object's transform, kept beside the object pointer: a frame callback that moves
-    // its object reaches the transform without a read of the object.
-    Transform* transform_ = nullptr;
     const detail::ComponentTraits* traits_ = &detail::kDefaultTraits;
     bool enabled_ = true;
     bool awoken_ = false;

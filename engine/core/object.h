@@ -92,6 +92,7 @@ private:
     friend class World;
     friend class detail::CloneContext;
     friend class GameObject;
+    friend class Component;
     detail::ObjectLife* Life() const;
     // The objects of the loaded scenes that `keep` accepts, in hierarchy order (only the
     // first with firstOnly).
@@ -107,6 +108,10 @@ private:
     static int FindIndexInObject(const Object* component);
     static Object* ComponentAt(GameObject* object, int index);
 
+    // The object's transform: a GameObject's own, a component's object's. It comes first,
+    // beside the table of calls, so that a frame callback and the transform it reaches lie
+    // in the component's first sixteen bytes (see BlockArena).
+    Transform* transform_ = nullptr;
     int instanceId_ = 0;
     bool destroyPending_ = false;
     bool isGameObject_ = false;

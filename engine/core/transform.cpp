@@ -51,8 +51,8 @@ void NotifyParentChanged(GameObject* go) {
 }
 }  // namespace
 
-// Plain transforms end where a pair of lines starts to be read: the pose a move touches
-// and the component made next share one pair.
+// Plain transforms lead the block made after them: the pose a move touches and the start
+// of the component made next share one line.
 void* Transform::operator new(std::size_t size) {
     if (size != sizeof(Transform)) return ::operator new(size);
     return detail::BlockArena::Components().Allocate(size, true);
@@ -122,7 +122,7 @@ void Transform::PoseChanged() {
 void Transform::ForgetPosesBelow() {
     GameObject* go = gameObject();
     if (!go) return;
-    for (const auto& child : go->children_) child->transform_->PoseChanged();
+    for (const auto& child : go->children_) child->transform()->PoseChanged();
 }
 
 void Transform::Translate(const Vector3& translation, Space relativeTo) {
@@ -168,7 +168,7 @@ Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
 
 Transform* Transform::parent() const {
     GameObject* go = gameObject();
-    return go && go->parent_ ? go->parent_->transform_ : nullptr;
+    return go && go->parent_ ? go->parent_->transform() : nullptr;
 }
 
 Transform* Transform::root() const {
@@ -198,7 +198,7 @@ Transform* Transform::GetChild(int index) const {
         LogChildOutOfRange(*this, index);
         return nullptr;
     }
-    return go->children_[static_cast<std::size_t>(index)]->transform_;
+    return go->children_[static_cast<std::size_t>(index)]->transform();
 }
 
 std::vector<Transform*> Transform::children() const {
@@ -206,7 +206,7 @@ std::vector<Transform*> Transform::children() const {
     GameObject* go = gameObject();
     if (!go) return out;
     out.reserve(go->children_.size());
-    for (const auto& c : go->children_) out.push_back(c->transform_);
+    for (const auto& c : go->children_) out.push_back(c->transform());
     return out;
 }
 
@@ -221,7 +221,7 @@ Transform* Transform::Find(const std::string& path) const {
         const Transform* next = nullptr;
         for (const auto& child : current->gameObject()->children_) {
             if (child->name == part) {
-                next = child->transform_;
+                next = child->transform();
                 break;
             }
         }
@@ -318,7 +318,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        SetLocalScale(np ? Unscale(worldScale, np->transform_->lossyScale()) : worldScale);
+        SetLocalScale(np ? Unscale(worldScale, np->transform()->lossyScale()) : worldScale);
     }
     NotifyParentChanged(go);
     NotifyChildrenChanged(oldParent);

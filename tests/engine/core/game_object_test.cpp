@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -347,16 +348,16 @@ TEST(GameObject, ComponentsOfEverySizeAndAlignmentComeAndGo) {
     }
 }
 
-// Objects made one after another, each with a transform and one component, read one pair
-// of cache lines each when a frame moves them: the transform's local position and the
-// start of the component made right after it share a 128-byte pair. Blocks freed by the
-// work before are handed out first and lie where they were, hence the few left out.
-TEST(GameObject, ATransformsPoseAndItsFirstComponentShareOnePairOfLines) {
+// Objects made one after another, each with a transform and one component, read one cache
+// line each when a frame moves them: the transform's local position and the first sixteen
+// bytes of the component made right after it (its table of calls and its transform) share
+// a line. Blocks freed by the work before are handed out first and lie where they were,
+// hence the few left out.
+TEST(GameObject, ATransformsPoseAndItsFirstComponentShareOneLine) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "under AddressSanitizer every block comes from the heap";
 #else
     Harness h;
-    const auto pair = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p) / 128; };
     const auto line = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p) / 64; };
     constexpr int kObjects = 20000;
     int apart = 0;
@@ -366,9 +367,16 @@ TEST(GameObject, ATransformsPoseAndItsFirstComponentShareOnePairOfLines) {
         const Vector3& position = go->transform()->localPosition();
         ASSERT_EQ(line(&position), line(reinterpret_cast<const char*>(&position) + sizeof(Vector3) - 1))
             << "the position lies on one line";
-        apart += pair(&position) != pair(health) ? 1 : 0;
+        const auto* head = reinterpret_cast<const char*>(health);
+        if (i == 0) {
+            // After the table of calls, the component keeps its object's transform.
+            const Transform* kept = nullptr;
+            std::memcpy(&kept, head + sizeof(void*), sizeof kept);
+            ASSERT_EQ(kept, go->transform());
+        }
+        apart += line(&position) != line(head) || line(head) != line(head + 15) ? 1 : 0;
     }
-    EXPECT_LE(apart, kObjects / 100) << "objects whose pose and component lie in different pairs";
+    EXPECT_LE(apart, kObjects / 100) << "objects whose pose and component head lie on different lines";
 #endif
 }
 
