@@ -52,11 +52,11 @@ void Rasterizer::Begin(const RasterView& view, Color32 clear, RasterLayout layou
     const std::size_t count = static_cast<std::size_t>(view_.width) * static_cast<std::size_t>(view_.height);
     // Cleared band by band as the picture is drawn.
     pixels_.resize(count + kSpare);
-    depth_.resize(count + kSpare);
+    depth_.resize(static_cast<std::size_t>(kBand) * static_cast<std::size_t>(view_.width) + kSpare);
     clear_ = InLayout(clear, layout);
-    clearPending_ = true;
     stale_ = false;
-    pending_.clear();
+    setups_.clear();
+    flushed_ = kNotFlushed;
     filled_ = 0;
     covered_ = 0;
 }
@@ -70,28 +70,26 @@ void Rasterizer::DrawInto(Color32* first, std::size_t stride) const {
 }
 
 void Rasterizer::Flush(Color32* out, std::size_t stride) const {
-    if (!clearPending_ && pending_.empty()) return;
+    if (flushed_ == setups_.size()) return;
     out_ = out;
     stride_ = stride;
+    covered_ = 0;
     const int width = view_.width, height = view_.height;
+    const std::size_t w = static_cast<std::size_t>(width);
     // A band of rows at a time, every triangle that reaches it in the order drawn: each
     // pixel sees the same triangles in the same order as drawing them one by one, while
     // the band's colours and depths stay in the cache.
-    constexpr int kBand = 32;
     for (int top = 0; top < height; top += kBand) {
         const int bottom = std::min(height, top + kBand) - 1;
-        if (clearPending_) {
-            // One row set texel by texel, the others copied from it.
-            const std::size_t w = static_cast<std::size_t>(width);
-            Color32* first = out + static_cast<std::size_t>(top) * stride;
-            std::fill(first, first + w, clear_);
-            for (int y = top + 1; y <= bottom; ++y) {
-                std::memcpy(out + static_cast<std::size_t>(y) * stride, first, w * sizeof(Color32));
-            }
-            const std::size_t from = static_cast<std::size_t>(top) * w, to = static_cast<std::size_t>(bottom + 1) * w;
-            std::memset(depth_.data() + from, 0, (to - from) * sizeof(float));
+        bandTop_ = top;
+        // One row set texel by texel, the others copied from it.
+        Color32* first = out + static_cast<std::size_t>(top) * stride;
+        std::fill(first, first + w, clear_);
+        for (int y = top + 1; y <= bottom; ++y) {
+            std::memcpy(out + static_cast<std::size_t>(y) * stride, first, w * sizeof(Color32));
         }
-        for (const Setup& st : pending_) {
+        std::memset(depth_.data(), 0, static_cast<std::size_t>(bottom - top + 1) * w * sizeof(float));
+        for (const Setup& st : setups_) {
             if (st.y1 < top || st.y0 > bottom) continue;
             const int y0 = std::max(st.y0, top), y1 = std::min(st.y1, bottom);
             if (st.textured) {
@@ -103,8 +101,7 @@ void Rasterizer::Flush(Color32* out, std::size_t stride) const {
             }
         }
     }
-    clearPending_ = false;
-    pending_.clear();
+    flushed_ = setups_.size();
 }
 
 std::span<const std::uint8_t> Rasterizer::Pixels() const {
@@ -231,7 +228,7 @@ void Rasterizer::Fill(const Projected& a, const Projected& bIn, const Projected&
     }
     setup.textured = !setup.texels.empty() && setup.tw > 0 && setup.th > 0;
     setup.fogged = a.fog > 0.0f || b.fog > 0.0f || c.fog > 0.0f;
-    pending_.push_back(setup);
+    setups_.push_back(setup);
 }
 
 template <bool kTextured, bool kFogged>
@@ -310,8 +307,7 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
         const float px = static_cast<float>(sx0) + 0.5f;
         const float dRow = st.depth.At(px, py);
         const float qRow = st.q.At(px, py), uRow = st.uq.At(px, py), vRow = st.vq.At(px, py), fRow = st.fog.At(px, py);
-        const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        float* depthRow = &depth_[rowStart];
+        float* depthRow = &depth_[static_cast<std::size_t>(y - bandTop_) * static_cast<std::size_t>(width)];
         Color32* colorRow = out_ + static_cast<std::size_t>(y) * stride_;
         // Where the pixel by pixel loop below starts.
         int from = sx0;

@@ -116,7 +116,9 @@ private:
         int tw = 0, th = 0;
         bool textured = false, fogged = false;
     };
-    // Draws the triangles given since the last read (and the clear, after Begin).
+    // Draws the picture when triangles came since the last flush: the clear and every
+    // triangle since Begin, in the order given (depths are kept for one band of rows at a
+    // time, so a picture is always drawn whole).
     void Flush() const;
     void Flush(Color32* out, std::size_t stride) const;
     template <bool kTextured, bool kFogged>
@@ -124,13 +126,21 @@ private:
 
     // Pixels past the picture's end, so four at a time can run to its last pixel.
     static constexpr std::size_t kSpare = 3;
+    // Rows drawn together: every triangle that reaches the band, in the order given, while
+    // the band's colours and depths stay in the cache.
+    static constexpr int kBand = 32;
     RasterView view_;
     RasterLayout layout_ = RasterLayout::Rgba;
     // The picture is drawn on reading, so these change in const reads.
     mutable std::vector<Color32> pixels_;
+    // The depths of the band being drawn.
     mutable std::vector<float> depth_;
-    mutable std::vector<Setup> pending_;
-    mutable bool clearPending_ = false;
+    mutable int bandTop_ = 0;
+    // Every triangle since Begin, and how many of them the last flush drew (none, not
+    // even the clear, after Begin).
+    static constexpr std::size_t kNotFlushed = static_cast<std::size_t>(-1);
+    std::vector<Setup> setups_;
+    mutable std::size_t flushed_ = 0;
     mutable bool stale_ = false;
     // Where the flush in progress draws.
     mutable Color32* out_ = nullptr;

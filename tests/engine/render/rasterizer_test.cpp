@@ -129,6 +129,21 @@ TEST(Rasterizer, SeeThroughPixelsBlendAndFaintOnesDoNotHideWhatComesLater) {
     EXPECT_EQ(r.PixelAt(50, 50), (Color32{0, 0, 255, 255}));
 }
 
+// A faint surface with nothing behind it blends over the clear colour and keeps no depth:
+// what comes later behind it shows through, and the clear around it is untouched.
+TEST(Rasterizer, AFaintSurfaceOverNothingBlendsOverTheClear) {
+    Rasterizer r;
+    r.Begin(View(), Color32{0, 0, 200, 255});
+    Square(r, 1.0f, 5.0f, Color(0, 1, 0, 0.25f));
+    Color32 faint = r.PixelAt(50, 50);
+    EXPECT_NEAR(faint.g, 64, 1);
+    EXPECT_NEAR(faint.b, 150, 1);
+    EXPECT_EQ(r.PixelAt(5, 5), (Color32{0, 0, 200, 255}));
+    Square(r, 1.0f, 9.0f, Color::Red());
+    EXPECT_EQ(r.PixelAt(50, 50), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(r.PixelAt(5, 5), (Color32{0, 0, 200, 255}));
+}
+
 TEST(Rasterizer, BeginClearsColourAndDepth) {
     Rasterizer r;
     r.Begin(View(), kClear);
@@ -140,7 +155,8 @@ TEST(Rasterizer, BeginClearsColourAndDepth) {
 }
 
 // However the drawing is split (read after every triangle, or once at the end), each pixel
-// sees the same triangles in the same order: the pictures are equal, and a surface
+// sees the same triangles in the same order: the pictures and their counts of covered
+// pixels are equal, and a surface
 // covering the view fills every row of a tall picture.
 TEST(Rasterizer, APictureReadOnceEqualsOneReadAfterEveryTriangle) {
     RasterView tall = View();
@@ -171,6 +187,7 @@ TEST(Rasterizer, APictureReadOnceEqualsOneReadAfterEveryTriangle) {
         background += once.PixelAt(3, row) == kClear ? 1 : 0;
     }
     EXPECT_EQ(different, 0);
+    EXPECT_EQ(stepwise.CoveredPixels(), once.CoveredPixels()) << "a picture drawn again counts its pixels once";
     EXPECT_EQ(background, 0) << "rows the view-wide square left undrawn";
     const Color32 ground = once.PixelAt(3, 3);
     EXPECT_NEAR(ground.r, 51, 1);
