@@ -243,7 +243,7 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
     std::memcpy(&flatWord, &flat, sizeof flatWord);
     const __m128i flat4 = _mm_set1_epi32(static_cast<int>(flatWord));
     const __m128i opaque4 = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    const __m128 lanes = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
+    const __m128 lanes = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f), four4 = _mm_set1_ps(4.0f);
     const __m128 depthDx4 = _mm_set1_ps(st.depth.dx), fogDx4 = _mm_set1_ps(st.fog.dx);
     const __m128 zero4 = _mm_setzero_ps(), one4 = _mm_set1_ps(1.0f), byteMax4 = _mm_set1_ps(255.0f),
                  half4 = _mm_set1_ps(0.5f);
@@ -319,8 +319,9 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
                 const __m128 depthRow4 = _mm_set1_ps(dRow), fogRow4 = _mm_set1_ps(fRow);
                 // The last four may run past the span (into the spare pixels at the end of
                 // the picture): those lanes are written back as they were.
-                for (; from <= sx1; from += 4) {
-                    const __m128 steps = _mm_add_ps(_mm_set1_ps(static_cast<float>(from - sx0)), lanes);
+                // Whole numbers of pixels counted in floats stay exact.
+                __m128 steps = lanes;
+                for (; from <= sx1; from += 4, steps = _mm_add_ps(steps, four4)) {
                     const __m128 d = _mm_add_ps(depthRow4, _mm_mul_ps(depthDx4, steps));
                     float* dp = depthRow + from;
                     const __m128 stored = _mm_loadu_ps(dp);
@@ -328,7 +329,8 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
                     if (from + 4 > sx1 + 1) {
                         pass = _mm_and_ps(pass, _mm_cmplt_ps(lanes, _mm_set1_ps(static_cast<float>(sx1 + 1 - from))));
                     }
-                    if (_mm_movemask_ps(pass) == 0) continue;
+                    // Written back whether any passed or not: a branch on it would be
+                    // mispredicted wherever near and hidden surfaces alternate.
                     _mm_storeu_ps(dp, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, stored)));
                     __m128i colour4 = flat4;
                     if constexpr (kFogged) {
