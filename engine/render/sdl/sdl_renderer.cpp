@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -81,13 +81,7 @@ bool SdlRenderer::MakeSurface(int width, int height, std::string& error) {
     layerW_ = layerH_ = 0;
     // The software blitters' fast paths (tinted, blended and scaled copies) are for this
     // layout; ReadPixels converts to RGBA.
-    if (width > 0 && height > 0) {
-        surfacePixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 3, 0u);
-        surface_ = SDL_CreateRGBSurfaceWithFormatFrom(surfacePixels_.data(), width, height, 32, width * 4,
-                                                      SDL_PIXELFORMAT_ARGB8888);
-    } else {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    }
+    surface_ = SdlSurfaceRows::Make(width, height, surfacePixels_);
     if (!surface_) {
         error = std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
                 " surface: " + SDL_GetError();
@@ -364,61 +358,47 @@ void SdlRenderer::DoDrawTexture(const TextureDraw& draw) {
     for (const SdlTexturePieces::Piece& p : SdlTexturePieces::Slices(draw, src)) piece(p.source, p.destination);
 }
 
-bool SdlRenderer::TakesRaster(const Rect& destination, int width, int height) const {
-    if (!draws_ || !surface_ || !renderer_ || !InFrame() || clipEmpty_ || width < 1 ||
-        height < 1) {
-        return false;
-    }
-    // Whole pixels, one for one, inside the frame.
-    const float x = destination.x, top = static_cast<float>(FrameHeight()) - destination.YMax();
-    if (x != std::floor(x) || top != std::floor(top) || destination.width != static_cast<float>(width) ||
-        destination.height != static_cast<float>(height)) {
-        return false;
-    }
-    return x >= 0.0f && top >= 0.0f && x + destination.width <= static_cast<float>(FrameWidth()) &&
-           top + destination.height <= static_cast<float>(FrameHeight());
+SdlRasterPlace SdlRenderer::RasterPlace(const Rect& destination, int width, int height) const {
+    if (!draws_ || !surface_ || !renderer_ || !InFrame() || clipEmpty_) return {};
+    return SdlRasterPlace::Of(destination, width, height, FrameWidth(), FrameHeight());
 }
 
 void SdlRenderer::DrawRaster(std::span<const std::uint8_t> pixels, const Rect& destination, int width, int height) {
-    if (!TakesRaster(destination, width, height)) return;
-    if (pixels.size() < static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(height)) return;
+    const SdlRasterPlace place = RasterPlace(destination, width, height);
+    if (!place.fits || pixels.size() < static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(height)) return;
     // The frame's draws so far reach the surface first, or they would land over the picture.
     WriteStraight();
     if (clipEmpty_) return;
-    const int x0 = static_cast<int>(destination.x);
-    const int y0 = static_cast<int>(static_cast<float>(FrameHeight()) - destination.YMax());
     // Opaque: a picture over the whole frame makes the pending clear moot.
-    ReplaceOrWritePendingFill(true, static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(width),
-                              static_cast<float>(height));
-    int cx0 = x0, cy0 = y0, cx1 = x0 + width, cy1 = y0 + height;
+    ReplaceOrWritePendingFill(true, static_cast<float>(place.x0), static_cast<float>(place.y0),
+                              static_cast<float>(width), static_cast<float>(height));
+    int cx0 = place.x0, cy0 = place.y0, cx1 = place.x1, cy1 = place.y1;
     if (!ClipForFill(cx0, cy0, cx1, cy1)) return;
-    SdlSurfaceRows::Paste(surface_, cx0, cy0, cx1, cy1, pixels, x0, y0, width);
+    SdlSurfaceRows::Paste(surface_, cx0, cy0, cx1, cy1, pixels, place.x0, place.y0, width);
     Mark(cx0, cy0, cx1, cy1);
 }
 
 SdlRenderer::RasterRows SdlRenderer::OpenRaster(const Rect& destination, int width, int height) {
-    if (!TakesRaster(destination, width, height) || SDL_MUSTLOCK(surface_)) return {};
-    const int x0 = static_cast<int>(destination.x);
-    const int y0 = static_cast<int>(static_cast<float>(FrameHeight()) - destination.YMax());
-    int cx0 = x0, cy0 = y0, cx1 = x0 + width, cy1 = y0 + height;
-    if (!ClipForFill(cx0, cy0, cx1, cy1) || cx0 != x0 || cy0 != y0 || cx1 != x0 + width || cy1 != y0 + height) {
+    const SdlRasterPlace place = RasterPlace(destination, width, height);
+    if (!place.fits || SDL_MUSTLOCK(surface_)) return {};
+    int cx0 = place.x0, cy0 = place.y0, cx1 = place.x1, cy1 = place.y1;
+    if (!ClipForFill(cx0, cy0, cx1, cy1) || cx0 != place.x0 || cy0 != place.y0 || cx1 != place.x1 || cy1 != place.y1) {
         return {};
     }
     // As DrawRaster: what was drawn so far goes first, and the picture replaces the clear.
     WriteStraight();
     if (clipEmpty_) return {};
-    ReplaceOrWritePendingFill(true, static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(width),
-                              static_cast<float>(height));
+    ReplaceOrWritePendingFill(true, static_cast<float>(place.x0), static_cast<float>(place.y0),
+                              static_cast<float>(width), static_cast<float>(height));
     SDL_RenderFlush(renderer_);
     const std::size_t stride = static_cast<std::size_t>(surface_->pitch) / 4;
     auto* pixels = static_cast<std::uint32_t*>(surface_->pixels);
-    return {pixels + static_cast<std::size_t>(y0) * stride + static_cast<std::size_t>(x0), stride};
+    return {pixels + static_cast<std::size_t>(place.y0) * stride + static_cast<std::size_t>(place.x0), stride};
 }
 
 void SdlRenderer::CloseRaster(const Rect& destination, int width, int height) {
-    const int x0 = static_cast<int>(destination.x);
-    const int y0 = static_cast<int>(static_cast<float>(FrameHeight()) - destination.YMax());
-    Mark(x0, y0, x0 + width, y0 + height);
+    const SdlRasterPlace place = SdlRasterPlace::Of(destination, width, height, FrameWidth(), FrameHeight());
+    if (place.fits) Mark(place.x0, place.y0, place.x1, place.y1);
 }
 
 void SdlRenderer::DoDrawText(const TextDraw& draw) {
@@ -435,12 +415,10 @@ void SdlRenderer::DoDrawText(const TextDraw& draw) {
 }
 
 TextMetrics SdlRenderer::DoMeasureText(std::string_view text, float fontSize, FontStyle style) {
-    if (!texts_) {
-        TextMetrics none;
-        none.advances.assign(DecodeUtf8(text).size(), 0.0f);
-        return none;
-    }
-    return texts_->Measure(text, fontSize, style);
+    if (texts_) return texts_->Measure(text, fontSize, style);
+    TextMetrics none;
+    none.advances.assign(DecodeUtf8(text).size(), 0.0f);
+    return none;
 }
 
 void SdlRenderer::DoSetClip(const Rect& clip, bool active) {
@@ -469,18 +447,17 @@ void SdlRenderer::DoDrawTriangles(std::span<const Vertex> vertices) {
     std::vector<SDL_Vertex> out;
     out.reserve(vertices.size());
     const float frameH = static_cast<float>(FrameHeight());
+    float x0 = std::numeric_limits<float>::max(), y0 = x0, x1 = std::numeric_limits<float>::lowest(), y1 = x1;
     for (const Vertex& v : vertices) {
-        out.push_back(SDL_Vertex{SDL_FPoint{v.position.x, frameH - v.position.y}, ToSdl(v.color), SDL_FPoint{0, 0}});
+        const SDL_FPoint at{v.position.x, frameH - v.position.y};
+        out.push_back(SDL_Vertex{at, ToSdl(v.color), SDL_FPoint{0, 0}});
+        x0 = std::min(x0, at.x);
+        y0 = std::min(y0, at.y);
+        x1 = std::max(x1, at.x);
+        y1 = std::max(y1, at.y);
     }
     SDL_RenderGeometry(renderer_, nullptr, out.data(), static_cast<int>(out.size()), nullptr, 0);
-    float x0 = out[0].position.x, y0 = out[0].position.y, x1 = x0, y1 = y0;
-    for (const SDL_Vertex& v : out) {
-        x0 = std::min(x0, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        x1 = std::max(x1, v.position.x);
-        y1 = std::max(y1, v.position.y);
-    }
-    Touch(x0, y0, x1 - x0, y1 - y0, 1);
+    if (!out.empty()) Touch(x0, y0, x1 - x0, y1 - y0, 1);
 }
 
 bool SdlRenderer::DoSaveLayer() {
@@ -511,18 +488,8 @@ std::shared_ptr<media::Texture2D> SdlRenderer::ReadPixels() {
     DrawHeldBack();
     if (InFrame()) WritePendingFill();
     SDL_RenderFlush(renderer_);
-    const int w = surface_->w, h = surface_->h;
-    // Every byte is written by the conversion: the buffer starts uncleared.
-    const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size]);
-    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-    const int converted = SDL_ConvertPixels(w, h, surface_->format->format, surface_->pixels, surface_->pitch,
-                                            SDL_PIXELFORMAT_RGBA32, bytes.get(), w * 4);
-    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-    if (converted != 0) return nullptr;
-    auto texture = media::Texture2D::Create(w, h);
-    if (!texture->LoadRawData(std::span<const std::uint8_t>(bytes.get(), size))) return nullptr;
-    texture->name = "frame";
+    auto texture = SdlSurfaceRows::ToTexture(surface_);
+    if (texture) texture->name = "frame";
     return texture;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/renderer_factory.h"
 #include "engine/render/sdl/sdl_dirty_rows.h"
+#include "engine/render/sdl/sdl_raster_place.h"
 #include "engine/render/sdl/sdl_surface_rows.h"
 
 struct SDL_Color;
@@ -49,7 +50,9 @@ public:
     void ReleaseTexture(const media::Texture2D* texture) override;
     std::shared_ptr<media::Texture2D> RasterizeText(std::string_view text, float fontSize, FontStyle style) override;
     // A camera's picture goes straight into the frame's surface.
-    bool TakesRaster(const Rect& destination, int width, int height) const override;
+    bool TakesRaster(const Rect& destination, int width, int height) const override {
+        return RasterPlace(destination, width, height).fits;
+    }
     void DrawRaster(std::span<const std::uint8_t> pixels, const Rect& destination, int width, int height) override;
     RasterRows OpenRaster(const Rect& destination, int width, int height) override;
     void CloseRaster(const Rect& destination, int width, int height) override;
@@ -87,6 +90,8 @@ protected:
 
 private:
     SdlRenderer() = default;
+    // Where a camera's picture would land, if this frame takes it as it is.
+    SdlRasterPlace RasterPlace(const Rect& destination, int width, int height) const;
     [[nodiscard]] bool StartCaches(const RendererOptions& options, std::string& error);
     [[nodiscard]] bool MakeSurface(int width, int height, std::string& error);
     // Own loops over the offscreen surface's pixels (rows from the top, x1 and y1 past the

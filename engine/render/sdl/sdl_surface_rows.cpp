@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/media/texture2d.h"
 #include "engine/render/sdl/sdl_dirty_rows.h"
 #include "engine/render/sdl/sdl_texel.h"
 
@@ -221,6 +222,27 @@ void SdlSurfaceRows::Restore(SDL_Surface* surface, const std::vector<std::uint32
         std::copy(rows.data() + static_cast<std::size_t>(y) * w + s.x0, rows.data() + static_cast<std::size_t>(y) * w + s.x1,
                   locked.Row(y) + s.x0);
     }
+}
+
+SDL_Surface* SdlSurfaceRows::Make(int width, int height, std::vector<std::uint32_t>& pixels) {
+    if (width <= 0 || height <= 0) return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 3, 0u);
+    return SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+}
+
+std::shared_ptr<media::Texture2D> SdlSurfaceRows::ToTexture(SDL_Surface* surface) {
+    const int w = surface->w, h = surface->h;
+    // Every byte is written by the conversion: the buffer starts uncleared.
+    const std::size_t size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[size]);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const int converted = SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch,
+                                            SDL_PIXELFORMAT_RGBA32, bytes.get(), w * 4);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (converted != 0) return nullptr;
+    auto texture = media::Texture2D::Create(w, h);
+    if (!texture->LoadRawData(std::span<const std::uint8_t>(bytes.get(), size))) return nullptr;
+    return texture;
 }
 
 }  // namespace engine::render
