@@ -78,12 +78,12 @@ public:
         return watch.MsPer(1).cpu;
     }
 
-    // The objects that did not move once a frame.
-    int Missed() const {
+    // A failed check of `bench` when an object did not move once a frame.
+    void CheckMoved(const std::string& bench) const {
         const auto expected = static_cast<float>(steps_);
         int missed = 0;
         for (GameObject* go : objects_) missed += go->transform()->localPosition().x != expected ? 1 : 0;
-        return missed;
+        if (missed > 0) zkbench::BoundCheck::Fail(bench, std::to_string(missed) + " objects did not move once a frame");
     }
 
 private:
@@ -105,9 +105,7 @@ double MedianFrame(const std::string& bench, int count, int frames) {
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i) times.push_back(moving.Frame());
-    if (const int missed = moving.Missed(); missed > 0) {
-        zkbench::BoundCheck::Fail(bench, std::to_string(missed) + " objects did not move once a frame");
-    }
+    moving.CheckMoved(bench);
     return Median(times);
 }
 
@@ -129,10 +127,7 @@ void BM_ObjectFrame(benchmark::State& state) {
     std::vector<double> frames;
     frames.reserve(static_cast<std::size_t>(kFrames));
     for (auto _ : state) frames.push_back(moving.Frame());
-    if (const int missed = moving.Missed(); missed > 0) {
-        zkbench::BoundCheck::Fail("BM_ObjectFrame/" + std::to_string(count),
-                                  std::to_string(missed) + " objects did not move once a frame");
-    }
+    moving.CheckMoved("BM_ObjectFrame/" + std::to_string(count));
     state.SetLabel(PerObject(count, Median(frames)));
 }
 BENCHMARK(BM_ObjectFrame)

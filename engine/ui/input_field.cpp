@@ -165,15 +165,19 @@ void InputField::ClearSelection() {
 
 Graphic* InputField::selectionHighlight() const { return selectionImage_.Get(); }
 
+Graphic* InputField::LabelOverlay(Text* label, const char* name) {
+    GameObject* go = GameObject::Create<RectTransform>(name, label->transform());
+    auto* image = go->AddComponent<Image>();
+    image->raycastTarget = false;
+    return image;
+}
+
 void InputField::UpdateSelection() {
     Text* label = textComponent.Get();
     if (label == nullptr) return;
     if (!selectionImage_) {
         if (!allSelected_) return;
-        GameObject* go = GameObject::Create<RectTransform>("Selection", label->transform());
-        auto* image = go->AddComponent<Image>();
-        image->raycastTarget = false;
-        selectionImage_ = image;
+        selectionImage_ = LabelOverlay(label, "Selection");
     }
     Graphic* image = selectionImage_.Get();
     if (image->gameObject()->activeSelf() != allSelected_) image->gameObject()->SetActive(allSelected_);
@@ -345,10 +349,7 @@ void InputField::UpdateCaret() {
     if (label == nullptr) return;
     if (!caretImage_) {
         if (!focused_) return;
-        GameObject* go = GameObject::Create<RectTransform>("Caret", label->transform());
-        auto* image = go->AddComponent<Image>();
-        image->raycastTarget = false;
-        caretImage_ = image;
+        caretImage_ = LabelOverlay(label, "Caret");
     }
     Graphic* image = caretImage_.Get();
     // On for half a second, off for the other half, from the moment the focus began.

@@ -122,6 +122,8 @@ private:
     void EndEdit(bool submitted);
     void UpdateCaret();
     void UpdateSelection();
+    // An image laid over the label (the caret, the selection), which clicks pass through.
+    static Graphic* LabelOverlay(Text* label, const char* name);
     // Drops the selected text; true when there was one.
     bool DeleteSelection();
     void ClearSelection();

@@ -76,9 +76,8 @@ void Rasterizer::Flush(Color32* out, std::size_t stride) const {
     covered_ = 0;
     const int width = view_.width, height = view_.height;
     const std::size_t w = static_cast<std::size_t>(width);
-    // A band of rows at a time, every triangle that reaches it in the order drawn: each
-    // pixel sees the same triangles in the same order as drawing them one by one, while
-    // the band's colours and depths stay in the cache.
+    // A band of rows at a time (see kBand): each pixel sees the same triangles in the same
+    // order as drawing them one by one.
     for (int top = 0; top < height; top += kBand) {
         const int bottom = std::min(height, top + kBand) - 1;
         bandTop_ = top;
