@@ -6,12 +6,16 @@
 #include <limits>
 
 #include "engine/media/texture2d.h"
+#include "engine/render/raster/solid_spans.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace engine::render {
+
+static_assert(RasterTarget::kSparePixels >= static_cast<std::size_t>(SolidSpans::kSparePixels),
+              "a picture drawn in place leaves room for the widest run of pixels");
 
 namespace {
 
@@ -238,20 +242,19 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
     const Color32 flat(ToByte(st.color[0]), ToByte(st.color[1]), ToByte(st.color[2]), 255);
     const int texR = st.texelChannel[0], texG = st.texelChannel[1], texB = st.texelChannel[2];
 #if defined(__SSE2__)
-    std::uint32_t flatWord = 0;
-    std::memcpy(&flatWord, &flat, sizeof flatWord);
-    const __m128i flat4 = _mm_set1_epi32(static_cast<int>(flatWord));
-    const __m128i opaque4 = _mm_set1_epi32(static_cast<int>(0xff000000u));
-    const __m128 lanes = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f), four4 = _mm_set1_ps(4.0f);
-    const __m128 depthDx4 = _mm_set1_ps(st.depth.dx), fogDx4 = _mm_set1_ps(st.fog.dx);
-    const __m128 zero4 = _mm_setzero_ps(), one4 = _mm_set1_ps(1.0f), byteMax4 = _mm_set1_ps(255.0f),
-                 half4 = _mm_set1_ps(0.5f);
-    // A channel's colour, and how far the fog colour lies from it.
-    const __m128 base4[3] = {_mm_set1_ps(st.color[0]), _mm_set1_ps(st.color[1]), _mm_set1_ps(st.color[2])};
-    const __m128 toFog4[3] = {_mm_set1_ps(st.fogColor[0] - st.color[0]), _mm_set1_ps(st.fogColor[1] - st.color[1]),
-                              _mm_set1_ps(st.fogColor[2] - st.color[2])};
-#endif
-#if defined(__SSE2__)
+    // Runs of one opaque colour go to their own loops, several pixels at a time, the
+    // band's rows together.
+    SolidSpans::Shade solidShade;
+    std::memcpy(&solidShade.flat, &flat, sizeof solidShade.flat);
+    solidShade.depthDx = st.depth.dx;
+    solidShade.fogDx = st.fog.dx;
+    for (int c = 0; c < 3; ++c) {
+        solidShade.base[c] = st.color[c];
+        solidShade.toFog[c] = st.fogColor[c] - st.color[c];
+    }
+    SolidSpans::Run solidRuns[kBand];
+    int solidCount = 0;
+    const __m128 zero4 = _mm_setzero_ps();
     // The three edges side by side (the fourth lane is a level edge that never excludes).
     const __m128 edgeX4 = _mm_setr_ps(st.edges[0].stepX, st.edges[1].stepX, st.edges[2].stepX, 0.0f);
     const __m128 edgeY4 = _mm_setr_ps(st.edges[0].stepY, st.edges[1].stepY, st.edges[2].stepY, 0.0f);
@@ -308,45 +311,11 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
         const float qRow = st.q.At(px, py), uRow = st.uq.At(px, py), vRow = st.vq.At(px, py), fRow = st.fog.At(px, py);
         float* depthRow = &depth_[static_cast<std::size_t>(y - bandTop_) * static_cast<std::size_t>(width)];
         Color32* colorRow = out_ + static_cast<std::size_t>(y) * stride_;
-        // Where the pixel by pixel loop below starts.
-        int from = sx0;
 #if defined(__SSE2__)
         if constexpr (!kTextured) {
             if (solid) {
-                // One colour, faded by the fog or not: four pixels at a time tested, shaded
-                // and written where they pass, with the same sums as one by one.
-                const __m128 depthRow4 = _mm_set1_ps(dRow), fogRow4 = _mm_set1_ps(fRow);
-                // The last four may run past the span (into the spare pixels at the end of
-                // the picture): those lanes are written back as they were.
-                // Whole numbers of pixels counted in floats stay exact.
-                __m128 steps = lanes;
-                for (; from <= sx1; from += 4, steps = _mm_add_ps(steps, four4)) {
-                    const __m128 d = _mm_add_ps(depthRow4, _mm_mul_ps(depthDx4, steps));
-                    float* dp = depthRow + from;
-                    const __m128 stored = _mm_loadu_ps(dp);
-                    __m128 pass = _mm_cmpgt_ps(d, stored);
-                    if (from + 4 > sx1 + 1) {
-                        pass = _mm_and_ps(pass, _mm_cmplt_ps(lanes, _mm_set1_ps(static_cast<float>(sx1 + 1 - from))));
-                    }
-                    // Written back whether any passed or not: a branch on it would be
-                    // mispredicted wherever near and hidden surfaces alternate.
-                    _mm_storeu_ps(dp, _mm_or_ps(_mm_and_ps(pass, d), _mm_andnot_ps(pass, stored)));
-                    __m128i colour4 = flat4;
-                    if constexpr (kFogged) {
-                        const __m128 f =
-                            _mm_min_ps(_mm_max_ps(_mm_add_ps(fogRow4, _mm_mul_ps(fogDx4, steps)), zero4), one4);
-                        __m128i bytes[3];
-                        for (int c = 0; c < 3; ++c) {
-                            const __m128 v = _mm_add_ps(base4[c], _mm_mul_ps(toFog4[c], f));
-                            bytes[c] = _mm_cvttps_epi32(_mm_add_ps(_mm_min_ps(_mm_max_ps(v, zero4), byteMax4), half4));
-                        }
-                        colour4 = _mm_or_si128(_mm_or_si128(bytes[0], _mm_slli_epi32(bytes[1], 8)),
-                                               _mm_or_si128(_mm_slli_epi32(bytes[2], 16), opaque4));
-                    }
-                    auto* cp = reinterpret_cast<__m128i*>(colorRow + from);
-                    const __m128i old = _mm_loadu_si128(cp), passi = _mm_castps_si128(pass);
-                    _mm_storeu_si128(cp, _mm_or_si128(_mm_and_si128(passi, colour4), _mm_andnot_si128(passi, old)));
-                }
+                solidRuns[solidCount++] = {depthRow + sx0, colorRow + sx0, sx1 - sx0 + 1, dRow, fRow};
+                continue;
             }
         }
 #endif
@@ -354,7 +323,7 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
         // the compiler runs several pixels at a time, then only the passing pixels are
         // shaded (most of a scene seen from inside lies behind what is already drawn).
         constexpr int kPiece = 64;
-        for (int px0 = from; px0 <= sx1; px0 += kPiece) {
+        for (int px0 = sx0; px0 <= sx1; px0 += kPiece) {
             const int n = std::min(kPiece, sx1 - px0 + 1);
             const float first = static_cast<float>(px0 - sx0);
             alignas(16) float depths[kPiece];
@@ -422,6 +391,13 @@ void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
             }
         }
     }
+#if defined(__SSE2__)
+    if constexpr (!kTextured) {
+        if (solidCount > 0) {
+            SolidSpans::Fill(solidShade, {solidRuns, static_cast<std::size_t>(solidCount)}, kFogged, SolidSpans::Widest());
+        }
+    }
+#endif
 }
 
 }  // namespace engine::render

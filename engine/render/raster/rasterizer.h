@@ -8,6 +8,7 @@
 #include "engine/math/color32.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/render/raster/raster_target.h"
 
 namespace engine::media {
 class Texture2D;
@@ -71,8 +72,8 @@ public:
     std::span<const std::uint8_t> Pixels() const;
     // Draws the triangles given since Begin (the clear with them) into rows `stride` pixels
     // apart from `first`, in this picture's layout, instead of the picture kept here; each
-    // row needs 3 writable pixels past the picture's width (they are written back as they
-    // were). Until the next Begin, Pixels() and PixelAt() do not show that drawing.
+    // row needs RasterTarget::kSparePixels writable pixels past the picture's width (they
+    // are written back as they were). Until the next Begin, Pixels() and PixelAt() do not show that drawing.
     void DrawInto(Color32* first, std::size_t stride) const;
     // Whether the kept picture misses what DrawInto drew since Begin.
     bool Stale() const { return stale_; }
@@ -124,8 +125,8 @@ private:
     template <bool kTextured, bool kFogged>
     void FillRows(const Setup& setup, int rowFrom, int rowTo) const;
 
-    // Pixels past the picture's end, so four at a time can run to its last pixel.
-    static constexpr std::size_t kSpare = 3;
+    // Pixels past the picture's end, so several at a time can run to its last pixel.
+    static constexpr std::size_t kSpare = RasterTarget::kSparePixels;
     // Rows drawn together: every triangle that reaches the band, in the order given, while
     // the band's colours and depths stay in the cache.
     static constexpr int kBand = 32;

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "engine/media/texture2d.h"
+#include "engine/render/raster/raster_target.h"
 #include "engine/render/sdl/sdl_dirty_rows.h"
 #include "engine/render/sdl/sdl_texel.h"
 
@@ -226,7 +227,7 @@ void SdlSurfaceRows::Restore(SDL_Surface* surface, const std::vector<std::uint32
 
 SDL_Surface* SdlSurfaceRows::Make(int width, int height, std::vector<std::uint32_t>& pixels) {
     if (width <= 0 || height <= 0) return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + 3, 0u);
+    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) + RasterTarget::kSparePixels, 0u);
     return SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
 }
 
