@@ -7,15 +7,13 @@
 
 #include "engine/media/texture2d.h"
 #include "engine/render/raster/solid_spans.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/render/raster/triangle_rows.h"
 
 namespace engine::render {
 
 static_assert(RasterTarget::kSparePixels >= static_cast<std::size_t>(SolidSpans::kSparePixels),
               "a picture drawn in place leaves room for the widest run of pixels");
+static_assert(Rasterizer::kBandRows <= TriangleRows::kMostRows, "a band's rows are filled in one go");
 
 namespace {
 
@@ -38,7 +36,6 @@ int ClipAgainst(const RasterVertex* in, int count, RasterVertex* out, float plan
     return n;
 }
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
 // A red, green, blue, alpha colour with its bytes in the layout's order.
 Color32 InLayout(Color32 c, RasterLayout layout) {
@@ -56,7 +53,7 @@ void Rasterizer::Begin(const RasterView& view, Color32 clear, RasterLayout layou
     const std::size_t count = static_cast<std::size_t>(view_.width) * static_cast<std::size_t>(view_.height);
     // Cleared band by band as the picture is drawn.
     pixels_.resize(count + kSpare);
-    depth_.resize(static_cast<std::size_t>(kBand) * static_cast<std::size_t>(view_.width) + kSpare);
+    depth_.resize(static_cast<std::size_t>(kBandRows) * static_cast<std::size_t>(view_.width) + kSpare);
     clear_ = InLayout(clear, layout);
     stale_ = false;
     setups_.clear();
@@ -75,16 +72,13 @@ void Rasterizer::DrawInto(Color32* first, std::size_t stride) const {
 
 void Rasterizer::Flush(Color32* out, std::size_t stride) const {
     if (flushed_ == setups_.size()) return;
-    out_ = out;
-    stride_ = stride;
     covered_ = 0;
     const int width = view_.width, height = view_.height;
     const std::size_t w = static_cast<std::size_t>(width);
-    // A band of rows at a time (see kBand): each pixel sees the same triangles in the same
+    // A band of rows at a time (see kBandRows): each pixel sees the same triangles in the same
     // order as drawing them one by one.
-    for (int top = 0; top < height; top += kBand) {
-        const int bottom = std::min(height, top + kBand) - 1;
-        bandTop_ = top;
+    for (int top = 0; top < height; top += kBandRows) {
+        const int bottom = std::min(height, top + kBandRows) - 1;
         // One row set texel by texel, the others copied from it.
         Color32* first = out + static_cast<std::size_t>(top) * stride;
         std::fill(first, first + w, clear_);
@@ -92,16 +86,10 @@ void Rasterizer::Flush(Color32* out, std::size_t stride) const {
             std::memcpy(out + static_cast<std::size_t>(y) * stride, first, w * sizeof(Color32));
         }
         std::memset(depth_.data(), 0, static_cast<std::size_t>(bottom - top + 1) * w * sizeof(float));
-        for (const Setup& st : setups_) {
+        const TriangleRows::Band band{depth_.data(), top, width, out, stride, width_};
+        for (const RasterSetup& st : setups_) {
             if (st.y1 < top || st.y0 > bottom) continue;
-            const int y0 = std::max(st.y0, top), y1 = std::min(st.y1, bottom);
-            if (st.textured) {
-                if (st.fogged) FillRows<true, true>(st, y0, y1);
-                else FillRows<true, false>(st, y0, y1);
-            } else {
-                if (st.fogged) FillRows<false, true>(st, y0, y1);
-                else FillRows<false, false>(st, y0, y1);
-            }
+            covered_ += TriangleRows::Fill(st, band, std::max(st.y0, top), std::min(st.y1, bottom));
         }
     }
     flushed_ = setups_.size();
@@ -191,16 +179,16 @@ void Rasterizer::Fill(const Projected& a, const Projected& bIn, const Projected&
 
     // Edge functions: e0 weighs a (edge b-c), e1 weighs b (edge c-a), e2 weighs c (edge a-b).
     auto edge = [](const Projected& p, const Projected& q) {
-        return Edge{-(q.y - p.y), q.x - p.x, (q.y - p.y) * p.x - (q.x - p.x) * p.y};
+        return RasterSetup::Edge{-(q.y - p.y), q.x - p.x, (q.y - p.y) * p.x - (q.x - p.x) * p.y};
     };
-    const Edge edges[3] = {edge(b, c), edge(c, a), edge(a, b)};
+    const RasterSetup::Edge edges[3] = {edge(b, c), edge(c, a), edge(a, b)};
     const float invArea = 1.0f / area;
     auto plane = [&](float va, float vb, float vc) {
-        return Plane{(edges[0].origin * va + edges[1].origin * vb + edges[2].origin * vc) * invArea,
+        return RasterSetup::Plane{(edges[0].origin * va + edges[1].origin * vb + edges[2].origin * vc) * invArea,
                      (edges[0].stepX * va + edges[1].stepX * vb + edges[2].stepX * vc) * invArea,
                      (edges[0].stepY * va + edges[1].stepY * vb + edges[2].stepY * vc) * invArea};
     };
-    Setup setup;
+    RasterSetup setup;
     setup.x0 = x0;
     setup.x1 = x1;
     setup.y0 = y0;
@@ -232,172 +220,6 @@ void Rasterizer::Fill(const Projected& a, const Projected& bIn, const Projected&
     setup.textured = !setup.texels.empty() && setup.tw > 0 && setup.th > 0;
     setup.fogged = a.fog > 0.0f || b.fog > 0.0f || c.fog > 0.0f;
     setups_.push_back(setup);
-}
-
-template <bool kTextured, bool kFogged>
-void Rasterizer::FillRows(const Setup& st, int rowFrom, int rowTo) const {
-    const int width = view_.width;
-    const float ftw = static_cast<float>(st.tw), fth = static_cast<float>(st.th);
-    const bool solid = st.color[3] >= 254.5f;
-    const Color32 flat(ToByte(st.color[0]), ToByte(st.color[1]), ToByte(st.color[2]), 255);
-    const int texR = st.texelChannel[0], texG = st.texelChannel[1], texB = st.texelChannel[2];
-#if defined(__SSE2__)
-    // Runs of one opaque colour go to their own loops, several pixels at a time, the
-    // band's rows together.
-    SolidSpans::Shade solidShade;
-    std::memcpy(&solidShade.flat, &flat, sizeof solidShade.flat);
-    solidShade.depthDx = st.depth.dx;
-    solidShade.fogDx = st.fog.dx;
-    for (int c = 0; c < 3; ++c) {
-        solidShade.base[c] = st.color[c];
-        solidShade.toFog[c] = st.fogColor[c] - st.color[c];
-    }
-    SolidSpans::Run solidRuns[kBand];
-    int solidCount = 0;
-    const __m128 zero4 = _mm_setzero_ps();
-    // The three edges side by side (the fourth lane is a level edge that never excludes).
-    const __m128 edgeX4 = _mm_setr_ps(st.edges[0].stepX, st.edges[1].stepX, st.edges[2].stepX, 0.0f);
-    const __m128 edgeY4 = _mm_setr_ps(st.edges[0].stepY, st.edges[1].stepY, st.edges[2].stepY, 0.0f);
-    const __m128 edgeO4 = _mm_setr_ps(st.edges[0].origin, st.edges[1].origin, st.edges[2].origin, 0.0f);
-    const __m128 rising4 = _mm_cmpgt_ps(edgeX4, zero4), falling4 = _mm_cmplt_ps(edgeX4, zero4);
-    const __m128 level4 = _mm_andnot_ps(_mm_or_ps(rising4, falling4), _mm_castsi128_ps(_mm_set1_epi32(-1)));
-    const __m128 sign4 = _mm_set1_ps(-0.0f);
-    const __m128 below4 = _mm_set1_ps(-std::numeric_limits<float>::infinity());
-    const __m128 above4 = _mm_set1_ps(std::numeric_limits<float>::infinity());
-#endif
-    for (int y = rowFrom; y <= rowTo; ++y) {
-        const float py = static_cast<float>(y) + 0.5f;
-        // The span of this row where all three edge functions are non-negative.
-        float spanLo = static_cast<float>(st.x0) + 0.5f, spanHi = static_cast<float>(st.x1) + 0.5f;
-#if defined(__SSE2__)
-        {
-            // The same quotients and picks as edge by edge, the three divisions in one.
-            const __m128 rowValue = _mm_add_ps(edgeO4, _mm_mul_ps(edgeY4, _mm_set1_ps(py)));  // e at x = 0
-            if (_mm_movemask_ps(_mm_and_ps(level4, _mm_cmplt_ps(rowValue, zero4))) != 0) continue;
-            const __m128 bound = _mm_div_ps(_mm_xor_ps(rowValue, sign4), edgeX4);
-            // A quotient that is not a number leaves the span as it is.
-            const __m128 usable = _mm_cmpord_ps(bound, bound);
-            const __m128 rising = _mm_and_ps(rising4, usable), falling = _mm_and_ps(falling4, usable);
-            __m128 lo = _mm_or_ps(_mm_and_ps(rising, bound), _mm_andnot_ps(rising, below4));
-            __m128 hi = _mm_or_ps(_mm_and_ps(falling, bound), _mm_andnot_ps(falling, above4));
-            lo = _mm_max_ps(lo, _mm_shuffle_ps(lo, lo, _MM_SHUFFLE(1, 0, 3, 2)));
-            lo = _mm_max_ps(lo, _mm_shuffle_ps(lo, lo, _MM_SHUFFLE(2, 3, 0, 1)));
-            hi = _mm_min_ps(hi, _mm_shuffle_ps(hi, hi, _MM_SHUFFLE(1, 0, 3, 2)));
-            hi = _mm_min_ps(hi, _mm_shuffle_ps(hi, hi, _MM_SHUFFLE(2, 3, 0, 1)));
-            spanLo = std::max(spanLo, _mm_cvtss_f32(lo));
-            spanHi = std::min(spanHi, _mm_cvtss_f32(hi));
-        }
-#else
-        bool empty = false;
-        for (const Edge& e : st.edges) {
-            const float rowValue = e.origin + e.stepY * py;  // e at x = 0
-            if (e.stepX > 0.0f) {
-                spanLo = std::max(spanLo, -rowValue / e.stepX);
-            } else if (e.stepX < 0.0f) {
-                spanHi = std::min(spanHi, -rowValue / e.stepX);
-            } else if (rowValue < 0.0f) {
-                empty = true;
-            }
-        }
-        if (empty) continue;
-#endif
-        if (spanLo > spanHi) continue;
-        const int sx0 = std::max(st.x0, static_cast<int>(std::ceil(spanLo - 0.5f)));
-        const int sx1 = std::min(st.x1, static_cast<int>(std::floor(spanHi - 0.5f)));
-        if (sx0 > sx1) continue;
-        covered_ += sx1 - sx0 + 1;
-        const float px = static_cast<float>(sx0) + 0.5f;
-        const float dRow = st.depth.At(px, py);
-        const float qRow = st.q.At(px, py), uRow = st.uq.At(px, py), vRow = st.vq.At(px, py), fRow = st.fog.At(px, py);
-        float* depthRow = &depth_[static_cast<std::size_t>(y - bandTop_) * static_cast<std::size_t>(width)];
-        Color32* colorRow = out_ + static_cast<std::size_t>(y) * stride_;
-#if defined(__SSE2__)
-        if constexpr (!kTextured) {
-            if (solid) {
-                solidRuns[solidCount++] = {depthRow + sx0, colorRow + sx0, sx1 - sx0 + 1, dRow, fRow};
-                continue;
-            }
-        }
-#endif
-        // The span in pieces: first every piece's depths and which of them pass, in a loop
-        // the compiler runs several pixels at a time, then only the passing pixels are
-        // shaded (most of a scene seen from inside lies behind what is already drawn).
-        constexpr int kPiece = 64;
-        for (int px0 = sx0; px0 <= sx1; px0 += kPiece) {
-            const int n = std::min(kPiece, sx1 - px0 + 1);
-            const float first = static_cast<float>(px0 - sx0);
-            alignas(16) float depths[kPiece];
-            alignas(16) std::uint8_t passes[kPiece];
-            const float* stored = depthRow + px0;
-            for (int k = 0; k < n; ++k) {
-                depths[k] = dRow + st.depth.dx * (first + static_cast<float>(k));
-                passes[k] = depths[k] > stored[k] ? 1 : 0;
-            }
-            if constexpr (!kTextured && !kFogged) {
-                if (solid) {
-                    // One colour: written where the depth passes, without a branch per pixel.
-                    Color32* colours = colorRow + px0;
-                    float* written = depthRow + px0;
-                    for (int k = 0; k < n; ++k) {
-                        colours[k] = passes[k] ? flat : colours[k];
-                        written[k] = passes[k] ? depths[k] : written[k];
-                    }
-                    continue;
-                }
-            }
-            for (int k = 0; k < n; ++k) {
-                if (!passes[k]) continue;
-                const auto i = static_cast<std::size_t>(px0 + k);
-                const float step = first + static_cast<float>(k);
-                const float d = depths[k];
-                float r = st.color[0], g = st.color[1], bl = st.color[2], al = st.color[3];
-                if constexpr (kTextured) {
-                    const float inv = 1.0f / (qRow + st.q.dx * step);
-                    float u = (uRow + st.uq.dx * step) * inv, v = (vRow + st.vq.dx * step) * inv;
-                    u -= std::floor(u);
-                    v -= std::floor(v);
-                    const int tx = std::min(st.tw - 1, static_cast<int>(u * ftw));
-                    const int ty = std::min(st.th - 1, static_cast<int>((1.0f - v) * fth));
-                    const std::size_t t =
-                        (static_cast<std::size_t>(ty) * static_cast<std::size_t>(st.tw) + static_cast<std::size_t>(tx)) * 4;
-                    constexpr float kByte = 1.0f / 255.0f;
-                    r *= static_cast<float>(st.texels[t + static_cast<std::size_t>(texR)]) * kByte;
-                    g *= static_cast<float>(st.texels[t + static_cast<std::size_t>(texG)]) * kByte;
-                    bl *= static_cast<float>(st.texels[t + static_cast<std::size_t>(texB)]) * kByte;
-                    al *= static_cast<float>(st.texels[t + 3]) * kByte;
-                }
-                if constexpr (kFogged) {
-                    const float f = std::clamp(fRow + st.fog.dx * step, 0.0f, 1.0f);
-                    r += (st.fogColor[0] - r) * f;
-                    g += (st.fogColor[1] - g) * f;
-                    bl += (st.fogColor[2] - bl) * f;
-                }
-                Color32& out = colorRow[i];
-                if (al >= 254.5f) {
-                    out = Color32(ToByte(r), ToByte(g), ToByte(bl), 255);
-                    depthRow[i] = d;
-                    continue;
-                }
-                if (al < 0.5f) continue;
-                // Straight alpha "over".
-                const float sa = al / 255.0f;
-                const float da = static_cast<float>(out.a) / 255.0f;
-                const float oa = sa + da * (1.0f - sa);
-                auto over = [&](float src, std::uint8_t dst) {
-                    return ToByte((src * sa + static_cast<float>(dst) * da * (1.0f - sa)) / oa);
-                };
-                out = Color32(over(r, out.r), over(g, out.g), over(bl, out.b), ToByte(oa * 255.0f));
-                if (sa >= 0.5f) depthRow[i] = d;
-            }
-        }
-    }
-#if defined(__SSE2__)
-    if constexpr (!kTextured) {
-        if (solidCount > 0) {
-            SolidSpans::Fill(solidShade, {solidRuns, static_cast<std::size_t>(solidCount)}, kFogged, SolidSpans::Widest());
-        }
-    }
-#endif
 }
 
 }  // namespace engine::render

@@ -8,7 +8,9 @@
 #include "engine/math/color32.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/render/raster/raster_setup.h"
 #include "engine/render/raster/raster_target.h"
+#include "engine/render/raster/solid_spans.h"
 
 namespace engine::media {
 class Texture2D;
@@ -77,6 +79,12 @@ public:
     void DrawInto(Color32* first, std::size_t stride) const;
     // Whether the kept picture misses what DrawInto drew since Begin.
     bool Stale() const { return stale_; }
+    // The loops the picture is filled with: the widest this processor runs unless told
+    // otherwise (to compare them).
+    void UseWidth(SolidSpans::Width width) { width_ = width; }
+    // Rows drawn together: every triangle that reaches the band, in the order given, while
+    // the band's colours and depths stay in the cache.
+    static constexpr int kBandRows = 32;
     // One pixel as red, green, blue and alpha whatever the layout.
     Color32 PixelAt(int x, int row) const;
     // Triangles filled since Begin (after clipping; a clipped triangle may fill two).
@@ -94,62 +102,31 @@ private:
     };
     Projected Project(const RasterVertex& v) const;
     void Fill(const Projected& a, const Projected& b, const Projected& c, const RasterShade& shade);
-    // e(x, y) = origin + stepX * x + stepY * y
-    struct Edge {
-        float stepX, stepY, origin;
-    };
-    // An attribute over the screen: value(x, y) = origin + dx * x + dy * y.
-    struct Plane {
-        float origin, dx, dy;
-        float At(float x, float y) const { return origin + dx * x + dy * y; }
-    };
-    // What the row loop needs of one triangle.
-    struct Setup {
-        int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-        Edge edges[3];
-        Plane depth, q, uq, vq, fog;
-        // Colours with their channels in the picture's byte order.
-        float color[4];
-        float fogColor[3];
-        std::span<const std::uint8_t> texels;
-        // Where in a texel the channels of the picture's first three bytes lie.
-        int texelChannel[3] = {0, 1, 2};
-        int tw = 0, th = 0;
-        bool textured = false, fogged = false;
-    };
     // Draws the picture when triangles came since the last flush: the clear and every
     // triangle since Begin, in the order given (depths are kept for one band of rows at a
     // time, so a picture is always drawn whole).
     void Flush() const;
     void Flush(Color32* out, std::size_t stride) const;
-    template <bool kTextured, bool kFogged>
-    void FillRows(const Setup& setup, int rowFrom, int rowTo) const;
 
     // Pixels past the picture's end, so several at a time can run to its last pixel.
     static constexpr std::size_t kSpare = RasterTarget::kSparePixels;
-    // Rows drawn together: every triangle that reaches the band, in the order given, while
-    // the band's colours and depths stay in the cache.
-    static constexpr int kBand = 32;
     RasterView view_;
     RasterLayout layout_ = RasterLayout::Rgba;
     // The picture is drawn on reading, so these change in const reads.
     mutable std::vector<Color32> pixels_;
     // The depths of the band being drawn.
     mutable std::vector<float> depth_;
-    mutable int bandTop_ = 0;
     // Every triangle since Begin, and how many of them the last flush drew (none, not
     // even the clear, after Begin).
     static constexpr std::size_t kNotFlushed = static_cast<std::size_t>(-1);
-    std::vector<Setup> setups_;
+    std::vector<RasterSetup> setups_;
     mutable std::size_t flushed_ = 0;
     mutable bool stale_ = false;
-    // Where the flush in progress draws.
-    mutable Color32* out_ = nullptr;
-    mutable std::size_t stride_ = 0;
     mutable long long covered_ = 0;
     // In the picture's byte order.
     Color32 clear_{};
     int filled_ = 0;
+    SolidSpans::Width width_ = SolidSpans::Widest();
 };
 
 }  // namespace engine::render

@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <iterator>
+#include <random>
 #include <span>
+#include <vector>
 
 #include "engine/media/texture2d.h"
 #include "engine/render/raster/rasterizer.h"
+#include "engine/render/raster/solid_spans.h"
 
 namespace engine::render {
 namespace {
@@ -198,6 +201,48 @@ TEST(Rasterizer, APictureReadOnceEqualsOneReadAfterEveryTriangle) {
     EXPECT_NE(centre, (Color32{255, 0, 0, 255}));
     EXPECT_GT(centre.r, 100);
     EXPECT_EQ(once.FilledTriangles(), 2 * static_cast<int>(std::size(layers)));
+}
+
+// The loops for any processor and those for one with eight-wide instructions fill the
+// same pixels: triangles of one colour and textured, faded and clear, slivers and wide
+// ones, crossing bands and the picture's edges.
+TEST(Rasterizer, TheFourAndEightWideLoopsDrawTheSamePicture) {
+    if (SolidSpans::Widest() != SolidSpans::Width::Eight) GTEST_SKIP() << "this processor runs four at a time only";
+    auto texture = media::Texture2D::Create(3, 2);
+    for (int i = 0; i < 6; ++i) texture->SetPixel32(i % 3, i / 3, Color32(static_cast<std::uint8_t>(40 * i), 200, 90, 255));
+    RasterView view = View();
+    view.width = 173;
+    view.height = 131;
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> across(-1.6f, 1.6f), depth(0.6f, 12.0f), unit(0.0f, 1.0f);
+    std::vector<RasterVertex> corners;
+    std::vector<RasterShade> shades;
+    for (int t = 0; t < 300; ++t) {
+        for (int k = 0; k < 3; ++k) {
+            const float z = depth(random);
+            corners.push_back({{across(random) * z, across(random) * z, z}, {unit(random) * 3.0f, unit(random)},
+                               t % 3 == 0 ? 0.0f : unit(random) * 1.4f - 0.2f});
+        }
+        const float alpha = t % 5 == 0 ? 0.5f : 1.0f;
+        shades.push_back({Color(unit(random), unit(random), unit(random), alpha), t % 4 == 0 ? texture.get() : nullptr,
+                          Color(0.3f, 0.4f, 0.9f, 1.0f)});
+    }
+    Rasterizer four, eight;
+    four.UseWidth(SolidSpans::Width::Four);
+    eight.UseWidth(SolidSpans::Width::Eight);
+    for (Rasterizer* r : {&four, &eight}) {
+        r->Begin(view, kClear, RasterLayout::Argb);
+        for (std::size_t t = 0; t < shades.size(); ++t) {
+            r->DrawTriangle(corners[3 * t], corners[3 * t + 1], corners[3 * t + 2], shades[t]);
+        }
+    }
+    const auto a = four.Pixels(), b = eight.Pixels();
+    ASSERT_EQ(a.size(), b.size());
+    std::size_t different = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) different += a[i] == b[i] ? 0 : 1;
+    EXPECT_EQ(different, 0u);
+    EXPECT_EQ(four.CoveredPixels(), eight.CoveredPixels());
+    EXPECT_GT(four.CoveredPixels(), static_cast<long long>(view.width) * view.height) << "the triangles overlap";
 }
 
 
