@@ -94,14 +94,31 @@ private:
     int steps_ = 0;
 };
 
+// How much of the process's memory lies in huge pages, in MiB (-1 where the system does
+// not tell): the objects' memory asks for them, and a frame of many objects is dearer
+// where the system could not give them.
+double HugePagesMiB() {
+    std::FILE* f = std::fopen("/proc/self/smaps_rollup", "r");
+    if (!f) return -1.0;
+    double kib = -1.0;
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::sscanf(line, "AnonHugePages: %lf kB", &kib) == 1) break;
+    }
+    std::fclose(f);
+    return kib < 0.0 ? -1.0 : kib / 1024.0;
+}
+
 // The median of `frames` frames of `count` objects in a player of their own, in
 // milliseconds; a failed check when the player did not boot or an object did not move.
-double MedianFrame(const std::string& bench, int count, int frames) {
+// `hugePages` takes the MiB in huge pages while they lived (when asked for).
+double MedianFrame(const std::string& bench, int count, int frames, double* hugePages = nullptr) {
     MovingObjects moving(count);
     if (!moving.booted()) {
         zkbench::BoundCheck::Fail(bench, "the player did not boot");
         return 0.0;
     }
+    if (hugePages) *hugePages = HugePagesMiB();
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i) times.push_back(moving.Frame());
@@ -142,12 +159,21 @@ void BM_ObjectFrameGrowth(benchmark::State& state) {
     const std::string bench = "BM_ObjectFrameGrowth";
     const int frames = zkbench::BoundCheck::Guarding() ? 3 : kFrames;
     std::vector<double> small, large, ratios;
+    double fewestHuge = -1.0;
     for (auto _ : state) {
+        double huge = -1.0;
         small.push_back(MedianFrame(bench, kSmall, frames));
-        large.push_back(MedianFrame(bench, kLarge, frames));
+        large.push_back(MedianFrame(bench, kLarge, frames, &huge));
         if (small.back() > 0.0) ratios.push_back(large.back() / small.back());
+        if (huge >= 0.0) fewestHuge = fewestHuge < 0.0 ? huge : std::min(fewestHuge, huge);
     }
     std::string label = PerObject(kSmall, Median(small)) + ", " + PerObject(kLarge, Median(large)) + "; ";
+    if (fewestHuge >= 0.0) {
+        char huge[96];
+        std::snprintf(huge, sizeof huge, "in huge pages at 100,000 objects: %.0f MiB (the fewest of the pairs); ",
+                      fewestHuge);
+        label += huge;
+    }
     label += zkbench::BoundCheck::Below("frame at 100,000 objects over frame at 10,000 (median of " +
                                             std::to_string(ratios.size()) + " pairs)",
                                         Median(ratios), kGrowthBound, "times");
