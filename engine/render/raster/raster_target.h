@@ -24,14 +24,14 @@ public:
     // yes for the same arguments.
     virtual void DrawRaster(std::span<const std::uint8_t> pixels, const Rect& destination, int width, int height) = 0;
 
-    // The frame's own pixels under `destination`, for the picture to be drawn there in
-    // place rather than copied: the top left pixel and the distance between rows in
-    // pixels, with kSparePixels writable pixels past each row. `first` is null when the frame
-    // cannot take it so (TakesRaster says no, or the clip in force cuts into it); then
-    // DrawRaster is the way. A picture drawn in place is followed by CloseRaster.
     // Pixels past a row that a picture drawn in place may read and write back as they
     // were: its loops run several pixels at a time up to its last.
     static constexpr std::size_t kSparePixels = 7;
+    // The frame's own pixels under `destination`, for the picture to be drawn there in
+    // place rather than copied: the top left pixel and the distance between rows in
+    // pixels, with kSparePixels writable pixels past each row. `first` is null when the
+    // frame cannot take it so (TakesRaster says no, or the clip in force cuts into it);
+    // then DrawRaster is the way. A picture drawn in place is followed by CloseRaster.
     struct RasterRows {
         std::uint32_t* first = nullptr;
         std::size_t stride = 0;

@@ -36,7 +36,6 @@ int ClipAgainst(const RasterVertex* in, int count, RasterVertex* out, float plan
     return n;
 }
 
-
 // A red, green, blue, alpha colour with its bytes in the layout's order.
 Color32 InLayout(Color32 c, RasterLayout layout) {
     return layout == RasterLayout::Argb ? Color32(c.b, c.g, c.r, c.a) : c;

@@ -75,7 +75,8 @@ public:
     // Draws the triangles given since Begin (the clear with them) into rows `stride` pixels
     // apart from `first`, in this picture's layout, instead of the picture kept here; each
     // row needs RasterTarget::kSparePixels writable pixels past the picture's width (they
-    // are written back as they were). Until the next Begin, Pixels() and PixelAt() do not show that drawing.
+    // are written back as they were). Until the next Begin, Pixels() and PixelAt() do not
+    // show that drawing.
     void DrawInto(Color32* first, std::size_t stride) const;
     // Whether the kept picture misses what DrawInto drew since Begin.
     bool Stale() const { return stale_; }

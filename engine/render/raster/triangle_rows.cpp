@@ -29,7 +29,6 @@ template <bool kTextured, bool kFogged>
     const bool solid = st.color[3] >= 254.5f;
     const Color32 flat(ToByte(st.color[0]), ToByte(st.color[1]), ToByte(st.color[2]), 255);
     const int texR = st.texelChannel[0], texG = st.texelChannel[1], texB = st.texelChannel[2];
-#if defined(__SSE2__)
     // Runs of one opaque colour go to their own loops, several pixels at a time, the
     // band's rows together.
     SolidSpans::Shade solidShade;
@@ -42,6 +41,7 @@ template <bool kTextured, bool kFogged>
     }
     SolidSpans::Run solidRuns[kMostRows];
     int solidCount = 0;
+#if defined(__SSE2__)
     const __m128 zero4 = _mm_setzero_ps();
     // The three edges side by side (the fourth lane is a level edge that never excludes).
     const __m128 edgeX4 = _mm_setr_ps(st.edges[0].stepX, st.edges[1].stepX, st.edges[2].stepX, 0.0f);
@@ -77,7 +77,7 @@ template <bool kTextured, bool kFogged>
         }
 #else
         bool empty = false;
-        for (const Edge& e : st.edges) {
+        for (const RasterSetup::Edge& e : st.edges) {
             const float rowValue = e.origin + e.stepY * py;  // e at x = 0
             if (e.stepX > 0.0f) {
                 spanLo = std::max(spanLo, -rowValue / e.stepX);
@@ -99,17 +99,16 @@ template <bool kTextured, bool kFogged>
         const float qRow = st.q.At(px, py), uRow = st.uq.At(px, py), vRow = st.vq.At(px, py), fRow = st.fog.At(px, py);
         float* depthRow = band.depths + static_cast<std::size_t>(y - band.top) * static_cast<std::size_t>(width);
         Color32* colorRow = band.out + static_cast<std::size_t>(y) * band.stride;
-#if defined(__SSE2__)
         if constexpr (!kTextured) {
             if (solid) {
                 solidRuns[solidCount++] = {depthRow + sx0, colorRow + sx0, sx1 - sx0 + 1, dRow, fRow};
                 continue;
             }
         }
-#endif
-        // The span in pieces: first every piece's depths and which of them pass, in a loop
-        // the compiler runs several pixels at a time, then only the passing pixels are
-        // shaded (most of a scene seen from inside lies behind what is already drawn).
+        // Textured or see-through: the span in pieces, first every piece's depths and which
+        // of them pass, in a loop the compiler runs several pixels at a time, then only the
+        // passing pixels are shaded (most of a scene seen from inside lies behind what is
+        // already drawn).
         constexpr int kPiece = 64;
         for (int px0 = sx0; px0 <= sx1; px0 += kPiece) {
             const int n = std::min(kPiece, sx1 - px0 + 1);
@@ -120,18 +119,6 @@ template <bool kTextured, bool kFogged>
             for (int k = 0; k < n; ++k) {
                 depths[k] = dRow + st.depth.dx * (first + static_cast<float>(k));
                 passes[k] = depths[k] > stored[k] ? 1 : 0;
-            }
-            if constexpr (!kTextured && !kFogged) {
-                if (solid) {
-                    // One colour: written where the depth passes, without a branch per pixel.
-                    Color32* colours = colorRow + px0;
-                    float* written = depthRow + px0;
-                    for (int k = 0; k < n; ++k) {
-                        colours[k] = passes[k] ? flat : colours[k];
-                        written[k] = passes[k] ? depths[k] : written[k];
-                    }
-                    continue;
-                }
             }
             for (int k = 0; k < n; ++k) {
                 if (!passes[k]) continue;
@@ -179,13 +166,11 @@ template <bool kTextured, bool kFogged>
             }
         }
     }
-#if defined(__SSE2__)
     if constexpr (!kTextured) {
         if (solidCount > 0) {
             SolidSpans::Fill(solidShade, {solidRuns, static_cast<std::size_t>(solidCount)}, kFogged, solidWidth);
         }
     }
-#endif
     return covered;
 }
 

@@ -48,8 +48,9 @@ public:
     // The whole surface into `rows` (resized to it), and the spans of `spans` back from them.
     static void Save(SDL_Surface* surface, std::vector<std::uint32_t>& rows);
     static void Restore(SDL_Surface* surface, const std::vector<std::uint32_t>& rows, const SdlDirtyRows& spans);
-    // A surface of this layout over `pixels` (resized to it, with
-    // RasterTarget::kSparePixels past its last row for loops that run several at a time); nullptr with SDL's error when it fails.
+    // A surface of this layout over `pixels` (resized to it, with RasterTarget::kSparePixels
+    // past its last row for loops that run several at a time); nullptr with SDL's error
+    // when it fails.
     static SDL_Surface* Make(int width, int height, std::vector<std::uint32_t>& pixels);
     // The surface's pixels as an RGBA texture; nullptr when they cannot be converted.
     static std::shared_ptr<media::Texture2D> ToTexture(SDL_Surface* surface);
